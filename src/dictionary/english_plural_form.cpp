@@ -266,7 +266,7 @@ bool Plural_Word_Rules_Second_Half() {
         if (Ends_With(W, U" olds")) return true;
     }
     if (Ends_With(W, U"olds") || Ends_With(W, U" years") || W == U"sheep"sv || W == U"years of age"sv ||
-        W == U"fish"sv || W == U"one"sv || Ends_With(W, U"per cent"))
+        W == U"fish"sv || W == U"one"sv || Ends_With(W, U"per cent") || Ends_With(W, U"percent"))
         return true;
     if (TargetIndex > 2 && Ends_With(T(-2), U"foreigners")) T(-2) = Replace(T(-2), U"foreigners", U"foreign");
     if (TargetIndex > 1 && !Contains(W, U" ") && Not_Lower_Case(W) && S(2) == U"ja"sv) return true;

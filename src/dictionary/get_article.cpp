@@ -38,6 +38,11 @@ Text Decide_Article(const Text& word) {
          {U"a "sv, U"an "sv, U"the "sv, U"this "sv, U"that "sv, U"these "sv, U"those "sv})
         if (Starts_With(word, determiner)) return U"";
 
+    // A superlative takes "the": "the longest bridge", "the most beautiful
+    // day". The source's -in ending and the English form must both say so
+    // (pisin: longest; but honest, interest).
+    if (WordClass == 5 && Is_Superlative_Slot(source, word)) return U"the";
+
     // After "but" or "if" the source word's headword tells nothing.
     if (TargetIndex > 2 && Is_In(TargetWords[TargetIndex - 2], U" but if ")) Headword.clear();
 
@@ -67,6 +72,15 @@ Text Decide_Article(const Text& word) {
 }
 
 }  // namespace
+
+bool Is_Superlative_Slot(TextView finnish, TextView english) {
+    const Text source = LCase(finnish);
+    const bool finnish_superlative =
+        Ends_With(source, U"in") || Ends_With(source, U"immat") || Ends_With(source, U"immät") ||
+        source == U"paras"sv || source == U"parhaat"sv;
+    return finnish_superlative && (Starts_With(english, U"most "sv) || Ends_With(english, U"est"sv) ||
+                                                 Is_In(english, U" best worst least "));
+}
 
 void Get_Article(const Text& word, Text& article) {
     // The word is often a target slot that a caller also passes as the result.

@@ -68,6 +68,10 @@ void Look_Up_Word_Sequence(long& result);
 // Chooses "the", "a", "an", "" or " " for `word` (normally the current target
 // word) in the Finnish-to-English direction.
 void Get_Article(const Text& word, Text& article);
+// A Finnish superlative in -in (pisin, kaunein) whose English is a
+// superlative too (longest, most beautiful, best): it takes "the". Both must
+// say so: "honest" ends in -est, "sisin" is no adjective's degree here.
+bool Is_Superlative_Slot(TextView finnish, TextView english);
 
 // ---- English word forms of the last target word (english_*.cpp) -------------------
 void Make_Ing_Form();

@@ -271,8 +271,10 @@ bool Apply_First_Token_Rules() {
         listed = ask();
     }
 
-    // Hundreds and thousands after a number.
-    if (Ends_With(*token, U"00") && SourceCount > 2 && Numeric_Value(Previous_Word()) > 0) {
+    // Hundreds and thousands after a number. The number before must be bare:
+    // "20000:sta 500 000:een" keeps its case ending and its own word.
+    if (Ends_With(*token, U"00") && SourceCount > 2 && Is_Numeric(Previous_Word()) &&
+        Numeric_Value(Previous_Word()) > 0) {
         Merge_Into_Previous(Previous_Word() + Token());
         listed = ask();
     }

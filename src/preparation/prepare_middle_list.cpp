@@ -125,8 +125,9 @@ void Apply_Middle_Token_Rules() {
         listed = ask();
     }
 
-    // A digit group after a number ("10 000") joins it.
-    if (Starts_With(*token, U"000") && SourceCount > 2 && Numeric_Value(Previous_Word()) > 0) {
+    // A digit group after a bare number ("10 000") joins it.
+    if (Starts_With(*token, U"000") && SourceCount > 2 && Is_Numeric(Previous_Word()) &&
+        Numeric_Value(Previous_Word()) > 0) {
         Merge_Into_Previous(Previous_Word() + Token());
         listed = ask();
     }

@@ -183,6 +183,15 @@ TEST(DictionarySentences, MainSensesOfComparisonForms) {
     const Case cases[] = {
         {"Lähin kauppa on kaukana.", false, "nearest shop", "immediate"},
         {"Paras auto on punainen.", false, "best car", "Top"},
+        // Comparatives and superlatives that the morphology names: the
+        // English comparison of the base, "the" before a superlative, and no
+        // second "more" where the form's own line is the comparison.
+        {"Tämä on pisin silta.", false, "the longest bridge", "stung"},
+        {"Hän on nopein juoksija.", false, "the fastest runner", "nope"},
+        {"Tämä talo on suurempi.", false, "bigger", "sun"},
+        {"Se oli maailman suurin kaupunki.", false, "biggest city", "major"},
+        {"Aiemmat tulokset olivat hyviä.", false, "earlier results", "more earlier"},
+        {"Naaraat kasvavat pidemmiksi.", false, "longer", "more longer"},
     };
     for (const Case& c : cases)
         Check(c);

@@ -654,6 +654,34 @@ TEST(MkdictEnglishForms, PluralAndPast) {
         EXPECT_EQ(To_Utf8(English_Past(word, irregular)), To_Utf8(past)) << To_Utf8(word);
 }
 
+// The ending where the frequency list knows the form, with its spelling
+// (bigger, larger, happier); WordNet's irregular forms; "more"/"most" for a
+// long adjective, a phrase or a form nobody writes.
+TEST(MkdictEnglishForms, Comparison) {
+    WordNet wn;
+    wn.adjective_degrees = {{U"good", {U"better", U"best"}}};
+    const FrequencyList english = Parse_Frequency_List(
+        "deeper\ndeepest\nbigger\nbiggest\nlarger\nhappiest\nhappier\n");
+    const struct {
+        const char32_t* adjective;
+        const char32_t* comparative;
+        const char32_t* superlative;
+    } rows[] = {
+        {U"deep", U"deeper", U"deepest"},
+        {U"big", U"bigger", U"biggest"},
+        {U"large", U"larger", U"most large"},
+        {U"happy", U"happier", U"happiest"},
+        {U"good", U"better", U"best"},
+        {U"beautiful", U"more beautiful", U"most beautiful"},
+        {U"well known", U"more well known", U"most well known"},
+        {U"fast", U"more fast", U"most fast"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(To_Utf8(English_Comparison(r.adjective, false, wn, english)), To_Utf8(r.comparative));
+        EXPECT_EQ(To_Utf8(English_Comparison(r.adjective, true, wn, english)), To_Utf8(r.superlative));
+    }
+}
+
 // Every position is the start of a line, every line is well formed, the
 // lines are sorted by key and every key is three characters.
 void Check_Files(const std::string& db, const std::string& wds, size_t min_lines) {

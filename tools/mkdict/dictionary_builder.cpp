@@ -254,10 +254,10 @@ class Builder {
     std::unordered_map<Text, double> finnish_lemma_cache_;
     std::vector<Line> finnish_lines_, english_lines_;
     int finnish_genitives_ = 0, finnish_genitive_plurals_ = 0, english_past_ = 0, english_participles_ = 0,
-        english_merged_forms_ = 0, dropped_shadowing_names_ = 0, dropped_name_pairs_ = 0,
-        dropped_verb_phrases_ = 0, dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0,
-        degree_reordered_ = 0, inflected_lines_ = 0, inflected_reordered_ = 0, plural_lines_ = 0,
-        plural_reordered_ = 0, stem_lines_ = 0, stem_reordered_ = 0, dropped_case_forms_ = 0;
+        english_merged_forms_ = 0, dropped_shadowing_names_ = 0, dropped_name_pairs_ = 0, dropped_verb_phrases_ = 0,
+        dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
+        inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
+        stem_reordered_ = 0, dropped_case_forms_ = 0, degree_lines_ = 0, degree_fronted_ = 0;
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
@@ -278,6 +278,7 @@ class Builder {
     void Drop_Names_Shadowing_Plurals();
     void Keep_Names_As_They_Are(std::vector<Line>& lines, const std::map<Text, Text>& renamed);
     void Add_Finnish_Inflected_Forms();
+    void Add_Finnish_Degree_Forms();
     void Add_Finnish_Imperative_Lines();
     void Add_Finnish_Short_Passive_Pasts();
     void Put_English_Verbs_First();
@@ -1074,6 +1075,53 @@ void Builder::Add_Finnish_Inflected_Forms() {
         finnish_lines_.push_back(std::move(line));
 }
 
+// Lines for the comparatives and superlatives of Finnish adjectives
+// (data/dictionary/degrees_fi.txt): the English comparison of the base's
+// adjective translations (syvin: deepest, suurempi: bigger, kaunein: most
+// beautiful). The analyser would read such a form as a rarer word of the
+// same look or cut it into a compound (pisin: "I stung"). A form that is a
+// headword keeps its line, but an adjective reading that is no degree form
+// (suurin: major, tärkein: paramount) goes behind the comparison; a noun or
+// function-word reading (vanhempi: parent, usein: often) stays first.
+void Builder::Add_Finnish_Degree_Forms() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    std::unordered_set<Text> done;
+    for (const InflectedForm& f : src_.finnish_degrees) {
+        if (f.form == f.base || !done.insert(f.form).second) continue;
+        auto base = at.find(f.base);
+        if (base == at.end()) continue;
+        const Group* adjective = nullptr;
+        for (const Group& g : finnish_lines_[base->second].groups)
+            if (adjective == nullptr && g.class_digit == 5) adjective = &g;
+        if (adjective == nullptr) continue;
+        Group group{5, {}, 0};
+        for (const Text& t : adjective->targets) {
+            // A base that is a comparison already (aiempi: earlier) keeps its word.
+            Text form = English_Degree(t, src_.wordnet) > 0
+                            ? t
+                            : English_Comparison(t, f.kind == U"sup", src_.wordnet, src_.english_frequency);
+            if (std::find(group.targets.begin(), group.targets.end(), form) == group.targets.end())
+                group.targets.push_back(form);
+        }
+        if (group.targets.empty()) continue;
+        auto own = at.find(f.form);
+        if (own == at.end()) {
+            at[f.form] = finnish_lines_.size();
+            finnish_lines_.push_back({f.form, {group}});
+            degree_lines_++;
+            continue;
+        }
+        auto& groups = finnish_lines_[own->second].groups;
+        if (finnish_closed_.count(f.form) || groups.empty() || groups.front().class_digit != 5 ||
+            groups.front().targets.empty() || English_Degree(groups.front().targets.front(), src_.wordnet) > 0)
+            continue;
+        groups.insert(groups.begin(), group);
+        degree_fronted_++;
+    }
+}
+
 // The imperatives of the morphology's list that have no line: the analyser
 // reads them as a case form of another word (auta: au, ouch; osta: os; lue
 // copied), so each gets a line of its own with the verb's translations
@@ -1575,6 +1623,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << dropped_case_forms_ << "\n";
     r << "Finnish.db comparatives and superlatives with a word of the same degree put first: "
       << degree_reordered_ << "\n";
+    r << "Finnish.db comparatives and superlatives from the morphology: " << degree_lines_
+      << " lines of their own, " << degree_fronted_ << " in front of a headword's own adjective\n";
     r << "Finnish.db word forms from the morphology: " << inflected_lines_ << " lines of their own, "
       << inflected_reordered_ << " in front of a headword's own groups, " << partitive_marks_
       << " partitive singulars marked\n";
@@ -1921,6 +1971,7 @@ Built Builder::Run() {
     Drop_Count_Noun_Phrases();
     Put_English_Verbs_First();
     Add_Finnish_Inflected_Forms();
+    Add_Finnish_Degree_Forms();
     Add_Finnish_Imperative_Lines();
     Add_Finnish_Short_Passive_Pasts();
     Add_Finnish_Plurals();

@@ -98,6 +98,18 @@ std::pair<Text, Text> Split_Last_Word(TextView phrase) {
     return {Text(phrase.substr(0, blank + 1)), Text(phrase.substr(blank + 1))};
 }
 
+// One short vowel before a final consonant in a word of one syllable: the
+// consonant doubles before an ending (stop: stopped, big: bigger).
+bool Doubles_Final_Consonant(const Text& word) {
+    const size_t n = word.size();
+    const Char last = word.back();
+    int vowel_groups = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (Is_English_Vowel(word[i]) && (i == 0 || !Is_English_Vowel(word[i - 1]))) vowel_groups++;
+    return vowel_groups == 1 && n >= 3 && !Is_English_Vowel(last) && last != U'w' && last != U'x' &&
+           last != U'y' && Is_English_Vowel(word[n - 2]) && !Is_English_Vowel(word[n - 3]);
+}
+
 }  // namespace
 
 Text English_Plural(TextView noun, const WordNet& wordnet) {
@@ -142,14 +154,33 @@ Text English_Past(TextView verb, const std::unordered_map<Text, Text>& irregular
     const Char last = word.back();
     if (last == U'e') return word + U"d" + rest;
     if (last == U'y' && n > 1 && !Is_English_Vowel(word[n - 2])) return word.substr(0, n - 1) + U"ied" + rest;
-    // One short vowel before a final consonant in a word of one syllable: stop -> stopped.
-    int vowel_groups = 0;
-    for (size_t i = 0; i < n; ++i)
-        if (Is_English_Vowel(word[i]) && (i == 0 || !Is_English_Vowel(word[i - 1]))) vowel_groups++;
-    if (vowel_groups == 1 && n >= 3 && !Is_English_Vowel(last) && last != U'w' && last != U'x' &&
-        last != U'y' && Is_English_Vowel(word[n - 2]) && !Is_English_Vowel(word[n - 3]))
-        return word + last + U"ed" + rest;
+    if (Doubles_Final_Consonant(word)) return word + last + U"ed" + rest;
     return word + U"ed" + rest;
+}
+
+Text English_Comparison(TextView adjective, bool superlative, const WordNet& wordnet, const FrequencyList& english) {
+    const Text word(adjective);
+    const Text analytic = (superlative ? U"most " : U"more ") + word;
+    if (word.empty() || word.find_first_of(U" -") != Text::npos) return analytic;
+    if (auto it = wordnet.adjective_degrees.find(word); it != wordnet.adjective_degrees.end()) {
+        const Text& form = superlative ? it->second.second : it->second.first;
+        if (!form.empty()) return form;
+    }
+    const size_t n = word.size();
+    const Char last = word.back();
+    const Text ending = superlative ? U"est" : U"er";
+    Text form;
+    if (last == U'e')
+        form = word + ending.substr(1);
+    else if (last == U'y' && n > 1 && !Is_English_Vowel(word[n - 2]))
+        form = word.substr(0, n - 1) + U"i" + ending;
+    else if (Doubles_Final_Consonant(word))
+        form = word + last + ending;
+    else
+        form = word + ending;
+    // English writes the ending only on short adjectives; the frequency list
+    // tells which forms are in use (deeper, but not "beautifuller").
+    return english.Score(form) > 0 ? form : analytic;
 }
 
 }  // namespace quorva::mkdict

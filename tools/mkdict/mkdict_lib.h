@@ -98,6 +98,9 @@ struct WordNet {
     // noun.exc: irregular plural -> singular (children -> child); empty when
     // the folder has no noun.exc.
     std::unordered_map<Text, Text> noun_exceptions;
+    // adj.exc: an adjective's irregular comparative and superlative (good:
+    // better, best; big: bigger, biggest); empty when the folder has none.
+    std::unordered_map<Text, std::pair<Text, Text>> adjective_degrees;
     bool Has_Lemma(TextView lemma) const;
     // True when one of the first two noun senses of the word is a physical
     // thing: an artifact, an object, a plant, an animal, a body part, food or
@@ -176,6 +179,10 @@ Text English_Plural(TextView noun, const WordNet& wordnet);
 // `irregular_past` (base -> past) first, otherwise the spelling rules
 // (played, carried, stopped, liked).
 Text English_Past(TextView verb, const std::unordered_map<Text, Text>& irregular_past);
+// The comparative or superlative of an English adjective: WordNet's
+// irregular forms (better, best), the ending where the frequency list knows
+// the form (deeper, happiest), "more"/"most" otherwise.
+Text English_Comparison(TextView adjective, bool superlative, const WordNet& wordnet, const FrequencyList& english);
 
 // ---- the build ------------------------------------------------------------------
 
@@ -195,6 +202,9 @@ struct Sources {
     std::vector<SupplementEntry> finnish_forms;
     // Frequent Finnish word forms with their base, from the Finnish morphology.
     std::vector<InflectedForm> finnish_inflected;
+    // Comparatives and superlatives of Finnish adjectives in the nominative
+    // ("syvin | sup | syvä"), from the morphology. Optional in a data folder.
+    std::vector<InflectedForm> finnish_degrees;
     // English verb-and-preposition phrases that are real phrasal verbs or idioms.
     std::unordered_set<Text> english_phrasal_verbs;
     // English phrases that the rule stages build from their words ("going

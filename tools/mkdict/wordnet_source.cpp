@@ -180,6 +180,21 @@ bool Load_WordNet(const std::string& folder, WordNet& wn, std::string& error) {
             if (f.size() >= 2) wn.noun_exceptions.emplace(Lemma_Text(f[0]), Lemma_Text(f[1]));
         });
     }
+    // Irregular comparison is optional too: "better good well" makes "better"
+    // the comparative of both; a form in "st" is the superlative.
+    if (Read_Text_File(folder + "/adj.exc", bytes)) {
+        For_Each_Line(bytes, [&](std::string_view l) {
+            std::vector<std::string_view> f = Fields(l);
+            if (f.size() < 2) return;
+            const Text form = Lemma_Text(f[0]);
+            const bool superlative = form.ends_with(U"st");
+            for (size_t k = 1; k < f.size(); ++k) {
+                auto& degrees = wn.adjective_degrees[Lemma_Text(f[k])];
+                Text& slot = superlative ? degrees.second : degrees.first;
+                if (slot.empty()) slot = form;
+            }
+        });
+    }
     return true;
 }
 

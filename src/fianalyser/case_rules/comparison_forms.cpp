@@ -130,7 +130,7 @@ void Check_Comparison() {
     }
     if (Tail_In(6, U" mmaksi mmäksi mmiksi ") &&
         (Fresh_Probe(6) || Noun_Stem(6, 6, U"") || Noun_Stem(5, 6, U""))) {
-        PendingWord = U"to be more";
+        PendingWord = Holds_Comparison(T(0)) ? U"to be" : U"to be more";
         return;
     }
     if (Tail_In(5, U" tomat tömät tomin tomia tömiä ") && (Fresh_Probe(5, U"on") || Probe(5, U"ön"))) return;

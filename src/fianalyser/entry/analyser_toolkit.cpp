@@ -229,8 +229,19 @@ void Emit(RuleText text) {
     Add_Target_Slot(text);
 }
 
+bool Holds_Comparison(TextView slot) {
+    if (Starts_With(slot, U"more ") || Starts_With(slot, U"most ")) return true;
+    const bool finnish_degree = Ends_With(Headword, U"mpi") || Ends_With(Headword, U"in");
+    return finnish_degree && (Ends_With(slot, U"er") || Ends_With(slot, U"est") ||
+                              InList(slot, U" better best worse worst less least "));
+}
+
 void Prefix_T(RuleText text) {
     Text& slot = T(0);
+    // "more" or "most" before a comparison already made would say it twice.
+    if ((text.view == std::u32string_view(U"more ") || text.view == std::u32string_view(U"most ")) &&
+        Holds_Comparison(slot))
+        return;
     slot.insert(0, text.view);
 }
 

@@ -382,6 +382,12 @@ void Mark_Before_Lookup();
 // ---- effects ---------------------------------------------------------------------------
 // A direct rule: a new slot with `text`, LookupFound 1.
 void Emit(RuleText text);
+// The slot already holds a comparison: the dictionary's line for the
+// comparative or superlative itself (pidempi: longer, suurin: biggest), or
+// "more"/"most" and an adjective.
+bool Holds_Comparison(TextView slot);
+// Puts `text` before the slot; "more " or "most " only where the slot holds
+// no comparison yet.
 void Prefix_T(RuleText text);
 void Suffix_T(RuleText text);
 // GenitiveFlags of the current slot := 1.

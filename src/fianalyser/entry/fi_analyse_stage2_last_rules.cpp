@@ -137,6 +137,10 @@ bool Passive_Abessive_And_Superlative_Rules() {
         else if (Probe(5, U"pi"))
             PendingWord = U"to be more";
         if (Hit()) {
+            // A line of the comparison itself (suurin: biggest) keeps its
+            // word, and "to be" goes before it without a second "more".
+            if (Holds_Comparison(T(0)) && !Starts_With(T(0), U"more ") && !Starts_With(T(0), U"most "))
+                PendingWord = Starts_With(PendingWord, U"to be the") ? U"to be the" : U"to be";
             if (Starts_With(T(0), U"more ")) T(0).erase(0, 5);
             if (Starts_With(T(0), U"most ")) T(0).erase(0, 5);
             WordClass = 9;

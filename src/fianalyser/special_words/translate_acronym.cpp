@@ -31,6 +31,16 @@ constexpr AcronymEnding kShortEndings[] = {
     {U":än", nullptr}, {U"-ta", nullptr}, {U"-tä", nullptr},
 };
 
+// A number's own local-case endings, whatever its length ("5:stä", "10:een",
+// "100:aan", "3:lla"): the preposition goes into the number's slot. Left as
+// a waiting word, it was lost after a number that had taken its own ("from 5
+// 10" for "5:stä 10:een").
+constexpr AcronymEnding kNumberEndings[] = {
+    {U":een", U"to"},   {U":ään", U"to"},   {U":aan", U"to"},  {U":iin", U"to"},  {U":lle", U"to"},
+    {U":sta", U"from"}, {U":stä", U"from"}, {U":lta", U"from"}, {U":ltä", U"from"}, {U":ssa", U"in"},
+    {U":ssä", U"in"},   {U":lla", U"by"},   {U":llä", U"by"},
+};
+
 // Acronyms that English writes as Finnish does, in capitals.
 constexpr TextView kSelfTranslating =
     U" alt bbc cdu cia cnn cpi cssc ddr dn dna epa eu fbi fit fsb hsl iea ifj ilo imf isw klm krp mot mtv "
@@ -147,6 +157,9 @@ long Take_Endings() {
         if (ending == U":n"sv) GenitiveFlags[TargetIndex + 1] = 1;
         removed += static_cast<long>(ending.size());
     };
+    if (Is_Digit(Char_At(W, 1)))
+        for (const AcronymEnding& e : kNumberEndings)
+            take(e);
     if (Len(W) > 5)
         for (const AcronymEnding& e : kLongEndings)
             take(e);

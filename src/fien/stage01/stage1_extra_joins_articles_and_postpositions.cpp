@@ -78,7 +78,11 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
             if (Last_Codes_Are(U"0305") || Last_Codes_Are(U"9505")) back = 2;
             if (Ends_With(T(-2), U" be") || Ends_With(T(-2), U" been")) back = 0;
             if (back != 99) {
-                Choose_Noun_Article(T(-back));
+                // A superlative before the noun takes "the" whatever the noun.
+                if (back == 2 && Is_Superlative_Slot(S(-2), T(-2)))
+                    T(-2) = U"the " + T(-2);
+                else
+                    Choose_Noun_Article(T(-back));
                 return true;
             }
         }

@@ -31,10 +31,10 @@ TEST_F(NameTest, NamesFixedWordsAndColonEndings) {
         {U"Sitten| |Virta| |tuli", 3, U"then| ", U"Virta", 2, U"", 1, 3, false},
         // Acronyms through the acronym routine.
         {U"EU:ssa", 1, U"", U"EU", 2, U"in", 1, 1, false},
-        // Numbers with a colon ending.
-        {U"5:een", 1, U"", U"5", 5, U"to", 1, 1, false},
-        {U"5:llä", 1, U"", U"5", 5, U"by", 1, 1, false},
-        {U"5:sta", 1, U"", U"5", 2, U"from", 2, 1, false},
+        // Numbers with a colon ending: the preposition goes into the slot.
+        {U"5:een", 1, U"", U"to 5", 9, U"to", 1, 1, false},
+        {U"5:llä", 1, U"", U"by 5", 9, U"by", 1, 1, false},
+        {U"5:sta", 1, U"", U"from 5", 9, U"from", 1, 1, false},
         {U"x:ssä", 1, U"", U"x", 2, U"in", 1, 1, false},
         // "kello" with an hour of one or two digits; the hour is consumed.
         {U"kello| |5", 1, U"", U"at 05:00", 8, U"", 1, 3, false},

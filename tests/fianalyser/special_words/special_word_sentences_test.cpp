@@ -35,6 +35,14 @@ TEST_F(SpecialWordSentenceTest, SpecialWordsComeOutInEnglish) {
         {U"Hän lähti kotiin autotta.", U"without the car", U"autotta"},
         {U"Kokous päättyy kello 14:een.", U"to 14:00", U"een"},
         {U"Kokous alkaa kello 14.30 tänään.", U"14", U"kello"},
+        // A number's case ending is its preposition, short numbers and
+        // spaced thousands alike; a number with an ending is never glued
+        // to the next one.
+        {U"Hinta nousi 5:stä 10:een.", U"from 5 to 10", U"stä"},
+        {U"Määrä kasvoi 200:sta 300:aan.", U"from 200 to 300", U"aan"},
+        {U"Katsojia oli 20 000:sta 500 000:een.", U"from 20000 to 500000", U"sta"},
+        // "percent" after a number has no plural.
+        {U"Vero nousi 15 prosentista 20 prosenttiin.", U"from 15 percent to 20 percent", U"percents"},
         // A name whose second part the analyser writes as the whole token is
         // written once; two parts found apart still share one slot.
         {U"Hän on Akaa-Volleyn tähti.", U"of Akaa-Volley", U"Akaa Akaa"},
