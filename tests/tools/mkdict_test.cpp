@@ -556,6 +556,53 @@ TEST_F(MkdictBuild, EnglishWordsGivenBackAsTranslationsGoLast) {
     EXPECT_EQ(en["tsunami"][0], "1:tsunami/hyökyaalto");
 }
 
+// With a spell-checker at hand, a Finnish translation that is no Finnish word
+// goes where its group has one that is, a group with none goes where the
+// headword has another, and a regular form with none ("based") gets no line
+// so that the analyser reads it through its base. A loan with nothing beside
+// it stays.
+TEST_F(MkdictBuild, TranslationsThatAreNoFinnishWordsGo) {
+    const std::set<Text> not_finnish{U"sämplätä", U"banni", U"peisetti", U"skyline", U"online"};
+    Sources s = sources_;
+    s.finnish_spelling = [&](TextView w) { return !not_finnish.count(Text(w)); };
+    auto entry = [](const char32_t* head, const char32_t* pos, std::vector<Text> translations) {
+        return DictEntry{head, pos, {DictSense{std::move(translations), {U"gloss"}}}};
+    };
+    s.eng_fin.push_back(entry(U"sample", U"v", {U"sämplätä", U"maistaa"}));
+    s.eng_fin.push_back(entry(U"ban", U"n", {U"banni"}));
+    s.eng_fin.push_back(entry(U"ban", U"v", {U"kieltää"}));
+    s.eng_fin.push_back(entry(U"base", U"v", {U"perustaa"}));
+    s.eng_fin.push_back(entry(U"based", U"adj", {U"peisetti"}));
+    s.eng_fin.push_back(entry(U"skyline", U"n", {U"skyline"}));
+    Built built = Build_Dictionary(s);
+    auto en = Lines(built.english_db, built.finnish_wds);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"sample", {"3:maistaa"}},
+        {"ban", {"3:kieltää"}},
+        {"base", {"3:perustaa"}},
+        {"based", {}},
+        {"skyline", {"1:skyline"}},
+        {"online", {"5:verkossa"}},
+    };
+    for (const auto& [head, groups] : cases)
+        EXPECT_EQ(en.count(head) ? en[head] : std::vector<std::string>{}, groups) << head;
+    // Without the spell-checker the data's own words stand.
+    auto plain = Lines(built_.english_db, built_.finnish_wds);
+    EXPECT_EQ(plain["online"], (std::vector<std::string>{"5:verkossa/online"}));
+}
+
+// The spell-checker of the build, where the machine has voikko: inflected and
+// compound words pass, loans that only a dictionary's author writes do not.
+TEST(MkdictSpelling, VoikkoJudgesFinnishWords) {
+    std::string problem;
+    Finnish_Spelling spelling = Voikko_Spelling(problem);
+    if (!spelling) GTEST_SKIP() << problem;
+    for (const char32_t* w : {U"talo", U"taloissa", U"juoksin", U"kesäpäivä", U"perustuu"})
+        EXPECT_TRUE(spelling(w)) << To_Utf8(w);
+    for (const char32_t* w : {U"peisetti", U"douppaus", U"featured", U"talojia"})
+        EXPECT_FALSE(spelling(w)) << To_Utf8(w);
+}
+
 // Names that the Finnish morphology knows get a proper-name group: a line of
 // their own, or behind a common word's groups (the lookup takes it for a word
 // written with a capital in the middle of a sentence). A name whose lower-case

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -171,6 +172,10 @@ Text English_Past(TextView verb, const std::unordered_map<Text, Text>& irregular
 
 // ---- the build ------------------------------------------------------------------
 
+// Judges a Finnish word (lower case, letters and hyphens): true when it is a
+// Finnish word form.
+using Finnish_Spelling = std::function<bool(TextView)>;
+
 struct Sources {
     std::vector<DictEntry> fin_eng;
     std::vector<DictEntry> eng_fin;
@@ -196,6 +201,9 @@ struct Sources {
     // Finnish given names, surnames and place names as written (Vainio).
     // Optional in a data folder.
     std::vector<FinnishName> finnish_names;
+    // The spell-checker that judges Finnish translations; empty when none is
+    // at hand, and the translations are then taken as the data gives them.
+    Finnish_Spelling finnish_spelling;
 };
 
 // The four files as bytes (Windows-1252, CR LF) and the synonym lines.
@@ -214,6 +222,10 @@ inline constexpr int MaxPositionsPerGroup = 6;
 inline constexpr int MaxIndexKeys = 50000;
 
 Built Build_Dictionary(const Sources& sources);
+
+// voikko's spelling check, loaded from the installed library; empty with the
+// reason in `problem` when the library or its Finnish morphology is missing.
+Finnish_Spelling Voikko_Spelling(std::string& problem);
 
 // Loads every input from the installed packages and our data folder.
 bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet_folder,
