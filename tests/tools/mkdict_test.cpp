@@ -235,6 +235,7 @@ class MkdictBuild : public ::testing::Test {
                         "rahaa /r/ <v>\nincuse\nlyödä kuva\n",
                         "kanta /k/ <n>\nbase\npohja\n",
                         "kantaa /k/ <v>\ncarry\nviedä\n",
+                        "johtaa /j/ <v>\nlead\nolla edellä\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -284,6 +285,7 @@ class MkdictBuild : public ::testing::Test {
                 "online /o/ <adj>\nonline, verkossa\nconnected to a network\n",
                 "live /l/ <adv>\nlivenä, suorana\nas it happens\n",
                 "tsunami /t/ <n>\ntsunami, hyökyaalto\ngreat sea wave\n",
+                "lead /l/ <n>\nlyijy\nmetal\n",
             });
         std::string error;
         ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
@@ -554,6 +556,16 @@ TEST_F(MkdictBuild, EnglishWordsGivenBackAsTranslationsGoLast) {
     EXPECT_EQ(en["live"][0], "9:suorana/livenä");
     ASSERT_FALSE(en["tsunami"].empty());
     EXPECT_EQ(en["tsunami"][0], "1:tsunami/hyökyaalto");
+}
+
+// An English verb whose own entries give it only as a noun takes its verb
+// reading from the other direction when WordNet's texts use it as a verb,
+// and its irregular past finds that reading.
+TEST_F(MkdictBuild, VerbsThatTheirOwnEntriesGiveOnlyAsNouns) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    EXPECT_EQ(en["lead"], (std::vector<std::string>{"3:johtaa", "1:lyijy"}));
+    ASSERT_FALSE(en["led"].empty());
+    EXPECT_EQ(en["led"][0].substr(1), ":johtaa");
 }
 
 // With a spell-checker at hand, a Finnish translation that is no Finnish word

@@ -627,6 +627,10 @@ constexpr double BackTranslationWeight = 0.75;
 // this Finnish one, while it does give another of its translations.
 constexpr double UnconfirmedVerbWeight = 0.5;
 
+// How often WordNet's tagged texts must use an English word as a verb for the
+// other direction's data to give it a verb reading its own entries lack.
+constexpr int MinTaggedVerbUses = 2;
+
 // Back-translation: the share of the target word's own translations (of the
 // same class) that lead back to the headword, 1 when the headword is all
 // that the target means, near 0 when it is one sense among many (good: hyvä
@@ -701,7 +705,14 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             // The other direction's data may not add a class that the
             // headword's own entries do not give it: those are mostly glosses
             // split at their commas ("se, että ..." is no noun "se").
-            if (!evidence.own_classes.empty() && !evidence.own_classes.count(cls)) continue;
+            // An English verb that its own entries give only as a noun or an
+            // adjective ("lead", "feature", "pack") takes its verb reading
+            // from the other direction where WordNet knows the word as a verb
+            // in its tagged texts: the look-up of its forms ("led", "featured")
+            // needs a verb group.
+            const bool reverse_verb =
+                source == Language::English && cls == 3 && src_.wordnet.Count(head, 2) >= MinTaggedVerbUses;
+            if (!evidence.own_classes.empty() && !evidence.own_classes.count(cls) && !reverse_verb) continue;
             const bool function_word_group =
                 evidence.by_class.count(9) && (evidence.own_classes.empty() || evidence.own_classes.count(9));
             if (source == Language::English && function_word_group && Is_Rare_Open_Class_Reading(head, cls)) {

@@ -418,6 +418,24 @@ TEST_F(EnglishToFinnishSentences, ComparativesTakeMpi) {
         true);
 }
 
+// An English superlative in "-est" is the Finnish superlative of the
+// adjective, also where a word of another class ends like the adjective's
+// base ("longe") or the adjective is also a verb ("clean").
+TEST_F(EnglishToFinnishSentences, SuperlativesTakeIn) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"It was the longest night.", U"oli pisin yö", U"juoksutusliina"},
+            {U"This is the biggest room.", U"on isoin huone", U"iso huone"},
+            {U"He is the happiest boy.", U"on onnellisin poika", U"onnellinen"},
+            {U"She is the youngest sister.", U"on nuorin sisar", U"youngest"},
+            {U"He took the cleanest cup.", U"puhtain", U"cleanest"},
+            {U"The warmest month is July.", U"Lämpimin kuukausi", U"Lämmin"},
+            {U"The kindest teacher smiled.", U"Kiltein opettaja", U"Laji"},
+        },
+        true);
+}
+
 // A given name stays itself, also where it is an English word or the
 // dictionary offers another language's name for it, and takes its Finnish
 // ending on an added "i" with the harmony of its own vowels.
