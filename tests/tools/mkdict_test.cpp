@@ -586,6 +586,11 @@ TEST_F(MkdictBuild, TranslationsThatAreNoFinnishWordsGo) {
     s.eng_fin.push_back(entry(U"base", U"v", {U"perustaa"}));
     s.eng_fin.push_back(entry(U"based", U"adj", {U"peisetti"}));
     s.eng_fin.push_back(entry(U"skyline", U"n", {U"skyline"}));
+    // An adjective's bare nouns go behind, and a case form of one of them
+    // takes its weight.
+    s.finnish_bare_noun = [](TextView w) { return w == U"kaapeli" || w == U"verkko"; };
+    s.finnish_base_form = [](TextView w) { return w == U"verkossa" ? Text(U"verkko") : Text(w); };
+    s.eng_fin.push_back(entry(U"wired", U"adj", {U"verkko", U"kaapeli", U"verkossa"}));
     Built built = Build_Dictionary(s);
     auto en = Lines(built.english_db, built.finnish_wds);
     const std::pair<const char*, std::vector<std::string>> cases[] = {
@@ -595,6 +600,7 @@ TEST_F(MkdictBuild, TranslationsThatAreNoFinnishWordsGo) {
         {"based", {}},
         {"skyline", {"1:skyline"}},
         {"online", {"5:verkossa"}},
+        {"wired", {"5:verkossa/verkko/kaapeli"}},
     };
     for (const auto& [head, groups] : cases)
         EXPECT_EQ(en.count(head) ? en[head] : std::vector<std::string>{}, groups) << head;

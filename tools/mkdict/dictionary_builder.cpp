@@ -288,7 +288,8 @@ class Builder {
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
     int partitives_reordered_ = 0;
     int not_finnish_dropped_ = 0, not_finnish_groups_ = 0, not_finnish_lines_ = 0;
-    std::unordered_map<Text, bool> finnish_spelling_cache_;
+    std::unordered_map<Text, bool> finnish_spelling_cache_, finnish_bare_noun_cache_;
+    int bare_nouns_put_behind_ = 0;
     int names_same_spelling_ = 0, names_of_genitives_ = 0, names_of_rare_words_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
@@ -780,6 +781,37 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                 if (finnish != scored.begin() && finnish != scored.end()) {
                     not_finnish_dropped_ += static_cast<int>(scored.end() - finnish);
                     scored.erase(finnish, scored.end());
+                }
+            }
+            // An English adjective's translation that is a bare Finnish noun
+            // ("online": verkko, beside verkossa) goes behind the adjectives,
+            // participles and case forms of the group: the rules put the
+            // word where an adjective stands.
+            if (source == Language::English && cls == 5 && src_.finnish_bare_noun) {
+                auto noun = [&](const Text& t) {
+                    if (t.find(U' ') != Text::npos) return false;
+                    auto [it, added] = finnish_bare_noun_cache_.try_emplace(t, false);
+                    if (added) it->second = src_.finnish_bare_noun(t);
+                    return it->second;
+                };
+                auto behind = std::stable_partition(scored.begin(), scored.end(),
+                                                    [&](const auto& c) { return !noun(c.second); });
+                if (behind != scored.begin() && behind != scored.end()) {
+                    bare_nouns_put_behind_++;
+                    // A case form of such a noun says what the data meant
+                    // by the noun (verkko, verkossa: "online" is verkossa),
+                    // and takes the noun's weight on top of its own.
+                    if (src_.finnish_base_form) {
+                        for (auto it = scored.begin(); it != behind; ++it) {
+                            if (it->second.find(U' ') != Text::npos) continue;
+                            const Text base = src_.finnish_base_form(it->second);
+                            if (base == it->second) continue;
+                            for (auto n = behind; n != scored.end(); ++n)
+                                if (n->second == base) it->first += n->first;
+                        }
+                        std::stable_sort(scored.begin(), behind,
+                                         [](const auto& a, const auto& b) { return a.first > b.first; });
+                    }
                 }
             }
             // A Finnish comparative or superlative is translated by an English
@@ -1658,6 +1690,7 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "English.db Finnish translations that are no Finnish words, left out beside one that is: "
       << not_finnish_dropped_ << (src_.finnish_spelling ? "" : " (no spell-checker)") << "; groups with none left out "
       << not_finnish_groups_ << ", lines of regular forms with none " << not_finnish_lines_ << "\n";
+    r << "English.db adjective groups with bare nouns put behind: " << bare_nouns_put_behind_ << "\n";
     r << "Finnish.db case forms known only from English-to-Finnish entries, left to the case rules: "
       << dropped_case_forms_ << "\n";
     r << "Finnish.db comparatives and superlatives with a word of the same degree put first: "

@@ -16,10 +16,18 @@ namespace {
 // The three functions of libvoikko's C interface that the check needs.
 using Init_Function = void* (*)(const char** error, const char* language, const char* path);
 using Spell_Function = int (*)(void* handle, const wchar_t* word);
+using Analyze_Function = void** (*)(void* handle, const wchar_t* word);
+using Free_Analyses_Function = void (*)(void** analyses);
+using Value_Function = char* (*)(const void* analysis, const char* key);
+using Free_Value_Function = void (*)(char* value);
 
 struct Voikko {
     void* handle = nullptr;
     Spell_Function spell = nullptr;
+    Analyze_Function analyze = nullptr;
+    Free_Analyses_Function free_analyses = nullptr;
+    Value_Function value = nullptr;
+    Free_Value_Function free_value = nullptr;
     std::string problem;
 };
 
@@ -47,6 +55,11 @@ const Voikko& Loaded_Voikko() {
         }
         voikko.handle = handle;
         voikko.spell = spell;
+        voikko.analyze = reinterpret_cast<Analyze_Function>(dlsym(library, "voikkoAnalyzeWordUcs4"));
+        voikko.free_analyses = reinterpret_cast<Free_Analyses_Function>(dlsym(library, "voikko_free_mor_analysis"));
+        voikko.value = reinterpret_cast<Value_Function>(dlsym(library, "voikko_mor_analysis_value_cstr"));
+        voikko.free_value =
+            reinterpret_cast<Free_Value_Function>(dlsym(library, "voikko_free_mor_analysis_value_cstr"));
     });
     return voikko;
 }
@@ -62,6 +75,59 @@ Finnish_Spelling Voikko_Spelling(std::string& problem) {
     return [&voikko](TextView word) {
         std::wstring w(word.begin(), word.end());
         return voikko.spell(voikko.handle, w.c_str()) == 1;
+    };
+}
+
+Finnish_Spelling Voikko_Bare_Noun_Test(std::string& problem) {
+    const Voikko& voikko = Loaded_Voikko();
+    if (!voikko.analyze || !voikko.free_analyses || !voikko.value || !voikko.free_value) {
+        problem = voikko.problem.empty() ? "libvoikko.so.1 lacks the analysis functions" : voikko.problem;
+        return {};
+    }
+    return [&voikko](TextView word) {
+        std::wstring w(word.begin(), word.end());
+        void** analyses = voikko.analyze(voikko.handle, w.c_str());
+        if (!analyses) return false;
+        auto value = [&](void* analysis, const char* key) {
+            char* v = voikko.value(analysis, key);
+            std::string s = v ? v : "";
+            if (v) voikko.free_value(v);
+            return s;
+        };
+        bool any = false, all_nouns = true;
+        for (void** a = analyses; *a; ++a) {
+            any = true;
+            const std::string cls = value(*a, "CLASS");
+            const bool name = cls == "etunimi" || cls == "sukunimi" || cls == "paikannimi" || cls == "nimi";
+            if (name) continue;
+            if (cls != "nimisana" || value(*a, "SIJAMUOTO") != "nimento" || From_Utf8(value(*a, "BASEFORM")) != word)
+                all_nouns = false;
+        }
+        voikko.free_analyses(analyses);
+        return any && all_nouns;
+    };
+}
+
+std::function<Text(TextView)> Voikko_Base_Form(std::string& problem) {
+    const Voikko& voikko = Loaded_Voikko();
+    if (!voikko.analyze || !voikko.free_analyses || !voikko.value || !voikko.free_value) {
+        problem = voikko.problem.empty() ? "libvoikko.so.1 lacks the analysis functions" : voikko.problem;
+        return {};
+    }
+    return [&voikko](TextView word) {
+        std::wstring w(word.begin(), word.end());
+        void** analyses = voikko.analyze(voikko.handle, w.c_str());
+        if (!analyses) return Text();
+        Text base;
+        if (*analyses) {
+            char* v = voikko.value(*analyses, "BASEFORM");
+            if (v) {
+                base = From_Utf8(v);
+                voikko.free_value(v);
+            }
+        }
+        voikko.free_analyses(analyses);
+        return base;
     };
 }
 

@@ -2,6 +2,8 @@
 // rules: fixed words and kept names, "will" and "up into" passed over,
 // hyphenated words, irregular verb forms, and the class of the word chosen
 // from the auxiliaries, modals, prepositions and codes before it.
+#include <algorithm>
+
 #include "dictionary/lookup.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
@@ -49,6 +51,55 @@ constexpr IrregularPlural kIrregularPlurals[] = {
     {U"teeth", U"tooth"},    {U"mice", U"mouse"}, {U"geese", U"goose"},
 };
 
+// Latin and Greek plural endings with their singular endings: criteria,
+// phenomena (-on), bacteria (-um), algae (-a), cacti (-us), analyses (-is),
+// indices (-ex), matrices (-ix).
+constexpr std::pair<const char32_t*, const char32_t*> kClassicalPlurals[] = {
+    {U"a", U"on"}, {U"a", U"um"}, {U"ae", U"a"}, {U"i", U"us"}, {U"ses", U"sis"}, {U"ices", U"ex"}, {U"ices", U"ix"},
+};
+
+// The word looked up as a noun under `word`: true when a noun or name
+// reading stands; no hit is left otherwise.
+bool Noun_Lookup(const Text& word) {
+    LookupWord = word;
+    Class_Lookup(U":1");
+    if (Hit() && WordClass < 3) return true;
+    Withdraw_Standing_Hit();
+    return false;
+}
+
+// A word in a classical plural ending that the dictionary lacks, and whose
+// "-s" or "-es" singular it lacks too, read as the plural of the noun with
+// the singular ending ("criteria": criterion). True when the noun was found.
+bool Classical_Plural_Noun() {
+    const Text plural = Word();
+    if (Len(plural) < 5 || !std::all_of(plural.begin(), plural.end(), Is_Lower)) return false;
+    bool candidate = false;
+    for (auto [ending, singular] : kClassicalPlurals)
+        if (Ends_With(plural, ending)) candidate = true;
+    if (!candidate) return false;
+    Withdraw_Standing_Hit();
+    Look_Up_Word(0, U"");
+    const bool own_line = Hit();
+    Withdraw_Standing_Hit();
+    if (own_line) return false;
+    if (Ends_With(plural, U"s") &&
+        (Noun_Lookup(Left(plural, Len(plural) - 1)) || Noun_Lookup(Left(plural, Len(plural) - 2)))) {
+        Withdraw_Standing_Hit();
+        LookupWord = plural;
+        return false;
+    }
+    for (auto [ending, singular] : kClassicalPlurals) {
+        if (!Ends_With(plural, ending)) continue;
+        if (Noun_Lookup(Left(plural, Len(plural) - Len(Text(ending))) + singular)) {
+            Plural = 1;
+            return true;
+        }
+    }
+    LookupWord = plural;
+    return false;
+}
+
 // The current word as the plural of its singular. True when the noun was
 // found.
 bool Irregular_Plural_Noun() {
@@ -64,7 +115,7 @@ bool Irregular_Plural_Noun() {
         LookupWord = row.plural;
         return false;
     }
-    return false;
+    return Classical_Plural_Noun();
 }
 
 // The fixed words and names at the head of the rules, and the words passed
