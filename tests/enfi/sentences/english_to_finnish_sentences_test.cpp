@@ -436,6 +436,23 @@ TEST_F(EnglishToFinnishSentences, SuperlativesTakeIn) {
         true);
 }
 
+// A Latin or Greek plural that the dictionary lacks is the plural of its
+// singular noun; words of the same look that are singulars of their own, and
+// the "-s" plurals, keep their readings.
+TEST_F(EnglishToFinnishSentences, ClassicalPluralsAreReadThroughTheirSingulars) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The criteria were strict.", U"Kriteerit olivat", U"riteria"},
+            {U"The fungi are dangerous.", U"Sienet ovat", U"ungi"},
+            {U"The crises ended.", U"Kriisit", U"rises"},
+            {U"The larvae ate leaves.", U"Toukat", U"arvae"},
+            {U"The taxi came.", U"Taksi tuli", U"Taksit"},
+            {U"The boxes are heavy.", U"Laatikot ovat", U"oxes"},
+        },
+        true);
+}
+
 // A given name stays itself, also where it is an English word or the
 // dictionary offers another language's name for it, and takes its Finnish
 // ending on an added "i" with the harmony of its own vowels.
