@@ -503,7 +503,13 @@ bool Context_Rules(long& result) {
     }
 
     if (SourceIndex > 2 && previous == U"of" && Class_Lookup(U":1")) return Report_Handled(result);
-    if (SourceIndex > 2 && previous == U"is" && Plain_Lookup()) return Report_Handled(result);
+    // After "is" a word with an adjective reading is the predicate adjective
+    // ("The sea is calm.": tyyni, not the noun rauha); other words take
+    // their first reading.
+    if (SourceIndex > 2 && previous == U"is") {
+        if (Class_Lookup(U":5") && WordClass == 5) return Report_Handled(result);
+        if (Plain_Lookup()) return Report_Handled(result);
+    }
     if (SourceIndex > 2 && InList(previous, U" will shall ") && Class_Lookup(U":3"))
         return Report_Handled(result);
 

@@ -453,6 +453,21 @@ TEST_F(EnglishToFinnishSentences, ClassicalPluralsAreReadThroughTheirSingulars) 
         true);
 }
 
+// After "is" a word that is an adjective as well as a noun is the predicate
+// adjective; a word that is only a noun stays a noun.
+TEST_F(EnglishToFinnishSentences, AdjectiveReadingAfterIs) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The sea is calm.", U"Meri on tyyni.", U"rauha"},
+            {U"The room is quiet.", U"on hiljainen", U"hiljaisuus"},
+            {U"The team is young.", U"on nuori", U"poikanen"},
+            {U"The shop is online.", U"on verkossa", U"online"},
+            {U"The problem is money.", U"on raha", U"money"},
+        },
+        true);
+}
+
 // A given name stays itself, also where it is an English word or the
 // dictionary offers another language's name for it, and takes its Finnish
 // ending on an added "i" with the harmony of its own vowels.
