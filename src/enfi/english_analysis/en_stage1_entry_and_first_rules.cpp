@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "dictionary/lookup.h"
+#include "enfi/declension/finnish_endings.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
 #include "enfi/shared/enfi_shared_rules.h"
@@ -139,6 +140,23 @@ bool Fixed_Words_And_Skips() {
     // plural: the dictionary's line for the plural gives the singular's
     // translation ("children": lapsi) and would be read as one child.
     if (Irregular_Plural_Noun()) return true;
+    // "the" and an adjective that "are" or "were" follows is the people of
+    // that kind ("The young are restless.": nuoret): the adjective's
+    // nominative plural as the subject.
+    if (SourceIndex > 2 && LCase(Previous_Word()) == U"the" && Next_Token() == U" " &&
+        InList(LCase(Next_Word()), U" are were ") && Begins_Lower(As_Written()) && Class_Lookup(U":5")) {
+        // Only a word whose main reading is the adjective ("young", not
+        // "key" or "female").
+        const bool adjective_first = Mid(RawEntryList, InStr(RawEntryList, U":") + 1, 1) == U"5";
+        if (WordClass == 5 && adjective_first && !Contains(T(0), U" ")) {
+            Get_Finnish_Endings(1, T(0));
+            Finnish_Form(T(0), 3, T(0));
+            WordClass = 1;
+            Plural = 1;
+            return true;
+        }
+        Withdraw_Standing_Hit();
+    }
 
     // A given name stays itself, whatever an English word of the same
     // spelling means ("James" is no plural of "jam"); after an article it is
@@ -416,6 +434,7 @@ bool Born_After_Be(long& result) {
 // it and from the codes of the words before. True when the stage ends.
 bool Context_Rules(long& result) {
     const Text& previous = Previous_Word();
+
 
     // After "do not", "does not" and "did not" (the negation verb "ei") the
     // word is the verb being negated ("I don't like coffee": pitää, never the

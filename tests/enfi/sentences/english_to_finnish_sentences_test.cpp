@@ -468,6 +468,19 @@ TEST_F(EnglishToFinnishSentences, AdjectiveReadingAfterIs) {
         true);
 }
 
+// "the" and an adjective before "are" or "were" are the people of that kind,
+// the adjective's plural; a noun that is also an adjective keeps its noun.
+TEST_F(EnglishToFinnishSentences, AdjectivesAsPluralNounsAfterThe) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The young are restless.", U"Nuoret ovat", U"Poikanen"},
+            {U"The poor were hungry.", U"Köyhät olivat", U"Köyhä olivat"},
+            {U"The keys are in my pocket.", U"Avaimet ovat", U"Tärkeät"},
+        },
+        true);
+}
+
 // A given name stays itself, also where it is an English word or the
 // dictionary offers another language's name for it, and takes its Finnish
 // ending on an added "i" with the harmony of its own vowels.
