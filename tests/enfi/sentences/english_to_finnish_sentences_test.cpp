@@ -481,6 +481,21 @@ TEST_F(EnglishToFinnishSentences, AdjectivesAsPluralNounsAfterThe) {
         true);
 }
 
+// "a lot of", "lots of" and "much" are "paljon": a singular (mass) noun after
+// it in the partitive singular, a plural in the partitive plural.
+TEST_F(EnglishToFinnishSentences, QuantityWordsTakeThePartitive) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I have a lot of time.", U"Minulla on paljon aikaa.", U"kaikki"},
+            {U"We ate a lot of bread.", U"paljon leipää", U"leivän"},
+            {U"He bought a lot of books.", U"paljon kirjoja", U"kirjojen"},
+            {U"We need much money.", U"paljon rahaa", U"rahoja"},
+            {U"She has lots of friends.", U"paljon ystäviä", U"ystävä."},
+        },
+        true);
+}
+
 // A given name stays itself, also where it is an English word or the
 // dictionary offers another language's name for it, and takes its Finnish
 // ending on an added "i" with the harmony of its own vowels.
