@@ -176,16 +176,41 @@ bool Fixed_Words_And_Skips() {
     return false;
 }
 
+// Words after which a simple past form is a noun of the same spelling ("a
+// rose", "the saw").
+constexpr TextView kIrregularPastNotAfter =
+    U" a an the this that these those my your his her its our their some any no every each another of "
+    U"in on at to for with from by ";
+
 // An irregular past form is looked up through its base form. True when the
 // verb was found.
 bool Irregular_Verb() {
     long& tense = EnStage1.IrregularVerbTense;
-    if (Irregular_Past_At(Word()) > 0) Find_Irregular_Verb(tense);
+    const long past = Irregular_Past_At(Word());
+    if (past > 0) Find_Irregular_Verb(tense);
     // The first search may have put the base form in place of the word.
     if (Irregular_Participle_At(Word()) > 0) Find_Irregular_Verb(tense);
     if (tense > 0 && Class_Lookup(U":3")) {
         Tense = tense;
         return true;
+    }
+    // A form that is only a simple past keeps its spelling through the
+    // search, so its verb is looked up by the base form here where a word
+    // stands before it and no determiner or preposition does: "The man
+    // rose." is rise, "fell" and "drove" fall and drive, not the flower, the
+    // hill and the herd.
+    if (past > 0 && tense == 0 && Irregular_Participle_At(Word()) == 0 && TargetIndex > 0 &&
+        !InList(LCase(Previous_Word()), kIrregularPastNotAfter)) {
+        const Text form = LookupWord;
+        const long star = InStrRev(IrregularVerbs, U"*", past);
+        LookupWord = star > 0 ? Mid(IrregularVerbs, star + 1, past - star - 1) : Text();
+        if (!LookupWord.empty() && Class_Lookup(U":3") && WordClass == 3) {
+            tense = 1;
+            Tense = 1;
+            return true;
+        }
+        Withdraw_Standing_Hit();
+        LookupWord = form;
     }
     return false;
 }

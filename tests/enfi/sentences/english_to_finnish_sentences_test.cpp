@@ -496,6 +496,20 @@ TEST_F(EnglishToFinnishSentences, QuantityWordsTakeThePartitive) {
         true);
 }
 
+// An irregular simple past that is also a noun is the verb after its
+// subject, and the noun after a determiner.
+TEST_F(EnglishToFinnishSentences, IrregularPastFormsThatAreAlsoNouns) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The man rose.", U"Mies nousi.", U"rose"},
+            {U"The old woman fell.", U"putosi", U"tunturi"},
+            {U"The boy drove home.", U"ajoi", U"lauma"},
+            {U"The saw is sharp.", U"Saha on", U"Nähty"},
+        },
+        true);
+}
+
 // A given name stays itself, also where it is an English word or the
 // dictionary offers another language's name for it, and takes its Finnish
 // ending on an added "i" with the harmony of its own vowels.
