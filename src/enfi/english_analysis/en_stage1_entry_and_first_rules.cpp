@@ -202,6 +202,13 @@ bool Irregular_Verb() {
     if (past > 0 && tense == 0 && Irregular_Participle_At(Word()) == 0 && TargetIndex > 0 &&
         !InList(LCase(Previous_Word()), kIrregularPastNotAfter)) {
         const Text form = LookupWord;
+        // Only a form that the dictionary also knows as a noun: the others
+        // find their verb, and their phrasal verbs, through the later rules.
+        Plain_Lookup();
+        const bool noun_homograph = Hit() && Contains(RawEntryList, U":1");
+        Withdraw_Standing_Hit();
+        LookupWord = form;
+        if (!noun_homograph) return false;
         const long star = InStrRev(IrregularVerbs, U"*", past);
         LookupWord = star > 0 ? Mid(IrregularVerbs, star + 1, past - star - 1) : Text();
         if (!LookupWord.empty() && Class_Lookup(U":3") && WordClass == 3) {
