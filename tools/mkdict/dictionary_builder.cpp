@@ -189,12 +189,11 @@ std::vector<Text> English_Regular_Bases(const Text& word) {
             Text(U"aeiousl").find(stem.back()) == Text::npos)
             bases.push_back(stem.substr(0, stem.size() - 1));
     };
-    for (auto [ending, added] : {std::pair{U"ied", U"y"}, std::pair{U"ed", U""}, std::pair{U"d", U""},
-                                 std::pair{U"ing", U""}, std::pair{U"ing", U"e"}, std::pair{U"ies", U"y"},
-                                 std::pair{U"es", U""}, std::pair{U"s", U""}, std::pair{U"ier", U"y"},
-                                 std::pair{U"iest", U"y"}, std::pair{U"er", U""}, std::pair{U"r", U""},
-                                 std::pair{U"est", U""}, std::pair{U"st", U""}, std::pair{U"ily", U"y"},
-                                 std::pair{U"ly", U""}})
+    for (auto [ending, added] :
+         {std::pair{U"ied", U"y"}, std::pair{U"ed", U""}, std::pair{U"d", U""}, std::pair{U"ing", U""},
+          std::pair{U"ing", U"e"}, std::pair{U"ies", U"y"}, std::pair{U"es", U""}, std::pair{U"s", U""},
+          std::pair{U"ier", U"y"}, std::pair{U"iest", U"y"}, std::pair{U"er", U""}, std::pair{U"r", U""},
+          std::pair{U"est", U""}, std::pair{U"st", U""}, std::pair{U"ily", U"y"}, std::pair{U"ly", U""}})
         strip(ending, added);
     return bases;
 }
@@ -776,8 +775,8 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             // so ("douppaus", "sämplätä") or an English word given back: where
             // the group has a Finnish word, the others go.
             if (source == Language::English && src_.finnish_spelling) {
-                auto finnish = std::stable_partition(scored.begin(), scored.end(),
-                                                     [&](const auto& c) { return Is_Finnish_Text(c.second); });
+                auto finnish = std::stable_partition(
+                    scored.begin(), scored.end(), [&](const auto& c) { return Is_Finnish_Text(c.second); });
                 if (finnish != scored.begin() && finnish != scored.end()) {
                     not_finnish_dropped_ += static_cast<int>(scored.end() - finnish);
                     scored.erase(finnish, scored.end());
@@ -876,7 +875,8 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                 ordered.erase(kept, ordered.end());
             } else {
                 const auto bases = English_Regular_Bases(head);
-                if (std::any_of(bases.begin(), bases.end(), [&](const Text& b) { return graph.count(b) > 0; })) {
+                if (std::any_of(bases.begin(), bases.end(),
+                                [&](const Text& b) { return graph.count(b) > 0; })) {
                     not_finnish_lines_++;
                     continue;
                 }

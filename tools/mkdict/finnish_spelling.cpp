@@ -56,7 +56,8 @@ const Voikko& Loaded_Voikko() {
         voikko.handle = handle;
         voikko.spell = spell;
         voikko.analyze = reinterpret_cast<Analyze_Function>(dlsym(library, "voikkoAnalyzeWordUcs4"));
-        voikko.free_analyses = reinterpret_cast<Free_Analyses_Function>(dlsym(library, "voikko_free_mor_analysis"));
+        voikko.free_analyses =
+            reinterpret_cast<Free_Analyses_Function>(dlsym(library, "voikko_free_mor_analysis"));
         voikko.value = reinterpret_cast<Value_Function>(dlsym(library, "voikko_mor_analysis_value_cstr"));
         voikko.free_value =
             reinterpret_cast<Free_Value_Function>(dlsym(library, "voikko_free_mor_analysis_value_cstr"));
@@ -100,7 +101,8 @@ Finnish_Spelling Voikko_Bare_Noun_Test(std::string& problem) {
             const std::string cls = value(*a, "CLASS");
             const bool name = cls == "etunimi" || cls == "sukunimi" || cls == "paikannimi" || cls == "nimi";
             if (name) continue;
-            if (cls != "nimisana" || value(*a, "SIJAMUOTO") != "nimento" || From_Utf8(value(*a, "BASEFORM")) != word)
+            if (cls != "nimisana" || value(*a, "SIJAMUOTO") != "nimento" ||
+                From_Utf8(value(*a, "BASEFORM")) != word)
                 all_nouns = false;
         }
         voikko.free_analyses(analyses);

@@ -56,7 +56,8 @@ constexpr IrregularPlural kIrregularPlurals[] = {
 // phenomena (-on), bacteria (-um), algae (-a), cacti (-us), analyses (-is),
 // indices (-ex), matrices (-ix).
 constexpr std::pair<const char32_t*, const char32_t*> kClassicalPlurals[] = {
-    {U"a", U"on"}, {U"a", U"um"}, {U"ae", U"a"}, {U"i", U"us"}, {U"ses", U"sis"}, {U"ices", U"ex"}, {U"ices", U"ix"},
+    {U"a", U"on"},    {U"a", U"um"},    {U"ae", U"a"},    {U"i", U"us"},
+    {U"ses", U"sis"}, {U"ices", U"ex"}, {U"ices", U"ix"},
 };
 
 // The word looked up as a noun under `word`: true when a noun or name
@@ -466,7 +467,6 @@ bool Born_After_Be(long& result) {
 // it and from the codes of the words before. True when the stage ends.
 bool Context_Rules(long& result) {
     const Text& previous = Previous_Word();
-
 
     // After "do not", "does not" and "did not" (the negation verb "ei") the
     // word is the verb being negated ("I don't like coffee": pitää, never the

@@ -170,7 +170,8 @@ Text Finnish_Superlative(Text adjective) {
     if (Contains(adjective, U" ") || Ends_With(lower, U"mpi")) return adjective;
     Get_Finnish_Endings(1, adjective);
     Text genitive;
-    if (!Finnish_Form(adjective, 1, genitive) || !Ends_With(genitive, U"n") || Len(genitive) < 4) return adjective;
+    if (!Finnish_Form(adjective, 1, genitive) || !Ends_With(genitive, U"n") || Len(genitive) < 4)
+        return adjective;
     Text stem = Left(genitive, Len(genitive) - 1);
     const Char last = stem.back(), before = stem[stem.size() - 2];
     if (last == before && Is_Vowel(last)) {
@@ -220,7 +221,8 @@ void Try_English_Adjective_Base() {
     if (Ends_With(word, U"est")) {
         const std::pair<long, const char32_t*> probes[] = {{3, U""}, {2, U""}, {4, U""}, {4, U"y"}};
         for (auto [cut, ending] : probes) {
-            if (cut == 4 && *ending == 0 && Mid(word, Len(word) - 3, 1) != Mid(word, Len(word) - 4, 1)) continue;
+            if (cut == 4 && *ending == 0 && Mid(word, Len(word) - 3, 1) != Mid(word, Len(word) - 4, 1))
+                continue;
             if (!Adjective_Probe(cut, ending)) continue;
             if (WordClass == 5) return;
             Withdraw_Probe_Hit();
