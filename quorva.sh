@@ -13,7 +13,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins xvfb xauth fonts-liberation
   zlib1g-dev clang libclang-rt-14-dev
   dict-freedict-fin-eng dict-freedict-eng-fin wordnet-base
-  python3-libvoikko voikko-fi
+  libvoikko1 python3-libvoikko voikko-fi
 )
 
 missing=()

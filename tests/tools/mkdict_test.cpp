@@ -238,6 +238,7 @@ class MkdictBuild : public ::testing::Test {
                         "rahaa /r/ <v>\nincuse\nlyödä kuva\n",
                         "kanta /k/ <n>\nbase\npohja\n",
                         "kantaa /k/ <v>\ncarry\nviedä\n",
+                        "johtaa /j/ <v>\nlead\nolla edellä\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -287,6 +288,7 @@ class MkdictBuild : public ::testing::Test {
                 "online /o/ <adj>\nonline, verkossa\nconnected to a network\n",
                 "live /l/ <adv>\nlivenä, suorana\nas it happens\n",
                 "tsunami /t/ <n>\ntsunami, hyökyaalto\ngreat sea wave\n",
+                "lead /l/ <n>\nlyijy\nmetal\n",
             });
         std::string error;
         ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
@@ -557,6 +559,69 @@ TEST_F(MkdictBuild, EnglishWordsGivenBackAsTranslationsGoLast) {
     EXPECT_EQ(en["live"][0], "9:suorana/livenä");
     ASSERT_FALSE(en["tsunami"].empty());
     EXPECT_EQ(en["tsunami"][0], "1:tsunami/hyökyaalto");
+}
+
+// An English verb whose own entries give it only as a noun takes its verb
+// reading from the other direction when WordNet's texts use it as a verb,
+// and its irregular past finds that reading.
+TEST_F(MkdictBuild, VerbsThatTheirOwnEntriesGiveOnlyAsNouns) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    EXPECT_EQ(en["lead"], (std::vector<std::string>{"3:johtaa", "1:lyijy"}));
+    ASSERT_FALSE(en["led"].empty());
+    EXPECT_EQ(en["led"][0].substr(1), ":johtaa");
+}
+
+// With a spell-checker at hand, a Finnish translation that is no Finnish word
+// goes where its group has one that is, a group with none goes where the
+// headword has another, and a regular form with none ("based") gets no line
+// so that the analyser reads it through its base. A loan with nothing beside
+// it stays.
+TEST_F(MkdictBuild, TranslationsThatAreNoFinnishWordsGo) {
+    const std::set<Text> not_finnish{U"sämplätä", U"banni", U"peisetti", U"skyline", U"online"};
+    Sources s = sources_;
+    s.finnish_spelling = [&](TextView w) { return !not_finnish.count(Text(w)); };
+    auto entry = [](const char32_t* head, const char32_t* pos, std::vector<Text> translations) {
+        return DictEntry{head, pos, {DictSense{std::move(translations), {U"gloss"}}}};
+    };
+    s.eng_fin.push_back(entry(U"sample", U"v", {U"sämplätä", U"maistaa"}));
+    s.eng_fin.push_back(entry(U"ban", U"n", {U"banni"}));
+    s.eng_fin.push_back(entry(U"ban", U"v", {U"kieltää"}));
+    s.eng_fin.push_back(entry(U"base", U"v", {U"perustaa"}));
+    s.eng_fin.push_back(entry(U"based", U"adj", {U"peisetti"}));
+    s.eng_fin.push_back(entry(U"skyline", U"n", {U"skyline"}));
+    // An adjective's bare nouns go behind, and a case form of one of them
+    // takes its weight.
+    s.finnish_bare_noun = [](TextView w) { return w == U"kaapeli" || w == U"verkko"; };
+    s.finnish_base_form = [](TextView w) { return w == U"verkossa" ? Text(U"verkko") : Text(w); };
+    s.eng_fin.push_back(entry(U"wired", U"adj", {U"verkko", U"kaapeli", U"verkossa"}));
+    Built built = Build_Dictionary(s);
+    auto en = Lines(built.english_db, built.finnish_wds);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"sample", {"3:maistaa"}},
+        {"ban", {"3:kieltää"}},
+        {"base", {"3:perustaa"}},
+        {"based", {}},
+        {"skyline", {"1:skyline"}},
+        {"online", {"5:verkossa"}},
+        {"wired", {"5:verkossa/verkko/kaapeli"}},
+    };
+    for (const auto& [head, groups] : cases)
+        EXPECT_EQ(en.count(head) ? en[head] : std::vector<std::string>{}, groups) << head;
+    // Without the spell-checker the data's own words stand.
+    auto plain = Lines(built_.english_db, built_.finnish_wds);
+    EXPECT_EQ(plain["online"], (std::vector<std::string>{"5:verkossa/online"}));
+}
+
+// The spell-checker of the build, where the machine has voikko: inflected and
+// compound words pass, loans that only a dictionary's author writes do not.
+TEST(MkdictSpelling, VoikkoJudgesFinnishWords) {
+    std::string problem;
+    Finnish_Spelling spelling = Voikko_Spelling(problem);
+    if (!spelling) GTEST_SKIP() << problem;
+    for (const char32_t* w : {U"talo", U"taloissa", U"juoksin", U"kesäpäivä", U"perustuu"})
+        EXPECT_TRUE(spelling(w)) << To_Utf8(w);
+    for (const char32_t* w : {U"peisetti", U"douppaus", U"featured", U"talojia"})
+        EXPECT_FALSE(spelling(w)) << To_Utf8(w);
 }
 
 // Names that the Finnish morphology knows get a proper-name group: a line of

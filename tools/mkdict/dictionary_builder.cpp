@@ -174,6 +174,30 @@ bool Is_Capitals_Abbreviation(TextView word) {
     return letters >= 2;
 }
 
+// The headwords that an English word may be a regular form of: a verb's
+// past or -ing form, a noun's plural, an adjective's comparative or
+// superlative, an adverb in -ly (based: base, stopped: stop, cities: city,
+// larger: large, quickly: quick).
+std::vector<Text> English_Regular_Bases(const Text& word) {
+    std::vector<Text> bases;
+    auto strip = [&](TextView ending, TextView added) {
+        if (word.size() < ending.size() + 2 || !word.ends_with(ending)) return;
+        Text stem = word.substr(0, word.size() - ending.size());
+        bases.push_back(stem + Text(added));
+        // A doubled last consonant (stopped, bigger, running).
+        if (added.empty() && stem.size() > 2 && stem.back() == stem[stem.size() - 2] &&
+            Text(U"aeiousl").find(stem.back()) == Text::npos)
+            bases.push_back(stem.substr(0, stem.size() - 1));
+    };
+    for (auto [ending, added] :
+         {std::pair{U"ied", U"y"}, std::pair{U"ed", U""}, std::pair{U"d", U""}, std::pair{U"ing", U""},
+          std::pair{U"ing", U"e"}, std::pair{U"ies", U"y"}, std::pair{U"es", U""}, std::pair{U"s", U""},
+          std::pair{U"ier", U"y"}, std::pair{U"iest", U"y"}, std::pair{U"er", U""}, std::pair{U"r", U""},
+          std::pair{U"est", U""}, std::pair{U"st", U""}, std::pair{U"ily", U"y"}, std::pair{U"ly", U""}})
+        strip(ending, added);
+    return bases;
+}
+
 std::vector<Text> Split_Words(TextView s) {
     std::vector<Text> words;
     size_t start = 0;
@@ -262,6 +286,9 @@ class Builder {
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
     int partitives_reordered_ = 0;
+    int not_finnish_dropped_ = 0, not_finnish_groups_ = 0, not_finnish_lines_ = 0;
+    std::unordered_map<Text, bool> finnish_spelling_cache_, finnish_bare_noun_cache_;
+    int bare_nouns_put_behind_ = 0;
     int names_same_spelling_ = 0, names_of_genitives_ = 0, names_of_rare_words_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, names_leading_family_ = 0,
         dropped_rare_nouns_ = 0, genitives_replaced_ = 0;
@@ -270,6 +297,7 @@ class Builder {
     bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
     bool Is_Rare_Open_Class_Reading(const Text& head, int class_digit) const;
     bool Rare_In_Finnish(const Text& word) const;
+    bool Is_Finnish_Text(const Text& target);
     double Back_Share(const Graph& other, const Text& target, Language target_language, int class_digit,
                       const Text& head) const;
     bool Is_Literal_Phrase(const Line& line, const std::unordered_map<Text, size_t>& at) const;
@@ -601,6 +629,10 @@ constexpr double BackTranslationWeight = 0.75;
 // this Finnish one, while it does give another of its translations.
 constexpr double UnconfirmedVerbWeight = 0.5;
 
+// How often WordNet's tagged texts must use an English word as a verb for the
+// other direction's data to give it a verb reading its own entries lack.
+constexpr int MinTaggedVerbUses = 2;
+
 // Back-translation: the share of the target word's own translations (of the
 // same class) that lead back to the headword, 1 when the headword is all
 // that the target means, near 0 when it is one sense among many (good: hyvä
@@ -648,6 +680,22 @@ bool Builder::Rare_In_Finnish(const Text& word) const {
     return rank == src_.finnish_frequency.rank.end() || rank->second >= CommonFinnishWords;
 }
 
+// Every word of a Finnish translation that the spell-checker can judge (lower
+// case, letters and hyphens) is a Finnish word form. Words with a capital
+// (names), digits or marks are taken as they are.
+bool Builder::Is_Finnish_Text(const Text& target) {
+    for (const Text& word : Split_Words(target)) {
+        bool judged = !word.empty() && word.front() != U'-' && word.back() != U'-';
+        for (Char c : word)
+            if (c != U'-' && (!Is_Letter(c) || LCase_Char(c) != c)) judged = false;
+        if (!judged) continue;
+        auto [it, added] = finnish_spelling_cache_.try_emplace(word, true);
+        if (added) it->second = src_.finnish_spelling(word);
+        if (!it->second) return false;
+    }
+    return true;
+}
+
 std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
     const Language target = source == Language::Finnish ? Language::English : Language::Finnish;
     std::vector<Line> lines;
@@ -659,7 +707,14 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             // The other direction's data may not add a class that the
             // headword's own entries do not give it: those are mostly glosses
             // split at their commas ("se, että ..." is no noun "se").
-            if (!evidence.own_classes.empty() && !evidence.own_classes.count(cls)) continue;
+            // An English verb that its own entries give only as a noun or an
+            // adjective ("lead", "feature", "pack") takes its verb reading
+            // from the other direction where WordNet knows the word as a verb
+            // in its tagged texts: the look-up of its forms ("led", "featured")
+            // needs a verb group.
+            const bool reverse_verb =
+                source == Language::English && cls == 3 && src_.wordnet.Count(head, 2) >= MinTaggedVerbUses;
+            if (!evidence.own_classes.empty() && !evidence.own_classes.count(cls) && !reverse_verb) continue;
             const bool function_word_group =
                 evidence.by_class.count(9) && (evidence.own_classes.empty() || evidence.own_classes.count(9));
             if (source == Language::English && function_word_group && Is_Rare_Open_Class_Reading(head, cls)) {
@@ -719,6 +774,49 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
                 return a.first != b.first ? a.first > b.first : a.second < b.second;
             });
+            // A Finnish translation that the spell-checker does not know as a
+            // Finnish word is mostly a loan that only the data's author wrote
+            // so ("douppaus", "sämplätä") or an English word given back: where
+            // the group has a Finnish word, the others go.
+            if (source == Language::English && src_.finnish_spelling) {
+                auto finnish = std::stable_partition(
+                    scored.begin(), scored.end(), [&](const auto& c) { return Is_Finnish_Text(c.second); });
+                if (finnish != scored.begin() && finnish != scored.end()) {
+                    not_finnish_dropped_ += static_cast<int>(scored.end() - finnish);
+                    scored.erase(finnish, scored.end());
+                }
+            }
+            // An English adjective's translation that is a bare Finnish noun
+            // ("online": verkko, beside verkossa) goes behind the adjectives,
+            // participles and case forms of the group: the rules put the
+            // word where an adjective stands.
+            if (source == Language::English && cls == 5 && src_.finnish_bare_noun) {
+                auto noun = [&](const Text& t) {
+                    if (t.find(U' ') != Text::npos) return false;
+                    auto [it, added] = finnish_bare_noun_cache_.try_emplace(t, false);
+                    if (added) it->second = src_.finnish_bare_noun(t);
+                    return it->second;
+                };
+                auto behind = std::stable_partition(scored.begin(), scored.end(),
+                                                    [&](const auto& c) { return !noun(c.second); });
+                if (behind != scored.begin() && behind != scored.end()) {
+                    bare_nouns_put_behind_++;
+                    // A case form of such a noun says what the data meant
+                    // by the noun (verkko, verkossa: "online" is verkossa),
+                    // and takes the noun's weight on top of its own.
+                    if (src_.finnish_base_form) {
+                        for (auto it = scored.begin(); it != behind; ++it) {
+                            if (it->second.find(U' ') != Text::npos) continue;
+                            const Text base = src_.finnish_base_form(it->second);
+                            if (base == it->second) continue;
+                            for (auto n = behind; n != scored.end(); ++n)
+                                if (n->second == base) it->first += n->first;
+                        }
+                        std::stable_sort(scored.begin(), behind,
+                                         [](const auto& a, const auto& b) { return a.first > b.first; });
+                    }
+                }
+            }
             // A Finnish comparative or superlative is translated by an English
             // word of the same degree where the data has one (lähin: nearest
             // before immediate), whatever the other words' frequency.
@@ -766,6 +864,28 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             if (a.second.score != b.second.score) return a.second.score > b.second.score;
             return a.second.class_digit < b.second.class_digit;
         });
+        // A group with no Finnish word among its translations goes where
+        // another group of the headword has one. A headword with no Finnish
+        // word at all that is a regular form of another headword ("based":
+        // peisetti) gets no line: the analyser then reads it through its base.
+        if (source == Language::English && src_.finnish_spelling && !ordered.empty()) {
+            auto finnish = [&](const auto& o) {
+                return std::any_of(o.second.targets.begin(), o.second.targets.end(),
+                                   [&](const Text& t) { return Is_Finnish_Text(t); });
+            };
+            const auto kept = std::stable_partition(ordered.begin(), ordered.end(), finnish);
+            if (kept != ordered.begin()) {
+                not_finnish_groups_ += static_cast<int>(ordered.end() - kept);
+                ordered.erase(kept, ordered.end());
+            } else {
+                const auto bases = English_Regular_Bases(head);
+                if (std::any_of(bases.begin(), bases.end(),
+                                [&](const Text& b) { return graph.count(b) > 0; })) {
+                    not_finnish_lines_++;
+                    continue;
+                }
+            }
+        }
         for (auto& [w, g] : ordered)
             line.groups.push_back(std::move(g));
         if (!line.groups.empty()) lines.push_back(std::move(line));
@@ -1619,6 +1739,10 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << " verb-and-preposition phrases, " << dropped_noun_phrases_ << " preposition-and-noun phrases, "
       << dropped_closed_groups_ << " rare open-class groups of closed-class English words, "
       << dropped_shadowing_names_ << " English names that would stand for a commoner noun's plural\n";
+    r << "English.db Finnish translations that are no Finnish words, left out beside one that is: "
+      << not_finnish_dropped_ << (src_.finnish_spelling ? "" : " (no spell-checker)") << "; groups with none left out "
+      << not_finnish_groups_ << ", lines of regular forms with none " << not_finnish_lines_ << "\n";
+    r << "English.db adjective groups with bare nouns put behind: " << bare_nouns_put_behind_ << "\n";
     r << "Finnish.db case forms known only from English-to-Finnish entries, left to the case rules: "
       << dropped_case_forms_ << "\n";
     r << "Finnish.db comparatives and superlatives with a word of the same degree put first: "

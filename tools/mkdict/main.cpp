@@ -47,6 +47,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mkdict: %s\n", error.c_str());
         return 1;
     }
+    std::string no_voikko;
+    sources.finnish_spelling = mkdict::Voikko_Spelling(no_voikko);
+    if (!sources.finnish_spelling)
+        std::fprintf(stderr,
+                     "mkdict: warning: %s; Finnish translations that are no Finnish words are not put last\n",
+                     no_voikko.c_str());
+    sources.finnish_bare_noun = mkdict::Voikko_Bare_Noun_Test(no_voikko);
+    sources.finnish_base_form = mkdict::Voikko_Base_Form(no_voikko);
     double loaded = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     mkdict::Built built = mkdict::Build_Dictionary(sources);
     std::string synonyms;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -186,6 +187,10 @@ Text English_Comparison(TextView adjective, bool superlative, const WordNet& wor
 
 // ---- the build ------------------------------------------------------------------
 
+// Judges a Finnish word (lower case, letters and hyphens): true when it is a
+// Finnish word form.
+using Finnish_Spelling = std::function<bool(TextView)>;
+
 struct Sources {
     std::vector<DictEntry> fin_eng;
     std::vector<DictEntry> eng_fin;
@@ -214,6 +219,14 @@ struct Sources {
     // Finnish given names, surnames and place names as written (Vainio).
     // Optional in a data folder.
     std::vector<FinnishName> finnish_names;
+    // The spell-checker that judges Finnish translations; empty when none is
+    // at hand, and the translations are then taken as the data gives them.
+    Finnish_Spelling finnish_spelling;
+    // True for a Finnish word that is only a noun in its base form; empty
+    // when no analyser is at hand.
+    Finnish_Spelling finnish_bare_noun;
+    // The base form of a Finnish word form; empty when no analyser is at hand.
+    std::function<Text(TextView)> finnish_base_form;
 };
 
 // The four files as bytes (Windows-1252, CR LF) and the synonym lines.
@@ -232,6 +245,17 @@ inline constexpr int MaxPositionsPerGroup = 6;
 inline constexpr int MaxIndexKeys = 50000;
 
 Built Build_Dictionary(const Sources& sources);
+
+// voikko's spelling check, loaded from the installed library; empty with the
+// reason in `problem` when the library or its Finnish morphology is missing.
+Finnish_Spelling Voikko_Spelling(std::string& problem);
+// voikko's analysis: true for a word that is only a noun in its base form
+// (verkko, kansa; names aside), false for adjectives, participles, case forms
+// and unknown words. Empty with the reason when voikko is missing.
+Finnish_Spelling Voikko_Bare_Noun_Test(std::string& problem);
+// voikko's base form of a Finnish word (verkossa: verkko); empty for a word it
+// does not know. Empty with the reason when voikko is missing.
+std::function<Text(TextView)> Voikko_Base_Form(std::string& problem);
 
 // Loads every input from the installed packages and our data folder.
 bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet_folder,

@@ -12,13 +12,14 @@ set(MKDICT_LIB_SOURCES
   ${MKDICT_DIR}/dictionary_builder.cpp
   ${MKDICT_DIR}/english_forms.cpp
   ${MKDICT_DIR}/finnish_forms.cpp
+  ${MKDICT_DIR}/finnish_spelling.cpp
   ${MKDICT_DIR}/inputs.cpp
   ${MKDICT_DIR}/wordnet_source.cpp)
 
 add_executable(mkdict ${MKDICT_DIR}/main.cpp ${MKDICT_LIB_SOURCES} ${CMAKE_SOURCE_DIR}/src/runtime/text.cpp
                ${CMAKE_SOURCE_DIR}/src/lexicon/given_names.cpp)
 target_include_directories(mkdict PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools)
-target_link_libraries(mkdict PRIVATE ZLIB::ZLIB)
+target_link_libraries(mkdict PRIVATE ZLIB::ZLIB ${CMAKE_DL_LIBS})
 
 list(APPEND QUORVA_TOOLS_TEST_SOURCES ${MKDICT_LIB_SOURCES})
 

@@ -2,7 +2,10 @@
 // rules: fixed words and kept names, "will" and "up into" passed over,
 // hyphenated words, irregular verb forms, and the class of the word chosen
 // from the auxiliaries, modals, prepositions and codes before it.
+#include <algorithm>
+
 #include "dictionary/lookup.h"
+#include "enfi/declension/finnish_endings.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
 #include "enfi/shared/enfi_shared_rules.h"
@@ -49,6 +52,56 @@ constexpr IrregularPlural kIrregularPlurals[] = {
     {U"teeth", U"tooth"},    {U"mice", U"mouse"}, {U"geese", U"goose"},
 };
 
+// Latin and Greek plural endings with their singular endings: criteria,
+// phenomena (-on), bacteria (-um), algae (-a), cacti (-us), analyses (-is),
+// indices (-ex), matrices (-ix).
+constexpr std::pair<const char32_t*, const char32_t*> kClassicalPlurals[] = {
+    {U"a", U"on"},    {U"a", U"um"},    {U"ae", U"a"},    {U"i", U"us"},
+    {U"ses", U"sis"}, {U"ices", U"ex"}, {U"ices", U"ix"},
+};
+
+// The word looked up as a noun under `word`: true when a noun or name
+// reading stands; no hit is left otherwise.
+bool Noun_Lookup(const Text& word) {
+    LookupWord = word;
+    Class_Lookup(U":1");
+    if (Hit() && WordClass < 3) return true;
+    Withdraw_Standing_Hit();
+    return false;
+}
+
+// A word in a classical plural ending that the dictionary lacks, and whose
+// "-s" or "-es" singular it lacks too, read as the plural of the noun with
+// the singular ending ("criteria": criterion). True when the noun was found.
+bool Classical_Plural_Noun() {
+    const Text plural = Word();
+    if (Len(plural) < 5 || !std::all_of(plural.begin(), plural.end(), Is_Lower)) return false;
+    bool candidate = false;
+    for (auto [ending, singular] : kClassicalPlurals)
+        if (Ends_With(plural, ending)) candidate = true;
+    if (!candidate) return false;
+    Withdraw_Standing_Hit();
+    Look_Up_Word(0, U"");
+    const bool own_line = Hit();
+    Withdraw_Standing_Hit();
+    if (own_line) return false;
+    if (Ends_With(plural, U"s") &&
+        (Noun_Lookup(Left(plural, Len(plural) - 1)) || Noun_Lookup(Left(plural, Len(plural) - 2)))) {
+        Withdraw_Standing_Hit();
+        LookupWord = plural;
+        return false;
+    }
+    for (auto [ending, singular] : kClassicalPlurals) {
+        if (!Ends_With(plural, ending)) continue;
+        if (Noun_Lookup(Left(plural, Len(plural) - Len(Text(ending))) + singular)) {
+            Plural = 1;
+            return true;
+        }
+    }
+    LookupWord = plural;
+    return false;
+}
+
 // The current word as the plural of its singular. True when the noun was
 // found.
 bool Irregular_Plural_Noun() {
@@ -64,7 +117,7 @@ bool Irregular_Plural_Noun() {
         LookupWord = row.plural;
         return false;
     }
-    return false;
+    return Classical_Plural_Noun();
 }
 
 // The fixed words and names at the head of the rules, and the words passed
@@ -88,6 +141,23 @@ bool Fixed_Words_And_Skips() {
     // plural: the dictionary's line for the plural gives the singular's
     // translation ("children": lapsi) and would be read as one child.
     if (Irregular_Plural_Noun()) return true;
+    // "the" and an adjective that "are" or "were" follows is the people of
+    // that kind ("The young are restless.": nuoret): the adjective's
+    // nominative plural as the subject.
+    if (SourceIndex > 2 && LCase(Previous_Word()) == U"the" && Next_Token() == U" " &&
+        InList(LCase(Next_Word()), U" are were ") && Begins_Lower(As_Written()) && Class_Lookup(U":5")) {
+        // Only a word whose main reading is the adjective ("young", not
+        // "key" or "female").
+        const bool adjective_first = Mid(RawEntryList, InStr(RawEntryList, U":") + 1, 1) == U"5";
+        if (WordClass == 5 && adjective_first && !Contains(T(0), U" ")) {
+            Get_Finnish_Endings(1, T(0));
+            Finnish_Form(T(0), 3, T(0));
+            WordClass = 1;
+            Plural = 1;
+            return true;
+        }
+        Withdraw_Standing_Hit();
+    }
 
     // A given name stays itself, whatever an English word of the same
     // spelling means ("James" is no plural of "jam"); after an article it is
@@ -107,16 +177,48 @@ bool Fixed_Words_And_Skips() {
     return false;
 }
 
+// Words after which a simple past form is a noun of the same spelling ("a
+// rose", "the saw").
+constexpr TextView kIrregularPastNotAfter =
+    U" a an the this that these those my your his her its our their some any no every each another of "
+    U"in on at to for with from by ";
+
 // An irregular past form is looked up through its base form. True when the
 // verb was found.
 bool Irregular_Verb() {
     long& tense = EnStage1.IrregularVerbTense;
-    if (Irregular_Past_At(Word()) > 0) Find_Irregular_Verb(tense);
+    const long past = Irregular_Past_At(Word());
+    if (past > 0) Find_Irregular_Verb(tense);
     // The first search may have put the base form in place of the word.
     if (Irregular_Participle_At(Word()) > 0) Find_Irregular_Verb(tense);
     if (tense > 0 && Class_Lookup(U":3")) {
         Tense = tense;
         return true;
+    }
+    // A form that is only a simple past keeps its spelling through the
+    // search, so its verb is looked up by the base form here where a word
+    // stands before it and no determiner or preposition does: "The man
+    // rose." is rise, "fell" and "drove" fall and drive, not the flower, the
+    // hill and the herd.
+    if (past > 0 && tense == 0 && Irregular_Participle_At(Word()) == 0 && TargetIndex > 0 &&
+        !InList(LCase(Previous_Word()), kIrregularPastNotAfter)) {
+        const Text form = LookupWord;
+        // Only a form that the dictionary also knows as a noun: the others
+        // find their verb, and their phrasal verbs, through the later rules.
+        Plain_Lookup();
+        const bool noun_homograph = Hit() && Contains(RawEntryList, U":1");
+        Withdraw_Standing_Hit();
+        LookupWord = form;
+        if (!noun_homograph) return false;
+        const long star = InStrRev(IrregularVerbs, U"*", past);
+        LookupWord = star > 0 ? Mid(IrregularVerbs, star + 1, past - star - 1) : Text();
+        if (!LookupWord.empty() && Class_Lookup(U":3") && WordClass == 3) {
+            tense = 1;
+            Tense = 1;
+            return true;
+        }
+        Withdraw_Standing_Hit();
+        LookupWord = form;
     }
     return false;
 }
@@ -452,7 +554,13 @@ bool Context_Rules(long& result) {
     }
 
     if (SourceIndex > 2 && previous == U"of" && Class_Lookup(U":1")) return Report_Handled(result);
-    if (SourceIndex > 2 && previous == U"is" && Plain_Lookup()) return Report_Handled(result);
+    // After "is" a word with an adjective reading is the predicate adjective
+    // ("The sea is calm.": tyyni, not the noun rauha); other words take
+    // their first reading.
+    if (SourceIndex > 2 && previous == U"is") {
+        if (Class_Lookup(U":5") && WordClass == 5) return Report_Handled(result);
+        if (Plain_Lookup()) return Report_Handled(result);
+    }
     if (SourceIndex > 2 && InList(previous, U" will shall ") && Class_Lookup(U":3"))
         return Report_Handled(result);
 

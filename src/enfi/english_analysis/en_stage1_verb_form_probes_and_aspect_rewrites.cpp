@@ -5,6 +5,7 @@
 // after an article or "'s"; elative verbal nouns; words in "pro-".
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
+#include "enfi/shared/english_form_probes.h"
 #include "lexicon/word_lists.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
@@ -183,8 +184,20 @@ bool En_Stage1_Verb_Form_Probes_And_Aspect_Rewrites(long& result) {
         Class_Lookup(U":1");
         if (Hit()) return true;
     }
-    // Superlatives in -iest.
-    if (Ends_In(word, U"iest") && Plain_Lookup(4, U"y")) return true;
+    // Superlatives in -iest: the Finnish superlative of the adjective
+    // (happiest: onnellisin), else the word's first reading.
+    if (Ends_In(word, U"iest")) {
+        const Text saved = LookupWord;
+        LookupWord = Left(saved, Len(saved) - 4) + U"y";
+        if (Class_Lookup(U":5") && WordClass == 5) {
+            LookupWord = saved;
+            T(0) = Finnish_Superlative(T(0));
+            return true;
+        }
+        Withdraw_Standing_Hit();
+        LookupWord = saved;
+        if (Plain_Lookup(4, U"y")) return true;
+    }
     // A possessive "'s" marks the owner.
     if (Ends_In(word, U"'s")) {
         Class_Lookup(U":1", 2);

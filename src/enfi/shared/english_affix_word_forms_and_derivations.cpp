@@ -33,12 +33,14 @@ bool Affix_Word_Forms_And_Derivations(const Text& saved) {
 
     Try_English_Past_Form();
     if (Probe_Hit()) return true;
-    // An English comparative is the Finnish comparative of the adjective
-    // found for it (bigger: isompi).
+    // An English comparative or superlative is the Finnish comparative or
+    // superlative of the adjective found for it (bigger: isompi, biggest: isoin).
     const bool comparative = Ends_With(word, U"er");
+    const bool superlative = Ends_With(word, U"est");
     Try_English_Adjective_Base();
     if (Probe_Hit()) {
         if (comparative && WordClass == 5) T(0) = Finnish_Comparative(T(0));
+        if (superlative && WordClass == 5) T(0) = Finnish_Superlative(T(0));
         return true;
     }
     Try_English_Ing_Form();

@@ -157,6 +157,52 @@ Text Finnish_Comparative(Text adjective) {
     return stem + U"mpi";
 }
 
+// The Finnish superlative of an adjective: its genitive stem less a closing
+// "a", "ä" or "e" and then "in" (vanhin, halvin, tärkein, nuorin, onnellisin),
+// a long closing vowel shortened ("ii" to "e": rikkain, kaunein), a closing
+// "i" turned into "e" (kiltein), "in" after any other vowel (isoin, helpoin).
+Text Finnish_Superlative(Text adjective) {
+    const Text lower = LCase(adjective);
+    if (lower == U"hyvä") return U"paras";
+    if (lower == U"pitkä") return U"pisin";
+    if (lower == U"uusi") return U"uusin";
+    if (lower == U"lämmin") return U"lämpimin";
+    if (Contains(adjective, U" ") || Ends_With(lower, U"mpi")) return adjective;
+    Get_Finnish_Endings(1, adjective);
+    Text genitive;
+    if (!Finnish_Form(adjective, 1, genitive) || !Ends_With(genitive, U"n") || Len(genitive) < 4)
+        return adjective;
+    Text stem = Left(genitive, Len(genitive) - 1);
+    const Char last = stem.back(), before = stem[stem.size() - 2];
+    if (last == before && Is_Vowel(last)) {
+        stem.pop_back();
+        if (last == U'i') stem.back() = U'e';
+    } else if (last == U'a' || last == U'ä' || last == U'e') {
+        stem.pop_back();
+    } else if (last == U'i') {
+        stem.back() = U'e';
+    } else if (!Is_Vowel(last)) {
+        return adjective;
+    }
+    return stem + U"in";
+}
+
+namespace {
+
+// The adjective group of the word less `cut` characters and then `ending`,
+// or the first group of a class above 5; true on a hit. The word stays as
+// written, as after the other probes.
+bool Adjective_Probe(long cut, TextView ending) {
+    const Text word = LookupWord;
+    LookupWord = Left(word, Len(word) - cut) + Text(ending);
+    LookupFound = 0;
+    Find_English_Base_Form(U":5");
+    LookupWord = word;
+    return Probe_Hit();
+}
+
+}  // namespace
+
 void Try_English_Adjective_Base() {
     const Text& word = LookupWord;
 
@@ -169,9 +215,18 @@ void Try_English_Adjective_Base() {
         if (Probe_Hit() && WordClass != 5) Withdraw_Probe_Hit();
         if (Probe_Hit()) return;
     }
-    // Superlatives of any class: largest, tallest, biggest, happiest.
+    // Superlatives of adjectives: largest, tallest, biggest, cleanest (by the
+    // adjective reading of a word that is a verb first). A probe that finds
+    // no adjective goes on to the next ("longest" is no form of "longe").
     if (Ends_With(word, U"est")) {
-        if (!Word_Probe(2) && !Word_Probe(3) && !Word_Probe(4)) Word_Probe(4, U"y");
+        const std::pair<long, const char32_t*> probes[] = {{3, U""}, {2, U""}, {4, U""}, {4, U"y"}};
+        for (auto [cut, ending] : probes) {
+            if (cut == 4 && *ending == 0 && Mid(word, Len(word) - 3, 1) != Mid(word, Len(word) - 4, 1))
+                continue;
+            if (!Adjective_Probe(cut, ending)) continue;
+            if (WordClass == 5) return;
+            Withdraw_Probe_Hit();
+        }
     }
     if (Ends_With(word, U"ly") && Word_Probe(2)) return;
     if (Ends_With(word, U"cally")) Word_Probe(4);

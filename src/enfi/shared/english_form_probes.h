@@ -31,6 +31,9 @@ void Try_English_Adjective_Base();
 // genitive stem and "mpi" (isompi, suurempi, onnellisempi), a two-syllable
 // stem in "a" or "ä" turning that vowel into "e" (vanhempi, halvempi).
 Text Finnish_Comparative(Text adjective);
+// The Finnish superlative of an adjective from its genitive stem (vanhin,
+// nuorin, isoin, kaunein); pitkä, hyvä and uusi by name.
+Text Finnish_Superlative(Text adjective);
 // -ing forms of verbs; IngForm is 1 after a hit, 0 otherwise.
 void Try_English_Ing_Form();
 

@@ -4,6 +4,7 @@
 // numbers with "about", dates and years, English words ahead rewritten for
 // later rules, auxiliaries, and a few word senses.
 #include "enfi/conjugation/conjugate_finnish_verb.h"
+#include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
@@ -205,8 +206,15 @@ bool Tier1_Noun_Phrase_Joins_Genitives_And_Numbers() {
     // neutral.
     if (CodesEnd(U"95") && WordClass != 3 && S(1) != U" ") Set_Code_At(TargetIndex - 2, U"88");
 
+    // A singular English noun after "much" or "a lot of" is a mass noun,
+    // which "paljon" takes in the partitive singular ("paljon aikaa").
+    if (TargetIndex > 2 && T(-2) == U"paljon" && WordClass < 3 && Plural == 0 && !Contains(T(0), U" ") &&
+        InList(LCase(S(-2)), U" much of ")) {
+        Get_Finnish_Endings(1, T(0));
+        Finnish_Form(T(0), 7, T(0));
+    }
     // A singular noun after "much", "many" or "a few" is counted as plural.
-    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0) {
+    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && T(-2) != U"paljon") {
         if (InList(T(-2), U" paljon monta muutama ")) Plural = 1;
     }
 

@@ -418,6 +418,98 @@ TEST_F(EnglishToFinnishSentences, ComparativesTakeMpi) {
         true);
 }
 
+// An English superlative in "-est" is the Finnish superlative of the
+// adjective, also where a word of another class ends like the adjective's
+// base ("longe") or the adjective is also a verb ("clean").
+TEST_F(EnglishToFinnishSentences, SuperlativesTakeIn) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"It was the longest night.", U"oli pisin yö", U"juoksutusliina"},
+            {U"This is the biggest room.", U"on isoin huone", U"iso huone"},
+            {U"He is the happiest boy.", U"on onnellisin poika", U"onnellinen"},
+            {U"She is the youngest sister.", U"on nuorin sisar", U"youngest"},
+            {U"He took the cleanest cup.", U"puhtain", U"cleanest"},
+            {U"The warmest month is July.", U"Lämpimin kuukausi", U"Lämmin"},
+            {U"The kindest teacher smiled.", U"Kiltein opettaja", U"Laji"},
+        },
+        true);
+}
+
+// A Latin or Greek plural that the dictionary lacks is the plural of its
+// singular noun; words of the same look that are singulars of their own, and
+// the "-s" plurals, keep their readings.
+TEST_F(EnglishToFinnishSentences, ClassicalPluralsAreReadThroughTheirSingulars) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The criteria were strict.", U"Kriteerit olivat", U"riteria"},
+            {U"The fungi are dangerous.", U"Sienet ovat", U"ungi"},
+            {U"The crises ended.", U"Kriisit", U"rises"},
+            {U"The larvae ate leaves.", U"Toukat", U"arvae"},
+            {U"The taxi came.", U"Taksi tuli", U"Taksit"},
+            {U"The boxes are heavy.", U"Laatikot ovat", U"oxes"},
+        },
+        true);
+}
+
+// After "is" a word that is an adjective as well as a noun is the predicate
+// adjective; a word that is only a noun stays a noun.
+TEST_F(EnglishToFinnishSentences, AdjectiveReadingAfterIs) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The sea is calm.", U"Meri on tyyni.", U"rauha"},
+            {U"The room is quiet.", U"on hiljainen", U"hiljaisuus"},
+            {U"The team is young.", U"on nuori", U"poikanen"},
+            {U"The shop is online.", U"on verkossa", U"online"},
+            {U"The problem is money.", U"on raha", U"money"},
+        },
+        true);
+}
+
+// "the" and an adjective before "are" or "were" are the people of that kind,
+// the adjective's plural; a noun that is also an adjective keeps its noun.
+TEST_F(EnglishToFinnishSentences, AdjectivesAsPluralNounsAfterThe) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The young are restless.", U"Nuoret ovat", U"Poikanen"},
+            {U"The poor were hungry.", U"Köyhät olivat", U"Köyhä olivat"},
+            {U"The keys are in my pocket.", U"Avaimet ovat", U"Tärkeät"},
+        },
+        true);
+}
+
+// "a lot of", "lots of" and "much" are "paljon": a singular (mass) noun after
+// it in the partitive singular, a plural in the partitive plural.
+TEST_F(EnglishToFinnishSentences, QuantityWordsTakeThePartitive) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I have a lot of time.", U"Minulla on paljon aikaa.", U"kaikki"},
+            {U"We ate a lot of bread.", U"paljon leipää", U"leivän"},
+            {U"He bought a lot of books.", U"paljon kirjoja", U"kirjojen"},
+            {U"We need much money.", U"paljon rahaa", U"rahoja"},
+            {U"She has lots of friends.", U"paljon ystäviä", U"ystävä."},
+        },
+        true);
+}
+
+// An irregular simple past that is also a noun is the verb after its
+// subject, and the noun after a determiner.
+TEST_F(EnglishToFinnishSentences, IrregularPastFormsThatAreAlsoNouns) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The man rose.", U"Mies nousi.", U"rose"},
+            {U"The old woman fell.", U"putosi", U"tunturi"},
+            {U"The boy drove home.", U"ajoi", U"lauma"},
+            {U"The saw is sharp.", U"Saha on", U"Nähty"},
+        },
+        true);
+}
+
 // A given name stays itself, also where it is an English word or the
 // dictionary offers another language's name for it, and takes its Finnish
 // ending on an added "i" with the harmony of its own vowels.

@@ -138,7 +138,7 @@ TEST_F(VerbObjectsAndWordForms, NumbersAndWordsAreWrittenTheFinnishWay) {
             {U"They launched a Rio 2016 mobile app.", U"2016 ", U"2016in"},
             {U"They analysed the data.", U"analysoi", U"analysed"},
             {U"The offence was serious.", U"yökkäys", U"ffence"},
-            {U"The show is online.", U"verkko", U"online"},
+            {U"The show is online.", U"on verkossa", U"online"},
         },
         true);
 }

@@ -1,0 +1,136 @@
+// The Finnish spell-checker that judges the Finnish translations of the
+// English-to-Finnish data: voikko (Debian libvoikko1 with voikko-fi), loaded
+// at run time so that the generator builds and runs without it and only
+// loses the check.
+#include <dlfcn.h>
+
+#include <mutex>
+#include <string>
+
+#include "mkdict/mkdict_lib.h"
+
+namespace quorva::mkdict {
+
+namespace {
+
+// The three functions of libvoikko's C interface that the check needs.
+using Init_Function = void* (*)(const char** error, const char* language, const char* path);
+using Spell_Function = int (*)(void* handle, const wchar_t* word);
+using Analyze_Function = void** (*)(void* handle, const wchar_t* word);
+using Free_Analyses_Function = void (*)(void** analyses);
+using Value_Function = char* (*)(const void* analysis, const char* key);
+using Free_Value_Function = void (*)(char* value);
+
+struct Voikko {
+    void* handle = nullptr;
+    Spell_Function spell = nullptr;
+    Analyze_Function analyze = nullptr;
+    Free_Analyses_Function free_analyses = nullptr;
+    Value_Function value = nullptr;
+    Free_Value_Function free_value = nullptr;
+    std::string problem;
+};
+
+const Voikko& Loaded_Voikko() {
+    static Voikko voikko;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* library = dlopen("libvoikko.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            voikko.problem = "libvoikko.so.1 cannot be loaded (install libvoikko1 and voikko-fi)";
+            return;
+        }
+        auto init = reinterpret_cast<Init_Function>(dlsym(library, "voikkoInit"));
+        auto spell = reinterpret_cast<Spell_Function>(dlsym(library, "voikkoSpellUcs4"));
+        if (!init || !spell) {
+            voikko.problem = "libvoikko.so.1 lacks voikkoInit or voikkoSpellUcs4";
+            return;
+        }
+        const char* error = nullptr;
+        void* handle = init(&error, "fi", nullptr);
+        if (!handle) {
+            voikko.problem = std::string("voikko has no Finnish morphology (install voikko-fi)") +
+                             (error ? std::string(": ") + error : std::string());
+            return;
+        }
+        voikko.handle = handle;
+        voikko.spell = spell;
+        voikko.analyze = reinterpret_cast<Analyze_Function>(dlsym(library, "voikkoAnalyzeWordUcs4"));
+        voikko.free_analyses =
+            reinterpret_cast<Free_Analyses_Function>(dlsym(library, "voikko_free_mor_analysis"));
+        voikko.value = reinterpret_cast<Value_Function>(dlsym(library, "voikko_mor_analysis_value_cstr"));
+        voikko.free_value =
+            reinterpret_cast<Free_Value_Function>(dlsym(library, "voikko_free_mor_analysis_value_cstr"));
+    });
+    return voikko;
+}
+
+}  // namespace
+
+Finnish_Spelling Voikko_Spelling(std::string& problem) {
+    const Voikko& voikko = Loaded_Voikko();
+    if (!voikko.spell) {
+        problem = voikko.problem;
+        return {};
+    }
+    return [&voikko](TextView word) {
+        std::wstring w(word.begin(), word.end());
+        return voikko.spell(voikko.handle, w.c_str()) == 1;
+    };
+}
+
+Finnish_Spelling Voikko_Bare_Noun_Test(std::string& problem) {
+    const Voikko& voikko = Loaded_Voikko();
+    if (!voikko.analyze || !voikko.free_analyses || !voikko.value || !voikko.free_value) {
+        problem = voikko.problem.empty() ? "libvoikko.so.1 lacks the analysis functions" : voikko.problem;
+        return {};
+    }
+    return [&voikko](TextView word) {
+        std::wstring w(word.begin(), word.end());
+        void** analyses = voikko.analyze(voikko.handle, w.c_str());
+        if (!analyses) return false;
+        auto value = [&](void* analysis, const char* key) {
+            char* v = voikko.value(analysis, key);
+            std::string s = v ? v : "";
+            if (v) voikko.free_value(v);
+            return s;
+        };
+        bool any = false, all_nouns = true;
+        for (void** a = analyses; *a; ++a) {
+            any = true;
+            const std::string cls = value(*a, "CLASS");
+            const bool name = cls == "etunimi" || cls == "sukunimi" || cls == "paikannimi" || cls == "nimi";
+            if (name) continue;
+            if (cls != "nimisana" || value(*a, "SIJAMUOTO") != "nimento" ||
+                From_Utf8(value(*a, "BASEFORM")) != word)
+                all_nouns = false;
+        }
+        voikko.free_analyses(analyses);
+        return any && all_nouns;
+    };
+}
+
+std::function<Text(TextView)> Voikko_Base_Form(std::string& problem) {
+    const Voikko& voikko = Loaded_Voikko();
+    if (!voikko.analyze || !voikko.free_analyses || !voikko.value || !voikko.free_value) {
+        problem = voikko.problem.empty() ? "libvoikko.so.1 lacks the analysis functions" : voikko.problem;
+        return {};
+    }
+    return [&voikko](TextView word) {
+        std::wstring w(word.begin(), word.end());
+        void** analyses = voikko.analyze(voikko.handle, w.c_str());
+        if (!analyses) return Text();
+        Text base;
+        if (*analyses) {
+            char* v = voikko.value(*analyses, "BASEFORM");
+            if (v) {
+                base = From_Utf8(v);
+                voikko.free_value(v);
+            }
+        }
+        voikko.free_analyses(analyses);
+        return base;
+    };
+}
+
+}  // namespace quorva::mkdict
