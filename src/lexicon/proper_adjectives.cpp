@@ -6,6 +6,9 @@
 // word left untranslated could look like (tai).
 #include "lexicon/proper_adjectives.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace quorva {
 
 Text Proper_Adjectives() {
@@ -73,8 +76,35 @@ bool Is_Language_Partitive(const Text& word) {
         U" suomea englantia ruotsia saksaa ranskaa espanjaa venäjää italiaa kiinaa japania viroa norjaa"
         U" tanskaa hollantia portugalia arabiaa kreikkaa latinaa puolaa unkaria turkkia koreaa islantia"
         U" hepreaa hindiä ukrainaa tšekkiä saamea ";
-    const Text lowered = LCase(word);
-    return !lowered.empty() && TextView(kLanguagePartitives).find(U" " + lowered + U" ") != TextView::npos;
+    if (word.empty()) return false;
+    // Asked of every word of every sentence: a word of one piece is compared
+    // with the entries, without the lower-case copy and the search through
+    // the whole list. A text with blanks in it is searched for as it stands,
+    // so that it may span entries as the list is written.
+    if (word.find(U' ') != Text::npos)
+        return kLanguagePartitives.find(U" " + LCase(word) + U" ") != TextView::npos;
+    struct Entries {
+        std::vector<TextView> entry;
+        size_t shortest = ~size_t{0};
+        size_t longest = 0;
+    };
+    static const Entries entries = [] {
+        Entries e;
+        size_t at = 1;
+        for (size_t blank = kLanguagePartitives.find(U' ', at); blank != TextView::npos;
+             at = blank + 1, blank = kLanguagePartitives.find(U' ', at)) {
+            if (blank == at) continue;
+            const TextView entry = kLanguagePartitives.substr(at, blank - at);
+            e.entry.push_back(entry);
+            e.shortest = std::min(e.shortest, entry.size());
+            e.longest = std::max(e.longest, entry.size());
+        }
+        return e;
+    }();
+    if (word.size() < entries.shortest || word.size() > entries.longest) return false;
+    for (TextView entry : entries.entry)
+        if (Lower_Is(word, entry)) return true;
+    return false;
 }
 
 }  // namespace quorva
