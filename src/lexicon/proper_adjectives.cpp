@@ -80,7 +80,10 @@ bool Is_Language_Partitive(const Text& word) {
     // Asked of every word of every sentence: a word of one piece is compared
     // with the entries, without the lower-case copy and the search through
     // the whole list. A text with blanks in it is searched for as it stands,
-    // so that it may span entries as the list is written.
+    // so that it may span entries as the list is written; the blank slots
+    // between a sentence's words (a blank at either end) would put two
+    // blanks together, which the list never has.
+    if (word.front() == U' ' || word.back() == U' ') return false;
     if (word.find(U' ') != Text::npos)
         return kLanguagePartitives.find(U" " + LCase(word) + U" ") != TextView::npos;
     struct Entries {
