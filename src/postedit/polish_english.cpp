@@ -226,7 +226,7 @@ void Agree_Pronoun_Subjects(Text& s) {
 void A_Few_For_Muutama(Text& s) {
     bool muutama = false;
     for (long k = 1; k <= SourceCount && !muutama; ++k)
-        muutama = Starts_With(LCase(SourceWords[k]), U"muutam");
+        muutama = SourceWords[k].size() >= 6 && Lower_Is(TextView(SourceWords[k]).substr(0, 6), U"muutam");
     if (!muutama) return;
     if (Starts_With(s, U"Few ")) s.replace(0, 4, U"A few ");
     if (Starts_With(s, U"The few ")) s.replace(0, 8, U"A few ");

@@ -158,6 +158,17 @@ TEST_F(PolishEnglish, LanguageObjectsStandBare) {
     Expect_All({{U"He is speaking the French.", U"He is speaking the French."}});
 }
 
+// "muutama" in any form and capitals is "a few"; a source without it (or
+// with a shorter word) leaves "few" alone.
+TEST_F(PolishEnglish, FewAfterMuutamaIsAFew) {
+    Set_Last_Source(U"MUUTAMAT");
+    Expect_All({{U"Few people came and the few birds sang.", U"A few people came and a few birds sang."}});
+    Set_Last_Source(U"Muutamassa");
+    Expect_All({{U"He saw few birds.", U"He saw a few birds."}});
+    Set_Last_Source(U"muuta");
+    Expect_All({{U"He saw few birds.", U"He saw few birds."}});
+}
+
 TEST_F(PolishEnglish, TableMendsFinishedSentences) {
     Expect_All({
         {U"He complained from the food.", U"He complained about the food."},
