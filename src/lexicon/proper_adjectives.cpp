@@ -7,7 +7,8 @@
 #include "lexicon/proper_adjectives.h"
 
 #include <algorithm>
-#include <vector>
+#include <iterator>
+#include <unordered_set>
 
 namespace quorva {
 
@@ -77,9 +78,9 @@ bool Is_Language_Partitive(const Text& word) {
         U" tanskaa hollantia portugalia arabiaa kreikkaa latinaa puolaa unkaria turkkia koreaa islantia"
         U" hepreaa hindiä ukrainaa tšekkiä saamea ";
     if (word.empty()) return false;
-    // Asked of every word of every sentence: a word of one piece is compared
-    // with the entries, without the lower-case copy and the search through
-    // the whole list. A text with blanks in it is searched for as it stands,
+    // Asked of every word of every sentence: a word of one piece is lowered
+    // on the stack and looked up in a set of the entries, without a copy on
+    // the heap and a search through the whole list. A text with blanks in it is searched for as it stands,
     // so that it may span entries as the list is written; the blank slots
     // between a sentence's words (a blank at either end) would put two
     // blanks together, which the list never has.
@@ -87,7 +88,7 @@ bool Is_Language_Partitive(const Text& word) {
     if (word.find(U' ') != Text::npos)
         return kLanguagePartitives.find(U" " + LCase(word) + U" ") != TextView::npos;
     struct Entries {
-        std::vector<TextView> entry;
+        std::unordered_set<TextView> entry;
         size_t shortest = ~size_t{0};
         size_t longest = 0;
     };
@@ -98,16 +99,19 @@ bool Is_Language_Partitive(const Text& word) {
              at = blank + 1, blank = kLanguagePartitives.find(U' ', at)) {
             if (blank == at) continue;
             const TextView entry = kLanguagePartitives.substr(at, blank - at);
-            e.entry.push_back(entry);
+            e.entry.insert(entry);
             e.shortest = std::min(e.shortest, entry.size());
             e.longest = std::max(e.longest, entry.size());
         }
         return e;
     }();
     if (word.size() < entries.shortest || word.size() > entries.longest) return false;
-    for (TextView entry : entries.entry)
-        if (Lower_Is(word, entry)) return true;
-    return false;
+    // A word longer than the buffer is longer than any entry too.
+    Char lowered[32];
+    if (word.size() > std::size(lowered)) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        lowered[i] = LCase_Char(word[i]);
+    return entries.entry.count(TextView(lowered, word.size())) > 0;
 }
 
 }  // namespace quorva
