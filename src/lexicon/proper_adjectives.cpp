@@ -89,6 +89,7 @@ bool Is_Language_Partitive(const Text& word) {
         return kLanguagePartitives.find(U" " + LCase(word) + U" ") != TextView::npos;
     struct Entries {
         std::unordered_set<TextView> entry;
+        Text last_letters;  // each entry's last letter, once
         size_t shortest = ~size_t{0};
         size_t longest = 0;
     };
@@ -100,12 +101,14 @@ bool Is_Language_Partitive(const Text& word) {
             if (blank == at) continue;
             const TextView entry = kLanguagePartitives.substr(at, blank - at);
             e.entry.insert(entry);
+            if (e.last_letters.find(entry.back()) == Text::npos) e.last_letters += entry.back();
             e.shortest = std::min(e.shortest, entry.size());
             e.longest = std::max(e.longest, entry.size());
         }
         return e;
     }();
     if (word.size() < entries.shortest || word.size() > entries.longest) return false;
+    if (entries.last_letters.find(LCase_Char(word.back())) == Text::npos) return false;
     // A word longer than the buffer is longer than any entry too.
     Char lowered[32];
     if (word.size() > std::size(lowered)) return false;
