@@ -6,6 +6,10 @@
 // word left untranslated could look like (tai).
 #include "lexicon/proper_adjectives.h"
 
+#include <algorithm>
+#include <iterator>
+#include <unordered_set>
+
 namespace quorva {
 
 Text Proper_Adjectives() {
@@ -73,8 +77,44 @@ bool Is_Language_Partitive(const Text& word) {
         U" suomea englantia ruotsia saksaa ranskaa espanjaa venäjää italiaa kiinaa japania viroa norjaa"
         U" tanskaa hollantia portugalia arabiaa kreikkaa latinaa puolaa unkaria turkkia koreaa islantia"
         U" hepreaa hindiä ukrainaa tšekkiä saamea ";
-    const Text lowered = LCase(word);
-    return !lowered.empty() && TextView(kLanguagePartitives).find(U" " + lowered + U" ") != TextView::npos;
+    if (word.empty()) return false;
+    // Asked of every word of every sentence: a word of one piece is lowered
+    // on the stack and looked up in a set of the entries, without a copy on
+    // the heap and a search through the whole list. A text with blanks in it is searched for as it stands,
+    // so that it may span entries as the list is written; the blank slots
+    // between a sentence's words (a blank at either end) would put two
+    // blanks together, which the list never has.
+    if (word.front() == U' ' || word.back() == U' ') return false;
+    if (word.find(U' ') != Text::npos)
+        return kLanguagePartitives.find(U" " + LCase(word) + U" ") != TextView::npos;
+    struct Entries {
+        std::unordered_set<TextView> entry;
+        Text last_letters;  // each entry's last letter, once
+        size_t shortest = ~size_t{0};
+        size_t longest = 0;
+    };
+    static const Entries entries = [] {
+        Entries e;
+        size_t at = 1;
+        for (size_t blank = kLanguagePartitives.find(U' ', at); blank != TextView::npos;
+             at = blank + 1, blank = kLanguagePartitives.find(U' ', at)) {
+            if (blank == at) continue;
+            const TextView entry = kLanguagePartitives.substr(at, blank - at);
+            e.entry.insert(entry);
+            if (e.last_letters.find(entry.back()) == Text::npos) e.last_letters += entry.back();
+            e.shortest = std::min(e.shortest, entry.size());
+            e.longest = std::max(e.longest, entry.size());
+        }
+        return e;
+    }();
+    if (word.size() < entries.shortest || word.size() > entries.longest) return false;
+    if (entries.last_letters.find(LCase_Char(word.back())) == Text::npos) return false;
+    // A word longer than the buffer is longer than any entry too.
+    Char lowered[32];
+    if (word.size() > std::size(lowered)) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        lowered[i] = LCase_Char(word[i]);
+    return entries.entry.count(TextView(lowered, word.size())) > 0;
 }
 
 }  // namespace quorva

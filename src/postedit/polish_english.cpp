@@ -226,7 +226,7 @@ void Agree_Pronoun_Subjects(Text& s) {
 void A_Few_For_Muutama(Text& s) {
     bool muutama = false;
     for (long k = 1; k <= SourceCount && !muutama; ++k)
-        muutama = Starts_With(LCase(SourceWords[k]), U"muutam");
+        muutama = SourceWords[k].size() >= 6 && Lower_Is(TextView(SourceWords[k]).substr(0, 6), U"muutam");
     if (!muutama) return;
     if (Starts_With(s, U"Few ")) s.replace(0, 4, U"A few ");
     if (Starts_With(s, U"The few ")) s.replace(0, 8, U"A few ");
@@ -257,23 +257,30 @@ constexpr Stative_Verb kStativeVerbs[] = {
     {U"lacking", U"lacks", U"lack"},
 };
 
-bool Word_Ends_At(const Text& s, size_t at) {
-    return at >= s.size() || !Is_Letter(s[at]);
-}
-
 // "is belonging" becomes "belongs", "are needing" "need", "am knowing"
 // "know"; a negated or questioned form ("is not belonging", "is it") has
 // another word between and stays.
+//
+// One pass over the blanks: a replacement makes no new match (what it writes
+// is a single verb) and matches never overlap, so every match is replaced
+// where it stands, as a search for each row in turn would replace it.
 void Simple_Present_Of_Stative_Verbs(Text& s) {
     if (s.find(U"ing") == Text::npos) return;
-    for (const auto& verb : kStativeVerbs) {
+    for (size_t at = s.find(U' '); at != Text::npos; at = s.find(U' ', at + 1)) {
+        const TextView rest = TextView(s).substr(at);
         for (TextView be : {U" is "sv, U" are "sv, U" am "sv}) {
-            Text find = Text(be) + Text(verb.ing);
-            for (size_t at = s.find(find); at != Text::npos; at = s.find(find, at + 1)) {
-                if (!Word_Ends_At(s, at + find.size())) continue;
-                const TextView with = be == U" is "sv ? verb.third : verb.base;
-                s.replace(at + 1, find.size() - 1, with);
+            if (!rest.starts_with(be)) continue;
+            size_t end = at + be.size();
+            while (end < s.size() && Is_Letter(s[end]))
+                ++end;
+            const TextView word = TextView(s).substr(at + be.size(), end - at - be.size());
+            if (!word.ends_with(U"ing"sv)) break;
+            for (const auto& verb : kStativeVerbs) {
+                if (word != verb.ing) continue;
+                s.replace(at + 1, end - at - 1, be == U" is "sv ? verb.third : verb.base);
+                break;
             }
+            break;
         }
     }
 }

@@ -129,6 +129,46 @@ TEST_F(PolishEnglish, DoubledWordsAreWrittenOnce) {
     });
 }
 
+// A verb of state in the progressive becomes the simple present, every time
+// it stands so in the sentence; a word between, a longer word or a sentence
+// opening with the verb leave it.
+TEST_F(PolishEnglish, StativeVerbsTakeTheSimplePresent) {
+    Expect_All({
+        {U"It is belonging to him and they are needing it.", U"It belongs to him and they need it."},
+        {U"I am knowing that it is containing water.", U"I know that it contains water."},
+        {U"It is knowing, is knowing.", U"It knows, knows."},
+        {U"We are owning", U"We own"},
+        {U"It is not belonging to him.", U"It is not belonging to him."},
+        {U"He is knowingly late.", U"He is knowingly late."},
+        {U"This belonging is his.", U"This belonging is his."},
+    });
+}
+
+// A language as the object ("puhuu ranskaa", in any capitals) loses its
+// article and the progressive; without the language's partitive in the
+// source the sentence stays.
+TEST_F(PolishEnglish, LanguageObjectsStandBare) {
+    Set_Last_Source(U"RANSKAA");
+    Expect_All({{U"He is speaking the French.", U"He speaks French."}});
+    Set_Last_Source(U"Ranskaa");
+    Expect_All({{U"They learn a Spanish.", U"They learn Spanish."}});
+    Set_Last_Source(U"ranskalaista");
+    Expect_All({{U"He is speaking the French.", U"He is speaking the French."}});
+    Set_Last_Source(U"ranskaa kieltä");
+    Expect_All({{U"He is speaking the French.", U"He is speaking the French."}});
+}
+
+// "muutama" in any form and capitals is "a few"; a source without it (or
+// with a shorter word) leaves "few" alone.
+TEST_F(PolishEnglish, FewAfterMuutamaIsAFew) {
+    Set_Last_Source(U"MUUTAMAT");
+    Expect_All({{U"Few people came and the few birds sang.", U"A few people came and a few birds sang."}});
+    Set_Last_Source(U"Muutamassa");
+    Expect_All({{U"He saw few birds.", U"He saw a few birds."}});
+    Set_Last_Source(U"muuta");
+    Expect_All({{U"He saw few birds.", U"He saw few birds."}});
+}
+
 TEST_F(PolishEnglish, TableMendsFinishedSentences) {
     Expect_All({
         {U"He complained from the food.", U"He complained about the food."},
