@@ -12,12 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QWindow>
 #include <cmath>
 
@@ -371,11 +368,13 @@ void QtFront::Build_Control(WindowState& state, Control& control) {
                 edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 edit->setReadOnly(box.Locked);
                 if (box.BorderStyle == 0) edit->setFrameShape(QFrame::NoFrame);
-                QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this, b] { Pull_Text(*b); });
-                QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, this,
+                QObject::connect(edit, &PaneEdit::contentsChange, this,
+                                 [this, b](qsizetype position, qsizetype removed, qsizetype added) {
+                                     Pull_Edit(*b, position, removed, added);
+                                 });
+                QObject::connect(edit, &PaneEdit::cursorPositionChanged, this,
                                  [this, b] { Pull_Selection(*b); });
-                QObject::connect(edit, &QPlainTextEdit::selectionChanged, this,
-                                 [this, b] { Pull_Selection(*b); });
+                QObject::connect(edit, &PaneEdit::selectionChanged, this, [this, b] { Pull_Selection(*b); });
                 edit->viewport()->installEventFilter(this);
                 by_object_.insert(edit->viewport(), b);
                 widget = edit;
@@ -648,20 +647,20 @@ void QtFront::Push(Binding& b) {
     switch (c.Kind) {
         case ControlKind::TextBox: {
             auto& box = static_cast<TextBox&>(c);
-            auto* multi = qobject_cast<QPlainTextEdit*>(w);
+            auto* multi = qobject_cast<PaneEdit*>(w);
             auto* single = qobject_cast<QLineEdit*>(w);
             bool text_changed = all || !b.shown.Same(box.Text);
             if (text_changed) {
                 b.shown.Keep(box.Text);
-                if (multi) multi->setPlainText(To_QString(box.Text));
+                if (multi) {
+                    std::u16string shown(Widget_Text_Length(box.Text), u'\0');
+                    Write_Widget_Text(box.Text, shown.data());
+                    multi->Set_Text(std::move(shown));
+                }
                 if (single) single->setText(To_QString(box.Text));
             }
             if (single && all) single->setAlignment(Alignment_Of(box.Alignment));
-            if (multi && all && box.Alignment == vbCenter) {
-                QTextOption option = multi->document()->defaultTextOption();
-                option.setAlignment(Qt::AlignHCenter);
-                multi->document()->setDefaultTextOption(option);
-            }
+            if (multi && all) multi->Set_Alignment(Alignment_Of(box.Alignment));
             if (text_changed || box.SelStart != b.sel_start || box.SelLength != b.sel_length) {
                 long length = static_cast<long>(box.Text.size());
                 long start = std::clamp(box.SelStart, 0L, length);
@@ -670,12 +669,7 @@ void QtFront::Push(Binding& b) {
                 b.sel_length = box.SelLength;
                 int ws = static_cast<int>(To_Widget_Position(box.Text, start));
                 int we = static_cast<int>(To_Widget_Position(box.Text, end));
-                if (multi) {
-                    QTextCursor cursor = multi->textCursor();
-                    cursor.setPosition(ws);
-                    cursor.setPosition(we, QTextCursor::KeepAnchor);
-                    multi->setTextCursor(cursor);
-                }
+                if (multi) multi->Set_Selection(ws, we);
                 if (single) single->setSelection(ws, we - ws);
             }
             break;
@@ -833,10 +827,36 @@ void QtFront::Pull_Text(Binding& b) {
     if (pushing_) return;
     auto& box = static_cast<TextBox&>(*b.control);
     Text text;
-    if (auto* multi = qobject_cast<QPlainTextEdit*>(b.widget)) text = From_QString(multi->toPlainText());
+    if (auto* multi = qobject_cast<PaneEdit*>(b.widget)) text = From_Widget_Text(multi->Text_View());
     if (auto* single = qobject_cast<QLineEdit*>(b.widget)) text = From_QString(single->text());
     if (text == box.Text) return;
     box.Text = std::move(text);
+    Text_Pulled(b);
+}
+
+// An edit in a pane changes the program's text by the same piece, so that
+// typing in a long pane does not convert all of it at every key. When the
+// program's text is no longer the one the pane last showed (the program
+// changed it and the pane has not shown that yet), the pane's whole text is
+// taken, as for a one-line box.
+void QtFront::Pull_Edit(Binding& b, qsizetype position, qsizetype removed, qsizetype added) {
+    if (pushing_ || (removed == 0 && added == 0)) return;
+    auto& box = static_cast<TextBox&>(*b.control);
+    auto* pane = static_cast<PaneEdit*>(b.widget);
+    if (!b.shown.Same(box.Text)) {
+        Pull_Text(b);
+        return;
+    }
+    std::u16string_view now = pane->Text_View();
+    long from = From_Widget_Position(box.Text, static_cast<long>(position));
+    long to = From_Widget_Position(box.Text, static_cast<long>(position + removed));
+    Text inserted = From_Widget_Text(now.substr(static_cast<size_t>(position), static_cast<size_t>(added)));
+    box.Text.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), inserted);
+    Text_Pulled(b);
+}
+
+void QtFront::Text_Pulled(Binding& b) {
+    auto& box = static_cast<TextBox&>(*b.control);
     b.shown.Keep(box.Text);
     Pull_Selection(b);
     if (!Ui_Busy()) {
@@ -850,10 +870,9 @@ void QtFront::Pull_Selection(Binding& b) {
     auto& box = static_cast<TextBox&>(*b.control);
     int anchor = 0;
     int position = 0;
-    if (auto* multi = qobject_cast<QPlainTextEdit*>(b.widget)) {
-        QTextCursor cursor = multi->textCursor();
-        anchor = cursor.anchor();
-        position = cursor.position();
+    if (auto* multi = qobject_cast<PaneEdit*>(b.widget)) {
+        anchor = static_cast<int>(multi->Anchor());
+        position = static_cast<int>(multi->Position());
     }
     if (auto* single = qobject_cast<QLineEdit*>(b.widget)) {
         position = single->cursorPosition();
@@ -1018,8 +1037,8 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
                 // The handler reads the caret where the double click fell.
                 auto& box = static_cast<TextBox&>(c);
                 int at = -1;
-                if (auto* multi = qobject_cast<QPlainTextEdit*>(b->widget))
-                    at = multi->cursorForPosition(mouse->position().toPoint()).position();
+                if (auto* multi = qobject_cast<PaneEdit*>(b->widget))
+                    at = static_cast<int>(multi->Position_At(mouse->position().toPoint()));
                 if (auto* single = qobject_cast<QLineEdit*>(b->widget))
                     at = single->cursorPositionAt(mouse->position().toPoint());
                 if (at >= 0) {

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <algorithm>
 #include <cstdio>
@@ -110,7 +109,7 @@ void QtUi::Screen_MousePointer(int pointer) {
 
 void QtUi::Cut_Focused() {
     QWidget* focus = QApplication::focusWidget();
-    if (auto* multi = qobject_cast<QPlainTextEdit*>(focus))
+    if (auto* multi = qobject_cast<PaneEdit*>(focus))
         multi->cut();
     else if (auto* single = qobject_cast<QLineEdit*>(focus))
         single->cut();
@@ -118,7 +117,7 @@ void QtUi::Cut_Focused() {
 
 void QtUi::Paste_Focused() {
     QWidget* focus = QApplication::focusWidget();
-    if (auto* multi = qobject_cast<QPlainTextEdit*>(focus))
+    if (auto* multi = qobject_cast<PaneEdit*>(focus))
         multi->paste();
     else if (auto* single = qobject_cast<QLineEdit*>(focus))
         single->paste();

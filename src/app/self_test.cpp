@@ -15,12 +15,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTextCursor>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -151,8 +149,7 @@ void Check_Window_Captions(QtFront& front, Form& form, const std::string& settin
     for (qsizetype i = 0; i < widgets.size(); ++i) {
         QWidget* w = widgets[i];
         std::string name = w->objectName().toStdString();
-        bool box =
-            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+        bool box = qobject_cast<PaneEdit*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
         if (box)
             Check(w->geometry().right() < area->width(), where + name + " ends inside the window (" +
                                                              std::to_string(w->geometry().right() + 1) +
@@ -264,8 +261,8 @@ void Check_User_Entry(QtFront& front) {
 int Run_Self_Test(QtFront& front) {
     // Message boxes are answered by script: nobody is there to click them.
     ScopedScriptedUi scripted;
-    auto* left = qobject_cast<QPlainTextEdit*>(front.Widget_Of(Form1.Text1[0]));
-    auto* right = qobject_cast<QPlainTextEdit*>(front.Widget_Of(Form1.Text1[1]));
+    auto* left = qobject_cast<PaneEdit*>(front.Widget_Of(Form1.Text1[0]));
+    auto* right = qobject_cast<PaneEdit*>(front.Widget_Of(Form1.Text1[1]));
     QWidget* translate = front.Widget_Of(Form1.Label1[4]);
     FormWindow* window = front.Window_Of(Form1);
     Check(left && right && translate && window, "the main window has its panes and command row");
@@ -292,8 +289,7 @@ int Run_Self_Test(QtFront& front) {
     front.Sync();
     QString expected = QString::fromUtf8("Hyvää päivää\nmaailma \xF0\x9F\x98\x80");
     Check(left->toPlainText() == expected, "the pane shows the model's text: " + Show(left->toPlainText()));
-    Check(left->textCursor().selectionStart() == 13 &&
-              left->textCursor().selectedText() == QStringLiteral("maa"),
+    Check(left->Selection_Start() == 13 && left->Selected_Text() == QStringLiteral("maa"),
           "the pane shows the model's selection");
 
     // What the user types reaches the model.
@@ -381,9 +377,7 @@ int Run_Self_Test(QtFront& front) {
     auto handler = Form1.Text1[0].On_DblClick;
     Form1.Text1[0].On_DblClick = [&caret_at_click] { caret_at_click = Form1.Text1[0].SelStart; };
     {
-        QTextCursor cursor(left->document());
-        cursor.setPosition(7);
-        QPointF at = left->cursorRect(cursor).center();
+        QPointF at = left->Caret_Rect(7).center();
         QMouseEvent press(QEvent::MouseButtonDblClick, at, left->viewport()->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(left->viewport(), &press);
