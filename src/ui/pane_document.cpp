@@ -169,7 +169,11 @@ PaneDocument::Change PaneDocument::Apply(size_t from, size_t to, std::u16string_
 // text, and so every later cut, is the same as before, shifted.
 void PaneDocument::Reindex(size_t from, size_t old_to, size_t added) {
     const int64_t delta = static_cast<int64_t>(added) - static_cast<int64_t>(old_to - from);
-    const size_t first = Block_At(from);
+    // A block cut short of its line's end is cut by what follows it up to
+    // kMaxBlock units on: an edit there may move the cut.
+    size_t first = Block_At(from);
+    while (first > 0 && text_[starts_[first] - 1] != u'\n' && starts_[first - 1] + kMaxBlock >= from)
+        --first;
     size_t kept = Block_At(old_to) + 1;  // the first old block that starts after the edit
     const size_t old_count = starts_.size();
     std::vector<uint32_t> cuts;
