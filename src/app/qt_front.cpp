@@ -251,6 +251,12 @@ struct QtFront::Binding {
     int pointer = -1;
     Text text;        // caption
     ShownText shown;  // a text box's text
+    // A pane position and the program's position of the same place in the
+    // text as it is now, so that mapping a caret near it scans only the
+    // text between (typing at the end of a long pane).
+    long mapped_widget = 0;
+    long mapped_model = 0;
+    size_t mapped_size = 0;  // the program's text length the pair was taken at
     long sel_start = -1;
     long sel_length = -1;
     std::vector<Text> items;
@@ -652,8 +658,12 @@ void QtFront::Push(Binding& b) {
             bool text_changed = all || !b.shown.Same(box.Text);
             if (text_changed) {
                 b.shown.Keep(box.Text);
+                b.mapped_widget = b.mapped_model = 0;
                 if (multi) {
-                    std::u16string shown(Widget_Text_Length(box.Text), u'\0');
+                    size_t length = Widget_Text_Length(box.Text);
+                    std::u16string shown;
+                    shown.reserve(length + length / 32 + 1024);
+                    shown.resize(length);
                     Write_Widget_Text(box.Text, shown.data());
                     multi->Set_Text(std::move(shown));
                 }
@@ -823,6 +833,23 @@ void QtFront::Push_Focus() {
 
 // ---- from the widgets to the model -------------------------------------------------------
 
+// The program's position of a pane position, scanning from the last pair
+// mapped where that lies before it.
+long QtFront::Model_Position(Binding& b, long widget_position) {
+    const Text& text = static_cast<TextBox&>(*b.control).Text;
+    if (b.mapped_size != text.size() || b.mapped_model > static_cast<long>(text.size()) ||
+        widget_position < b.mapped_widget) {
+        b.mapped_widget = b.mapped_model = 0;
+    }
+    long model =
+        b.mapped_model + From_Widget_Position(TextView(text).substr(static_cast<size_t>(b.mapped_model)),
+                                              widget_position - b.mapped_widget);
+    b.mapped_widget = widget_position;
+    b.mapped_model = model;
+    b.mapped_size = text.size();
+    return model;
+}
+
 void QtFront::Pull_Text(Binding& b) {
     if (pushing_) return;
     auto& box = static_cast<TextBox&>(*b.control);
@@ -831,6 +858,7 @@ void QtFront::Pull_Text(Binding& b) {
     if (auto* single = qobject_cast<QLineEdit*>(b.widget)) text = From_QString(single->text());
     if (text == box.Text) return;
     box.Text = std::move(text);
+    b.mapped_widget = b.mapped_model = 0;
     Text_Pulled(b);
 }
 
@@ -848,10 +876,17 @@ void QtFront::Pull_Edit(Binding& b, qsizetype position, qsizetype removed, qsize
         return;
     }
     std::u16string_view now = pane->Text_View();
-    long from = From_Widget_Position(box.Text, static_cast<long>(position));
-    long to = From_Widget_Position(box.Text, static_cast<long>(position + removed));
+    long from = Model_Position(b, static_cast<long>(position));
+    long to = Model_Position(b, static_cast<long>(position + removed));
     Text inserted = From_Widget_Text(now.substr(static_cast<size_t>(position), static_cast<size_t>(added)));
+    // Room to grow, as in the pane's own buffer: a long text is not doubled
+    // at the first key typed into it.
+    size_t need = box.Text.size() - static_cast<size_t>(to - from) + inserted.size();
+    if (need > box.Text.capacity()) box.Text.reserve(need + need / 32 + 1024);
     box.Text.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), inserted);
+    b.mapped_widget = static_cast<long>(position + added);
+    b.mapped_model = from + static_cast<long>(inserted.size());
+    b.mapped_size = box.Text.size();
     Text_Pulled(b);
 }
 
@@ -883,8 +918,14 @@ void QtFront::Pull_Selection(Binding& b) {
             anchor = position == start ? end : start;
         }
     }
-    long start = From_Widget_Position(box.Text, std::min(anchor, position));
-    long end = From_Widget_Position(box.Text, std::max(anchor, position));
+    long start = 0, end = 0;
+    if (qobject_cast<PaneEdit*>(b.widget)) {
+        start = Model_Position(b, std::min(anchor, position));
+        end = anchor == position ? start : Model_Position(b, std::max(anchor, position));
+    } else {
+        start = From_Widget_Position(box.Text, std::min(anchor, position));
+        end = From_Widget_Position(box.Text, std::max(anchor, position));
+    }
     box.SelStart = start;
     box.SelLength = end - start;
     b.sel_start = box.SelStart;

@@ -158,6 +158,10 @@ size_t PaneDocument::Block_At_Row(int64_t row, int* row_in_block) const {
 PaneDocument::Change PaneDocument::Apply(size_t from, size_t to, std::u16string_view with) {
     from = std::min(from, text_.size());
     to = std::clamp(to, from, text_.size());
+    // A text that grows gets room for more, so that typing into a long text
+    // does not double its buffer at the first key.
+    size_t need = text_.size() - (to - from) + with.size();
+    if (need > text_.capacity()) text_.reserve(need + need / 32 + 1024);
     text_.replace(from, to - from, with);
     Reindex(from, to, with.size());
     return Change{from, to - from, with.size()};
@@ -189,20 +193,14 @@ void PaneDocument::Reindex(size_t from, size_t old_to, size_t added) {
     }
     if (!met) kept = old_count;
 
-    std::vector<uint32_t> starts;
-    std::vector<int32_t> rows;
-    size_t count = first + 1 + cuts.size() + (old_count - kept);
-    starts.reserve(count);
-    rows.reserve(count);
-    starts.insert(starts.end(), starts_.begin(), starts_.begin() + static_cast<ptrdiff_t>(first) + 1);
-    rows.insert(rows.end(), rows_.begin(), rows_.begin() + static_cast<ptrdiff_t>(first));
-    starts.insert(starts.end(), cuts.begin(), cuts.end());
-    for (size_t i = kept; i < old_count; ++i)
-        starts.push_back(static_cast<uint32_t>(static_cast<int64_t>(starts_[i]) + delta));
-    starts_.swap(starts);
-    rows.resize(first + 1 + cuts.size(), 0);
-    rows.insert(rows.end(), rows_.begin() + static_cast<ptrdiff_t>(kept), rows_.end());
-    rows_.swap(rows);
+    // In place, so that an edit in a pane of many lines allocates nothing.
+    const auto gone_from = static_cast<ptrdiff_t>(first) + 1, gone_to = static_cast<ptrdiff_t>(kept);
+    starts_.erase(starts_.begin() + gone_from, starts_.begin() + gone_to);
+    starts_.insert(starts_.begin() + gone_from, cuts.begin(), cuts.end());
+    for (size_t i = first + 1 + cuts.size(); i < starts_.size(); ++i)
+        starts_[i] = static_cast<uint32_t>(static_cast<int64_t>(starts_[i]) + delta);
+    rows_.erase(rows_.begin() + gone_from - 1, rows_.begin() + gone_to);
+    rows_.insert(rows_.begin() + gone_from - 1, cuts.size() + 1, 0);
     for (size_t i = first; i <= first + cuts.size(); ++i)
         rows_[i] = -Estimate(i);
     Rebuild_Sums();
