@@ -48,6 +48,12 @@ std::u16string Plain_Lines(const QString& text) {
     return out;
 }
 
+// Ctrl+Y redoes, as on the platform the windows were made for, whatever
+// the desktop's own key for it.
+bool Is_Ctrl_Y(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Y && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
 QString To_QString(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -599,6 +605,7 @@ bool PaneEdit::Is_Edit_Key(QKeyEvent* event) const {
     };
     for (auto key : keys)
         if (event->matches(key)) return true;
+    if (Is_Ctrl_Y(event)) return true;
     Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     return modifiers == Qt::NoModifier && !event->text().isEmpty() && event->key() < Qt::Key_Escape;
 }
@@ -699,7 +706,7 @@ bool PaneEdit::Handle_Key(QKeyEvent* e) {
         paste();
     } else if (e->matches(QKeySequence::Undo)) {
         undo();
-    } else if (e->matches(QKeySequence::Redo)) {
+    } else if (e->matches(QKeySequence::Redo) || Is_Ctrl_Y(e)) {
         redo();
     } else if (e->matches(QKeySequence::DeleteStartOfWord) || e->matches(QKeySequence::DeleteEndOfWord)) {
         if (anchor_ == caret_) {
