@@ -723,6 +723,8 @@ bool PaneEdit::Handle_Key(QKeyEvent* e) {
         Replace_Selection({}, EditKind::Delete);
     } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         Replace_Selection(u"\n", EditKind::Typing);
+    } else if (e->key() == Qt::Key_Tab && e->modifiers() == Qt::NoModifier) {
+        Replace_Selection(u"\t", EditKind::Typing);
     } else {
         QString text = e->text();
         Qt::KeyboardModifiers modifiers = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
@@ -746,6 +748,13 @@ bool PaneEdit::event(QEvent* event) {
         }
     }
     return QAbstractScrollArea::event(event);
+}
+
+// Tab types a tab into an editable pane, as in Qt's own text boxes; it
+// moves the focus on from a read-only one.
+bool PaneEdit::focusNextPrevChild(bool next) {
+    if (!read_only_) return false;
+    return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 void PaneEdit::keyPressEvent(QKeyEvent* event) {

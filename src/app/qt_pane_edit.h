@@ -97,6 +97,7 @@ class PaneEdit : public QAbstractScrollArea {
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     QTextLayout* Layout(size_t block);

@@ -289,6 +289,7 @@ void Check_Pane_Editing(QtFront& front, PaneEdit* pane) {
         {U"abc", 0, 0, {{Qt::Key_Delete}}, U"bc", 0, 0, "Delete deletes after the caret"},
         {U"abc", 1, 1, {{Qt::Key_Backspace}}, U"ac", 1, 0, "Backspace deletes the selection"},
         {U"ab", 1, 0, {{Qt::Key_Return}}, U"a\r\nb", 3, 0, "Enter breaks the line"},
+        {U"ab", 1, 0, {{Qt::Key_Tab}}, U"a\tb", 2, 0, "Tab types a tab"},
         {U"yksi\r\nkaksi",
          11,
          0,
