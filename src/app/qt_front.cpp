@@ -677,8 +677,14 @@ void QtFront::Push(Binding& b) {
                 long end = std::clamp(start + std::max(0L, box.SelLength), start, length);
                 b.sel_start = box.SelStart;
                 b.sel_length = box.SelLength;
-                int ws = static_cast<int>(To_Widget_Position(box.Text, start));
-                int we = static_cast<int>(To_Widget_Position(box.Text, end));
+                int ws = 0, we = 0;
+                if (multi) {
+                    ws = static_cast<int>(Widget_Position(b, start));
+                    we = end == start ? ws : static_cast<int>(Widget_Position(b, end));
+                } else {
+                    ws = static_cast<int>(To_Widget_Position(box.Text, start));
+                    we = static_cast<int>(To_Widget_Position(box.Text, end));
+                }
                 if (multi) multi->Set_Selection(ws, we);
                 if (single) single->setSelection(ws, we - ws);
             }
@@ -848,6 +854,28 @@ long QtFront::Model_Position(Binding& b, long widget_position) {
     b.mapped_model = model;
     b.mapped_size = text.size();
     return model;
+}
+
+// The pane position of a program's position, the other way round: the
+// caret that a run moves on through a long pane is mapped from where it was.
+long QtFront::Widget_Position(Binding& b, long model_position) {
+    const Text& text = static_cast<TextBox&>(*b.control).Text;
+    if (b.mapped_size != text.size() || b.mapped_model > static_cast<long>(text.size()) ||
+        model_position < b.mapped_model) {
+        b.mapped_widget = b.mapped_model = 0;
+    }
+    long widget =
+        b.mapped_widget + To_Widget_Position(TextView(text).substr(static_cast<size_t>(b.mapped_model)),
+                                             model_position - b.mapped_model);
+    // A position between the CR and the LF of a line break is no place to
+    // go on from.
+    const auto at = static_cast<size_t>(model_position);
+    if (!(at > 0 && at < text.size() && text[at - 1] == U'\r' && text[at] == U'\n')) {
+        b.mapped_widget = widget;
+        b.mapped_model = model_position;
+        b.mapped_size = text.size();
+    }
+    return widget;
 }
 
 void QtFront::Pull_Text(Binding& b) {

@@ -80,6 +80,7 @@ class QtFront : public QObject {
     void Pull_Edit(Binding& binding, qsizetype position, qsizetype removed, qsizetype added);
     void Text_Pulled(Binding& binding);
     long Model_Position(Binding& binding, long widget_position);
+    long Widget_Position(Binding& binding, long model_position);
     void Pull_Selection(Binding& binding);
     Binding* Binding_Of(QObject* object) const;
     WindowState* State_Of(const Form& form) const;
