@@ -7,12 +7,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -411,6 +414,28 @@ void Check_Pane_Editing(QtFront& front, PaneEdit* pane) {
     Check(Form1.Text1[0].SelStart == 5 && Form1.Text1[0].SelLength == 8,
           "a drag selects: " + std::to_string(Form1.Text1[0].SelStart) + "+" +
               std::to_string(Form1.Text1[0].SelLength));
+
+    // What an input method commits is typed in place of the selection.
+    {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("\u00e4\u00f6"));
+        QApplication::sendEvent(pane, &commit);
+    }
+    Check(Form1.Text1[0].Text == U"yksi \u00e4\u00f6lme" && Form1.Text1[0].SelStart == 7,
+          "an input method's text is typed: " + To_Utf8(Form1.Text1[0].Text));
+
+    // Text dropped on the pane goes in where it falls, its line breaks with it.
+    {
+        QMimeData data;
+        data.setText(QStringLiteral("uusi\r\nrivi "));
+        QPointF point = at(0);
+        QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+    }
+    Check(Form1.Text1[0].Text == U"uusi\r\nrivi yksi \u00e4\u00f6lme",
+          "dropped text goes in where it falls: " + To_Utf8(Form1.Text1[0].Text));
 }
 
 // A pane of many lines: the end is reached and shown, typing there changes
