@@ -1,9 +1,9 @@
 // bench_window_memory: the peak memory of the real window with a large pane.
 // The window opens offscreen, the left pane gets a text (pasted, or set by
 // the program), Translate runs, both panes scroll to their end, with
-// --resize the window is widened, and 200 characters are typed at the end of
-// the left pane. After each step the program prints the time so far and the
-// process's peak and current resident memory; the typing also its time a key.
+// --resize the window is widened, 200 characters are typed at the end of
+// the left pane and the left pane is paged up a thousand times. After each step the program prints the time
+// so far and the process's peak and current resident memory; the typing also its time a key.
 //
 //   QT_QPA_PLATFORM=offscreen bench_window_memory [--en-fi] [--set] [--resize] INPUT
 //
@@ -156,6 +156,12 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         std::printf("typing: %.2f ms a key\n", typing.nsecsElapsed() / 1e6 / kKeys);
         Report("typed");
+        // A thousand pages up through the left pane: the laid-out lines kept
+        // stay bounded.
+        for (int i = 0; i < 1000; ++i)
+            Key(left, Qt::Key_PageUp, Qt::NoModifier);
+        QApplication::processEvents();
+        Report("paged");
         std::printf("panes: %lld and %lld lines, %zu and %zu characters\n",
                     static_cast<long long>(left->Line_Count()), static_cast<long long>(right->Line_Count()),
                     Form1.Text1[0].Text.size(), Form1.Text1[1].Text.size());

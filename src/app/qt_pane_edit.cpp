@@ -21,8 +21,10 @@ namespace {
 
 // The blank border around the text, as Qt's text boxes leave it.
 constexpr int kMargin = 4;
-// Laid-out blocks kept at most; more are dropped all at once.
-constexpr size_t kKeptLayouts = 512;
+// Laid-out text kept at most, in UTF-16 units (a screen of text is a few
+// thousand): more is dropped all at once. A layout keeps its shaped glyphs,
+// some tens of bytes a character.
+constexpr size_t kKeptLayoutUnits = size_t{1} << 16;
 
 using EditKind = PaneDocument::EditKind;
 
@@ -81,7 +83,7 @@ void PaneEdit::Set_Text(std::u16string text) {
     bool had_selection = anchor_ != caret_;
     bool caret_moved = caret_ != 0;
     doc_.Set_Text(std::move(text));
-    layouts_.clear();
+    Drop_Layouts();
     anchor_ = caret_ = 0;
     top_block_ = 0;
     top_row_ = 0;
@@ -121,7 +123,7 @@ void PaneEdit::setReadOnly(bool read_only) {
 
 void PaneEdit::Set_Alignment(Qt::Alignment alignment) {
     alignment_ = alignment & Qt::AlignHorizontal_Mask;
-    layouts_.clear();
+    Drop_Layouts();
     viewport()->update();
 }
 
@@ -140,8 +142,10 @@ QTextLayout* PaneEdit::Layout(size_t block) {
     if (laid_width_ != Text_Width()) Forget_Layouts(true);
     auto found = layouts_.find(block);
     if (found != layouts_.end()) return found->second.get();
-    if (layouts_.size() >= kKeptLayouts) layouts_.clear();
-    auto layout = std::make_unique<QTextLayout>(To_QString(doc_.Block_Text(block)), font());
+    std::u16string_view text = doc_.Block_Text(block);
+    if (laid_units_ + text.size() > kKeptLayoutUnits) Drop_Layouts();
+    laid_units_ += text.size();
+    auto layout = std::make_unique<QTextLayout>(To_QString(text), font());
     QTextOption option(alignment_);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
@@ -160,10 +164,15 @@ QTextLayout* PaneEdit::Layout(size_t block) {
     return kept;
 }
 
+void PaneEdit::Drop_Layouts() {
+    layouts_.clear();
+    laid_units_ = 0;
+}
+
 // Drops every layout; after a change of width or font every row count is an
 // estimate again, from the average width of a character.
 void PaneEdit::Forget_Layouts(bool width_changed) {
-    layouts_.clear();
+    Drop_Layouts();
     if (!width_changed) return;
     laid_width_ = Text_Width();
     int average = std::max(1, QFontMetrics(font()).averageCharWidth());
@@ -373,7 +382,7 @@ void PaneEdit::Replace_Selection(std::u16string_view with, EditKind kind) {
 }
 
 void PaneEdit::After_Edit(const PaneDocument::Change& change, size_t caret, bool had_selection) {
-    layouts_.clear();
+    Drop_Layouts();
     anchor_ = caret_ = std::min(caret, doc_.Size());
     preferred_x_ = -1;
     top_block_ = std::min(top_block_, doc_.Block_Count() - 1);

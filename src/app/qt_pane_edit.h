@@ -101,6 +101,7 @@ class PaneEdit : public QAbstractScrollArea {
 
   private:
     QTextLayout* Layout(size_t block);
+    void Drop_Layouts();
     void Forget_Layouts(bool width_changed);
     int Row_Height() const { return row_height_; }
     int Text_Width() const;
@@ -140,6 +141,7 @@ class PaneEdit : public QAbstractScrollArea {
     bool caret_on_ = true;
     QBasicTimer blink_;
     std::unordered_map<size_t, std::unique_ptr<QTextLayout>> layouts_;
+    size_t laid_units_ = 0;
 };
 
 }  // namespace quorva
