@@ -1,9 +1,10 @@
 // bench_window_memory: the peak memory of the real window with a large pane.
 // The window opens offscreen, the left pane gets a text (pasted, or set by
 // the program), Translate runs, both panes scroll to their end, with
-// --resize the window is widened, 200 characters are typed at the end of
-// the left pane and the left pane is paged up a thousand times. After each step the program prints the time
-// so far and the process's peak and current resident memory; the typing also its time a key.
+// --resize the window is widened, 200 characters are typed at the end of the
+// left pane and the left pane is paged up a thousand times. After each step
+// the program prints the time so far and the process's peak and current
+// resident memory; the typing also its time a key.
 //
 //   QT_QPA_PLATFORM=offscreen bench_window_memory [--en-fi] [--set] [--resize] INPUT
 //
