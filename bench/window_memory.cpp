@@ -3,8 +3,8 @@
 // the program), Translate runs, both panes scroll to their end, with
 // --resize the window is widened, 200 characters are typed at the end of the
 // left pane and the left pane is paged up a thousand times. After each step
-// the program prints the time so far and the process's peak and current
-// resident memory; the typing also its time a key.
+// the program prints the time so far, the CPU time and the process's peak
+// and current resident memory; the typing also its time a key.
 //
 //   QT_QPA_PLATFORM=offscreen bench_window_memory [--en-fi] [--set] [--resize] INPUT
 //
@@ -12,6 +12,8 @@
 // line of distinct words of at least BYTES bytes) or a UTF-8 file. Without
 // --set the text is pasted into the pane through the clipboard, as a user
 // does. Built on request only: cmake --build build --target bench_window_memory.
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -47,8 +49,12 @@ void Report(const char* step) {
         if (line.rfind("VmHWM:", 0) == 0) peak = std::stod(line.substr(6)) / 1024;
         if (line.rfind("VmRSS:", 0) == 0) now = std::stod(line.substr(6)) / 1024;
     }
-    std::printf("%-16s %7.1f s   peak %6.1f MB   now %6.1f MB\n", step, g_clock.elapsed() / 1000.0, peak,
-                now);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    std::printf("%-16s %7.1f s (CPU %6.1f s)   peak %6.1f MB   now %6.1f MB\n", step,
+                g_clock.elapsed() / 1000.0, cpu, peak, now);
     std::fflush(stdout);
 }
 
