@@ -777,6 +777,20 @@ void PaneEdit::keyPressEvent(QKeyEvent* event) {
 
 void PaneEdit::mousePressEvent(QMouseEvent* event) {
     QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && double_clicked_.isValid() &&
+        double_clicked_.elapsed() < QApplication::doubleClickInterval() &&
+        (at - double_click_at_).manhattanLength() <= QApplication::startDragDistance()) {
+        // A third click selects the whole line.
+        double_clicked_.invalidate();
+        const std::u16string& text = doc_.Text();
+        size_t position = static_cast<size_t>(Position_At(at));
+        size_t start = position == 0 ? std::u16string::npos : text.rfind(u'\n', position - 1);
+        size_t end = text.find(u'\n', position);
+        anchor_ = start == std::u16string::npos ? 0 : start + 1;
+        Move_Caret(end == std::u16string::npos ? text.size() : end, true);
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         selecting_ = true;
         Move_Caret(static_cast<size_t>(Position_At(at)), event->modifiers() & Qt::ShiftModifier);
@@ -818,6 +832,8 @@ void PaneEdit::mouseDoubleClickEvent(QMouseEvent* event) {
         ++end;
     anchor_ = start;
     Move_Caret(end, true);
+    double_clicked_.start();
+    double_click_at_ = event->position().toPoint();
     event->accept();
 }
 

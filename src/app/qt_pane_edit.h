@@ -15,6 +15,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QTextLayout>
 #include <memory>
 #include <string>
@@ -140,6 +141,8 @@ class PaneEdit : public QAbstractScrollArea {
     bool selecting_ = false;
     bool caret_on_ = true;
     QBasicTimer blink_;
+    QElapsedTimer double_clicked_;  // since the last double click, for a third click
+    QPoint double_click_at_;
     std::unordered_map<size_t, std::unique_ptr<QTextLayout>> layouts_;
     size_t laid_units_ = 0;
 };

@@ -628,7 +628,11 @@ int Run_Self_Test(QtFront& front) {
     Form13.Hide();
     front.Sync();
 
-    // A double click gives the handler the caret where the click fell.
+    // A double click gives the handler the caret where the click fell. (The
+    // third click below must come within the double-click time, which a busy
+    // machine should not decide.)
+    const int double_click_time = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(60000);
     Form1.Text1[0].Text = U"yksi kaksi kolme";
     front.Sync();
     long caret_at_click = -1;
@@ -646,6 +650,15 @@ int Run_Self_Test(QtFront& front) {
     Check(Form1.Text1[0].SelStart == 5 && Form1.Text1[0].SelLength == 5,
           "a double click then selects the word: " + std::to_string(Form1.Text1[0].SelStart) + "+" +
               std::to_string(Form1.Text1[0].SelLength));
+    {
+        QPointF at = left->Caret_Rect(7).center();
+        Mouse(left->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
+        Mouse(left->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+    Check(Form1.Text1[0].SelStart == 0 && Form1.Text1[0].SelLength == 16,
+          "a third click selects the line: " + std::to_string(Form1.Text1[0].SelStart) + "+" +
+              std::to_string(Form1.Text1[0].SelLength));
+    QApplication::setDoubleClickInterval(double_click_time);
 
     // Long work yields: the window shows the model's state while it runs.
     Form1.Text1[1].Text = U"k\u00e4\u00e4nnet\u00e4\u00e4n";
