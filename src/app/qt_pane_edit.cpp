@@ -117,7 +117,6 @@ QString PaneEdit::Selected_Text() const {
 void PaneEdit::setReadOnly(bool read_only) {
     read_only_ = read_only;
     setAttribute(Qt::WA_InputMethodEnabled, !read_only);
-    viewport()->setCursor(read_only ? Qt::ArrowCursor : Qt::IBeamCursor);
     viewport()->update();
 }
 
@@ -440,8 +439,7 @@ void PaneEdit::redo() {
 }
 
 void PaneEdit::selectAll() {
-    anchor_ = 0;
-    Move_Caret(doc_.Size(), true);
+    Select_Range(0, doc_.Size());
 }
 
 // ---- the caret ------------------------------------------------------------------------------
@@ -467,9 +465,13 @@ void PaneEdit::Set_Selection(qsizetype anchor, qsizetype position) {
 }
 
 void PaneEdit::Move_Caret(size_t position, bool keep_anchor) {
+    Select_Range(keep_anchor ? anchor_ : position, position);
+}
+
+void PaneEdit::Select_Range(size_t anchor, size_t position) {
     size_t old_anchor = anchor_, old_caret = caret_;
     caret_ = std::min(position, doc_.Size());
-    if (!keep_anchor) anchor_ = caret_;
+    anchor_ = std::min(anchor, doc_.Size());
     preferred_x_ = -1;
     doc_.Close_Step();
     ensureCursorVisible();
@@ -786,8 +788,8 @@ void PaneEdit::mousePressEvent(QMouseEvent* event) {
         size_t position = static_cast<size_t>(Position_At(at));
         size_t start = position == 0 ? std::u16string::npos : text.rfind(u'\n', position - 1);
         size_t end = text.find(u'\n', position);
-        anchor_ = start == std::u16string::npos ? 0 : start + 1;
-        Move_Caret(end == std::u16string::npos ? text.size() : end, true);
+        Select_Range(start == std::u16string::npos ? 0 : start + 1,
+                     end == std::u16string::npos ? text.size() : end);
         event->accept();
         return;
     }
@@ -830,8 +832,7 @@ void PaneEdit::mouseDoubleClickEvent(QMouseEvent* event) {
         --start;
     while (end < text.size() && Is_Word_Char(text[end]))
         ++end;
-    anchor_ = start;
-    Move_Caret(end, true);
+    Select_Range(start, end);
     double_clicked_.start();
     double_click_at_ = event->position().toPoint();
     event->accept();

@@ -116,6 +116,7 @@ class PaneEdit : public QAbstractScrollArea {
     void Replace_Selection(std::u16string_view with, PaneDocument::EditKind kind);
     void After_Edit(const PaneDocument::Change& change, size_t caret, bool had_selection);
     void Move_Caret(size_t position, bool keep_anchor);
+    void Select_Range(size_t anchor, size_t position);
     bool Handle_Key(QKeyEvent* event);
     bool Is_Edit_Key(QKeyEvent* event) const;
 

@@ -356,6 +356,7 @@ void Check_Pane_Editing(QtFront& front, PaneEdit* pane) {
          13,
          "Shift+Down selects line by line"},
         {U"yksi\r\nkaksi", 0, 0, {{Qt::Key_End, ctrl}}, U"yksi\r\nkaksi", 11, 0, "Ctrl+End goes to the end"},
+        {U"abc", 3, 0, {{Qt::Key_A, ctrl}}, U"abc", 0, 3, "Ctrl+A selects all, from a caret at the end too"},
         {U"talo",
          4,
          0,
