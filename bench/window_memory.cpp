@@ -1,8 +1,10 @@
 // bench_window_memory: the peak memory of the real window with a large pane.
 // The window opens offscreen, the left pane gets a text (pasted, or set by
-// the program), Translate runs, both panes scroll to their end and, with
-// --resize, the window is widened. After each step the program prints the
-// time so far and the process's peak and current resident memory.
+// the program), Translate runs, both panes scroll to their end, with
+// --resize the window is widened, 200 characters are typed at the end of the
+// left pane and the left pane is paged up a thousand times. After each step
+// the program prints the time so far, the CPU time and the process's peak
+// and current resident memory; the typing also its time a key.
 //
 //   QT_QPA_PLATFORM=offscreen bench_window_memory [--en-fi] [--set] [--resize] INPUT
 //
@@ -10,12 +12,13 @@
 // line of distinct words of at least BYTES bytes) or a UTF-8 file. Without
 // --set the text is pasted into the pane through the clipboard, as a user
 // does. Built on request only: cmake --build build --target bench_window_memory.
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +28,7 @@
 
 #include "app/qt_front.h"
 #include "app/qt_services.h"
+#include "app/qt_widgets.h"
 #include "bench_texts.h"
 #include "runtime/folders.h"
 #include "ui/pane_text.h"
@@ -45,8 +49,12 @@ void Report(const char* step) {
         if (line.rfind("VmHWM:", 0) == 0) peak = std::stod(line.substr(6)) / 1024;
         if (line.rfind("VmRSS:", 0) == 0) now = std::stod(line.substr(6)) / 1024;
     }
-    std::printf("%-16s %7.1f s   peak %6.1f MB   now %6.1f MB\n", step, g_clock.elapsed() / 1000.0, peak,
-                now);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    std::printf("%-16s %7.1f s (CPU %6.1f s)   peak %6.1f MB   now %6.1f MB\n", step,
+                g_clock.elapsed() / 1000.0, cpu, peak, now);
     std::fflush(stdout);
 }
 
@@ -104,8 +112,8 @@ int main(int argc, char** argv) {
     Set_Ui_Services(&services);
     Install_Qt_Handlers(front);
     front.Start([&] {
-        auto* left = qobject_cast<QPlainTextEdit*>(front.Widget_Of(Form1.Text1[0]));
-        auto* right = qobject_cast<QPlainTextEdit*>(front.Widget_Of(Form1.Text1[1]));
+        auto* left = qobject_cast<PaneEdit*>(front.Widget_Of(Form1.Text1[0]));
+        auto* right = qobject_cast<PaneEdit*>(front.Widget_Of(Form1.Text1[1]));
         QApplication::processEvents();
         Report("started");
         if (english != Form1.Menu_6[1].Checked) {
@@ -140,8 +148,30 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
             Report("resized");
         }
-        std::printf("panes: %d and %d lines, %zu and %zu characters\n", left->document()->blockCount(),
-                    right->document()->blockCount(), Form1.Text1[0].Text.size(), Form1.Text1[1].Text.size());
+        left->setFocus();
+        Key(left, Qt::Key_End, Qt::ControlModifier);
+        QElapsedTimer typing;
+        typing.start();
+        constexpr int kKeys = 200;
+        for (int i = 0; i < kKeys; ++i) {
+            QString ch(QChar(u'a' + i % 26));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, ch);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, ch);
+            QApplication::sendEvent(left, &press);
+            QApplication::sendEvent(left, &release);
+        }
+        QApplication::processEvents();
+        std::printf("typing: %.2f ms a key\n", typing.nsecsElapsed() / 1e6 / kKeys);
+        Report("typed");
+        // A thousand pages up through the left pane: the laid-out lines kept
+        // stay bounded.
+        for (int i = 0; i < 1000; ++i)
+            Key(left, Qt::Key_PageUp, Qt::NoModifier);
+        QApplication::processEvents();
+        Report("paged");
+        std::printf("panes: %lld and %lld lines, %zu and %zu characters\n",
+                    static_cast<long long>(left->Line_Count()), static_cast<long long>(right->Line_Count()),
+                    Form1.Text1[0].Text.size(), Form1.Text1[1].Text.size());
         QApplication::exit(0);
     });
     return app.exec();

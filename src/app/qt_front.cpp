@@ -12,12 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QWindow>
 #include <cmath>
 
@@ -254,6 +251,12 @@ struct QtFront::Binding {
     int pointer = -1;
     Text text;        // caption
     ShownText shown;  // a text box's text
+    // A pane position and the program's position of the same place in the
+    // text as it is now, so that mapping a caret near it scans only the
+    // text between (typing at the end of a long pane).
+    long mapped_widget = 0;
+    long mapped_model = 0;
+    size_t mapped_size = 0;  // the program's text length the pair was taken at
     long sel_start = -1;
     long sel_length = -1;
     std::vector<Text> items;
@@ -371,11 +374,13 @@ void QtFront::Build_Control(WindowState& state, Control& control) {
                 edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 edit->setReadOnly(box.Locked);
                 if (box.BorderStyle == 0) edit->setFrameShape(QFrame::NoFrame);
-                QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this, b] { Pull_Text(*b); });
-                QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, this,
+                QObject::connect(edit, &PaneEdit::contentsChange, this,
+                                 [this, b](qsizetype position, qsizetype removed, qsizetype added) {
+                                     Pull_Edit(*b, position, removed, added);
+                                 });
+                QObject::connect(edit, &PaneEdit::cursorPositionChanged, this,
                                  [this, b] { Pull_Selection(*b); });
-                QObject::connect(edit, &QPlainTextEdit::selectionChanged, this,
-                                 [this, b] { Pull_Selection(*b); });
+                QObject::connect(edit, &PaneEdit::selectionChanged, this, [this, b] { Pull_Selection(*b); });
                 edit->viewport()->installEventFilter(this);
                 by_object_.insert(edit->viewport(), b);
                 widget = edit;
@@ -648,34 +653,39 @@ void QtFront::Push(Binding& b) {
     switch (c.Kind) {
         case ControlKind::TextBox: {
             auto& box = static_cast<TextBox&>(c);
-            auto* multi = qobject_cast<QPlainTextEdit*>(w);
+            auto* multi = qobject_cast<PaneEdit*>(w);
             auto* single = qobject_cast<QLineEdit*>(w);
             bool text_changed = all || !b.shown.Same(box.Text);
             if (text_changed) {
                 b.shown.Keep(box.Text);
-                if (multi) multi->setPlainText(To_QString(box.Text));
+                b.mapped_widget = b.mapped_model = 0;
+                if (multi) {
+                    size_t length = Widget_Text_Length(box.Text);
+                    std::u16string shown;
+                    shown.reserve(length + length / 32 + 1024);
+                    shown.resize(length);
+                    Write_Widget_Text(box.Text, shown.data());
+                    multi->Set_Text(std::move(shown));
+                }
                 if (single) single->setText(To_QString(box.Text));
             }
             if (single && all) single->setAlignment(Alignment_Of(box.Alignment));
-            if (multi && all && box.Alignment == vbCenter) {
-                QTextOption option = multi->document()->defaultTextOption();
-                option.setAlignment(Qt::AlignHCenter);
-                multi->document()->setDefaultTextOption(option);
-            }
+            if (multi && all) multi->Set_Alignment(Alignment_Of(box.Alignment));
             if (text_changed || box.SelStart != b.sel_start || box.SelLength != b.sel_length) {
                 long length = static_cast<long>(box.Text.size());
                 long start = std::clamp(box.SelStart, 0L, length);
                 long end = std::clamp(start + std::max(0L, box.SelLength), start, length);
                 b.sel_start = box.SelStart;
                 b.sel_length = box.SelLength;
-                int ws = static_cast<int>(To_Widget_Position(box.Text, start));
-                int we = static_cast<int>(To_Widget_Position(box.Text, end));
+                int ws = 0, we = 0;
                 if (multi) {
-                    QTextCursor cursor = multi->textCursor();
-                    cursor.setPosition(ws);
-                    cursor.setPosition(we, QTextCursor::KeepAnchor);
-                    multi->setTextCursor(cursor);
+                    ws = static_cast<int>(Widget_Position(b, start));
+                    we = end == start ? ws : static_cast<int>(Widget_Position(b, end));
+                } else {
+                    ws = static_cast<int>(To_Widget_Position(box.Text, start));
+                    we = static_cast<int>(To_Widget_Position(box.Text, end));
                 }
+                if (multi) multi->Set_Selection(ws, we);
                 if (single) single->setSelection(ws, we - ws);
             }
             break;
@@ -829,14 +839,87 @@ void QtFront::Push_Focus() {
 
 // ---- from the widgets to the model -------------------------------------------------------
 
+// The program's position of a pane position, scanning from the last pair
+// mapped where that lies before it.
+long QtFront::Model_Position(Binding& b, long widget_position) {
+    const Text& text = static_cast<TextBox&>(*b.control).Text;
+    if (b.mapped_size != text.size() || b.mapped_model > static_cast<long>(text.size()) ||
+        widget_position < b.mapped_widget) {
+        b.mapped_widget = b.mapped_model = 0;
+    }
+    long model =
+        b.mapped_model + From_Widget_Position(TextView(text).substr(static_cast<size_t>(b.mapped_model)),
+                                              widget_position - b.mapped_widget);
+    b.mapped_widget = widget_position;
+    b.mapped_model = model;
+    b.mapped_size = text.size();
+    return model;
+}
+
+// The pane position of a program's position, the other way round: the
+// caret that a run moves on through a long pane is mapped from where it was.
+long QtFront::Widget_Position(Binding& b, long model_position) {
+    const Text& text = static_cast<TextBox&>(*b.control).Text;
+    if (b.mapped_size != text.size() || b.mapped_model > static_cast<long>(text.size()) ||
+        model_position < b.mapped_model) {
+        b.mapped_widget = b.mapped_model = 0;
+    }
+    long widget =
+        b.mapped_widget + To_Widget_Position(TextView(text).substr(static_cast<size_t>(b.mapped_model)),
+                                             model_position - b.mapped_model);
+    // A position between the CR and the LF of a line break is no place to
+    // go on from.
+    const auto at = static_cast<size_t>(model_position);
+    if (!(at > 0 && at < text.size() && text[at - 1] == U'\r' && text[at] == U'\n')) {
+        b.mapped_widget = widget;
+        b.mapped_model = model_position;
+        b.mapped_size = text.size();
+    }
+    return widget;
+}
+
 void QtFront::Pull_Text(Binding& b) {
     if (pushing_) return;
     auto& box = static_cast<TextBox&>(*b.control);
     Text text;
-    if (auto* multi = qobject_cast<QPlainTextEdit*>(b.widget)) text = From_QString(multi->toPlainText());
+    if (auto* multi = qobject_cast<PaneEdit*>(b.widget)) text = From_Widget_Text(multi->Text_View());
     if (auto* single = qobject_cast<QLineEdit*>(b.widget)) text = From_QString(single->text());
     if (text == box.Text) return;
     box.Text = std::move(text);
+    b.mapped_widget = b.mapped_model = 0;
+    Text_Pulled(b);
+}
+
+// An edit in a pane changes the program's text by the same piece, so that
+// typing in a long pane does not convert all of it at every key. When the
+// program's text is no longer the one the pane last showed (the program
+// changed it and the pane has not shown that yet), the pane's whole text is
+// taken, as for a one-line box.
+void QtFront::Pull_Edit(Binding& b, qsizetype position, qsizetype removed, qsizetype added) {
+    if (pushing_ || (removed == 0 && added == 0)) return;
+    auto& box = static_cast<TextBox&>(*b.control);
+    auto* pane = static_cast<PaneEdit*>(b.widget);
+    if (!b.shown.Same(box.Text)) {
+        Pull_Text(b);
+        return;
+    }
+    std::u16string_view now = pane->Text_View();
+    long from = Model_Position(b, static_cast<long>(position));
+    long to = Model_Position(b, static_cast<long>(position + removed));
+    Text inserted = From_Widget_Text(now.substr(static_cast<size_t>(position), static_cast<size_t>(added)));
+    // Room to grow, as in the pane's own buffer: a long text is not doubled
+    // at the first key typed into it.
+    size_t need = box.Text.size() - static_cast<size_t>(to - from) + inserted.size();
+    if (need > box.Text.capacity()) box.Text.reserve(need + need / 32 + 1024);
+    box.Text.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), inserted);
+    b.mapped_widget = static_cast<long>(position + added);
+    b.mapped_model = from + static_cast<long>(inserted.size());
+    b.mapped_size = box.Text.size();
+    Text_Pulled(b);
+}
+
+void QtFront::Text_Pulled(Binding& b) {
+    auto& box = static_cast<TextBox&>(*b.control);
     b.shown.Keep(box.Text);
     Pull_Selection(b);
     if (!Ui_Busy()) {
@@ -850,10 +933,9 @@ void QtFront::Pull_Selection(Binding& b) {
     auto& box = static_cast<TextBox&>(*b.control);
     int anchor = 0;
     int position = 0;
-    if (auto* multi = qobject_cast<QPlainTextEdit*>(b.widget)) {
-        QTextCursor cursor = multi->textCursor();
-        anchor = cursor.anchor();
-        position = cursor.position();
+    if (auto* multi = qobject_cast<PaneEdit*>(b.widget)) {
+        anchor = static_cast<int>(multi->Anchor());
+        position = static_cast<int>(multi->Position());
     }
     if (auto* single = qobject_cast<QLineEdit*>(b.widget)) {
         position = single->cursorPosition();
@@ -864,8 +946,14 @@ void QtFront::Pull_Selection(Binding& b) {
             anchor = position == start ? end : start;
         }
     }
-    long start = From_Widget_Position(box.Text, std::min(anchor, position));
-    long end = From_Widget_Position(box.Text, std::max(anchor, position));
+    long start = 0, end = 0;
+    if (qobject_cast<PaneEdit*>(b.widget)) {
+        start = Model_Position(b, std::min(anchor, position));
+        end = anchor == position ? start : Model_Position(b, std::max(anchor, position));
+    } else {
+        start = From_Widget_Position(box.Text, std::min(anchor, position));
+        end = From_Widget_Position(box.Text, std::max(anchor, position));
+    }
     box.SelStart = start;
     box.SelLength = end - start;
     b.sel_start = box.SelStart;
@@ -1018,8 +1106,8 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
                 // The handler reads the caret where the double click fell.
                 auto& box = static_cast<TextBox&>(c);
                 int at = -1;
-                if (auto* multi = qobject_cast<QPlainTextEdit*>(b->widget))
-                    at = multi->cursorForPosition(mouse->position().toPoint()).position();
+                if (auto* multi = qobject_cast<PaneEdit*>(b->widget))
+                    at = static_cast<int>(multi->Position_At(mouse->position().toPoint()));
                 if (auto* single = qobject_cast<QLineEdit*>(b->widget))
                     at = single->cursorPositionAt(mouse->position().toPoint());
                 if (at >= 0) {

@@ -77,6 +77,10 @@ class QtFront : public QObject {
     void Fit_Window(WindowState& window);
     void Push_Focus();
     void Pull_Text(Binding& binding);
+    void Pull_Edit(Binding& binding, qsizetype position, qsizetype removed, qsizetype added);
+    void Text_Pulled(Binding& binding);
+    long Model_Position(Binding& binding, long widget_position);
+    long Widget_Position(Binding& binding, long model_position);
     void Pull_Selection(Binding& binding);
     Binding* Binding_Of(QObject* object) const;
     WindowState* State_Of(const Form& form) const;

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <algorithm>
 #include <cstdio>
@@ -110,7 +109,7 @@ void QtUi::Screen_MousePointer(int pointer) {
 
 void QtUi::Cut_Focused() {
     QWidget* focus = QApplication::focusWidget();
-    if (auto* multi = qobject_cast<QPlainTextEdit*>(focus))
+    if (auto* multi = qobject_cast<PaneEdit*>(focus))
         multi->cut();
     else if (auto* single = qobject_cast<QLineEdit*>(focus))
         single->cut();
@@ -118,7 +117,7 @@ void QtUi::Cut_Focused() {
 
 void QtUi::Paste_Focused() {
     QWidget* focus = QApplication::focusWidget();
-    if (auto* multi = qobject_cast<QPlainTextEdit*>(focus))
+    if (auto* multi = qobject_cast<PaneEdit*>(focus))
         multi->paste();
     else if (auto* single = qobject_cast<QLineEdit*>(focus))
         single->paste();
@@ -136,11 +135,10 @@ void Install_Qt_Handlers(QtFront& front) {
     g_front = &front;
     Set_Yield_Handler([] {
         // Cheap when called often: the window system is served at most every
-        // 30 ms. A serving that takes longer than the 20 ms it is given (a
-        // pane that is slow to draw: Qt lays a paragraph of megabytes out
-        // again for every paint and every caret move) is followed by four
-        // times as long without one, so that the run does not wait on the
-        // window at every yield.
+        // 30 ms, and after a serving at least four times as long as it took
+        // passes before the next (the panes' check for a changed text reads
+        // all of a long pane's text), so that serving the window never takes
+        // more than a fifth of a run.
         static QElapsedTimer since;
         static qint64 interval = 30;
         if (since.isValid() && since.elapsed() < interval) return;
@@ -149,7 +147,7 @@ void Install_Qt_Handlers(QtFront& front) {
         if (g_front) g_front->Sync();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (g_front) g_front->Sync();
-        interval = std::max<qint64>(30, 4 * (serving.elapsed() - 20));
+        interval = std::max<qint64>(30, 4 * serving.elapsed());
         since.restart();
     });
     Set_End_Handler([] {

@@ -1,7 +1,6 @@
 #include "app/qt_widgets.h"
 
 #include <QLinearGradient>
-#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -171,20 +170,6 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void PaneEdit::insertFromMimeData(const QMimeData* source) {
-    // Markdown is read as such by Qt's path, a read-only box takes nothing
-    // and an empty text leaves a selection alone: these stay with Qt.
-    const QStringList formats = source ? source->formats() : QStringList();
-    const bool markdown = !formats.isEmpty() && formats.first() == QLatin1String("text/markdown");
-    const QString text = source && !markdown && !isReadOnly() ? source->text() : QString();
-    if (text.isEmpty()) {
-        QPlainTextEdit::insertFromMimeData(source);
-        return;
-    }
-    insertPlainText(text);
-    ensureCursorVisible();
 }
 
 }  // namespace quorva

@@ -1,10 +1,11 @@
-// Widgets for the controls that Qt has no widget for: pictures and shapes.
+// Widgets for the controls that Qt has no widget for: pictures, shapes and
+// the multi-line panes (qt_pane_edit.h).
 #pragma once
 
 #include <QCursor>
-#include <QPlainTextEdit>
 #include <QWidget>
 
+#include "app/qt_pane_edit.h"
 #include "ui/controls.h"
 
 namespace quorva {
@@ -37,18 +38,6 @@ class ShapeWidget : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-};
-
-// A multi-line text box. Pasted or dropped plain text goes in through the
-// cursor, as typed text does: Qt's own path first builds a second document
-// of the whole text, which for a long paste costs as much memory as the pane
-// itself. The insertion, the undo step and the caret are the same.
-class PaneEdit : public QPlainTextEdit {
-  public:
-    explicit PaneEdit(QWidget* parent) : QPlainTextEdit(parent) {}
-
-  protected:
-    void insertFromMimeData(const QMimeData* source) override;
 };
 
 }  // namespace quorva

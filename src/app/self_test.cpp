@@ -7,24 +7,27 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTextCursor>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/qt_front.h"
 #include "app/qt_widgets.h"
@@ -151,8 +154,7 @@ void Check_Window_Captions(QtFront& front, Form& form, const std::string& settin
     for (qsizetype i = 0; i < widgets.size(); ++i) {
         QWidget* w = widgets[i];
         std::string name = w->objectName().toStdString();
-        bool box =
-            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+        bool box = qobject_cast<PaneEdit*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
         if (box)
             Check(w->geometry().right() < area->width(), where + name + " ends inside the window (" +
                                                              std::to_string(w->geometry().right() + 1) +
@@ -259,13 +261,264 @@ void Check_User_Entry(QtFront& front) {
           "the translation uses the saved entry: " + To_Utf8(Form1.Text1[1].Text));
 }
 
+// ---- editing in the panes ----------------------------------------------------------------
+
+struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+void Mouse(QWidget* viewport, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+// Keys, the mouse and undo in the left pane reach the program's text, its
+// line breaks (CR LF in the program, one position in the pane) and a
+// character beyond 16 bits (two positions in the pane, one in the program)
+// included.
+void Check_Pane_Editing(QtFront& front, PaneEdit* pane) {
+    struct Case {
+        const char32_t* text;
+        long start, length;
+        std::vector<Press> keys;
+        const char32_t* expected;
+        long expected_start, expected_length;
+        const char* what;
+    };
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    const Case cases[] = {
+        {U"abc", 3, 0, {{Qt::Key_Backspace}}, U"ab", 2, 0, "Backspace deletes before the caret"},
+        {U"abc", 0, 0, {{Qt::Key_Delete}}, U"bc", 0, 0, "Delete deletes after the caret"},
+        {U"abc", 1, 1, {{Qt::Key_Backspace}}, U"ac", 1, 0, "Backspace deletes the selection"},
+        {U"ab", 1, 0, {{Qt::Key_Return}}, U"a\r\nb", 3, 0, "Enter breaks the line"},
+        {U"ab", 1, 0, {{Qt::Key_Tab}}, U"a\tb", 2, 0, "Tab types a tab"},
+        {U"yksi\r\nkaksi",
+         11,
+         0,
+         {{Qt::Key_Backspace},
+          {Qt::Key_Left},
+          {Qt::Key_Left},
+          {Qt::Key_Left},
+          {Qt::Key_Left},
+          {Qt::Key_Backspace}},
+         U"yksikaks",
+         4,
+         0,
+         "a line break is one key's step and goes whole"},
+        {U"a\U0001F600b", 2, 0, {{Qt::Key_Backspace}}, U"ab", 1, 0, "Backspace takes a wide character whole"},
+        {U"a\U0001F600b",
+         0,
+         0,
+         {{Qt::Key_Right}, {Qt::Key_Right, shift}},
+         U"a\U0001F600b",
+         1,
+         1,
+         "Shift+Right selects a wide character whole"},
+        {U"abc def",
+         0,
+         0,
+         {{Qt::Key_End, shift}},
+         U"abc def",
+         0,
+         7,
+         "Shift+End selects to the end of the line"},
+        {U"yksi kaksi",
+         10,
+         0,
+         {{Qt::Key_Left, ctrl}},
+         U"yksi kaksi",
+         5,
+         0,
+         "Ctrl+Left goes to the word's start"},
+        {U"Hyv\u00e4\u00e4 p\u00e4iv\u00e4\u00e4",
+         12,
+         0,
+         {{Qt::Key_Left, ctrl | shift}},
+         U"Hyv\u00e4\u00e4 p\u00e4iv\u00e4\u00e4",
+         6,
+         6,
+         "Ctrl+Shift+Left selects the word"},
+        {U"yksi\r\nkaksi\r\nkolme",
+         8,
+         0,
+         {{Qt::Key_Up}},
+         U"yksi\r\nkaksi\r\nkolme",
+         2,
+         0,
+         "Up keeps the column"},
+        {U"yksi\r\nkaksi\r\nkolme",
+         2,
+         0,
+         {{Qt::Key_Down, shift}, {Qt::Key_Down, shift}},
+         U"yksi\r\nkaksi\r\nkolme",
+         2,
+         13,
+         "Shift+Down selects line by line"},
+        {U"yksi\r\nkaksi", 0, 0, {{Qt::Key_End, ctrl}}, U"yksi\r\nkaksi", 11, 0, "Ctrl+End goes to the end"},
+        {U"abc", 3, 0, {{Qt::Key_A, ctrl}}, U"abc", 0, 3, "Ctrl+A selects all, from a caret at the end too"},
+        {U"talo",
+         4,
+         0,
+         {{Qt::Key_S}, {Qt::Key_A}, {Qt::Key_Z, ctrl}},
+         U"talo",
+         4,
+         0,
+         "one undo takes back a run of typing"},
+        {U"talo",
+         4,
+         0,
+         {{Qt::Key_S}, {Qt::Key_A}, {Qt::Key_Z, ctrl}, {Qt::Key_Y, ctrl}},
+         U"talosa",
+         6,
+         0,
+         "redo types it again"},
+    };
+    for (const Case& c : cases) {
+        Form1.Text1[0].Text = c.text;
+        Form1.Text1[0].SelStart = c.start;
+        Form1.Text1[0].SelLength = c.length;
+        front.Sync();
+        pane->setFocus();
+        for (const Press& press : c.keys) {
+            QString typed;
+            if (press.key >= Qt::Key_A && press.key <= Qt::Key_Z && press.modifiers == Qt::NoModifier)
+                typed = QChar(u'a' + (press.key - Qt::Key_A));
+            QKeyEvent down(QEvent::KeyPress, press.key, press.modifiers, typed);
+            QKeyEvent up(QEvent::KeyRelease, press.key, press.modifiers, typed);
+            QApplication::sendEvent(pane, &down);
+            QApplication::sendEvent(pane, &up);
+        }
+        const TextBox& box = Form1.Text1[0];
+        Check(box.Text == c.expected && box.SelStart == c.expected_start &&
+                  box.SelLength == c.expected_length &&
+                  QString::fromStdU16String(To_Widget_Text(box.Text)) == pane->toPlainText(),
+              std::string(c.what) + ": \"" + To_Utf8(box.Text) + "\" at " + std::to_string(box.SelStart) +
+                  "+" + std::to_string(box.SelLength));
+    }
+
+    // The mouse: a click puts the caret, a drag selects, a double click
+    // selects the word.
+    Form1.Text1[0].Text = U"yksi kaksi kolme";
+    Form1.Text1[0].SelStart = 0;
+    Form1.Text1[0].SelLength = 0;
+    front.Sync();
+    QWidget* viewport = pane->viewport();
+    auto at = [pane](int position) { return QPointF(pane->Caret_Rect(position).center()); };
+    Mouse(viewport, QEvent::MouseButtonPress, at(7), Qt::LeftButton);
+    Mouse(viewport, QEvent::MouseButtonRelease, at(7), Qt::NoButton);
+    Check(Form1.Text1[0].SelStart == 7 && Form1.Text1[0].SelLength == 0,
+          "a click puts the caret: " + std::to_string(Form1.Text1[0].SelStart));
+    Mouse(viewport, QEvent::MouseButtonPress, at(5), Qt::LeftButton);
+    Mouse(viewport, QEvent::MouseMove, at(13), Qt::LeftButton);
+    Mouse(viewport, QEvent::MouseButtonRelease, at(13), Qt::NoButton);
+    Check(Form1.Text1[0].SelStart == 5 && Form1.Text1[0].SelLength == 8,
+          "a drag selects: " + std::to_string(Form1.Text1[0].SelStart) + "+" +
+              std::to_string(Form1.Text1[0].SelLength));
+
+    // What an input method commits is typed in place of the selection.
+    {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("\u00e4\u00f6"));
+        QApplication::sendEvent(pane, &commit);
+    }
+    Check(Form1.Text1[0].Text == U"yksi \u00e4\u00f6lme" && Form1.Text1[0].SelStart == 7,
+          "an input method's text is typed: " + To_Utf8(Form1.Text1[0].Text));
+
+    // Text dropped on the pane goes in where it falls, its line breaks with it.
+    {
+        QMimeData data;
+        data.setText(QStringLiteral("uusi\r\nrivi "));
+        QPointF point = at(0);
+        QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+    }
+    Check(Form1.Text1[0].Text == U"uusi\r\nrivi yksi \u00e4\u00f6lme",
+          "dropped text goes in where it falls: " + To_Utf8(Form1.Text1[0].Text));
+}
+
+// A pane of many lines: the end is reached and shown, typing there changes
+// the program's text by that piece, and a narrower pane wraps long lines
+// into rows that the caret keys walk.
+void Check_Long_Pane(QtFront& front, PaneEdit* pane) {
+    Text lines;
+    for (int i = 0; i < 100000; ++i)
+        lines += U"rivi " + Text(1, U'a' + i % 26) + U"\r\n";
+    lines += U"loppu";
+    Form1.Text1[0].Text = lines;
+    Form1.Text1[0].SelStart = 0;
+    Form1.Text1[0].SelLength = 0;
+    front.Sync();
+    pane->setFocus();
+    Key(pane, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    Check(pane->verticalScrollBar()->value() == pane->verticalScrollBar()->maximum() &&
+              pane->viewport()->rect().contains(pane->Caret_Rect(pane->Position()).center()),
+          "Ctrl+End in a long pane shows its end");
+    Type(pane, QStringLiteral("!"));
+    Key(pane, Qt::Key_Return, Qt::NoModifier);
+    Check(Form1.Text1[0].Text == lines + U"!\r\n" &&
+              Form1.Text1[0].SelStart == static_cast<long>(lines.size()) + 3,
+          "typing at the end of a long pane reaches the program's text");
+    Key(pane, Qt::Key_Home, Qt::ControlModifier);
+    Key(pane, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::processEvents();
+    Check(pane->verticalScrollBar()->value() > 0 && Form1.Text1[0].SelStart > 0 &&
+              pane->viewport()->rect().contains(pane->Caret_Rect(pane->Position()).center()),
+          "Page Down moves the view and the caret");
+
+    // One long line wraps at the pane's width.
+    Text words;
+    for (int i = 0; i < 400; ++i)
+        words += U"sana ";
+    Form1.Text1[0].Text = words;
+    Form1.Text1[0].SelStart = 0;
+    Form1.Text1[0].SelLength = 0;
+    front.Sync();
+    QApplication::processEvents();
+    QRect first = pane->Caret_Rect(0);
+    Check(pane->Caret_Rect(2000).top() > first.top() + 10 * first.height() &&
+              pane->Caret_Rect(2000).right() < pane->viewport()->width(),
+          "a long line wraps into rows inside the pane");
+    Key(pane, Qt::Key_End, Qt::NoModifier);
+    long row_end = Form1.Text1[0].SelStart;
+    Key(pane, Qt::Key_Down, Qt::NoModifier);
+    Key(pane, Qt::Key_Home, Qt::NoModifier);
+    Check(row_end > 0 && row_end < 2000 && Form1.Text1[0].SelStart == row_end + 1,
+          "End stops at the row's end and the next row starts after it: " + std::to_string(row_end) + ", " +
+              std::to_string(Form1.Text1[0].SelStart));
+    Form1.Text1[0].Text.clear();
+    front.Sync();
+}
+
+// A read-only pane (the help text) takes no typing, paste or deleting, but
+// selects and copies.
+void Check_Read_Only_Pane() {
+    PaneEdit pane;
+    pane.resize(300, 200);
+    pane.setReadOnly(true);
+    pane.setPlainText(QStringLiteral("ohje\nteksti"));
+    pane.show();
+    pane.setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("liitetty"));
+    Type(&pane, QStringLiteral("x"));
+    Key(&pane, Qt::Key_Backspace, Qt::NoModifier);
+    Key(&pane, Qt::Key_Delete, Qt::NoModifier);
+    Key(&pane, Qt::Key_V, Qt::ControlModifier);
+    Check(pane.toPlainText() == QStringLiteral("ohje\nteksti"), "a read-only pane keeps its text");
+    Key(&pane, Qt::Key_End, Qt::ShiftModifier);
+    Key(&pane, Qt::Key_C, Qt::ControlModifier);
+    Check(QApplication::clipboard()->text() == QStringLiteral("ohje"), "a read-only pane selects and copies");
+}
 }  // namespace
 
 int Run_Self_Test(QtFront& front) {
     // Message boxes are answered by script: nobody is there to click them.
     ScopedScriptedUi scripted;
-    auto* left = qobject_cast<QPlainTextEdit*>(front.Widget_Of(Form1.Text1[0]));
-    auto* right = qobject_cast<QPlainTextEdit*>(front.Widget_Of(Form1.Text1[1]));
+    auto* left = qobject_cast<PaneEdit*>(front.Widget_Of(Form1.Text1[0]));
+    auto* right = qobject_cast<PaneEdit*>(front.Widget_Of(Form1.Text1[1]));
     QWidget* translate = front.Widget_Of(Form1.Label1[4]);
     FormWindow* window = front.Window_Of(Form1);
     Check(left && right && translate && window, "the main window has its panes and command row");
@@ -292,8 +545,7 @@ int Run_Self_Test(QtFront& front) {
     front.Sync();
     QString expected = QString::fromUtf8("Hyvää päivää\nmaailma \xF0\x9F\x98\x80");
     Check(left->toPlainText() == expected, "the pane shows the model's text: " + Show(left->toPlainText()));
-    Check(left->textCursor().selectionStart() == 13 &&
-              left->textCursor().selectedText() == QStringLiteral("maa"),
+    Check(left->Selection_Start() == 13 && left->Selected_Text() == QStringLiteral("maa"),
           "the pane shows the model's selection");
 
     // What the user types reaches the model.
@@ -321,6 +573,9 @@ int Run_Self_Test(QtFront& front) {
     Key(left, Qt::Key_Z, Qt::ControlModifier);
     Check(left->toPlainText() == QStringLiteral("Vanha teksti") && Form1.Text1[0].Text == U"Vanha teksti",
           "undo takes the paste back: " + To_Utf8(Form1.Text1[0].Text));
+    Check_Pane_Editing(front, left);
+    Check_Long_Pane(front, left);
+    Check_Read_Only_Pane();
     Form1.Text1[0].Text = U"Talo on suuri.";
     Form1.Text1[0].SelStart = 14;
     Form1.Text1[0].SelLength = 0;
@@ -374,16 +629,18 @@ int Run_Self_Test(QtFront& front) {
     Form13.Hide();
     front.Sync();
 
-    // A double click gives the handler the caret where the click fell.
+    // A double click gives the handler the caret where the click fell. (The
+    // third click below must come within the double-click time, which a busy
+    // machine should not decide.)
+    const int double_click_time = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(60000);
     Form1.Text1[0].Text = U"yksi kaksi kolme";
     front.Sync();
     long caret_at_click = -1;
     auto handler = Form1.Text1[0].On_DblClick;
     Form1.Text1[0].On_DblClick = [&caret_at_click] { caret_at_click = Form1.Text1[0].SelStart; };
     {
-        QTextCursor cursor(left->document());
-        cursor.setPosition(7);
-        QPointF at = left->cursorRect(cursor).center();
+        QPointF at = left->Caret_Rect(7).center();
         QMouseEvent press(QEvent::MouseButtonDblClick, at, left->viewport()->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(left->viewport(), &press);
@@ -391,6 +648,18 @@ int Run_Self_Test(QtFront& front) {
     Form1.Text1[0].On_DblClick = handler;
     Check(caret_at_click == 7,
           "a double click gives the caret at the click: " + std::to_string(caret_at_click));
+    Check(Form1.Text1[0].SelStart == 5 && Form1.Text1[0].SelLength == 5,
+          "a double click then selects the word: " + std::to_string(Form1.Text1[0].SelStart) + "+" +
+              std::to_string(Form1.Text1[0].SelLength));
+    {
+        QPointF at = left->Caret_Rect(7).center();
+        Mouse(left->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
+        Mouse(left->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+    Check(Form1.Text1[0].SelStart == 0 && Form1.Text1[0].SelLength == 16,
+          "a third click selects the line: " + std::to_string(Form1.Text1[0].SelStart) + "+" +
+              std::to_string(Form1.Text1[0].SelLength));
+    QApplication::setDoubleClickInterval(double_click_time);
 
     // Long work yields: the window shows the model's state while it runs.
     Form1.Text1[1].Text = U"k\u00e4\u00e4nnet\u00e4\u00e4n";
