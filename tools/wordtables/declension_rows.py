@@ -177,7 +177,7 @@ ROWS = [
     ('B63', 'ends', ('minen',), False, {}, None, 3, 'minen_partitive', False),
     ('B64', 'ends', ('äminen',), False, {4: 'siä', 7: 'stä'}, None, 3, None, False),
     ('B65', 'is', ('piste',), False, {4: 'istettä'}, None, 4, None, False),
-    ('B66', 'is', ('meri',), False, {4: 'meriä', 7: 'mertä'}, None, 4, None, False),
+    ('B66', 'is', ('meri',), False, {4: 'meriä', 7: 'merta'}, None, 4, None, False),
     ('B67', 'ends', ('rampi',), False, {1: 'amman', 3: 'ammat'}, None, 4, None, False),
     ('B68', 'ends', ('mutteri',), False, {4: 'ereita', 7: 'eria'}, None, 3, None, False),
     ('B69', 'ends', ('kevät',), False, {5: 'evää', 6: 'eväi'}, None, 4, None, False),

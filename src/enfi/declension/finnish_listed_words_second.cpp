@@ -130,7 +130,7 @@ const EndingRow kRows[] = {
     {EndsIn, U"minen", {}, 0, PartitiveByVowels},                       // for 3
     {EndsIn, U"äminen", {{{4, U"siä"}, {7, U"stä"}}}},                  // for 3
     {Is, U"piste", {{{4, U"istettä"}}}},                                // for 4
-    {Is, U"meri", {{{4, U"meriä"}, {7, U"mertä"}}}},                    // for 4
+    {Is, U"meri", {{{4, U"meriä"}, {7, U"merta"}}}},                    // for 4
     {EndsIn, U"rampi", {{{1, U"amman"}, {3, U"ammat"}}}},               // for 4
     {EndsIn, U"mutteri", {{{4, U"ereita"}, {7, U"eria"}}}},             // for 3
     {EndsIn, U"kevät", {{{5, U"evää"}, {6, U"eväi"}}}},                 // for 4

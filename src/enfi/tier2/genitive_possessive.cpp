@@ -27,8 +27,10 @@ constexpr Possessor kPossessors[] = {
 // The case ending in the vowel harmony of the noun: that of its last vowel
 // with a harmony (virheistään, häiriöajassaan), front where it has none or
 // where the last part of a compound holds only "e" and "i"
-// (sanomalehdessään).
-Text Harmonised(Text ending, const Text& noun) {
+// (sanomalehdessään). A word before the noun in the same text has no say.
+Text Harmonised(Text ending, const Text& phrase) {
+    // Only the noun, the last word, counts: "oman merkeistään".
+    const Text noun = Mid(phrase, InStrRev(phrase, U" ") + 1);
     const Text lower = LCase(noun);
     bool back = false;
     for (auto c = lower.rbegin(); c != lower.rend(); ++c) {
