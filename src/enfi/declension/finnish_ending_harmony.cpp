@@ -37,7 +37,7 @@ constexpr TextView kFrontLastParts =
     U" biisi bisnes britti diileri drinkki filmi geeni helmi henki hetki hiili hiiri hirssi hissi hitti "
     U" jengi keksi kemisti keppi kieli kiire kilpi kiltti kirje kirves kivi kreivi kriisi kritiikki lehti "
     U" leikki leiri lempinimi leski levikki liike liikemies liikenne meininki meri merimies merkki meteli "
-    U" mieli mielipide mies ministeri neiti neste niemi nimi peili peli pelimies pelle perhe perinne "
+    U" metri mieli mielipide mies ministeri neiti neste niemi nimi peili peli pelimies pelle perhe perinne "
     U" pesti pihvi piikki piiri piirre pilvi piste pistemies presidentti prinssi reitti resepti riisi "
     U" rinne riski risti rivi sekki seksi side sieni sihteeri siipi siviili stressi teksti temppeli "
     U" tennis termi testi tie tiede tiedemies tiikeri tiimi tili vehje veitsi veli vene veri vesi vienti "

@@ -1,0 +1,62 @@
+// Whole English sentences through the headless main window with the built
+// dictionary: an adjective agrees with the plural noun after it, the case
+// ending of a possessed noun and of a counted noun takes that noun's own
+// vowels, and a count with its noun is declined as a word, not after a colon.
+#include <gtest/gtest.h>
+
+#include "common/built_dictionary_test.h"
+#include "common/sentence_cases.h"
+#include "runtime/text.h"
+
+namespace quorva {
+namespace {
+
+class AgreementAndCaseForms : public testing_support::BuiltDictionaryTest {};
+
+// After a case preposition or a verb, an adjective before a plural noun is
+// plural in the noun's case; a count keeps the partitive singular of both.
+TEST_F(AgreementAndCaseForms, AnAdjectiveTakesTheNumberOfItsPluralNoun) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"They live in big houses.", U"isoissa taloissa", U"isossa"},
+            {U"We talked about the small houses.", U"pienistä taloista", U"pienestä"},
+            {U"We bought big houses.", U"isoja taloja", U"ison"},
+            {U"We saw old cars.", U"vanhoja autoja", U"vanhan"},
+            {U"He has two big dogs.", U"kaksi isoa koiraa", U"isoja"},
+            {U"They were in six houses.", U"kuudessa talossa", U"kuusissa"},
+            {U"They live in a big house.", U"isossa talossa", U"isoissa"},
+        },
+        true);
+}
+
+// The ending goes by the noun's vowels, not by a word joined before it
+// ("oman") or the first part of a compound ("kilo-").
+TEST_F(AgreementAndCaseForms, TheEndingFollowsTheNounsOwnVowels) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He spoke about his own signs.", U"merkeistään", U"merkeistaan"},
+            {U"She talked about her own mistakes.", U"virheistään", U"virheistaan"},
+            {U"He ran 10 kilometres on Monday and on Tuesday 20 kilometres.", U"20 kilometrillä", U"kilometrilla"},
+            {U"I love the sea.", U"merta", U"mertä"},
+        },
+        true);
+}
+
+// A count and its noun after a noun phrase take the case on the noun, in
+// the singular; the colon belongs to a number alone ("1995:ssä").
+TEST_F(AgreementAndCaseForms, ACountedNounTakesTheCaseWithoutAColon) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"She lifted 60 kilos in the morning and in the evening 70 kilos.", U"70 kilossa", U":"},
+            {U"He ran 10 kilometres on Monday and on Tuesday 20 kilometres.", U"20 kilometrillä", U":"},
+            {U"A buyer can buy it for as much as 20 per cent less.", U"20 prosenttina", U":"},
+            {U"The film takes place in the 1980s.", U"1980-luvussa", U":"},
+        },
+        true);
+}
+
+}  // namespace
+}  // namespace quorva
