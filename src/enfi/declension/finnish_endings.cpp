@@ -77,6 +77,15 @@ const WholeWordForms kItaForms = {U"idän", U"itien", U"idät",  U"itiä", U"id�
 const WholeWordForms kUmaForms = {U"uman", U"umien", U"umat",  U"umia", U"uma",
                                   U"umi",  U"umaa",  U"umaan", U"umiin"};
 
+// The relative pronoun joka, jotka: its whole forms, slots 1 to 9.
+const WholeWordForms kJokaForms = {U"jonka", U"joiden", U"jotka", U"joita", U"jo",
+                                   U"joi",   U"jota",   U"johon", U"joihin"};
+
+void Fill_Relative_Pronoun_Forms(const Text& word) {
+    Fill_Slots(kJokaForms);
+    EndingCut = Len(word);
+}
+
 // Acronyms take a colon before every ending: "USA:n", "EU:een" ...
 void Fill_Acronym_Forms(const Text& word) {
     const Text w = word;
@@ -625,7 +634,13 @@ void Get_Finnish_Endings(long mode, Text& word) {
     // against: the word takes no endings.
     if (!TargetWords.In_Range(TargetIndex)) return;
     const Text savedTarget = TargetWords[TargetIndex];
-    if (InList(savedTarget, kNoEndingWords)) return;
+    if (InList(savedTarget, kNoEndingWords)) {
+        // The relative pronoun has a paradigm of its own, which a case ending
+        // builds on (jolla, josta, joissa), not the noun endings of its
+        // letters ("jokalla").
+        if (mode == 1 && (word == U"joka" || word == U"jotka")) Fill_Relative_Pronoun_Forms(word);
+        return;
+    }
 
     EndingsMemo& memo = Memo();
     const auto signature = Current_Signature();
