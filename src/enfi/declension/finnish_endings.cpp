@@ -489,6 +489,80 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
     return true;
 }
 
+// The Finnish dictionary holds `word` (lower case) as a headword of verbs
+// only: every class of its index line is 3.
+bool Finnish_Verb_Only(const Text& word) {
+    const long bucket = Bucket_Of_Key(IndexLanguage::Finnish, Index_Key_Of_Word(word));
+    if (bucket <= 0 || bucket > kMaxIndexBuckets) return false;
+    const Text& lines = Index_Bucket_Lines(IndexLanguage::Finnish, bucket);
+    const Text head = word + U";";
+    size_t at = Starts_With(lines, head) ? 0 : lines.find(U"\n" + head);
+    if (at == Text::npos) return false;
+    if (at > 0) ++at;
+    const size_t end = std::min(lines.find(U'\n', at), lines.size());
+    bool any = false;
+    for (size_t i = at + head.size(); i < end; ++i) {
+        if (lines[i] != U':') continue;
+        if (i + 1 >= end || lines[i + 1] != U'3') return false;
+        any = true;
+    }
+    return any;
+}
+
+// The stem of the verbal noun in -minen of an infinitive: the infinitive in
+// two vowels less its last (johta-, luke-), tehdä and nähdä in "k", the
+// -da/-dä verbs less that ending (ui-, syö-), the -lla/-nna/-rra/-sta verbs
+// in "e" (tule-, mene-, nouse-), the -ita verbs in "tse" (valitse-) and the
+// other verbs in a vowel and "ta" with that vowel's long form (lisää-,
+// tuhoa-). Empty for a word of none of these shapes (-eta, one syllable).
+Text Verbal_Noun_Stem(const Text& verb) {
+    const long n = Len(verb);
+    if (n < 4) return Text();
+    const Char last = verb[n - 1];
+    if (last != U'a' && last != U'ä') return Text();
+    const Char before = verb[n - 2];
+    if (Is_Vowel(before)) return Left(verb, n - 1);
+    if (Ends_With(verb, U"ehdä") || Ends_With(verb, U"ähdä")) return Left(verb, n - 3) + U"ke";
+    if (before == U'd' && Is_Vowel(verb[n - 3])) return Left(verb, n - 2);
+    if ((before == U'l' || before == U'n' || before == U'r') && verb[n - 3] == before) return Left(verb, n - 2) + U"e";
+    if (Ends_With(verb, U"uosta") || Ends_With(verb, U"yöstä")) return Left(verb, n - 3) + U"kse";
+    if (before == U's' || (before == U't' && verb[n - 3] == U's')) return Text();
+    if (before != U't' || !Is_Vowel(verb[n - 3])) return Text();
+    const Char vowel = verb[n - 3];
+    if (vowel == U'i') return Left(verb, n - 1) + U"se";
+    if (vowel == U'e') return Text();
+    return Left(verb, n - 2) + Text(1, last);
+}
+
+// A word that the Finnish dictionary knows only as a verb (a lower-case word)
+// stands where a noun is declined (an English noun given as an infinitive: "lead" johtaa): its
+// case forms are those of its verbal noun, "johtamisen", "uimisesta", never
+// the noun endings of its letters ("johtaan").
+bool Verbal_Noun_Table(const Text& text, const Text& lowerText) {
+    // The last word of the text decides ("pienen johtaa"); the cut reaches
+    // into it alone.
+    const long blank = InStrRev(lowerText, U" ");
+    const Text word = Mid(text, blank + 1);
+    const Text lower = Mid(lowerText, blank + 1);
+    if (Contains(lower, U"-") || word != lower || !Finnish_Verb_Only(lower)) return false;
+    const Text stem = Verbal_Noun_Stem(word);
+    if (stem.empty() || Len(stem) > Len(word)) return false;
+    const long kept = Len(stem);
+    long common = 0;
+    while (common < kept && stem[common] == word[common])
+        ++common;
+    const Text added = Mid(stem, common + 1);
+    const bool back = Last_Harmony_Vowel_Back(stem);
+    const Text a = back ? U"a" : U"ä";
+    Fill_Slots({U"misen", U"misten", U"miset", U"misi", U"mise", U"misi", U"mist", U"miseen", U"misiin"});
+    FinnishEndings[4] += a;
+    FinnishEndings[7] += a;
+    for (long k = 1; k <= 9; ++k)
+        FinnishEndings[k] = added + FinnishEndings[k];
+    EndingCut = Len(word) - common;
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -550,6 +624,7 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
     }
     if (mode != 1) return false;
 
+    if (Verbal_Noun_Table(word, lower)) return true;
     if (Nominative_Plural_Table(word, lower)) {
         EndingsOfPlural = true;
         return true;

@@ -1,7 +1,8 @@
 // Whole English sentences through the headless main window with the built
 // dictionary: an adjective agrees with the plural noun after it, the case
 // ending of a possessed noun and of a counted noun takes that noun's own
-// vowels, and a count with its noun is declined as a word, not after a colon.
+// vowels, a count with its noun is declined as a word, not after a colon, and
+// a verb given for a noun is declined as its verbal noun.
 #include <gtest/gtest.h>
 
 #include "common/built_dictionary_test.h"
@@ -54,6 +55,19 @@ TEST_F(AgreementAndCaseForms, ACountedNounTakesTheCaseWithoutAColon) {
             {U"He ran 10 kilometres on Monday and on Tuesday 20 kilometres.", U"20 kilometrillä", U":"},
             {U"A buyer can buy it for as much as 20 per cent less.", U"20 prosenttina", U":"},
             {U"The film takes place in the 1980s.", U"1980-luvussa", U":"},
+        },
+        true);
+}
+
+// A noun that the dictionary gives as a Finnish verb ("lead" johtaa, "swim"
+// uida) takes its case as the verbal noun in -minen.
+TEST_F(AgreementAndCaseForms, AVerbGivenForANounDeclinesAsItsVerbalNoun) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"She kept a big lead.", U"ison johtamisen", U"johtaan"},
+            {U"We talked about the swim.", U"uimisesta", U"uidasta"},
+            {U"He came after the swim.", U"uimisen jälkeen", U"uidan"},
         },
         true);
 }
