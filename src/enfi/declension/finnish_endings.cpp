@@ -489,24 +489,46 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
     return true;
 }
 
-// The Finnish dictionary holds `word` (lower case) as a headword of verbs
-// only: every class of its index line is 3.
-bool Finnish_Verb_Only(const Text& word) {
+// The classes that the Finnish dictionary gives `word` (lower case) as a
+// headword, one digit each in the order of its index line ("1", "13", "9");
+// empty when the word is no headword.
+Text Finnish_Headword_Classes(const Text& word) {
     const long bucket = Bucket_Of_Key(IndexLanguage::Finnish, Index_Key_Of_Word(word));
-    if (bucket <= 0 || bucket > kMaxIndexBuckets) return false;
+    if (bucket <= 0 || bucket > kMaxIndexBuckets) return Text();
     const Text& lines = Index_Bucket_Lines(IndexLanguage::Finnish, bucket);
     const Text head = word + U";";
     size_t at = Starts_With(lines, head) ? 0 : lines.find(U"\n" + head);
-    if (at == Text::npos) return false;
+    if (at == Text::npos) return Text();
     if (at > 0) ++at;
     const size_t end = std::min(lines.find(U'\n', at), lines.size());
-    bool any = false;
-    for (size_t i = at + head.size(); i < end; ++i) {
-        if (lines[i] != U':') continue;
-        if (i + 1 >= end || lines[i + 1] != U'3') return false;
-        any = true;
-    }
-    return any;
+    Text classes;
+    for (size_t i = at + head.size(); i + 1 < end; ++i)
+        if (lines[i] == U':' && Is_Digit(lines[i + 1])) classes += lines[i + 1];
+    return classes;
+}
+
+// Every class of the word's headword is `wanted`.
+bool Finnish_Classes_Only(const Text& word, Char wanted) {
+    const Text classes = Finnish_Headword_Classes(word);
+    return !classes.empty() && std::all_of(classes.begin(), classes.end(), [&](Char c) { return c == wanted; });
+}
+
+bool Finnish_Verb_Only(const Text& word) {
+    return Finnish_Classes_Only(word, U'3');
+}
+
+// A word that takes no case ending of its own: one that the Finnish
+// dictionary holds as a function word or adverb alone ("kuin", "tarpeeksi",
+// "uudestaan", "hereillä"), or as an adjective alone that is a case form
+// already ("odotettavissa", "kateissa"). Another ending would make no word
+// ("kuinin", "odotettavissan").
+bool Takes_No_Case_Ending(const Text& lower) {
+    if (Contains(lower, U" ") || Len(lower) < 3) return false;
+    if (Finnish_Classes_Only(lower, U'9')) return true;
+    static constexpr const char32_t* kCaseEndings[] = {U"ssa", U"ssä", U"sta", U"stä", U"lla", U"llä"};
+    for (const char32_t* ending : kCaseEndings)
+        if (Ends_With(lower, ending)) return Finnish_Classes_Only(lower, U'5');
+    return false;
 }
 
 // The stem of the verbal noun in -minen of an infinitive: the infinitive in
@@ -625,6 +647,11 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
     if (mode != 1) return false;
 
     if (Verbal_Noun_Table(word, lower)) return true;
+    if (Takes_No_Case_Ending(lower)) {
+        Fill_Slots(1, 9, Right(word, 2));
+        EndingCut = 2;
+        return true;
+    }
     if (Nominative_Plural_Table(word, lower)) {
         EndingsOfPlural = true;
         return true;

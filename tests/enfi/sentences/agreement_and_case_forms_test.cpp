@@ -72,5 +72,20 @@ TEST_F(AgreementAndCaseForms, AVerbGivenForANounDeclinesAsItsVerbalNoun) {
         true);
 }
 
+// A word that is a case form or an adverb already takes no further ending,
+// and "to" after an illative gives the illative of the noun's own table.
+TEST_F(AgreementAndCaseForms, CaseFormsAndIllativesFollowTheWordsTable) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The team did not manage to fill enough seats.", U"tarpeeksi", U"tarpeeksiä"},
+            {U"With more snow expected, the roads were closed.", U"odotettavissa", U"odotettavissan"},
+            {U"They rose to new heights.", U"uusiin korkeuksiin", U"korkeussn"},
+            {U"He went into the new houses.", U"uusiin taloihin", U"taloon"},
+            {U"He went to the new house.", U"uuteen taloon", U"taloihin"},
+        },
+        true);
+}
+
 }  // namespace
 }  // namespace quorva
