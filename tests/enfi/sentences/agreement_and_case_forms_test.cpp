@@ -27,6 +27,11 @@ TEST_F(AgreementAndCaseForms, AnAdjectiveTakesTheNumberOfItsPluralNoun) {
             {U"He has two big dogs.", U"kaksi isoa koiraa", U"isoja"},
             {U"They were in six houses.", U"kuudessa talossa", U"kuusissa"},
             {U"They live in a big house.", U"isossa talossa", U"isoissa"},
+            // An adjective and a plural noun that open a clause before "are"
+            // or "were" are its subject, both in the nominative plural.
+            {U"The big houses are old.", U"Isot talot ovat vanhoja", U"talojat"},
+            {U"We know that the big houses are old.", U"isot talot ovat", U"iso taloja"},
+            {U"Big dogs were here.", U"Isot koirat olivat", U"koiria"},
         },
         true);
 }
