@@ -421,6 +421,8 @@ bool Finnish_Headword(const Text& word) {
     return Starts_With(lines, line) || Contains(lines, U"\n" + line);
 }
 
+Text Finnish_Headword_Classes(const Text& word);
+
 // A word that the dictionary gives as a nominative plural ("kasvot",
 // "ohjeet", "ihmisoikeudet", "Yhdysvallat") takes the plural forms in every
 // slot: its genitive, stem, partitive and illative are those of the plural.
@@ -434,8 +436,13 @@ bool Finnish_Headword(const Text& word) {
 // that end in a vowel and "t" in the singular keeps its own paradigm.
 bool Nominative_Plural_Table(const Text& word, const Text& lower) {
     const long length = Len(lower);
-    if (length < 4 || lower.back() != U't' || !Is_Vowel(lower[length - 2]) || Singular_In_T(lower) ||
-        Contains(lower, U" ") || Contains(lower, U"-"))
+    if (length < 4 || lower.back() != U't' || !Is_Vowel(lower[length - 2]) || Contains(lower, U" ") ||
+        Contains(lower, U"-"))
+        return false;
+    // A noun in -sut that the dictionary holds is a plural-only word
+    // ("housut", "sukkahousut"), not a participle such as "noussut".
+    if (Singular_In_T(lower) && !(Ends_With(lower, U"sut") && Contains(Finnish_Headword_Classes(lower), U"1") &&
+                                    !Contains(Finnish_Headword_Classes(lower), U"5")))
         return false;
     // A word the English sentence holds itself ("Brexit") is a loan, not a
     // Finnish plural.
@@ -652,7 +659,9 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
         EndingCut = 2;
         return true;
     }
-    if (Nominative_Plural_Table(word, lower)) {
+    // Words before the last ("uusia housut") leave the table to it.
+    const long blank = InStrRev(lower, U" ");
+    if (Nominative_Plural_Table(Mid(word, blank + 1), Mid(lower, blank + 1))) {
         EndingsOfPlural = true;
         return true;
     }
@@ -893,8 +902,10 @@ bool Possessive_Stem(const Text& word, Text& stem) {
     const long n = Len(illative);
     if (LastEndingsMode == 1 && n >= 3 && illative.back() == U'n' && illative[n - 2] == illative[n - 3] &&
         Is_Vowel(illative[n - 2])) {
-        // A stem with a long vowel takes "-seen" (huonee-seen: huoneeni).
-        const bool longStem = n >= 6 && illative[n - 4] == U's' && illative[n - 5] == illative[n - 6] &&
+        // A stem with a long vowel takes "-seen" (huonee-seen: huoneeni);
+        // an "s" that belongs to the stem does not make one (analyysi-in:
+        // analyysinsä).
+        const bool longStem = n >= 6 && Ends_With(illative, U"seen") && illative[n - 5] == illative[n - 6] &&
                               Is_Vowel(illative[n - 5]);
         stem = Left(word, Len(word) - EndingCut) + Left(illative, n - (longStem ? 4 : 2));
         return true;

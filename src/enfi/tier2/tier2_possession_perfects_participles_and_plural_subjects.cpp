@@ -59,11 +59,13 @@ bool Tier2_Possession_Perfects_Participles_And_Plural_Subjects() {
     if (Right(T(0), 5) == U"minen" && T(0) != U"ihminen") Make_Minen_Case();
 
     // A plural-marked noun after an adjective or a neutral slot, before a
-    // word that is no noun: the partitive plural.
-    if (CodesEnd(U"0501") && WordClass > 2) {
+    // word that is no noun: the partitive plural. Before "are" or "were" it
+    // is their subject and stays in the nominative ("että isot talot ovat").
+    const bool be_after = InList(T(0), U" are were ");
+    if (CodesEnd(U"0501") && WordClass > 2 && !be_after) {
         if (Tag(-2) == U"pl") Decline(T(-2), 1, 4);
     }
-    if (CodesEnd(U"8801") && WordClass > 2) {
+    if (CodesEnd(U"8801") && WordClass > 2 && !be_after) {
         if (Tag(-2) == U"pl") {
             Decline(T(-2), 1, 4);
             Set_Code(-2, U"88");

@@ -92,5 +92,34 @@ TEST_F(AgreementAndCaseForms, CaseFormsAndIllativesFollowTheWordsTable) {
         true);
 }
 
+// An adjective between a possessive word and its noun agrees with the noun,
+// which takes the suffix: in the nominative, in the genitive as the object,
+// in the noun's case after a preposition.
+TEST_F(AgreementAndCaseForms, AnAdjectiveAfterAPossessiveWordAgreesWithItsNoun) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"My own house is small.", U"oma taloni on pieni", U"oman"},
+            {U"My big house is small.", U"iso taloni", U"ison"},
+            {U"His own car was red.", U"oma autonsa", U"oman"},
+            {U"We sold our own house.", U"oman talomme", U"oma talo"},
+            {U"She lives in her own house.", U"omassa talossaan", U"oma talo"},
+            {U"He spoke about his own signs.", U"omista merkeistään", U"oman"},
+        },
+        true);
+}
+
+// The stem before a possessive suffix: a plural-only noun in -sut loses its
+// "t", and an "s" of the stem is no long-vowel illative.
+TEST_F(AgreementAndCaseForms, StemsBeforeAPossessiveSuffix) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"She took off her tights.", U"sukkahousunsa", U"sukkahouseensa"},
+            {U"I read his analysis.", U"analyysinsä", U"analyynsä"},
+        },
+        true);
+}
+
 }  // namespace
 }  // namespace quorva
