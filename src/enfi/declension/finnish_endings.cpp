@@ -40,7 +40,7 @@ constexpr const char32_t* kNoEndingWords =
     U" kuka joka kunnon ainoa ja tai yli että kovin hyvin noin suurin yhtään yhtä vähän joskus jotain eri "
     U"paljon monta lähes melkein kohtaa pian liian joskus aina ";
 // Words that stay as they are in every form.
-constexpr const char32_t* kIndeclinableWords = U" kunnon paljon ainoa ja tai eri täytyy ";
+constexpr const char32_t* kIndeclinableWords = U" kunnon paljon ainoa ja tai eri täytyy viime pikku ";
 
 void Fill_Slots(long from, long to, const Text& ending) {
     for (long k = from; k <= to; ++k)

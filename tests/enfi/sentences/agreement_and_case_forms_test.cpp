@@ -121,5 +121,19 @@ TEST_F(AgreementAndCaseForms, StemsBeforeAPossessiveSuffix) {
         true);
 }
 
+// A comparative in -mpi declines as one: -mman, -mpaan, in its harmony.
+TEST_F(AgreementAndCaseForms, ComparativesTakeTheirOwnEndings) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"We put it into a bigger box.", U"isompaan laatikkoon", U"isompeen"},
+            {U"He put it into a smaller box.", U"pienempään laatikkoon", U"pienempeen"},
+            {U"They want a smaller house.", U"pienemmän talon", U"pienemman"},
+            {U"They want a bigger house.", U"isomman talon", U"isommen"},
+            {U"He lives in a smaller house.", U"pienemmässä talossa", U"pienemmassa"},
+        },
+        true);
+}
+
 }  // namespace
 }  // namespace quorva
