@@ -221,4 +221,10 @@ ROWS = [
     ('B107', 'ends', ('nen', 'mpi'), False, {}, None, None, 'harmony_nen', False),
     ('B108', 'ends', ('päilty',), False, {1: 'iltyjän', 2: 'iltyjien', 3: 'iltyjä', 4: 'iltyjä', 5: 'ilty', 6: 'iltyjä', 7: 'iltyjä'}, 4, None, None, False),
     ('B109', 'ends', ('päin',), False, {5: 'äime', 6: 'äimi'}, 4, None, None, False),
+    ('B110', 'ends', ('itsija', 'ssija'), False, {1: 'ijan', 2: 'ijoiden', 3: 'ijat', 4: 'ijoita', 5: 'ija', 6: 'ijoi', 7: 'ijaa', 8: 'ijaan', 9: 'ijoihin'}, 3, None, None, False),
+    ('B111', 'ends', ('kija', 'lija'), False, {1: 'ijan', 2: 'ijoiden', 3: 'ijat', 4: 'ijoita', 5: 'ija', 6: 'ijoi', 7: 'ijaa', 8: 'ijaan', 9: 'ijoihin'}, 3, None, None, False),
+    ('B112', 'ends', ('kijä', 'lijä'), False, {1: 'ijän', 2: 'ijöiden', 3: 'ijät', 4: 'ijöitä', 5: 'ijä', 6: 'ijöi', 7: 'ijää', 8: 'ijään', 9: 'ijöihin'}, 3, None, None, False),
+    ('B113', 'ends', ('oija',), False, {1: 'ijan', 2: 'ijien', 3: 'ijat', 4: 'ijia', 5: 'ija', 6: 'iji', 7: 'ijaa', 8: 'ijaan', 9: 'ijiin'}, 3, None, None, False),
+    ('B114', 'ends', ('aaja', 'saja'), False, {1: 'ajan', 2: 'ajien', 3: 'ajat', 4: 'ajia', 5: 'aja', 6: 'aji', 7: 'ajaa', 8: 'ajaan', 9: 'ajiin'}, 3, None, None, False),
+    ('B115', 'lower', ('laaja',), False, {1: 'ajan', 2: 'ajojen', 3: 'ajat', 4: 'ajoja', 5: 'aja', 6: 'ajoi', 7: 'ajaa', 8: 'ajaan', 9: 'ajoihin'}, 3, None, None, False),
 ]
