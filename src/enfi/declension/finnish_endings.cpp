@@ -27,6 +27,24 @@ SafeArray<Text> FinnishEndings(10);
 long EndingCut = 0;
 bool EndingsOfPlural = false;
 
+// The classes that the Finnish dictionary gives `word` (lower case) as a
+// headword, one digit each in the order of its index line ("1", "13", "9");
+// empty when the word is no headword.
+Text Finnish_Headword_Classes(const Text& word) {
+    const long bucket = Bucket_Of_Key(IndexLanguage::Finnish, Index_Key_Of_Word(word));
+    if (bucket <= 0 || bucket > kMaxIndexBuckets) return Text();
+    const Text& lines = Index_Bucket_Lines(IndexLanguage::Finnish, bucket);
+    const Text head = word + U";";
+    size_t at = Starts_With(lines, head) ? 0 : lines.find(U"\n" + head);
+    if (at == Text::npos) return Text();
+    if (at > 0) ++at;
+    const size_t end = std::min(lines.find(U'\n', at), lines.size());
+    Text classes;
+    for (size_t i = at + head.size(); i + 1 < end; ++i)
+        if (lines[i] == U':' && Is_Digit(lines[i + 1])) classes += lines[i + 1];
+    return classes;
+}
+
 namespace {
 
 constexpr long kTableTop = 10;
@@ -421,8 +439,6 @@ bool Finnish_Headword(const Text& word) {
     return Starts_With(lines, line) || Contains(lines, U"\n" + line);
 }
 
-Text Finnish_Headword_Classes(const Text& word);
-
 // A word that the dictionary gives as a nominative plural ("kasvot",
 // "ohjeet", "ihmisoikeudet", "Yhdysvallat") takes the plural forms in every
 // slot: its genitive, stem, partitive and illative are those of the plural.
@@ -494,24 +510,6 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
     FinnishEndings[8] = FinnishEndings[9];
     EndingCut = length - chosenKept;
     return true;
-}
-
-// The classes that the Finnish dictionary gives `word` (lower case) as a
-// headword, one digit each in the order of its index line ("1", "13", "9");
-// empty when the word is no headword.
-Text Finnish_Headword_Classes(const Text& word) {
-    const long bucket = Bucket_Of_Key(IndexLanguage::Finnish, Index_Key_Of_Word(word));
-    if (bucket <= 0 || bucket > kMaxIndexBuckets) return Text();
-    const Text& lines = Index_Bucket_Lines(IndexLanguage::Finnish, bucket);
-    const Text head = word + U";";
-    size_t at = Starts_With(lines, head) ? 0 : lines.find(U"\n" + head);
-    if (at == Text::npos) return Text();
-    if (at > 0) ++at;
-    const size_t end = std::min(lines.find(U'\n', at), lines.size());
-    Text classes;
-    for (size_t i = at + head.size(); i + 1 < end; ++i)
-        if (lines[i] == U':' && Is_Digit(lines[i + 1])) classes += lines[i + 1];
-    return classes;
 }
 
 // Every class of the word's headword is `wanted`.
