@@ -137,6 +137,13 @@ TEST_F(DeclensionRealTables, CommonNounsAndAdjectivesGetTheirNineForms) {
          U"pelaajaan", U"pelaajiin"},
         {U"laaja", U"laajan", U"laajojen", U"laajat", U"laajoja", U"laaja", U"laajoi", U"laajaa", U"laajaan",
          U"laajoihin"},
+        // Participles and nouns in -ava/-ävä; "kaava" keeps -avoja.
+        {U"seuraava", U"seuraavan", U"seuraavien", U"seuraavat", U"seuraavia", U"seuraava", U"seuraavi",
+         U"seuraavaa", U"seuraavaan", U"seuraaviin"},
+        {U"ystävä", U"ystävän", U"ystävien", U"ystävät", U"ystäviä", U"ystävä", U"ystävi", U"ystävää",
+         U"ystävään", U"ystäviin"},
+        {U"kaava", U"kaavan", U"kaavojen", U"kaavat", U"kaavoja", U"kaava", U"kaavoi", U"kaavaa", U"kaavaan",
+         U"kaavoihin"},
         // Comparatives in -mpi, back and front.
         {U"isompi", U"isomman", U"isompien", U"isommat", U"isompia", U"isomma", U"isommi", U"isompaa",
          U"isompaan", U"isompiin"},

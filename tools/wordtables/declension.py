@@ -208,6 +208,9 @@ def apply_rows(word, slots, cut, mark):
             window = word[max(0, len(word) - 8):len(word) - 5] if computed == "harmony_linen" else \
                 word[max(0, len(word) - 7):len(word) - 3]
             v = _harmony(window)
+            if not v:
+                before = word[:len(word) - 5] if computed == "harmony_linen" else word[:len(word) - 3]
+                v = "a" if _last_harmony_back(before) else "ä"
             if v:
                 for k in (4, 7):
                     if slots[k]:

@@ -226,5 +226,9 @@ ROWS = [
     ('B112', 'ends', ('kijä', 'lijä'), False, {1: 'ijän', 2: 'ijöiden', 3: 'ijät', 4: 'ijöitä', 5: 'ijä', 6: 'ijöi', 7: 'ijää', 8: 'ijään', 9: 'ijöihin'}, 3, None, None, False),
     ('B113', 'ends', ('oija',), False, {1: 'ijan', 2: 'ijien', 3: 'ijat', 4: 'ijia', 5: 'ija', 6: 'iji', 7: 'ijaa', 8: 'ijaan', 9: 'ijiin'}, 3, None, None, False),
     ('B114', 'ends', ('aaja', 'saja'), False, {1: 'ajan', 2: 'ajien', 3: 'ajat', 4: 'ajia', 5: 'aja', 6: 'aji', 7: 'ajaa', 8: 'ajaan', 9: 'ajiin'}, 3, None, None, False),
+    ('B116', 'ends', ('ava',), False, {1: 'avan', 2: 'avien', 3: 'avat', 4: 'avia', 5: 'ava', 6: 'avi', 7: 'avaa', 8: 'avaan', 9: 'aviin'}, 3, None, None, False),
+    ('B117', 'ends', ('ävä',), False, {1: 'ävän', 2: 'ävien', 3: 'ävät', 4: 'äviä', 5: 'ävä', 6: 'ävi', 7: 'ävää', 8: 'ävään', 9: 'äviin'}, 3, None, None, False),
+    ('B118', 'ends', ('kaava', 'haava'), False, {1: 'avan', 2: 'avojen', 3: 'avat', 4: 'avoja', 5: 'ava', 6: 'avoi', 7: 'avaa', 8: 'avaan', 9: 'avoihin'}, 3, None, None, False),
+    ('B119', 'lower', ('laava', 'lava'), False, {1: 'avan', 2: 'avojen', 3: 'avat', 4: 'avoja', 5: 'ava', 6: 'avoi', 7: 'avaa', 8: 'avaan', 9: 'avoihin'}, 3, None, None, False),
     ('B115', 'lower', ('laaja',), False, {1: 'ajan', 2: 'ajojen', 3: 'ajat', 4: 'ajoja', 5: 'aja', 6: 'ajoi', 7: 'ajaa', 8: 'ajaan', 9: 'ajoihin'}, 3, None, None, False),
 ]
