@@ -27,6 +27,10 @@ TEST_F(AgreementAndCaseForms, AnAdjectiveTakesTheNumberOfItsPluralNoun) {
             {U"He has two big dogs.", U"kaksi isoa koiraa", U"isoja"},
             {U"They were in six houses.", U"kuudessa talossa", U"kuusissa"},
             {U"They live in a big house.", U"isossa talossa", U"isoissa"},
+            // An adjective in -inen takes the case too, not its genitive.
+            {U"He came from the red cars.", U"punaisista autoista", U"punaisen"},
+            {U"He came from the red car.", U"punaisesta autosta", U"punaisen"},
+            {U"We talked about the international situation.", U"kansainvälisestä tilanteesta", U"kansainvälisen"},
             // An adjective and a plural noun that open a clause before "are"
             // or "were" are its subject, both in the nominative plural.
             {U"The big houses are old.", U"Isot talot ovat vanhoja", U"talojat"},
