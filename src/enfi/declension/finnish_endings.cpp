@@ -457,8 +457,9 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
         return false;
     // A noun in -sut that the dictionary holds is a plural-only word
     // ("housut", "sukkahousut"), not a participle such as "noussut".
-    if (Singular_In_T(lower) && !(Ends_With(lower, U"sut") && Contains(Finnish_Headword_Classes(lower), U"1") &&
-                                    !Contains(Finnish_Headword_Classes(lower), U"5")))
+    if (Singular_In_T(lower) &&
+        !(Ends_With(lower, U"sut") && Contains(Finnish_Headword_Classes(lower), U"1") &&
+          !Contains(Finnish_Headword_Classes(lower), U"5")))
         return false;
     // A word the English sentence holds itself ("Brexit") is a loan, not a
     // Finnish plural.
@@ -515,7 +516,8 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
 // Every class of the word's headword is `wanted`.
 bool Finnish_Classes_Only(const Text& word, Char wanted) {
     const Text classes = Finnish_Headword_Classes(word);
-    return !classes.empty() && std::all_of(classes.begin(), classes.end(), [&](Char c) { return c == wanted; });
+    return !classes.empty() &&
+           std::all_of(classes.begin(), classes.end(), [&](Char c) { return c == wanted; });
 }
 
 bool Finnish_Verb_Only(const Text& word) {
@@ -551,7 +553,8 @@ Text Verbal_Noun_Stem(const Text& verb) {
     if (Is_Vowel(before)) return Left(verb, n - 1);
     if (Ends_With(verb, U"ehdä") || Ends_With(verb, U"ähdä")) return Left(verb, n - 3) + U"ke";
     if (before == U'd' && Is_Vowel(verb[n - 3])) return Left(verb, n - 2);
-    if ((before == U'l' || before == U'n' || before == U'r') && verb[n - 3] == before) return Left(verb, n - 2) + U"e";
+    if ((before == U'l' || before == U'n' || before == U'r') && verb[n - 3] == before)
+        return Left(verb, n - 2) + U"e";
     if (Ends_With(verb, U"uosta") || Ends_With(verb, U"yöstä")) return Left(verb, n - 3) + U"kse";
     if (before == U's' || (before == U't' && verb[n - 3] == U's')) return Text();
     if (before != U't' || !Is_Vowel(verb[n - 3])) return Text();

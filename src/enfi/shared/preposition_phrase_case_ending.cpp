@@ -68,8 +68,8 @@ bool Phrase_Illative_After_Genitive(PrepositionPhrase& phrase) {
         // vowel; a plural or a word in a consonant takes that of its table
         // ("uusiin korkeuksiin", not "korkeussn").
         Text form;
-        if ((Plural > 0 || T(0).empty() || !Is_Vowel(T(0).back())) && !FinnishEndings[Illative_Slot()].empty() &&
-            Finnish_Form(T(0), Illative_Slot(), form))
+        if ((Plural > 0 || T(0).empty() || !Is_Vowel(T(0).back())) &&
+            !FinnishEndings[Illative_Slot()].empty() && Finnish_Form(T(0), Illative_Slot(), form))
             T(0) = form;
         else
             T(0) = Vowel_Illative(T(0));

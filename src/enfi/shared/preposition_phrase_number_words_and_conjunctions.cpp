@@ -41,7 +41,8 @@ bool Phrase_Number_Words_And_Conjunctions(PrepositionPhrase& phrase) {
             if (made && !stem.empty() && !Contains(stem, U":")) {
                 // The ending takes the harmony of that word ("20 kilometrillä").
                 const bool back = Last_Harmony_Vowel_Back(last) && !Ends_In_Front_Last_Part(last);
-                const Text ending = back ? Replace(phrase.CaseEnding, U"ä", U"a") : Replace(phrase.CaseEnding, U"a", U"ä");
+                const Text ending =
+                    back ? Replace(phrase.CaseEnding, U"ä", U"a") : Replace(phrase.CaseEnding, U"a", U"ä");
                 T(0) = Left(word, InStrRev(word, U" ")) + stem + ending;
                 Join_Into_Previous();
                 RuleFired = 1;

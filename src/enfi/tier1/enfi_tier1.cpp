@@ -160,7 +160,8 @@ bool Next_Word_Is_Plural_Noun() {
     if (next.empty() || LCase_Char(next[0]) != next[0]) return false;
     if (InList(next, U" children men women people feet teeth mice geese ")) return true;
     if (Len(next) < 4 || !Ends_With(next, U"s") || Contains(next, U"'")) return false;
-    for (const char32_t* ending : {U"ss", U"us", U"is", U"ics", U"ways", U"wards", U"times", U"news", U"series"})
+    for (const char32_t* ending :
+         {U"ss", U"us", U"is", U"ics", U"ways", U"wards", U"times", U"news", U"series"})
         if (Ends_With(next, ending)) return false;
     return !InList(next, U" does goes has was always perhaps besides unless thanks whereas nevertheless ");
 }

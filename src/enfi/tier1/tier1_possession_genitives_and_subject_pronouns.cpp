@@ -248,7 +248,8 @@ namespace {
 // genitive ("ensimmäisen"), a partitive ("isoa", "uutta", "laillista") or a
 // plural ("isot", "isoja"), nor a count.
 bool Plain_Nominative_Adjective(const Text& word) {
-    if (word.empty() || Contains(word, U" ") || Val(word) != 0 || Ends_In_Count_In_Any_Case(word)) return false;
+    if (word.empty() || Contains(word, U" ") || Val(word) != 0 || Ends_In_Count_In_Any_Case(word))
+        return false;
     const Text lower = LCase(word);
     if (Ends_With(lower, U"nen")) return true;
     const Char last = lower.back();
@@ -373,7 +374,8 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
         // build on ("talojat").
         if (form == 4 && InList(LCase(S(2)), U" are were ") && Plain_Nominative_Adjective(T(-2)) &&
             !Contains(T(0), U" ") && Tier1.Pos61 + Tier1.Pos90 + Tier1.Pos91 == 0 &&
-            (TargetIndex <= 3 || InList(LCase(S(-4)), U" the and but that when if because while where who which "))) {
+            (TargetIndex <= 3 ||
+             InList(LCase(S(-4)), U" the and but that when if because while where who which "))) {
             form = 3;
             Text adjective = T(-2);
             Get_Finnish_Endings(1, adjective);

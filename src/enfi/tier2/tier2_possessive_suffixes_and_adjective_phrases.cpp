@@ -57,7 +57,8 @@ bool Add_Determiner_Suffix(long n) {
             rest = next > 0 ? Mid(rest, next + 1) : Text();
             Text genitive;
             Get_Finnish_Endings(1, word);
-            if (!Ends_With(word, U"n") && Finnish_Form(word, 1, genitive) && !genitive.empty()) word = genitive;
+            if (!Ends_With(word, U"n") && Finnish_Form(word, 1, genitive) && !genitive.empty())
+                word = genitive;
             adjectives += word + U" ";
         }
         T(0) = adjectives + Mid(T(0), blank + 1);

@@ -30,7 +30,8 @@ TEST_F(AgreementAndCaseForms, AnAdjectiveTakesTheNumberOfItsPluralNoun) {
             // An adjective in -inen takes the case too, not its genitive.
             {U"He came from the red cars.", U"punaisista autoista", U"punaisen"},
             {U"He came from the red car.", U"punaisesta autosta", U"punaisen"},
-            {U"We talked about the international situation.", U"kansainvälisestä tilanteesta", U"kansainvälisen"},
+            {U"We talked about the international situation.", U"kansainvälisestä tilanteesta",
+             U"kansainvälisen"},
             // An adjective and a plural noun that open a clause before "are"
             // or "were" are its subject, both in the nominative plural.
             {U"The big houses are old.", U"Isot talot ovat vanhoja", U"talojat"},
@@ -48,7 +49,8 @@ TEST_F(AgreementAndCaseForms, TheEndingFollowsTheNounsOwnVowels) {
         {
             {U"He spoke about his own signs.", U"merkeistään", U"merkeistaan"},
             {U"She talked about her own mistakes.", U"virheistään", U"virheistaan"},
-            {U"He ran 10 kilometres on Monday and on Tuesday 20 kilometres.", U"20 kilometrillä", U"kilometrilla"},
+            {U"He ran 10 kilometres on Monday and on Tuesday 20 kilometres.", U"20 kilometrillä",
+             U"kilometrilla"},
             {U"I love the sea.", U"merta", U"mertä"},
         },
         true);
