@@ -83,8 +83,10 @@ Text Laid_In_Translation(long i, bool translated, const Text& split_form) {
             if (c == U'\r' || c == U'\n') breaks += c;
         return Layout_Form(split_form) + breaks;
     }
-    // A one-word translation loses its final dot.
-    if (InStr(translation, U" ") == 0 && Ends_With(translation, U"."))
+    // A one-word translation loses the final dot that the run put after a
+    // word given alone ("talo"); a sentence of one word that the source
+    // ends with a dot keeps it ("Yes." is "Kyllä.").
+    if (InStr(translation, U" ") == 0 && Ends_With(translation, U".") && !Ends_With(Trim(split_form), U"."))
         translation = Replace(translation, U".", U"");
     return translation;
 }

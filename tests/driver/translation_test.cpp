@@ -29,6 +29,26 @@ TEST_F(TranslationTest, TranslatesWordForWordInBothDirections) {
     EXPECT_EQ(LastSentenceIndex, 1);
 }
 
+// A sentence of one word keeps the dot its source ends with; a word given
+// alone, without one, gets none.
+TEST_F(TranslationTest, OneWordSentenceKeepsItsDot) {
+    struct Case {
+        bool english_to_finnish;
+        Text source;
+        Text translation;
+    };
+    const Case cases[] = {
+        {true, U"Today.", U"Tänään."},
+        {true, U"Today", U"Tänään"},
+        {true, U"Good. Today.", U"Hyvä. Tänään."},
+        {false, U"Tänään.", U"Today."},
+        {false, U"Tänään", U"Today"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Headless_Translate(c.source, c.english_to_finnish), c.translation) << To_Utf8(c.source);
+    }
+}
+
 TEST_F(TranslationTest, LaysTranslationsIntoTheTextWithItsLineBreaks) {
     EXPECT_EQ(Fi_En(U"Kissa syö.\r\nKoira syö.\r\n\r\nIso talo"),
               U"The cat eats.\r\nThe dog eats.\r\n\r\nThe big house.");

@@ -125,6 +125,30 @@ TEST_F(DeclensionRealTables, CommonNounsAndAdjectivesGetTheirNineForms) {
          U"neuvotellui", U"neuvoteltua", U"neuvoteltuun", U"neuvoteltuihin"},
         {U"pysäköity", U"pysäköidyn", U"pysäköityjen", U"pysäköidyt", U"pysäköityjä", U"pysäköidy",
          U"pysäköidyi", U"pysäköityä", U"pysäköityyn", U"pysäköityihin"},
+        // Agent nouns: -ijoita and -ijöitä, -oijia and -ajia; "laaja" is
+        // none of them.
+        {U"tanssija", U"tanssijan", U"tanssijoiden", U"tanssijat", U"tanssijoita", U"tanssija", U"tanssijoi",
+         U"tanssijaa", U"tanssijaan", U"tanssijoihin"},
+        {U"tekijä", U"tekijän", U"tekijöiden", U"tekijät", U"tekijöitä", U"tekijä", U"tekijöi", U"tekijää",
+         U"tekijään", U"tekijöihin"},
+        {U"arvioija", U"arvioijan", U"arvioijien", U"arvioijat", U"arvioijia", U"arvioija", U"arvioiji",
+         U"arvioijaa", U"arvioijaan", U"arvioijiin"},
+        {U"pelaaja", U"pelaajan", U"pelaajien", U"pelaajat", U"pelaajia", U"pelaaja", U"pelaaji", U"pelaajaa",
+         U"pelaajaan", U"pelaajiin"},
+        {U"laaja", U"laajan", U"laajojen", U"laajat", U"laajoja", U"laaja", U"laajoi", U"laajaa", U"laajaan",
+         U"laajoihin"},
+        // Participles and nouns in -ava/-ävä; "kaava" keeps -avoja.
+        {U"seuraava", U"seuraavan", U"seuraavien", U"seuraavat", U"seuraavia", U"seuraava", U"seuraavi",
+         U"seuraavaa", U"seuraavaan", U"seuraaviin"},
+        {U"ystävä", U"ystävän", U"ystävien", U"ystävät", U"ystäviä", U"ystävä", U"ystävi", U"ystävää",
+         U"ystävään", U"ystäviin"},
+        {U"kaava", U"kaavan", U"kaavojen", U"kaavat", U"kaavoja", U"kaava", U"kaavoi", U"kaavaa", U"kaavaan",
+         U"kaavoihin"},
+        // Comparatives in -mpi, back and front.
+        {U"isompi", U"isomman", U"isompien", U"isommat", U"isompia", U"isomma", U"isommi", U"isompaa",
+         U"isompaan", U"isompiin"},
+        {U"pienempi", U"pienemmän", U"pienempien", U"pienemmät", U"pienempiä", U"pienemmä", U"pienemmi",
+         U"pienempää", U"pienempään", U"pienempiin"},
     };
     for (const auto& c : cases) {
         const std::vector<Text> expected(c.begin() + 1, c.end());

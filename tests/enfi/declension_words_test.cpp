@@ -187,7 +187,8 @@ TEST_F(DeclensionWords, RewrittenWordsAndTheCurrentSlot) {
     EXPECT_EQ(EndingCut, vaatteetCut);
 
     // "joka" in another slot is declined as "jokainen" and keeps that text;
-    // as the current target word it takes no endings.
+    // as the current target word it is the relative pronoun, whose case
+    // forms are built on its own stems (jolla, joissa), the word unchanged.
     Set_Current_Target(U"talo");
     Text joka = U"joka";
     Get_Finnish_Endings(1, joka);
@@ -197,7 +198,16 @@ TEST_F(DeclensionWords, RewrittenWordsAndTheCurrentSlot) {
     Set_Current_Target(U"joka");
     Get_Finnish_Endings(1, TargetWords[1]);
     EXPECT_EQ(TargetWords[1], U"joka");
+    EXPECT_EQ(EndingCut, 4);
+    EXPECT_EQ(FinnishEndings[1], U"jonka");
+    EXPECT_EQ(FinnishEndings[5], U"jo");
+    EXPECT_EQ(FinnishEndings[6], U"joi");
+    EXPECT_EQ(FinnishEndings[8], U"johon");
+    // Any other word in that slot still takes no endings.
+    Text talo = U"talo";
+    Get_Finnish_Endings(1, talo);
     EXPECT_EQ(EndingCut, 0);
+    EXPECT_EQ(FinnishEndings[1], U"");
 
     // A number with a colon loses it; the slot gets its text back.
     Set_Current_Target(U"1995:");

@@ -139,10 +139,17 @@ TEST_F(PrepositionPhrase, NamesOfSeveralWords) {
 
 TEST_F(PrepositionPhrase, AdjectivesAndAinenWords) {
     Run({
-        {"ainen adjective", U"in| |similar| |houses|.", 3, U"in| |samanlainen", U"90", 5, {},
+        // Before a noun an adjective in -inen takes the case as any other
+        // adjective, in the number the noun gives it.
+        {"ainen adjective before its noun", U"in| |similar| |houses|.", 3, U"in| |samanlainen", U"90", 5,
+         [] { Plural = 1; }, U"in| |samanlaisissa", U"9001", 2, 3, U"  pr"},
+        {"linen adjective before its noun", U"in| |ordinary| |house|.", 3, U"in| |tavallinen", U"90", 5, {},
+         U"in| |tavallisessa", U"9001", 2, 3, U"  pr"},
+        // Before a mark it takes the genitive stem its noun builds on.
+        {"ainen adjective before a mark", U"in| |similar|, |houses|.", 3, U"in| |samanlainen", U"90", 5, {},
          U"in| |samanlaisen", U"9005", 2, 3, U""},
-        {"linen adjective", U"in| |ordinary| |houses|.", 3, U"in| |tavallinen", U"90", 5, {},
-         U"in| |tavallisen", U"9005", 2, 3, U""},
+        {"linen adjective before a function word", U"in| |ordinary| |and| |houses|.", 3, U"in| |tavallinen",
+         U"90", 5, {}, U"in| |tavallisen", U"9005", 2, 3, U""},
         {"ainen noun", U"from| |the| |woman|.", 5, U"from| |nainen", U"90", 1, {},
          U"from| |naisesta", U"9001", 2, 5, U"  pr"},
         {"ainen noun plural", U"from| |the| |women|.", 5, U"from| |nainen", U"90", 1, [] { Plural = 1; },

@@ -137,6 +137,15 @@ def weaken_plural_stem(slots):
     slots[6] = strong[:p] + y + plural[len(head):]
 
 
+def _last_harmony_back(text):
+    for c in reversed(text.lower()):
+        if c in "aou":
+            return True
+        if c in "äöy":
+            return False
+    return False
+
+
 def _harmony(window):
     if any(c in window for c in "äöy"):
         return "ä"
@@ -178,7 +187,13 @@ def apply_rows(word, slots, cut, mark):
         elif computed == "comparative_stems":
             if len(slots[1]) >= 2:
                 s = slots[1][:-2]
-                slots[5], slots[6] = s + "a", s + "i"
+                a = "a" if _last_harmony_back(word[:-3]) else "ä"
+                slots[5], slots[6] = s + a, s + "i"
+                if not (word.lower().endswith("lampi") or word.lower().endswith("sampi")):
+                    slots[1], slots[3] = s + a + "n", s + a + "t"
+                    if len(slots[4]) >= 2:
+                        strong = slots[4][:-2]
+                        slots[7], slots[8] = strong + a + a, strong + a + a + "n"
         elif computed == "minen_partitive":
             if any(c in word for c in "aou"):
                 slots[4], slots[7] = "sia", "sta"
@@ -193,6 +208,9 @@ def apply_rows(word, slots, cut, mark):
             window = word[max(0, len(word) - 8):len(word) - 5] if computed == "harmony_linen" else \
                 word[max(0, len(word) - 7):len(word) - 3]
             v = _harmony(window)
+            if not v:
+                before = word[:len(word) - 5] if computed == "harmony_linen" else word[:len(word) - 3]
+                v = "a" if _last_harmony_back(before) else "ä"
             if v:
                 for k in (4, 7):
                     if slots[k]:
@@ -226,7 +244,7 @@ def _exit(word):
     low = word.lower()
     if low in _NO_ENDINGS:
         return [""] * 10, 0
-    if word in (" kunnon paljon ainoa ja tai eri täytyy ".split()):
+    if word in (" kunnon paljon ainoa ja tai eri täytyy viime pikku ".split()):
         return [""] + [word[-2:]] * 9, 2
     fixed = {"minä": ({1: "inun"}, 3), "sinä": ({1: "inun"}, 3), "me": ({1: "meidän"}, 2),
              "he": ({1: "heidän"}, 2), "hän": ({1: "hänen"}, 3)}

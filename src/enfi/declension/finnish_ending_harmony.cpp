@@ -37,7 +37,7 @@ constexpr TextView kFrontLastParts =
     U" biisi bisnes britti diileri drinkki filmi geeni helmi henki hetki hiili hiiri hirssi hissi hitti "
     U" jengi keksi kemisti keppi kieli kiire kilpi kiltti kirje kirves kivi kreivi kriisi kritiikki lehti "
     U" leikki leiri lempinimi leski levikki liike liikemies liikenne meininki meri merimies merkki meteli "
-    U" mieli mielipide mies ministeri neiti neste niemi nimi peili peli pelimies pelle perhe perinne "
+    U" metri mieli mielipide mies ministeri neiti neste niemi nimi peili peli pelimies pelle perhe perinne "
     U" pesti pihvi piikki piiri piirre pilvi piste pistemies presidentti prinssi reitti resepti riisi "
     U" rinne riski risti rivi sekki seksi side sieni sihteeri siipi siviili stressi teksti temppeli "
     U" tennis termi testi tie tiede tiedemies tiikeri tiimi tili vehje veitsi veli vene veri vesi vienti "
@@ -73,6 +73,17 @@ bool Ends_In_Front_Last_Part(const Text& text) {
         const Text part = Mid(word, start);
         if (InStr(U"aeiouyäö", Left(part, 1)) > 0) continue;
         if (InList(part, kFrontLastParts)) return true;
+        // A noun of "e" and "i" alone that the Finnish dictionary holds ends
+        // the compound as well where the part before is a word of its own or
+        // a genitive of one ("kukka-penkki", "piilo-linssi"); a loanword
+        // ("artik-keli", "kort-teli") is none.
+        if (Len(part) >= 4 && !Has_Back_Vowel(part) && !Has_Front_Vowel(part) &&
+            Contains(Finnish_Headword_Classes(part), U"1")) {
+            const Text head = LCase(Left(word, start - 1));
+            if (!Finnish_Headword_Classes(head).empty() ||
+                (Ends_With(head, U"n") && !Finnish_Headword_Classes(Left(head, Len(head) - 1)).empty()))
+                return true;
+        }
     }
     return false;
 }

@@ -88,11 +88,24 @@ void Apply_Action(const EndingRow& row, const Text& word, RowState& state) {
             }
             break;
         case RowAction::ComparativeStems: {
+            // A comparative in -mpi: -mman, -mpaa, -mpaan in the singular in
+            // the word's harmony (isomman, pienempää), not the endings of a
+            // noun such as "lampi" (lammen, lampea).
             const Text& first = FinnishEndings[1];
             if (Len(first) < 2) break;
             Text stem = Left(first, Len(first) - 2);
-            FinnishEndings[5] = stem + U"a";
+            const Text a = Last_Harmony_Back(Left(word, Len(word) - 3)) ? U"a" : U"ä";
+            FinnishEndings[5] = stem + a;
             FinnishEndings[6] = stem + U"i";
+            if (Ends_With(LCase(word), U"lampi") || Ends_With(LCase(word), U"sampi")) break;
+            const Text& partitive_plural = FinnishEndings[4];
+            FinnishEndings[1] = stem + a + U"n";
+            FinnishEndings[3] = stem + a + U"t";
+            if (Len(partitive_plural) >= 2) {
+                const Text strong = Left(partitive_plural, Len(partitive_plural) - 2);
+                FinnishEndings[7] = strong + a + a;
+                FinnishEndings[8] = strong + a + a + U"n";
+            }
             break;
         }
         case RowAction::PartitiveByVowels: {

@@ -27,6 +27,24 @@ SafeArray<Text> FinnishEndings(10);
 long EndingCut = 0;
 bool EndingsOfPlural = false;
 
+// The classes that the Finnish dictionary gives `word` (lower case) as a
+// headword, one digit each in the order of its index line ("1", "13", "9");
+// empty when the word is no headword.
+Text Finnish_Headword_Classes(const Text& word) {
+    const long bucket = Bucket_Of_Key(IndexLanguage::Finnish, Index_Key_Of_Word(word));
+    if (bucket <= 0 || bucket > kMaxIndexBuckets) return Text();
+    const Text& lines = Index_Bucket_Lines(IndexLanguage::Finnish, bucket);
+    const Text head = word + U";";
+    size_t at = Starts_With(lines, head) ? 0 : lines.find(U"\n" + head);
+    if (at == Text::npos) return Text();
+    if (at > 0) ++at;
+    const size_t end = std::min(lines.find(U'\n', at), lines.size());
+    Text classes;
+    for (size_t i = at + head.size(); i + 1 < end; ++i)
+        if (lines[i] == U':' && Is_Digit(lines[i + 1])) classes += lines[i + 1];
+    return classes;
+}
+
 namespace {
 
 constexpr long kTableTop = 10;
@@ -40,7 +58,7 @@ constexpr const char32_t* kNoEndingWords =
     U" kuka joka kunnon ainoa ja tai yli että kovin hyvin noin suurin yhtään yhtä vähän joskus jotain eri "
     U"paljon monta lähes melkein kohtaa pian liian joskus aina ";
 // Words that stay as they are in every form.
-constexpr const char32_t* kIndeclinableWords = U" kunnon paljon ainoa ja tai eri täytyy ";
+constexpr const char32_t* kIndeclinableWords = U" kunnon paljon ainoa ja tai eri täytyy viime pikku ";
 
 void Fill_Slots(long from, long to, const Text& ending) {
     for (long k = from; k <= to; ++k)
@@ -76,6 +94,15 @@ const WholeWordForms kItaForms = {U"idän", U"itien", U"idät",  U"itiä", U"id�
                                   U"iti",  U"itää",  U"itään", U"itiin"};
 const WholeWordForms kUmaForms = {U"uman", U"umien", U"umat",  U"umia", U"uma",
                                   U"umi",  U"umaa",  U"umaan", U"umiin"};
+
+// The relative pronoun joka, jotka: its whole forms, slots 1 to 9.
+const WholeWordForms kJokaForms = {U"jonka", U"joiden", U"jotka", U"joita", U"jo",
+                                   U"joi",   U"jota",   U"johon", U"joihin"};
+
+void Fill_Relative_Pronoun_Forms(const Text& word) {
+    Fill_Slots(kJokaForms);
+    EndingCut = Len(word);
+}
 
 // Acronyms take a colon before every ending: "USA:n", "EU:een" ...
 void Fill_Acronym_Forms(const Text& word) {
@@ -425,8 +452,14 @@ bool Finnish_Headword(const Text& word) {
 // that end in a vowel and "t" in the singular keeps its own paradigm.
 bool Nominative_Plural_Table(const Text& word, const Text& lower) {
     const long length = Len(lower);
-    if (length < 4 || lower.back() != U't' || !Is_Vowel(lower[length - 2]) || Singular_In_T(lower) ||
-        Contains(lower, U" ") || Contains(lower, U"-"))
+    if (length < 4 || lower.back() != U't' || !Is_Vowel(lower[length - 2]) || Contains(lower, U" ") ||
+        Contains(lower, U"-"))
+        return false;
+    // A noun in -sut that the dictionary holds is a plural-only word
+    // ("housut", "sukkahousut"), not a participle such as "noussut".
+    if (Singular_In_T(lower) &&
+        !(Ends_With(lower, U"sut") && Contains(Finnish_Headword_Classes(lower), U"1") &&
+          !Contains(Finnish_Headword_Classes(lower), U"5")))
         return false;
     // A word the English sentence holds itself ("Brexit") is a loan, not a
     // Finnish plural.
@@ -477,6 +510,86 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
     FinnishEndings[7] = FinnishEndings[4];
     FinnishEndings[8] = FinnishEndings[9];
     EndingCut = length - chosenKept;
+    return true;
+}
+
+// Every class of the word's headword is `wanted`.
+bool Finnish_Classes_Only(const Text& word, Char wanted) {
+    const Text classes = Finnish_Headword_Classes(word);
+    return !classes.empty() &&
+           std::all_of(classes.begin(), classes.end(), [&](Char c) { return c == wanted; });
+}
+
+bool Finnish_Verb_Only(const Text& word) {
+    return Finnish_Classes_Only(word, U'3');
+}
+
+// A word that takes no case ending of its own: one that the Finnish
+// dictionary holds as a function word or adverb alone ("kuin", "tarpeeksi",
+// "uudestaan", "hereillä"), or as an adjective alone that is a case form
+// already ("odotettavissa", "kateissa"). Another ending would make no word
+// ("kuinin", "odotettavissan").
+bool Takes_No_Case_Ending(const Text& lower) {
+    if (Contains(lower, U" ") || Len(lower) < 3) return false;
+    if (Finnish_Classes_Only(lower, U'9')) return true;
+    static constexpr const char32_t* kCaseEndings[] = {U"ssa", U"ssä", U"sta", U"stä", U"lla", U"llä"};
+    for (const char32_t* ending : kCaseEndings)
+        if (Ends_With(lower, ending)) return Finnish_Classes_Only(lower, U'5');
+    return false;
+}
+
+// The stem of the verbal noun in -minen of an infinitive: the infinitive in
+// two vowels less its last (johta-, luke-), tehdä and nähdä in "k", the
+// -da/-dä verbs less that ending (ui-, syö-), the -lla/-nna/-rra/-sta verbs
+// in "e" (tule-, mene-, nouse-), the -ita verbs in "tse" (valitse-) and the
+// other verbs in a vowel and "ta" with that vowel's long form (lisää-,
+// tuhoa-). Empty for a word of none of these shapes (-eta, one syllable).
+Text Verbal_Noun_Stem(const Text& verb) {
+    const long n = Len(verb);
+    if (n < 4) return Text();
+    const Char last = verb[n - 1];
+    if (last != U'a' && last != U'ä') return Text();
+    const Char before = verb[n - 2];
+    if (Is_Vowel(before)) return Left(verb, n - 1);
+    if (Ends_With(verb, U"ehdä") || Ends_With(verb, U"ähdä")) return Left(verb, n - 3) + U"ke";
+    if (before == U'd' && Is_Vowel(verb[n - 3])) return Left(verb, n - 2);
+    if ((before == U'l' || before == U'n' || before == U'r') && verb[n - 3] == before)
+        return Left(verb, n - 2) + U"e";
+    if (Ends_With(verb, U"uosta") || Ends_With(verb, U"yöstä")) return Left(verb, n - 3) + U"kse";
+    if (before == U's' || (before == U't' && verb[n - 3] == U's')) return Text();
+    if (before != U't' || !Is_Vowel(verb[n - 3])) return Text();
+    const Char vowel = verb[n - 3];
+    if (vowel == U'i') return Left(verb, n - 1) + U"se";
+    if (vowel == U'e') return Text();
+    return Left(verb, n - 2) + Text(1, last);
+}
+
+// A word that the Finnish dictionary knows only as a verb (a lower-case word)
+// stands where a noun is declined (an English noun given as an infinitive: "lead" johtaa): its
+// case forms are those of its verbal noun, "johtamisen", "uimisesta", never
+// the noun endings of its letters ("johtaan").
+bool Verbal_Noun_Table(const Text& text, const Text& lowerText) {
+    // The last word of the text decides ("pienen johtaa"); the cut reaches
+    // into it alone.
+    const long blank = InStrRev(lowerText, U" ");
+    const Text word = Mid(text, blank + 1);
+    const Text lower = Mid(lowerText, blank + 1);
+    if (Contains(lower, U"-") || word != lower || !Finnish_Verb_Only(lower)) return false;
+    const Text stem = Verbal_Noun_Stem(word);
+    if (stem.empty() || Len(stem) > Len(word)) return false;
+    const long kept = Len(stem);
+    long common = 0;
+    while (common < kept && stem[common] == word[common])
+        ++common;
+    const Text added = Mid(stem, common + 1);
+    const bool back = Last_Harmony_Vowel_Back(stem);
+    const Text a = back ? U"a" : U"ä";
+    Fill_Slots({U"misen", U"misten", U"miset", U"misi", U"mise", U"misi", U"mist", U"miseen", U"misiin"});
+    FinnishEndings[4] += a;
+    FinnishEndings[7] += a;
+    for (long k = 1; k <= 9; ++k)
+        FinnishEndings[k] = added + FinnishEndings[k];
+    EndingCut = Len(word) - common;
     return true;
 }
 
@@ -541,7 +654,15 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
     }
     if (mode != 1) return false;
 
-    if (Nominative_Plural_Table(word, lower)) {
+    if (Verbal_Noun_Table(word, lower)) return true;
+    if (Takes_No_Case_Ending(lower)) {
+        Fill_Slots(1, 9, Right(word, 2));
+        EndingCut = 2;
+        return true;
+    }
+    // Words before the last ("uusia housut") leave the table to it.
+    const long blank = InStrRev(lower, U" ");
+    if (Nominative_Plural_Table(Mid(word, blank + 1), Mid(lower, blank + 1))) {
         EndingsOfPlural = true;
         return true;
     }
@@ -625,7 +746,13 @@ void Get_Finnish_Endings(long mode, Text& word) {
     // against: the word takes no endings.
     if (!TargetWords.In_Range(TargetIndex)) return;
     const Text savedTarget = TargetWords[TargetIndex];
-    if (InList(savedTarget, kNoEndingWords)) return;
+    if (InList(savedTarget, kNoEndingWords)) {
+        // The relative pronoun has a paradigm of its own, which a case ending
+        // builds on (jolla, josta, joissa), not the noun endings of its
+        // letters ("jokalla").
+        if (mode == 1 && (word == U"joka" || word == U"jotka")) Fill_Relative_Pronoun_Forms(word);
+        return;
+    }
 
     EndingsMemo& memo = Memo();
     const auto signature = Current_Signature();
@@ -776,8 +903,10 @@ bool Possessive_Stem(const Text& word, Text& stem) {
     const long n = Len(illative);
     if (LastEndingsMode == 1 && n >= 3 && illative.back() == U'n' && illative[n - 2] == illative[n - 3] &&
         Is_Vowel(illative[n - 2])) {
-        // A stem with a long vowel takes "-seen" (huonee-seen: huoneeni).
-        const bool longStem = n >= 6 && illative[n - 4] == U's' && illative[n - 5] == illative[n - 6] &&
+        // A stem with a long vowel takes "-seen" (huonee-seen: huoneeni);
+        // an "s" that belongs to the stem does not make one (analyysi-in:
+        // analyysinsä).
+        const bool longStem = n >= 6 && Ends_With(illative, U"seen") && illative[n - 5] == illative[n - 6] &&
                               Is_Vowel(illative[n - 5]);
         stem = Left(word, Len(word) - EndingCut) + Left(illative, n - (longStem ? 4 : 2));
         return true;

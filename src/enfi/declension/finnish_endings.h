@@ -54,6 +54,11 @@ void Harmonise_Endings(long index, Text& suffix, long mode);
 // whatever its first part holds. Names are left to their own vowels.
 bool Ends_In_Front_Last_Part(const Text& text);
 
+// The classes that the Finnish dictionary gives `word` (lower case) as a
+// headword, one digit each in the order of its index line ("1", "13", "9");
+// empty when the word is no headword or no dictionary is loaded.
+Text Finnish_Headword_Classes(const Text& word);
+
 // The last of a, o, u, ä, ö and y in the word (either case) is a back vowel;
 // a word of "e" and "i" alone is front.
 bool Last_Harmony_Vowel_Back(const Text& word);

@@ -64,7 +64,15 @@ bool Phrase_Illative_After_Genitive(PrepositionPhrase& phrase) {
     // and joins that noun ("pääkaupunkiin"). A genitive stays apart.
     if (CodesEnd(U"9001") && TargetWords[phrase.PrepSlot] == U"to" && Ends_With(T(-2), U"n") &&
         TagAt(TargetIndex - 2) != U"g1") {
-        T(0) = Vowel_Illative(T(0));
+        // The illative a vowel makes by itself fits a singular word in a
+        // vowel; a plural or a word in a consonant takes that of its table
+        // ("uusiin korkeuksiin", not "korkeussn").
+        Text form;
+        if ((Plural > 0 || T(0).empty() || !Is_Vowel(T(0).back())) &&
+            !FinnishEndings[Illative_Slot()].empty() && Finnish_Form(T(0), Illative_Slot(), form))
+            T(0) = form;
+        else
+            T(0) = Vowel_Illative(T(0));
         Join_Into_Previous();
         RuleFired = 1;
         return true;

@@ -20,7 +20,22 @@ constexpr TextView kUninflectedWords = U" noin eri yli yllä alla eri poikki ";
 bool Illative_After_Illative(const PrepositionPhrase& phrase) {
     if (TargetWords[phrase.PrepSlot] == U"to" && CodesEnd(U"9001") && WordClass < 3 &&
         Word_Of(Right(T(-2), 3), kIllativeEndings)) {
-        T(0) = Vowel_Illative(T(0));
+        // The illative a vowel makes by itself fits a singular word in a
+        // vowel; a plural or a word in a consonant takes the illative of its
+        // table ("uusiin korkeuksiin", "uusiin taloihin"), as the lengthened
+        // last letter would make no word ("korkeussn").
+        const bool vowel = !T(0).empty() && Is_Vowel(T(0).back());
+        if (vowel && Plural == 0) {
+            T(0) = Vowel_Illative(T(0));
+            return true;
+        }
+        if (EndingCut == 0 && phrase.SavedCut > 0) EndingCut = phrase.SavedCut;
+        Text form;
+        if (!FinnishEndings[Illative_Slot()].empty() && Finnish_Form(T(0), Illative_Slot(), form)) {
+            T(0) = form;
+        } else if (vowel) {
+            T(0) = Vowel_Illative(T(0));
+        }
         return true;
     }
     return false;

@@ -22,9 +22,34 @@ bool Ends_In_Consonant(const Text& word) {
 
 bool Phrase_Number_Words_And_Conjunctions(PrepositionPhrase& phrase) {
     // A word that begins with a number takes the ending after a colon and
-    // joins the noun before it ("12a:ssa").
+    // joins the noun before it ("12a:ssa"). A count with its noun ("35
+    // prosenttia") or a number joined by a hyphen to a word ("1990-luku") is
+    // declined as the word it ends in, in the singular after the count:
+    // "35 prosentilla", "1990-luvulla".
     if (Val(T(0)) > 0 && CodesEnd(U"01")) {
-        T(0) = Trim(T(0)) + U":" + phrase.CaseEnding;
+        const Text word = Trim(T(0));
+        const long hyphen = InStrRev(word, U"-");
+        const bool ends_in_word =
+            Contains(word, U" ") || (hyphen > 1 && hyphen < Len(word) && !Is_Digit(word[hyphen]));
+        Text stem;
+        if (ends_in_word && !phrase.CaseEnding.empty()) {
+            Text last = Mid(word, InStrRev(word, U" ") + 1);
+            Get_Finnish_Endings(1, last);
+            // The essive takes the strong stem: "30 prosenttina".
+            const bool essive = phrase.CaseEnding == U"na" || phrase.CaseEnding == U"nä";
+            const bool made = essive ? Possessive_Stem(last, stem) : Finnish_Form(last, 5, stem);
+            if (made && !stem.empty() && !Contains(stem, U":")) {
+                // The ending takes the harmony of that word ("20 kilometrillä").
+                const bool back = Last_Harmony_Vowel_Back(last) && !Ends_In_Front_Last_Part(last);
+                const Text ending =
+                    back ? Replace(phrase.CaseEnding, U"ä", U"a") : Replace(phrase.CaseEnding, U"a", U"ä");
+                T(0) = Left(word, InStrRev(word, U" ")) + stem + ending;
+                Join_Into_Previous();
+                RuleFired = 1;
+                return true;
+            }
+        }
+        T(0) = word + U":" + phrase.CaseEnding;
         Join_Into_Previous();
         RuleFired = 1;
         return true;

@@ -112,6 +112,16 @@ bool Phrase_Numbers_And_Agreeing_Adjectives(PrepositionPhrase& phrase) {
     }
 
     if (WordClass != 5) return false;
+    // An adjective in -inen before its noun (a lower-case word that is no
+    // function word) takes the noun's case as any adjective does, by the
+    // steps that follow ("punaisista autoista", "kansainvälisestä
+    // tilanteesta"); the genitive stem alone is no case form.
+    if (S(1) == U" " && !S(2).empty() && Is_Letter(S(2)[0]) && LCase_Char(S(2)[0]) == S(2)[0] &&
+        !InList(S(2),
+                U" this that these those the a an and or but of to in on at for with by from as than is are "
+                U"was were ") &&
+        Ends_With(T(0), U"inen"))
+        return false;
     // The adjective stands before its noun in the form the noun's case
     // builds on: "suomalaisen", "kielellisen".
     bool agreed = false;

@@ -4,6 +4,7 @@
 // order of priority; a word that none of them completed goes on to tier 2.
 #include "enfi/tier1/enfi_tier1.h"
 
+#include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/preposition_phrase.h"
 #include "enfi/shared/pronoun_after_preposition.h"
@@ -11,6 +12,7 @@
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier2/enfi_tier2.h"
+#include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
@@ -142,6 +144,28 @@ void Drop_Subject_Of_Weather_Verb() {
     }
 }
 
+// The English word after the current one is a plural noun by its form: a
+// noun plural in "-s" ("houses", "cars", "companies") or one of the
+// irregular plurals. Words in "-s" that are no plural nouns are left out:
+// "-ss", "-us", "-is", "-ous", "-ics", adverbs in "-ways", "-wards",
+// "-times" and a few verbs and function words.
+constexpr const char32_t* kEnglishCardinals =
+    U" one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
+    U"seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty ninety hundred thousand "
+    U"million billion several few many both ";
+
+bool Next_Word_Is_Plural_Noun() {
+    if (S(1) != U" ") return false;
+    const Text& next = S(2);
+    if (next.empty() || LCase_Char(next[0]) != next[0]) return false;
+    if (InList(next, U" children men women people feet teeth mice geese ")) return true;
+    if (Len(next) < 4 || !Ends_With(next, U"s") || Contains(next, U"'")) return false;
+    for (const char32_t* ending :
+         {U"ss", U"us", U"is", U"ics", U"ways", U"wards", U"times", U"news", U"series"})
+        if (Ends_With(next, ending)) return false;
+    return !InList(next, U" does goes has was always perhaps besides unless thanks whereas nevertheless ");
+}
+
 }  // namespace
 
 void EnFi_Tier_1() {
@@ -167,6 +191,15 @@ void EnFi_Tier_1() {
     }
     Verb_Sense_Without_Object();
     if (WordClass == 3) Note_Governing_Verb();
+    // An adjective right after a case preposition or a verb takes the number
+    // of the noun it stands before: "isoissa taloissa", "isoja taloja".
+    // After a count the noun is in the partitive singular and so is the
+    // adjective ("kaksi isoa koiraa").
+    // A count itself is no such adjective ("kuudessa iskussa").
+    if (WordClass == 5 && Plural == 0 && (CodesEnd(U"90") || CodesEnd(U"03")) && Next_Word_Is_Plural_Noun() &&
+        !InList(LCase(S(-2)), NumberWords) && Val(S(-2)) == 0 && !Ends_In_Count_In_Any_Case(T(0)) &&
+        !InList(LCase(SourceWord), kEnglishCardinals))
+        Plural = 1;
 
     const bool weather = Weather_Verb_After_It();
     for (auto block : kTier1Blocks) {

@@ -241,6 +241,27 @@ bool Owned_Thing_In_The_Partitive() {
 
 }  // namespace
 
+namespace {
+
+// A single adjective as the dictionary gives it, in no case form an earlier
+// rule made: "iso", "vanha", "pieni", "suomalainen", "kaunis"; not a
+// genitive ("ensimmäisen"), a partitive ("isoa", "uutta", "laillista") or a
+// plural ("isot", "isoja"), nor a count.
+bool Plain_Nominative_Adjective(const Text& word) {
+    if (word.empty() || Contains(word, U" ") || Val(word) != 0 || Ends_In_Count_In_Any_Case(word))
+        return false;
+    const Text lower = LCase(word);
+    if (Ends_With(lower, U"nen")) return true;
+    const Char last = lower.back();
+    if (last == U'n' || last == U't') return false;
+    if (last != U'a' && last != U'ä') return true;
+    if (Len(lower) < 3) return false;
+    const Char before = lower[lower.size() - 2];
+    return !Is_Vowel(before) && before != U't' && before != U'j';
+}
+
+}  // namespace
+
 bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
     // A past verb after "kanssa" or a preposition is conjugated.
     if (TargetIndex > 2 && WordClass == 3 && Tense > 0 &&
@@ -346,13 +367,32 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
                                    Tier1.Pos61 + Tier1.Pos90 + Tier1.Pos91 == 0 && S(1) == U" " &&
                                    Right(LCase(S(2)), 2) != U"er";
     if (CodesEnd(U"05") && (ClauseCodePos == 0 || number_after_verb) && WordClass < 3 && Plural > 0) {
+        long form = Form_After_Quantity(2);
+        // Before "are" or "were" the pair that opens the sentence or a
+        // clause is the subject: both words in the nominative plural ("Isot
+        // talot ovat"), not the partitive, which the subject's plural would
+        // build on ("talojat").
+        if (form == 4 && InList(LCase(S(2)), U" are were ") && Plain_Nominative_Adjective(T(-2)) &&
+            !Contains(T(0), U" ") && Tier1.Pos61 + Tier1.Pos90 + Tier1.Pos91 == 0 &&
+            (TargetIndex <= 3 ||
+             InList(LCase(S(-4)), U" the and but that when if because while where who which "))) {
+            form = 3;
+            Text adjective = T(-2);
+            Get_Finnish_Endings(1, adjective);
+            Text plural;
+            if (Finnish_Form(adjective, 3, plural) && !plural.empty()) {
+                if (LCase_Char(T(-2)[0]) != T(-2)[0]) plural[0] = UCase_Char(plural[0]);
+                T(-2) = plural;
+            }
+        }
         Get_Finnish_Endings(1, T(0));
         Text noun = T(0);
-        const long form = Form_After_Quantity(2);
         if (form > 0) Finnish_Form(T(0), form, noun);
         T(-2) = T(-2) + U" " + noun;
         TargetIndex -= 2;
         Set_Code_At(TargetIndex, U"01");
+        // The plural subject is marked so for the verb and its predicate.
+        if (form == 3) Set_Tag_At(TargetIndex, U"pl");
         return true;
     }
     // "going to" before a verb is "aikoa".

@@ -27,8 +27,10 @@ constexpr Possessor kPossessors[] = {
 // The case ending in the vowel harmony of the noun: that of its last vowel
 // with a harmony (virheistään, häiriöajassaan), front where it has none or
 // where the last part of a compound holds only "e" and "i"
-// (sanomalehdessään).
-Text Harmonised(Text ending, const Text& noun) {
+// (sanomalehdessään). A word before the noun in the same text has no say.
+Text Harmonised(Text ending, const Text& phrase) {
+    // Only the noun, the last word, counts: "oman merkeistään".
+    const Text noun = Mid(phrase, InStrRev(phrase, U" ") + 1);
     const Text lower = LCase(noun);
     bool back = false;
     for (auto c = lower.rbegin(); c != lower.rend(); ++c) {
@@ -93,6 +95,25 @@ void Make_Genitive_Possessive(long& /*flag*/) {
     const long stem_slot = (TagAt(TargetIndex) == U"pl" || Plural > 0) ? 6 : 5;
     Text stem;
     if (Finnish_Form(T(0), stem_slot, stem)) T(0) = stem + case_ending + suffix;
+    // An adjective joined before the noun (here or by an earlier rule)
+    // takes the same case and number
+    // without the suffix: "hänen omassa talossaan", "omista merkeistään".
+    const long blank = InStrRev(T(0), U" ");
+    if ((between_code == U"05" || between_code.empty()) && blank > 1) {
+        Text adjectives;
+        for (Text rest = Left(T(0), blank - 1); !rest.empty();) {
+            const long next = InStr(rest, U" ");
+            Text word = next > 0 ? Left(rest, next - 1) : rest;
+            rest = next > 0 ? Mid(rest, next + 1) : Text();
+            Text adjective_stem;
+            Get_Finnish_Endings(1, word);
+            if (!Ends_With(word, U"n") && Val(word) == 0 && Finnish_Form(word, stem_slot, adjective_stem) &&
+                !adjective_stem.empty())
+                word = adjective_stem + Harmonised(case_ending, adjective_stem);
+            adjectives += word + U" ";
+        }
+        T(0) = adjectives + Mid(T(0), blank + 1);
+    }
 
     Set_Code_At(TargetIndex - 4, U"8888");
     T(-4) = pronoun;

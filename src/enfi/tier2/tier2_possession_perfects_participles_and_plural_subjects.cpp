@@ -24,6 +24,22 @@ constexpr Perfect kPerfects[] = {
 
 }  // namespace
 
+namespace {
+
+// A word of the text is a number or a count word ("70 uutta", "kaksi").
+bool Holds_A_Count(const Text& text) {
+    for (long start = 1; start <= Len(text);) {
+        long next = InStr(start, text, U" ");
+        if (next == 0) next = Len(text) + 1;
+        const Text word = Mid(text, start, next - start);
+        if (Val(word) > 0 || Ends_In_Count_In_Any_Case(word)) return true;
+        start = next + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Tier2_Possession_Perfects_Participles_And_Plural_Subjects() {
     // A past participle after a possession phrase: the perfect, with the
     // active participle singular or plural.
@@ -59,13 +75,18 @@ bool Tier2_Possession_Perfects_Participles_And_Plural_Subjects() {
     if (Right(T(0), 5) == U"minen" && T(0) != U"ihminen") Make_Minen_Case();
 
     // A plural-marked noun after an adjective or a neutral slot, before a
-    // word that is no noun: the partitive plural.
-    if (CodesEnd(U"0501") && WordClass > 2) {
-        if (Tag(-2) == U"pl") Decline(T(-2), 1, 4);
+    // word that is no noun: the partitive plural. Before "are" or "were" it
+    // is their subject, in the nominative plural ("että isot talot ovat",
+    // "tutkijat olivat").
+    // A counted noun keeps the partitive singular the count gave it.
+    const long plural_form = InList(T(0), U" are were ") ? 3 : 4;
+    const bool counted = plural_form == 3 && Holds_A_Count(T(-2));
+    if (CodesEnd(U"0501") && WordClass > 2 && !counted) {
+        if (Tag(-2) == U"pl") Decline(T(-2), 1, plural_form);
     }
-    if (CodesEnd(U"8801") && WordClass > 2) {
+    if (CodesEnd(U"8801") && WordClass > 2 && !counted) {
         if (Tag(-2) == U"pl") {
-            Decline(T(-2), 1, 4);
+            Decline(T(-2), 1, plural_form);
             Set_Code(-2, U"88");
         }
     }

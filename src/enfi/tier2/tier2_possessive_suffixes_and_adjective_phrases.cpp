@@ -45,6 +45,24 @@ bool Add_Determiner_Suffix(long n) {
     if (suffix == U"nsa" && Right(FinnishEndings[4], 1) == U"ä") suffix = U"nsä";
     Text stem;
     if (Possessive_Stem(T(0), stem)) T(0) = stem + suffix;
+    // The object of a verb in the singular: the adjectives before the noun
+    // take the genitive, as the noun's own form with the suffix stands for
+    // it ("myimme oman talomme").
+    const long blank = InStrRev(T(0), U" ");
+    if (blank > 1 && Plural == 0 && CodeAt(TargetIndex - n - 2) == U"03") {
+        Text adjectives;
+        for (Text rest = Left(T(0), blank - 1); !rest.empty();) {
+            const long next = InStr(rest, U" ");
+            Text word = next > 0 ? Left(rest, next - 1) : rest;
+            rest = next > 0 ? Mid(rest, next + 1) : Text();
+            Text genitive;
+            Get_Finnish_Endings(1, word);
+            if (!Ends_With(word, U"n") && Finnish_Form(word, 1, genitive) && !genitive.empty())
+                word = genitive;
+            adjectives += word + U" ";
+        }
+        T(0) = adjectives + Mid(T(0), blank + 1);
+    }
 
     if (CodesEnd(U"01919801")) {
         T(-8) = T(-2) + U" " + T(0) + U" " + T(-8);

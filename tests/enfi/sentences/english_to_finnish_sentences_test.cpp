@@ -375,6 +375,11 @@ TEST_F(EnglishToFinnishSentences, CaseEndingsFollowTheLastPartOfACompound) {
             {U"The vote was held in the referendum.", U"kansanäänestyksessä", U"kansanäänestyksessa"},
             {U"It is on paper.", U"paperilla", U"paperillä"},
             {U"We stayed in the hotel.", U"hotellissa", U"hotellissä"},
+            // A last part of "e" and "i" that the dictionary holds after a
+            // first part that is a word; a loanword in -eli stays back.
+            {U"He spoke about the election fraud.", U"vaalivilpistä", U"vaalivilpista"},
+            {U"He wrote it in the article.", U"artikkelissa", U"artikkelissä"},
+            {U"They live in the block.", U"korttelissa", U"korttelissä"},
         },
         true);
 }

@@ -1,0 +1,145 @@
+// Whole English sentences through the headless main window with the built
+// dictionary: an adjective agrees with the plural noun after it, the case
+// ending of a possessed noun and of a counted noun takes that noun's own
+// vowels, a count with its noun is declined as a word, not after a colon, and
+// a verb given for a noun is declined as its verbal noun.
+#include <gtest/gtest.h>
+
+#include "common/built_dictionary_test.h"
+#include "common/sentence_cases.h"
+#include "runtime/text.h"
+
+namespace quorva {
+namespace {
+
+class AgreementAndCaseForms : public testing_support::BuiltDictionaryTest {};
+
+// After a case preposition or a verb, an adjective before a plural noun is
+// plural in the noun's case; a count keeps the partitive singular of both.
+TEST_F(AgreementAndCaseForms, AnAdjectiveTakesTheNumberOfItsPluralNoun) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"They live in big houses.", U"isoissa taloissa", U"isossa"},
+            {U"We talked about the small houses.", U"pienistä taloista", U"pienestä"},
+            {U"We bought big houses.", U"isoja taloja", U"ison"},
+            {U"We saw old cars.", U"vanhoja autoja", U"vanhan"},
+            {U"He has two big dogs.", U"kaksi isoa koiraa", U"isoja"},
+            {U"They were in six houses.", U"kuudessa talossa", U"kuusissa"},
+            {U"They live in a big house.", U"isossa talossa", U"isoissa"},
+            // An adjective in -inen takes the case too, not its genitive.
+            {U"He came from the red cars.", U"punaisista autoista", U"punaisen"},
+            {U"He came from the red car.", U"punaisesta autosta", U"punaisen"},
+            {U"We talked about the international situation.", U"kansainvälisestä tilanteesta",
+             U"kansainvälisen"},
+            // An adjective and a plural noun that open a clause before "are"
+            // or "were" are its subject, both in the nominative plural.
+            {U"The big houses are old.", U"Isot talot ovat vanhoja", U"talojat"},
+            {U"We know that the big houses are old.", U"isot talot ovat", U"iso taloja"},
+            {U"Big dogs were here.", U"Isot koirat olivat", U"koiria"},
+        },
+        true);
+}
+
+// The ending goes by the noun's vowels, not by a word joined before it
+// ("oman") or the first part of a compound ("kilo-").
+TEST_F(AgreementAndCaseForms, TheEndingFollowsTheNounsOwnVowels) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He spoke about his own signs.", U"merkeistään", U"merkeistaan"},
+            {U"She talked about her own mistakes.", U"virheistään", U"virheistaan"},
+            {U"He ran 10 kilometres on Monday and on Tuesday 20 kilometres.", U"20 kilometrillä",
+             U"kilometrilla"},
+            {U"I love the sea.", U"merta", U"mertä"},
+        },
+        true);
+}
+
+// A count and its noun after a noun phrase take the case on the noun, in
+// the singular; the colon belongs to a number alone ("1995:ssä").
+TEST_F(AgreementAndCaseForms, ACountedNounTakesTheCaseWithoutAColon) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"She lifted 60 kilos in the morning and in the evening 70 kilos.", U"70 kilossa", U":"},
+            {U"He ran 10 kilometres on Monday and on Tuesday 20 kilometres.", U"20 kilometrillä", U":"},
+            {U"A buyer can buy it for as much as 20 per cent less.", U"20 prosenttina", U":"},
+            {U"The film takes place in the 1980s.", U"1980-luvussa", U":"},
+        },
+        true);
+}
+
+// A noun that the dictionary gives as a Finnish verb ("lead" johtaa, "swim"
+// uida) takes its case as the verbal noun in -minen.
+TEST_F(AgreementAndCaseForms, AVerbGivenForANounDeclinesAsItsVerbalNoun) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"She kept a big lead.", U"ison johtamisen", U"johtaan"},
+            {U"We talked about the swim.", U"uimisesta", U"uidasta"},
+            {U"He came after the swim.", U"uimisen jälkeen", U"uidan"},
+        },
+        true);
+}
+
+// A word that is a case form or an adverb already takes no further ending,
+// and "to" after an illative gives the illative of the noun's own table.
+TEST_F(AgreementAndCaseForms, CaseFormsAndIllativesFollowTheWordsTable) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The team did not manage to fill enough seats.", U"tarpeeksi", U"tarpeeksiä"},
+            {U"With more snow expected, the roads were closed.", U"odotettavissa", U"odotettavissan"},
+            {U"They rose to new heights.", U"uusiin korkeuksiin", U"korkeussn"},
+            {U"He went into the new houses.", U"uusiin taloihin", U"taloon"},
+            {U"He went to the new house.", U"uuteen taloon", U"taloihin"},
+        },
+        true);
+}
+
+// An adjective between a possessive word and its noun agrees with the noun,
+// which takes the suffix: in the nominative, in the genitive as the object,
+// in the noun's case after a preposition.
+TEST_F(AgreementAndCaseForms, AnAdjectiveAfterAPossessiveWordAgreesWithItsNoun) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"My own house is small.", U"oma taloni on pieni", U"oman"},
+            {U"My big house is small.", U"iso taloni", U"ison"},
+            {U"His own car was red.", U"oma autonsa", U"oman"},
+            {U"We sold our own house.", U"oman talomme", U"oma talo"},
+            {U"She lives in her own house.", U"omassa talossaan", U"oma talo"},
+            {U"He spoke about his own signs.", U"omista merkeistään", U"oman"},
+        },
+        true);
+}
+
+// The stem before a possessive suffix: a plural-only noun in -sut loses its
+// "t", and an "s" of the stem is no long-vowel illative.
+TEST_F(AgreementAndCaseForms, StemsBeforeAPossessiveSuffix) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"She took off her tights.", U"sukkahousunsa", U"sukkahouseensa"},
+            {U"I read his analysis.", U"analyysinsä", U"analyynsä"},
+        },
+        true);
+}
+
+// A comparative in -mpi declines as one: -mman, -mpaan, in its harmony.
+TEST_F(AgreementAndCaseForms, ComparativesTakeTheirOwnEndings) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"We put it into a bigger box.", U"isompaan laatikkoon", U"isompeen"},
+            {U"He put it into a smaller box.", U"pienempään laatikkoon", U"pienempeen"},
+            {U"They want a smaller house.", U"pienemmän talon", U"pienemman"},
+            {U"They want a bigger house.", U"isomman talon", U"isommen"},
+            {U"He lives in a smaller house.", U"pienemmässä talossa", U"pienemmassa"},
+        },
+        true);
+}
+
+}  // namespace
+}  // namespace quorva
