@@ -1,0 +1,46 @@
+// Finnish to English through the headless translator with the dictionary the
+// build wrote: a verb form reads as its verb before any noun or adjective of
+// the same look, and a common word reads in its main sense.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/headless_translation.h"
+
+namespace {
+
+using quorva::testing_support::Headless_Translation;
+using quorva::testing_support::Program_Built;
+
+struct Case {
+    const char* source;
+    const char* wanted;     // must stand in the translation
+    const char* forbidden;  // must not
+};
+
+void Check(const Case& c) {
+    const std::string out = Headless_Translation(c.source, false);
+    EXPECT_NE(out.find(c.wanted), std::string::npos) << c.source << " -> " << out;
+    EXPECT_EQ(out.find(c.forbidden), std::string::npos) << c.source << " -> " << out;
+}
+
+TEST(VerbFormsAndMainSenses, ThirdPersonPluralAfterAPronounIsTheVerb) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        // The pronoun opens the sentence: a present participle of the same
+        // letters is no reading here.
+        {"He opettavat lapsia.", "They teach", "instructive"},
+        {"Ne kuuluvat naapurille.", "They belong", "booming"},
+        // A verb of one syllable's stem, not a noun or pronoun of that look.
+        {"He saavat palkkaa.", "They get", "secret"},
+        {"He jäävät kotiin.", "They remain", "ice"},
+        {"He myyvät taloja.", "They sell", "mu"},
+        {"He käyvät koulua.", "They go", "action"},
+        // The past keeps its tense.
+        {"He julkaisivat kirjan.", "They published", "publish "},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+}  // namespace
