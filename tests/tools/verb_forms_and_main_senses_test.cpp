@@ -24,7 +24,7 @@ void Check(const Case& c) {
     EXPECT_EQ(out.find(c.forbidden), std::string::npos) << c.source << " -> " << out;
 }
 
-TEST(VerbFormsAndMainSenses, ThirdPersonPluralAfterAPronounIsTheVerb) {
+TEST(VerbFormsAndMainSenses, VerbFormsReadAsTheirVerb) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
         // The pronoun opens the sentence: a present participle of the same
@@ -38,6 +38,9 @@ TEST(VerbFormsAndMainSenses, ThirdPersonPluralAfterAPronounIsTheVerb) {
         {"He käyvät koulua.", "They go", "action"},
         // The past keeps its tense.
         {"He julkaisivat kirjan.", "They published", "publish "},
+        // An infinitive after an adjective, not a shorter noun form
+        // (tietä: the partitive of "tie", road).
+        {"Hyvä tietää.", "know", "road"},
     };
     for (const Case& c : cases)
         Check(c);
