@@ -46,4 +46,20 @@ TEST(VerbFormsAndMainSenses, VerbFormsReadAsTheirVerb) {
         Check(c);
 }
 
+TEST(VerbFormsAndMainSenses, FunctionWordsReadInTheirMainSense) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        // A cause, except where the word opens a question.
+        {"Hän jäi kotiin, koska hän oli sairas.", "because he", "when"},
+        {"Koska hän tulee?", "When", "Because"},
+        {"Se on kuitenkin totta.", "however", "anyway"},
+        {"Hän on edelleen kotona.", "still", " on home"},
+        {"Hän odotti pitkään.", "long", "late"},
+        {"Muut lapset leikkivät.", "Other children", "Another"},
+        {"He asuvat eri maissa.", "different", "several"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
 }  // namespace

@@ -48,6 +48,11 @@ struct HeadwordEvidence {
 };
 using Graph = std::unordered_map<Text, HeadwordEvidence>;
 
+// The evidence of the first translation of a hand-written line; each later
+// one has a thousand less, and none falls below the floor.
+constexpr double HandWrittenEvidence = 100000.0;
+constexpr double HandWrittenFloor = 900.0;
+
 struct Group {
     int class_digit = 0;
     std::vector<Text> targets;
@@ -470,10 +475,12 @@ void Builder::Add_Supplements() {
             h.supplemented = true;
             if (!h.own_classes.empty()) h.own_classes.insert(e.class_digit);
             for (size_t i = 0; i < e.translations.size(); ++i) {
-                // Our own lines are written as they are to stand.
+                // Our own lines are written as they are to stand: a step of
+                // a thousand between two of them, which no evidence of the
+                // packages bridges.
                 Text t = Trim(e.translations[i]);
                 if (!t.empty() && Fits_Cp1252(t) && t.find(U';') == Text::npos)
-                    h.by_class[e.class_digit][t] += 1000.0 - static_cast<double>(i);
+                    h.by_class[e.class_digit][t] += HandWrittenEvidence - 1000.0 * static_cast<double>(i);
             }
         }
     };
@@ -666,9 +673,14 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             }
             std::vector<std::pair<double, Text>> scored;
             const Graph& other = source == Language::Finnish ? english_ : finnish_;
+            // Hand-written translations keep the order they are written in,
+            // whatever the frequency of their words (koska: because before
+            // when); the packages' own ones come behind them.
             for (const auto& [t, ev] : candidates)
-                scored.push_back({Final_Score(t, target, cls, ev) *
-                                      (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head)),
+                scored.push_back({ev >= HandWrittenFloor
+                                      ? ev
+                                      : Final_Score(t, target, cls, ev) *
+                                            (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head)),
                                   t});
             // A Finnish verb whose senses the English-to-Finnish data
             // confirms for one English verb and not for another that it
@@ -754,7 +766,7 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                         weight = 0;
                 }
             }
-            if (evidence.supplemented && g.score >= 900) weight += 1e6;
+            if (evidence.supplemented && g.score >= HandWrittenFloor) weight += 1e6;
             ordered.push_back({weight, g});
         }
         std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
