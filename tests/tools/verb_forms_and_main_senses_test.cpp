@@ -38,6 +38,14 @@ TEST(VerbFormsAndMainSenses, VerbFormsReadAsTheirVerb) {
         {"He käyvät koulua.", "They go", "action"},
         // The past keeps its tense.
         {"He julkaisivat kirjan.", "They published", "publish "},
+        // A past participle in a perfect, not a noun's case stem (juone-:
+        // juoni, a plot) nor a rare adjective of the same letters.
+        {"He ovat juoneet teetä.", "have drunk", "plot"},
+        {"Olen lukenut tämän kirjan.", "have read", "well-read"},
+        {"Hän on käynyt Roomassa.", "has", "fermented"},
+        // The noun keeps its case forms and a common adjective its line.
+        {"Hän kertoi juonesta.", "plot", "drunk"},
+        {"Hän on väsynyt.", "tired", "tire "},
         // An infinitive after an adjective, not a shorter noun form
         // (tietä: the partitive of "tie", road).
         {"Hyvä tietää.", "know", "road"},

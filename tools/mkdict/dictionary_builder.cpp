@@ -221,6 +221,8 @@ class Builder {
             }
         for (const IrregularForm& f : Irregular_Verb_Forms(s.wordnet))
             if (f.class_digit == 7) irregular_past_.emplace(f.base, f.form);
+        for (const InflectedForm& f : s.finnish_inflected)
+            if (f.kind == U"imp 2sg") imperative_forms_.insert(f.form);
         // The modal verbs, which WordNet's exception list does not have.
         for (auto [base, past] : {std::pair{U"can", U"could"}, std::pair{U"will", U"would"},
                                   std::pair{U"shall", U"should"}, std::pair{U"may", U"might"}})
@@ -255,6 +257,7 @@ class Builder {
     std::unordered_map<Text, Text> irregular_past_;  // base -> simple past
     std::unordered_set<Text> inflected_done_;        // forms that the morphology's list placed
     std::unordered_set<Text> imperative_heads_;      // the imperatives given lines of their own
+    std::unordered_set<Text> imperative_forms_;      // the imperatives of the morphology's list
     std::vector<Text> finnish_sorted_;
     std::unordered_map<Text, double> finnish_lemma_cache_;
     std::vector<Line> finnish_lines_, english_lines_;
@@ -270,6 +273,7 @@ class Builder {
     int names_same_spelling_ = 0, names_of_genitives_ = 0, names_of_rare_words_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
+    int dropped_participle_adjectives_ = 0;
 
     Text English_Display(TextView raw, int class_digit) const;
     bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
@@ -303,6 +307,8 @@ class Builder {
     void Add_Name_Case_Stem(std::unordered_map<Text, size_t>& at, const Text& key, const Text& name);
     void Mark_Finnish_Partitive_Forms();
     void Drop_Rare_Noun_Readings_Of_Adjectives();
+    void Drop_Rare_Adjective_Readings_Of_Participles();
+    std::vector<Text> Finnish_Participle_Plurals_Of_Verb_Line(const Line& line) const;
     void Drop_Count_Noun_Phrases();
     std::string Write(std::vector<Line>& lines, std::string& wds, size_t& keys) const;
     std::string Report(size_t finnish_keys, size_t english_keys, size_t synonyms) const;
@@ -1367,12 +1373,17 @@ void Builder::Add_Finnish_Plurals() {
 // that the language uses as a word of its own (the frequency list knows it:
 // aja, the imperative of ajaa) or that is a verb form is left alone. Nouns
 // go in order of frequency; the genitive is the first candidate that the
-// frequency list knows.
+// frequency list knows. A stem in -e to which the plural "-et" gives a verb's
+// past participle (juone-: juoneet, drunk) is left alone too: the analyser
+// reads such a plural through that stem before it tries the verb.
 void Builder::Add_Finnish_Stems() {
     std::unordered_map<Text, size_t> at;
     for (size_t i = 0; i < finnish_lines_.size(); ++i)
         at[finnish_lines_[i].headword] = i;
-    const std::unordered_set<Text> verb_forms = Finnish_Verb_Form_Set();
+    std::unordered_set<Text> verb_forms = Finnish_Verb_Form_Set();
+    for (const Line& line : finnish_lines_)
+        for (const Text& f : Finnish_Participle_Plurals_Of_Verb_Line(line))
+            verb_forms.insert(f.substr(0, f.size() - 2));
     const FrequencyList& frequency = src_.finnish_frequency;
     std::vector<std::pair<int, size_t>> nouns;
     for (size_t i = 0; i < finnish_lines_.size(); ++i) {
@@ -1604,7 +1615,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "Finnish.db left out: " << dropped_rare_nouns_ << " rare noun readings of adjectives; "
       << genitives_replaced_ << " genitive headwords read as their commoner base; " << partitives_reordered_
       << " partitive headwords with their base's reading in front; " << dropped_count_phrases_
-      << " count-and-noun phrases read as their words\n";
+      << " count-and-noun phrases read as their words; " << dropped_participle_adjectives_
+      << " rare adjective readings of verbs' participles\n";
     r << "synonym lines: " << synonyms << "\n";
 
     auto coverage = [&](const char* name, const FrequencyList& list, const std::vector<Line>& lines,
@@ -1845,6 +1857,55 @@ void Builder::Drop_Rare_Noun_Readings_Of_Adjectives() {
     }
 }
 
+// The plural active past participles of a line's verb reading; none for a
+// line without one or for an imperative that has a line (siedä: sietää).
+std::vector<Text> Builder::Finnish_Participle_Plurals_Of_Verb_Line(const Line& line) const {
+    if (imperative_forms_.count(line.headword)) return {};
+    for (const Group& g : line.groups)
+        if (g.class_digit == 3) return Finnish_Past_Participle_Plurals(line.headword);
+    return {};
+}
+
+// A frequent word form that is the active past participle of a verb of the
+// dictionary (käynyt: käydä, lukenut: lukea) and has an adjective line of its
+// own in English words that English seldom uses (fermented, well-read) is the
+// verb's participle in nearly every text ("Olen käynyt Pariisissa": I have
+// visited Paris): the adjective groups go, and a line left with nothing goes
+// too, so that the analyser reads the form as the verb's. An adjective in
+// common English words (väsynyt: tired, kuollut: dead) keeps its line.
+void Builder::Drop_Rare_Adjective_Readings_Of_Participles() {
+    constexpr int CommonFinnishForms = 15000;
+    constexpr int CommonEnglishWords = 10000;
+    std::unordered_set<Text> participles;
+    for (const Line& line : finnish_lines_)
+        for (Text& plural : Finnish_Participle_Plurals_Of_Verb_Line(line)) {
+            // The singular: -eet becomes -ut or -yt by the verb's vowels.
+            const bool back = line.headword.find_first_of(U"aou") != Text::npos;
+            participles.insert(plural.substr(0, plural.size() - 3) + (back ? U"ut" : U"yt"));
+            participles.insert(std::move(plural));
+        }
+    // A phrase is as common as its rarest word (in love, used to).
+    const FrequencyList& english = src_.english_frequency;
+    auto common = [&](const Text& translation) {
+        for (const Text& word : Split_Words(LCase(translation))) {
+            auto english_rank = english.rank.find(word);
+            if (english_rank == english.rank.end() || english_rank->second >= CommonEnglishWords) return false;
+        }
+        return true;
+    };
+    std::erase_if(finnish_lines_, [&](Line& line) {
+        if (!participles.count(line.headword)) return false;
+        auto rank = src_.finnish_frequency.rank.find(line.headword);
+        if (rank == src_.finnish_frequency.rank.end() || rank->second >= CommonFinnishForms) return false;
+        const size_t before = line.groups.size();
+        std::erase_if(line.groups, [&](const Group& g) {
+            return g.class_digit == 5 && !g.targets.empty() && !common(g.targets.front());
+        });
+        dropped_participle_adjectives_ += static_cast<int>(before - line.groups.size());
+        return line.groups.empty();
+    });
+}
+
 // A Finnish line of a cardinal and a partitive noun (kaksi kuukautta) whose
 // English is one noun (bimester, fortnight, brace) or a sentence ("Two beers,
 // please.") would win over the count and the noun, which the rules put in the
@@ -1884,6 +1945,7 @@ Built Builder::Run() {
     Drop_Literal_Phrases();
     Drop_Echoing_Noun_Groups();
     Drop_Rare_Noun_Readings_Of_Adjectives();
+    Drop_Rare_Adjective_Readings_Of_Participles();
     Drop_Count_Noun_Phrases();
     Put_English_Verbs_First();
     Add_Finnish_Inflected_Forms();
