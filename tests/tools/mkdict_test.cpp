@@ -418,9 +418,15 @@ TEST(MkdictSources, FinnishPastParticiplePlurals) {
         TextView infinitive;
         std::vector<Text> plurals;
     } cases[] = {
-        {U"juoda", {U"juoneet"}},     {U"syödä", {U"syöneet"}},    {U"tulla", {U"tulleet"}},
-        {U"mennä", {U"menneet"}},     {U"nousta", {U"nousseet"}},  {U"haluta", {U"halunneet"}},
-        {U"lukea", {U"lukeneet"}},    {U"puhua", {U"puhuneet"}},   {U"talo", {}},  // no infinitive
+        {U"juoda", {U"juoneet"}},
+        {U"syödä", {U"syöneet"}},
+        {U"tulla", {U"tulleet"}},
+        {U"mennä", {U"menneet"}},
+        {U"nousta", {U"nousseet"}},
+        {U"haluta", {U"halunneet"}},
+        {U"lukea", {U"lukeneet"}},
+        {U"puhua", {U"puhuneet"}},
+        {U"talo", {}},  // no infinitive
         {U"ja", {}},
     };
     for (const auto& c : cases)

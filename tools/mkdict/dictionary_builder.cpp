@@ -683,11 +683,12 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             // whatever the frequency of their words (koska: because before
             // when); the packages' own ones come behind them.
             for (const auto& [t, ev] : candidates)
-                scored.push_back({ev >= HandWrittenFloor
-                                      ? ev
-                                      : Final_Score(t, target, cls, ev) *
-                                            (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head)),
-                                  t});
+                scored.push_back(
+                    {ev >= HandWrittenFloor
+                         ? ev
+                         : Final_Score(t, target, cls, ev) *
+                               (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head)),
+                     t});
             // A Finnish verb whose senses the English-to-Finnish data
             // confirms for one English verb and not for another that it
             // knows just as well: the unconfirmed one, given in another
