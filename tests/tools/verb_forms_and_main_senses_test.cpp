@@ -70,4 +70,19 @@ TEST(VerbFormsAndMainSenses, FunctionWordsReadInTheirMainSense) {
         Check(c);
 }
 
+// An adverb in -sti is the English adverb of its adjective's translation, and
+// the comparative in -mmin is "more" and that adverb, not a noun on the
+// comparative's stem (tarke-: a diacritical mark).
+TEST(VerbFormsAndMainSenses, AdverbsAndTheirComparativesFollowTheirAdjective) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Hän laski summan tarkasti.", "accurately", "true"},
+        {"Kerro tarkemmin.", "more accurately", "diacritical"},
+        {"Puhu selvemmin.", "more clearly", "selvemmin"},
+        {"Hän juoksi nopeasti.", "quickly", "fast"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
 }  // namespace

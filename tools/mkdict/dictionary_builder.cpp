@@ -273,7 +273,7 @@ class Builder {
     int names_same_spelling_ = 0, names_of_genitives_ = 0, names_of_rare_words_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
-    int dropped_participle_adjectives_ = 0;
+    int dropped_participle_adjectives_ = 0, adverbs_reordered_ = 0;
 
     Text English_Display(TextView raw, int class_digit) const;
     bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
@@ -290,6 +290,7 @@ class Builder {
     void Add_Finnish_Imperative_Lines();
     void Add_Finnish_Short_Passive_Pasts();
     void Put_English_Verbs_First();
+    void Put_Adverbs_Of_Adjectives_First();
     void Add_Finnish_Plurals();
     void Add_Finnish_Stems();
     std::unordered_set<Text> Finnish_Verb_Form_Set() const;
@@ -1618,6 +1619,7 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << " partitive headwords with their base's reading in front; " << dropped_count_phrases_
       << " count-and-noun phrases read as their words; " << dropped_participle_adjectives_
       << " rare adjective readings of verbs' participles\n";
+    r << "Finnish.db adverbs in -sti with their adjective's English adverb put first: " << adverbs_reordered_ << "\n";
     r << "synonym lines: " << synonyms << "\n";
 
     auto coverage = [&](const char* name, const FrequencyList& list, const std::vector<Line>& lines,
@@ -1833,6 +1835,53 @@ void Builder::Add_Names_To_Rare_Words() {
     }
 }
 
+// A Finnish adverb in -sti made from an adjective (tarkasti: tarkka, selvästi:
+// selvä) is translated by the English adverb of the adjective's translation
+// where the adverb's own data holds it (accurately, before "true", which only
+// the other direction's data gives): of the adverb's translations, the one
+// that is the -ly form of the adjective's earliest translation goes first.
+void Builder::Put_Adverbs_Of_Adjectives_First() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    auto adverb_of = [](const Text& adjective) {
+        if (adjective.find(U' ') != Text::npos || adjective.size() < 3) return Text();
+        if (adjective.ends_with(U"y")) return adjective.substr(0, adjective.size() - 1) + U"ily";
+        if (adjective.ends_with(U"le")) return adjective.substr(0, adjective.size() - 1) + U"y";
+        if (adjective.ends_with(U"ic")) return adjective + U"ally";
+        return adjective + U"ly";
+    };
+    for (Line& line : finnish_lines_) {
+        const Text& head = line.headword;
+        if (head.size() < 6 || !head.ends_with(U"sti") || line.groups.empty() ||
+            line.groups.front().class_digit != 9)
+            continue;
+        // The adjective: the stem with a/ä, or with its last consonant
+        // doubled (tarka-: tarkka, helpo-: helppo).
+        const Text stem = head.substr(0, head.size() - 3);
+        std::vector<Text> bases = {stem};
+        if (stem.size() >= 3) bases.push_back(stem.substr(0, stem.size() - 1) + stem[stem.size() - 2] + stem.back());
+        const Group* adjective = nullptr;
+        for (const Text& base : bases) {
+            auto it = at.find(base);
+            if (it == at.end() || adjective) continue;
+            for (const Group& g : finnish_lines_[it->second].groups)
+                if (g.class_digit == 5 && !adjective) adjective = &g;
+        }
+        if (adjective == nullptr) continue;
+        auto& targets = line.groups.front().targets;
+        for (const Text& a : adjective->targets) {
+            auto hit = std::find(targets.begin(), targets.end(), adverb_of(LCase(a)));
+            if (hit == targets.end()) continue;
+            if (hit != targets.begin()) {
+                std::rotate(targets.begin(), hit, hit + 1);
+                adverbs_reordered_++;
+            }
+            break;
+        }
+    }
+}
+
 // A noun reading of a Finnish adjective whose English words are rare next to
 // the adjective's main translation is one special use of the word (pitkä:
 // icing, in ice hockey). The lookup takes a noun group by the context (at the
@@ -1949,6 +1998,7 @@ Built Builder::Run() {
     Drop_Rare_Adjective_Readings_Of_Participles();
     Drop_Count_Noun_Phrases();
     Put_English_Verbs_First();
+    Put_Adverbs_Of_Adjectives_First();
     Add_Finnish_Inflected_Forms();
     Add_Finnish_Imperative_Lines();
     Add_Finnish_Short_Passive_Pasts();
