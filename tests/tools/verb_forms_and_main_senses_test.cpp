@@ -46,6 +46,11 @@ TEST(VerbFormsAndMainSenses, VerbFormsReadAsTheirVerb) {
         // The noun keeps its case forms and a common adjective its line.
         {"Hän kertoi juonesta.", "plot", "drunk"},
         {"Hän on väsynyt.", "tired", "tire "},
+        // The past of a verb in -sta keeps its "s" (noutaa: to fetch), and
+        // the past of a verb in -ata is no imperative in -sta (pelastaa).
+        {"Vesi nousi nopeasti.", "rose", "got"},
+        {"Hän pääsi kotiin.", "reached", "head"},
+        {"Hän pelasi jalkapalloa.", "played", "rescued"},
         // An infinitive after an adjective, not a shorter noun form
         // (tietä: the partitive of "tie", road).
         {"Hyvä tietää.", "know", "road"},
