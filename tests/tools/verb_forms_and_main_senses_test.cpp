@@ -46,6 +46,9 @@ TEST(VerbFormsAndMainSenses, VerbFormsReadAsTheirVerb) {
         // The noun keeps its case forms and a common adjective its line.
         {"Hän kertoi juonesta.", "plot", "drunk"},
         {"Hän on väsynyt.", "tired", "tire "},
+        // A verb of one syllable in a long vowel, not a partitive ("sata").
+        {"Poika saa lahjan.", "gets", "hundred"},
+        {"Sata miestä tuli.", "hundred", "get"},
         // The past of a verb in -sta keeps its "s" (noutaa: to fetch), and
         // the past of a verb in -ata is no imperative in -sta (pelastaa).
         {"Vesi nousi nopeasti.", "rose", "got"},
