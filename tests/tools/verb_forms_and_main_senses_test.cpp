@@ -73,6 +73,11 @@ TEST(VerbFormsAndMainSenses, FunctionWordsReadInTheirMainSense) {
         {"Hän odotti pitkään.", "long", "late"},
         {"Muut lapset leikkivät.", "Other children", "Another"},
         {"He asuvat eri maissa.", "different", "several"},
+        // Adverbs and counts of the function-word list, not left as they
+        // stand or read through a word of like look.
+        {"Tuolloin hän asui Turussa.", "Then he lived", "There"},
+        {"Hän ei syönyt paljoa.", "much", "paljoa"},
+        {"Paikalla oli tuhansia ihmisiä.", "thousands of", "tuhansia"},
     };
     for (const Case& c : cases)
         Check(c);
