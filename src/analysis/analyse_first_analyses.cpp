@@ -91,8 +91,14 @@ AnalyseFlow First_Analyses(AnalyseContext& ctx) {
     // A verb in a long vowel after an adjective. A word of three letters is
     // a one-syllable word (maa, pää, jää) and no stem with an ending: "hyvä
     // maa" is good land, not the abbreviation "ma" with a vowel added.
+    // Where the shorter stem is no verb but the whole word is, the whole word
+    // is read ("hyvä tietää": good to know, not the partitive of "tie").
     if (Finnish_Source() && PrevWordClass == 5 && Len(LookupWord) > 3 && Ends_In_Long_A(LookupWord)) {
         Look_Up_Word(1, U"");
+        if (Found() && WordClass != 3) {
+            Undo_Hit();
+            if (!Look_Up_Wanted(0, U"", 3)) Look_Up_Word(1, U"");
+        }
         if (Found()) return AnalyseFlow::End;
     }
     // The first part of a two-part name: a capitalised word without a case

@@ -17,16 +17,28 @@ namespace {
 // A Finnish verb in -vat/-vät. After a plural subject it is probed through
 // the stems of its infinitive: -livat and -levat through -lla ("olivat" is
 // "olla", a past), then without -vat, with "a", "ta", "taa" or "la", last
-// without its "t". True when the word is complete.
+// without its "t". True when the word is complete. A plural pronoun right
+// before is the subject in capitals too, as it opens the sentence as often
+// as not ("He opettavat": they teach, not "instructive").
 bool Probe_Plural_Verb() {
-    if (InList(S(-2), U" jotka ne he ")) PrevPlural = 1;
+    const bool pronoun_subject = InList(LCase(S(-2)), U" jotka ne he ");
+    if (pronoun_subject) PrevPlural = 1;
 
     if (!(Last_Letters_In(LookupWord, 3, U" vat vät ") && SourceIndex > 2)) return false;
     if (PrevPlural == 0) {
         Look_Up_Word(0, U"");
         return Found();
     }
-    if (PrevWordClass >= 3) return false;
+    if (PrevWordClass >= 3) {
+        // After a pronoun subject only the stems that cannot be a past: a
+        // verb of one syllable's stem takes -da/-dä (saavat: saada, tuovat:
+        // tuoda), and the stem without -vat counts only as a verb (menevät:
+        // mene), as a noun or pronoun of that look is another word (jää:
+        // ice, tuo: that). Other forms go on to the later rules, which tell
+        // a past from a present.
+        if (!pronoun_subject) return false;
+        return Look_Up_Wanted(3, U"da", 3) || Look_Up_Wanted(3, U"", 3);
+    }
 
     if (Last_Letters_In(LookupWord, 5, U" livat livät ")) {
         Look_Up_Word(4, U"la");

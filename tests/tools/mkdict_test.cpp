@@ -418,6 +418,26 @@ TEST(MkdictSources, FinnishCaseFormBases) {
         EXPECT_EQ(Finnish_Case_Form_Bases(c.form), c.bases) << To_Utf8(Text(c.form));
 }
 
+TEST(MkdictSources, FinnishPastParticiplePlurals) {
+    const struct {
+        TextView infinitive;
+        std::vector<Text> plurals;
+    } cases[] = {
+        {U"juoda", {U"juoneet"}},
+        {U"syödä", {U"syöneet"}},
+        {U"tulla", {U"tulleet"}},
+        {U"mennä", {U"menneet"}},
+        {U"nousta", {U"nousseet"}},
+        {U"haluta", {U"halunneet"}},
+        {U"lukea", {U"lukeneet"}},
+        {U"puhua", {U"puhuneet"}},
+        {U"talo", {}},  // no infinitive
+        {U"ja", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Finnish_Past_Participle_Plurals(c.infinitive), c.plurals) << To_Utf8(Text(c.infinitive));
+}
+
 // A phrase whose words far more often mean what they say one by one does not
 // stand in the English index; a real phrasal verb or idiom does.
 TEST_F(MkdictBuild, PhrasesThatTheLiteralReadingBeats) {

@@ -205,7 +205,7 @@ TEST(QualitySentences, PersonFormsOfVerbsCarryTheirPronoun) {
     Check_All(
         {
             {"Me istumme koulussa.", "We sit in the school."},
-            {"Me opimme nopeasti.", "We learn fast."},
+            {"Me opimme nopeasti.", "We learn quickly."},
             {"Asumme pienessä kaupungissa.", "We live in the small city."},
             {"Minä en ole kotona.", "I am not home."},
             {"En ole kotona.", "I am not home."},

@@ -48,6 +48,11 @@ struct HeadwordEvidence {
 };
 using Graph = std::unordered_map<Text, HeadwordEvidence>;
 
+// The evidence of the first translation of a hand-written line; each later
+// one has a thousand less, and none falls below the floor.
+constexpr double HandWrittenEvidence = 100000.0;
+constexpr double HandWrittenFloor = 900.0;
+
 struct Group {
     int class_digit = 0;
     std::vector<Text> targets;
@@ -240,6 +245,8 @@ class Builder {
             }
         for (const IrregularForm& f : Irregular_Verb_Forms(s.wordnet))
             if (f.class_digit == 7) irregular_past_.emplace(f.base, f.form);
+        for (const InflectedForm& f : s.finnish_inflected)
+            if (f.kind == U"imp 2sg") imperative_forms_.insert(f.form);
         // The modal verbs, which WordNet's exception list does not have.
         for (auto [base, past] : {std::pair{U"can", U"could"}, std::pair{U"will", U"would"},
                                   std::pair{U"shall", U"should"}, std::pair{U"may", U"might"}})
@@ -274,6 +281,7 @@ class Builder {
     std::unordered_map<Text, Text> irregular_past_;  // base -> simple past
     std::unordered_set<Text> inflected_done_;        // forms that the morphology's list placed
     std::unordered_set<Text> imperative_heads_;      // the imperatives given lines of their own
+    std::unordered_set<Text> imperative_forms_;      // the imperatives of the morphology's list
     std::vector<Text> finnish_sorted_;
     std::unordered_map<Text, double> finnish_lemma_cache_;
     std::vector<Line> finnish_lines_, english_lines_;
@@ -292,6 +300,7 @@ class Builder {
     int names_same_spelling_ = 0, names_of_genitives_ = 0, names_of_rare_words_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, names_leading_family_ = 0,
         dropped_rare_nouns_ = 0, genitives_replaced_ = 0;
+    int dropped_participle_adjectives_ = 0, adverbs_reordered_ = 0;
 
     Text English_Display(TextView raw, int class_digit) const;
     bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
@@ -310,6 +319,7 @@ class Builder {
     void Add_Finnish_Imperative_Lines();
     void Add_Finnish_Short_Passive_Pasts();
     void Put_English_Verbs_First();
+    void Put_Adverbs_Of_Adjectives_First();
     void Add_Finnish_Plurals();
     void Add_Finnish_Stems();
     std::unordered_set<Text> Finnish_Verb_Form_Set() const;
@@ -327,6 +337,8 @@ class Builder {
     void Add_Name_Case_Stem(std::unordered_map<Text, size_t>& at, const Text& key, const Text& name);
     void Mark_Finnish_Partitive_Forms();
     void Drop_Rare_Noun_Readings_Of_Adjectives();
+    void Drop_Rare_Adjective_Readings_Of_Participles();
+    std::vector<Text> Finnish_Participle_Plurals_Of_Verb_Line(const Line& line) const;
     void Drop_Count_Noun_Phrases();
     std::string Write(std::vector<Line>& lines, std::string& wds, size_t& keys) const;
     std::string Report(size_t finnish_keys, size_t english_keys, size_t synonyms) const;
@@ -500,10 +512,12 @@ void Builder::Add_Supplements() {
             h.supplemented = true;
             if (!h.own_classes.empty()) h.own_classes.insert(e.class_digit);
             for (size_t i = 0; i < e.translations.size(); ++i) {
-                // Our own lines are written as they are to stand.
+                // Our own lines are written as they are to stand: a step of
+                // a thousand between two of them, which no evidence of the
+                // packages bridges.
                 Text t = Trim(e.translations[i]);
                 if (!t.empty() && Fits_Cp1252(t) && t.find(U';') == Text::npos)
-                    h.by_class[e.class_digit][t] += 1000.0 - static_cast<double>(i);
+                    h.by_class[e.class_digit][t] += HandWrittenEvidence - 1000.0 * static_cast<double>(i);
             }
         }
     };
@@ -723,10 +737,16 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             }
             std::vector<std::pair<double, Text>> scored;
             const Graph& other = source == Language::Finnish ? english_ : finnish_;
+            // Hand-written translations keep the order they are written in,
+            // whatever the frequency of their words (koska: because before
+            // when); the packages' own ones come behind them.
             for (const auto& [t, ev] : candidates)
-                scored.push_back({Final_Score(t, target, cls, ev) *
-                                      (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head)),
-                                  t});
+                scored.push_back(
+                    {ev >= HandWrittenFloor
+                         ? ev
+                         : Final_Score(t, target, cls, ev) *
+                               (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head)),
+                     t});
             // A Finnish verb whose senses the English-to-Finnish data
             // confirms for one English verb and not for another that it
             // knows just as well: the unconfirmed one, given in another
@@ -856,7 +876,7 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                         weight = 0;
                 }
             }
-            if (evidence.supplemented && g.score >= 900) weight += 1e6;
+            if (evidence.supplemented && g.score >= HandWrittenFloor) weight += 1e6;
             ordered.push_back({weight, g});
         }
         std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
@@ -1527,12 +1547,17 @@ void Builder::Add_Finnish_Plurals() {
 // that the language uses as a word of its own (the frequency list knows it:
 // aja, the imperative of ajaa) or that is a verb form is left alone. Nouns
 // go in order of frequency; the genitive is the first candidate that the
-// frequency list knows.
+// frequency list knows. A stem in -e to which the plural "-et" gives a verb's
+// past participle (juone-: juoneet, drunk) is left alone too: the analyser
+// reads such a plural through that stem before it tries the verb.
 void Builder::Add_Finnish_Stems() {
     std::unordered_map<Text, size_t> at;
     for (size_t i = 0; i < finnish_lines_.size(); ++i)
         at[finnish_lines_[i].headword] = i;
-    const std::unordered_set<Text> verb_forms = Finnish_Verb_Form_Set();
+    std::unordered_set<Text> verb_forms = Finnish_Verb_Form_Set();
+    for (const Line& line : finnish_lines_)
+        for (const Text& f : Finnish_Participle_Plurals_Of_Verb_Line(line))
+            verb_forms.insert(f.substr(0, f.size() - 2));
     const FrequencyList& frequency = src_.finnish_frequency;
     std::vector<std::pair<int, size_t>> nouns;
     for (size_t i = 0; i < finnish_lines_.size(); ++i) {
@@ -1771,7 +1796,9 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "Finnish.db left out: " << dropped_rare_nouns_ << " rare noun readings of adjectives; "
       << genitives_replaced_ << " genitive headwords read as their commoner base; " << partitives_reordered_
       << " partitive headwords with their base's reading in front; " << dropped_count_phrases_
-      << " count-and-noun phrases read as their words\n";
+      << " count-and-noun phrases read as their words; " << dropped_participle_adjectives_
+      << " rare adjective readings of verbs' participles\n";
+    r << "Finnish.db adverbs in -sti with their adjective's English adverb put first: " << adverbs_reordered_ << "\n";
     r << "synonym lines: " << synonyms << "\n";
 
     auto coverage = [&](const char* name, const FrequencyList& list, const std::vector<Line>& lines,
@@ -2028,6 +2055,53 @@ void Builder::Add_Names_To_Rare_Words() {
     }
 }
 
+// A Finnish adverb in -sti made from an adjective (tarkasti: tarkka, selvästi:
+// selvä) is translated by the English adverb of the adjective's translation
+// where the adverb's own data holds it (accurately, before "true", which only
+// the other direction's data gives): of the adverb's translations, the one
+// that is the -ly form of the adjective's earliest translation goes first.
+void Builder::Put_Adverbs_Of_Adjectives_First() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    auto adverb_of = [](const Text& adjective) {
+        if (adjective.find(U' ') != Text::npos || adjective.size() < 3) return Text();
+        if (adjective.ends_with(U"y")) return adjective.substr(0, adjective.size() - 1) + U"ily";
+        if (adjective.ends_with(U"le")) return adjective.substr(0, adjective.size() - 1) + U"y";
+        if (adjective.ends_with(U"ic")) return adjective + U"ally";
+        return adjective + U"ly";
+    };
+    for (Line& line : finnish_lines_) {
+        const Text& head = line.headword;
+        if (head.size() < 6 || !head.ends_with(U"sti") || line.groups.empty() ||
+            line.groups.front().class_digit != 9)
+            continue;
+        // The adjective: the stem with a/ä, or with its last consonant
+        // doubled (tarka-: tarkka, helpo-: helppo).
+        const Text stem = head.substr(0, head.size() - 3);
+        std::vector<Text> bases = {stem};
+        if (stem.size() >= 3) bases.push_back(stem.substr(0, stem.size() - 1) + stem[stem.size() - 2] + stem.back());
+        const Group* adjective = nullptr;
+        for (const Text& base : bases) {
+            auto it = at.find(base);
+            if (it == at.end() || adjective) continue;
+            for (const Group& g : finnish_lines_[it->second].groups)
+                if (g.class_digit == 5 && !adjective) adjective = &g;
+        }
+        if (adjective == nullptr) continue;
+        auto& targets = line.groups.front().targets;
+        for (const Text& a : adjective->targets) {
+            auto hit = std::find(targets.begin(), targets.end(), adverb_of(LCase(a)));
+            if (hit == targets.end()) continue;
+            if (hit != targets.begin()) {
+                std::rotate(targets.begin(), hit, hit + 1);
+                adverbs_reordered_++;
+            }
+            break;
+        }
+    }
+}
+
 // A noun reading of a Finnish adjective whose English words are rare next to
 // the adjective's main translation is one special use of the word (pitkä:
 // icing, in ice hockey). The lookup takes a noun group by the context (at the
@@ -2051,6 +2125,55 @@ void Builder::Drop_Rare_Noun_Readings_Of_Adjectives() {
             return true;
         });
     }
+}
+
+// The plural active past participles of a line's verb reading; none for a
+// line without one or for an imperative that has a line (siedä: sietää).
+std::vector<Text> Builder::Finnish_Participle_Plurals_Of_Verb_Line(const Line& line) const {
+    if (imperative_forms_.count(line.headword)) return {};
+    for (const Group& g : line.groups)
+        if (g.class_digit == 3) return Finnish_Past_Participle_Plurals(line.headword);
+    return {};
+}
+
+// A frequent word form that is the active past participle of a verb of the
+// dictionary (käynyt: käydä, lukenut: lukea) and has an adjective line of its
+// own in English words that English seldom uses (fermented, well-read) is the
+// verb's participle in nearly every text ("Olen käynyt Pariisissa": I have
+// visited Paris): the adjective groups go, and a line left with nothing goes
+// too, so that the analyser reads the form as the verb's. An adjective in
+// common English words (väsynyt: tired, kuollut: dead) keeps its line.
+void Builder::Drop_Rare_Adjective_Readings_Of_Participles() {
+    constexpr int CommonFinnishForms = 15000;
+    constexpr int CommonEnglishWords = 10000;
+    std::unordered_set<Text> participles;
+    for (const Line& line : finnish_lines_)
+        for (Text& plural : Finnish_Participle_Plurals_Of_Verb_Line(line)) {
+            // The singular: -eet becomes -ut or -yt by the verb's vowels.
+            const bool back = line.headword.find_first_of(U"aou") != Text::npos;
+            participles.insert(plural.substr(0, plural.size() - 3) + (back ? U"ut" : U"yt"));
+            participles.insert(std::move(plural));
+        }
+    // A phrase is as common as its rarest word (in love, used to).
+    const FrequencyList& english = src_.english_frequency;
+    auto common = [&](const Text& translation) {
+        for (const Text& word : Split_Words(LCase(translation))) {
+            auto english_rank = english.rank.find(word);
+            if (english_rank == english.rank.end() || english_rank->second >= CommonEnglishWords) return false;
+        }
+        return true;
+    };
+    std::erase_if(finnish_lines_, [&](Line& line) {
+        if (!participles.count(line.headword)) return false;
+        auto rank = src_.finnish_frequency.rank.find(line.headword);
+        if (rank == src_.finnish_frequency.rank.end() || rank->second >= CommonFinnishForms) return false;
+        const size_t before = line.groups.size();
+        std::erase_if(line.groups, [&](const Group& g) {
+            return g.class_digit == 5 && !g.targets.empty() && !common(g.targets.front());
+        });
+        dropped_participle_adjectives_ += static_cast<int>(before - line.groups.size());
+        return line.groups.empty();
+    });
 }
 
 // A Finnish line of a cardinal and a partitive noun (kaksi kuukautta) whose
@@ -2092,8 +2215,10 @@ Built Builder::Run() {
     Drop_Literal_Phrases();
     Drop_Echoing_Noun_Groups();
     Drop_Rare_Noun_Readings_Of_Adjectives();
+    Drop_Rare_Adjective_Readings_Of_Participles();
     Drop_Count_Noun_Phrases();
     Put_English_Verbs_First();
+    Put_Adverbs_Of_Adjectives_First();
     Add_Finnish_Inflected_Forms();
     Add_Finnish_Degree_Forms();
     Add_Finnish_Imperative_Lines();

@@ -194,4 +194,26 @@ std::vector<Text> Finnish_Verb_Forms(TextView infinitive) {
     return out;
 }
 
+std::vector<Text> Finnish_Past_Participle_Plurals(TextView infinitive) {
+    std::vector<Text> out;
+    const Text v(infinitive);
+    const size_t n = v.size();
+    if (n < 3) return out;
+    auto ends = [&](TextView s) { return v.ends_with(s); };
+    const Char a = v.back();
+    if (a != U'a' && a != U'ä') return out;
+    if (ends(U"lla") || ends(U"llä") || ends(U"nna") || ends(U"nnä") || ends(U"rra") || ends(U"rrä")) {
+        Add(out, v.substr(0, n - 1) + U"eet");  // tulla: tulleet, mennä: menneet
+    } else if (ends(U"sta") || ends(U"stä")) {
+        Add(out, v.substr(0, n - 2) + U"seet");  // nousta: nousseet
+    } else if (ends(U"da") || ends(U"dä")) {
+        Add(out, v.substr(0, n - 2) + U"neet");  // juoda: juoneet, syödä: syöneet
+    } else if (n >= 4 && (ends(U"ta") || ends(U"tä")) && Is_Finnish_Vowel(v[n - 3])) {
+        Add(out, v.substr(0, n - 2) + U"nneet");  // haluta: halunneet
+    } else if (Is_Finnish_Vowel(v[n - 2])) {
+        Add(out, v.substr(0, n - 1) + U"neet");  // lukea: lukeneet, puhua: puhuneet
+    }
+    return out;
+}
+
 }  // namespace quorva::mkdict

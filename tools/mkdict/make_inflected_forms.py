@@ -124,6 +124,15 @@ def wrong_without_list(build: Path, candidates):
                         str(tmp / "synonyms.txt")], check=True, capture_output=True)
         for name in ("quorva", "Quorva.mph"):
             shutil.copy(build / "bin" / name, out / name)
+        # The program reads the binary indexes and checks the manifest of its
+        # data files: both are made for the new dictionary.
+        for language in ("Finnish", "English"):
+            subprocess.run([str(build / "tools/mkindex"), str(out / f"{language}.db"), str(out / f"{language}.idx")],
+                           check=True, capture_output=True)
+        subprocess.run([str(build / "tools/mkmanifest"), "--out", str(out / "Quorva.sums")]
+                       + [str(out / n) for n in ("Finnish.db", "English.db", "English.wds", "finnish.wds",
+                                                 "Quorva.mph", "Finnish.idx", "English.idx")],
+                       check=True, capture_output=True)
         index = read_index(out)
         text = "".join(form + ".\n" for form, _, _ in candidates)
         run = subprocess.run([str(out / "quorva"), "--headless"], input=text, capture_output=True, text=True,

@@ -272,6 +272,10 @@ std::vector<Text> Finnish_Case_Form_Bases(TextView form);
 // First-person singular forms (present and past, roughly) of a Finnish verb:
 // a genitive candidate that equals one of them is left out (tulen, jätin).
 std::vector<Text> Finnish_Verb_Forms(TextView infinitive);
+// The plural of the active past participle of a Finnish verb (juoda:
+// juoneet, tulla: tulleet, haluta: halunneet, lukea: lukeneet), the form that
+// "olla" takes in the plural perfect; empty for what is no infinitive.
+std::vector<Text> Finnish_Past_Participle_Plurals(TextView infinitive);
 
 // Irregular English past forms from verb.exc: form -> (base, class 6 or 7).
 struct IrregularForm {

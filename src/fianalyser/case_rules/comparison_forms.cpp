@@ -64,6 +64,17 @@ bool Fresh_Probe(long cut, RuleText ending) {
 }
 
 void Check_Comparison() {
+    // The comparative adverb in -mmin is "more" and the adverb of its
+    // adjective (tarkemmin: tarkasti, selvemmin: selvästi, helpommin:
+    // helposti), before the bare stem is taken for a word of its own
+    // (tarke-: a diacritical mark).
+    if (Tail_In(4, U" mmin ") && !Hit() && Probes({{4, U"sti"}, {5, U"asti"}})) {
+        if (WordClass == 9 || WordClass == 5) {
+            Prefix_T(U"more ");
+            return;
+        }
+        Withdraw();
+    }
     if (Tail_In(4, U" mman mmän mmat mmät mmin ")) {
         if (Fresh_Probe(3, U"pi") || Probes({{5, U"empi"}, {5, U"ampi"}, {4, U"n"}, {4, U""}, {4, U"a"}})) {
             Plural = 1;

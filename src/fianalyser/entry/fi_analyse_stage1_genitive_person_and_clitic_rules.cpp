@@ -14,6 +14,17 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The letters before the past "-si" of a verb in -sta/-stä: a long vowel or
+// a diphthong (nousi, pääsi) or a single "e" (pesi).
+bool Sta_Verb_Past(TextView w) {
+    if (w.size() < 4) return false;
+    const Char a = w[w.size() - 4], b = w[w.size() - 3];
+    auto vowel = [](Char c) { return TextView(U"aeiouyäö").find(c) != TextView::npos; };
+    if (b == U'e') return !vowel(a);
+    return vowel(a) && vowel(b);
+}
+
+
 // A participle used as an adjective.
 bool Participle_Adjective(long tense) {
     Past_Form(tense);
@@ -294,6 +305,13 @@ bool Passive_Genitive_And_Partitive_Rules() {
     if (Tail_In(4, U" tele ") && Probe(4, U"della")) return true;
     if (Tail_In(5, U" uutta yyttä ") && Probe(3, U"s")) return true;
     if (Tail_In(3, U" tit ") && Probe(2, U"ti")) return Plural_Hit();
+    // The past of a verb in -sta/-stä keeps its "s" (nousi: nousta, pääsi:
+    // päästä, pesi: pestä), before the past of a verb in -taa/-tää (kielsi:
+    // kieltää), which would read "nousi" as "noutaa". Only after a long vowel,
+    // a diphthong or "e": a short vowel before it is the past of a verb in
+    // -ata/-ätä (pelasi: pelata, not the imperative "pelasta").
+    if (Tail_In(2, U" si ") && Sta_Verb_Past(LookupWord) && Probe(1, U"ta") && Accept_Class(3))
+        return Tense_Hit(1);
     if (Tail_In(2, U" si ") && Probe(2, U"taa") && Accept_Class(3)) return Tense_Hit(1);
     if (Tail_In(2, U" aa ää ") && Probe(1) && Accept(WordClass == 5 || WordClass < 3)) return true;
     if (Tail_In(4, U" nnut nnyt ") && Probes({{4, U"ta"}, {4, U"a"}})) return Tense_Hit(2);

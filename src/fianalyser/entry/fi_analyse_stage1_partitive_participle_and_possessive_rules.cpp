@@ -28,6 +28,9 @@ bool Partitive_And_Genitive_Rules() {
     if (Tail_In(2, U" ta tä ") && Probe(2)) return Plural_Hit();
     if (CodesEnd(U"05") && Tail_In(2, U" aa ää ") && TagAt(TargetIndex - 1) == U"Nu"sv && Probe(1))
         return Plural_Hit();
+    // A word of one syllable in a long vowel is the present of a verb in
+    // -da/-dä (saa: saada) before a partitive ("sata", a hundred).
+    if (Len(LookupWord) == 3 && Tail_In(2, U" aa ää ") && Probe(0, U"da") && Accept_Class(3)) return true;
     if (Tail_In(2, U" aa ää ") && Probe(1, U"ta")) return Plural_Hit();
     if (Tail_Inside(3, U" ien ") && Probe(2)) return Genitive_Hit(true);
     if (Tail_Inside(2, U" en ") && Probe(2)) return Genitive_Hit(false);

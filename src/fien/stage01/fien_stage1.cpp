@@ -61,6 +61,11 @@ void FiEn_Stage_1() {
     Trim_In_Place(T(0));
     // A "plural next word" mark never outlives its sentence.
     if (SourceIndex <= 1) PluralNextPos = 0;
+    // "koska" joins a cause; opening a question it asks the time, as the
+    // question rules then read it.
+    if (SourceIndex == 1 && T(0) == U"because" && Lower_Is(S(0), U"koska") &&
+        SourceWords[SourceCount] == U"?")
+        T(0) = U"when";
 
     for (auto block : kStage1Blocks)
         if (block()) return;
