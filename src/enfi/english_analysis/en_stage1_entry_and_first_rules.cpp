@@ -377,6 +377,16 @@ bool Context_Rules(long& result) {
         Tense = 0;
         return Report_Handled(result);
     }
+    // So is the word after "do not" and an adverb ("We didn't really like
+    // it").
+    if (SourceIndex > 6 && LCase(S(-4)) == U"not" && Last_Code() == U"88" && InList(LCase(S(-6)), U" do does did ") &&
+        InList(LCase(previous), U" even really always usually often ever yet actually necessarily quite fully just "
+                                U"still also exactly completely entirely particularly normally generally simply ") &&
+        !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&
+        Verb_Reading_Lookup()) {
+        Tense = 0;
+        return Report_Handled(result);
+    }
 
     // Right after a subject pronoun a word with a verb reading is that verb
     // ("I like", "she lives", "they can"), not its noun or preposition.

@@ -15,6 +15,7 @@
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -142,6 +143,86 @@ void Drop_Subject_Of_Weather_Verb() {
     }
 }
 
+// Adverbs that may stand between "do not" and its verb ("I don't even know").
+constexpr TextView kAdverbsAfterNot =
+    U" even really always usually often ever yet actually necessarily quite fully just still also "
+    U"exactly completely entirely particularly normally generally simply ";
+
+// The Finnish word of such an adverb where a negation gives it another one:
+// "even" is "edes", "also" "myöskään" ("En edes tiedä").
+Text Adverb_Under_Negation(const Text& english, const Text& finnish) {
+    const Text word = LCase(english);
+    if (word == U"even") return U"edes";
+    if (word == U"ever") return U"koskaan";
+    if (word == U"also") return U"myöskään";
+    if (word == U"yet") return U"vielä";
+    return finnish;
+}
+
+// The verb after "do not" and an adverb: the adverb's slot in both
+// sentences.
+struct AdverbAside {
+    long sourceSlot = 0;
+    long negationSlot = 0;
+    Text source;
+    Text separator;
+    Text finnish;
+};
+
+// The verb after "do not", "does not" or "did not" and one adverb is
+// conjugated as if it followed the negation verb directly: the adverb and
+// its separator leave the source sentence and the adverb's target slot,
+// the rules run, and the adverb comes back after the negation verb ("Minä
+// en edes tiedä", "Hän ei aina tule"). True when the adverb was put aside.
+bool Put_Adverb_After_Negation_Aside(AdverbAside& aside) {
+    if (WordClass != 3 || TargetIndex <= 4 || SourceIndex <= 6 || CodeAt(TargetIndex - 2) != U"88" ||
+        LCase(T(-4)) != U"ei" || LCase(S(-4)) != U"not" || !InList(LCase(S(-6)), U" do does did ") ||
+        !InList(LCase(S(-2)), kAdverbsAfterNot) || S(-1) != U" ")
+        return false;
+    aside.sourceSlot = SourceIndex - 2;
+    aside.negationSlot = TargetIndex - 4;
+    aside.source = S(-2);
+    aside.separator = S(-1);
+    aside.finnish = Adverb_Under_Negation(S(-2), Trim(T(-2)));
+    for (long i = aside.sourceSlot; i <= SourceCount; ++i)
+        SourceWords[i] = SourceWords[i + 2];
+    SourceCount -= 2;
+    SourceIndex -= 2;
+    T(-2) = T(0);
+    T(0).clear();
+    T(-1).clear();
+    TargetIndex -= 2;
+    Drop_Code_Chars(2);
+    return true;
+}
+
+// The adverb back in the source sentence and after the negation verb, or
+// before the verb where the rules moved the negation verb away.
+void Restore_Adverb_After_Negation(const AdverbAside& aside) {
+    for (long i = SourceCount + 2; i >= aside.sourceSlot + 2; --i)
+        SourceWords[i] = SourceWords[i - 2];
+    SourceWords[aside.sourceSlot] = aside.source;
+    SourceWords[aside.sourceSlot + 1] = aside.separator;
+    SourceCount += 2;
+    SourceIndex += 2;
+    Text& negation = TargetWords[aside.negationSlot];
+    if (InList(LCase(Trim(negation)), U" en et ei emme ette eivät "))
+        negation = Trim(negation) + U" " + aside.finnish;
+    else
+        TargetWords[aside.negationSlot + 2] = aside.finnish + U" " + Trim(TargetWords[aside.negationSlot + 2]);
+}
+
+void Run_Tier1_Blocks() {
+    const bool weather = Weather_Verb_After_It();
+    for (auto block : kTier1Blocks) {
+        if (block()) {
+            if (weather) Drop_Subject_Of_Weather_Verb();
+            return;
+        }
+    }
+    EnFi_Tier_2();
+}
+
 }  // namespace
 
 void EnFi_Tier_1() {
@@ -168,14 +249,17 @@ void EnFi_Tier_1() {
     Verb_Sense_Without_Object();
     if (WordClass == 3) Note_Governing_Verb();
 
-    const bool weather = Weather_Verb_After_It();
-    for (auto block : kTier1Blocks) {
-        if (block()) {
-            if (weather) Drop_Subject_Of_Weather_Verb();
-            return;
-        }
+    AdverbAside aside;
+    if (Put_Adverb_After_Negation_Aside(aside)) {
+        const long codes = Len(ClassCodes);
+        Run_Tier1_Blocks();
+        // A verb that no rule coded takes its class code here: the driver
+        // no longer sees it as uncoded.
+        if (Len(ClassCodes) == codes && Len(ClassCodes) + 1 == TargetIndex) Append_Code(Class_Code(WordClass));
+        Restore_Adverb_After_Negation(aside);
+        return;
     }
-    EnFi_Tier_2();
+    Run_Tier1_Blocks();
 }
 
 }  // namespace quorva

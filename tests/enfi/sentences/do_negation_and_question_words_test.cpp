@@ -32,6 +32,35 @@ TEST_F(DoNegationAndQuestionWords, NegationTakesThePersonTenseAndCaseOfTheVerb) 
         true);
 }
 
+// An adverb between "not" and the verb stands after the negation verb, which
+// still takes the person; the verb and its object are negated as without
+// the adverb ("even" under a negation is "edes").
+TEST_F(DoNegationAndQuestionWords, AnAdverbAfterNotKeepsTheNegation) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I don't even know.", U"Minä en edes tiedä.", U"jopa"},
+            {U"He doesn't always come.", U"Hän ei aina tule.", U"tullut"},
+            {U"We didn't really like it.", U"Me emme todella pitäneet siitä.", U"kuten"},
+            {U"She does not usually eat meat.", U"Hän ei yleensä syö lihaa.", U"lihan"},
+            {U"The children don't always listen.", U"Lapset eivät aina kuuntele.", U"ei aina"},
+        },
+        true);
+}
+
+// A plural noun subject gives the past its plural ending also when the
+// verb closes the sentence; a singular one does not.
+TEST_F(DoNegationAndQuestionWords, APluralSubjectTakesThePluralPast) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The prices rose.", U"Hinnat nousivat.", U"nousi."},
+            {U"The girls sang.", U"Tytöt lauloivat.", U"lauloi."},
+            {U"The dog ran.", U"Koira juoksi.", U"juoksivat"},
+        },
+        true);
+}
+
 // A question word with do, does or did: the auxiliary leaves no word, the
 // verb takes its tense and the subject's person; "what" and "who" take the
 // case the verb governs or that a closing preposition gives, "where" with a
