@@ -136,8 +136,8 @@ void Drop_Subject_Of_Weather_Verb() {
     } else if (TargetIndex > 2 && LCase(T(-2)) == U"se") {
         T(-2).clear();
         if (T(-3) == U" ") T(-3).clear();
-    } else if (TargetIndex > 4 && LCase(T(-2)) == U"ei" && LCase(T(-4)) == U"se") {
-        // "it does not rain": ei sada.
+    } else if (TargetIndex > 4 && InList(LCase(T(-2)), U" ei on oli ") && LCase(T(-4)) == U"se") {
+        // "it does not rain": ei sada; "it has rained": on satanut.
         T(-4).clear();
         if (T(-5) == U" ") T(-5).clear();
     }
@@ -159,57 +159,105 @@ Text Adverb_Under_Negation(const Text& english, const Text& finnish) {
     return finnish;
 }
 
-// The verb after "do not" and an adverb: the adverb's slot in both
-// sentences.
-struct AdverbAside {
+// A word put aside while the verb after it is conjugated: its slot in both
+// sentences, and for an adverb its Finnish word and the slot of the
+// negation verb it comes back after.
+struct WordAside {
     long sourceSlot = 0;
     long negationSlot = 0;
     Text source;
     Text separator;
     Text finnish;
+    Text ingForm;
 };
 
-// The verb after "do not", "does not" or "did not" and one adverb is
-// conjugated as if it followed the negation verb directly: the adverb and
-// its separator leave the source sentence and the adverb's target slot,
-// the rules run, and the adverb comes back after the negation verb ("Minä
-// en edes tiedä", "Hän ei aina tule"). True when the adverb was put aside.
-bool Put_Adverb_After_Negation_Aside(AdverbAside& aside) {
-    if (WordClass != 3 || TargetIndex <= 4 || SourceIndex <= 6 || CodeAt(TargetIndex - 2) != U"88" ||
-        LCase(T(-4)) != U"ei" || LCase(S(-4)) != U"not" || !InList(LCase(S(-6)), U" do does did ") ||
-        !InList(LCase(S(-2)), kAdverbsAfterNot) || S(-1) != U" ")
-        return false;
+// The source word before the current one and its separator leave the
+// source sentence.
+void Take_Previous_Source_Word_Aside(WordAside& aside) {
     aside.sourceSlot = SourceIndex - 2;
-    aside.negationSlot = TargetIndex - 4;
     aside.source = S(-2);
     aside.separator = S(-1);
-    aside.finnish = Adverb_Under_Negation(S(-2), Trim(T(-2)));
     for (long i = aside.sourceSlot; i <= SourceCount; ++i)
         SourceWords[i] = SourceWords[i + 2];
     SourceCount -= 2;
     SourceIndex -= 2;
+}
+
+// The word before the current one leaves the source sentence and its target
+// slot; the current word moves into that slot.
+void Take_Previous_Word_Aside(WordAside& aside) {
+    Take_Previous_Source_Word_Aside(aside);
     T(-2) = T(0);
     T(0).clear();
     T(-1).clear();
     TargetIndex -= 2;
     Drop_Code_Chars(2);
-    return true;
 }
 
-// The adverb back in the source sentence and after the negation verb, or
-// before the verb where the rules moved the negation verb away.
-void Restore_Adverb_After_Negation(const AdverbAside& aside) {
+// The word back in the source sentence.
+void Restore_Source_Word(const WordAside& aside) {
+    if (!aside.ingForm.empty()) {
+        if (SourceWords[aside.sourceSlot] == SourceWord) SourceWords[aside.sourceSlot] = aside.ingForm;
+        SourceWord = aside.ingForm;
+    }
     for (long i = SourceCount + 2; i >= aside.sourceSlot + 2; --i)
         SourceWords[i] = SourceWords[i - 2];
     SourceWords[aside.sourceSlot] = aside.source;
     SourceWords[aside.sourceSlot + 1] = aside.separator;
     SourceCount += 2;
     SourceIndex += 2;
+}
+
+// The verb after "do not", "does not" or "did not" and one adverb is
+// conjugated as if it followed the negation verb directly; the adverb comes
+// back after the negation verb ("Minä en edes tiedä", "Hän ei aina tule").
+// True when the adverb was put aside.
+bool Put_Adverb_After_Negation_Aside(WordAside& aside) {
+    if (WordClass != 3 || TargetIndex <= 4 || SourceIndex <= 6 || CodeAt(TargetIndex - 2) != U"88" ||
+        LCase(T(-4)) != U"ei" || LCase(S(-4)) != U"not" || !InList(LCase(S(-6)), U" do does did ") ||
+        !InList(LCase(S(-2)), kAdverbsAfterNot) || S(-1) != U" ")
+        return false;
+    aside.negationSlot = TargetIndex - 4;
+    aside.finnish = Adverb_Under_Negation(S(-2), Trim(T(-2)));
+    Take_Previous_Word_Aside(aside);
+    return true;
+}
+
+// The adverb after the negation verb, or before the verb where the rules
+// moved the negation verb away.
+void Restore_Adverb_After_Negation(const WordAside& aside) {
     Text& negation = TargetWords[aside.negationSlot];
     if (InList(LCase(Trim(negation)), U" en et ei emme ette eivät "))
         negation = Trim(negation) + U" " + aside.finnish;
     else
         TargetWords[aside.negationSlot + 2] = aside.finnish + U" " + Trim(TargetWords[aside.negationSlot + 2]);
+}
+
+// "have been" before an -ing form says what has gone on until now: Finnish
+// says it with the perfect of the verb ("It has been raining": On satanut,
+// "She has been waiting": Hän on odottanut). "been" is put aside and the
+// verb is conjugated as the participle after "have". True when "been" was
+// put aside.
+bool Put_Been_Before_Ing_Aside(WordAside& aside) {
+    if (WordClass != 3 || TargetIndex <= 2 || !Ends_With(LCase(SourceWord), U"ing") ||
+        LCase(S(-2)) != U"been" || S(-1) != U" " || CodeAt(TargetIndex - 2) != U"95")
+        return false;
+    // "been" in a slot of its own after "have", or with no slot, "have"
+    // right before the verb.
+    const bool own_slot = TargetIndex > 4 && T(-2) == U"olla" && InList(LCase(T(-4)), U" has have had ");
+    if (!own_slot && !InList(LCase(T(-2)), U" has have had ")) return false;
+    if (own_slot)
+        Take_Previous_Word_Aside(aside);
+    else
+        Take_Previous_Source_Word_Aside(aside);
+    // The rules read the verb as the participle after "have": a past form
+    // of the English word ("waited"), which they test only for its ending.
+    aside.ingForm = SourceWord;
+    SourceWord = Left(SourceWord, Len(SourceWord) - 3) + U"ed";
+    S(0) = SourceWord;
+    Tense = 1;
+    IngForm = 0;
+    return true;
 }
 
 void Run_Tier1_Blocks() {
@@ -249,14 +297,16 @@ void EnFi_Tier_1() {
     Verb_Sense_Without_Object();
     if (WordClass == 3) Note_Governing_Verb();
 
-    AdverbAside aside;
-    if (Put_Adverb_After_Negation_Aside(aside)) {
+    WordAside aside;
+    const bool adverb = Put_Adverb_After_Negation_Aside(aside);
+    if (adverb || Put_Been_Before_Ing_Aside(aside)) {
         const long codes = Len(ClassCodes);
         Run_Tier1_Blocks();
         // A verb that no rule coded takes its class code here: the driver
         // no longer sees it as uncoded.
         if (Len(ClassCodes) == codes && Len(ClassCodes) + 1 == TargetIndex) Append_Code(Class_Code(WordClass));
-        Restore_Adverb_After_Negation(aside);
+        Restore_Source_Word(aside);
+        if (adverb) Restore_Adverb_After_Negation(aside);
         return;
     }
     Run_Tier1_Blocks();

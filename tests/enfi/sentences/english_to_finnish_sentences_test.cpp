@@ -316,6 +316,14 @@ TEST_F(EnglishToFinnishSentences, HaveBeforeAParticipleIsThePerfect) {
             {U"The book has been read.", U"Kirja on luettu.", U"olla"},
             {U"The car had been stolen.", U"Auto oli varastettu.", U"olla"},
             {U"The car has not been stolen.", U"Auto ei ole varastettu.", U"olla"},
+            // "been" before an -ing form: the perfect of the verb, with the
+            // subject's person and number.
+            {U"She has been waiting for an hour.", U"Hän on odottanut tunnin.", U"odottaa"},
+            {U"I have been reading a book.", U"Minä olen lukenut kirjan.", U"lukee"},
+            {U"We have not been sleeping.", U"Me emme ole nukkuneet.", U"nukkunut."},
+            {U"He had been sleeping.", U"Hän oli nukkunut.", U"nukkui"},
+            {U"The prices have been rising.", U"Hinnat ovat nousseet.", U"Hintoja"},
+            {U"It has been raining.", U"On satanut.", U"Se"},
         },
         true);
 }
