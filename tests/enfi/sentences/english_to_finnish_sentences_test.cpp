@@ -264,6 +264,12 @@ TEST_F(EnglishToFinnishSentences, PossessionWithHaveTakesTheAdessiveOwner) {
             // The perfect of possession.
             {U"We have not had time.", U"Meillä ei ole ollut aikaa.", U"emme"},
             {U"She has never had a car.", U"Hänellä ei ole koskaan ollut autoa.", U"oli"},
+            // "there is no" says what is not there: the negated verb and
+            // the partitive, no word for "there".
+            {U"There is no time.", U"Ei ole aikaa.", U"Ei on"},
+            {U"There was no water.", U"Ei ollut vettä.", U"Siellä"},
+            {U"There are no cars.", U"Ei ole autoja.", U"On ei"},
+            {U"There is no money in the bank.", U"Ei ole rahaa pankissa.", U"raha "},
         },
         true);
 }
