@@ -401,8 +401,25 @@ bool Context_Rules(long& result) {
          (SourceIndex == 5 && Capitalised(SourceWords[3]) && SourceWords[2] == U" ")) &&
         (InList(LCase(SourceWords[1]), U" do does did can could will would should must have has had ") ||
          (InList(LCase(SourceWords[1]), U" am is are was were ") && Ends_With(LCase(SourceWord), U"ing")));
+    // A question word and do, does or did before the subject ("Where does
+    // the boy live?", "What do children eat?"): the word after the subject
+    // is the verb.
+    const bool subject_after_question_word_and_do =
+        SourceWords[SourceCount] == U"?" &&
+        InList(LCase(SourceWords[1]), U" what where when why how who whom which ") &&
+        InList(LCase(SourceWords[3]), U" do does did ") &&
+        ((SourceIndex == 9 &&
+          InList(LCase(SourceWords[5]), U" the a an my your his her its our their this that these those ")) ||
+         (SourceIndex == 7 && !InList(LCase(SourceWords[5]), U" i you he she it we they not n't the a an my your "
+                                                             U"his her its our their this that these those ")) ||
+         // "this" or "that" alone as the subject ("What does this mean?"):
+         // the verb closes the question or an object follows it.
+         (SourceIndex == 7 && InList(LCase(SourceWords[5]), U" this that ") &&
+          (SourceIndex + 1 == SourceCount ||
+           InList(LCase(S(2)), U" the a an to in on at for with about me you him her us them it "))));
     if (SourceIndex > 2 && Next_Token() != U"'" &&
-        (InList(LCase(previous), U" i you we they he she ") || question_subject_before) &&
+        (InList(LCase(previous), U" i you we they he she ") || question_subject_before ||
+         subject_after_question_word_and_do) &&
         !InList(Word(),
                 U" is am are was were has have had will would shall should may might must do did can ") &&
         !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&

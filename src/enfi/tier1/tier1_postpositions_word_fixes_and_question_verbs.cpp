@@ -168,6 +168,40 @@ bool Make_Negated_Question_Word_Verb() {
 
 }  // namespace
 
+bool Tier1_Question_Word_And_Do_Before_A_Noun() {
+    // A question word and "do", "does" or "did" before a subject that is no
+    // pronoun ("Where does the boy live?", "When did the train arrive?"):
+    // the auxiliary leaves no word, and the noun after it is the subject in
+    // the nominative, not the object of "tehdä".
+    if (SourceWords[SourceCount] != U"?" || !InList(LCase(SourceWords[1]), kQuestionWords) ||
+        !InList(LCase(SourceWords[3]), U" do does did ") || SourceWords[2] != U" ")
+        return false;
+    if (SourceIndex == 3 && TargetIndex == 3 && SourceWords[4] == U" " &&
+        !InList(LCase(SourceWords[5]), U" i you he she it we they not n't ") && !SourceWords[5].empty()) {
+        T(0).clear();
+        Plural = 0;
+        return Complete(U"88");
+    }
+    // The subject noun, alone or after an article, in the nominative.
+    if (WordClass < 3 && TargetIndex == 5 && CodeAt(3) == U"88" && Trim(TargetWords[3]).empty() &&
+        (SourceIndex == 5 || (SourceIndex == 7 && InList(LCase(SourceWords[5]), U" the a an ")))) {
+        if (Plural > 0) Decline(T(0), 1, 3);
+        // A name keeps its capital.
+        if (SourceIndex == 5 && Capital_Proof(SourceWords[5])) Upper_Char(T(0), 1);
+        const bool built = Complete(U"01");
+        if (Plural > 0) Set_Tag_At(TargetIndex, U"pl");
+        return built;
+    }
+    // The verb: its tense is that of the auxiliary, and the question word
+    // takes the case of the verb's object or of going.
+    if (WordClass == 3 && SourceIndex > 5 && CodeAt(3) == U"88" && Trim(TargetWords[3]).empty() &&
+        !Has_Code(U"03") && !Has_Code(U"95") && Subject_Source_Offset() == 0) {
+        Tense = LCase(SourceWords[3]) == U"did" ? 1 : 0;
+        Question_Word_Of_Do_Question(1);
+    }
+    return false;
+}
+
 bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
     // A verb after a noun with a possessive pronoun before it ("minun
     // veljeni voi", "minun isäni syntyi") is conjugated with the noun as its

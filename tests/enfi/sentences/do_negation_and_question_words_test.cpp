@@ -82,6 +82,18 @@ TEST_F(DoNegationAndQuestionWords, QuestionWordsDropTheAuxiliary) {
             {U"Who did you send the letter to?", U"Kenelle sinä lähetit kirjeen?", U"asti"},
             {U"Did you see him?", U"Näitkö hänet?", U"Näkitkö"},
             {U"Did you leave?", U"Lähditkö?", U"Lähtitkö"},
+            // No phrase of the dictionary takes "do you" or "you know"
+            // apart from the question: after a question word no suffix.
+            {U"How do you know?", U"Miten sinä tiedät?", U"tiedätkö"},
+            {U"How did you know?", U"Miten sinä tiesit?", U"hän"},
+            {U"Did you know?", U"Tiesitkö?", U"Teki"},
+            // A noun subject: the auxiliary leaves no word, the subject is
+            // in the nominative and the verb agrees with it.
+            {U"When did the train arrive?", U"Milloin juna saapui?", U"junan"},
+            {U"Why did the boys leave?", U"Miksi pojat lähtivät?", U"tehdä"},
+            {U"What do the children eat?", U"Mitä lapset syövät?", U"lapsia"},
+            {U"Where did John go?", U"Minne John meni?", U"go"},
+            {U"What does this mean?", U"Mitä tämä tarkoittaa?", U"ilkeä"},
         },
         true);
 }
