@@ -40,23 +40,6 @@ bool Finnish_Acronyms_And_Hyphen_Words() {
     return false;
 }
 
-// In an English question, "do", "does" or "did" opening it (or right after
-// its question word) and a subject pronoun right after them begin no word
-// sequence of the dictionary ("do you know": tiedätkö, "you know":
-// tiedäthän): the question rules give the verb its person, tense and
-// question suffix, and no suffix after a question word ("Miten tiedät?").
-bool Opens_English_Question_Clause() {
-    if (SourceWords[SourceCount] != U"?"sv) return false;
-    const Text word = LCase(SourceWords[SourceIndex]);
-    if (InList(word, U" do does did ")) {
-        return InList(LCase(S(2)), U" i you we they he she it ") &&
-               (SourceIndex == 1 ||
-                (SourceIndex == 3 && InList(LCase(SourceWords[1]), U" what where when why how who whom which ")));
-    }
-    return SourceIndex >= 3 && InList(word, U" i you we they he she it ") &&
-           InList(LCase(S(-2)), U" do does did ");
-}
-
 }  // namespace
 
 AnalyseFlow Acronyms_And_Hyphen_Words(AnalyseContext& ctx) {

@@ -85,10 +85,14 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
         const bool never = adverb_before && T(-4) == U"koskaan" && !negated;
         if (adverb_before) std::swap(T(-2), T(-4));
         Text& auxiliary = adverb_before ? T(-4) : T(-2);
-        const bool plural = InList(before, U" emme ette eivät me te they ");
+        // The English "have" with a subject that is no pronoun is plural
+        // ("who have been", "X and Y have"): "ovat" and the plural participle.
+        const bool plural_have = T(-2) == U"have" && !adverb_before && !negated &&
+                                 !Is_Subject_Pronoun(subject_slot) && !InList(before, U" i you we he she it ");
+        const bool plural = InList(before, U" emme ette eivät me te they ") || plural_have;
         const long form = plural ? 5 : 4;
         const Text negated_auxiliary = pluperfect ? (plural ? U"olleet" : U"ollut") : U"ole";
-        auxiliary = U"on";
+        auxiliary = plural_have ? U"ovat" : U"on";
         if (negated) auxiliary = negated_auxiliary;
         for (const auto& row : kPerfectAuxiliaries)
             if (before == row.subject) auxiliary = pluperfect ? row.past : row.present;

@@ -221,9 +221,10 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
     }
 
     // A noun before has/have/had, with no clause code yet, is the owner;
-    // before "have been" and an -ing form it is the subject of a perfect.
+    // a plural noun before "have been" and an -ing form is the subject of a
+    // perfect.
     if (ClauseCodePos == 0 && WordClass < 3 && InList(S(2), U" has have had ") &&
-        !(LCase(S(4)) == U"been" && Ends_With(LCase(S(6)), U"ing"))) {
+        !(Plural > 0 && LCase(S(4)) == U"been" && Ends_With(LCase(S(6)), U"ing"))) {
         Set_Genitive_Plural(TargetIndex);
         return Complete(U"01");
     }

@@ -87,6 +87,7 @@ TEST_F(DoNegationAndQuestionWords, QuestionWordsDropTheAuxiliary) {
             {U"How do you know?", U"Miten sinä tiedät?", U"tiedätkö"},
             {U"How did you know?", U"Miten sinä tiesit?", U"hän"},
             {U"Did you know?", U"Tiesitkö?", U"Teki"},
+            {U"Will I see you?", U"Näenkö sinu", U"nähdään"},
             // A noun subject: the auxiliary leaves no word, the subject is
             // in the nominative and the verb agrees with it.
             {U"When did the train arrive?", U"Milloin juna saapui?", U"junan"},

@@ -330,6 +330,7 @@ TEST_F(EnglishToFinnishSentences, HaveBeforeAParticipleIsThePerfect) {
             {U"He had been sleeping.", U"Hän oli nukkunut.", U"nukkui"},
             {U"The prices have been rising.", U"Hinnat ovat nousseet.", U"Hintoja"},
             {U"It has been raining.", U"On satanut.", U"Se"},
+            {U"The girls who have been singing left.", U"ovat laulaneet", U"on laulanut"},
         },
         true);
 }
