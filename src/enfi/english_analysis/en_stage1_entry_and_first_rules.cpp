@@ -398,6 +398,7 @@ bool Context_Rules(long& result) {
         SourceWords[SourceCount] == U"?" &&
         (((SourceIndex == 7 || (SourceIndex == 9 && Len(ClassCodes) == 4 && Right(ClassCodes, 2) == U"01")) &&
           InList(LCase(SourceWords[3]), U" the a an ")) ||
+         (SourceIndex == 7 && InList(LCase(SourceWords[3]), U" my your his her its our their ")) ||
          (SourceIndex == 5 && Capitalised(SourceWords[3]) && SourceWords[2] == U" ")) &&
         (InList(LCase(SourceWords[1]), U" do does did can could will would should must have has had ") ||
          (InList(LCase(SourceWords[1]), U" am is are was were ") && Ends_With(LCase(SourceWord), U"ing")));

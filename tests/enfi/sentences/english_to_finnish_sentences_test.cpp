@@ -109,6 +109,12 @@ TEST_F(EnglishToFinnishSentences, YesNoQuestionsWithANounSubject) {
             {U"Is John at home?", U"Onko John kotona?", U"Is"},
             {U"Should the children go home?", U"Pitäisikö lasten mennä kotiin?", U"Menekö"},
             {U"Were the men tired?", U"Olivatko miehet väsyneitä?", U"Oli miehet"},
+            // A noun after a possessive determiner keeps its suffix after
+            // the question verb, which agrees with it.
+            {U"Can my brother swim?", U"Voiko minun veljeni uida?", U"Tölkki"},
+            {U"Could their father help?", U"Voisiko heidän isänsä auttaa?", U"apu"},
+            {U"Can my parents come?", U"Voivatko minun vanhemmani tulla?", U"tulivat"},
+            {U"Is my brother here?", U"Onko minun veljeni tässä?", U"veljeillä"},
         },
         true);
 }
