@@ -377,6 +377,15 @@ bool Context_Rules(long& result) {
         Tense = 0;
         return Report_Handled(result);
     }
+    // So is the word after a subject and an adverb of frequency ("The man
+    // never smiles", "Prices often rise").
+    if (SourceIndex > 4 && InList(LCase(previous), U" never always often usually sometimes rarely seldom ") &&
+        Last_Code() == U"88" && InList(Mid(ClassCodes, Len(ClassCodes) - 3, 2), U" 01 29 ") &&
+        !InList(Word(), U" is am are was were has have had will would can could should must do does did ") &&
+        Verb_Reading_Lookup()) {
+        if (Ends_With(Word(), U"ed")) Tense = 1;
+        return Report_Handled(result);
+    }
     // So is the word after "do not" and an adverb ("We didn't really like
     // it").
     if (SourceIndex > 6 && LCase(S(-4)) == U"not" && Last_Code() == U"88" && InList(LCase(S(-6)), U" do does did ") &&

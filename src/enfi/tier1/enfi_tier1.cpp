@@ -30,6 +30,7 @@ constexpr bool (*kTier1Blocks[])() = {
     Tier1_Leave_Without_An_Object,
     Tier1_There_Is_No,
     Tier1_Question_Word_And_Do_Before_A_Noun,
+    Tier1_Never_Before_A_Verb,
     Pronoun_After_Preposition,
     Language_And_Nationality_Words,
     Span_Of_Time_After_For,
@@ -235,6 +236,32 @@ void Restore_Adverb_After_Negation(const WordAside& aside) {
         TargetWords[aside.negationSlot + 2] = aside.finnish + U" " + Trim(TargetWords[aside.negationSlot + 2]);
 }
 
+// An adverb of frequency between the subject and its verb ("Minä aina
+// syön", "Hinnat usein nousevat"): the verb is conjugated as if it followed
+// its subject directly, and the adverb goes back before it. True when the
+// adverb was put aside.
+bool Put_Adverb_After_Subject_Aside(WordAside& aside) {
+    if (WordClass != 3 || TargetIndex <= 4 || CodeAt(TargetIndex - 2) != U"88" ||
+        !InList(CodeAt(TargetIndex - 4), U" 01 29 ") || S(-1) != U" " || S(-3) != U" " ||
+        !InList(LCase(S(-2)), U" always often usually sometimes rarely seldom also still ") ||
+        Trim(T(-2)).empty() || Contains(Trim(T(-2)), U" "))
+        return false;
+    aside.negationSlot = TargetIndex - 4;
+    aside.finnish = Trim(T(-2));
+    Take_Previous_Word_Aside(aside);
+    return true;
+}
+
+// The adverb after the subject, or before the verb where the rules took
+// the subject into the verb's slot.
+void Restore_Adverb_After_Subject(const WordAside& aside) {
+    Text& subject = TargetWords[aside.negationSlot];
+    if (!Trim(subject).empty())
+        subject = Trim(subject) + U" " + aside.finnish;
+    else
+        TargetWords[aside.negationSlot + 2] = aside.finnish + U" " + Trim(TargetWords[aside.negationSlot + 2]);
+}
+
 // "have been" before an -ing form says what has gone on until now: Finnish
 // says it with the perfect of the verb ("It has been raining": On satanut,
 // "She has been waiting": Hän on odottanut). "been" is put aside and the
@@ -301,7 +328,8 @@ void EnFi_Tier_1() {
 
     WordAside aside;
     const bool adverb = Put_Adverb_After_Negation_Aside(aside);
-    if (adverb || Put_Been_Before_Ing_Aside(aside)) {
+    const bool frequency = !adverb && Put_Adverb_After_Subject_Aside(aside);
+    if (adverb || frequency || Put_Been_Before_Ing_Aside(aside)) {
         const long codes = Len(ClassCodes);
         Run_Tier1_Blocks();
         // A verb that no rule coded takes its class code here: the driver
@@ -309,6 +337,7 @@ void EnFi_Tier_1() {
         if (Len(ClassCodes) == codes && Len(ClassCodes) + 1 == TargetIndex) Append_Code(Class_Code(WordClass));
         Restore_Source_Word(aside);
         if (adverb) Restore_Adverb_After_Negation(aside);
+        if (frequency) Restore_Adverb_After_Subject(aside);
         return;
     }
     Run_Tier1_Blocks();

@@ -202,6 +202,31 @@ bool Tier1_Question_Word_And_Do_Before_A_Noun() {
     return false;
 }
 
+bool Tier1_Never_Before_A_Verb() {
+    // "never" between the subject and the verb negates it: the negation verb
+    // with the subject's person and "koskaan", then the verb's negative form,
+    // the past participle for a past ("Minä en koskaan syö lihaa", "Hän ei
+    // koskaan tullut", "Lapset eivät koskaan kuuntele").
+    if (WordClass != 3 || TargetIndex <= 4 || LCase(S(-2)) != U"never" || T(-2) != U"koskaan" ||
+        CodeAt(TargetIndex - 2) != U"88" || !InList(CodeAt(TargetIndex - 4), U" 29 01 ") || Tense > 1 ||
+        S(-1) != U" " || S(-3) != U" ")
+        return false;
+    Text& subject = T(-4);
+    if (LCase(subject) == U"they") subject = U"he";
+    Text negation = Tier1_Negative_Verb_Of(LCase(S(-4)) == U"they" ? Text(U"they") : subject);
+    const bool plural_noun = CodeAt(TargetIndex - 4) == U"01" && TagAt(TargetIndex - 4) == U"pl" &&
+                             InStr(subject, U" ") == 0 && Ends_With(subject, U"t");
+    if (negation.empty()) negation = plural_noun ? U"eivät" : U"ei";
+    const Text rest = Split_Verb_Phrase();
+    Get_Finnish_Endings(2, T(0));
+    const long form = Tense == 1 ? (InList(negation, U" emme ette eivät ") ? 5 : 4) : 1;
+    T(0) = Verb_Table_Form(T(0), form) + rest;
+    T(-2) = negation + U" koskaan";
+    Tense = 0;
+    RuleFired = 1;
+    return Complete(U"03");
+}
+
 bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
     // A verb after a noun with a possessive pronoun before it ("minun
     // veljeni voi", "minun isäni syntyi") is conjugated with the noun as its

@@ -48,6 +48,24 @@ TEST_F(DoNegationAndQuestionWords, AnAdverbAfterNotKeepsTheNegation) {
         true);
 }
 
+// "never" before the verb is the negation verb with the subject's person
+// and "koskaan", the verb in its negative form; an adverb of frequency
+// between the subject and the verb leaves the verb its person.
+TEST_F(DoNegationAndQuestionWords, AdverbsBetweenTheSubjectAndTheVerb) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I never eat meat.", U"Minä en koskaan syö lihaa.", U"syödä"},
+            {U"She never came.", U"Hän ei koskaan tullut.", U"Koskaan hän"},
+            {U"We never saw him.", U"Me emme koskaan nähneet häntä.", U"näki"},
+            {U"The children never sleep.", U"Lapset eivät koskaan nuku.", U"ei koskaan"},
+            {U"The man never smiles.", U"Mies ei koskaan hymyile.", U"hymyjä"},
+            {U"Prices often rise.", U"Hinnat usein nousevat.", U"nousta"},
+            {U"I still love you.", U"Minä vielä rakastan sinua.", U"rakastaa"},
+        },
+        true);
+}
+
 // A plural noun subject gives the past its plural ending also when the
 // verb closes the sentence; a singular one does not.
 TEST_F(DoNegationAndQuestionWords, APluralSubjectTakesThePluralPast) {
