@@ -31,6 +31,7 @@ constexpr bool (*kTier1Blocks[])() = {
     Tier1_There_Is_No,
     Tier1_Question_Word_And_Do_Before_A_Noun,
     Tier1_Never_Before_A_Verb,
+    Tier1_Passive_Of_Saying_And_To,
     Pronoun_After_Preposition,
     Language_And_Nationality_Words,
     Span_Of_Time_After_For,

@@ -143,5 +143,19 @@ TEST_F(VerbObjectsAndWordForms, NumbersAndWordsAreWrittenTheFinnishWay) {
         true);
 }
 
+// "X is expected to" and the like: the impersonal passive of the verb of
+// saying, the subject in the genitive before it and the verb in the
+// genitive of its present participle.
+TEST_F(VerbObjectsAndWordForms, ExpectedToIsThePassiveWithAGenitiveSubject) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"It is expected to rise.", U"Sen odotetaan nousevan.", U"odotettavissa"},
+            {U"Prices are expected to rise.", U"Hintojen odotetaan nousevan.", U"nousemaan"},
+            {U"The company is expected to grow.", U"Yhtiön odotetaan kasvavan.", U"kasvamaan"},
+        },
+        true);
+}
+
 }  // namespace
 }  // namespace quorva
