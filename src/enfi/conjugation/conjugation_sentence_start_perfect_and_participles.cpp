@@ -85,9 +85,9 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
         const bool never = adverb_before && T(-4) == U"koskaan" && !negated;
         if (adverb_before) std::swap(T(-2), T(-4));
         Text& auxiliary = adverb_before ? T(-4) : T(-2);
-        // The English "have" with a subject that is no pronoun is plural
-        // ("who have been", "X and Y have"): "ovat" and the plural participle.
-        const bool plural_have = T(-2) == U"have" && !adverb_before && !negated &&
+        // The English "have" after a noun subject is plural ("the boys and
+        // girls have", "who have been"): "ovat" and the plural participle.
+        const bool plural_have = T(-2) == U"have" && !adverb_before && !negated && (CodeAt(subject_pos) == U"01" || InList(before, U" kuka joka jotka ")) &&
                                  !Is_Subject_Pronoun(subject_slot) && !InList(before, U" i you we he she it ");
         const bool plural = InList(before, U" emme ette eivät me te they ") || plural_have;
         const long form = plural ? 5 : 4;

@@ -337,6 +337,7 @@ TEST_F(EnglishToFinnishSentences, HaveBeforeAParticipleIsThePerfect) {
             {U"The prices have been rising.", U"Hinnat ovat nousseet.", U"Hintoja"},
             {U"It has been raining.", U"On satanut.", U"Se"},
             {U"The girls who have been singing left.", U"ovat laulaneet", U"on laulanut"},
+            {U"Fiji would have beaten them.", U"olisi voittanut", U"ovat"},
         },
         true);
 }
