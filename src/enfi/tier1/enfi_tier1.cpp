@@ -32,6 +32,7 @@ constexpr bool (*kTier1Blocks[])() = {
     Tier1_Question_Word_And_Do_Before_A_Noun,
     Tier1_Never_Before_A_Verb,
     Tier1_Passive_Of_Saying_And_To,
+    Tier1_Run_Out_Of,
     Pronoun_After_Preposition,
     Language_And_Nationality_Words,
     Span_Of_Time_After_For,

@@ -157,5 +157,21 @@ TEST_F(VerbObjectsAndWordForms, ExpectedToIsThePassiveWithAGenitiveSubject) {
         true);
 }
 
+// A verb with a particle that the dictionary knows as a phrase is found
+// through an irregular past too; what runs out is the subject of "loppua"
+// and its owner stands in the ablative. Going out of a place stays literal.
+TEST_F(VerbObjectsAndWordForms, PhrasalVerbsInThePastAndRunningOutOf) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He gave up.", U"Hän luovutti.", U"ylös"},
+            {U"We ran out of money.", U"Meiltä loppui raha.", U"juoks"},
+            {U"The company ran out of money.", U"Yhtiöltä loppui raha.", U"rahasta"},
+            {U"They run out of ideas.", U"Heiltä loppuvat ajatukset.", U"ajatuksista"},
+            {U"She ran out of the house.", U"Hän juoksi ulos talosta.", U"loppui"},
+        },
+        true);
+}
+
 }  // namespace
 }  // namespace quorva
