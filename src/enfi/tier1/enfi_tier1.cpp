@@ -33,6 +33,7 @@ constexpr bool (*kTier1Blocks[])() = {
     Tier1_Never_Before_A_Verb,
     Tier1_Passive_Of_Saying_And_To,
     Tier1_Run_Out_Of,
+    Tier1_Noun_After_A_Quantity,
     Pronoun_After_Preposition,
     Language_And_Nationality_Words,
     Span_Of_Time_After_For,

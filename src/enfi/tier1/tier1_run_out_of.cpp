@@ -1,8 +1,12 @@
+// Nouns of an amount: after "paljon", "vähän" and the like a noun stands in
+// the partitive ("paljon aikaa", "enemmän rahaa").
+//
 // "We ran out of money": what runs out is the Finnish subject of "loppua",
 // and whom it runs out from stands in the ablative ("Meiltä loppui raha",
 // "Heiltä loppuivat rahat"); "of" leaves no word.
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/shared_rule_forms.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
@@ -36,6 +40,19 @@ bool Tier1_Run_Out_Of() {
     // The thing in the nominative.
     if (plural) Decline(T(0), 1, 3);
     return Complete(U"01");
+}
+
+bool Tier1_Noun_After_A_Quantity() {
+    if (WordClass >= 3 || TargetIndex < 3 || Gen(0) > 0 || Val(T(0)) > 0 || InStr(T(0), U" ") > 0 ||
+        !InList(LCase(Trim(T(-2))), U" paljon vähän enemmän vähemmän tarpeeksi riittävästi liikaa ") ||
+        !InList(LCase(S(-2)), U" much little more less enough of plenty ") || S(-1) != U" " ||
+        LCase(T(0)) == LCase(SourceWord) || StartsWithCapital > 0)
+        return false;
+    Get_Finnish_Endings(1, T(0));
+    T(0) = Form_Or_Word(T(0), Plural > 0 ? 4 : 7);
+    const bool built = Complete(U"01");
+    if (Plural > 0) Set_Tag_At(TargetIndex, U"pl");
+    return built;
 }
 
 }  // namespace quorva

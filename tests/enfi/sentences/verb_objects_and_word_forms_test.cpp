@@ -173,5 +173,18 @@ TEST_F(VerbObjectsAndWordForms, PhrasalVerbsInThePastAndRunningOutOf) {
         true);
 }
 
+// A noun after a word of amount is partitive, singular or plural.
+TEST_F(VerbObjectsAndWordForms, NounsAfterAnAmountArePartitive) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I have much time.", U"Minulla on paljon aikaa.", U"paljon aika."},
+            {U"We need more money.", U"Me tarvitsemme enemmän rahaa.", U"enemmän raha."},
+            {U"They have enough food.", U"Heillä on tarpeeksi ruokaa.", U"tarpeeksi ruoka."},
+            {U"I have more books.", U"Minulla on enemmän kirjoja.", U"enemmän kirjat"},
+        },
+        true);
+}
+
 }  // namespace
 }  // namespace quorva
