@@ -46,7 +46,7 @@ bool Tier1_Noun_After_A_Quantity() {
     if (WordClass >= 3 || TargetIndex < 3 || Gen(0) > 0 || Val(T(0)) > 0 || InStr(T(0), U" ") > 0 ||
         !InList(LCase(Trim(T(-2))), U" paljon vähän enemmän vähemmän tarpeeksi riittävästi liikaa ") ||
         !InList(LCase(S(-2)), U" much little more less enough of plenty ") || S(-1) != U" " ||
-        LCase(T(0)) == LCase(SourceWord) || StartsWithCapital > 0)
+        LCase(T(0)) == LCase(SourceWord) || Capital_Proof(SourceWord))
         return false;
     Get_Finnish_Endings(1, T(0));
     T(0) = Form_Or_Word(T(0), Plural > 0 ? 4 : 7);
