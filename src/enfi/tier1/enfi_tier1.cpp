@@ -292,6 +292,21 @@ bool Put_Been_Before_Ing_Aside(WordAside& aside) {
     return true;
 }
 
+// "be" after the negation verb, before a word that is no verb ("It was not
+// unusual", "They were not happy"): the negative form of "olla", "ollut" or
+// "olleet" in the past and "ole" in the present ("Se ei ollut", "He eivät
+// olleet"), never a finite form beside the negation verb.
+void Be_After_The_Negation_Verb() {
+    if (WordClass == 3 || TargetIndex <= 4) return;
+    const Text negation = LCase(Trim(T(-4)));
+    if (!InList(negation, U" en et ei emme ette eivät ")) return;
+    const Text be = LCase(Trim(T(-2)));
+    const bool past = InList(be, U" was were oli olivat olin olit olimme olitte ");
+    if (!past && !InList(be, U" is are am on ovat olen olet olemme olette ")) return;
+    const bool plural = InList(negation, U" emme ette eivät ");
+    T(-2) = past ? (plural ? U"olleet" : U"ollut") : U"ole";
+}
+
 void Run_Tier1_Blocks() {
     const bool weather = Weather_Verb_After_It();
     for (auto block : kTier1Blocks) {
@@ -329,6 +344,7 @@ void EnFi_Tier_1() {
     Verb_Sense_Without_Object();
     if (WordClass == 3) Note_Governing_Verb();
 
+    Be_After_The_Negation_Verb();
     WordAside aside;
     const bool adverb = Put_Adverb_After_Negation_Aside(aside);
     const bool frequency = !adverb && Put_Adverb_After_Subject_Aside(aside);

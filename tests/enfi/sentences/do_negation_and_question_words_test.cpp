@@ -28,6 +28,10 @@ TEST_F(DoNegationAndQuestionWords, NegationTakesThePersonTenseAndCaseOfTheVerb) 
             {U"We didn't go home.", U"Me emme menneet kotiin.", U"mene "},
             {U"I didn't go home.", U"Minä en mennyt kotiin.", U"mene "},
             {U"We don't know the answer.", U"Me emme tiedä vastausta.", U"ei "},
+            // "be" negated before a word that is no verb: ollut, olleet, ole.
+            {U"The man was not at home.", U"Mies ei ollut kotona.", U"ei oli"},
+            {U"We were not there.", U"Me emme olleet siellä.", U"olimme"},
+            {U"He is not here.", U"Hän ei ole tässä.", U"ei on"},
         },
         true);
 }
