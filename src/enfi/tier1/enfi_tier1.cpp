@@ -307,6 +307,16 @@ void Be_After_The_Negation_Verb() {
     T(-2) = past ? (plural ? U"olleet" : U"ollut") : U"ole";
 }
 
+// The present passive after "ei" is its negative form, without the
+// passive's last vowel and "n" ("ei vähennetä", "ei estetä"): a verb
+// completed in the present passive right after the negation verb.
+void Passive_After_Ei() {
+    if (WordClass != 3 || TargetIndex <= 2 || LCase(Trim(T(-2))) != U"ei" || InStr(T(0), U" ") > 0) return;
+    const Text& verb = T(0);
+    if (Len(verb) < 6 || !Ends_In(verb, 4, U" taan tään daan dään laan lään naan nään raan rään ")) return;
+    T(0) = Left(verb, Len(verb) - 2);
+}
+
 void Run_Tier1_Blocks() {
     const bool weather = Weather_Verb_After_It();
     for (auto block : kTier1Blocks) {
@@ -360,6 +370,7 @@ void EnFi_Tier_1() {
         return;
     }
     Run_Tier1_Blocks();
+    Passive_After_Ei();
 }
 
 }  // namespace quorva
