@@ -295,14 +295,22 @@ bool Put_Been_Before_Ing_Aside(WordAside& aside) {
 // "be" after the negation verb, before a word that is no verb ("It was not
 // unusual", "They were not happy"): the negative form of "olla", "ollut" or
 // "olleet" in the past and "ole" in the present ("Se ei ollut", "He eivät
-// olleet"), never a finite form beside the negation verb.
+// olleet"), never a finite form beside the negation verb; the negation verb
+// agrees with a plural noun subject.
 void Be_After_The_Negation_Verb() {
     if (WordClass == 3 || TargetIndex <= 4) return;
-    const Text negation = LCase(Trim(T(-4)));
+    Text negation = LCase(Trim(T(-4)));
     if (!InList(negation, U" en et ei emme ette eivät ")) return;
     const Text be = LCase(Trim(T(-2)));
-    const bool past = InList(be, U" was were oli olivat olin olit olimme olitte ");
-    if (!past && !InList(be, U" is are am on ovat olen olet olemme olette ")) return;
+    const bool past = InList(be, U" was were oli olivat olin olit olimme olitte ollut olleet ");
+    if (!past && !InList(be, U" is are am on ovat olen olet olemme olette ole ")) return;
+    // A noun subject in the nominative plural takes "eivät" ("Hyökkäykset
+    // eivät ole").
+    if (negation == U"ei" && TargetIndex > 6 && CodeAt(TargetIndex - 6) == U"01" && TagAt(TargetIndex - 6) == U"pl" &&
+        InStr(Trim(T(-6)), U" ") == 0 && Ends_With(Trim(T(-6)), U"t")) {
+        negation = U"eivät";
+        T(-4) = negation;
+    }
     const bool plural = InList(negation, U" emme ette eivät ");
     T(-2) = past ? (plural ? U"olleet" : U"ollut") : U"ole";
 }

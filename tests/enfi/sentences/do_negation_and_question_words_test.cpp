@@ -32,6 +32,8 @@ TEST_F(DoNegationAndQuestionWords, NegationTakesThePersonTenseAndCaseOfTheVerb) 
             {U"The man was not at home.", U"Mies ei ollut kotona.", U"ei oli"},
             {U"We were not there.", U"Me emme olleet siellä.", U"olimme"},
             {U"He is not here.", U"Hän ei ole tässä.", U"ei on"},
+            {U"The children are not here.", U"Lapset eivät ole tässä.", U"ei ole"},
+            {U"The temperatures were not high.", U"Lämpötilat eivät olleet", U"ei oli"},
             // The present passive after "ei" takes its negative form.
             {U"Such behaviour will not be tolerated.", U"ei kestetä", U"kestetään"},
         },
