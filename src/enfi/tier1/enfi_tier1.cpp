@@ -276,7 +276,12 @@ bool Put_Been_Before_Ing_Aside(WordAside& aside) {
         return false;
     // "been" in a slot of its own after "have", or with no slot, "have"
     // right before the verb.
-    const bool own_slot = TargetIndex > 4 && T(-2) == U"olla" && InList(LCase(T(-4)), U" has have had ");
+    // In a question "have" opens it and the subject stands between ("Have
+    // you been waiting?").
+    const bool question = SourceIndex == 7 && SourceWords[SourceCount] == U"?" &&
+                          InList(LCase(SourceWords[1]), U" has have had ");
+    const bool own_slot =
+        TargetIndex > 4 && T(-2) == U"olla" && (question || InList(LCase(T(-4)), U" has have had "));
     if (!own_slot && !InList(LCase(T(-2)), U" has have had ")) return false;
     if (own_slot)
         Take_Previous_Word_Aside(aside);

@@ -161,6 +161,12 @@ bool Make_Auxiliary_Question() {
     if (!be && !have && !modal) return false;
     const QuestionPerson person = Person_Of_Subject(T(-2));
     if (person == QuestionPerson::None) return false;
+    // "been" before an -ing form waits for the verb: "Have you been
+    // waiting?" asks with the verb's perfect ("Oletko odottanut?").
+    if (have && LCase(SourceWord) == U"been" && Ends_With(LCase(S(2)), U"ing")) {
+        T(0) = U"olla";
+        return Complete(U"95");
+    }
     const bool past = InList(opener, U" was were had ");
     const Text rest = Split_Verb_Phrase();
     const Text verb = T(0);

@@ -336,6 +336,8 @@ TEST_F(EnglishToFinnishSentences, HaveBeforeAParticipleIsThePerfect) {
             {U"He had been sleeping.", U"Hän oli nukkunut.", U"nukkui"},
             {U"The prices have been rising.", U"Hinnat ovat nousseet.", U"Hintoja"},
             {U"It has been raining.", U"On satanut.", U"Se"},
+            {U"Have you been waiting?", U"Oletko odottanut?", U"odottaminen"},
+            {U"Have they been working?", U"Ovatko he työskennelleet?", U"olivat"},
             {U"The girls who have been singing left.", U"ovat laulaneet", U"on laulanut"},
             {U"Fiji would have beaten them.", U"olisi voittanut", U"ovat"},
         },
