@@ -29,6 +29,7 @@ bool Question_Noun_Subject_Or_Verb() {
 constexpr bool (*kTier1Blocks[])() = {
     Tier1_Leave_Without_An_Object,
     Tier1_There_Is_No,
+    Tier1_Noun_Owner_Has_No,
     Tier1_Question_Word_And_Do_Before_A_Noun,
     Tier1_Never_Before_A_Verb,
     Tier1_Passive_Of_Saying_And_To,

@@ -262,6 +262,20 @@ bool Tier1_There_Is_No() {
     return Complete(U"88");
 }
 
+bool Tier1_Noun_Owner_Has_No() {
+    // A noun owner with "has no", "had no": the negated possession and the
+    // thing owned in the partitive ("Yhtiöllä ei ollut rahaa").
+    if (WordClass >= 3 || TargetIndex < 7 || LCase(S(-2)) != U"no" || T(-2) != U"ei" ||
+        !InList(T(-4), U" on oli ") || !(Ends_With(T(-6), U"lla") || Ends_With(T(-6), U"llä")))
+        return false;
+    T(-2) = T(-4) == U"oli" ? U"ollut" : U"ole";
+    T(-4) = U"ei";
+    Set_Code_At(TargetIndex - 2, U"88");
+    Get_Finnish_Endings(1, T(0));
+    T(0) = Form_Or_Word(T(0), Plural > 0 ? 4 : 7);
+    return Complete(U"01");
+}
+
 bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
     // A past verb after "kanssa" or a preposition is conjugated.
     if (TargetIndex > 2 && WordClass == 3 && Tense > 0 &&

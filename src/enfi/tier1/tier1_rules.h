@@ -46,6 +46,7 @@ bool Tier1_Auxiliaries_Participles_And_Word_Senses();
 // Sets the word's sense only; never completes it.
 bool Tier1_Leave_Without_An_Object();
 bool Tier1_There_Is_No();
+bool Tier1_Noun_Owner_Has_No();
 bool Tier1_Question_Word_And_Do_Before_A_Noun();
 bool Tier1_Never_Before_A_Verb();
 bool Tier1_Passive_Of_Saying_And_To();

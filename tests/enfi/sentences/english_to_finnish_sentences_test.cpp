@@ -276,6 +276,8 @@ TEST_F(EnglishToFinnishSentences, PossessionWithHaveTakesTheAdessiveOwner) {
             {U"There was no water.", U"Ei ollut vettä.", U"Siellä"},
             {U"There are no cars.", U"Ei ole autoja.", U"On ei"},
             {U"There is no money in the bank.", U"Ei ole rahaa pankissa.", U"raha "},
+            {U"The company had no money.", U"Yhtiöllä ei ollut rahaa.", U"ei oli"},
+            {U"The man has no car.", U"Miehellä ei ole autoa.", U"on ei"},
         },
         true);
 }
