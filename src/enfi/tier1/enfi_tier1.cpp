@@ -32,6 +32,8 @@ constexpr bool (*kTier1Blocks[])() = {
     Tier1_Noun_Owner_Has_No,
     Tier1_Question_Word_And_Do_Before_A_Noun,
     Tier1_Never_Before_A_Verb,
+    Tier1_Negated_Progressive,
+    Tier1_Be_Question_With_Pronoun,
     Tier1_Passive_Of_Saying_And_To,
     Tier1_Run_Out_Of,
     Tier1_Noun_After_A_Quantity,
@@ -321,6 +323,16 @@ void Be_After_The_Negation_Verb() {
     T(-2) = past ? (plural ? U"olleet" : U"ollut") : U"ole";
 }
 
+// "Don't" opening a sentence that is no question is the negative
+// imperative: "älä" before the verb's negative form ("Älä unohda
+// avaimiasi!").
+void Negative_Imperative() {
+    if (WordClass != 3 || TargetIndex != 3 || LCase(Trim(T(-2))) != U"ei" || SourceWords[SourceCount] == U"?" ||
+        LCase(SourceWords[1]) != U"do" || !InList(LCase(SourceWords[3]), U" not n't "))
+        return;
+    T(-2) = U"älä";
+}
+
 // The present passive after "ei" is its negative form, without the
 // passive's last vowel and "n" ("ei vähennetä", "ei estetä"): a verb
 // completed in the present passive right after the negation verb.
@@ -385,6 +397,7 @@ void EnFi_Tier_1() {
     }
     Run_Tier1_Blocks();
     Passive_After_Ei();
+    Negative_Imperative();
 }
 
 }  // namespace quorva

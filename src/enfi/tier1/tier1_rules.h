@@ -49,6 +49,8 @@ bool Tier1_There_Is_No();
 bool Tier1_Noun_Owner_Has_No();
 bool Tier1_Question_Word_And_Do_Before_A_Noun();
 bool Tier1_Never_Before_A_Verb();
+bool Tier1_Negated_Progressive();
+bool Tier1_Be_Question_With_Pronoun();
 bool Tier1_Passive_Of_Saying_And_To();
 bool Tier1_Run_Out_Of();
 bool Tier1_Noun_After_A_Quantity();

@@ -34,6 +34,11 @@ TEST_F(DoNegationAndQuestionWords, NegationTakesThePersonTenseAndCaseOfTheVerb) 
             {U"He is not here.", U"Hän ei ole tässä.", U"ei on"},
             {U"The children are not here.", U"Lapset eivät ole tässä.", U"ei ole"},
             {U"The temperatures were not high.", U"Lämpötilat eivät olleet", U"ei oli"},
+            // A negated progressive is the verb's negative form; "Don't"
+            // opening a sentence is the negative imperative.
+            {U"They are not coming.", U"He eivät tule.", U"tulemassa"},
+            {U"She was not sleeping.", U"Hän ei nukkunut.", U"nukkumassa"},
+            {U"Don't forget the keys!", U"Älä unohda", U"Ei unohda"},
             // The present passive after "ei" takes its negative form.
             {U"Such behaviour will not be tolerated.", U"ei kestetä", U"kestetään"},
         },
@@ -121,6 +126,9 @@ TEST_F(DoNegationAndQuestionWords, QuestionWordsDropTheAuxiliary) {
             {U"What do the children eat?", U"Mitä lapset syövät?", U"lapsia"},
             {U"Where did John go?", U"Minne John meni?", U"go"},
             {U"What does this mean?", U"Mitä tämä tarkoittaa?", U"ilkeä"},
+            // "be" with a subject pronoun after a question word takes its
+            // person.
+            {U"Why are you sad?", U"Miksi sinä olet surullinen?", U"ovat"},
         },
         true);
 }
