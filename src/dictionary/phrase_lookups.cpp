@@ -26,14 +26,17 @@ bool Opens_English_Question_Clause() {
     if (InList(word, U" do does did ")) {
         return InList(LCase(S(2)), U" i you we they he she it ") &&
                (SourceIndex == 1 ||
-                (SourceIndex == 3 && InList(LCase(SourceWords[1]), U" what where when why how who whom which ")));
+                (SourceIndex == 3 &&
+                 InList(LCase(SourceWords[1]), U" what where when why how who whom which ")));
     }
-    if (SourceIndex >= 3 && InList(word, U" i you we they he she it ") && InList(LCase(S(-2)), U" do does did "))
+    if (SourceIndex >= 3 && InList(word, U" i you we they he she it ") &&
+        InList(LCase(S(-2)), U" do does did "))
         return true;
     // The verb after the opening auxiliary and the subject pronoun, before an
     // object pronoun ("Will I see you?": Näenkö sinut?, not "see you":
     // nähdään).
-    return SourceIndex == 5 && InList(LCase(SourceWords[1]), U" will would can could shall should do does did ") &&
+    return SourceIndex == 5 &&
+           InList(LCase(SourceWords[1]), U" will would can could shall should do does did ") &&
            InList(LCase(SourceWords[3]), U" i you we they he she it ") &&
            InList(LCase(S(2)), U" me you him her us them it ");
 }

@@ -78,7 +78,8 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
     const bool plural_noun = plural_subject && Plain_Nominative(TargetWords[noun_pos]);
     // A subject already in the nominative plural ("hinnat") agrees as well.
     const bool nominative_plural = plural_subject && !plural_noun &&
-                                   InStr(TargetWords[noun_pos], U" ") == 0 && Ends_With(TargetWords[noun_pos], U"t");
+                                   InStr(TargetWords[noun_pos], U" ") == 0 &&
+                                   Ends_With(TargetWords[noun_pos], U"t");
     const bool pluperfect =
         T(-2) == U"had" && (Is_Subject_Pronoun(subject_slot) || negated || plural_noun || nominative_plural);
     if (CodesEnd(U"95") && Tense > 0 && (InList(T(-2), U" has have ") || pluperfect)) {
@@ -87,8 +88,10 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
         Text& auxiliary = adverb_before ? T(-4) : T(-2);
         // The English "have" after a noun subject is plural ("the boys and
         // girls have", "who have been"): "ovat" and the plural participle.
-        const bool plural_have = T(-2) == U"have" && !adverb_before && !negated && (CodeAt(subject_pos) == U"01" || InList(before, U" kuka joka jotka ")) &&
-                                 !Is_Subject_Pronoun(subject_slot) && !InList(before, U" i you we he she it ");
+        const bool plural_have = T(-2) == U"have" && !adverb_before && !negated &&
+                                 (CodeAt(subject_pos) == U"01" || InList(before, U" kuka joka jotka ")) &&
+                                 !Is_Subject_Pronoun(subject_slot) &&
+                                 !InList(before, U" i you we he she it ");
         const bool plural = InList(before, U" emme ette eivät me te they ") || plural_have;
         const long form = plural ? 5 : 4;
         const Text negated_auxiliary = pluperfect ? (plural ? U"olleet" : U"ollut") : U"ole";

@@ -388,9 +388,11 @@ bool Context_Rules(long& result) {
     }
     // So is the word after "do not" and an adverb ("We didn't really like
     // it").
-    if (SourceIndex > 6 && LCase(S(-4)) == U"not" && Last_Code() == U"88" && InList(LCase(S(-6)), U" do does did ") &&
-        InList(LCase(previous), U" even really always usually often ever yet actually necessarily quite fully just "
-                                U"still also exactly completely entirely particularly normally generally simply ") &&
+    if (SourceIndex > 6 && LCase(S(-4)) == U"not" && Last_Code() == U"88" &&
+        InList(LCase(S(-6)), U" do does did ") &&
+        InList(LCase(previous),
+               U" even really always usually often ever yet actually necessarily quite fully just "
+               U"still also exactly completely entirely particularly normally generally simply ") &&
         !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&
         Verb_Reading_Lookup()) {
         Tense = 0;
@@ -420,8 +422,9 @@ bool Context_Rules(long& result) {
         InList(LCase(SourceWords[3]), U" do does did ") &&
         ((SourceIndex == 9 &&
           InList(LCase(SourceWords[5]), U" the a an my your his her its our their this that these those ")) ||
-         (SourceIndex == 7 && !InList(LCase(SourceWords[5]), U" i you he she it we they not n't the a an my your "
-                                                             U"his her its our their this that these those ")) ||
+         (SourceIndex == 7 && !InList(LCase(SourceWords[5]),
+                                      U" i you he she it we they not n't the a an my your "
+                                      U"his her its our their this that these those ")) ||
          // "this" or "that" alone as the subject ("What does this mean?"):
          // the verb closes the question or an object follows it.
          (SourceIndex == 7 && InList(LCase(SourceWords[5]), U" this that ") &&

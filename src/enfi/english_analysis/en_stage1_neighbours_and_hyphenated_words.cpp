@@ -126,7 +126,8 @@ bool Codes_And_Neighbours(long& result) {
     // function word before a noun ("Can you ...?").
     const bool question_opening =
         SourceIndex <= 2 && SourceWords[SourceCount] == U"?" &&
-        (InList(LCase(Next_Word()), U" i you we they he she it the a an this that there my your his her our their ") ||
+        (InList(LCase(Next_Word()),
+                U" i you we they he she it the a an this that there my your his her our their ") ||
          (InList(LCase(As_Written()), U" can could will would should must ") && Capitalised(Next_Word())));
     if (Capitalised(As_Written()) && Class_Lookup(question_opening ? U":3" : U":1"))
         return Report_Handled(result);

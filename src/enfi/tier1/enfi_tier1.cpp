@@ -239,7 +239,8 @@ void Restore_Adverb_After_Negation(const WordAside& aside) {
     if (InList(LCase(Trim(negation)), U" en et ei emme ette eivät "))
         negation = Trim(negation) + U" " + aside.finnish;
     else
-        TargetWords[aside.negationSlot + 2] = aside.finnish + U" " + Trim(TargetWords[aside.negationSlot + 2]);
+        TargetWords[aside.negationSlot + 2] =
+            aside.finnish + U" " + Trim(TargetWords[aside.negationSlot + 2]);
 }
 
 // An adverb of frequency between the subject and its verb ("Minä aina
@@ -265,7 +266,8 @@ void Restore_Adverb_After_Subject(const WordAside& aside) {
     if (!Trim(subject).empty())
         subject = Trim(subject) + U" " + aside.finnish;
     else
-        TargetWords[aside.negationSlot + 2] = aside.finnish + U" " + Trim(TargetWords[aside.negationSlot + 2]);
+        TargetWords[aside.negationSlot + 2] =
+            aside.finnish + U" " + Trim(TargetWords[aside.negationSlot + 2]);
 }
 
 // "have been" before an -ing form says what has gone on until now: Finnish
@@ -314,8 +316,8 @@ void Be_After_The_Negation_Verb() {
     if (!past && !InList(be, U" is are am on ovat olen olet olemme olette ole ")) return;
     // A noun subject in the nominative plural takes "eivät" ("Hyökkäykset
     // eivät ole").
-    if (negation == U"ei" && TargetIndex > 6 && CodeAt(TargetIndex - 6) == U"01" && TagAt(TargetIndex - 6) == U"pl" &&
-        InStr(Trim(T(-6)), U" ") == 0 && Ends_With(Trim(T(-6)), U"t")) {
+    if (negation == U"ei" && TargetIndex > 6 && CodeAt(TargetIndex - 6) == U"01" &&
+        TagAt(TargetIndex - 6) == U"pl" && InStr(Trim(T(-6)), U" ") == 0 && Ends_With(Trim(T(-6)), U"t")) {
         negation = U"eivät";
         T(-4) = negation;
     }
@@ -327,8 +329,9 @@ void Be_After_The_Negation_Verb() {
 // imperative: "älä" before the verb's negative form ("Älä unohda
 // avaimiasi!").
 void Negative_Imperative() {
-    if (WordClass != 3 || TargetIndex != 3 || LCase(Trim(T(-2))) != U"ei" || SourceWords[SourceCount] == U"?" ||
-        LCase(SourceWords[1]) != U"do" || !InList(LCase(SourceWords[3]), U" not n't "))
+    if (WordClass != 3 || TargetIndex != 3 || LCase(Trim(T(-2))) != U"ei" ||
+        SourceWords[SourceCount] == U"?" || LCase(SourceWords[1]) != U"do" ||
+        !InList(LCase(SourceWords[3]), U" not n't "))
         return;
     T(-2) = U"älä";
 }
@@ -389,7 +392,8 @@ void EnFi_Tier_1() {
         Run_Tier1_Blocks();
         // A verb that no rule coded takes its class code here: the driver
         // no longer sees it as uncoded.
-        if (Len(ClassCodes) == codes && Len(ClassCodes) + 1 == TargetIndex) Append_Code(Class_Code(WordClass));
+        if (Len(ClassCodes) == codes && Len(ClassCodes) + 1 == TargetIndex)
+            Append_Code(Class_Code(WordClass));
         Restore_Source_Word(aside);
         if (adverb) Restore_Adverb_After_Negation(aside);
         if (frequency) Restore_Adverb_After_Subject(aside);

@@ -21,8 +21,8 @@ struct SayingVerb {
     const char32_t* past;
 };
 constexpr SayingVerb kSayingVerbs[] = {
-    {U"expected", U"odotetaan", U"odotettiin"}, {U"said", U"sanotaan", U"sanottiin"},
-    {U"believed", U"uskotaan", U"uskottiin"},   {U"thought", U"arvellaan", U"arveltiin"},
+    {U"expected", U"odotetaan", U"odotettiin"},   {U"said", U"sanotaan", U"sanottiin"},
+    {U"believed", U"uskotaan", U"uskottiin"},     {U"thought", U"arvellaan", U"arveltiin"},
     {U"estimated", U"arvioidaan", U"arvioitiin"}, {U"reported", U"kerrotaan", U"kerrottiin"},
 };
 
@@ -34,8 +34,8 @@ Text Genitive_Of_Pronoun(const Text& english, const Text& finnish) {
         const char32_t* finnish;
         const char32_t* genitive;
     } kGenitives[] = {
-        {U"i", U"minä", U"minun"}, {U"you", U"sinä", U"sinun"}, {U"he", U"hän", U"hänen"},
-        {U"she", U"hän", U"hänen"}, {U"it", U"se", U"sen"},     {U"we", U"me", U"meidän"},
+        {U"i", U"minä", U"minun"},   {U"you", U"sinä", U"sinun"}, {U"he", U"hän", U"hänen"},
+        {U"she", U"hän", U"hänen"},  {U"it", U"se", U"sen"},      {U"we", U"me", U"meidän"},
         {U"they", U"he", U"heidän"},
     };
     for (const auto& row : kGenitives)
@@ -68,8 +68,7 @@ bool Tier1_Passive_Of_Saying_And_To() {
         Decline_Last_Word(genitive, plural ? 2 : 1, 1);
     }
     if (genitive.empty()) return false;
-    if (UCase_Char(subject[0]) == subject[0] && LCase_Char(subject[0]) != subject[0])
-        Upper_Char(genitive, 1);
+    if (UCase_Char(subject[0]) == subject[0] && LCase_Char(subject[0]) != subject[0]) Upper_Char(genitive, 1);
     subject = genitive;
 
     // The verb in the active present participle, in the genitive.

@@ -275,9 +275,9 @@ bool Tier1_Be_Question_With_Pronoun() {
         const char32_t* present;
         const char32_t* past;
     } kPersons[] = {
-        {U"i", U"minä", U"olen", U"olin"},  {U"you", U"sinä", U"olet", U"olit"},
+        {U"i", U"minä", U"olen", U"olin"},    {U"you", U"sinä", U"olet", U"olit"},
         {U"we", U"me", U"olemme", U"olimme"}, {U"they", U"he", U"ovat", U"olivat"},
-        {U"he", U"hän", U"on", U"oli"},     {U"she", U"hän", U"on", U"oli"},
+        {U"he", U"hän", U"on", U"oli"},       {U"she", U"hän", U"on", U"oli"},
         {U"it", U"se", U"on", U"oli"},
     };
     const Text english = LCase(SourceWords[5]);
