@@ -48,6 +48,9 @@ bool Tier1_Noun_After_A_Quantity() {
         !InList(LCase(S(-2)), U" much little more less enough of plenty ") || S(-1) != U" " ||
         LCase(T(0)) == LCase(SourceWord) || Capital_Proof(SourceWord))
         return false;
+    // "little" after a determiner is small ("his little body"), no amount.
+    if (LCase(S(-2)) == U"little" && InList(LCase(S(-4)), U" my your his her its our their the a this that "))
+        return false;
     Get_Finnish_Endings(1, T(0));
     T(0) = Form_Or_Word(T(0), Plural > 0 ? 4 : 7);
     const bool built = Complete(U"01");

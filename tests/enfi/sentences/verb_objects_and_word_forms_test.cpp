@@ -182,6 +182,7 @@ TEST_F(VerbObjectsAndWordForms, NounsAfterAnAmountArePartitive) {
             {U"We need more money.", U"Me tarvitsemme enemmän rahaa.", U"enemmän raha."},
             {U"They have enough food.", U"Heillä on tarpeeksi ruokaa.", U"tarpeeksi ruoka."},
             {U"I have more books.", U"Minulla on enemmän kirjoja.", U"enemmän kirjat"},
+            {U"The little house was empty.", U"talo oli", U"taloa"},
         },
         true);
 }
