@@ -49,7 +49,7 @@ AnalyseFlow Acronyms_And_Hyphen_Words(AnalyseContext& ctx) {
     Rederive_Word();
     ctx.SavedTargetIndex = TargetIndex;
 
-    if (S(1) == U" "sv) {
+    if (S(1) == U" "sv && !(English_Source() && Opens_English_Question_Clause())) {
         Look_Up_Word_Sequence(RuleFired);
         if (Found()) return AnalyseFlow::End;
         TargetIndex = ctx.SavedTargetIndex;

@@ -2,6 +2,8 @@
 // Finnish auxiliaries, two-part names, negation and "must"/"had to", English
 // verbs after modals and past forms, verb phrases, English given names.
 #include "analysis/analyse_rules.h"
+#include "analysis/irregular_verb_list.h"
+#include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
 #include "enfi/english_analysis/en_analyse_stage_1.h"
 #include "lexicon/word_tables.h"
@@ -76,8 +78,21 @@ AnalyseFlow First_Analyses(AnalyseContext& ctx) {
         if (Found() && WordClass == 3) {
             const long tense = Tense;
             const long plural = Plural;
+            // An irregular past or participle heads the phrases of its base
+            // form ("ran out": run out).
+            long at = Irregular_Past_At(LCase(Headword));
+            if (at == 0) at = Irregular_Participle_At(LCase(Headword));
+            const Text headword = Headword;
+            // "ran out of the house" goes out of a place: no phrase.
+            const bool out_of_a_place = LCase(S(2)) == U"out" && LCase(S(4)) == U"of" &&
+                                        InList(LCase(S(6)), U" the a an his her their my your our its ");
+            if (at > 0 && !out_of_a_place && !Irregular_Base_Form_At(at).empty()) {
+                Headword = Irregular_Base_Form_At(at);
+                Load_Index_Block(Headword);
+            }
             LookupWord = Headword;
             Look_Up_Longest_Phrase(RuleFired);
+            if (RuleFired == 0) Headword = headword;
             Tense = tense;
             Plural = plural;
         }

@@ -62,6 +62,10 @@ void Look_Up_English_Word();
 // `result` is the caller's RuleFired.
 void Look_Up_Phrase(long& result);
 void Look_Up_Longest_Phrase(long& result);
+// English to Finnish: the current word begins no phrase of the dictionary
+// because it opens the clause of a question that the question rules build
+// ("Do you know": Tiedätkö, "Will I see you": Näenkö sinut).
+bool Opens_English_Question_Clause();
 void Look_Up_Word_Sequence(long& result);
 
 // ---- English article -------------------------------------------------------

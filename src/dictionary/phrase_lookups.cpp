@@ -13,6 +13,34 @@ namespace quorva {
 // Literals compared with words are views of known length, not counted on every call.
 using namespace std::string_view_literals;
 
+// In an English question, "do", "does" or "did" opening it (or right after
+// its question word), a subject pronoun right after them, and the verb after
+// the opener and its subject before an object pronoun begin no word
+// sequence of the dictionary ("do you know": tiedätkö, "you know":
+// tiedäthän): the question rules give the verb its person, tense and
+// question suffix, and no suffix after a question word ("Miten tiedät?").
+bool Opens_English_Question_Clause() {
+    if (!EnFi()) return false;
+    if (SourceWords[SourceCount] != U"?"sv) return false;
+    const Text word = LCase(SourceWords[SourceIndex]);
+    if (InList(word, U" do does did ")) {
+        return InList(LCase(S(2)), U" i you we they he she it ") &&
+               (SourceIndex == 1 ||
+                (SourceIndex == 3 &&
+                 InList(LCase(SourceWords[1]), U" what where when why how who whom which ")));
+    }
+    if (SourceIndex >= 3 && InList(word, U" i you we they he she it ") &&
+        InList(LCase(S(-2)), U" do does did "))
+        return true;
+    // The verb after the opening auxiliary and the subject pronoun, before an
+    // object pronoun ("Will I see you?": Näenkö sinut?, not "see you":
+    // nähdään).
+    return SourceIndex == 5 &&
+           InList(LCase(SourceWords[1]), U" will would can could shall should do does did ") &&
+           InList(LCase(SourceWords[3]), U" i you we they he she it ") &&
+           InList(LCase(S(2)), U" me you him her us them it ");
+}
+
 void Look_Up_Phrase(long& result) {
     result = 0;
     // Tries of five, four, three and two words: the blank before the try's
@@ -46,6 +74,7 @@ void Look_Up_Phrase(long& result) {
 void Look_Up_Longest_Phrase(long& result) {
     // No headword of the block continues the word with a blank: nothing to try.
     // The word and its blank are made in a buffer kept from call to call.
+    if (Opens_English_Question_Clause()) return;
     static Text continued;
     continued.assign(LookupWord);
     continued += U' ';

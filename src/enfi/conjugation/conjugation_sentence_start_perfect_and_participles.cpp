@@ -74,29 +74,40 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
     // A plural noun subject held back for possession ("The boys have
     // eaten"): the nominative plural, "ovat" or "olivat".
     const long noun_pos = negated ? subject_pos - 2 : subject_pos;
-    const bool plural_noun = noun_pos > 0 && CodeAt(noun_pos) == U"01" && TagAt(noun_pos) == U"pl" &&
-                             Plain_Nominative(TargetWords[noun_pos]);
-    const bool pluperfect = T(-2) == U"had" && (Is_Subject_Pronoun(subject_slot) || negated || plural_noun);
+    const bool plural_subject = noun_pos > 0 && CodeAt(noun_pos) == U"01" && TagAt(noun_pos) == U"pl";
+    const bool plural_noun = plural_subject && Plain_Nominative(TargetWords[noun_pos]);
+    // A subject already in the nominative plural ("hinnat") agrees as well.
+    const bool nominative_plural = plural_subject && !plural_noun &&
+                                   InStr(TargetWords[noun_pos], U" ") == 0 &&
+                                   Ends_With(TargetWords[noun_pos], U"t");
+    const bool pluperfect =
+        T(-2) == U"had" && (Is_Subject_Pronoun(subject_slot) || negated || plural_noun || nominative_plural);
     if (CodesEnd(U"95") && Tense > 0 && (InList(T(-2), U" has have ") || pluperfect)) {
         const bool never = adverb_before && T(-4) == U"koskaan" && !negated;
         if (adverb_before) std::swap(T(-2), T(-4));
         Text& auxiliary = adverb_before ? T(-4) : T(-2);
-        const bool plural = InList(before, U" emme ette eivät me te they ");
+        // The English "have" after a noun subject is plural ("the boys and
+        // girls have", "who have been"): "ovat" and the plural participle.
+        const bool plural_have = T(-2) == U"have" && !adverb_before && !negated &&
+                                 (CodeAt(subject_pos) == U"01" || InList(before, U" kuka joka jotka ")) &&
+                                 !Is_Subject_Pronoun(subject_slot) &&
+                                 !InList(before, U" i you we he she it ");
+        const bool plural = InList(before, U" emme ette eivät me te they ") || plural_have;
         const long form = plural ? 5 : 4;
         const Text negated_auxiliary = pluperfect ? (plural ? U"olleet" : U"ollut") : U"ole";
-        auxiliary = U"on";
+        auxiliary = plural_have ? U"ovat" : U"on";
         if (negated) auxiliary = negated_auxiliary;
         for (const auto& row : kPerfectAuxiliaries)
             if (before == row.subject) auxiliary = pluperfect ? row.past : row.present;
         if (never) auxiliary = Negation_Verb_Of(before) + U" " + negated_auxiliary;
-        if (plural_noun && negated) {
+        if ((plural_noun || nominative_plural) && negated) {
             TargetWords[subject_pos] = U"eivät";
             auxiliary = pluperfect ? U"olleet" : U"ole";
-        } else if (plural_noun) {
+        } else if (plural_noun || nominative_plural) {
             auxiliary = pluperfect ? U"olivat" : U"ovat";
             if (never) auxiliary = U"eivät " + (pluperfect ? Text(U"olleet") : Text(U"ole"));
         }
-        Set_Verb_Form(v, plural_noun ? 5 : form);
+        Set_Verb_Form(v, plural_noun || nominative_plural ? 5 : form);
         // The subject's table last: the verb's form is built from the
         // table of the verb.
         if (plural_noun) {

@@ -479,6 +479,27 @@ bool Context_Rules(long& result) {
         Tense = 0;
         return Report_Handled(result);
     }
+    // So is the word after a subject and an adverb of frequency ("The man
+    // never smiles", "Prices often rise").
+    if (SourceIndex > 4 && InList(LCase(previous), U" never always often usually sometimes rarely seldom ") &&
+        Last_Code() == U"88" && InList(Mid(ClassCodes, Len(ClassCodes) - 3, 2), U" 01 29 ") &&
+        !InList(Word(), U" is am are was were has have had will would can could should must do does did ") &&
+        Verb_Reading_Lookup()) {
+        if (Ends_With(Word(), U"ed")) Tense = 1;
+        return Report_Handled(result);
+    }
+    // So is the word after "do not" and an adverb ("We didn't really like
+    // it").
+    if (SourceIndex > 6 && LCase(S(-4)) == U"not" && Last_Code() == U"88" &&
+        InList(LCase(S(-6)), U" do does did ") &&
+        InList(LCase(previous),
+               U" even really always usually often ever yet actually necessarily quite fully just "
+               U"still also exactly completely entirely particularly normally generally simply ") &&
+        !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&
+        Verb_Reading_Lookup()) {
+        Tense = 0;
+        return Report_Handled(result);
+    }
 
     // Right after a subject pronoun a word with a verb reading is that verb
     // ("I like", "she lives", "they can"), not its noun or preposition.
@@ -490,11 +511,30 @@ bool Context_Rules(long& result) {
         SourceWords[SourceCount] == U"?" &&
         (((SourceIndex == 7 || (SourceIndex == 9 && Len(ClassCodes) == 4 && Right(ClassCodes, 2) == U"01")) &&
           InList(LCase(SourceWords[3]), U" the a an ")) ||
+         (SourceIndex == 7 && InList(LCase(SourceWords[3]), U" my your his her its our their ")) ||
          (SourceIndex == 5 && Capitalised(SourceWords[3]) && SourceWords[2] == U" ")) &&
         (InList(LCase(SourceWords[1]), U" do does did can could will would should must have has had ") ||
          (InList(LCase(SourceWords[1]), U" am is are was were ") && Ends_With(LCase(SourceWord), U"ing")));
+    // A question word and do, does or did before the subject ("Where does
+    // the boy live?", "What do children eat?"): the word after the subject
+    // is the verb.
+    const bool subject_after_question_word_and_do =
+        SourceWords[SourceCount] == U"?" &&
+        InList(LCase(SourceWords[1]), U" what where when why how who whom which ") &&
+        InList(LCase(SourceWords[3]), U" do does did ") &&
+        ((SourceIndex == 9 &&
+          InList(LCase(SourceWords[5]), U" the a an my your his her its our their this that these those ")) ||
+         (SourceIndex == 7 && !InList(LCase(SourceWords[5]),
+                                      U" i you he she it we they not n't the a an my your "
+                                      U"his her its our their this that these those ")) ||
+         // "this" or "that" alone as the subject ("What does this mean?"):
+         // the verb closes the question or an object follows it.
+         (SourceIndex == 7 && InList(LCase(SourceWords[5]), U" this that ") &&
+          (SourceIndex + 1 == SourceCount ||
+           InList(LCase(S(2)), U" the a an to in on at for with about me you him her us them it "))));
     if (SourceIndex > 2 && Next_Token() != U"'" &&
-        (InList(LCase(previous), U" i you we they he she ") || question_subject_before) &&
+        (InList(LCase(previous), U" i you we they he she ") || question_subject_before ||
+         subject_after_question_word_and_do) &&
         !InList(Word(),
                 U" is am are was were has have had will would shall should may might must do did can ") &&
         !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&

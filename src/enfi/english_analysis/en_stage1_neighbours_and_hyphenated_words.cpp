@@ -126,7 +126,8 @@ bool Codes_And_Neighbours(long& result) {
     // function word before a noun ("Can you ...?").
     const bool question_opening =
         SourceIndex <= 2 && SourceWords[SourceCount] == U"?" &&
-        (InList(LCase(Next_Word()), U" i you we they he she it the a an this that there ") ||
+        (InList(LCase(Next_Word()),
+                U" i you we they he she it the a an this that there my your his her our their ") ||
          (InList(LCase(As_Written()), U" can could will would should must ") && Capitalised(Next_Word())));
     if (Capitalised(As_Written()) && Class_Lookup(question_opening ? U":3" : U":1"))
         return Report_Handled(result);
@@ -163,8 +164,9 @@ bool Codes_And_Neighbours(long& result) {
 
     // Questions, plural subjects and the Finnish modals before a verb.
     if (Last_Codes(2) == U"0301" && Is_Question() && Class_Lookup(U":3")) return Report_Handled(result);
+    // A word after a determiner is its noun ("Is my brother here?").
     if (TargetIndex == 4 && Is_Question() && PrevHeadword != TargetWords[TargetIndex - 2] &&
-        Class_Lookup(U":3"))
+        !InList(LCase(S(-2)), U" my your his her its our their the a an ") && Class_Lookup(U":3"))
         return Report_Handled(result);
     if (Ends_In(Word(), U"ing") && Next_Token() == U" " && InList(Next_Word(), U" is are am was were ") &&
         Class_Lookup(U":1"))

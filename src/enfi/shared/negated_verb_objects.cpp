@@ -54,8 +54,10 @@ bool Verb_Is_Negated(long k) {
     if (InList(T(k - 2), U" ole ollut olleet ") && Is_Negation(T(k - 4))) return true;
     const Text& before = T(k - 2);
     const long gap = InStr(before, U" ");
+    // The negation verb with an adverb after it ("en edes nähnyt") counts
+    // as the negation itself.
     return gap > 0 && Is_Negation(Left(before, gap - 1)) &&
-           InList(Mid(before, gap + 1), U" ole ollut olleet ");
+           (InList(Mid(before, gap + 1), U" ole ollut olleet ") || !Contains(Mid(before, gap + 1), U" "));
 }
 
 bool Negated_Object_In_The_Partitive() {

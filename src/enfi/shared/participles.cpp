@@ -35,7 +35,13 @@ void Make_Participle(long& handled) {
     // The simple past (the past stem is also the third person singular) as
     // a finished verb.
     auto pastForm = [&] {
-        T(0) = Entry_Form(verb, 2);
+        // After a plural noun subject in the nominative ("hinnat", "minun
+        // vanhempani") the past takes the third person plural ending.
+        Text ending;
+        if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"pl" &&
+            (Ends_With(T(-2), U"t") || CodeAt(TargetIndex - 4) == U"89"))
+            ending = Last_Harmony_Vowel_Back(verb.first) ? U"vat" : U"vät";
+        T(0) = Entry_Form(verb, 2, ending);
         Append_Code(U"03");
         handled = 1;
     };

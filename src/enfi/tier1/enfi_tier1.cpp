@@ -17,6 +17,7 @@
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -29,6 +30,15 @@ bool Question_Noun_Subject_Or_Verb() {
 
 constexpr bool (*kTier1Blocks[])() = {
     Tier1_Leave_Without_An_Object,
+    Tier1_There_Is_No,
+    Tier1_Noun_Owner_Has_No,
+    Tier1_Question_Word_And_Do_Before_A_Noun,
+    Tier1_Never_Before_A_Verb,
+    Tier1_Negated_Progressive,
+    Tier1_Be_Question_With_Pronoun,
+    Tier1_Passive_Of_Saying_And_To,
+    Tier1_Run_Out_Of,
+    Tier1_Noun_After_A_Quantity,
     Pronoun_After_Preposition,
     Language_And_Nationality_Words,
     Span_Of_Time_After_For,
@@ -137,8 +147,8 @@ void Drop_Subject_Of_Weather_Verb() {
     } else if (TargetIndex > 2 && LCase(T(-2)) == U"se") {
         T(-2).clear();
         if (T(-3) == U" ") T(-3).clear();
-    } else if (TargetIndex > 4 && LCase(T(-2)) == U"ei" && LCase(T(-4)) == U"se") {
-        // "it does not rain": ei sada.
+    } else if (TargetIndex > 4 && InList(LCase(T(-2)), U" ei on oli ") && LCase(T(-4)) == U"se") {
+        // "it does not rain": ei sada; "it has rained": on satanut.
         T(-4).clear();
         if (T(-5) == U" ") T(-5).clear();
     }
@@ -164,6 +174,211 @@ bool Next_Word_Is_Plural_Noun() {
          {U"ss", U"us", U"is", U"ics", U"ways", U"wards", U"times", U"news", U"series"})
         if (Ends_With(next, ending)) return false;
     return !InList(next, U" does goes has was always perhaps besides unless thanks whereas nevertheless ");
+}
+
+// Adverbs that may stand between "do not" and its verb ("I don't even know").
+constexpr TextView kAdverbsAfterNot =
+    U" even really always usually often ever yet actually necessarily quite fully just still also "
+    U"exactly completely entirely particularly normally generally simply ";
+
+// The Finnish word of such an adverb where a negation gives it another one:
+// "even" is "edes", "also" "myöskään" ("En edes tiedä").
+Text Adverb_Under_Negation(const Text& english, const Text& finnish) {
+    const Text word = LCase(english);
+    if (word == U"even") return U"edes";
+    if (word == U"ever") return U"koskaan";
+    if (word == U"also") return U"myöskään";
+    if (word == U"yet") return U"vielä";
+    return finnish;
+}
+
+// A word put aside while the verb after it is conjugated: its slot in both
+// sentences, and for an adverb its Finnish word and the slot of the
+// negation verb it comes back after.
+struct WordAside {
+    long sourceSlot = 0;
+    long negationSlot = 0;
+    Text source;
+    Text separator;
+    Text finnish;
+    Text ingForm;
+};
+
+// The source word before the current one and its separator leave the
+// source sentence.
+void Take_Previous_Source_Word_Aside(WordAside& aside) {
+    aside.sourceSlot = SourceIndex - 2;
+    aside.source = S(-2);
+    aside.separator = S(-1);
+    for (long i = aside.sourceSlot; i <= SourceCount; ++i)
+        SourceWords[i] = SourceWords[i + 2];
+    SourceCount -= 2;
+    SourceIndex -= 2;
+}
+
+// The word before the current one leaves the source sentence and its target
+// slot; the current word moves into that slot.
+void Take_Previous_Word_Aside(WordAside& aside) {
+    Take_Previous_Source_Word_Aside(aside);
+    T(-2) = T(0);
+    T(0).clear();
+    T(-1).clear();
+    TargetIndex -= 2;
+    Drop_Code_Chars(2);
+}
+
+// The word back in the source sentence.
+void Restore_Source_Word(const WordAside& aside) {
+    if (!aside.ingForm.empty()) {
+        if (SourceWords[aside.sourceSlot] == SourceWord) SourceWords[aside.sourceSlot] = aside.ingForm;
+        SourceWord = aside.ingForm;
+    }
+    for (long i = SourceCount + 2; i >= aside.sourceSlot + 2; --i)
+        SourceWords[i] = SourceWords[i - 2];
+    SourceWords[aside.sourceSlot] = aside.source;
+    SourceWords[aside.sourceSlot + 1] = aside.separator;
+    SourceCount += 2;
+    SourceIndex += 2;
+}
+
+// The verb after "do not", "does not" or "did not" and one adverb is
+// conjugated as if it followed the negation verb directly; the adverb comes
+// back after the negation verb ("Minä en edes tiedä", "Hän ei aina tule").
+// True when the adverb was put aside.
+bool Put_Adverb_After_Negation_Aside(WordAside& aside) {
+    if (WordClass != 3 || TargetIndex <= 4 || SourceIndex <= 6 || CodeAt(TargetIndex - 2) != U"88" ||
+        LCase(T(-4)) != U"ei" || LCase(S(-4)) != U"not" || !InList(LCase(S(-6)), U" do does did ") ||
+        !InList(LCase(S(-2)), kAdverbsAfterNot) || S(-1) != U" ")
+        return false;
+    aside.negationSlot = TargetIndex - 4;
+    aside.finnish = Adverb_Under_Negation(S(-2), Trim(T(-2)));
+    Take_Previous_Word_Aside(aside);
+    return true;
+}
+
+// The adverb after the negation verb, or before the verb where the rules
+// moved the negation verb away.
+void Restore_Adverb_After_Negation(const WordAside& aside) {
+    Text& negation = TargetWords[aside.negationSlot];
+    if (InList(LCase(Trim(negation)), U" en et ei emme ette eivät "))
+        negation = Trim(negation) + U" " + aside.finnish;
+    else
+        TargetWords[aside.negationSlot + 2] =
+            aside.finnish + U" " + Trim(TargetWords[aside.negationSlot + 2]);
+}
+
+// An adverb of frequency between the subject and its verb ("Minä aina
+// syön", "Hinnat usein nousevat"): the verb is conjugated as if it followed
+// its subject directly, and the adverb goes back before it. True when the
+// adverb was put aside.
+bool Put_Adverb_After_Subject_Aside(WordAside& aside) {
+    if (WordClass != 3 || TargetIndex <= 4 || CodeAt(TargetIndex - 2) != U"88" ||
+        !InList(CodeAt(TargetIndex - 4), U" 01 29 ") || S(-1) != U" " || S(-3) != U" " ||
+        !InList(LCase(S(-2)), U" always often usually sometimes rarely seldom also still ") ||
+        Trim(T(-2)).empty() || Contains(Trim(T(-2)), U" "))
+        return false;
+    aside.negationSlot = TargetIndex - 4;
+    aside.finnish = Trim(T(-2));
+    Take_Previous_Word_Aside(aside);
+    return true;
+}
+
+// The adverb after the subject, or before the verb where the rules took
+// the subject into the verb's slot.
+void Restore_Adverb_After_Subject(const WordAside& aside) {
+    Text& subject = TargetWords[aside.negationSlot];
+    if (!Trim(subject).empty())
+        subject = Trim(subject) + U" " + aside.finnish;
+    else
+        TargetWords[aside.negationSlot + 2] =
+            aside.finnish + U" " + Trim(TargetWords[aside.negationSlot + 2]);
+}
+
+// "have been" before an -ing form says what has gone on until now: Finnish
+// says it with the perfect of the verb ("It has been raining": On satanut,
+// "She has been waiting": Hän on odottanut). "been" is put aside and the
+// verb is conjugated as the participle after "have". True when "been" was
+// put aside.
+bool Put_Been_Before_Ing_Aside(WordAside& aside) {
+    if (WordClass != 3 || TargetIndex <= 2 || !Ends_With(LCase(SourceWord), U"ing") ||
+        LCase(S(-2)) != U"been" || S(-1) != U" " || CodeAt(TargetIndex - 2) != U"95")
+        return false;
+    // "been" in a slot of its own after "have", or with no slot, "have"
+    // right before the verb.
+    // In a question "have" opens it and the subject stands between ("Have
+    // you been waiting?").
+    const bool question = SourceIndex == 7 && SourceWords[SourceCount] == U"?" &&
+                          InList(LCase(SourceWords[1]), U" has have had ");
+    const bool own_slot =
+        TargetIndex > 4 && T(-2) == U"olla" && (question || InList(LCase(T(-4)), U" has have had "));
+    if (!own_slot && !InList(LCase(T(-2)), U" has have had ")) return false;
+    if (own_slot)
+        Take_Previous_Word_Aside(aside);
+    else
+        Take_Previous_Source_Word_Aside(aside);
+    // The rules read the verb as the participle after "have": a past form
+    // of the English word ("waited"), which they test only for its ending.
+    aside.ingForm = SourceWord;
+    SourceWord = Left(SourceWord, Len(SourceWord) - 3) + U"ed";
+    S(0) = SourceWord;
+    Tense = 1;
+    IngForm = 0;
+    return true;
+}
+
+// "be" after the negation verb, before a word that is no verb ("It was not
+// unusual", "They were not happy"): the negative form of "olla", "ollut" or
+// "olleet" in the past and "ole" in the present ("Se ei ollut", "He eivät
+// olleet"), never a finite form beside the negation verb; the negation verb
+// agrees with a plural noun subject.
+void Be_After_The_Negation_Verb() {
+    if (WordClass == 3 || TargetIndex <= 4) return;
+    Text negation = LCase(Trim(T(-4)));
+    if (!InList(negation, U" en et ei emme ette eivät ")) return;
+    const Text be = LCase(Trim(T(-2)));
+    const bool past = InList(be, U" was were oli olivat olin olit olimme olitte ollut olleet ");
+    if (!past && !InList(be, U" is are am on ovat olen olet olemme olette ole ")) return;
+    // A noun subject in the nominative plural takes "eivät" ("Hyökkäykset
+    // eivät ole").
+    if (negation == U"ei" && TargetIndex > 6 && CodeAt(TargetIndex - 6) == U"01" &&
+        TagAt(TargetIndex - 6) == U"pl" && InStr(Trim(T(-6)), U" ") == 0 && Ends_With(Trim(T(-6)), U"t")) {
+        negation = U"eivät";
+        T(-4) = negation;
+    }
+    const bool plural = InList(negation, U" emme ette eivät ");
+    T(-2) = past ? (plural ? U"olleet" : U"ollut") : U"ole";
+}
+
+// "Don't" opening a sentence that is no question is the negative
+// imperative: "älä" before the verb's negative form ("Älä unohda
+// avaimiasi!").
+void Negative_Imperative() {
+    if (WordClass != 3 || TargetIndex != 3 || LCase(Trim(T(-2))) != U"ei" ||
+        SourceWords[SourceCount] == U"?" || LCase(SourceWords[1]) != U"do" ||
+        !InList(LCase(SourceWords[3]), U" not n't "))
+        return;
+    T(-2) = U"älä";
+}
+
+// The present passive after "ei" is its negative form, without the
+// passive's last vowel and "n" ("ei vähennetä", "ei estetä"): a verb
+// completed in the present passive right after the negation verb.
+void Passive_After_Ei() {
+    if (WordClass != 3 || TargetIndex <= 2 || LCase(Trim(T(-2))) != U"ei" || InStr(T(0), U" ") > 0) return;
+    const Text& verb = T(0);
+    if (Len(verb) < 6 || !Ends_In(verb, 4, U" taan tään daan dään laan lään naan nään raan rään ")) return;
+    T(0) = Left(verb, Len(verb) - 2);
+}
+
+void Run_Tier1_Blocks() {
+    const bool weather = Weather_Verb_After_It();
+    for (auto block : kTier1Blocks) {
+        if (block()) {
+            if (weather) Drop_Subject_Of_Weather_Verb();
+            return;
+        }
+    }
+    EnFi_Tier_2();
 }
 
 }  // namespace
@@ -201,14 +416,25 @@ void EnFi_Tier_1() {
         !InList(LCase(SourceWord), kEnglishCardinals))
         Plural = 1;
 
-    const bool weather = Weather_Verb_After_It();
-    for (auto block : kTier1Blocks) {
-        if (block()) {
-            if (weather) Drop_Subject_Of_Weather_Verb();
-            return;
-        }
+    Be_After_The_Negation_Verb();
+    WordAside aside;
+    const bool adverb = Put_Adverb_After_Negation_Aside(aside);
+    const bool frequency = !adverb && Put_Adverb_After_Subject_Aside(aside);
+    if (adverb || frequency || Put_Been_Before_Ing_Aside(aside)) {
+        const long codes = Len(ClassCodes);
+        Run_Tier1_Blocks();
+        // A verb that no rule coded takes its class code here: the driver
+        // no longer sees it as uncoded.
+        if (Len(ClassCodes) == codes && Len(ClassCodes) + 1 == TargetIndex)
+            Append_Code(Class_Code(WordClass));
+        Restore_Source_Word(aside);
+        if (adverb) Restore_Adverb_After_Negation(aside);
+        if (frequency) Restore_Adverb_After_Subject(aside);
+        return;
     }
-    EnFi_Tier_2();
+    Run_Tier1_Blocks();
+    Passive_After_Ei();
+    Negative_Imperative();
 }
 
 }  // namespace quorva

@@ -220,8 +220,11 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
         WordClass = 8;
     }
 
-    // A noun before has/have/had, with no clause code yet, is the owner.
-    if (ClauseCodePos == 0 && WordClass < 3 && InList(S(2), U" has have had ")) {
+    // A noun before has/have/had, with no clause code yet, is the owner;
+    // a plural noun before "have been" and an -ing form is the subject of a
+    // perfect.
+    if (ClauseCodePos == 0 && WordClass < 3 && InList(S(2), U" has have had ") &&
+        !(Plural > 0 && LCase(S(4)) == U"been" && Ends_With(LCase(S(6)), U"ing"))) {
         Set_Genitive_Plural(TargetIndex);
         return Complete(U"01");
     }

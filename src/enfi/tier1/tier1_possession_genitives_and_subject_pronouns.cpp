@@ -233,7 +233,9 @@ bool Owned_Thing_In_The_Partitive() {
         ((T(v) == U"ei ole" || T(v) == U"ei ollut") && adessive(T(v - 2))) ||
         (T(v) == U"ollut" && Starts_With(T(v - 2), U"ole") && T(v - 4) == U"ei" && adessive(T(v - 6)));
     const bool question = T(v).empty() && adessive(T(v - 2)) && InList(T(v - 4), U" Onko Oliko ");
-    if (!negated && !question) return false;
+    // "There is no time": the thing that is not there ("Ei ole aikaa").
+    const bool none_there = InList(T(v), U" ei ole ei ollut ") && LCase(S(v)) == U"no";
+    if (!negated && !question && !none_there) return false;
     Get_Finnish_Endings(1, T(0));
     T(0) = Form_Or_Word(T(0), 7);
     return Complete(WordClass == 5 ? U"05" : U"01");
@@ -261,6 +263,39 @@ bool Plain_Nominative_Adjective(const Text& word) {
 }
 
 }  // namespace
+
+bool Tier1_There_Is_No() {
+    // "there is no", "there was no": Finnish says what is not there with the
+    // negated "olla" and no word for "there" ("Ei ole aikaa", "Ei ollut
+    // vettä"); the words of "there" and the verb give up their slots.
+    if (LCase(SourceWord) != U"no" || SourceIndex < 5 || LCase(S(-4)) != U"there" ||
+        !InList(LCase(S(-2)), U" is are was were ") || S(1) != U" ")
+        return false;
+    for (long k = 2; k <= 4 && TargetIndex > k; k += 2) {
+        if (!InList(CodeAt(TargetIndex - k), U" 95 88 ") ||
+            !InList(LCase(T(-k)), U" on ovat oli olivat siellä is are was were there "))
+            break;
+        T(-k).clear();
+        if (T(-k + 1) == U" ") T(-k + 1).clear();
+        Set_Code_At(TargetIndex - k, U"88");
+    }
+    T(0) = InList(LCase(S(-2)), U" was were ") ? U"ei ollut" : U"ei ole";
+    return Complete(U"88");
+}
+
+bool Tier1_Noun_Owner_Has_No() {
+    // A noun owner with "has no", "had no": the negated possession and the
+    // thing owned in the partitive ("Yhtiöllä ei ollut rahaa").
+    if (WordClass >= 3 || TargetIndex < 7 || LCase(S(-2)) != U"no" || T(-2) != U"ei" ||
+        !InList(T(-4), U" on oli ") || !(Ends_With(T(-6), U"lla") || Ends_With(T(-6), U"llä")))
+        return false;
+    T(-2) = T(-4) == U"oli" ? U"ollut" : U"ole";
+    T(-4) = U"ei";
+    Set_Code_At(TargetIndex - 2, U"88");
+    Get_Finnish_Endings(1, T(0));
+    T(0) = Form_Or_Word(T(0), Plural > 0 ? 4 : 7);
+    return Complete(U"01");
+}
 
 bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
     // A past verb after "kanssa" or a preposition is conjugated.

@@ -168,6 +168,131 @@ bool Make_Negated_Question_Word_Verb() {
 
 }  // namespace
 
+bool Tier1_Question_Word_And_Do_Before_A_Noun() {
+    // A question word and "do", "does" or "did" before a subject that is no
+    // pronoun ("Where does the boy live?", "When did the train arrive?"):
+    // the auxiliary leaves no word, and the noun after it is the subject in
+    // the nominative, not the object of "tehdä".
+    if (SourceWords[SourceCount] != U"?" || !InList(LCase(SourceWords[1]), kQuestionWords) ||
+        !InList(LCase(SourceWords[3]), U" do does did ") || SourceWords[2] != U" ")
+        return false;
+    if (SourceIndex == 3 && TargetIndex == 3 && SourceWords[4] == U" " &&
+        !InList(LCase(SourceWords[5]), U" i you he she it we they not n't ") && !SourceWords[5].empty()) {
+        T(0).clear();
+        Plural = 0;
+        return Complete(U"88");
+    }
+    // The subject noun, alone or after an article, in the nominative.
+    if (WordClass < 3 && TargetIndex == 5 && CodeAt(3) == U"88" && Trim(TargetWords[3]).empty() &&
+        (SourceIndex == 5 || (SourceIndex == 7 && InList(LCase(SourceWords[5]), U" the a an ")))) {
+        if (Plural > 0) Decline(T(0), 1, 3);
+        // A name keeps its capital.
+        if (SourceIndex == 5 && Capital_Proof(SourceWords[5])) Upper_Char(T(0), 1);
+        const bool built = Complete(U"01");
+        if (Plural > 0) Set_Tag_At(TargetIndex, U"pl");
+        return built;
+    }
+    // The verb: its tense is that of the auxiliary, and the question word
+    // takes the case of the verb's object or of going.
+    if (WordClass == 3 && SourceIndex > 5 && CodeAt(3) == U"88" && Trim(TargetWords[3]).empty() &&
+        !Has_Code(U"03") && !Has_Code(U"95") && Subject_Source_Offset() == 0) {
+        Tense = LCase(SourceWords[3]) == U"did" ? 1 : 0;
+        Question_Word_Of_Do_Question(1);
+    }
+    return false;
+}
+
+bool Tier1_Never_Before_A_Verb() {
+    // "never" between the subject and the verb negates it: the negation verb
+    // with the subject's person and "koskaan", then the verb's negative form,
+    // the past participle for a past ("Minä en koskaan syö lihaa", "Hän ei
+    // koskaan tullut", "Lapset eivät koskaan kuuntele").
+    if (WordClass != 3 || TargetIndex <= 4 || LCase(S(-2)) != U"never" || T(-2) != U"koskaan" ||
+        CodeAt(TargetIndex - 2) != U"88" || !InList(CodeAt(TargetIndex - 4), U" 29 01 ") || Tense > 1 ||
+        S(-1) != U" " || S(-3) != U" ")
+        return false;
+    Text& subject = T(-4);
+    if (LCase(subject) == U"they") subject = U"he";
+    Text negation = Tier1_Negative_Verb_Of(LCase(S(-4)) == U"they" ? Text(U"they") : subject);
+    const bool plural_noun = CodeAt(TargetIndex - 4) == U"01" && TagAt(TargetIndex - 4) == U"pl" &&
+                             InStr(subject, U" ") == 0 && Ends_With(subject, U"t");
+    if (negation.empty()) negation = plural_noun ? U"eivät" : U"ei";
+    const Text rest = Split_Verb_Phrase();
+    Get_Finnish_Endings(2, T(0));
+    const long form = Tense == 1 ? (InList(negation, U" emme ette eivät ") ? 5 : 4) : 1;
+    T(0) = Verb_Table_Form(T(0), form) + rest;
+    T(-2) = negation + U" koskaan";
+    Tense = 0;
+    RuleFired = 1;
+    return Complete(U"03");
+}
+
+bool Tier1_Negated_Progressive() {
+    // "is not", "are not" or "was not" and an -ing form: the negation verb
+    // and the verb's negative form, the past participle in the past ("He
+    // eivät tule", "Hän ei tullut"), not the -massa form.
+    if (WordClass != 3 || TargetIndex <= 2 || SourceIndex <= 4 || !Ends_With(LCase(SourceWord), U"ing") ||
+        !InList(LCase(S(-2)), U" not n't ") || !InList(LCase(S(-4)), U" am is are was were "))
+        return false;
+    // The form of "be" may still hold a slot after the negation verb: the
+    // verb takes it.
+    if (TargetIndex > 4 && CodeAt(TargetIndex - 2) == U"95" &&
+        InList(LCase(Trim(T(-2))), U" am is are was were on ovat oli olivat ") &&
+        InList(LCase(Trim(T(-4))), U" en et ei emme ette eivät ")) {
+        T(-2) = T(0);
+        T(0).clear();
+        T(-1).clear();
+        TargetIndex -= 2;
+        Drop_Code_Chars(2);
+    }
+    if (!InList(LCase(Trim(T(-2))), U" en et ei emme ette eivät ")) return false;
+    // A noun subject in the nominative plural takes "eivät".
+    if (LCase(Trim(T(-2))) == U"ei" && TargetIndex > 4 && CodeAt(TargetIndex - 4) == U"01" &&
+        TagAt(TargetIndex - 4) == U"pl" && InStr(Trim(T(-4)), U" ") == 0 && Ends_With(Trim(T(-4)), U"t"))
+        T(-2) = U"eivät";
+    const bool past = InList(LCase(S(-4)), U" was were ");
+    const Text rest = Split_Verb_Phrase();
+    Get_Finnish_Endings(2, T(0));
+    const long form = past ? (InList(LCase(Trim(T(-2))), U" emme ette eivät ") ? 5 : 4) : 1;
+    T(0) = Verb_Table_Form(T(0), form) + rest;
+    Tense = 0;
+    IngForm = 0;
+    RuleFired = 1;
+    return Complete(U"03");
+}
+
+bool Tier1_Be_Question_With_Pronoun() {
+    // A question word, a form of "be" and a subject pronoun ("Why are you
+    // sad?"): the pronoun stands before "olla" in its person ("Miksi sinä
+    // olet surullinen?"). Done at the word after the pronoun.
+    if (WordClass == 3 || TargetIndex != 7 || SourceWords[SourceCount] != U"?" ||
+        !InList(LCase(SourceWords[1]), U" what where when why how who which ") ||
+        !InList(LCase(SourceWords[3]), U" am is are was were ") || CodeAt(3) != U"95" || CodeAt(5) != U"29")
+        return false;
+    static constexpr struct {
+        const char32_t* english;
+        const char32_t* pronoun;
+        const char32_t* present;
+        const char32_t* past;
+    } kPersons[] = {
+        {U"i", U"minä", U"olen", U"olin"},    {U"you", U"sinä", U"olet", U"olit"},
+        {U"we", U"me", U"olemme", U"olimme"}, {U"they", U"he", U"ovat", U"olivat"},
+        {U"he", U"hän", U"on", U"oli"},       {U"she", U"hän", U"on", U"oli"},
+        {U"it", U"se", U"on", U"oli"},
+    };
+    const Text english = LCase(SourceWords[5]);
+    const bool past = InList(LCase(SourceWords[3]), U" was were ");
+    for (const auto& row : kPersons) {
+        if (english != row.english) continue;
+        TargetWords[3] = row.pronoun;
+        TargetWords[5] = past ? row.past : row.present;
+        Set_Code_At(3, U"88");
+        Set_Code_At(5, U"88");
+        break;
+    }
+    return false;
+}
+
 bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
     // A verb after a noun with a possessive pronoun before it ("minun
     // veljeni voi", "minun isäni syntyi") is conjugated with the noun as its

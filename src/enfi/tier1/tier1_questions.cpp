@@ -161,6 +161,12 @@ bool Make_Auxiliary_Question() {
     if (!be && !have && !modal) return false;
     const QuestionPerson person = Person_Of_Subject(T(-2));
     if (person == QuestionPerson::None) return false;
+    // "been" before an -ing form waits for the verb: "Have you been
+    // waiting?" asks with the verb's perfect ("Oletko odottanut?").
+    if (have && LCase(SourceWord) == U"been" && Ends_With(LCase(S(2)), U"ing")) {
+        T(0) = U"olla";
+        return Complete(U"95");
+    }
     const bool past = InList(opener, U" was were had ");
     const Text rest = Split_Verb_Phrase();
     const Text verb = T(0);
@@ -312,7 +318,31 @@ bool Question_Noun_Subject() {
 // nominative, and "do", "does" and "did" leave no word of their own.
 // "Voiko yhtiö kasvaa?", "Saapuiko juna?", "Ovatko lapset syöneet?". True
 // when the question was built.
+namespace {
+
+bool Build_Noun_Subject_Question(const Text& opener, bool plural);
+
+// The verb of a yes/no question whose subject is a noun after a possessive
+// determiner ("Can my brother swim?": Voiko minun veljeni uida?): the
+// pronoun's genitive and the noun with its suffix stay after the question
+// verb.
+bool Make_Possessed_Subject_Question() {
+    if (TargetIndex != 7 || SourceIndex != 7 || WordClass != 3 || SourceWords[SourceCount] != U"?" ||
+        !CodesEnd(U"8988") || !InList(LCase(SourceWords[3]), U" my your his her its our their "))
+        return false;
+    const Text opener = LCase(SourceWords[1]);
+    if (!InList(opener, kNounQuestionOpeners) || InList(opener, U" have has had ") ||
+        LCase(SourceWord) == U"have")
+        return false;
+    const Text noun = LCase(SourceWords[5]);
+    const bool plural = Ends_With(noun, U"s") && !Ends_With(noun, U"ss");
+    return Build_Noun_Subject_Question(opener, plural);
+}
+
+}  // namespace
+
 bool Make_Noun_Subject_Question() {
+    if (Make_Possessed_Subject_Question()) return true;
     const bool have = LCase(SourceWord) == U"have";
     // The verb is the word after the subject noun, or a phrase that begins
     // there ("go home").
@@ -323,7 +353,6 @@ bool Make_Noun_Subject_Question() {
     const Text opener = LCase(SourceWords[1]);
     if (!InList(opener, kNounQuestionOpeners)) return false;
     const bool plural = TagAt(3) == U"pl";
-    const QuestionPerson person = plural ? QuestionPerson::ThirdPlural : QuestionPerson::ThirdSingular;
     const bool past = InList(opener, U" did was were had ");
     if (have && !InList(opener, U" does do did ")) return false;
     if (have) {
@@ -336,6 +365,17 @@ bool Make_Noun_Subject_Question() {
         Set_Code_At(3, U"88");
         return Complete(U"88");
     }
+    return Build_Noun_Subject_Question(opener, plural);
+}
+
+namespace {
+
+// The question verb of the opener with the question suffix in the first
+// slot, the verb (or its rest) in its own slot; the subject between them
+// stays as it stands.
+bool Build_Noun_Subject_Question(const Text& opener, bool plural) {
+    const QuestionPerson person = plural ? QuestionPerson::ThirdPlural : QuestionPerson::ThirdSingular;
+    const bool past = InList(opener, U" did was were had ");
     const Text rest = Split_Verb_Phrase();
     const Text verb = T(0);
     if (InList(opener, U" have has had ")) {
@@ -375,6 +415,8 @@ bool Make_Noun_Subject_Question() {
     }
     return Question_Built(U"03");
 }
+
+}  // namespace
 
 // A question opened by "will" leaves "will" no slot of its own: the
 // subject stands in the first slot and the verb in the second. The verb in

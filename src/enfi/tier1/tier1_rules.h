@@ -45,6 +45,15 @@ bool Tier1_Tense_Participles_And_Question_Verbs();
 bool Tier1_Auxiliaries_Participles_And_Word_Senses();
 // Sets the word's sense only; never completes it.
 bool Tier1_Leave_Without_An_Object();
+bool Tier1_There_Is_No();
+bool Tier1_Noun_Owner_Has_No();
+bool Tier1_Question_Word_And_Do_Before_A_Noun();
+bool Tier1_Never_Before_A_Verb();
+bool Tier1_Negated_Progressive();
+bool Tier1_Be_Question_With_Pronoun();
+bool Tier1_Passive_Of_Saying_And_To();
+bool Tier1_Run_Out_Of();
+bool Tier1_Noun_After_A_Quantity();
 bool Tier1_Genitive_Joins_Passive_Agents_And_Questions();
 bool Tier1_Numbers_Of_Phrases_And_Possession();
 bool Tier1_Class_Settling_Slot_Joins_And_Word_Fixes();

@@ -28,7 +28,7 @@ TEST_F(ConjugationTest, HasHaveAndFinnishAuxiliariesGiveThePerfect) {
          {U"mies| |on| |lukenut", U"018803"}},
         {"have",
          {.source = U"men| |have| |read", .target = U"miehet| |have| |lukea", .codes = U"0195", .tense = 2},
-         {U"miehet| |on| |lukenut", U"018803"}},
+         {U"miehet| |ovat| |lukeneet", U"018803"}},
         // A Finnish auxiliary with a neutral slot before the verb: the
         // participle of its number; the auxiliary's code turns neutral.
         {"he ovat",

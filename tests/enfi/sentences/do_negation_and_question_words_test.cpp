@@ -28,6 +28,66 @@ TEST_F(DoNegationAndQuestionWords, NegationTakesThePersonTenseAndCaseOfTheVerb) 
             {U"We didn't go home.", U"Me emme menneet kotiin.", U"mene "},
             {U"I didn't go home.", U"Minä en mennyt kotiin.", U"mene "},
             {U"We don't know the answer.", U"Me emme tiedä vastausta.", U"ei "},
+            // "be" negated before a word that is no verb: ollut, olleet, ole.
+            {U"The man was not at home.", U"Mies ei ollut kotona.", U"ei oli"},
+            {U"We were not there.", U"Me emme olleet siellä.", U"olimme"},
+            {U"He is not here.", U"Hän ei ole tässä.", U"ei on"},
+            {U"The children are not here.", U"Lapset eivät ole tässä.", U"ei ole"},
+            {U"The temperatures were not high.", U"Lämpötilat eivät olleet", U"ei oli"},
+            // A negated progressive is the verb's negative form; "Don't"
+            // opening a sentence is the negative imperative.
+            {U"They are not coming.", U"He eivät tule.", U"tulemassa"},
+            {U"She was not sleeping.", U"Hän ei nukkunut.", U"nukkumassa"},
+            {U"Don't forget the keys!", U"Älä unohda", U"Ei unohda"},
+            // The present passive after "ei" takes its negative form.
+            {U"Such behaviour will not be tolerated.", U"ei kestetä", U"kestetään"},
+        },
+        true);
+}
+
+// An adverb between "not" and the verb stands after the negation verb, which
+// still takes the person; the verb and its object are negated as without
+// the adverb ("even" under a negation is "edes").
+TEST_F(DoNegationAndQuestionWords, AnAdverbAfterNotKeepsTheNegation) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I don't even know.", U"Minä en edes tiedä.", U"jopa"},
+            {U"He doesn't always come.", U"Hän ei aina tule.", U"tullut"},
+            {U"We didn't really like it.", U"Me emme todella pitäneet siitä.", U"kuten"},
+            {U"She does not usually eat meat.", U"Hän ei yleensä syö lihaa.", U"lihan"},
+            {U"The children don't always listen.", U"Lapset eivät aina kuuntele.", U"ei aina"},
+        },
+        true);
+}
+
+// "never" before the verb is the negation verb with the subject's person
+// and "koskaan", the verb in its negative form; an adverb of frequency
+// between the subject and the verb leaves the verb its person.
+TEST_F(DoNegationAndQuestionWords, AdverbsBetweenTheSubjectAndTheVerb) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I never eat meat.", U"Minä en koskaan syö lihaa.", U"syödä"},
+            {U"She never came.", U"Hän ei koskaan tullut.", U"Koskaan hän"},
+            {U"We never saw him.", U"Me emme koskaan nähneet häntä.", U"näki"},
+            {U"The children never sleep.", U"Lapset eivät koskaan nuku.", U"ei koskaan"},
+            {U"The man never smiles.", U"Mies ei koskaan hymyile.", U"hymyjä"},
+            {U"Prices often rise.", U"Hinnat usein nousevat.", U"nousta"},
+            {U"I still love you.", U"Minä vielä rakastan sinua.", U"rakastaa"},
+        },
+        true);
+}
+
+// A plural noun subject gives the past its plural ending also when the
+// verb closes the sentence; a singular one does not.
+TEST_F(DoNegationAndQuestionWords, APluralSubjectTakesThePluralPast) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The prices rose.", U"Hinnat nousivat.", U"nousi."},
+            {U"The girls sang.", U"Tytöt lauloivat.", U"lauloi."},
+            {U"The dog ran.", U"Koira juoksi.", U"juoksivat"},
         },
         true);
 }
@@ -53,6 +113,22 @@ TEST_F(DoNegationAndQuestionWords, QuestionWordsDropTheAuxiliary) {
             {U"Who did you send the letter to?", U"Kenelle sinä lähetit kirjeen?", U"asti"},
             {U"Did you see him?", U"Näitkö hänet?", U"Näkitkö"},
             {U"Did you leave?", U"Lähditkö?", U"Lähtitkö"},
+            // No phrase of the dictionary takes "do you" or "you know"
+            // apart from the question: after a question word no suffix.
+            {U"How do you know?", U"Miten sinä tiedät?", U"tiedätkö"},
+            {U"How did you know?", U"Miten sinä tiesit?", U"hän"},
+            {U"Did you know?", U"Tiesitkö?", U"Teki"},
+            {U"Will I see you?", U"Näenkö sinu", U"nähdään"},
+            // A noun subject: the auxiliary leaves no word, the subject is
+            // in the nominative and the verb agrees with it.
+            {U"When did the train arrive?", U"Milloin juna saapui?", U"junan"},
+            {U"Why did the boys leave?", U"Miksi pojat lähtivät?", U"tehdä"},
+            {U"What do the children eat?", U"Mitä lapset syövät?", U"lapsia"},
+            {U"Where did John go?", U"Minne John meni?", U"go"},
+            {U"What does this mean?", U"Mitä tämä tarkoittaa?", U"ilkeä"},
+            // "be" with a subject pronoun after a question word takes its
+            // person.
+            {U"Why are you sad?", U"Miksi sinä olet surullinen?", U"ovat"},
         },
         true);
 }

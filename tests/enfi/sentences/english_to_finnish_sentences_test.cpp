@@ -109,6 +109,12 @@ TEST_F(EnglishToFinnishSentences, YesNoQuestionsWithANounSubject) {
             {U"Is John at home?", U"Onko John kotona?", U"Is"},
             {U"Should the children go home?", U"Pitäisikö lasten mennä kotiin?", U"Menekö"},
             {U"Were the men tired?", U"Olivatko miehet väsyneitä?", U"Oli miehet"},
+            // A noun after a possessive determiner keeps its suffix after
+            // the question verb, which agrees with it.
+            {U"Can my brother swim?", U"Voiko minun veljeni uida?", U"Tölkki"},
+            {U"Could their father help?", U"Voisiko heidän isänsä auttaa?", U"apu"},
+            {U"Can my parents come?", U"Voivatko minun vanhemmani tulla?", U"tulivat"},
+            {U"Is my brother here?", U"Onko minun veljeni tässä?", U"veljeillä"},
         },
         true);
 }
@@ -264,6 +270,14 @@ TEST_F(EnglishToFinnishSentences, PossessionWithHaveTakesTheAdessiveOwner) {
             // The perfect of possession.
             {U"We have not had time.", U"Meillä ei ole ollut aikaa.", U"emme"},
             {U"She has never had a car.", U"Hänellä ei ole koskaan ollut autoa.", U"oli"},
+            // "there is no" says what is not there: the negated verb and
+            // the partitive, no word for "there".
+            {U"There is no time.", U"Ei ole aikaa.", U"Ei on"},
+            {U"There was no water.", U"Ei ollut vettä.", U"Siellä"},
+            {U"There are no cars.", U"Ei ole autoja.", U"On ei"},
+            {U"There is no money in the bank.", U"Ei ole rahaa pankissa.", U"raha "},
+            {U"The company had no money.", U"Yhtiöllä ei ollut rahaa.", U"ei oli"},
+            {U"The man has no car.", U"Miehellä ei ole autoa.", U"on ei"},
         },
         true);
 }
@@ -316,6 +330,18 @@ TEST_F(EnglishToFinnishSentences, HaveBeforeAParticipleIsThePerfect) {
             {U"The book has been read.", U"Kirja on luettu.", U"olla"},
             {U"The car had been stolen.", U"Auto oli varastettu.", U"olla"},
             {U"The car has not been stolen.", U"Auto ei ole varastettu.", U"olla"},
+            // "been" before an -ing form: the perfect of the verb, with the
+            // subject's person and number.
+            {U"She has been waiting for an hour.", U"Hän on odottanut tunnin.", U"odottaa"},
+            {U"I have been reading a book.", U"Minä olen lukenut kirjan.", U"lukee"},
+            {U"We have not been sleeping.", U"Me emme ole nukkuneet.", U"nukkunut."},
+            {U"He had been sleeping.", U"Hän oli nukkunut.", U"nukkui"},
+            {U"The prices have been rising.", U"Hinnat ovat nousseet.", U"Hintoja"},
+            {U"It has been raining.", U"On satanut.", U"Se"},
+            {U"Have you been waiting?", U"Oletko odottanut?", U"odottaminen"},
+            {U"Have they been working?", U"Ovatko he työskennelleet?", U"olivat"},
+            {U"The girls who have been singing left.", U"ovat laulaneet", U"on laulanut"},
+            {U"Fiji would have beaten them.", U"olisi voittanut", U"ovat"},
         },
         true);
 }

@@ -143,5 +143,49 @@ TEST_F(VerbObjectsAndWordForms, NumbersAndWordsAreWrittenTheFinnishWay) {
         true);
 }
 
+// "X is expected to" and the like: the impersonal passive of the verb of
+// saying, the subject in the genitive before it and the verb in the
+// genitive of its present participle.
+TEST_F(VerbObjectsAndWordForms, ExpectedToIsThePassiveWithAGenitiveSubject) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"It is expected to rise.", U"Sen odotetaan nousevan.", U"odotettavissa"},
+            {U"Prices are expected to rise.", U"Hintojen odotetaan nousevan.", U"nousemaan"},
+            {U"The company is expected to grow.", U"Yhtiön odotetaan kasvavan.", U"kasvamaan"},
+        },
+        true);
+}
+
+// A verb with a particle that the dictionary knows as a phrase is found
+// through an irregular past too; what runs out is the subject of "loppua"
+// and its owner stands in the ablative. Going out of a place stays literal.
+TEST_F(VerbObjectsAndWordForms, PhrasalVerbsInThePastAndRunningOutOf) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He gave up.", U"Hän luovutti.", U"ylös"},
+            {U"We ran out of money.", U"Meiltä loppui raha.", U"juoks"},
+            {U"The company ran out of money.", U"Yhtiöltä loppui raha.", U"rahasta"},
+            {U"They run out of ideas.", U"Heiltä loppuvat ajatukset.", U"ajatuksista"},
+            {U"She ran out of the house.", U"Hän juoksi ulos talosta.", U"loppui"},
+        },
+        true);
+}
+
+// A noun after a word of amount is partitive, singular or plural.
+TEST_F(VerbObjectsAndWordForms, NounsAfterAnAmountArePartitive) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I have much time.", U"Minulla on paljon aikaa.", U"paljon aika."},
+            {U"We need more money.", U"Me tarvitsemme enemmän rahaa.", U"enemmän raha."},
+            {U"They have enough food.", U"Heillä on tarpeeksi ruokaa.", U"tarpeeksi ruoka."},
+            {U"I have more books.", U"Minulla on enemmän kirjoja.", U"enemmän kirjat"},
+            {U"The little house was empty.", U"talo oli", U"taloa"},
+        },
+        true);
+}
+
 }  // namespace
 }  // namespace quorva

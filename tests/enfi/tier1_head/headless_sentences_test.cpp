@@ -45,7 +45,7 @@ TEST_F(Tier1Sentences, AVerbAfterAPronounStandsOnce) {
         const char32_t* sentence;
         const char32_t* stem;
     } const cases[] = {
-        {U"He came back.", U"tul"},
+        {U"He came back.", U"pala"},
         {U"She went home.", U"men"},
         {U"I walk home.", U"kävel"},
     };
