@@ -254,7 +254,11 @@ constexpr Stative_Verb kStativeVerbs[] = {
     {U"costing", U"costs", U"cost"},         {U"mattering", U"matters", U"matter"},
     {U"resembling", U"resembles", U"resemble"}, {U"deserving", U"deserves", U"deserve"},
     {U"possessing", U"possesses", U"possess"}, {U"preferring", U"prefers", U"prefer"},
-    {U"lacking", U"lacks", U"lack"},
+    {U"lacking", U"lacks", U"lack"},         {U"living", U"lives", U"live"},
+    {U"liking", U"likes", U"like"},          {U"loving", U"loves", U"love"},
+    {U"hating", U"hates", U"hate"},          {U"wanting", U"wants", U"want"},
+    {U"believing", U"believes", U"believe"}, {U"understanding", U"understands", U"understand"},
+    {U"remembering", U"remembers", U"remember"},
 };
 
 bool Word_Ends_At(const Text& s, size_t at) {

@@ -1,0 +1,63 @@
+// Whole Finnish sentences through the headless main window with the built
+// dictionary: agreement of the verb with its subject, relative clauses,
+// quantifiers with a pronoun, owners with a clitic, places before "on",
+// counted case phrases, articles and the pronoun of a known woman.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/built_dictionary_test.h"
+#include "shell/headless.h"
+
+namespace quorva {
+namespace {
+
+class SentenceGrammarTest : public testing_support::BuiltDictionaryTest {};
+
+// The English in lower case, its punctuation made blanks, framed by blanks:
+// a whole word or phrase of it is found as " word ".
+std::string Words_Of(const Text& english) {
+    std::string words = " ";
+    for (char c : To_Utf8(LCase(english)))
+        words += (c == '.' || c == '?' || c == ',' || c == '!') ? ' ' : c;
+    return words + " ";
+}
+
+struct Sentence_Case {
+    Text finnish;
+    const char* english;  // a phrase the translation holds, framed by blanks
+};
+
+void Expect_Phrases(const Sentence_Case* begin, const Sentence_Case* end) {
+    for (const Sentence_Case* c = begin; c != end; ++c) {
+        const Text english = Headless_Translate(c->finnish, false);
+        EXPECT_NE(Words_Of(english).find(c->english), std::string::npos)
+            << To_Utf8(c->finnish) << " -> " << To_Utf8(english) << ", expected" << c->english;
+    }
+}
+
+// A present whose third person is the bare stem ("syö", "juo", "ui") agrees
+// with a singular subject as the forms with a doubled vowel do; the same
+// stem after "ei" and as an imperative stays the base form. Verbs of state
+// take the simple present.
+TEST_F(SentenceGrammarTest, PresentAgreesWithSingularSubject) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Hän syö.", " he eats "},
+        {U"Se juo vettä.", " it drinks "},
+        {U"Hän tupakoi.", " he smokes "},
+        {U"Hän syö leipää.", " he eats "},
+        {U"Poika syö.", " the boy is eating "},
+        {U"Hän ei syö.", " he does not eat "},
+        {U"Syö leipää!", " eat "},
+        {U"Syökö hän?", " does he eat "},
+        {U"Me syömme.", " we eat "},
+        {U"Hän asuu Turussa.", " he lives in turku "},
+        {U"He asuvat täällä.", " they live "},
+        {U"Tyttö muistaa sen.", " the girl remembers "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+}  // namespace quorva
