@@ -440,6 +440,7 @@ void Polish_English() {
     A_Few_For_Muutama(s);
     Simple_Present_Of_Stative_Verbs(s);
     Bare_Language_Objects(s);
+    Who_For_Persons(s);
 
     Yield_To_Window();
     Fix_Translate_Verb();

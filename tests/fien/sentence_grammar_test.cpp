@@ -14,13 +14,16 @@ namespace {
 
 class SentenceGrammarTest : public testing_support::BuiltDictionaryTest {};
 
-// The English in lower case, its punctuation made blanks, framed by blanks:
-// a whole word or phrase of it is found as " word ".
+// The English in lower case, its punctuation made blanks and each run of
+// blanks one, framed by blanks: a whole word or phrase of it is found as
+// " word ".
 std::string Words_Of(const Text& english) {
     std::string words = " ";
-    for (char c : To_Utf8(LCase(english)))
-        words += (c == '.' || c == '?' || c == ',' || c == '!') ? ' ' : c;
-    return words + " ";
+    for (char c : To_Utf8(LCase(english))) {
+        if (c == '.' || c == '?' || c == ',' || c == '!') c = ' ';
+        if (c != ' ' || words.back() != ' ') words += c;
+    }
+    return words.back() == ' ' ? words : words + " ";
 }
 
 struct Sentence_Case {
@@ -55,6 +58,27 @@ TEST_F(SentenceGrammarTest, PresentAgreesWithSingularSubject) {
         {U"Hän asuu Turussa.", " he lives in turku "},
         {U"He asuvat täällä.", " they live "},
         {U"Tyttö muistaa sen.", " the girl remembers "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
+// A relative clause after a person opens with "who", or "whom" as an object
+// or after a preposition; after a thing it keeps "which". "tässä" and
+// "tuossa" with no noun after them are the place itself.
+TEST_F(SentenceGrammarTest, RelativeOfAPersonAndPlaceWords) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Mies, joka asuu tässä, on opettaja.", " the man who lives here "},
+        {U"Tunnen naisen, joka puhuu ruotsia.", " woman who speaks "},
+        {U"Lapset, jotka leikkivät pihalla, ovat iloisia.", " children who "},
+        {U"Opettaja, jonka tapasin, oli mukava.", " teacher whom i met "},
+        {U"Poika, jolle annoin kirjan, oli iloinen.", " boy to whom i gave "},
+        {U"Pekka, joka asuu Turussa, on opettaja.", " pekka who lives "},
+        {U"Talo, joka on tuolla, on vanha.", " the house which is "},
+        {U"Kirja, jonka luin, oli hyvä.", " the book which i read "},
+        {U"Odota tässä.", " wait here "},
+        {U"Tässä on kirja.", " here is a book "},
+        {U"Kissa nukkuu tuossa.", " there "},
     };
     Expect_Phrases(std::begin(cases), std::end(cases));
 }

@@ -18,6 +18,7 @@ long PrevOriginalWordClass = 0;
 namespace {
 
 constexpr bool (*kStage1Blocks[])() = {
+    Place_Demonstrative_Adverb,
     Necessity_With_Genitive_Subject,
     Question_Clause_Verb,
     Negated_Modal_Verb,
