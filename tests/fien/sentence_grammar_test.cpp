@@ -83,5 +83,20 @@ TEST_F(SentenceGrammarTest, RelativeOfAPersonAndPlaceWords) {
     Expect_Phrases(std::begin(cases), std::end(cases));
 }
 
+// A quantifier with the elative of a personal pronoun is one subject, "many
+// of us", and the verb takes the English number of the quantifier.
+TEST_F(SentenceGrammarTest, QuantifierOfAPronounIsOneSubject) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Moni meistä on nälkäinen.", " many of us are "},
+        {U"Moni heistä asuu kaupungissa.", " many of them live "},
+        {U"Jokainen meistä tietää sen.", " each of us knows "},
+        {U"Osa heistä lähti kotiin.", " some of them left "},
+        {U"Kaikki teistä ovat tervetulleita.", " all of you are "},
+        {U"Yksi heistä on lääkäri.", " one of them is "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace quorva

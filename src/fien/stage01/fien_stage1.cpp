@@ -19,6 +19,7 @@ namespace {
 
 constexpr bool (*kStage1Blocks[])() = {
     Place_Demonstrative_Adverb,
+    Quantifier_Of_Pronoun,
     Necessity_With_Genitive_Subject,
     Question_Clause_Verb,
     Negated_Modal_Verb,

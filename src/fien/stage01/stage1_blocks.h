@@ -5,6 +5,7 @@
 namespace quorva {
 
 bool Place_Demonstrative_Adverb();
+bool Quantifier_Of_Pronoun();
 bool Necessity_With_Genitive_Subject();
 bool Negated_Modal_Verb();
 bool Question_Clause_Verb();
