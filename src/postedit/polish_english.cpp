@@ -441,6 +441,13 @@ void Polish_English() {
     Simple_Present_Of_Stative_Verbs(s);
     Bare_Language_Objects(s);
     Who_For_Persons(s);
+    // "too" or "either" of a clitic taken off a pronoun ends the sentence.
+    if (!CliticAddition.empty() && !s.empty()) {
+        size_t end = s.size();
+        while (end > 0 && (s[end - 1] == U'.' || s[end - 1] == U'!' || s[end - 1] == U'?'))
+            --end;
+        s.insert(end, CliticAddition);
+    }
 
     Yield_To_Window();
     Fix_Translate_Verb();

@@ -98,5 +98,27 @@ TEST_F(SentenceGrammarTest, QuantifierOfAPronounIsOneSubject) {
     Expect_Phrases(std::begin(cases), std::end(cases));
 }
 
+// An owner or a subject pronoun with "-kin" or "-kaan" is the owner or the
+// subject, and the clause ends with "too" or "either"; an adjective and a
+// noun after "on" are a thing owned, not a state; the perfect and the
+// pluperfect of owning and of the states.
+TEST_F(SentenceGrammarTest, OwnersWithCliticsAndPerfects) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Minullakin on kissa.", " i have a cat too "},
+        {U"Meilläkin on auto.", " we have a car too "},
+        {U"Hänelläkään ei ole autoa.", " he does not have "},
+        {U"Hänelläkään ei ole autoa.", " either "},
+        {U"Hekin asuvat Oulussa.", " they live in oulu too "},
+        {U"Minulla on kylmä juoma.", " i have a cold drink "},
+        {U"Sinulla on kuuma tee.", " you have a hot "},
+        {U"Minulla on kylmä.", " cold "},
+        {U"Heillä on ollut kiire.", " they have been in a hurry "},
+        {U"Minulla on ollut kissa.", " i have had a cat "},
+        {U"Meillä oli ollut jano.", " we had been thirsty "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace quorva
