@@ -441,6 +441,7 @@ void Polish_English() {
     Simple_Present_Of_Stative_Verbs(s);
     Bare_Language_Objects(s);
     Who_For_Persons(s);
+    There_Is_After_A_Place(s);
     // "too" or "either" of a clitic taken off a pronoun ends the sentence.
     if (!CliticAddition.empty() && !s.empty()) {
         size_t end = s.size();

@@ -120,5 +120,20 @@ TEST_F(SentenceGrammarTest, OwnersWithCliticsAndPerfects) {
     Expect_Phrases(std::begin(cases), std::end(cases));
 }
 
+// A sentence that opens with a place and "on" says what is there with
+// "there is" or "there are"; a determiner in the place's case takes the
+// preposition once.
+TEST_F(SentenceGrammarTest, PlaceFirstSaysThereIs) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Kaikissa kouluissa on kirjasto.", " in all the schools there is a library "},
+        {U"Tässä kaupungissa on museo.", " in this city there is a museum "},
+        {U"Pöydällä on omena.", " on the table there is an apple "},
+        {U"Huoneessa on kolme tuolia.", " in the room there are three chairs "},
+        {U"Talossa oli kaksi ovea.", " there were two doors "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace quorva
