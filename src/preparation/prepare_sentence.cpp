@@ -304,6 +304,7 @@ void Prepare_Sentence() {
     Clear_Source_Slots();
     SourceCount = 0;
     OutputSentence.clear();
+    QuestionVerbMoved = false;
     // The class codes and slot tags of the sentence are not reset here: the
     // run resets them with the rest of the sentence state (Reset_Sentence_State)
     // just before, and nothing between writes them. Blanking the 2000

@@ -135,5 +135,23 @@ TEST_F(SentenceGrammarTest, PlaceFirstSaysThereIs) {
     Expect_Phrases(std::begin(cases), std::end(cases));
 }
 
+// A negated question of the perfect asks with "haven't" (an adjective after
+// "ole" keeps "aren't"); the noun of "Missä X on?" is the known subject; a
+// plural subject at the head of a perfect names known ones.
+TEST_F(SentenceGrammarTest, PerfectQuestionsAndKnownSubjects) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Etkö ole nähnyt häntä?", " haven't you seen "},
+        {U"Eikö hän ole lähtenyt?", " hasn't he left "},
+        {U"Eivätkö he ole lukeneet kirjaa?", " haven't they read "},
+        {U"Etkö ole väsynyt?", " aren't you tired "},
+        {U"Missä kissa on?", " where is the cat "},
+        {U"Missä avain oli?", " where was the key "},
+        {U"Pojat ovat lähteneet.", " the boys have left "},
+        {U"Opiskelijat olivat lukeneet kirjan.", " the students had read "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace quorva

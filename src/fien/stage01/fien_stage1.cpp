@@ -20,6 +20,7 @@ namespace {
 constexpr bool (*kStage1Blocks[])() = {
     Place_Demonstrative_Adverb,
     Quantifier_Of_Pronoun,
+    Negated_Perfect_Question,
     Necessity_With_Genitive_Subject,
     Question_Clause_Verb,
     Negated_Modal_Verb,
