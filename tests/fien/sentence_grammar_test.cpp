@@ -153,5 +153,18 @@ TEST_F(SentenceGrammarTest, PerfectQuestionsAndKnownSubjects) {
     Expect_Phrases(std::begin(cases), std::end(cases));
 }
 
+// Once a woman is the subject, "hän" is "she" and its other forms follow
+// for the rest of the text; a man's keep "his".
+TEST_F(SentenceGrammarTest, PronounFormsOfAWomanAcrossSentences) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Liisa on lääkäri. Hänen autonsa on sininen.", " her car is blue "},
+        {U"Liisa tuli kotiin. Annoin hänelle kirjan.", " to her "},
+        {U"Liisa on lääkäri. Hän asuu Oulussa. Hänen talonsa on iso.", " she lives in oulu her house "},
+        {U"Pekka on lääkäri. Hänen autonsa on sininen.", " his car is blue "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace quorva
