@@ -43,7 +43,8 @@ bool Hyphenless_Verbs_Names_And_Fixed_Plurals() {
     // the bare stem of a verb in "-da"/"-dä" ("syö"); other verb forms keep
     // the English verb as it is.
     if (WordClass == 3 && PendingWord != U"when"sv &&
-        !InList(Right(SourceToken, 2), U" aa ee ii oo uu ää öö ") && !Is_Bare_Stem_Present(SourceToken, Headword))
+        !InList(Right(SourceToken, 2), U" aa ee ii oo uu ää öö ") &&
+        !Is_Bare_Stem_Present(SourceToken, Headword))
         return true;
     PluralSubjectMark = 1;
     if (!Direction.empty() && UCase_Char(Direction.back()) == U'S') return true;

@@ -13,10 +13,11 @@ namespace quorva {
 bool Is_Listed_Past(TextView finnish, TextView english);
 
 // The present of a verb whose stem ends in a long vowel or a diphthong
-// ("syödä", "juoda", "uida", "tupakoida") has no ending of its own in the
-// third person singular: "syö" is the stem, as the imperative and the form
-// after "ei" are. Such a form stands for the third person where a subject
-// comes before it.
+// ("syödä", "juoda", "viedä") has no ending of its own in the third person
+// singular: "syö" is the stem, as the imperative and the form after "ei"
+// are. Such a form stands for the third person where a subject comes before
+// it. A stem in "i" ("uida", "arvioida") is not counted: "ui" and "arvioi"
+// are the simple past too.
 bool Is_Bare_Stem_Present(TextView source, TextView headword);
 
 }  // namespace quorva

@@ -60,9 +60,9 @@ bool Source_Has_Relative() {
     for (long k = 1; k <= SourceCount; ++k) {
         const Text word = LCase(SourceWords[k]);
         if (Starts_With(word, U"jo") &&
-            (word == U"joka"sv || word == U"jotka"sv || Starts_With(word, U"jon") || Starts_With(word, U"jot") ||
-             Starts_With(word, U"joi") || Starts_With(word, U"jol") || Starts_With(word, U"joh") ||
-             Starts_With(word, U"jos")))
+            (word == U"joka"sv || word == U"jotka"sv || Starts_With(word, U"jon") ||
+             Starts_With(word, U"jot") || Starts_With(word, U"joi") || Starts_With(word, U"jol") ||
+             Starts_With(word, U"joh") || Starts_With(word, U"jos")))
             return true;
     }
     return false;
@@ -96,8 +96,9 @@ void Who_For_Persons(Text& s) {
         while (next_end < s.size() && Is_Letter(s[next_end]))
             ++next_end;
         const Text next_word = next < s.size() ? LCase(s.substr(next, next_end - next)) : Text();
-        const bool object = after_preposition || (!next_word.empty() &&
-                                                  kSubjectPronouns.find(U" " + next_word + U" ") != TextView::npos);
+        const bool object =
+            after_preposition ||
+            (!next_word.empty() && kSubjectPronouns.find(U" " + next_word + U" ") != TextView::npos);
         s.replace(at, 5, object ? U"whom" : U"who");
     }
 }

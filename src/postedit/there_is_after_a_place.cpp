@@ -28,11 +28,14 @@ TextView Letters_At(const Text& s, size_t at) {
 // article go.
 void One_Preposition_For_A_Phrase(Text& s) {
     static constexpr TextView kPrepositions[] = {U"in", U"on", U"at", U"to", U"from", U"with"};
-    static constexpr TextView kDeterminers[] = {U"this", U"that", U"these", U"those", U"all", U"every", U"each"};
+    static constexpr TextView kDeterminers[] = {U"this", U"that",  U"these", U"those",
+                                                U"all",  U"every", U"each"};
     for (TextView preposition : kPrepositions) {
         for (TextView determiner : kDeterminers) {
-            const Text lower_find = Text(preposition) + U" " + Text(determiner) + U" " + Text(preposition) + U" ";
-            for (size_t at = LCase(s).find(lower_find); at != Text::npos; at = LCase(s).find(lower_find, at + 1)) {
+            const Text lower_find =
+                Text(preposition) + U" " + Text(determiner) + U" " + Text(preposition) + U" ";
+            for (size_t at = LCase(s).find(lower_find); at != Text::npos;
+                 at = LCase(s).find(lower_find, at + 1)) {
                 if (at > 0 && Is_Letter(s[at - 1])) continue;
                 const size_t second = at + preposition.size() + determiner.size() + 2;
                 size_t cut = preposition.size() + 1;
@@ -72,7 +75,9 @@ void There_Is_After_A_Place(Text& s) {
     // The next word is what is there: a noun, a number or a quantifier, not
     // an adjective or a participle that says how the place is.
     const Text next = LCase(SourceWords[verb + 2]);
-    if (next.empty() || !(Is_Letter(next[0]) || Is_Digit(next[0])) || Ends_With(next, U"nut") || Ends_With(next, U"nyt")) return;
+    if (next.empty() || !(Is_Letter(next[0]) || Is_Digit(next[0])) || Ends_With(next, U"nut") ||
+        Ends_With(next, U"nyt"))
+        return;
 
     // The English: a place phrase of at most five words, then the verb.
     static constexpr TextView kPlacePrepositions[] = {U"In ", U"On ", U"At "};
@@ -86,8 +91,8 @@ void There_Is_After_A_Place(Text& s) {
         TextView plural;
     };
     static constexpr Verb_Row kVerbs[] = {
-        {U" is ", U" there is ", U" there are "},   {U" are ", U" there is ", U" there are "},
-        {U" has ", U" there is ", U" there are "},  {U" have ", U" there is ", U" there are "},
+        {U" is ", U" there is ", U" there are "},    {U" are ", U" there is ", U" there are "},
+        {U" has ", U" there is ", U" there are "},   {U" have ", U" there is ", U" there are "},
         {U" was ", U" there was ", U" there were "}, {U" were ", U" there was ", U" there were "},
         {U" had ", U" there was ", U" there were "},
     };

@@ -246,7 +246,8 @@ void Give_Negative_Verbs_Their_Pronouns(std::vector<Text>& pieces, size_t first)
 void Take_Clitics_Off_Pronouns(std::vector<Text>& pieces, size_t first) {
     static constexpr TextView kPronouns =
         U" minä sinä hän me te he minulla sinulla hänellä meillä teillä heillä ";
-    static constexpr TextView kClitics[][2] = {{U"kin", U" too"}, {U"kaan", U" either"}, {U"kään", U" either"}};
+    static constexpr TextView kClitics[][2] = {
+        {U"kin", U" too"}, {U"kaan", U" either"}, {U"kään", U" either"}};
     for (size_t i = first; i + 1 < pieces.size(); ++i) {
         const Text word = LCase(pieces[i]);
         for (const auto& row : kClitics) {

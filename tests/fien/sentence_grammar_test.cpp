@@ -39,7 +39,7 @@ void Expect_Phrases(const Sentence_Case* begin, const Sentence_Case* end) {
     }
 }
 
-// A present whose third person is the bare stem ("syö", "juo", "ui") agrees
+// A present whose third person is the bare stem ("syö", "juo", "vie") agrees
 // with a singular subject as the forms with a doubled vowel do; the same
 // stem after "ei" and as an imperative stays the base form. Verbs of state
 // take the simple present.
@@ -48,7 +48,7 @@ TEST_F(SentenceGrammarTest, PresentAgreesWithSingularSubject) {
     const Sentence_Case cases[] = {
         {U"Hän syö.", " he eats "},
         {U"Se juo vettä.", " it drinks "},
-        {U"Hän tupakoi.", " he smokes "},
+        {U"Hän vie kirjeen.", " he takes "},
         {U"Hän syö leipää.", " he eats "},
         {U"Poika syö.", " the boy is eating "},
         {U"Hän ei syö.", " he does not eat "},

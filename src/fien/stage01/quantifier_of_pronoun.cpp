@@ -21,12 +21,12 @@ struct Quantifier {
 };
 
 constexpr Quantifier kQuantifiers[] = {
-    {U"moni", U"many", true},        {U"monet", U"many", true},      {U"useat", U"several", true},
-    {U"jokainen", U"each", false},   {U"kukin", U"each", false},     {U"osa", U"some", true},
-    {U"kaikki", U"all", true},       {U"harva", U"few", true},       {U"harvat", U"few", true},
-    {U"useimmat", U"most", true},    {U"jotkut", U"some", true},     {U"muutama", U"a few", true},
-    {U"muutamat", U"a few", true},   {U"kumpikin", U"both", true},   {U"molemmat", U"both", true},
-    {U"yksi", U"one", false},        {U"kaksi", U"two", true},       {U"kolme", U"three", true},
+    {U"moni", U"many", true},      {U"monet", U"many", true},    {U"useat", U"several", true},
+    {U"jokainen", U"each", false}, {U"kukin", U"each", false},   {U"osa", U"some", true},
+    {U"kaikki", U"all", true},     {U"harva", U"few", true},     {U"harvat", U"few", true},
+    {U"useimmat", U"most", true},  {U"jotkut", U"some", true},   {U"muutama", U"a few", true},
+    {U"muutamat", U"a few", true}, {U"kumpikin", U"both", true}, {U"molemmat", U"both", true},
+    {U"yksi", U"one", false},      {U"kaksi", U"two", true},     {U"kolme", U"three", true},
 };
 
 struct Elative_Pronoun {
@@ -35,7 +35,10 @@ struct Elative_Pronoun {
 };
 
 constexpr Elative_Pronoun kElativePronouns[] = {
-    {U"meistä", U"us"}, {U"teistä", U"you"}, {U"heistä", U"them"}, {U"niistä", U"them"},
+    {U"meistä", U"us"},
+    {U"teistä", U"you"},
+    {U"heistä", U"them"},
+    {U"niistä", U"them"},
 };
 
 }  // namespace
