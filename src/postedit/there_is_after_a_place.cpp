@@ -30,12 +30,20 @@ void One_Preposition_For_A_Phrase(Text& s) {
     static constexpr TextView kPrepositions[] = {U"in", U"on", U"at", U"to", U"from", U"with"};
     static constexpr TextView kDeterminers[] = {U"this", U"that",  U"these", U"those",
                                                 U"all",  U"every", U"each"};
+    // The sentence in lower case, made once and cut as the sentence is.
+    Text lower;
     for (TextView preposition : kPrepositions) {
         for (TextView determiner : kDeterminers) {
             const Text lower_find =
                 Text(preposition) + U" " + Text(determiner) + U" " + Text(preposition) + U" ";
-            for (size_t at = LCase(s).find(lower_find); at != Text::npos;
-                 at = LCase(s).find(lower_find, at + 1)) {
+            if (lower.empty()) {
+                // The determiner stands between blanks after its
+                // preposition; most sentences hold none of them, and make no
+                // lower-case copy.
+                if (s.find(U" " + Text(determiner) + U" ") == Text::npos) continue;
+                lower = LCase(s);
+            }
+            for (size_t at = lower.find(lower_find); at != Text::npos; at = lower.find(lower_find, at + 1)) {
                 if (at > 0 && Is_Letter(s[at - 1])) continue;
                 const size_t second = at + preposition.size() + determiner.size() + 2;
                 size_t cut = preposition.size() + 1;
@@ -44,6 +52,7 @@ void One_Preposition_For_A_Phrase(Text& s) {
                                           (article == U"the"sv || article == U"a"sv || article == U"an"sv);
                 if (drop_article) cut += article.size() + 1;
                 s.erase(second, cut);
+                lower.erase(second, cut);
             }
         }
     }
