@@ -70,6 +70,15 @@ bool Is_Listed_Past(TextView finnish, TextView english) {
     return Ends_With(first, U"ed") && !Ends_With(first, U"eed");
 }
 
+bool Is_Bare_Stem_Present(TextView source, TextView headword) {
+    if (source.size() < 2 || headword.size() != source.size() + 2) return false;
+    // A stem in "i" ("arvioi", "ui") is the simple past as well, which the
+    // rules read it as.
+    if (LCase_Char(source.back()) == U'i') return false;
+    const Text tail = LCase(Right(headword, 2));
+    return (tail == U"da"sv || tail == U"d\u00e4"sv) && LCase(source) == LCase(Left(headword, Len(source)));
+}
+
 namespace {
 
 // The last two letters of `word` are a doubled Finnish vowel of `list`.

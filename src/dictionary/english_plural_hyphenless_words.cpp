@@ -2,6 +2,7 @@
 // their form, names, fixed plurals, numbers before the word, the negated
 // verb with "does not", and the once-per-word marks.
 #include "dictionary/english_forms.h"
+#include "dictionary/listed_past.h"
 #include "lexicon/word_lists.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
@@ -38,10 +39,12 @@ bool Hyphenless_Verbs_Names_And_Fixed_Plurals() {
         W += U"s";
         return true;
     }
-    // A Finnish third person singular ends in a doubled vowel ("puhuu"); other
-    // verb forms keep the English verb as it is.
+    // A Finnish third person singular ends in a doubled vowel ("puhuu") or is
+    // the bare stem of a verb in "-da"/"-dä" ("syö"); other verb forms keep
+    // the English verb as it is.
     if (WordClass == 3 && PendingWord != U"when"sv &&
-        !InList(Right(SourceToken, 2), U" aa ee ii oo uu ää öö "))
+        !InList(Right(SourceToken, 2), U" aa ee ii oo uu ää öö ") &&
+        !Is_Bare_Stem_Present(SourceToken, Headword))
         return true;
     PluralSubjectMark = 1;
     if (!Direction.empty() && UCase_Char(Direction.back()) == U'S') return true;
@@ -126,7 +129,7 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
     if (TargetIndex > 2 && T(-2) == U"to can"sv) return true;
     if (TargetIndex > 2 && WordClass == 3 && GenitiveFlags[TargetIndex - 2] == 0 && !Contains(W, U" ") &&
         !InList(Right(SourceToken, 2), U" aa ee ii oo uu yy öö ") &&
-        !InList(Right(S(0), 2), U" aa ee ii oo uu yy ää öö "))
+        !InList(Right(S(0), 2), U" aa ee ii oo uu yy ää öö ") && !Is_Bare_Stem_Present(SourceToken, Headword))
         return true;
     if (TargetIndex > 2) {
         NumberBefore = 0;

@@ -132,6 +132,21 @@ bool Sequence_Key_Certainly_Missed(Text& continued) {
     return true;
 }
 
+// A Finnish phrase of an adessive owner and "on" or "oli" ("minulla on
+// kylmä": I'm cold) is the whole clause only where the clause ends after it:
+// with a word after it the owner has something ("minulla on kylmä juoma": I
+// have a cold drink), which the possession rules build.
+bool Owner_Phrase_Goes_On(const Text& key, long end) {
+    if (Right(Direction, 1) == U"S"sv || SourceWords[end + 1] != U" "sv) return false;
+    const Text& next = SourceWords[end + 2];
+    if (next.empty() || !Is_Letter(next[0])) return false;
+    for (TextView owner : {U"minulla on "sv, U"sinulla on "sv, U"hänellä on "sv, U"meillä on "sv,
+                           U"teillä on "sv, U"heillä on "sv, U"minulla oli "sv, U"sinulla oli "sv,
+                           U"hänellä oli "sv, U"meillä oli "sv, U"teillä oli "sv, U"heillä oli "sv})
+        if (Starts_With(key, owner)) return true;
+    return false;
+}
+
 }  // namespace
 
 void Look_Up_Word_Sequence(long& result) {
@@ -221,7 +236,7 @@ void Look_Up_Word_Sequence(long& result) {
             continued += U' ';
             if (!Block_Contains(IndexBlock[1], continued)) break;
         }
-        if (LookupFound > 0) best.Remember(p);
+        if (LookupFound > 0 && !Owner_Phrase_Goes_On(LookupWord, p)) best.Remember(p);
     }
 
     if (best.Any()) {

@@ -7,6 +7,7 @@
 
 #include "lexicon/proper_adjectives.h"
 #include "postedit/post_editing.h"
+#include "preparation/prepare_sentence.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 
@@ -254,7 +255,11 @@ constexpr Stative_Verb kStativeVerbs[] = {
     {U"costing", U"costs", U"cost"},         {U"mattering", U"matters", U"matter"},
     {U"resembling", U"resembles", U"resemble"}, {U"deserving", U"deserves", U"deserve"},
     {U"possessing", U"possesses", U"possess"}, {U"preferring", U"prefers", U"prefer"},
-    {U"lacking", U"lacks", U"lack"},
+    {U"lacking", U"lacks", U"lack"},         {U"living", U"lives", U"live"},
+    {U"liking", U"likes", U"like"},          {U"loving", U"loves", U"love"},
+    {U"hating", U"hates", U"hate"},          {U"wanting", U"wants", U"want"},
+    {U"believing", U"believes", U"believe"}, {U"understanding", U"understands", U"understand"},
+    {U"remembering", U"remembers", U"remember"},
 };
 
 // "is belonging" becomes "belongs", "are needing" "need", "am knowing"
@@ -356,6 +361,46 @@ void Bare_Language_Objects(Text& s) {
         }
 }
 
+// "Missä koira on?" reaches the rules as "Missä on koira?", whose noun
+// reads as a new thing ("Where is a dog?"); it is the known subject: "Where
+// is the dog?", in lower case where its source word is.
+void The_Subject_Of_A_Moved_Verb(Text& s) {
+    for (TextView verb : {U" is "sv, U" was "sv}) {
+        const size_t at = s.find(verb);
+        if (at == Text::npos || s.find(U' ') != at) continue;
+        const size_t article = at + verb.size();
+        size_t noun = Text::npos;
+        if (Starts_With(TextView(s).substr(article), U"a ")) noun = article + 2;
+        if (Starts_With(TextView(s).substr(article), U"an ")) noun = article + 3;
+        if (noun == Text::npos || noun >= s.size()) return;
+        if (SourceCount >= 5 && !SourceWords[5].empty() && SourceWords[5][0] == LCase_Char(SourceWords[5][0]))
+            s[noun] = LCase_Char(s[noun]);
+        s.replace(article, noun - article, U"the ");
+        return;
+    }
+}
+
+// "Lapset ovat syöneet.": a plural noun at the head of a sentence in the
+// perfect or the pluperfect ("ovat" or "olivat" and a participle) tells of
+// known ones: "The children have eaten." A present of what is always so
+// ("Koirat haukkuvat") stays general.
+void The_Before_A_Known_Plural_Subject(Text& s) {
+    if (SourceCount < 5 || SourceWords[2] != U" "sv) return;
+    const Text subject = LCase(SourceWords[1]);
+    const Text verb = LCase(SourceWords[3]);
+    if (subject.size() < 4 || !Ends_With(subject, U"t") || (verb != U"ovat"sv && verb != U"olivat"sv)) return;
+    const size_t blank = s.find(U' ');
+    if (blank == Text::npos || s.empty() || s[0] == LCase_Char(s[0])) return;
+    const TextView second = TextView(s).substr(blank + 1, s.find(U' ', blank + 1) - blank - 1);
+    if (second != U"have"sv && second != U"had"sv) return;
+    static constexpr TextView kNotNouns =
+        U" the they these those we you some many all both most few several others people ";
+    const Text first = LCase(s.substr(0, blank));
+    if (kNotNouns.find(U" " + first + U" ") != TextView::npos) return;
+    s[0] = LCase_Char(s[0]);
+    s.insert(0, U"The ");
+}
+
 }  // namespace
 
 void Polish_English() {
@@ -443,6 +488,17 @@ void Polish_English() {
     A_Few_For_Muutama(s);
     Simple_Present_Of_Stative_Verbs(s);
     Bare_Language_Objects(s);
+    Who_For_Persons(s);
+    There_Is_After_A_Place(s);
+    if (preparation::QuestionVerbMoved) The_Subject_Of_A_Moved_Verb(s);
+    The_Before_A_Known_Plural_Subject(s);
+    // "too" or "either" of a clitic taken off a pronoun ends the sentence.
+    if (!CliticAddition.empty() && !s.empty()) {
+        size_t end = s.size();
+        while (end > 0 && (s[end - 1] == U'.' || s[end - 1] == U'!' || s[end - 1] == U'?'))
+            --end;
+        s.insert(end, CliticAddition);
+    }
 
     Yield_To_Window();
     Fix_Translate_Verb();

@@ -28,6 +28,16 @@ void Polish_English_Articles();
 // a sentence, word, document, text, page or language. The last step of
 // Polish_English.
 void Fix_Translate_Verb();
+// "which" after a comma and a person ("the man, which lives here") becomes
+// "who", or "whom" as an object or after a preposition, in a sentence whose
+// source holds a relative pronoun. A step of Polish_English.
+void Who_For_Persons(Text& s);
+// A sentence that opens with a place and a form of "be" or "have" whose
+// source opens with the place's case and "on" ("Huoneessa on kaksi ikkunaa")
+// says "there is" or "there are" after the place; a determiner in the
+// place's case takes its preposition once ("in this house"). A step of
+// Polish_English.
+void There_Is_After_A_Place(Text& s);
 // Gives the words of nations, peoples, places and languages their capital
 // ("french" becomes "French"), in place. The last step of Polish_English.
 void Capitalise_Proper_Adjectives(Text& s);

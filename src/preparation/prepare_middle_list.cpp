@@ -152,6 +152,7 @@ void Apply_Middle_Token_Rules() {
         SplitTokens.back() = U"?";
         Append_Token(U" ");
         Append_Token(U"on");
+        QuestionVerbMoved = true;
         listed = ask();
     }
 

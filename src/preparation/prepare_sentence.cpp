@@ -238,6 +238,33 @@ void Give_Negative_Verbs_Their_Pronouns(std::vector<Text>& pieces, size_t first)
     }
 }
 
+// "-kin" and "-kaan"/"-kään" on a personal pronoun or an adessive owner
+// ("Minullakin on koira", "Hänkään ei tullut") add "too" or "either" to the
+// clause. The pronoun goes on without the clitic, so that the clause takes
+// the path of "Minulla on koira", and the English polish adds the word at
+// the end of a sentence of one clause.
+void Take_Clitics_Off_Pronouns(std::vector<Text>& pieces, size_t first) {
+    static constexpr TextView kPronouns =
+        U" minä sinä hän me te he minulla sinulla hänellä meillä teillä heillä ";
+    static constexpr TextView kClitics[][2] = {
+        {U"kin", U" too"}, {U"kaan", U" either"}, {U"kään", U" either"}};
+    for (size_t i = first; i + 1 < pieces.size(); ++i) {
+        const Text word = LCase(pieces[i]);
+        for (const auto& row : kClitics) {
+            if (word.size() <= row[0].size() + 1 || !Ends_With(word, row[0])) continue;
+            const Text base = word.substr(0, word.size() - row[0].size());
+            if (!In_Words(base, kPronouns)) continue;
+            pieces[i].resize(base.size());
+            // One clause: no comma after the pronoun.
+            bool one_clause = true;
+            for (size_t k = i; k < pieces.size(); ++k)
+                if (pieces[k].find(U',') != Text::npos) one_clause = false;
+            if (one_clause && CliticAddition.empty()) CliticAddition = row[1];
+            break;
+        }
+    }
+}
+
 // The end of every pass: a leading punctuation mark of the token joins the
 // separator before it, and the pass's separator is written after the token.
 void Close_Pass() {
@@ -278,6 +305,7 @@ void Prepare_Sentence() {
     Clear_Source_Slots();
     SourceCount = 0;
     OutputSentence.clear();
+    QuestionVerbMoved = false;
     // The class codes and slot tags of the sentence are not reset here: the
     // run resets them with the rest of the sentence state (Reset_Sentence_State)
     // just before, and nothing between writes them. Blanking the 2000
@@ -301,8 +329,10 @@ void Prepare_Sentence() {
 
     long first_piece = 0;
     if (!SplitTokens.empty() && SplitTokens[0] == U")"sv) first_piece = 1;
-    if (Direction.size() >= 8 && Direction[7] == U'S')
+    if (Direction.size() >= 8 && Direction[7] == U'S') {
         Give_Negative_Verbs_Their_Pronouns(SplitTokens, static_cast<size_t>(first_piece));
+        Take_Clitics_Off_Pronouns(SplitTokens, static_cast<size_t>(first_piece));
+    }
     const long last_piece = static_cast<long>(SplitTokens.size()) - 1;
     for (long piece = first_piece; piece <= last_piece; ++piece) {
         if (SourceCount > kSlotCount - kPassSlotReserve) break;

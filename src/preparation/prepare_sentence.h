@@ -32,6 +32,10 @@ namespace preparation {
 // that the loop has still to read.
 extern Text SentenceText;
 extern std::vector<Text> SplitTokens;
+// A question "missä koira on?" whose "on" moved next to the question word:
+// the noun after it is the known subject ("Where is the dog?"), which the
+// English polish reads. Cleared at the start of every preparation.
+extern bool QuestionVerbMoved;
 // The separator the closing step writes after the current token: " " at the
 // start of every pass.
 extern Text PassSeparator;

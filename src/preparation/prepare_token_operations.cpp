@@ -6,6 +6,7 @@
 namespace quorva::preparation {
 
 Text SentenceText;
+bool QuestionVerbMoved = false;
 std::vector<Text> SplitTokens;
 Text PassSeparator = U" ";
 long ParenPos = 0;

@@ -73,6 +73,7 @@ Text AuxiliaryWords = kAuxiliaryWords;
 
 long GenitiveWordPos = 0;
 long PluralSubjectMark = 0;
+Text CliticAddition;
 long PluralNounPos = 0;
 long PluralSubject = 0;
 long KiinniTokenPos = 0;
@@ -157,6 +158,7 @@ void Reset_After_Split() {
 
 void Reset_Sentence_State() {
     GenitiveWordPos = 0;
+    CliticAddition.clear();
     PluralSubjectMark = 0;
     SourceCount = 0;
     KiinniTokenPos = 0;

@@ -113,6 +113,9 @@ extern Text AuxiliaryWords;        // English auxiliaries and modals during a tr
 // ---- positions and marks (0 means none) -----------------------------------------
 extern long GenitiveWordPos;    // target slot of the last genitive word a rule noted
 extern long PluralSubjectMark;  // above 0 when a plural noun has been produced in the sentence
+// " too" or " either" for a "-kin"/"-kaan" that preparation took off a
+// pronoun; the English polish puts it at the end of the sentence.
+extern Text CliticAddition;
 extern long PluralNounPos;      // target slot of the last plural noun
 extern long PluralSubject;      // number of the clause's subject pronoun
 extern long KiinniTokenPos;     // source slots noted by sentence preparation

@@ -73,7 +73,8 @@ TEST_F(PronounAndQuestionTest, PronounParadigmReadsAsPronouns) {
         {U"tämä", "this"},
         {U"tämän", "this"},
         {U"tätä", "this"},
-        {U"tässä", "in this"},
+        // Alone, with no noun after it, "tässä" is the place itself.
+        {U"tässä", "here"},
         {U"tästä", "about this"},
         {U"tälle", "to this"},
         {U"tuo", "that"},

@@ -205,7 +205,7 @@ TEST(DictionarySentences, MainSensesLeadBackToTheWord) {
     const Case cases[] = {
         {"Was the food good?", true, "hyvä", "hyödyke"},
         {"Two plus two is four.", true, "Kaksi plus kaksi", "Kakkonen"},
-        {"Hän asuu Turussa.", false, "living", "rooming"},
+        {"Hän asuu Turussa.", false, "lives", "rooming"},
     };
     for (const Case& c : cases)
         Check(c);

@@ -29,7 +29,8 @@ struct Have_Verb {
 // may have taken. The past "oli" ends the phrase as "on" does: the token
 // joining puts either right after an adessive pronoun. The negated past and
 // perfect come as one token from the joining of "ei" with "ollut" and "ole
-// ollut" ("Minulla ei ollut aikaa": I did not have time).
+// ollut" ("Minulla ei ollut aikaa": I did not have time), as the perfect and
+// the pluperfect do ("on ollut", "oli ollut").
 constexpr Have_Verb kHaveVerbs[] = {
     {U"on", U" has", U" have", U" is", U" are", U" am"},
     {U"oli", U" had", U" had", U" was", U" were", U" was"},
@@ -37,6 +38,8 @@ constexpr Have_Verb kHaveVerbs[] = {
     {U"ei oli", U" did not have", U" did not have", U" was not", U" were not", U" was not"},
     {U"ei ollut", U" did not have", U" did not have", U" was not", U" were not", U" was not"},
     {U"ei ole ollut", U" has not had", U" have not had", U" has not been", U" have not been", U" have not been"},
+    {U"on ollut", U" has had", U" have had", U" has been", U" have been", U" have been"},
+    {U"oli ollut", U" had had", U" had had", U" had been", U" had been", U" had been"},
     {U"eivät ole", U" do not have", U" do not have", U" are not", U" are not", U" are not"},
 };
 

@@ -18,6 +18,10 @@ long PrevOriginalWordClass = 0;
 namespace {
 
 constexpr bool (*kStage1Blocks[])() = {
+    Place_Demonstrative_Adverb,
+    Quantifier_Of_Pronoun,
+    Negated_Perfect_Question,
+    Female_Pronoun_Forms,
     Necessity_With_Genitive_Subject,
     Question_Clause_Verb,
     Negated_Modal_Verb,

@@ -41,6 +41,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         if (PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
         if (Lower_Is(T(-2), U"people"sv)) PrevPlural = 1;
         if (Occurs(Right(S(0), 2), U"aaää")) Plural = 1;
+        if (Is_Bare_Stem_Present(SourceWord, Headword)) Plural = 1;
         if (Ending_In(SourceToken, 3, U" vat vät ")) Plural = 1;
         if (PrevPlural > 0 && !Is_Listed_Past(SourceWord, T(0))) {
             IngForm = 1;

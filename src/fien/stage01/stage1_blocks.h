@@ -4,6 +4,10 @@
 
 namespace quorva {
 
+bool Place_Demonstrative_Adverb();
+bool Quantifier_Of_Pronoun();
+bool Negated_Perfect_Question();
+bool Female_Pronoun_Forms();
 bool Necessity_With_Genitive_Subject();
 bool Negated_Modal_Verb();
 bool Question_Clause_Verb();

@@ -2,6 +2,7 @@
 // "and" between two genitives, prepositions that wait for their noun, the -s
 // form after "hän" and "se", and the end of the list for a noun whose waiting
 // word no rule placed.
+#include "dictionary/listed_past.h"
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
@@ -169,8 +170,11 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             return true;
         }
     }
-    // A verb in its base form after "hän" or "se" takes its -s form.
-    if (Last_Code_Is(U"29") && WordClass == 3 && Headword == SourceWord &&
+    // A verb in its base form after "hän" or "se" takes its -s form: a
+    // present that reads as the infinitive ("nauraa") or as the bare stem
+    // ("syö").
+    if (Last_Code_Is(U"29") && WordClass == 3 &&
+        (Headword == SourceWord || (Tense == 0 && Is_Bare_Stem_Present(SourceWord, Headword))) &&
         In_List_Lower(S(-2), U" hän se ")) {
         Plural = 1;
         Make_Plural_Form();

@@ -171,8 +171,11 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
             IngForm = 1;
             Make_Ing_Form();
             // A singular verb after a counted noun ("kaksi miestä tulee")
-            // agrees with the English plural noun.
-            const bool counted = PrevPlural > 0 && Tag_Is(TargetIndex - 2, U"Nu");
+            // or a plural quantifier of a pronoun ("moni heistä asuu": many
+            // of them live) agrees with the English plural.
+            const bool counted =
+                PrevPlural > 0 && (Tag_Is(TargetIndex - 2, U"Nu") || Ends_With(T(-2), U" of us") ||
+                                   Ends_With(T(-2), U" of you") || Ends_With(T(-2), U" of them"));
             T(0) = (counted ? U"are " : U"is ") + T(0);
             return Complete(U"03");
         }

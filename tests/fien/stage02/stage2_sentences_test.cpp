@@ -83,8 +83,9 @@ TEST_F(Stage2HeadlessTest, PerfectsAndNegationsAgreeWithTheirSubject) {
         {U"He eivät tulleet.", U"they did not come", U"have not"},
         {U"Hän soitti, mutta en vastannut.", U"but i did not answer", U"has not"},
         {U"Minä en voi tulla.", U"i cannot come", U"to cannot"},
-        // A relative "jotka ovat" is the auxiliary, and "naiset" "women".
-        {U"Lapset, jotka ovat syöneet, leikkivät.", U"which have eaten", U"take"},
+        // A relative "jotka ovat" is the auxiliary (after persons "who"),
+        // and "naiset" "women".
+        {U"Lapset, jotka ovat syöneet, leikkivät.", U"who have eaten", U"take"},
         {U"Naiset olivat tulleet kotiin.", U"women had come", U"womans"},
         // An adverb or the subject of a question may stand between them.
         {U"Lapset ovat jo syöneet.", U"children have already eaten", U"are already"},

@@ -1,0 +1,137 @@
+// Finnish opens a sentence of being with the place ("Huoneessa on kaksi
+// ikkunaa", "Pöydällä on kirja"); English says what is there with "there
+// is" or "there are" after the place: "In the room there are two windows",
+// "On the table there is a book". A determiner or quantifier that agrees
+// with its noun in the case reads the case's preposition once ("in all the
+// houses", "in this house"), not before each word.
+#include <algorithm>
+
+#include "postedit/post_editing.h"
+#include "sentence/sentence_state.h"
+
+namespace quorva {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+// The word of `s` that starts at `at`, letters only.
+TextView Letters_At(const Text& s, size_t at) {
+    size_t end = at;
+    while (end < s.size() && Is_Letter(s[end]))
+        ++end;
+    return TextView(s).substr(at, end - at);
+}
+
+// "in this in a house" becomes "in this house", "in all in the houses" "in
+// all the houses": the second preposition and, after a demonstrative, the
+// article go.
+void One_Preposition_For_A_Phrase(Text& s) {
+    static constexpr TextView kPrepositions[] = {U"in", U"on", U"at", U"to", U"from", U"with"};
+    static constexpr TextView kDeterminers[] = {U"this", U"that",  U"these", U"those",
+                                                U"all",  U"every", U"each"};
+    // The sentence in lower case, made once and cut as the sentence is.
+    Text lower;
+    for (TextView preposition : kPrepositions) {
+        for (TextView determiner : kDeterminers) {
+            const Text lower_find =
+                Text(preposition) + U" " + Text(determiner) + U" " + Text(preposition) + U" ";
+            if (lower.empty()) {
+                // The determiner stands between blanks after its
+                // preposition; most sentences hold none of them, and make no
+                // lower-case copy.
+                if (s.find(U" " + Text(determiner) + U" ") == Text::npos) continue;
+                lower = LCase(s);
+            }
+            for (size_t at = lower.find(lower_find); at != Text::npos; at = lower.find(lower_find, at + 1)) {
+                if (at > 0 && Is_Letter(s[at - 1])) continue;
+                const size_t second = at + preposition.size() + determiner.size() + 2;
+                size_t cut = preposition.size() + 1;
+                const TextView article = Letters_At(s, second + cut);
+                const bool drop_article = determiner != U"all"sv &&
+                                          (article == U"the"sv || article == U"a"sv || article == U"an"sv);
+                if (drop_article) cut += article.size() + 1;
+                s.erase(second, cut);
+                lower.erase(second, cut);
+            }
+        }
+    }
+}
+
+// A Finnish word in the inessive or adessive, the cases of a place.
+bool Is_Place_Case(const Text& word) {
+    const Text lower = LCase(word);
+    for (TextView ending : {U"ssa"sv, U"ssä"sv, U"lla"sv, U"llä"sv})
+        if (lower.size() > 4 && Ends_With(lower, ending)) return true;
+    return false;
+}
+
+}  // namespace
+
+void There_Is_After_A_Place(Text& s) {
+    One_Preposition_For_A_Phrase(s);
+    // The source: one to three words in a place case, then "on" or "oli".
+    long verb = 0;
+    for (long k = 1; k <= 5 && k <= SourceCount; k += 2) {
+        const Text word = LCase(SourceWords[k]);
+        if (word == U"on"sv || word == U"oli"sv) {
+            verb = k;
+            break;
+        }
+        if (!Is_Place_Case(SourceWords[k]) || (k + 1 <= SourceCount && SourceWords[k + 1] != U" "sv)) return;
+    }
+    if (verb <= 1 || verb + 2 > SourceCount || SourceWords[verb + 1] != U" "sv) return;
+    // The next word is what is there: a noun, a number or a quantifier, not
+    // an adjective or a participle that says how the place is.
+    const Text next = LCase(SourceWords[verb + 2]);
+    if (next.empty() || !(Is_Letter(next[0]) || Is_Digit(next[0])) || Ends_With(next, U"nut") ||
+        Ends_With(next, U"nyt"))
+        return;
+
+    // The English: a place phrase of at most five words, then the verb.
+    static constexpr TextView kPlacePrepositions[] = {U"In ", U"On ", U"At "};
+    bool place_first = false;
+    for (TextView preposition : kPlacePrepositions)
+        if (Starts_With(s, preposition)) place_first = true;
+    if (!place_first) return;
+    struct Verb_Row {
+        TextView found;
+        TextView singular;
+        TextView plural;
+    };
+    static constexpr Verb_Row kVerbs[] = {
+        {U" is ", U" there is ", U" there are "},    {U" are ", U" there is ", U" there are "},
+        {U" has ", U" there is ", U" there are "},   {U" have ", U" there is ", U" there are "},
+        {U" was ", U" there was ", U" there were "}, {U" were ", U" there was ", U" there were "},
+        {U" had ", U" there was ", U" there were "},
+    };
+    size_t best = Text::npos;
+    const Verb_Row* row = nullptr;
+    for (const auto& candidate : kVerbs) {
+        const size_t at = s.find(candidate.found);
+        if (at != Text::npos && at < best) {
+            best = at;
+            row = &candidate;
+        }
+    }
+    if (row == nullptr) return;
+    const TextView place = TextView(s).substr(0, best);
+    if (place.find(U',') != TextView::npos || std::count(place.begin(), place.end(), U' ') > 4) return;
+    // The number of what follows: one thing after "a"/"an" or a mass noun,
+    // more after a plural.
+    const size_t after = best + row->found.size();
+    const TextView first = Letters_At(s, after);
+    // Only a thing that the English marks as counted or measured is sure:
+    // "cold" after "is" says how the place is ("Suomessa on kylmä").
+    static constexpr TextView kOne = U" a an one ";
+    static constexpr TextView kMore =
+        U" many several some few lots two three four five six seven eight nine ten hundreds thousands ";
+    const Text framed = U" " + Text(first) + U" ";
+    const bool one = kOne.find(framed) != TextView::npos;
+    const bool more = kMore.find(framed) != TextView::npos || (after < s.size() && Is_Digit(s[after]));
+    if (!one && !more) return;
+    const bool plural = more;
+    s.replace(best, row->found.size(), plural ? row->plural : row->singular);
+}
+
+}  // namespace quorva

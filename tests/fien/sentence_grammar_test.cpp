@@ -1,0 +1,170 @@
+// Whole Finnish sentences through the headless main window with the built
+// dictionary: agreement of the verb with its subject, relative clauses,
+// quantifiers with a pronoun, owners with a clitic, places before "on",
+// counted case phrases, articles and the pronoun of a known woman.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/built_dictionary_test.h"
+#include "shell/headless.h"
+
+namespace quorva {
+namespace {
+
+class SentenceGrammarTest : public testing_support::BuiltDictionaryTest {};
+
+// The English in lower case, its punctuation made blanks and each run of
+// blanks one, framed by blanks: a whole word or phrase of it is found as
+// " word ".
+std::string Words_Of(const Text& english) {
+    std::string words = " ";
+    for (char c : To_Utf8(LCase(english))) {
+        if (c == '.' || c == '?' || c == ',' || c == '!') c = ' ';
+        if (c != ' ' || words.back() != ' ') words += c;
+    }
+    return words.back() == ' ' ? words : words + " ";
+}
+
+struct Sentence_Case {
+    Text finnish;
+    const char* english;  // a phrase the translation holds, framed by blanks
+};
+
+void Expect_Phrases(const Sentence_Case* begin, const Sentence_Case* end) {
+    for (const Sentence_Case* c = begin; c != end; ++c) {
+        const Text english = Headless_Translate(c->finnish, false);
+        EXPECT_NE(Words_Of(english).find(c->english), std::string::npos)
+            << To_Utf8(c->finnish) << " -> " << To_Utf8(english) << ", expected" << c->english;
+    }
+}
+
+// A present whose third person is the bare stem ("syö", "juo", "vie") agrees
+// with a singular subject as the forms with a doubled vowel do; the same
+// stem after "ei" and as an imperative stays the base form. Verbs of state
+// take the simple present.
+TEST_F(SentenceGrammarTest, PresentAgreesWithSingularSubject) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Hän syö.", " he eats "},
+        {U"Se juo vettä.", " it drinks "},
+        {U"Hän vie kirjeen.", " he takes "},
+        {U"Hän syö leipää.", " he eats "},
+        {U"Poika syö.", " the boy is eating "},
+        {U"Hän ei syö.", " he does not eat "},
+        {U"Syö leipää!", " eat "},
+        {U"Syökö hän?", " does he eat "},
+        {U"Me syömme.", " we eat "},
+        {U"Hän asuu Turussa.", " he lives in turku "},
+        {U"He asuvat täällä.", " they live "},
+        {U"Tyttö muistaa sen.", " the girl remembers "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
+// A relative clause after a person opens with "who", or "whom" as an object
+// or after a preposition; after a thing it keeps "which". "tässä" and
+// "tuossa" with no noun after them are the place itself.
+TEST_F(SentenceGrammarTest, RelativeOfAPersonAndPlaceWords) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Mies, joka asuu tässä, on opettaja.", " the man who lives here "},
+        {U"Tunnen naisen, joka puhuu ruotsia.", " woman who speaks "},
+        {U"Lapset, jotka leikkivät pihalla, ovat iloisia.", " children who "},
+        {U"Opettaja, jonka tapasin, oli mukava.", " teacher whom i met "},
+        {U"Poika, jolle annoin kirjan, oli iloinen.", " boy to whom i gave "},
+        {U"Pekka, joka asuu Turussa, on opettaja.", " pekka who lives "},
+        {U"Talo, joka on tuolla, on vanha.", " the house which is "},
+        {U"Kirja, jonka luin, oli hyvä.", " the book which i read "},
+        {U"Odota tässä.", " wait here "},
+        {U"Tässä on kirja.", " here is a book "},
+        {U"Kissa nukkuu tuossa.", " there "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
+// A quantifier with the elative of a personal pronoun is one subject, "many
+// of us", and the verb takes the English number of the quantifier.
+TEST_F(SentenceGrammarTest, QuantifierOfAPronounIsOneSubject) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Moni meistä on nälkäinen.", " many of us are "},
+        {U"Moni heistä asuu kaupungissa.", " many of them live "},
+        {U"Jokainen meistä tietää sen.", " each of us knows "},
+        {U"Osa heistä lähti kotiin.", " some of them left "},
+        {U"Kaikki teistä ovat tervetulleita.", " all of you are "},
+        {U"Yksi heistä on lääkäri.", " one of them is "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
+// An owner or a subject pronoun with "-kin" or "-kaan" is the owner or the
+// subject, and the clause ends with "too" or "either"; an adjective and a
+// noun after "on" are a thing owned, not a state; the perfect and the
+// pluperfect of owning and of the states.
+TEST_F(SentenceGrammarTest, OwnersWithCliticsAndPerfects) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Minullakin on kissa.", " i have a cat too "},
+        {U"Meilläkin on auto.", " we have a car too "},
+        {U"Hänelläkään ei ole autoa.", " he does not have "},
+        {U"Hänelläkään ei ole autoa.", " either "},
+        {U"Hekin asuvat Oulussa.", " they live in oulu too "},
+        {U"Minulla on kylmä juoma.", " i have a cold drink "},
+        {U"Sinulla on kuuma tee.", " you have a hot "},
+        {U"Minulla on kylmä.", " cold "},
+        {U"Heillä on ollut kiire.", " they have been in a hurry "},
+        {U"Minulla on ollut kissa.", " i have had a cat "},
+        {U"Meillä oli ollut jano.", " we had been thirsty "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
+// A sentence that opens with a place and "on" says what is there with
+// "there is" or "there are"; a determiner in the place's case takes the
+// preposition once.
+TEST_F(SentenceGrammarTest, PlaceFirstSaysThereIs) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Kaikissa kouluissa on kirjasto.", " in all the schools there is a library "},
+        {U"Tässä kaupungissa on museo.", " in this city there is a museum "},
+        {U"Pöydällä on omena.", " on the table there is an apple "},
+        {U"Huoneessa on kolme tuolia.", " in the room there are three chairs "},
+        {U"Talossa oli kaksi ovea.", " there were two doors "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
+// A negated question of the perfect asks with "haven't" (an adjective after
+// "ole" keeps "aren't"); the noun of "Missä X on?" is the known subject; a
+// plural subject at the head of a perfect names known ones.
+TEST_F(SentenceGrammarTest, PerfectQuestionsAndKnownSubjects) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Etkö ole nähnyt häntä?", " haven't you seen "},
+        {U"Eikö hän ole lähtenyt?", " hasn't he left "},
+        {U"Eivätkö he ole lukeneet kirjaa?", " haven't they read "},
+        {U"Etkö ole väsynyt?", " aren't you tired "},
+        {U"Missä kissa on?", " where is the cat "},
+        {U"Missä avain oli?", " where was the key "},
+        {U"Pojat ovat lähteneet.", " the boys have left "},
+        {U"Opiskelijat olivat lukeneet kirjan.", " the students had read "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
+// Once a woman is the subject, "hän" is "she" and its other forms follow
+// for the rest of the text; a man's keep "his".
+TEST_F(SentenceGrammarTest, PronounFormsOfAWomanAcrossSentences) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Liisa on lääkäri. Hänen autonsa on sininen.", " her car is blue "},
+        {U"Liisa tuli kotiin. Annoin hänelle kirjan.", " to her "},
+        {U"Liisa on lääkäri. Hän asuu Oulussa. Hänen talonsa on iso.", " she lives in oulu her house "},
+        {U"Pekka on lääkäri. Hänen autonsa on sininen.", " his car is blue "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+}  // namespace quorva
