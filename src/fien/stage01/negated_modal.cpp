@@ -114,7 +114,8 @@ bool Negated_Modal_Verb() {
     }
 
     if (TargetIndex <= 2 || !Is_Word(S(-1), U" "sv)) return false;
-    const Text negative = LCase(S(-2));
+    thread_local Text negative;
+    Lower_Into(negative, S(-2));
     const Negative_Verb* person = Person_Of(negative);
     const Negated_Modal* modal = Modal_Of(word);
     if (person == nullptr || modal == nullptr) return false;
