@@ -120,7 +120,7 @@ bool Finnish_Last_Words(AnalyseContext& ctx) {
     }
     if (W == U"the"sv && S(1) == U" "sv) {
         SourceIndex += 2;
-        W = LCase(S(0));
+        Lower_Into(W, S(0));
     }
     if (W == HolmGenitive) {
         Emit(HolmSurname, 2);
@@ -197,7 +197,7 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx) {
     if (Found()) return AnalyseFlow::Closing;
     Look_Up_Word(0, U"");
     if (Found()) return AnalyseFlow::Closing;
-    W = LCase(S(0));
+    Lower_Into(W, S(0));
     ctx.SavedWord = W;
 
     // An acronym written in capitals with the genitive ":n".
@@ -243,7 +243,7 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx) {
     // Digits written in two tokens are one number.
     if (Ends_In_Digit(S(0)) && Is_Digit(Char_At(S(2), 1))) {
         S(0) = S(0) + S(2);
-        W = LCase(S(0));
+        Lower_Into(W, S(0));
         SourceIndex += 2;
     }
     if (Number_Of(W) > 0 && Right(S(0), 4) == U":lla"sv) {
@@ -285,7 +285,7 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx) {
     }
     if (Found()) return AnalyseFlow::Closing;
     PendingWord.clear();
-    W = LCase(S(0));
+    Lower_Into(W, S(0));
     if (Ends_In_Digit(W)) {
         Emit(W, 5);
         return AnalyseFlow::End;

@@ -64,10 +64,12 @@ bool Read_Entry_Line(TextView list, Text& line) {
     long position = 0;
     if (!Parse_Hex(First_Entry_Position_View(list), position)) return false;
     if (!Seek_Channel(kEntryChannel, position)) return false;
-    Text read;
+    // Read into one buffer kept between reads, then copied into `line`'s
+    // own room: no new text for an entry line of usual length.
+    thread_local Text read;
     if (!Line_Input(kEntryChannel, read)) return false;
     if (Len(read) > kLongestEntryLine) return false;
-    line = std::move(read);
+    line.assign(read);
     return true;
 }
 
@@ -93,7 +95,7 @@ void Read_Single_Entry(Text& wanted, Text& list) {
 
     // A failed read (entry file not open, position not hexadecimal or past
     // the end) is a miss: nothing is appended.
-    Text line;
+    thread_local Text line;
     if (Read_Entry_Line(list, line)) {
         const size_t semicolon = line.find(U';');
         if (semicolon != Text::npos) line.resize(semicolon);

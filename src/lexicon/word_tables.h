@@ -4,11 +4,43 @@
 // phrases and the given-name lists. Built once per run by Load_Word_Tables.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/list_text.h"
 #include "runtime/safe_array.h"
 #include "runtime/text.h"
 
 namespace quorva {
+
+// A safe array of texts that counts its edits: every call that may write
+// (ReDim, Clear, taking a writable element) moves the count, reading through
+// a const array does not. The stem probes keep an index of each stem table
+// and read it again only when the count has moved, so a table edited in
+// place (the tests do that) is seen at the next probe. A writable element
+// must be written at once, not kept and written after a later probe.
+class EditCountedTexts {
+  public:
+    void ReDim(long upper) {
+        ++edits_;
+        items_.ReDim(upper);
+    }
+    void Clear() {
+        ++edits_;
+        items_.Clear();
+    }
+    long UBound() const { return items_.UBound(); }
+    Text& operator[](long i) {
+        ++edits_;
+        return items_[i];
+    }
+    const Text& operator[](long i) const { return items_[i]; }
+    // Moves on every edit; never 0.
+    uint64_t Edits() const { return edits_; }
+
+  private:
+    SafeArray<Text> items_;
+    uint64_t edits_ = 1;
+};
 
 // Element n (0..3000): "#form1#...#form9#", the paradigm of ParadigmEndings
 // slot n; elements from 1951 belong to ParadigmEndings5 slot n - 1950.
@@ -20,8 +52,8 @@ extern Text ParadigmEndings5;
 // Element 2 (0..2): runs of "/" ending "#" form "#" ... six forms.
 extern SafeArray<Text> VerbFormTables;
 // Element k (0..10): pairs "/" form-ending "#" base-ending of probe mode k.
-extern SafeArray<Text> NounStemTables;
-extern SafeArray<Text> VerbStemTables;
+extern EditCountedTexts NounStemTables;
+extern EditCountedTexts VerbStemTables;
 // Entries "*" base "#" past "," past participle "%".
 extern ListText IrregularVerbs;
 // Where IrregularVerbs holds `form` as a simple past ("#" form ","), as a past

@@ -83,8 +83,10 @@ void LCase_Char(Text& s, long p) {
 
 double Numeric_Value(TextView s) {
     // Only a decimal number counts: a token such as "&Hello" is a word.
-    Text t = LTrim(s);
-    if (Starts_With(t, U"&")) return 0;
+    const size_t first = s.find_first_not_of(U' ');
+    if (first == TextView::npos) return 0;
+    const TextView t = s.substr(first);
+    if (t.front() == U'&') return 0;
     return Val(t);
 }
 

@@ -8,7 +8,7 @@ namespace quorva {
 
 void Add_Target_Slot(TextArg text) {
     TargetIndex += 1;
-    TargetWords[TargetIndex] = Text(text);
+    TargetWords[TargetIndex].assign(text);
 }
 
 void Set_Code_At(long i, TextArg code) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dictionary/index_directory.h"
@@ -469,7 +470,7 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
         Text form, baseEnding;
     };
     std::vector<Pair> pairs;
-    const Text& table = NounStemTables[3];
+    const Text& table = std::as_const(NounStemTables)[3];
     for (long slash = InStr(table, U"/"); slash > 0;) {
         const long hash = InStr(slash + 1, table, U"#");
         if (hash == 0) break;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -72,7 +71,8 @@ bool Cut_Word(long cut, TextView ending) {
 // one length after another) in a table of hundreds: each form is found by
 // one hash probe of `firsts`, which holds the first pair of every form.
 struct StemTableIndex {
-    Text table;  // the table the index was read from
+    Text table;          // the table the index was read from
+    uint64_t edits = 0;  // the edit count of the tables when it was read
     std::vector<std::pair<TextView, size_t>> forms;
     struct First {
         uint32_t hash = 0;
@@ -133,9 +133,10 @@ struct StemTableIndex {
     }
 };
 
-std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table) {
+std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table, uint64_t edits) {
     auto index = std::make_shared<StemTableIndex>();
     index->table = table;
+    index->edits = edits;
     const TextView text = index->table;
     for (size_t slash = text.find(U'/'); slash != TextView::npos; slash = text.find(U'/', slash + 1)) {
         const size_t hash = text.find(U'#', slash + 1);
@@ -147,16 +148,11 @@ std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table) {
     return index;
 }
 
-bool Same_Text(const Text& a, const Text& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Char)) == 0;
-}
-
-// The index of `table`, kept per table slot. The tables are set when the
-// word tables load; the index is read again whenever the table in the slot is
-// not the one it was read from (compared whole on every pass).
+// The index of element `mode` of `tables`, kept per table slot. It is read
+// again when the tables have been edited since it was read.
 std::shared_ptr<const StemTableIndex> Index_Of(std::shared_ptr<const StemTableIndex>& slot,
-                                               const Text& table) {
-    if (!slot || !Same_Text(slot->table, table)) slot = Read_Stem_Table(table);
+                                               const EditCountedTexts& tables, long mode) {
+    if (!slot || slot->edits != tables.Edits()) slot = Read_Stem_Table(tables[mode], tables.Edits());
     return slot;
 }
 
@@ -170,10 +166,10 @@ std::shared_ptr<const StemTableIndex> NounTableIndexes[11];
 // otherwise. `yield_each` yields to the window after every table search (each
 // pair found, and the end of the pairs of a length).
 template <typename AcceptFn>
-bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_text, const Text& c, long from,
-                long to, bool cut_only_when_longer, bool yield_each, AcceptFn accept) {
+bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTexts& tables, long mode,
+                const Text& c, long from, long to, bool cut_only_when_longer, bool yield_each, AcceptFn accept) {
     if (from > to) return false;
-    const std::shared_ptr<const StemTableIndex> index = Index_Of(slot, table_text);
+    const std::shared_ptr<const StemTableIndex> index = Index_Of(slot, tables, mode);
     const Text& table = index->table;
     long length = Len(c);
     Text form_key;
@@ -357,7 +353,7 @@ void Try_Verb_Stem(long mode, long cut, TextView ending) {
     if (mode >= 1 && mode <= 7) {
         Window window = kVerbWindows[mode];
         long to = std::min(window.to, Len(c));
-        if (Table_Pass(VerbTableIndexes[mode], VerbStemTables[mode], c, window.from, to, false, true,
+        if (Table_Pass(VerbTableIndexes[mode], VerbStemTables, mode, c, window.from, to, false, true,
                        [] { return Accept_Class(3); })) {
             Verb_Mode_Effect(mode);
         }
@@ -431,7 +427,7 @@ void Try_Noun_Stem(long mode, long cut, TextView ending) {
         if (WordClass == 5 && Is_Capitalised(S(0)) && TargetIndex > 2) return Accept(false);
         return true;
     };
-    if (!Table_Pass(NounTableIndexes[mode], NounStemTables[mode], c, window.from, to, true, false, accept)) {
+    if (!Table_Pass(NounTableIndexes[mode], NounStemTables, mode, c, window.from, to, true, false, accept)) {
         LookupWord = original;
         return;
     }

@@ -62,7 +62,9 @@ bool Possessive_Probe() {
 }
 
 double Value_Skipping_Blanks(TextView s) {
-    Text digits;
+    // One buffer for every call: the text is read at once.
+    thread_local Text digits;
+    digits.clear();
     for (Char c : s)
         if (c != U' ') digits += c;
     return Val(digits);

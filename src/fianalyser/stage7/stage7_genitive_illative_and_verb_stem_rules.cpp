@@ -58,7 +58,7 @@ bool Illative_And_Elative_Rules() {
         }
         if (Probe(3, U"nen")) return true;
     }
-    if (TargetIndex > 1 && InList(LCase(T(-1)), NumberWords) && Noun_Stem_Probe(7, 0)) return true;
+    if (TargetIndex > 1 && In_List_Lower(T(-1), NumberWords) && Noun_Stem_Probe(7, 0)) return true;
     if (Tail_In(3, U" maa mää ") && Probe(1, U"ta")) return true;
     if (Tail_In(4, U" riin siin ")) {
         if (Probe(2)) PendingWord = U"to";

@@ -28,10 +28,10 @@ bool Weigh_Plural_Evidence(Stage7Word& word) {
     if (Tail_In(5, U" uivat oivat yivät öivät ")) PluralSubject = 1;
     if (PluralSubject > 0 || PrevPlural > 0) word.PluralEvidence = 1;
     if (TargetIndex > 1 && Right(S(-2), 1) == U"n"sv && Gen(-1) > 0) word.PluralEvidence = 0;
-    if (SourceIndex > 4 && LCase(S(-4)) == U"ja"sv) word.PluralEvidence = 1;
+    if (SourceIndex > 4 && Lower_Is(S(-4), U"ja")) word.PluralEvidence = 1;
     if (SourceIndex < 3) word.PluralEvidence = 0;
     if (TargetIndex > 1) {
-        if (InList(LCase(T(-1)), U" these those they ")) word.PluralEvidence = 2;
+        if (In_List_Lower(T(-1), U" these those they ")) word.PluralEvidence = 2;
         if (S(-2) == U"kaikki"sv) word.PluralEvidence = 2;
         if (Gen(-1) > 0 && Probe(1)) {
             if (WordClass != 3) return true;

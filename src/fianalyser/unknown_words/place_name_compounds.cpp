@@ -3,7 +3,8 @@
 // and missing from the dictionary, such a word is the name of one place, not
 // "Pää Lake" or "Suvi Bay": it goes through as the name in its base form,
 // with its case ending turned into the preposition before it.
-#include <vector>
+#include <initializer_list>
+#include <iterator>
 
 #include "fianalyser/unknown_words/unknown_word_steps.h"
 #include "sentence/slots.h"
@@ -56,31 +57,35 @@ bool Place_Name_Compound(const UnknownWordWork& w) {
     const Text& word = w.WholeWord;
     for (const PlaceWord& place : kPlaceWords) {
         const bool back = Back_Vowels(place.base);
-        // Every form the name can take: the base form, the illative and the
-        // forms on the weak stem.
-        struct Form {
-            Text letters;
-            TextView preposition;
-        };
-        std::vector<Form> forms = {{Text(place.base), U""},
-                                   {Text(place.strong) + Text(1, place.strong.back()) + U"n", U"to"}};
-        for (const CaseEnding& ending : kEndings) {
-            TextView preposition = ending.preposition;
-            if (preposition == U"at" && !place.water) preposition = U"in";
-            forms.push_back({Text(place.weak) + Text(back ? ending.back : ending.front), preposition});
-        }
-        for (const Form& form : forms) {
+        // Every form the name can take, in this order: the base form, the
+        // illative and the forms on the weak stem.
+        const auto try_form = [&](std::initializer_list<TextView> parts, TextView preposition) {
+            // A form is a stem and an ending: it fits the buffer.
+            Char buffer[16];
+            size_t length = 0;
+            for (TextView part : parts)
+                for (Char c : part)
+                    if (length < std::size(buffer)) buffer[length++] = c;
+            const TextView letters(buffer, length);
             // The first part holds at least two letters of its own.
-            if (word.size() < form.letters.size() + 2 || !word.ends_with(form.letters)) continue;
-            const size_t first = word.size() - form.letters.size();
+            if (word.size() < letters.size() + 2 || !word.ends_with(letters)) return false;
+            const size_t first = word.size() - letters.size();
             Write_Slot(Left(w.Token, static_cast<long>(first)) + Text(place.base));
             WordClass = 2;
             Headword = LCase(T(0));
-            if (form.preposition == U"'s")
+            if (preposition == U"'s")
                 GenitiveFlags[TargetIndex] = 1;
-            else if (!form.preposition.empty())
-                PendingWord = Text(form.preposition);
+            else if (!preposition.empty())
+                PendingWord = Text(preposition);
             return true;
+        };
+        if (try_form({place.base}, U"")) return true;
+        const Char doubled[] = {place.strong.back()};
+        if (try_form({place.strong, TextView(doubled, 1), U"n"}, U"to")) return true;
+        for (const CaseEnding& ending : kEndings) {
+            TextView preposition = ending.preposition;
+            if (preposition == U"at" && !place.water) preposition = U"in";
+            if (try_form({place.weak, back ? ending.back : ending.front}, preposition)) return true;
         }
     }
     return false;

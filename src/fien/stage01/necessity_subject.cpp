@@ -85,7 +85,7 @@ bool Necessity_With_Genitive_Subject() {
     // mielestäni täytyy"), or after the negative verb ("minun ei tarvitse").
     if (!Is_Word(S(-1), U" "sv)) return false;
     const bool negated =
-        LCase(S(-2)) == U"ei"sv && Code(-2) == U"78"sv && TargetIndex > 4 && Is_Word(S(-3), U" "sv);
+        Lower_Is(S(-2), U"ei") && Code(-2) == U"78"sv && TargetIndex > 4 && Is_Word(S(-3), U" "sv);
     const Necessity_Verb* verb = Necessity_Of_Word(negated);
     if (verb == nullptr) return false;
     const long k = negated ? -4 : -2;
@@ -96,7 +96,7 @@ bool Necessity_With_Genitive_Subject() {
     const Subject_Pronoun* found = nullptr;
     for (const auto& row : kSubjectPronouns)
         if (lower == row.possessive) found = &row;
-    const bool whose = lower == U"whose"sv && LCase(S(k)) == U"kenen"sv;
+    const bool whose = lower == U"whose"sv && Lower_Is(S(k), U"kenen");
     if (found != nullptr && (Code(k) == U"98"sv || whose)) {
         subject = Is_Capitalised(subject) || found->subject == U"I"sv
                       ? UCase(Left(found->subject, 1)) + Mid(Text(found->subject), 2)

@@ -96,7 +96,10 @@ bool Negated_Modal_Verb() {
     // Every form of the tables begins with one of these letters: most words
     // are passed over without a copy.
     if (TextView(U"eEvVoOhHsS").find(SourceWord[0]) == TextView::npos) return false;
-    const Text word = LCase(SourceWord);
+    // The lowered word in one buffer kept between calls.
+    thread_local Text lowered;
+    Lower_Into(lowered, SourceWord);
+    const Text& word = lowered;
     // The negative verb and the modal joined into one token ("en voi").
     if (const long blank = First_Blank(word); blank > 0) {
         const Negative_Verb* person = Person_Of(Left(word, blank - 1));
@@ -111,7 +114,8 @@ bool Negated_Modal_Verb() {
     }
 
     if (TargetIndex <= 2 || !Is_Word(S(-1), U" "sv)) return false;
-    const Text negative = LCase(S(-2));
+    thread_local Text negative;
+    Lower_Into(negative, S(-2));
     const Negative_Verb* person = Person_Of(negative);
     const Negated_Modal* modal = Modal_Of(word);
     if (person == nullptr || modal == nullptr) return false;
