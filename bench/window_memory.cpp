@@ -6,7 +6,12 @@
 // the program prints the time so far, the CPU time and the process's peak
 // and current resident memory; the typing also its time a key.
 //
-//   QT_QPA_PLATFORM=offscreen bench_window_memory [--en-fi] [--set] [--resize] INPUT
+//   QT_QPA_PLATFORM=offscreen bench_window_memory [--en-fi] [--set] [--resize] [--save FILE] INPUT
+//
+// With --save the right pane's text right after Translate is written to FILE
+// as UTF-8 with LF line ends, the form the headless filter writes, so that the
+// window's translation of a long text can be compared byte for byte with the
+// filter's (`quorva --headless < INPUT`).
 //
 // INPUT is lines:N (N distinct made-up words, one to a line), line:BYTES (one
 // line of distinct words of at least BYTES bytes) or a UTF-8 file. Without
@@ -88,7 +93,7 @@ Text Input_Text(const std::string& input, bool english) {
 
 int main(int argc, char** argv) {
     bool english = false, set = false, resize = false;
-    std::string input;
+    std::string input, save;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--en-fi") == 0)
             english = true;
@@ -96,12 +101,14 @@ int main(int argc, char** argv) {
             set = true;
         else if (std::strcmp(argv[i], "--resize") == 0)
             resize = true;
+        else if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc)
+            save = argv[++i];
         else
             input = argv[i];
     }
     if (input.empty()) {
         std::fprintf(stderr,
-                     "usage: bench_window_memory [--en-fi] [--set] [--resize] lines:N | line:BYTES | FILE\n");
+                     "usage: bench_window_memory [--en-fi] [--set] [--resize] [--save FILE] lines:N | line:BYTES | FILE\n");
         return 2;
     }
     Set_Up_Folders(QUORVA_PROGRAM_DIR);
@@ -138,6 +145,11 @@ int main(int argc, char** argv) {
         Click(front.Widget_Of(Form1.Label1[4]));
         QApplication::processEvents();
         Report("translated");
+        if (!save.empty()) {
+            std::string bytes = To_Utf8(Form1.Text1[1].Text);
+            std::erase(bytes, '\r');
+            std::ofstream(save, std::ios::binary) << bytes;
+        }
         for (auto* pane : {left, right})
             pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
         QApplication::processEvents();

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "driver/translate.h"
+#include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 #include "sentence/unknown_word_list.h"
 #include "ui/services.h"
@@ -324,4 +326,53 @@ TEST(Headless, UnknownWordListStopsAtItsBound) {
     EXPECT_EQ(Form1.Combo1.ListCount(), kMostUnknownWordsListed);
     EXPECT_EQ(Len(result) - Len(Replace(result, CRLF, U"")), 2 * words);
     EXPECT_TRUE(ui.Boxes.empty());
+}
+
+namespace {
+// Asks the run to stop once the window's second piece is into its second
+// sentence, as the Stop command does from a yield.
+void Stop_In_The_Second_Piece() {
+    if (PieceStartInPane > 0 && SentenceIndex >= 1) InterruptRequest = 1;
+}
+}  // namespace
+
+// Stop while the window translates a large pane in pieces: the translation
+// so far stays, the pieces not yet reached follow as the left pane has them,
+// every line keeps its place, no run is left marked as going on, and the
+// next Translate runs over the whole pane again.
+TEST(Headless, StopInAPaneTranslatedInPiecesKeepsTheRestAsItStands) {
+    ScopedScriptedUi ui;
+    SmallPieces small_pieces;
+    const Text text = Long_Text({U"Minulla on koira."}, {U"Kissa nukkui sohvalla."}, U"\r\n", 20000);
+    const Text whole = Translated_In_One_Run(text, false);
+    const size_t second = Piece_End(text, 0).end;
+    const size_t third = Piece_End(text, second).end;
+    ASSERT_LT(third, text.size());
+    auto lines = [](const Text& t) { return std::count(t.begin(), t.end(), U'\n'); };
+
+    Form1.Text1[0].Text = text;
+    Form1.Text1[1].Text.clear();
+    Set_Yield_Handler(Stop_In_The_Second_Piece);
+    Form1.Translate_Now();
+    Set_Yield_Handler(nullptr);
+    const Text& stopped = Form1.Text1[1].Text;
+    EXPECT_TRUE(Form1.Text1[0].Text == text);
+    EXPECT_EQ(TranslationRunning, 0);
+    // The first piece and the first sentence of the second are translated as
+    // one run translates them; the pieces not reached are the left pane's text.
+    ASSERT_GE(stopped.size(), text.size() - third);
+    EXPECT_EQ(First_Difference(stopped.substr(stopped.size() - (text.size() - third)), text.substr(third)), "");
+    const size_t translated_lines = lines(text.substr(0, second)) + 1;
+    const size_t at = [&] {
+        size_t p = 0;
+        for (size_t n = 0; n < translated_lines; ++n)
+            p = stopped.find(CRLF, p) + 2;
+        return p;
+    }();
+    EXPECT_EQ(First_Difference(stopped.substr(0, at), whole.substr(0, at)), "");
+    EXPECT_EQ(lines(stopped), lines(text));
+
+    Form1.Text1[1].Text.clear();
+    Form1.Translate_Now();
+    EXPECT_EQ(First_Difference(Form1.Text1[1].Text, whole), "");
 }
