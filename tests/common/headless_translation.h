@@ -2,6 +2,7 @@
 // or more lines with the data the build wrote.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -39,6 +40,19 @@ inline bool Program_Built() {
     namespace fs = std::filesystem;
     const fs::path dir = QUORVA_PROGRAM_DIR;
     return fs::exists(dir / "quorva") && fs::exists(dir / "Finnish.db") && fs::exists(dir / "English.db");
+}
+
+// A sentence and what its translation must and must not hold.
+struct TranslationCase {
+    const char* source;
+    const char* wanted;     // must stand in the translation
+    const char* forbidden;  // must not
+};
+
+inline void Expect_Translation(const TranslationCase& c, bool english_to_finnish = false) {
+    const std::string out = Headless_Translation(c.source, english_to_finnish);
+    EXPECT_NE(out.find(c.wanted), std::string::npos) << c.source << " -> " << out;
+    EXPECT_EQ(out.find(c.forbidden), std::string::npos) << c.source << " -> " << out;
 }
 
 }  // namespace quorva::testing_support

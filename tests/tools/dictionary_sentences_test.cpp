@@ -22,9 +22,7 @@ struct Case {
 };
 
 void Check(const Case& c) {
-    const std::string out = Headless_Translation(c.source, c.english_to_finnish);
-    EXPECT_NE(out.find(c.wanted), std::string::npos) << c.source << " -> " << out;
-    EXPECT_EQ(out.find(c.forbidden), std::string::npos) << c.source << " -> " << out;
+    quorva::testing_support::Expect_Translation({c.source, c.wanted, c.forbidden}, c.english_to_finnish);
 }
 
 TEST(DictionarySentences, PhrasesDoNotSwallowTheLiteralReading) {

@@ -9,19 +9,12 @@
 
 namespace {
 
-using quorva::testing_support::Headless_Translation;
 using quorva::testing_support::Program_Built;
 
-struct Case {
-    const char* source;
-    const char* wanted;     // must stand in the translation
-    const char* forbidden;  // must not
-};
+using Case = quorva::testing_support::TranslationCase;
 
 void Check(const Case& c) {
-    const std::string out = Headless_Translation(c.source, false);
-    EXPECT_NE(out.find(c.wanted), std::string::npos) << c.source << " -> " << out;
-    EXPECT_EQ(out.find(c.forbidden), std::string::npos) << c.source << " -> " << out;
+    quorva::testing_support::Expect_Translation(c);
 }
 
 TEST(VerbFormsAndMainSenses, VerbFormsReadAsTheirVerb) {

@@ -65,6 +65,25 @@ const Voikko& Loaded_Voikko() {
     return voikko;
 }
 
+// The loaded library when it has the analysis functions; null, with
+// `problem` set, otherwise.
+const Voikko* Analysing_Voikko(std::string& problem) {
+    const Voikko& voikko = Loaded_Voikko();
+    if (!voikko.analyze || !voikko.free_analyses || !voikko.value || !voikko.free_value) {
+        problem = voikko.problem.empty() ? "libvoikko.so.1 lacks the analysis functions" : voikko.problem;
+        return nullptr;
+    }
+    return &voikko;
+}
+
+// The value of `key` in one analysis, empty when it has none.
+std::string Analysis_Value(const Voikko& voikko, void* analysis, const char* key) {
+    char* v = voikko.value(analysis, key);
+    std::string s = v ? v : "";
+    if (v) voikko.free_value(v);
+    return s;
+}
+
 }  // namespace
 
 Finnish_Spelling Voikko_Spelling(std::string& problem) {
@@ -80,21 +99,13 @@ Finnish_Spelling Voikko_Spelling(std::string& problem) {
 }
 
 Finnish_Spelling Voikko_Bare_Noun_Test(std::string& problem) {
-    const Voikko& voikko = Loaded_Voikko();
-    if (!voikko.analyze || !voikko.free_analyses || !voikko.value || !voikko.free_value) {
-        problem = voikko.problem.empty() ? "libvoikko.so.1 lacks the analysis functions" : voikko.problem;
-        return {};
-    }
-    return [&voikko](TextView word) {
+    const Voikko* loaded = Analysing_Voikko(problem);
+    if (!loaded) return {};
+    return [&voikko = *loaded](TextView word) {
         std::wstring w(word.begin(), word.end());
         void** analyses = voikko.analyze(voikko.handle, w.c_str());
         if (!analyses) return false;
-        auto value = [&](void* analysis, const char* key) {
-            char* v = voikko.value(analysis, key);
-            std::string s = v ? v : "";
-            if (v) voikko.free_value(v);
-            return s;
-        };
+        auto value = [&](void* analysis, const char* key) { return Analysis_Value(voikko, analysis, key); };
         bool any = false, all_nouns = true;
         for (void** a = analyses; *a; ++a) {
             any = true;
@@ -111,23 +122,13 @@ Finnish_Spelling Voikko_Bare_Noun_Test(std::string& problem) {
 }
 
 std::function<Text(TextView)> Voikko_Base_Form(std::string& problem) {
-    const Voikko& voikko = Loaded_Voikko();
-    if (!voikko.analyze || !voikko.free_analyses || !voikko.value || !voikko.free_value) {
-        problem = voikko.problem.empty() ? "libvoikko.so.1 lacks the analysis functions" : voikko.problem;
-        return {};
-    }
-    return [&voikko](TextView word) {
+    const Voikko* loaded = Analysing_Voikko(problem);
+    if (!loaded) return {};
+    return [&voikko = *loaded](TextView word) {
         std::wstring w(word.begin(), word.end());
         void** analyses = voikko.analyze(voikko.handle, w.c_str());
         if (!analyses) return Text();
-        Text base;
-        if (*analyses) {
-            char* v = voikko.value(*analyses, "BASEFORM");
-            if (v) {
-                base = From_Utf8(v);
-                voikko.free_value(v);
-            }
-        }
+        const Text base = *analyses ? From_Utf8(Analysis_Value(voikko, *analyses, "BASEFORM")) : Text();
         voikko.free_analyses(analyses);
         return base;
     };
