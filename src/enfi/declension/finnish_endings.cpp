@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dictionary/index_directory.h"
+#include "runtime/fast_find.h"
 #include "enfi/declension/finnish_ending_index.h"
 #include "enfi/declension/finnish_ending_rows.h"
 #include "lexicon/names_config.h"
@@ -35,13 +36,22 @@ Text Finnish_Headword_Classes(const Text& word) {
     const long bucket = Bucket_Of_Key(IndexLanguage::Finnish, Index_Key_Of_Word(word));
     if (bucket <= 0 || bucket > kMaxIndexBuckets) return Text();
     const Text& lines = Index_Bucket_Lines(IndexLanguage::Finnish, bucket);
-    const Text head = word + U";";
-    size_t at = Starts_With(lines, head) ? 0 : lines.find(U"\n" + head);
+    // The line "word;..." at the start of the bucket or after a line break;
+    // the compound rules ask this for every part of a word, so the search
+    // goes through the wide compare.
+    Text head;
+    head.reserve(word.size() + 2);
+    head += U'\n';
+    head += word;
+    head += U';';
+    const TextView line_head = TextView(head).substr(1);
+    const bool first = Starts_With(lines, line_head);
+    size_t at = first ? 0 : Find_Text(lines, TextView(head));
     if (at == Text::npos) return Text();
-    if (at > 0) ++at;
+    if (!first) ++at;  // past the line break
     const size_t end = std::min(lines.find(U'\n', at), lines.size());
     Text classes;
-    for (size_t i = at + head.size(); i + 1 < end; ++i)
+    for (size_t i = at + line_head.size(); i + 1 < end; ++i)
         if (lines[i] == U':' && Is_Digit(lines[i + 1])) classes += lines[i + 1];
     return classes;
 }
