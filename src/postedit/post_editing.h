@@ -32,6 +32,18 @@ void Fix_Translate_Verb();
 // "who", or "whom" as an object or after a preposition, in a sentence whose
 // source holds a relative pronoun. A step of Polish_English.
 void Who_For_Persons(Text& s);
+// No comma before "that" where the source opens a clause with "että" ("He
+// said that ..."; "therefore, that" reads "because"). A step of
+// Polish_English.
+void Commas_Before_That_Clauses(Text& s);
+// A relative clause after a common noun tells which thing is meant: no
+// commas around it ("The book which is on the table is mine"). After a name
+// or a pronoun the commas stay. A step of Polish_English, after
+// Who_For_Persons.
+void Restrictive_Relative_Clauses(Text& s);
+// "during the year 1990" from "vuonna 1990" becomes "in 1990". A step of
+// Polish_English.
+void In_A_Numbered_Year(Text& s);
 // A sentence that opens with a place and a form of "be" or "have" whose
 // source opens with the place's case and "on" ("Huoneessa on kaksi ikkunaa")
 // says "there is" or "there are" after the place; a determiner in the
