@@ -492,6 +492,8 @@ void Polish_English() {
     Commas_Before_That_Clauses(s);
     Restrictive_Relative_Clauses(s);
     In_A_Numbered_Year(s);
+    Verb_Prepositions(s);
+    Base_Form_After_Auxiliary(s);
     There_Is_After_A_Place(s);
     if (preparation::QuestionVerbMoved) The_Subject_Of_A_Moved_Verb(s);
     The_Before_A_Known_Plural_Subject(s);

@@ -44,6 +44,14 @@ void Restrictive_Relative_Clauses(Text& s);
 // "during the year 1990" from "vuonna 1990" becomes "in 1990". A step of
 // Polish_English.
 void In_A_Numbered_Year(Text& s);
+// The preposition of a Finnish case after a verb becomes the English verb's
+// own ("told to the press": told the press; "participated to": in), and
+// the allative after the object of a verb of placing "on" ("put the book
+// on the table"). A step of Polish_English.
+void Verb_Prepositions(Text& s);
+// The base form after "does", "did" or a modal and "he", "she" or "it"
+// ("Does he have children?"). A step of Polish_English.
+void Base_Form_After_Auxiliary(Text& s);
 // A sentence that opens with a place and a form of "be" or "have" whose
 // source opens with the place's case and "on" ("Huoneessa on kaksi ikkunaa")
 // says "there is" or "there are" after the place; a determiner in the

@@ -92,5 +92,42 @@ TEST_F(ClauseStructureTest, YearAfterVuonnaIsIn) {
     Expect_Clauses(std::begin(cases), std::end(cases));
 }
 
+// The preposition of a Finnish case after a verb is the English verb's own,
+// and the surface after a verb of placing takes "on".
+TEST_F(ClauseStructureTest, VerbsTakeTheirOwnPreposition) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Clause_Case cases[] = {
+        {U"Hän asetti kirjan pöydälle.", "the book on the table", "to the table"},
+        {U"Hän laittoi lasin pöydälle.", "on the table", "to the table"},
+        {U"Hän kertoi poliisille, että peli oli hyvä.", "told the police", "told to"},
+        {U"Hän vastasi kysymykseen.", "answered the question", "answered to"},
+        {U"Hän nauttii elämästä.", "enjoying", "from"},
+    };
+    Expect_Clauses(std::begin(cases), std::end(cases));
+}
+
+// Questions with a conditional, a past modal or an adessive owner: the
+// English modal and the base form after its subject.
+TEST_F(ClauseStructureTest, ConditionalAndPastQuestions) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Clause_Case cases[] = {
+        {U"Olisitko valmis?", "Would you be ready?", ""},
+        {U"Olisimmeko valmiita?", "Would we be ready?", ""},
+        {U"Olisivatko he valmiita?", "Would they be ready?", ""},
+        {U"Olisiko sinulla aikaa?", "Would you have time?", ""},
+        {U"Pitäisikö minun lähteä?", "Should I leave?", ""},
+        {U"Pitäisikö meidän lähteä?", "Should we leave?", ""},
+        {U"Saisinko kahvia?", "Could I have coffee?", ""},
+        {U"Osasitko vastata?", "Could you answer?", ""},
+        {U"Haluaisitko tulla?", "Would you like to come?", ""},
+        {U"Voivatko he tulla?", "Can they come?", ""},
+        {U"Osaavatko he uida?", "Can they swim?", ""},
+        {U"Oliko hänellä auto?", "Did he have a car?", ""},
+        {U"Oliko heillä aikaa?", "Did they have time?", ""},
+        {U"Onko hänellä lapsia?", "Does he have children?", ""},
+    };
+    Expect_Clauses(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace quorva
