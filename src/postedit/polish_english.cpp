@@ -494,6 +494,10 @@ void Polish_English() {
     In_A_Numbered_Year(s);
     Verb_Prepositions(s);
     Base_Form_After_Auxiliary(s);
+    No_Preposition_Before_A_Subject(s);
+    Demonstrative_Of_A_Genitive(s);
+    Independent_Possessive_Predicate(s);
+    Win_Or_Beat(s);
     There_Is_After_A_Place(s);
     if (preparation::QuestionVerbMoved) The_Subject_Of_A_Moved_Verb(s);
     The_Before_A_Known_Plural_Subject(s);

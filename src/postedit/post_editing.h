@@ -52,6 +52,19 @@ void Verb_Prepositions(Text& s);
 // The base form after "does", "did" or a modal and "he", "she" or "it"
 // ("Does he have children?"). A step of Polish_English.
 void Base_Form_After_Auxiliary(Text& s);
+// No "to" before a subject pronoun ("To they were told": they were told).
+// A step of Polish_English.
+void No_Preposition_Before_A_Subject(Text& s);
+// "This the roof of house" from "Tämän talon katto" becomes "The roof of
+// this house". A step of Polish_English.
+void Demonstrative_Of_A_Genitive(Text& s);
+// "The book is my." becomes "The book is mine." (also yours, ours,
+// theirs). A step of Polish_English.
+void Independent_Possessive_Predicate(Text& s);
+// "beat" of "voittaa" becomes "won", "wins" or "winning" where no rival
+// follows ("He won the game", "He won and got the victory"). A step of
+// Polish_English.
+void Win_Or_Beat(Text& s);
 // A sentence that opens with a place and a form of "be" or "have" whose
 // source opens with the place's case and "on" ("Huoneessa on kaksi ikkunaa")
 // says "there is" or "there are" after the place; a determiner in the

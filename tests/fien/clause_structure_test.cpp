@@ -129,5 +129,31 @@ TEST_F(ClauseStructureTest, ConditionalAndPastQuestions) {
     Expect_Clauses(std::begin(cases), std::end(cases));
 }
 
+// Faults of word order and word form in whole clauses: a demonstrative in
+// the genitive before a genitive chain, a genitive pronoun as the
+// predicate, the past passive of a verb with the weak grade "nn" and an
+// allative pronoun before a passive as its subject, and "voittaa" alone or
+// with what is won against "voittaa" with a rival.
+TEST_F(ClauseStructureTest, GenitivesPassivesAndWinning) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Clause_Case cases[] = {
+        {U"Tämän talon katto on punainen.", "The roof of this house is red.", ""},
+        {U"Tuon miehen auto on uusi.", "The car of that man is new.", ""},
+        {U"Kirja on minun.", "The book is mine.", ""},
+        {U"Auto oli heidän, mutta nyt se on meidän.", "was theirs, but now it is ours.", ""},
+        {U"Onko tämä sinun?", "Is this yours?", ""},
+        {U"Se on minun kirjani.", "my book", "mine"},
+        {U"Lupa annettiin.", "was given", "annettiin"},
+        {U"Heleniukselle annettiin palkinto.", "was given", "nnettiin"},
+        {U"Heille kerrottiin asiasta.", "They were told", "To they"},
+        {U"Hän voitti ja sai voiton.", "He won and got the victory.", ""},
+        {U"Hän voitti pelin.", "He won the game.", ""},
+        {U"Suomi voitti Ruotsin.", "beat Sweden", "won"},
+        {U"Me voitimme maailmanmestarit.", "beat the world champions", "won"},
+        {U"Se voitaisiin estää.", "", "won"},
+    };
+    Expect_Clauses(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace quorva
