@@ -32,6 +32,71 @@ void Expect_Clauses(const Clause_Case* begin, const Clause_Case* end) {
     }
 }
 
+// Every local, object and owner case of the personal pronouns in a
+// sentence of its own, after a verb or an object noun as real text has them:
+// the pronoun keeps its place and its preposition, and an adessive inside
+// the sentence owns what follows.
+TEST_F(ClauseStructureTest, PersonalPronounCasesInSentences) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Clause_Case cases[] = {
+        {U"Se on minun talo.", "It is my house.", ""},
+        {U"Hän näki minut.", "He saw me.", ""},
+        {U"Hän rakastaa minua.", "He loves me.", ""},
+        {U"Vika on minussa.", "The fault is in me.", ""},
+        {U"Hän puhui minusta.", "He spoke about me.", ""},
+        {U"Hän luottaa minuun.", "He trusts in me.", ""},
+        {U"Nyt minulla on auto.", "Now I have a car.", ""},
+        {U"Hän otti kirjan minulta.", "He took the book from me.", ""},
+        {U"Hän antoi kirjan minulle.", "He gave the book to me.", ""},
+        {U"Se on sinun talo.", "It is your house.", ""},
+        {U"Hän näki sinut.", "He saw you.", ""},
+        {U"Hän rakastaa sinua.", "He loves you.", ""},
+        {U"Vika on sinussa.", "The fault is in you.", ""},
+        {U"Hän puhui sinusta.", "He spoke about you.", ""},
+        {U"Hän luottaa sinuun.", "He trusts in you.", ""},
+        {U"Nyt sinulla on auto.", "Now you have a car.", ""},
+        {U"Hän otti kirjan sinulta.", "He took the book from you.", ""},
+        {U"Hän antoi kirjan sinulle.", "He gave the book to you.", ""},
+        {U"Se on hänen talo.", "It is his house.", ""},
+        {U"Hän näki hänet.", "He saw him.", ""},
+        {U"Hän rakastaa häntä.", "He loves him.", ""},
+        {U"Vika on hänessä.", "The fault is in him.", ""},
+        {U"Hän puhui hänestä.", "He spoke about him.", ""},
+        {U"Hän luottaa häneen.", "He trusts in him.", ""},
+        {U"Nyt hänellä on auto.", "Now he has a car.", ""},
+        {U"Hän otti kirjan häneltä.", "He took the book from him.", ""},
+        {U"Hän antoi kirjan hänelle.", "He gave the book to him.", ""},
+        {U"Se on meidän talo.", "It is our house.", ""},
+        {U"Hän näki meidät.", "He saw us.", ""},
+        {U"Hän rakastaa meitä.", "He loves us.", ""},
+        {U"Vika on meissä.", "The fault is in us.", ""},
+        {U"Hän puhui meistä.", "He spoke of us.", ""},
+        {U"Hän luottaa meihin.", "He trusts in us.", ""},
+        {U"Nyt meillä on auto.", "Now we have a car.", ""},
+        {U"Hän otti kirjan meiltä.", "He took the book from us.", ""},
+        {U"Hän antoi kirjan meille.", "He gave the book to us.", ""},
+        {U"Se on teidän talo.", "It is your house.", ""},
+        {U"Hän näki teidät.", "He saw you.", ""},
+        {U"Hän rakastaa teitä.", "He loves you.", ""},
+        {U"Vika on teissä.", "The fault is in you.", ""},
+        {U"Hän puhui teistä.", "He spoke of you.", ""},
+        {U"Hän luottaa teihin.", "He trusts in you.", ""},
+        {U"Nyt teillä on auto.", "Now you have a car.", ""},
+        {U"Hän otti kirjan teiltä.", "He took the book from you.", ""},
+        {U"Hän antoi kirjan teille.", "He gave the book to you.", ""},
+        {U"Se on heidän talo.", "It is their house.", ""},
+        {U"Hän näki heidät.", "He saw them.", ""},
+        {U"Hän rakastaa heitä.", "He loves them.", ""},
+        {U"Vika on heissä.", "The fault is in them.", ""},
+        {U"Hän puhui heistä.", "He spoke of them.", ""},
+        {U"Hän luottaa heihin.", "He trusts in them.", ""},
+        {U"Nyt heillä on auto.", "Now they have a car.", ""},
+        {U"Hän otti kirjan heiltä.", "He took the book from them.", ""},
+        {U"Hän antoi kirjan heille.", "He gave the book to them.", ""},
+    };
+    Expect_Clauses(std::begin(cases), std::end(cases));
+}
+
 // "että" opens its clause without a comma in English; "siksi, että" is the
 // cause, except after a verb of saying, and "niin, että" the aim.
 TEST_F(ClauseStructureTest, NoCommaBeforeThat) {

@@ -50,6 +50,13 @@ void Apply_Have_And_As_Rules(long& handled) {
     const long prev = TargetIndex - 2;
 
     LCase_Char(T(0), 1);
+    // A pronoun in a case after a noun ("antoi kirjan hänelle": gave the
+    // book to him) is its own phrase: no possessed noun of a genitive before
+    // it ("to the book him"), nor a noun to take an article.
+    if (CodesEnd(U"01") && Tag_Is(prev, U"g1")) {
+        const long blank = First_Blank(T(0));
+        if (blank > 0 && InList(Mid(T(0), blank + 1), U" me you him her us them whom ")) return;
+    }
     if (In_Short_List_Lower(T(-2),
                             U" under below over almost different whole all last next still yet much many ")) {
         Set_Code_At(prev, U"05");
