@@ -118,6 +118,8 @@ TEST_F(ClauseStructureTest, RestrictiveRelativeClausesTakeNoCommas) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     const Clause_Case cases[] = {
         {U"Kirja, joka on tässä, on hyvä.", "The book which is here is good.", ""},
+        // An adessive that ends the relative clause owns nothing after it.
+        {U"Kirja, joka on pöydällä, on minun.", "The book which is on the table is mine.", ""},
         {U"Mies, joka asuu täällä, on opettaja.", "The man who lives here is a teacher.", ""},
         {U"Mies, jolla on koira, asuu täällä.", "The man who has a dog lives here.", ""},
         {U"Talo, johon muutin, on suuri.", "The house to which I moved is big.", ""},

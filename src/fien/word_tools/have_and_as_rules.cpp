@@ -240,8 +240,10 @@ void Apply_Have_And_As_Rules(long& handled) {
                 Remove_Last_Code();
             }
         }
-        // Possession after an adessive: "on" and "oli" become "has" and "had".
-        if (SourceIndex + 2 < SourceCount && In_Short_List(PendingWord, U" on in with ") &&
+        // Possession after an adessive: "on" and "oli" become "has" and "had";
+        // a comma after the adessive ends its clause ("Kirja, joka on
+        // pöydällä, on hyvä": no table that has).
+        if (SourceIndex + 2 < SourceCount && S(1) == U" "sv && In_Short_List(PendingWord, U" on in with ") &&
             Ending_In(S(0), 3, U" lla llä ") && In_Short_List(S(2), U" on oli ")) {
             Restore_Word_Case();
             T(0) += S(2) == U"on"sv ? U" has" : U" had";
