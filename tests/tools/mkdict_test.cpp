@@ -603,9 +603,9 @@ TEST_F(MkdictBuild, VerbTranslationsThatBothDirectionsAgreeOnComeFirst) {
 }
 
 // A regular form of an English verb whose own line has only a noun reading far
-// rarer than the verb (works: kone) gets no line, so that the analyser reads
-// it through "work"; a form whose own reading is common beside its verb's
-// (means: keino) keeps its line.
+// rarer than the verb (works: kone, a noun of its own in WordNet) gets no
+// line, so that the analyser reads it through "work"; a form whose own reading
+// is common beside its verb's (means: keino) keeps its line.
 TEST_F(MkdictBuild, NounLinesOfVerbFormsGiveWayToTheVerb) {
     auto en = Lines(built_.english_db, built_.finnish_wds);
     EXPECT_EQ(en.count("works"), 0u);

@@ -1483,6 +1483,7 @@ void Builder::Drop_English_Forms_Shadowing_Verbs() {
     for (size_t i = 0; i < english_lines_.size(); ++i)
         at[english_lines_[i].headword] = i;
     const WordNet& wn = src_.wordnet;
+    const auto nouns = wn.senses.find('n');
     auto has_class = [](const Line& line, int cls) {
         return std::any_of(line.groups.begin(), line.groups.end(),
                            [&](const Group& g) { return g.class_digit == cls; });
@@ -1497,6 +1498,11 @@ void Builder::Drop_English_Forms_Shadowing_Verbs() {
             continue;
         // A loan or a name given back as itself (aids, lied) is no verb form.
         if (LCase(line.groups.front().targets.front()) == head) continue;
+        // A form in -s is also its noun's plural: only a plural that WordNet
+        // knows as a noun of its own (works, remains) stands for something
+        // else than its noun, whose plural the analyser gives as well; the
+        // line of a plain plural (studies: tutkimukset) stays.
+        if (head.ends_with(U"s") && !(nouns != wn.senses.end() && nouns->second.count(head))) continue;
         const int own = wn.Count(head, 1) + wn.Count(head, 2) + wn.Count(head, 3) + wn.Count(head, 4);
         for (const Text& base : English_Regular_Bases(head)) {
             auto it = at.find(base);
