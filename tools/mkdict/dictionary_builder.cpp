@@ -1471,11 +1471,12 @@ void Builder::Put_English_Verbs_First() {
         }
 }
 
-// A regular form of a common English verb (works, saying) whose own line
-// has only noun readings, far rarer than the verb ("works": a factory,
-// kone), would keep the analyser from ever reading it as the verb: its line
-// goes, and the analyser reads the form through its base, as a noun plural
-// or a verb form, whichever the sentence settles.
+// The third person in -s of a common English verb whose own line has only
+// noun readings, far rarer than the verb ("works": a factory, kone), would
+// keep the analyser from ever reading it as the verb: its line goes, and the
+// analyser reads the form through its base, as a noun plural or a verb form,
+// whichever the sentence settles. A noun in -ing keeps its line (finding,
+// beginning): it is as often the noun as the verb's form.
 constexpr int VerbOverFormFactor = 10;
 
 void Builder::Drop_English_Forms_Shadowing_Verbs() {
@@ -1492,7 +1493,7 @@ void Builder::Drop_English_Forms_Shadowing_Verbs() {
     for (size_t i = 0; i < english_lines_.size(); ++i) {
         const Line& line = english_lines_[i];
         const Text& head = line.headword;
-        if (!(head.ends_with(U"s") || head.ends_with(U"ed") || head.ends_with(U"ing"))) continue;
+        if (!head.ends_with(U"s")) continue;
         if (std::any_of(line.groups.begin(), line.groups.end(),
                         [](const Group& g) { return g.class_digit != 1; }))
             continue;
@@ -1502,7 +1503,7 @@ void Builder::Drop_English_Forms_Shadowing_Verbs() {
         // knows as a noun of its own (works, remains) stands for something
         // else than its noun, whose plural the analyser gives as well; the
         // line of a plain plural (studies: tutkimukset) stays.
-        if (head.ends_with(U"s") && !(nouns != wn.senses.end() && nouns->second.count(head))) continue;
+        if (!(nouns != wn.senses.end() && nouns->second.count(head))) continue;
         const int own = wn.Count(head, 1) + wn.Count(head, 2) + wn.Count(head, 3) + wn.Count(head, 4);
         for (const Text& base : English_Regular_Bases(head)) {
             auto it = at.find(base);
