@@ -58,6 +58,11 @@ bool Verb_Is_Negated(long k);
 // the partitive when that verb is negated ("En nähnyt taloa"); true when it
 // did.
 bool Negated_Object_In_The_Partitive();
+// The current word, the noun object of an accusative verb in the slot
+// before that no rule of a governed case took, in the case of a whole
+// object: the genitive singular or the nominative plural ("kirjan",
+// "kirjat"); the partitive after a negated verb. A possessor stays genitive.
+void Decline_Object_Noun();
 
 // "ä" when the current target word holds ä, ö or y (in either case), else "a".
 void Get_Harmony_Vowel(Text& vowel);

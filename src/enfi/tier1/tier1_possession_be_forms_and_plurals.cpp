@@ -299,15 +299,19 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     // stays in the nominative, its noun taking the partitive ("näin kaksi
     // autoa"). After a negated verb the adjective, as its noun, is
     // partitive ("en nähnyt isoa taloa"), and before a plural noun the
-    // partitive plural.
+    // nominative plural of a whole object.
     if (CodesEnd(U"03") && WordClass == 5) {
         if (!Ends_In_Count_Above_One(T(0)) && !Governed_Adjective()) {
             if (Verb_Is_Negated(-2) && Plural == 0 && Val(T(0)) == 0 && !Ends_With(LCase(S(2)), U"s")) {
                 Get_Finnish_Endings(1, T(0));
                 T(0) = Form_Or_Word(T(0), 7);
+            } else if (Plural > 0 && Val(T(0)) == 0 && Object_Is_Whole()) {
+                // Before a plural noun the adjective takes the noun's case:
+                // the nominative plural of a whole object ("näin isot
+                // talot"), else the partitive plural ("ovat isoja taloja").
+                Get_Finnish_Endings(1, T(0));
+                T(0) = Form_Or_Word(T(0), 3);
             } else if (Plural > 0 && Val(T(0)) == 0) {
-                // Before a plural noun, which takes the partitive plural as
-                // the object, so does the adjective: "isoja taloja".
                 Get_Finnish_Endings(1, T(0));
                 T(0) = Form_Or_Word(T(0), 4);
             } else {

@@ -54,7 +54,7 @@ bool Tier1_Pronouns_Names_And_Genitive_Phrases() {
     // A noun after a verb and an article takes the case the verb governs,
     // the partitive after a negated verb, else the genitive.
     if (CodesEnd(U"03") && WordClass < 3 && InList(S(-2), U" a an the ")) {
-        if (!Governed_Object() && !Negated_Object_In_The_Partitive()) Decline(T(0), 1, Plural + 1);
+        if (!Governed_Object()) Decline_Object_Noun();
         return Complete(U"01");
     }
 
