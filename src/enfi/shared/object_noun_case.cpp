@@ -108,4 +108,47 @@ void Decline_Object_Noun() {
     Decline(T(0), 1, Plural > 0 ? 3 : 1);
 }
 
+bool Decline_Object_After_Possessor() {
+    // The verb's slot before the possessor and a demonstrative of its own.
+    long verb = -4;
+    if (CodeAt(TargetIndex + verb) == U"98" ||
+        (CodeAt(TargetIndex + verb) == U"88" &&
+         InList(LCase(T(verb)), U" tämä tuo se nämä nuo ne tämän tuon sen näiden noiden niiden ")))
+        verb -= 2;
+    if (CodeAt(TargetIndex + verb) != U"03" || GoverningVerbSourceIndex <= 0 ||
+        SourceIndex - GoverningVerbSourceIndex > 10)
+        return false;
+    const Text finnish = Split_Entry(GoverningVerbEntry).first;
+    if (InList(finnish, U" olla tulla ")) return false;
+    const ObjectCase governed =
+        Governed_Case(finnish, GoverningVerbHeadword, GoverningVerbPreposition, false);
+    if (governed != ObjectCase::Accusative) {
+        if (!Make_Object_Case(T(0), governed, Plural)) return false;
+    } else if (Verb_Is_Negated(verb)) {
+        Decline(T(0), 1, Plural > 0 ? 4 : 7);
+    } else {
+        Decline(T(0), 1, Plural > 0 ? 3 : 1);
+    }
+    if (Plural > 0) Set_Tag_At(TargetIndex, U"pl");
+    return true;
+}
+
+Text Demonstrative_Genitive(const Text& word) {
+    static constexpr struct {
+        const char32_t* nominative;
+        const char32_t* genitive;
+    } kDemonstratives[] = {
+        {U"tämä", U"tämän"},  {U"tuo", U"tuon"},   {U"se", U"sen"},
+        {U"nämä", U"näiden"}, {U"nuo", U"noiden"}, {U"ne", U"niiden"},
+    };
+    const Text lower = LCase(word);
+    for (const auto& row : kDemonstratives)
+        if (lower == row.nominative) {
+            Text genitive = row.genitive;
+            if (!Lower_Proof(word)) Upper_Char(genitive, 1);
+            return genitive;
+        }
+    return word;
+}
+
 }  // namespace quorva

@@ -562,6 +562,10 @@ bool Governed_Words_After_Adjective() {
 
 bool Governed_Object() {
     if (!Governing_Verb_Before()) return false;
+    // A possessor ("the man's dogs") is a genitive; its head is the object.
+    const Text english = LCase(SourceWord);
+    if (Ends_With(english, U"'s") || Ends_With(english, U"\u2019s") || Ends_With(english, U"s'"))
+        return false;
     // A language word, unless a noun follows it ("Finnish literature" is
     // literature): the phrase ends, or an adverb or a joining word comes next.
     if (S(1) != U" " || InList(LCase(S(2)), kAfterLanguage)) {

@@ -71,6 +71,11 @@ TEST_F(VerbObjectsAndWordForms, WholeAndPartialObjectsTakeTheirCases) {
             {U"He didn't buy a new car.", U"ei ostanut uutta autoa.", U"auton"},
             {U"He hired emergency workers.", U"työntekijöitä.", U"työntekijöiden"},
             {U"He ate an apple.", U"söi omenan.", U"omenaa"},
+            // After a possessor the head takes the object's case, a
+            // demonstrative before the possessor its genitive.
+            {U"I don't understand this novel's plot.", U"en ymmärrä tämän romaanin juonta.", U"juoni"},
+            {U"I saw the man's dogs.", U"näin miehen koirat.", U"koiria"},
+            {U"I like the man's dogs.", U"pidän miehen koirista.", U"miehestä"},
         },
         true);
 }
