@@ -80,6 +80,24 @@ TEST_F(VerbObjectsAndWordForms, WholeAndPartialObjectsTakeTheirCases) {
         true);
 }
 
+// A subject pronoun is the subject of the verb after it, also where the
+// dictionary holds the two as one headword ("i know": tiedän) or the verb's
+// form in -s only as a plural noun ("works"); such a headword stands only
+// as a clause of its own.
+TEST_F(VerbObjectsAndWordForms, SubjectPronounsLeaveTheVerbItsObject) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I know it.", U"Minä tiedän sen.", U"Tiedän se"},
+            {U"I see the house.", U"Minä näen talon.", U"Ymmärrän"},
+            {U"I see.", U"Ymmärrän.", U"Minä"},
+            {U"I am tired.", U"Olen väsynyt.", U"Minä"},
+            {U"He works in an office.", U"Hän työskentelee toimistossa.", U"kone"},
+            {U"He tries.", U"Hän yrittää.", U"puita"},
+        },
+        true);
+}
+
 // An English language word after a verb of speaking, learning or knowing is
 // the Finnish language name in lower case and the partitive; before a noun
 // it is the nation's adjective, after "in" the language's translative.
