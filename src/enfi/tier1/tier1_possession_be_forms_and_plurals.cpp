@@ -26,9 +26,19 @@ namespace {
 // question ("Are they ...?", "Were the men ...?"). "you" is left out: it is
 // "sinä" by default.
 bool Plural_Be_Before() {
+    // The verb itself in a plural person ("Olemme", "Olivatko"): its
+    // subject is plural.
+    if (TargetIndex >= 3 && InList(LCase(T(-2)), U" olemme olette ovat olimme olitte olivat ")) return true;
     if (TargetIndex < 5) return false;
+    // An English plural noun is a plural subject ("my friends"), and so is
+    // an English adjective after "the" that Finnish says in the nominative
+    // plural ("the young": nuoret).
     const auto plural_subject = [](long k) {
-        return InList(LCase(S(k)), U" they we ") || TagAt(TargetIndex + k) == U"pl";
+        const Text english = LCase(S(k));
+        if (InList(english, U" they we ") || TagAt(TargetIndex + k) == U"pl") return true;
+        if (Right(english, 1) == U"s" && !InList(Right(english, 2), U" ss us is 's ")) return true;
+        return SourceIndex + k > 2 && LCase(S(k - 2)) == U"the" && CodeAt(TargetIndex + k) == U"01" &&
+               Ends_With(T(k), U"t") && !Contains(T(k), U" ");
     };
     if (InList(LCase(S(-2)), U" are were ") && T(-2) != U"" && plural_subject(-4)) return true;
     return SourceWords[SourceCount] == U"?" && SourceIndex + 2 >= SourceCount &&
