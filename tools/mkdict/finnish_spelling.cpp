@@ -121,6 +121,28 @@ Finnish_Spelling Voikko_Bare_Noun_Test(std::string& problem) {
     };
 }
 
+Finnish_Spelling Voikko_Finite_Verb_Test(std::string& problem) {
+    const Voikko* loaded = Analysing_Voikko(problem);
+    if (!loaded) return {};
+    return [&voikko = *loaded](TextView word) {
+        std::wstring w(word.begin(), word.end());
+        void** analyses = voikko.analyze(voikko.handle, w.c_str());
+        if (!analyses) return false;
+        auto value = [&](void* analysis, const char* key) { return Analysis_Value(voikko, analysis, key); };
+        bool verb_form = false, infinitive = false, negation = false;
+        for (void** a = analyses; *a; ++a) {
+            const std::string cls = value(*a, "CLASS");
+            if (cls == "kieltosana" && From_Utf8(value(*a, "BASEFORM")) == word) negation = true;
+            if (cls == "kieltosana") verb_form = true;
+            if (cls != "teonsana") continue;
+            verb_form = true;
+            if (value(*a, "MOOD") == "A-infinitive") infinitive = true;
+        }
+        voikko.free_analyses(analyses);
+        return verb_form && !infinitive && !negation;
+    };
+}
+
 std::function<Text(TextView)> Voikko_Base_Form(std::string& problem) {
     const Voikko* loaded = Analysing_Voikko(problem);
     if (!loaded) return {};
