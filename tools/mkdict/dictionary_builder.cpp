@@ -809,12 +809,16 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                 }
             }
             // An English verb's translation is conjugated from its first
-            // word, which must be an infinitive: a finite form given as the
-            // translation of a phrase ("forget it": unohda, "got it":
-            // ymmärrätkö) is cut like an infinitive ("I forgot it": Minä
-            // unn). Such translations go; a group left with none goes, and
-            // the words are then read one by one.
-            if (source == Language::English && cls == 3 && src_.finnish_finite_verb) {
+            // word. A phrase without its subject given a form bound to a
+            // person ("forget it": unohda, "got it": ymmärrätkö) was cut like
+            // an infinitive ("I forgot it": Minä unn). Such translations go;
+            // a group left with none goes, and the words are then read one
+            // by one. A phrase with its subject keeps its form ("i am": olen).
+            static const std::set<Text> subjects{U"i",  U"we", U"you",  U"he",
+                                                 U"she", U"it", U"they", U"there"};
+            const bool subjectless =
+                head.find(U' ') != Text::npos && !subjects.count(head.substr(0, head.find(U' ')));
+            if (source == Language::English && cls == 3 && subjectless && src_.finnish_finite_verb) {
                 auto finite = [&](const auto& c) {
                     const Text first = c.second.substr(0, c.second.find(U' '));
                     auto [it, added] = finnish_finite_verb_cache_.try_emplace(first, false);
