@@ -17,8 +17,8 @@ namespace quorva {
 struct HyphenWord {
     // LookupWord when the procedure was entered; "restore" puts it back.
     Text EntryWord;
-    // "entinen ", "esi-", "us-", "puoli" or "ei-" for a word in "ex-", "pre-",
-    // "us-", "semi-" or "non-".
+    // "entinen ", "esi-", "us-" or "ei-" for a word in "ex-", "pre-", "us-" or
+    // "non-".
     Text PrefixText;
     // The source token as the user wrote it. The rules read this copy, so a
     // rule that fails never leaves the sentence's token cut up.

@@ -56,13 +56,15 @@ bool Two_Part_Compound(const HyphenWord& h) {
         // number and the measure's genitive, which no case changes (12-hour
         // shift: 12 tunnin vuoro, 12 tunnin vuorossa). A number word stays
         // joined (275-miljardi).
-        if (WordClass < 3 && !first.empty() && first.find_first_not_of(U"0123456789") == Text::npos &&
+        if (WordClass < 3 && Plural == 0 && !first.empty() &&
+            first.find_first_not_of(U"0123456789") == Text::npos &&
             second.find_first_of(U"0123456789") == Text::npos && !InList(second, NumberWords) &&
             !Contains(T(0), U" ")) {
             Text genitive = T(0);
             Decline(genitive, 1, 1);
             if (genitive != T(0) && Ends_With(genitive, U"n")) {
                 T(0) = first_translation + U" " + genitive;
+                GenitiveFlags[TargetIndex] = 1;
                 if (Tense > 0) Tense = 3;
                 return true;
             }
