@@ -61,8 +61,8 @@ void Demonstrative_Of_A_Genitive(Text& s);
 // "The book is my." becomes "The book is mine." (also yours, ours,
 // theirs). A step of Polish_English.
 void Independent_Possessive_Predicate(Text& s);
-// "beat" of "voittaa" becomes "won", "wins" or "winning" where no rival
-// follows ("He won the game", "He won and got the victory"). A step of
+// "voittaa" is "win" ("He won the game", "He won and got the victory"),
+// and "beat" where a rival follows ("Finland beat Sweden"). A step of
 // Polish_English.
 void Win_Or_Beat(Text& s);
 // A sentence that opens with a place and a form of "be" or "have" whose

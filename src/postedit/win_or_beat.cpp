@@ -1,8 +1,8 @@
 // "voittaa" is "beat" with a rival as its object ("Suomi voitti Ruotsin":
 // Finland beat Sweden) and "win" otherwise: alone ("Hän voitti": he won),
 // or with what is won ("voitti pelin", "voitti kultaa": won the game, won
-// gold). The dictionary's "beat" stands for every use; here it becomes
-// "win" unless a name, a person pronoun or a rival follows.
+// gold). The dictionary gives one of the two for every use; here it is
+// "beat" where a name, a person pronoun or a rival follows, "win" elsewhere.
 #include "postedit/post_editing.h"
 #include "sentence/sentence_state.h"
 
@@ -37,11 +37,18 @@ bool In_Articles(const Text& word) {
 }  // namespace
 
 void Win_Or_Beat(Text& s) {
-    if (s.find(U"beat"sv) == Text::npos || !Source_Has_Voittaa()) return;
-    static constexpr TextView kForms[][2] = {
-        {U"beaten", U"won"}, {U"beating", U"winning"}, {U"beats", U"wins"}, {U"beat", U"won"}};
+    if ((s.find(U"beat"sv) == Text::npos && s.find(U"won"sv) == Text::npos &&
+         s.find(U"win"sv) == Text::npos) ||
+        !Source_Has_Voittaa())
+        return;
+    // A form of either verb, its form of "win" and its form of "beat".
+    static constexpr TextView kForms[][3] = {
+        {U"beaten", U"won", U"beaten"},      {U"beating", U"winning", U"beating"},
+        {U"beats", U"wins", U"beats"},       {U"beat", U"won", U"beat"},
+        {U"won", U"won", U"beat"},           {U"wins", U"wins", U"beats"},
+        {U"winning", U"winning", U"beating"}};
     for (const auto& form : kForms) {
-        for (size_t at = s.find(form[0]); at != Text::npos; at = s.find(form[0], at + 1)) {
+        for (size_t at = s.find(form[0]); at != Text::npos; at = s.find(form[0], at + form[0].size())) {
             const size_t end = at + form[0].size();
             if ((at > 0 && Is_Letter(s[at - 1])) || (end < s.size() && Is_Letter(s[end]))) continue;
             // A name or a rival among the next three words.
@@ -59,9 +66,13 @@ void Win_Or_Beat(Text& s) {
                 if (!word.empty() && n > 0 && !In_Articles(word)) break;
                 next = next_end;
             }
-            if (rival) continue;
-            // "beat" of "voitti" is the past; "beats" the present.
-            s.replace(at, form[0].size(), form[1]);
+            TextView with = rival ? form[2] : form[1];
+            // "has won" with a rival is "has beaten".
+            if (rival && form[0] == U"won"sv && at >= 4 &&
+                (s.compare(at - 4, 4, U"has ") == 0 || s.compare(at - 4, 4, U"had ") == 0 ||
+                 (at >= 5 && s.compare(at - 5, 5, U"have ") == 0)))
+                with = U"beaten";
+            s.replace(at, form[0].size(), with);
         }
     }
     // "won an and": the object the verb waited for never came.
