@@ -192,6 +192,10 @@ TEST_F(ClauseStructureTest, ConditionalAndPastQuestions) {
         {U"Oliko hänellä auto?", "Did he have a car?", ""},
         {U"Oliko heillä aikaa?", "Did they have time?", ""},
         {U"Onko hänellä lapsia?", "Does he have children?", ""},
+        {U"Osaako hän ajaa autoa?", "Can he drive a car?", ""},
+        {U"Mikä tämä on?", "What is this?", "going on"},
+        {U"Mikä sinun nimesi on?", "What is your name", "going on"},
+        {U"Hän tuli ajoissa, mikä on hyvä.", ", which is good.", ""},
     };
     Expect_Clauses(std::begin(cases), std::end(cases));
 }
