@@ -65,6 +65,9 @@ void Independent_Possessive_Predicate(Text& s);
 // and "beat" where a rival follows ("Finland beat Sweden"). A step of
 // Polish_English.
 void Win_Or_Beat(Text& s);
+// "pitää" with an elative is "like": "They held from the film" becomes
+// "They liked the film". A step of Polish_English.
+void Like_For_Pitaa(Text& s);
 // A sentence that opens with a place and a form of "be" or "have" whose
 // source opens with the place's case and "on" ("Huoneessa on kaksi ikkunaa")
 // says "there is" or "there are" after the place; a determiner in the

@@ -169,6 +169,12 @@ TEST_F(ClauseStructureTest, VerbsTakeTheirOwnPreposition) {
         {U"Hän kertoi poliisille, että peli oli hyvä.", "told the police", "told to"},
         {U"Hän vastasi kysymykseen.", "answered the question", "answered to"},
         {U"Hän nauttii elämästä.", "enjoying", "from"},
+        // "pitää" with an elative is "like"; with other cases it keeps its words.
+        {U"Pidän siitä.", "I like it.", ""},
+        {U"He pitivät elokuvasta.", "They liked the film.", ""},
+        {U"En pidä siitä.", "I do not like it.", ""},
+        {U"Pidän todella siitä.", "I really like it.", ""},
+        {U"Hän piti puheen.", "He gave a speech.", ""},
     };
     Expect_Clauses(std::begin(cases), std::end(cases));
 }
