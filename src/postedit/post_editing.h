@@ -74,6 +74,9 @@ void Win_Or_Beat(Text& s);
 // "pitää" with an elative is "like": "They held from the film" becomes
 // "They liked the film". A step of Polish_English.
 void Like_For_Pitaa(Text& s);
+// A lower-case noun subject after a conjunction takes "the" ("said that the
+// game was good"). A step of Polish_English.
+void Article_For_A_Clause_Subject(Text& s);
 // A sentence that opens with a place and a form of "be" or "have" whose
 // source opens with the place's case and "on" ("Huoneessa on kaksi ikkunaa")
 // says "there is" or "there are" after the place; a determiner in the

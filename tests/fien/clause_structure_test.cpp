@@ -107,6 +107,9 @@ TEST_F(ClauseStructureTest, NoCommaBeforeThat) {
         {U"Se tapahtui vain siksi, että hän tuli.", "only because he came", "therefore"},
         {U"Sanon siksi, että aika on lyhyt.", "therefore that", ","},
         {U"Hän juoksi niin, että hän väsyi.", "so that", ","},
+        // The clause's noun subject is a known one, as at the sentence's head.
+        {U"Hän tiesi, että mies oli kotona.", "knew that the man was home", ""},
+        {U"Hän sanoi, että se oli hyvä.", "said that it was good", "the it"},
     };
     Expect_Clauses(std::begin(cases), std::end(cases));
 }
