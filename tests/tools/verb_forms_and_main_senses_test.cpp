@@ -30,8 +30,10 @@ TEST(VerbFormsAndMainSenses, VerbFormsReadAsTheirVerb) {
         {"He jäävät kotiin.", "They stay", "ice"},
         {"He myyvät taloja.", "They sell", "mu"},
         {"He käyvät koulua.", "They go", "action"},
-        // The past keeps its tense.
+        // The past keeps its tense, in the English form now written (not
+        // the rare irregular "wrought").
         {"He julkaisivat kirjan.", "They published", "publish "},
+        {"Hän työskenteli Turussa.", "He worked", "wrought"},
         // A past participle in a perfect, not a noun's case stem (juone-:
         // juoni, a plot) nor a rare adjective of the same letters.
         {"He ovat juoneet teetä.", "have drunk", "plot"},

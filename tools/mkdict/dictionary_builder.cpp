@@ -251,8 +251,21 @@ class Builder {
                     }
                 }
             }
+        // A rare irregular past that English writes less often than the
+        // regular one (wrought, learnt, burnt beside worked, learned,
+        // burned) gives way to it: "työskenteli" is "worked". A common one
+        // stays, though the regular form is another verb's (lay beside lied).
+        const FrequencyList& english = s.english_frequency;
+        auto rarer_than_regular = [&](const IrregularForm& f) {
+            constexpr int CommonPasts = 8000;
+            auto regular = english.rank.find(English_Past(f.base, {}));
+            if (regular == english.rank.end()) return false;
+            auto irregular = english.rank.find(f.form);
+            return irregular == english.rank.end() ||
+                   (irregular->second >= CommonPasts && irregular->second > regular->second);
+        };
         for (const IrregularForm& f : Irregular_Verb_Forms(s.wordnet))
-            if (f.class_digit == 7) irregular_past_.emplace(f.base, f.form);
+            if (f.class_digit == 7 && !rarer_than_regular(f)) irregular_past_.emplace(f.base, f.form);
         for (const InflectedForm& f : s.finnish_inflected)
             if (f.kind == U"imp 2sg") imperative_forms_.insert(f.form);
         // The modal verbs, which WordNet's exception list does not have.
