@@ -93,6 +93,8 @@ TEST(VerbFormsAndMainSenses, MainSensesOfCommonHomographsBothWays) {
         {"Hän kasvatti lapset.", "raised", "brought"},
         {"Ohjelma näkyy televisiossa.", "show", "see"},
         {"Suomessa on paljon järviä.", "In Finland", "Finnish"},
+        // The plural of a common adjective before a rare verb of its letters.
+        {"Hän osti uusia kirjoja.", "new books", "renew"},
     };
     for (const Case& c : finnish)
         Check(c);

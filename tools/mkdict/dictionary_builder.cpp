@@ -283,8 +283,8 @@ class Builder {
     std::unordered_set<Text> english_closed_;
     // English headwords that the Finnish-to-English data gives as a translation.
     std::unordered_set<Text> english_confirmed_;
-    // Finnish words that an English word gives as the first translation of
-    // its first sense (people: ihmiset).
+    // Finnish words that an English noun or adjective gives as the first
+    // translation of its first sense (people: ihmiset).
     std::unordered_set<Text> finnish_first_choice_;
     // The English verbs that the English-to-Finnish data has entries for,
     // and each (Finnish verb, English verb) pair that those entries give.
@@ -486,7 +486,7 @@ void Builder::Read_Eng_Fin() {
                 eng_fin_own_[head].by_class[cls][finnish_head] += w;
                 // An interjection or other function-word reading (boy!:
                 // pojat) says nothing of the plural's being a word of its own.
-                if (s == 0 && p == 0 && cls != 2 && cls != 9) finnish_first_choice_.insert(finnish_head);
+                if (s == 0 && p == 0 && (cls == 1 || cls == 5)) finnish_first_choice_.insert(finnish_head);
                 if (cls == 3) {
                     eng_fin_verbs_.insert(head);
                     eng_fin_verb_pairs_.insert({finnish_head, head});
@@ -1298,12 +1298,16 @@ void Builder::Add_Finnish_Inflected_Forms() {
             }
             continue;
         }
+        // A plural that is a noun or adjective of its own (housut:
+        // trousers) keeps its line; a verb of the same letters (uusia: to
+        // renew, beside the plural of "uusi") goes behind the plural, which
+        // the morphology's list found the commoner.
         if (plural) {
             auto evidence = finnish_.find(f.form);
             bool own_word = finnish_first_choice_.count(f.form) > 0;
             if (evidence != finnish_.end())
                 for (int c : evidence->second.own_classes)
-                    own_word = own_word || c != 2;
+                    own_word = own_word || (c != 2 && c != 3);
             if (own_word) continue;
         }
         // A function word (eli: or, kautta: via) is the commoner reading of its form.
@@ -1683,7 +1687,7 @@ void Builder::Add_Finnish_Plurals() {
             bool own_word = finnish_first_choice_.count(plural) > 0;
             if (evidence != finnish_.end())
                 for (int c : evidence->second.own_classes)
-                    own_word = own_word || c != 2;
+                    own_word = own_word || (c != 2 && c != 3);
             auto& groups = finnish_lines_[own->second].groups;
             if (!own_word && !(groups.front().class_digit == 1 && groups.front().targets == group.targets)) {
                 groups.insert(groups.begin(), group);
