@@ -314,7 +314,14 @@ Text Choose_Class_Group(long cut, const Text& ending) {
     if (Target_Is_English() && Contains(EntryList, U":2")) {
         const Char first = Char_At(SourceToken, 1);
         const bool capital = first != LCase_Char(first);
-        if (Capitalised_After_Head()) wanted = U":2";
+        if (Capitalised_After_Head()) {
+            wanted = U":2";
+            NamesOfText.insert(LookupStem);
+        }
+        // At the head, a word that this text has already written with a
+        // capital after the head of a sentence, and read as a name, is the
+        // name again (Teemu Pukki ... Pukki teki maalin: Pukki scored).
+        if (SourceIndex == 1 && Capitalised_Token() && NamesOfText.count(LookupStem)) wanted = U":2";
         // At the head, a given name right before a word written with a
         // capital is the first of two names (Jukka Keskisalo, Helmi Kallio).
         if (SourceIndex == 1 && Capitalised_Token() && SourceWords[2] == U" "sv &&

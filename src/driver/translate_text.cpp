@@ -70,11 +70,22 @@ struct TextSoFar {
     Text repeat_check_word, last_case_ending;
     SafeArray<Text> target_words;
     SafeArray<long> genitive_flags;
+    std::unordered_set<Text> names_of_text;
 
     static TextSoFar Take() {
-        return {TextWords,       AuxiliaryWords, PrevSentenceLastChar,   PossessivePronoun,
-                SeenWords,       SeenNouns,      UnknownWordsSeen,       NounsWithArticle,
-                RepeatCheckWord, LastCaseEnding, std::move(TargetWords), std::move(GenitiveFlags)};
+        return {TextWords,
+                AuxiliaryWords,
+                PrevSentenceLastChar,
+                PossessivePronoun,
+                SeenWords,
+                SeenNouns,
+                UnknownWordsSeen,
+                NounsWithArticle,
+                RepeatCheckWord,
+                LastCaseEnding,
+                std::move(TargetWords),
+                std::move(GenitiveFlags),
+                std::move(NamesOfText)};
     }
     void Put_Back() {
         TextWords = std::move(text_words);
@@ -87,6 +98,7 @@ struct TextSoFar {
         NounsWithArticle = std::move(nouns_with_article);
         RepeatCheckWord = std::move(repeat_check_word);
         LastCaseEnding = std::move(last_case_ending);
+        NamesOfText = std::move(names_of_text);
         if (target_words.UBound() == TargetWords.UBound()) TargetWords = std::move(target_words);
         if (genitive_flags.UBound() == GenitiveFlags.UBound()) GenitiveFlags = std::move(genitive_flags);
     }

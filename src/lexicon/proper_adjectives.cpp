@@ -3,7 +3,8 @@
 // they stand. Taken from WordNet: the adjectives that it writes with a
 // capital and that pertain to a place, a people or a language, less those
 // that are also common words in lower case (polish, mosaic) or that a Finnish
-// word left untranslated could look like (tai).
+// word left untranslated could look like (tai). A word of a people stands
+// for its plural too (Finns, Americans, Frenchmen).
 #include "lexicon/proper_adjectives.h"
 
 #include <algorithm>
@@ -69,7 +70,12 @@ Text Proper_Adjectives() {
     U"Tuscan Tyrolese Ugandan Ukrainian Uniate Uruguayan Uzbekistani Vedic Venetian Venezuelan "
     U"Victorian Viennese Vietnamese Voltarean Voltarian Wagnerian Washingtonian Welsh Wesleyan "
     U"Wilsonian Wittgensteinian Wordsworthian Yeatsian Yemeni Yugoslav Yugoslavian Yuman Zairean "
-    U"Zairese Zambian Zapotec Zimbabwean Zionist Zolaesque Zoroastrian ";
+    U"Zairese Zambian Zapotec Zimbabwean Zionist Zolaesque Zoroastrian "
+    // The nouns of peoples that are no adjectives as well, which WordNet
+    // writes only with a capital (Finn, Dane, Frenchman).
+    U"Croat Dane Dutchman Dutchwoman Englishman Englishwoman Finn Frenchman Frenchwoman Icelander "
+    U"Irishman Irishwoman Kurd Lapp Norseman Scotsman Scotswoman Serb Spaniard Swede Turk Welshman "
+    U"Welshwoman ";
 }
 
 bool Is_Language_Partitive(const Text& word) {

@@ -24,6 +24,17 @@ inline bool Letter(Char c) {
     return c < 0x80 ? (c | 0x20) - U'a' < 26u : Is_Letter(c);
 }
 
+// The plural of a word of a people (finns, americans, frenchmen, pakistanis),
+// empty where it is the word itself (chinese, swiss) or no plural of a
+// people (finnish).
+Text Plural_Of_A_People(const Text& word) {
+    if (word.ends_with(U"man")) return word.substr(0, word.size() - 3) + U"men";
+    if (word.ends_with(U"ese") || word.ends_with(U"ish") || word.ends_with(U"ic") || word.ends_with(U"s") ||
+        word.ends_with(U"h"))
+        return Text();
+    return word + U"s";
+}
+
 // The lower-case forms of the list, in a table of open addressing at most a
 // quarter full, keyed by the hash above: a word is one probe or two.
 class Proper_Adjective_Set {
@@ -34,7 +45,11 @@ class Proper_Adjective_Set {
         while (start < list.size()) {
             size_t end = list.find(U' ', start);
             if (end == Text::npos) end = list.size();
-            if (end > start) words_.push_back(LCase(TextView(list).substr(start, end - start)));
+            if (end > start) {
+                words_.push_back(LCase(TextView(list).substr(start, end - start)));
+                const Text plural = Plural_Of_A_People(words_.back());
+                if (!plural.empty()) words_.push_back(plural);
+            }
             start = end + 1;
         }
         size_t size = 16;

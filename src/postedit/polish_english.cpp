@@ -117,6 +117,18 @@ TextView Word_Core(TextView w) {
     return w;
 }
 
+// A doubled n that ends a word before a blank is shortened where the word is
+// written in lower case: a name keeps it (Stockmann, Hoffmann, Glenn, Finn),
+// and so does a word in -inn (inn, finn).
+void Shorten_Final_Double_N(Text& s) {
+    for (size_t at = s.find(U"nn "); at != Text::npos; at = s.find(U"nn ", at + 2)) {
+        size_t start = at;
+        while (start > 0 && Is_Letter(s[start - 1]))
+            --start;
+        if (start < at && s[start] == LCase_Char(s[start]) && s[at - 1] != U'i') s.erase(at, 1);
+    }
+}
+
 void Drop_Doubled_Words(Text& s) {
     static constexpr TextView said_twice[] = {U"had", U"that", U"is", U"do",  U"very", U"so",
                                               U"no",  U"bye",  U"ha", U"well", U"now", U"blah"};
@@ -479,6 +491,7 @@ void Polish_English() {
                     [](const auto& row) { return row.with.find(U'"') != TextView::npos; });
     Yield_To_Window();
     Apply_Replacement_Table(s, table);
+    Shorten_Final_Double_N(s);
     Yield_To_Window();
 
     if (marks.Quote || table_writes_quotes) Replace_All(s, U"\"\"", U"\".");
@@ -489,6 +502,15 @@ void Polish_English() {
     Simple_Present_Of_Stative_Verbs(s);
     Bare_Language_Objects(s);
     Who_For_Persons(s);
+    Commas_Before_That_Clauses(s);
+    Restrictive_Relative_Clauses(s);
+    In_A_Numbered_Year(s);
+    Verb_Prepositions(s);
+    Base_Form_After_Auxiliary(s);
+    No_Preposition_Before_A_Subject(s);
+    Demonstrative_Of_A_Genitive(s);
+    Independent_Possessive_Predicate(s);
+    Win_Or_Beat(s);
     There_Is_After_A_Place(s);
     if (preparation::QuestionVerbMoved) The_Subject_Of_A_Moved_Verb(s);
     The_Before_A_Known_Plural_Subject(s);

@@ -520,7 +520,6 @@ constexpr Replacement_Row Fifth_Stretch[] = {
     {U" your the ", U" your "},
     {U" Sure ", U" Varma "},
     {U"finn ", U"finx "},  // placeholder form
-    {U"nn ", U"n "},
     {U"finx ", U"finn "},  // placeholder written back
     {U" Iii ", U" III "},
     {U"))", U")"},

@@ -65,6 +65,7 @@ ListText UnknownWordsSeen(U"*");
 ListText SeenWords(U"*");
 ListText SeenNouns;
 ListText NounsWithArticle(U"*");
+std::unordered_set<Text> NamesOfText;
 const Text kTextWords = U"*text*sentence*paragraph*article*story*book*document*write*";
 Text TextWords = kTextWords;
 const Text kAuxiliaryWords =
@@ -130,6 +131,7 @@ void Reset_Run_State() {
     SeenWords = U"*";
     PluralNounPos = 0;
     SeenNouns.clear();
+    NamesOfText.clear();
     InterruptRequest = 0;
     UnknownWordsSeen = U"*";
     // The run is going on from here until Translate_Text returns, so Esc asks

@@ -17,6 +17,8 @@
 // block and entry lists) belong to the dictionary and are declared with it.
 #pragma once
 
+#include <unordered_set>
+
 #include "lexicon/direction.h"
 #include "runtime/list_text.h"
 #include "runtime/safe_array.h"
@@ -109,6 +111,9 @@ extern ListText SeenNouns;         // blank-delimited English nouns already used
 extern ListText NounsWithArticle;  // "*"-delimited nouns already given "a" or "an"
 extern Text TextWords;             // "*text*sentence*paragraph*article*story*book*document*write*"
 extern Text AuxiliaryWords;        // English auxiliaries and modals during a translation
+// The keys of dictionary lines that a word written with a capital after the
+// head of a sentence read as a name in this text (pukki: Teemu Pukki).
+extern std::unordered_set<Text> NamesOfText;
 
 // ---- positions and marks (0 means none) -----------------------------------------
 extern long GenitiveWordPos;    // target slot of the last genitive word a rule noted

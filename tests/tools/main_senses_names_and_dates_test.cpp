@@ -197,6 +197,26 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         // A place in the ablative before another name is no first part of
         // a two-word name.
         {"Hän matkusti Tampereelta Ouluun.", "from Tampere to Oulu", "Tampereelta"},
+        // A name in a doubled n keeps it, with a case ending too, after a
+        // verb that opens the sentence.
+        {"Eilen Stockmann tuli.", "Stockmann came", "Stockman "},
+        {"Menin Stockmannille.", "to Stockmann.", "Stockmanni"},
+        {"Tapasin Glennin.", "Glenn", "Glen."},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+// A word that the text has already written with a capital after the head of
+// a sentence is the name at the head of a later sentence; without such a
+// mention the word at the head is the common word.
+TEST(MainSensesNamesAndDates, NamesMetInTheTextStayNamesAtTheHead) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Teemu Pukki pelaa hyvin. Pukki teki maalin.", "well. Pukki ", "illy"},
+        {"Näyttelijä Pamela Tola voitti. Tola kertoi asiasta.", ". Tola told", "path"},
+        {"Pukki söi ruohoa. Tola kertoi asiasta.", "The billy", "Pukki"},
+        {"Hän asui talossa. Talo oli suuri.", "The house was big", "Talo"},
     };
     for (const Case& c : cases)
         Check(c);
@@ -222,6 +242,10 @@ TEST(MainSensesNamesAndDates, WordsOfNationsAndLanguagesTakeACapital) {
         {"Puhumme ranskaa.", "French", "french"},
         {"Hän on amerikkalainen.", "American", "american"},
         {"Saksalainen auto on hyvä.", "German", "german"},
+        // The nouns of peoples, in the plural too.
+        {"Hän on suomalainen.", "a Finn.", "finn"},
+        {"Hän on ranskalainen.", "a Frenchman", "frenchman"},
+        {"Hän asui Tanskassa tanskalaisten kanssa.", "Danes", "danes"},
     };
     for (const Case& c : cases)
         Check(c);

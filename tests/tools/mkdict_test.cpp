@@ -674,6 +674,40 @@ TEST_F(MkdictBuild, TranslationsThatAreNoFinnishWordsGo) {
     EXPECT_EQ(plain["online"], (std::vector<std::string>{"5:verkossa/online"}));
 }
 
+// A phrase's verb translation that is a form bound to a person ("forget it":
+// unohda, "got it": ymmärrätkö) cannot be conjugated: it goes, an infinitive
+// beside it stays, a phrase left with none gets no verb group, so that its
+// words are read one by one, and a phrase with its subject keeps its form.
+TEST_F(MkdictBuild, VerbTranslationsThatAreFiniteFormsGo) {
+    const std::set<Text> finite{U"unohda", U"ymmärrätkö", U"tajusin"};
+    Sources s = sources_;
+    s.finnish_finite_verb = [&](TextView w) { return finite.count(Text(w)) > 0; };
+    auto entry = [](const char32_t* head, const char32_t* pos, std::vector<Text> translations) {
+        return DictEntry{head, pos, {DictSense{std::move(translations), {U"gloss"}}}};
+    };
+    s.eng_fin.push_back(entry(U"forget it", U"v", {U"unohda", U"unohtaa se"}));
+    s.eng_fin.push_back(entry(U"got it", U"v", {U"ymmärrätkö", U"tajusin"}));
+    s.eng_fin.push_back(entry(U"i got it", U"v", {U"tajusin"}));
+    Built built = Build_Dictionary(s);
+    auto en = Lines(built.english_db, built.finnish_wds);
+    EXPECT_EQ(en["forget it"], (std::vector<std::string>{"3:unohtaa se"}));
+    EXPECT_EQ(en.count("got it") ? en["got it"] : std::vector<std::string>{}, std::vector<std::string>{});
+    EXPECT_EQ(en["i got it"], (std::vector<std::string>{"3:tajusin"}));
+}
+
+// voikko tells a verb form bound to a person (an imperative, a question, a
+// first or second person) from an infinitive or a third person; the negation
+// verb's plain forms, which the rules conjugate, are not taken for one.
+TEST(MkdictSpelling, VoikkoTellsFiniteVerbForms) {
+    std::string problem;
+    Finnish_Spelling finite = Voikko_Finite_Verb_Test(problem);
+    if (!finite) GTEST_SKIP() << problem;
+    for (const char32_t* w : {U"unohda", U"ymmärrätkö", U"tajusin", U"eipä"})
+        EXPECT_TRUE(finite(w)) << To_Utf8(w);
+    for (const char32_t* w : {U"unohtaa", U"olla", U"pitää", U"ei", U"on", U"pitäisi", U"talo", U"featured"})
+        EXPECT_FALSE(finite(w)) << To_Utf8(w);
+}
+
 // The spell-checker of the build, where the machine has voikko: inflected and
 // compound words pass, loans that only a dictionary's author writes do not.
 TEST(MkdictSpelling, VoikkoJudgesFinnishWords) {

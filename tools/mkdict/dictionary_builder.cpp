@@ -321,6 +321,8 @@ class Builder {
     int partitives_reordered_ = 0;
     int not_finnish_dropped_ = 0, not_finnish_groups_ = 0, not_finnish_lines_ = 0;
     std::unordered_map<Text, bool> finnish_spelling_cache_, finnish_bare_noun_cache_;
+    std::unordered_map<Text, bool> finnish_finite_verb_cache_;
+    int finite_verbs_dropped_ = 0;
     int bare_nouns_put_behind_ = 0, dropped_forms_of_verbs_ = 0;
     int names_same_spelling_ = 0, names_of_genitives_ = 0, names_of_rare_words_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, names_leading_family_ = 0,
@@ -909,6 +911,27 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                     not_finnish_dropped_ += static_cast<int>(scored.end() - finnish);
                     scored.erase(finnish, scored.end());
                 }
+            }
+            // An English verb's translation is conjugated from its first
+            // word. A phrase without its subject given a form bound to a
+            // person ("forget it": unohda, "got it": ymmärrätkö) was cut like
+            // an infinitive ("I forgot it": Minä unn). Such translations go;
+            // a group left with none goes, and the words are then read one
+            // by one. A phrase with its subject keeps its form ("i am": olen).
+            static const std::set<Text> subjects{U"i",  U"we", U"you",  U"he",
+                                                 U"she", U"it", U"they", U"there"};
+            const bool subjectless =
+                head.find(U' ') != Text::npos && !subjects.count(head.substr(0, head.find(U' ')));
+            if (source == Language::English && cls == 3 && subjectless && src_.finnish_finite_verb) {
+                auto finite = [&](const auto& c) {
+                    const Text first = c.second.substr(0, c.second.find(U' '));
+                    auto [it, added] = finnish_finite_verb_cache_.try_emplace(first, false);
+                    if (added) it->second = src_.finnish_finite_verb(first);
+                    return it->second;
+                };
+                const auto gone = std::remove_if(scored.begin(), scored.end(), finite);
+                finite_verbs_dropped_ += static_cast<int>(scored.end() - gone);
+                scored.erase(gone, scored.end());
             }
             // An English adjective's translation that is a bare Finnish noun
             // ("online": verkko, beside verkossa) goes behind the adjectives,
@@ -1939,6 +1962,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "English.db Finnish translations that are no Finnish words, left out beside one that is: "
       << not_finnish_dropped_ << (src_.finnish_spelling ? "" : " (no spell-checker)") << "; groups with none left out "
       << not_finnish_groups_ << ", lines of regular forms with none " << not_finnish_lines_ << "\n";
+    r << "English.db verb translations that are finite Finnish forms, left out: " << finite_verbs_dropped_
+      << (src_.finnish_finite_verb ? "" : " (no analyser)") << "\n";
     r << "English.db adjective groups with bare nouns put behind: " << bare_nouns_put_behind_ << "\n";
     r << "English.db noun lines of regular verb forms left to the verb: " << dropped_forms_of_verbs_ << "\n";
     r << "Finnish.db case forms known only from English-to-Finnish entries, left to the case rules: "

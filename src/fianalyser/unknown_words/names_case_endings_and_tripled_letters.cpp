@@ -4,6 +4,8 @@
 #include "fianalyser/special_words/nominative_names.h"
 #include "fianalyser/unknown_words/unknown_word_steps.h"
 #include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -83,10 +85,23 @@ bool Tripled_Letters(UnknownWordWork& w) {
     return false;
 }
 
+// The word before, written with a capital, opens a name: after the head of
+// the sentence always; at the head only where it was kept as written, as a
+// name is, or is a given name of the lists (Pamela Tolalle, Jukka Keskisalolle), since the
+// first word of a sentence takes a capital whatever it is (Menin
+// Stockmannille: to Stockmann).
+bool Name_Before() {
+    if (SourceIndex <= 2 || !Is_Capitalised(S(-2))) return false;
+    if (SourceIndex > 3 || TargetWords[1] == SourceWords[1]) return true;
+    const Text lower = LCase(S(-2));
+    return In_Long_List(lower, MaleNames) || In_Long_List(lower, FemaleNames) ||
+           In_Long_List(lower, EnglishMaleNames) || In_Long_List(lower, EnglishFemaleNames);
+}
+
 }  // namespace
 
 Phase Names_Case_Endings_And_Tripled_Letters(UnknownWordWork& w) {
-    if (SourceIndex > 2 && Is_Capitalised(S(-2)) && Is_Capitalised(w.Token)) {
+    if (Name_Before() && Is_Capitalised(w.Token)) {
         Capitalised_Pair(w);
         return Phase::Done;
     }
