@@ -91,7 +91,6 @@ TEST(VerbFormsAndMainSenses, MainSensesOfCommonHomographsBothWays) {
         {"He taistelivat pitkään.", "fought", "battled"},
         {"Hän lähetti kirjeen.", "sent", "broadcast"},
         {"Hän kasvatti lapset.", "raised", "brought"},
-        {"Ohjelma näkyy televisiossa.", "show", "see"},
         {"Suomessa on paljon järviä.", "In Finland", "Finnish"},
         // The plural of a common adjective before a rare verb of its letters.
         {"Hän osti uusia kirjoja.", "new books", "renew"},

@@ -54,12 +54,17 @@ constexpr double HandWrittenEvidence = 100000.0;
 constexpr double HandWrittenFloor = 900.0;
 
 // The commoner words of a frequency list, which alone the agreement of the
-// two directions raises.
-constexpr int CommonWordsForAgreement = 8000;
+// two directions raises: the English list ranks base forms, the Finnish one
+// word forms, among which an infinitive is one of many and ranks lower.
+constexpr int CommonEnglishWordsForAgreement = 3000;
+constexpr int CommonFinnishWordsForAgreement = 8000;
 // The commonest words, whose place as a verb's leading translation the
 // agreement leaves alone: the first two hundredth of a frequency list (a
 // hundred words of twenty thousand: get, go, have).
 constexpr size_t CommonestShareOfList = 200;
+// An English verb that WordNet's tagged texts use this often is one of the
+// commonest too (move, see, take).
+constexpr int CommonestVerbUses = 250;
 
 struct Group {
     int class_digit = 0;
@@ -679,8 +684,9 @@ double Builder::Agreement(const Text& target, Language target_language, int clas
     const FrequencyList& list =
         target_language == Language::English ? src_.english_frequency : src_.finnish_frequency;
     auto rank = list.rank.find(key);
-    if (key.find(U' ') != Text::npos || rank == list.rank.end() || rank->second >= CommonWordsForAgreement)
-        return 0;
+    const int common = target_language == Language::English ? CommonEnglishWordsForAgreement
+                                                            : CommonFinnishWordsForAgreement;
+    if (key.find(U' ') != Text::npos || rank == list.rank.end() || rank->second >= common) return 0;
     auto it = own.find(key);
     if (it == own.end()) return 0;
     auto by = it->second.by_class.find(class_digit);
@@ -846,8 +852,10 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                     target == Language::English ? src_.english_frequency : src_.finnish_frequency;
                 auto lead_rank = list.rank.find(Clean_Headword(lead->second, target));
                 const bool commonest =
-                    lead_rank != list.rank.end() &&
-                    static_cast<size_t>(lead_rank->second) < list.words.size() / CommonestShareOfList;
+                    (lead_rank != list.rank.end() &&
+                     static_cast<size_t>(lead_rank->second) < list.words.size() / CommonestShareOfList) ||
+                    (target == Language::English &&
+                     src_.wordnet.Count(Clean_Headword(lead->second, target), 2) >= CommonestVerbUses);
                 if (!commonest && lead->first < HandWrittenFloor)
                     for (auto& [score, t] : scored)
                         if (score < HandWrittenFloor)
