@@ -182,8 +182,9 @@ TEST_F(ClauseStructureTest, VerbsTakeTheirOwnPreposition) {
     Expect_Clauses(std::begin(cases), std::end(cases));
 }
 
-// Questions with a conditional, a past modal or an adessive owner: the
-// English modal and the base form after its subject.
+// Questions with a conditional, a past modal, a past full verb or an
+// adessive owner: the English modal or "did" and the base form after its
+// subject.
 TEST_F(ClauseStructureTest, ConditionalAndPastQuestions) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     const Clause_Case cases[] = {
@@ -202,6 +203,12 @@ TEST_F(ClauseStructureTest, ConditionalAndPastQuestions) {
         {U"Oliko heillä aikaa?", "Did they have time?", ""},
         {U"Onko hänellä lapsia?", "Does he have children?", ""},
         {U"Osaako hän ajaa autoa?", "Can he drive a car?", ""},
+        {U"Näkikö hän sinut?", "Did he see you?", ""},
+        {U"Menikö hän kotiin?", "Did he go home?", ""},
+        {U"Puhuiko hän ranskaa?", "Did he speak French?", ""},
+        {U"Näkikö Matti sinut?", "Did Matti see you?", ""},
+        {U"Näkivätkö he sinut?", "Did they see you?", ""},
+        {U"Ostivatko he kirjan?", "Did they buy", ""},
         {U"Mikä tämä on?", "What is this?", "going on"},
         {U"Mikä sinun nimesi on?", "What is your name", "going on"},
         {U"Hän tuli ajoissa, mikä on hyvä.", ", which is good.", ""},

@@ -89,6 +89,16 @@ bool Irregular_Past_To_Base() {
     return !T(0).empty();
 }
 
+// A hit on a stem in -i that is the past: a past tense mark, or a strong
+// verb's past that the dictionary gives whole ("näki": saw), which becomes
+// the base form. The tense mark is taken off: "did" says it.
+bool Past_Stem_To_Base() {
+    if (!Hit() || !W_Ends(U"i")) return false;
+    if (Tense != 1 && !(Tense == 0 && Irregular_Past_To_Base())) return false;
+    Tense = 0;
+    return true;
+}
+
 // A stem probe's hit, which must be a verb.
 bool Verb_Stem_Found() {
     return Accept_Class(3);
@@ -128,7 +138,15 @@ bool Fixed_Words_And_Held_Verbs() {
     if (Tail_Inside(5, U" neeko neekö ") && Probe(4, U"taa") && Accept_Class(3)) return Defer_Verb(U"do");
     if (Tail_Inside(5, U" vatko vätkö ")) {
         if (Len(LookupWord) > 10) Probe(8, U"vita");
-        if ((Hit() || Probes({{5, U"da"}, {5, U"a"}, {5, U""}})) && Accept_Class(3)) return Defer_Verb(U"do");
+        if ((Hit() || Probes({{5, U"da"}, {5, U"a"}, {5, U""}})) && Accept_Class(3)) {
+            // "näkivätkö he": did they see.
+            const Text stem = LookupWord;
+            LookupWord = Left(stem, Len(stem) - 5);
+            const bool past = Past_Stem_To_Base();
+            LookupWord = stem;
+            if (past) return Hold_Verb(U"did");
+            return Defer_Verb(U"do");
+        }
     }
     if (Tail_In(4, U" siko sikö ")) {
         bool found = Probes({{4, U"ata"}, {4, U"ta"}}) && Accept_Class(3);
@@ -502,17 +520,16 @@ void Verb_Before_Clitic(const Text& entry_word) {
         WordClass = 89;
         return;
     }
-    if (PendingWord.empty() && Hit() && Tense == 0) PendingWord = U"does";
-    if (Hit() && Tense == 1) {
-        // "did" + subject + verb: the verb moves two slots on.
+    // The past asks with "did" and the verb's base form, held back to follow
+    // the subject like the present ("näkikö hän": did he see, "ostiko hän":
+    // did he buy); the dictionary gives a strong verb's past whole (näki: saw).
+    if (PendingWord.empty() && (Past_Stem_To_Base() || (Hit() && Tense == 1))) {
         Tense = 0;
-        Text verb = T(0);
-        Add_Target_Slot(U" ");
-        Add_Target_Slot(verb);
-        T(-2) = U"did";
-        WordClass = 62;
+        Hold_Verb(U"did");
+        PluralSubject = 1;
         return;
     }
+    if (PendingWord.empty() && Hit() && Tense == 0) PendingWord = U"does";
     if (Hit()) {
         DeferredVerb = T(0);
         T(0) = PendingWord;

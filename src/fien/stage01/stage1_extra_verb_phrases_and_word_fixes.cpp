@@ -60,10 +60,10 @@ void Put_According_To(const Text& source) {
 }  // namespace
 
 bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
-    // "does he X", "do they X".
-    if (TargetIndex > 2 && WordClass == 29 && !PendingPhrase.empty() && In_List_Lower(T(-2), U" do does ")) {
-        if (!Lower_Is(T(-2), U"did"sv)) T(-2) = U"does";
-        if (InList(T(0), U" i you we they ")) T(-2) = U"do";
+    // "does he X", "do they X", "did he X".
+    if (TargetIndex > 2 && WordClass == 29 && !PendingPhrase.empty() &&
+        In_List_Lower(T(-2), U" do does did ")) {
+        if (!Lower_Is(T(-2), U"did"sv)) T(-2) = InList(T(0), U" i you we they ") ? U"do" : U"does";
         T(-2) = T(-2) + U" " + T(0) + U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
