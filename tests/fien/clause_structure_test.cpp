@@ -126,6 +126,9 @@ TEST_F(ClauseStructureTest, RestrictiveRelativeClausesTakeNoCommas) {
         {U"Mies, joka asuu täällä, on opettaja.", "The man who lives here is a teacher.", ""},
         {U"Mies, jolla on koira, asuu täällä.", "The man who has a dog lives here.", ""},
         {U"Talo, jonka ostin, on suuri.", "The house which I bought is big.", ""},
+        // "näin" after a relative in the object case is "I saw", not "so".
+        {U"Mies, jonka näin, oli vanha.", "The man whom I saw was old.", ""},
+        {U"Miehet, joita näin, olivat vanhoja.", "whom I saw were old.", ""},
         {U"Kirjat, jotka ovat tässä, ovat hyviä.", "Books which are here are good.", ""},
         {U"Miehet, joiden talot ovat suuria, ovat täällä.", "Men whose houses are big are here.", ""},
         {U"Pekka, joka asuu Turussa, on opettaja.", "Pekka, who lives in Turku, is", ""},

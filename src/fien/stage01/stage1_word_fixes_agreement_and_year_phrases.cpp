@@ -110,6 +110,13 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         if (T(0) == U"wants"sv && PendingWord == U"would"sv) T(0) = U"want";
         if (T(0) == U"calculates"sv && !Is_Word(S(1), U" "sv)) T(0) = U"lowers";
     }
+    // "näin" after a relative pronoun in the object case is the verb (I
+    // saw), not the adverb (so): "mies, jonka näin": the man whom I saw.
+    if (TargetIndex > 2 && Lower_Is(SourceWord, U"näin"sv) &&
+        InList(LCase(S(-2)), U" jonka jota jotka joita minkä mitä ")) {
+        T(0) = U"I saw";
+        WordClass = 9;
+    }
     // Adjectives and names stay singular.
     if (WordClass == 5 || WordClass == 2) {
         KeepSingular = 1;
