@@ -129,6 +129,8 @@ TEST_F(ClauseStructureTest, RestrictiveRelativeClausesTakeNoCommas) {
         // "näin" after a relative in the object case is "I saw", not "so".
         {U"Mies, jonka näin, oli vanha.", "The man whom I saw was old.", ""},
         {U"Miehet, joita näin, olivat vanhoja.", "whom I saw were old.", ""},
+        {U"Talo, jossa asun, on suuri.", "The house where I live is big.", ""},
+        {U"Kaupunki, jossa asumme, on kaunis.", "The city where we live is beautiful.", ""},
         {U"Kirjat, jotka ovat tässä, ovat hyviä.", "Books which are here are good.", ""},
         {U"Miehet, joiden talot ovat suuria, ovat täällä.", "Men whose houses are big are here.", ""},
         {U"Pekka, joka asuu Turussa, on opettaja.", "Pekka, who lives in Turku, is", ""},

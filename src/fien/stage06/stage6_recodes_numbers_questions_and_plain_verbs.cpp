@@ -4,15 +4,15 @@
 // a few word senses, plain verbs and passives completed, and -va/-vä
 // participles completed as adjectives.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -59,7 +59,9 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             return true;
         }
         // "Missä on ...?": "where is", and no auxiliary "do" at the front.
-        if (S(2) == U"on"sv && SourceIndex + 2 <= SourceCount &&
+        // A verb of its own between the two closes a relative clause whose
+        // "on" is the main clause's ("talo, jossa asun, on suuri").
+        if (S(2) == U"on"sv && SourceIndex + 2 <= SourceCount && WordClass != 9 &&
             In_Short_List_Lower(T(-2), U" what where when why how ")) {
             T(-2) += U" is";
             S(2).clear();
@@ -215,8 +217,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Ending_In(SourceToken, 2, U" va vä ") &&
-        Tagged(-2, U"g1"))
+    if (CodesEnd(U"01") && WordClass == 5 && Ending_In(SourceToken, 2, U" va vä ") && Tagged(-2, U"g1"))
         return Complete(U"05");
     if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tagged(-2, U"g1") && Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
