@@ -214,6 +214,9 @@ TEST_F(ClauseStructureTest, ConditionalAndPastQuestions) {
         {U"Näkikö Matti sinut?", "Did Matti see you?", ""},
         {U"Näkivätkö he sinut?", "Did they see you?", ""},
         {U"Ostivatko he kirjan?", "Did they buy", ""},
+        // After a comma "onko" opens an indirect question: "whether", never "do we".
+        {U"En tiedä, onko se totta.", "whether is", "do we"},
+        {U"Hän ei ollut varma, oliko hän tehnyt sen.", "whether was", "do we"},
         {U"Mikä tämä on?", "What is this?", "going on"},
         {U"Mikä sinun nimesi on?", "What is your name", "going on"},
         {U"Hän tuli ajoissa, mikä on hyvä.", ", which is good.", ""},

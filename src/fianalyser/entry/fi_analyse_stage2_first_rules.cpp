@@ -108,6 +108,13 @@ constexpr EndingGate kQuestionInfinitiveAndPersonEndings{
 bool Question_Infinitive_And_Person_Rules() {
     if (!Gate_Open(kQuestionInfinitiveAndPersonEndings)) return false;
     if (Tail_In(2, U" ko kö ") && SourceIndex > 1 && S(-1) != U" "sv && Probe(2) && Accept_Class(3)) {
+        // "be" after a comma opens an indirect question, which English asks
+        // with "whether" ("kysyn, onko hän": I ask whether he is).
+        if (InList(LCase(T(0)), U" is was are were be ")) {
+            Prefix_T(U"whether ");
+            WordClass = 8;
+            return true;
+        }
         Prefix_T(U"do we ");
         WordClass = 8;
         return true;
