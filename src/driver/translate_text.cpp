@@ -51,6 +51,31 @@ void Protect_Dots_Before_Digits(Text& text) {
     }
 }
 
+// A Finnish ordinal, a number of one to three digits and a dot before a
+// word in lower case (22. olympiavoitto, 39. kerta), is written as the
+// English ordinal, so that its dot ends no sentence; a day before the name of
+// its month keeps the number alone (2. maaliskuuta: 2 March).
+void Write_Finnish_Ordinals(Text& text) {
+    for (size_t dot = text.find(U". "); dot != Text::npos; dot = text.find(U". ", dot + 1)) {
+        size_t start = dot;
+        while (start > 0 && Is_Digit(text[start - 1]))
+            --start;
+        const size_t digits = dot - start;
+        if (digits == 0 || digits > 3 || (start > 0 && text[start - 1] != U' ')) continue;
+        const size_t next = dot + 2;
+        if (next >= text.size() || !Is_Letter(text[next]) || text[next] != LCase_Char(text[next])) continue;
+        const size_t next_end = text.find_first_of(U" ,.;:!?", next);
+        if (TextView(text).substr(next, next_end - next).find(U"kuu") != TextView::npos) continue;
+        const Char last = text[dot - 1];
+        const bool teen = digits >= 2 && text[dot - 2] == U'1';
+        const TextView ending = teen || last < U'1' || last > U'3' ? U"th"
+                                : last == U'1'                     ? U"st"
+                                : last == U'2'                     ? U"nd"
+                                                                   : U"rd";
+        text.replace(dot, 1, ending);
+    }
+}
+
 // Makes the source language's user database the one of the run (read again
 // only when the file has changed since). A file that exists and holds no
 // entry is deleted so the next save starts it afresh; a file that cannot be
@@ -141,6 +166,7 @@ void Set_Up_Run() {
 
     if (SingleWordMode <= 0) Direction = Form1.Menu_6[1].Checked ? U"QUORVA_ES" : U"QUORVA_SE";
     UserDatabaseFile = UCase(Mid(Direction, 8, 1)) == U"E"sv ? U"English.oma" : U"Finnish.oma";
+    if (Right(Direction, 1) == U"E"sv) Write_Finnish_Ordinals(working);
     Read_User_Database();
     Close_Channel(kUserDatabaseChannel);
 

@@ -228,6 +228,15 @@ TEST(MainSensesNamesAndDates, DatesStayDatesAndClockTimesStayTimes) {
         {"Kokous oli 15.4.2014 Helsingissä.", "15.4.2014", "15:4"},
         {"He tulivat 1.12.1999.", "1.12.1999", "1:12"},
         {"Kello on 10.30.", "10:30", "10.30"},
+        // A day and a month alone; a time has two digits after its colon.
+        {"Elokuvan ensi-ilta on 12.8.", "12.8.", "12:8"},
+        {"Kokous on 15.4. kello 10.", "15.4. at 10:00", "15:4"},
+        // An ordinal takes its English ending; a day before its month stays
+        // the number.
+        {"Hän voitti 22. olympiavoittonsa.", "his 22nd Olympic", "22 "},
+        {"Hän tuli 3. ja voitti 1. palkinnon.", "3rd and beat 1st", "3 and"},
+        {"Tämä on 111. kerta.", "111th", "111st"},
+        {"Se tapahtui 2. maaliskuuta 2015.", "2 March 2015", "2nd"},
         // "Kello on" and an hour tells the time.
         {"Kello on kolme.", "It is three o'clock", "bell"},
         {"Kello oli viisi.", "It was five o'clock", "bell"},
