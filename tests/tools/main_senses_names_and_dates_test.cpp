@@ -165,6 +165,10 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         // A country whose genitive has a line of the common word's (turkin,
         // the fur's), at the head of the sentence.
         {"Turkin hallitus kaatui.", "Turkey's government", "Fur"},
+        // A place whose letters are the partitive of a word in "-i" (noki,
+        // soot), at the head of the sentence.
+        {"Nokialle tämä on tärkeää.", "To Nokia", "oot"},
+        {"Romania voitti.", "Romania ", "Romanian"},
         // A place whose genitive changes its stem, not a word the analyser
         // builds from its letters (turtua, to go numb).
         {"Hän opiskeli Turun yliopistossa.", "Turku", "numb"},
