@@ -78,11 +78,14 @@ bool Hyphen_Prefix_And_Suffix_Rules(HyphenWord& h) {
         return true;
     }
 
-    // A former, earlier or American thing keeps its prefix in Finnish.
+    // A former, earlier, American or negated thing keeps its prefix in
+    // Finnish, written as Finnish writes it: "entinen" a word of its own
+    // (entinen diplomaatti), "ei-" with its hyphen (ei-jäsen).
     h.PrefixText.clear();
-    if (Starts_With(entry, U"ex-")) h.PrefixText = U"entinen-";
+    if (Starts_With(entry, U"ex-")) h.PrefixText = U"entinen ";
     if (Starts_With(entry, U"pre-")) h.PrefixText = U"esi-";
     if (Starts_With(entry, U"us-")) h.PrefixText = U"us-";
+    if (Starts_With(entry, U"non-")) h.PrefixText = U"ei-";
 
     // Run or led by someone: "valtion johtama".
     if (Ends_With(entry, U"-run") && Decorate_Part(h, Head_Of(entry), U"", U" johtama", false, 5))

@@ -17,7 +17,8 @@ namespace quorva {
 struct HyphenWord {
     // LookupWord when the procedure was entered; "restore" puts it back.
     Text EntryWord;
-    // "entinen-", "esi-" or "us-" for a word in "ex-", "pre-" or "us-".
+    // "entinen ", "esi-", "us-" or "ei-" for a word in "ex-", "pre-", "us-" or
+    // "non-".
     Text PrefixText;
     // The source token as the user wrote it. The rules read this copy, so a
     // rule that fails never leaves the sentence's token cut up.

@@ -5,7 +5,9 @@
 // and the first part found with the second.
 #include "analysis/english_hyphen_word.h"
 #include "dictionary/lookup.h"
+#include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/strip_english_affixes.h"
+#include "lexicon/word_lists.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -50,6 +52,23 @@ bool Two_Part_Compound(const HyphenWord& h) {
     PreferNoun = 0;
 
     if (LookupFound > 0) {
+        // A number and a measure noun describe the noun after them: the
+        // number and the measure's genitive, which no case changes (12-hour
+        // shift: 12 tunnin vuoro, 12 tunnin vuorossa). A number word stays
+        // joined (275-miljardi).
+        if (WordClass < 3 && Plural == 0 && !first.empty() &&
+            first.find_first_not_of(U"0123456789") == Text::npos &&
+            second.find_first_of(U"0123456789") == Text::npos && !InList(second, NumberWords) &&
+            !Contains(T(0), U" ")) {
+            Text genitive = T(0);
+            Decline(genitive, 1, 1);
+            if (genitive != T(0) && Ends_With(genitive, U"n")) {
+                T(0) = first_translation + U" " + genitive;
+                GenitiveFlags[TargetIndex] = 1;
+                if (Tense > 0) Tense = 3;
+                return true;
+            }
+        }
         T(0) = first_translation + U"-" + T(0);
         if (Tense > 0) Tense = 3;
         return true;

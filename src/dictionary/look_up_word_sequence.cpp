@@ -147,6 +147,23 @@ bool Owner_Phrase_Goes_On(const Text& key, long end) {
     return false;
 }
 
+// An English subject pronoun and its verb that the dictionary holds as one
+// headword ("i know": tiedän, "i see": ymmärrän, "i mean": noin) are the
+// whole clause only where it ends after them ("I see."): with a word after
+// them the pronoun is the subject and the verb has its object ("I know
+// it": minä tiedän sen), which the rules build. Forms of "be" are the verb
+// with its person either way ("i am": olen).
+bool Subject_Phrase_Goes_On(const Text& key, long end) {
+    if (Right(Direction, 1) != U"S"sv || SourceWords[end + 1] != U" "sv) return false;
+    const Text& next = SourceWords[end + 2];
+    if (next.empty() || !Is_Letter(next[0])) return false;
+    const size_t blank = key.find(U' ');
+    if (blank == Text::npos || !InList(key.substr(0, blank), U" i you we they he she ")) return false;
+    const size_t second = key.find(U' ', blank + 1);
+    return !InList(key.substr(blank + 1, second == Text::npos ? Text::npos : second - blank - 1),
+                   U" am are is was were ");
+}
+
 }  // namespace
 
 void Look_Up_Word_Sequence(long& result) {
@@ -236,7 +253,8 @@ void Look_Up_Word_Sequence(long& result) {
             continued += U' ';
             if (!Block_Contains(IndexBlock[1], continued)) break;
         }
-        if (LookupFound > 0 && !Owner_Phrase_Goes_On(LookupWord, p)) best.Remember(p);
+        if (LookupFound > 0 && !Owner_Phrase_Goes_On(LookupWord, p) && !Subject_Phrase_Goes_On(LookupWord, p))
+            best.Remember(p);
     }
 
     if (best.Any()) {

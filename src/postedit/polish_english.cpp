@@ -502,6 +502,15 @@ void Polish_English() {
     Simple_Present_Of_Stative_Verbs(s);
     Bare_Language_Objects(s);
     Who_For_Persons(s);
+    Commas_Before_That_Clauses(s);
+    Restrictive_Relative_Clauses(s);
+    In_A_Numbered_Year(s);
+    Verb_Prepositions(s);
+    Base_Form_After_Auxiliary(s);
+    No_Preposition_Before_A_Subject(s);
+    Demonstrative_Of_A_Genitive(s);
+    Independent_Possessive_Predicate(s);
+    Win_Or_Beat(s);
     There_Is_After_A_Place(s);
     if (preparation::QuestionVerbMoved) The_Subject_Of_A_Moved_Verb(s);
     The_Before_A_Known_Plural_Subject(s);

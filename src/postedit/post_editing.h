@@ -32,6 +32,39 @@ void Fix_Translate_Verb();
 // "who", or "whom" as an object or after a preposition, in a sentence whose
 // source holds a relative pronoun. A step of Polish_English.
 void Who_For_Persons(Text& s);
+// No comma before "that" where the source opens a clause with "että" ("He
+// said that ..."; "therefore, that" reads "because"). A step of
+// Polish_English.
+void Commas_Before_That_Clauses(Text& s);
+// A relative clause after a common noun tells which thing is meant: no
+// commas around it ("The book which is on the table is mine"). After a name
+// or a pronoun the commas stay. A step of Polish_English, after
+// Who_For_Persons.
+void Restrictive_Relative_Clauses(Text& s);
+// "during the year 1990" from "vuonna 1990" becomes "in 1990". A step of
+// Polish_English.
+void In_A_Numbered_Year(Text& s);
+// The preposition of a Finnish case after a verb becomes the English verb's
+// own ("told to the press": told the press; "participated to": in), and
+// the allative after the object of a verb of placing "on" ("put the book
+// on the table"). A step of Polish_English.
+void Verb_Prepositions(Text& s);
+// The base form after "does", "did" or a modal and "he", "she" or "it"
+// ("Does he have children?"). A step of Polish_English.
+void Base_Form_After_Auxiliary(Text& s);
+// No "to" before a subject pronoun ("To they were told": they were told).
+// A step of Polish_English.
+void No_Preposition_Before_A_Subject(Text& s);
+// "This the roof of house" from "Tämän talon katto" becomes "The roof of
+// this house". A step of Polish_English.
+void Demonstrative_Of_A_Genitive(Text& s);
+// "The book is my." becomes "The book is mine." (also yours, ours,
+// theirs). A step of Polish_English.
+void Independent_Possessive_Predicate(Text& s);
+// "beat" of "voittaa" becomes "won", "wins" or "winning" where no rival
+// follows ("He won the game", "He won and got the victory"). A step of
+// Polish_English.
+void Win_Or_Beat(Text& s);
 // A sentence that opens with a place and a form of "be" or "have" whose
 // source opens with the place's case and "on" ("Huoneessa on kaksi ikkunaa")
 // says "there is" or "there are" after the place; a determiner in the

@@ -13,7 +13,11 @@ TEST_F(EnglishHyphenWordTest, PrefixesSuffixesAndTwoWordSplits) {
     Run_Table(Translate_English_Hyphen_Word,
               {
                   {U"the| |well-known", 3, U"", U"[tunnettu] c5 s3 found rule1"},
-                  {U"the| |ex-wife", 3, U"", U"[entinen-vaimo] c1 s3 found"},
+                  // "entinen" is a word of its own.
+                  {U"the| |ex-wife", 3, U"", U"[entinen vaimo] c1 s3 found"},
+                  {U"the| |non-state", 3, U"", U"[ei-valtio] c1 s3 found"},
+                  // A number and a measure noun: the number and the noun's genitive.
+                  {U"a| |5-car", 3, U"", U"[5 auton] c1 s3 found"},
                   {U"the| |pre-war", 3, U"", U"[esi-sota] c1 s3 found"},
                   {U"the| |state-run", 3, U"", U"[valtio johtama] c5 s3 found"},
                   {U"the| |pro-government", 3, U"", U"[kannattava hallitus] c1 s3 found"},

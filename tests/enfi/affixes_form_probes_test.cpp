@@ -53,8 +53,16 @@ TEST_F(AffixTest, AdjectiveProbeFindsComparisonAndAdverbs) {
                                               {U"bigger", 1, U"[iso] c5 found"},
                                               {U"biggest", 1, U"[iso] c5 found"},
                                               // Only adjectives have comparatives.
-                                              {U"walker", 1, U"[] c3 w=walker"},
+                                              {U"walker", 1, U"[] c0 w=walker"},
+                                              // The adjective reading of a word read first
+                                              // as a noun or a verb.
+                                              {U"younger", 1, U"[nuori] c5 found"},
+                                              {U"calmest", 1, U"[rauhallinen] c5 found"},
                                               {U"quickly", 1, U"[nopea] c5 found"},
+                                              {U"calmly", 1, U"[rauhallinen] c5 found"},
+                                              {U"happily", 1, U"[onnellinen] c5 found"},
+                                              {U"probably", 1, U"[todennäköinen] c5 found"},
+                                              {U"wholly", 1, U"[kokonainen] c5 found"},
                                               {U"musically", 1, U"[musiikki] c1 found"},
                                           });
 }

@@ -61,7 +61,9 @@ TEST_F(AffixTest, DerivationsBuildTheFinnishWordFromTheBase) {
                                          {U"helpful", 1, U"[] c3 w=helpful"},
                                          {U"organisation", 1, U"[organisaatio] c1 found"},
                                          {U"musical", 1, U"[musiikki] c1 found"},
-                                         {U"quickly", 1, U"[nopea] c5 found"},
+                                         // An adjective's adverb is the Finnish adverb.
+                                         {U"quickly", 1, U"[nopeasti] c9 found"},
+                                         {U"happily", 1, U"[onnellisesti] c9 found"},
                                      });
 }
 

@@ -239,6 +239,9 @@ class MkdictBuild : public ::testing::Test {
                         "kanta /k/ <n>\nbase\npohja\n",
                         "kantaa /k/ <v>\ncarry\nviedä\n",
                         "johtaa /j/ <v>\nlead\nolla edellä\n",
+                        "voittaa /v/ <v>\n1. beat, defeat\nolla parempi\n2. win\nsaada voitto\n",
+                        "Suomi /s/ <pn>\nFinland\nvaltio\n",
+                        "suomi /s/ <n>\nFinnish\nkieli\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -289,6 +292,13 @@ class MkdictBuild : public ::testing::Test {
                 "live /l/ <adv>\nlivenä, suorana\nas it happens\n",
                 "tsunami /t/ <n>\ntsunami, hyökyaalto\ngreat sea wave\n",
                 "lead /l/ <n>\nlyijy\nmetal\n",
+                "win /w/ <v>\n1. voittaa\nachieve victory\n2. voittaa\ngain a prize\n",
+                "beat /b/ <v>\n1. lyödä, hakata\nto hit\n2. sykkiä\nto throb\n3. vatkata\nto mix food\n"
+                "4. voittaa\nto defeat\n",
+                "works /w/ <n>\nkone\nmechanism\n",
+                "work /w/ <v>\ntyöskennellä\nto labour\n",
+                "means /m/ <n>\nkeino\nmethod\n",
+                "mean /m/ <v>\ntarkoittaa\nto intend\n",
             });
         std::string error;
         ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
@@ -581,6 +591,38 @@ TEST_F(MkdictBuild, EnglishWordsGivenBackAsTranslationsGoLast) {
     EXPECT_EQ(en["tsunami"][0], "1:tsunami/hyökyaalto");
 }
 
+// Agreement of the two directions: of a verb's translations the one whose
+// own entries in the other direction give the headword and nothing else
+// (win: voittaa) goes before one listed first whose own entries give it
+// only beside other verbs (beat: lyödä, hakata, sykkiä, vatkata), the two
+// words being as frequent.
+TEST_F(MkdictBuild, VerbTranslationsThatBothDirectionsAgreeOnComeFirst) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    ASSERT_FALSE(fi["voittaa"].empty());
+    EXPECT_EQ(fi["voittaa"][0], "3:win/beat/defeat");
+}
+
+// A regular form of an English verb whose own line has only a noun reading far
+// rarer than the verb (works: kone, a noun of its own in WordNet) gets no
+// line, so that the analyser reads it through "work"; a form whose own reading
+// is common beside its verb's (means: keino) keeps its line.
+TEST_F(MkdictBuild, NounLinesOfVerbFormsGiveWayToTheVerb) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    EXPECT_EQ(en.count("works"), 0u);
+    EXPECT_EQ(en["work"], (std::vector<std::string>{"3:työskennellä"}));
+    EXPECT_EQ(en["means"], (std::vector<std::string>{"1:keino"}));
+}
+
+// A place that its own entries make a name and a noun (Suomi: Finland, suomi:
+// Finnish) reads as the name on its case stem too, as on its own line.
+TEST_F(MkdictBuild, APlaceNameLeadsItsCaseStem) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    ASSERT_FALSE(fi["suomi"].empty());
+    EXPECT_EQ(fi["suomi"][0], "2:Finland");
+    ASSERT_FALSE(fi["suome"].empty());
+    EXPECT_EQ(fi["suome"][0], "2:Finland");
+}
+
 // An English verb whose own entries give it only as a noun takes its verb
 // reading from the other direction when WordNet's texts use it as a verb,
 // and its irregular past finds that reading.
@@ -630,6 +672,40 @@ TEST_F(MkdictBuild, TranslationsThatAreNoFinnishWordsGo) {
     // Without the spell-checker the data's own words stand.
     auto plain = Lines(built_.english_db, built_.finnish_wds);
     EXPECT_EQ(plain["online"], (std::vector<std::string>{"5:verkossa/online"}));
+}
+
+// A phrase's verb translation that is a form bound to a person ("forget it":
+// unohda, "got it": ymmärrätkö) cannot be conjugated: it goes, an infinitive
+// beside it stays, a phrase left with none gets no verb group, so that its
+// words are read one by one, and a phrase with its subject keeps its form.
+TEST_F(MkdictBuild, VerbTranslationsThatAreFiniteFormsGo) {
+    const std::set<Text> finite{U"unohda", U"ymmärrätkö", U"tajusin"};
+    Sources s = sources_;
+    s.finnish_finite_verb = [&](TextView w) { return finite.count(Text(w)) > 0; };
+    auto entry = [](const char32_t* head, const char32_t* pos, std::vector<Text> translations) {
+        return DictEntry{head, pos, {DictSense{std::move(translations), {U"gloss"}}}};
+    };
+    s.eng_fin.push_back(entry(U"forget it", U"v", {U"unohda", U"unohtaa se"}));
+    s.eng_fin.push_back(entry(U"got it", U"v", {U"ymmärrätkö", U"tajusin"}));
+    s.eng_fin.push_back(entry(U"i got it", U"v", {U"tajusin"}));
+    Built built = Build_Dictionary(s);
+    auto en = Lines(built.english_db, built.finnish_wds);
+    EXPECT_EQ(en["forget it"], (std::vector<std::string>{"3:unohtaa se"}));
+    EXPECT_EQ(en.count("got it") ? en["got it"] : std::vector<std::string>{}, std::vector<std::string>{});
+    EXPECT_EQ(en["i got it"], (std::vector<std::string>{"3:tajusin"}));
+}
+
+// voikko tells a verb form bound to a person (an imperative, a question, a
+// first or second person) from an infinitive or a third person; the negation
+// verb's plain forms, which the rules conjugate, are not taken for one.
+TEST(MkdictSpelling, VoikkoTellsFiniteVerbForms) {
+    std::string problem;
+    Finnish_Spelling finite = Voikko_Finite_Verb_Test(problem);
+    if (!finite) GTEST_SKIP() << problem;
+    for (const char32_t* w : {U"unohda", U"ymmärrätkö", U"tajusin", U"eipä"})
+        EXPECT_TRUE(finite(w)) << To_Utf8(w);
+    for (const char32_t* w : {U"unohtaa", U"olla", U"pitää", U"ei", U"on", U"pitäisi", U"talo", U"featured"})
+        EXPECT_FALSE(finite(w)) << To_Utf8(w);
 }
 
 // The spell-checker of the build, where the machine has voikko: inflected and
@@ -745,8 +821,8 @@ TEST(MkdictEnglishForms, PluralAndPast) {
 TEST(MkdictEnglishForms, Comparison) {
     WordNet wn;
     wn.adjective_degrees = {{U"good", {U"better", U"best"}}};
-    const FrequencyList english = Parse_Frequency_List(
-        "deeper\ndeepest\nbigger\nbiggest\nlarger\nhappiest\nhappier\n");
+    const FrequencyList english =
+        Parse_Frequency_List("deeper\ndeepest\nbigger\nbiggest\nlarger\nhappiest\nhappier\n");
     const struct {
         const char32_t* adjective;
         const char32_t* comparative;

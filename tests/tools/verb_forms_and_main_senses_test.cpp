@@ -1,6 +1,7 @@
-// Finnish to English through the headless translator with the dictionary the
-// build wrote: a verb form reads as its verb before any noun or adjective of
-// the same look, and a common word reads in its main sense.
+// Through the headless translator with the dictionary the build wrote: a verb
+// form reads as its verb before any noun or adjective of the same look, and a
+// common word reads in its main sense (Finnish to English, and for the main
+// senses English to Finnish too).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +27,7 @@ TEST(VerbFormsAndMainSenses, VerbFormsReadAsTheirVerb) {
         {"Ne kuuluvat naapurille.", "They belong", "booming"},
         // A verb of one syllable's stem, not a noun or pronoun of that look.
         {"He saavat palkkaa.", "They get", "secret"},
-        {"He jäävät kotiin.", "They remain", "ice"},
+        {"He jäävät kotiin.", "They stay", "ice"},
         {"He myyvät taloja.", "They sell", "mu"},
         {"He käyvät koulua.", "They go", "action"},
         // The past keeps its tense.
@@ -74,6 +75,35 @@ TEST(VerbFormsAndMainSenses, FunctionWordsReadInTheirMainSense) {
     };
     for (const Case& c : cases)
         Check(c);
+}
+
+// A verb's main sense in both directions is the translation that the two
+// dictionaries agree on (voittaa: win, lähettää: send, play: pelata, want:
+// haluta), an English verb form is read as the verb (works), and a place
+// whose forms are a language's too stays the place at the head of a sentence.
+TEST(VerbFormsAndMainSenses, MainSensesOfCommonHomographsBothWays) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case finnish[] = {
+        {"Sillanpää voitti.", "won", "beat"},
+        {"Suomi voitti kultaa.", "won the gold", "beat"},
+        {"He taistelivat pitkään.", "fought", "battled"},
+        {"Hän lähetti kirjeen.", "sent", "broadcast"},
+        {"Hän kasvatti lapset.", "raised", "brought"},
+        {"Ohjelma näkyy televisiossa.", "show", "see"},
+        {"Suomessa on paljon järviä.", "In Finland", "Finnish"},
+    };
+    for (const Case& c : finnish)
+        Check(c);
+    const Case english[] = {
+        {"He works in an office.", "työskentelee", "kone"},
+        {"The children played in the garden.", "Lapset ", "soittivat"},
+        {"They play football.", "pelaavat", "soittavat"},
+        {"We want peace.", "haluamme", "tahdomme"},
+        {"The bag weighs ten kilos.", "painaa", "punnitsee"},
+        {"The report shows a decline.", "näyttää", "näkyy"},
+    };
+    for (const Case& c : english)
+        quorva::testing_support::Expect_Translation(c, true);
 }
 
 // An adverb in -sti is the English adverb of its adjective's translation, and

@@ -53,6 +53,14 @@ using Graph = std::unordered_map<Text, HeadwordEvidence>;
 constexpr double HandWrittenEvidence = 100000.0;
 constexpr double HandWrittenFloor = 900.0;
 
+// The commoner words of a frequency list, which alone the agreement of the
+// two directions raises.
+constexpr int CommonWordsForAgreement = 8000;
+// The commonest words, whose place as a verb's leading translation the
+// agreement leaves alone: the first two hundredth of a frequency list (a
+// hundred words of twenty thousand: get, go, have).
+constexpr size_t CommonestShareOfList = 200;
+
 struct Group {
     int class_digit = 0;
     std::vector<Text> targets;
@@ -272,6 +280,10 @@ class Builder {
     // The senses (by number) in which the Finnish-to-English data gives a
     // Finnish verb each of its English verbs.
     std::map<std::pair<Text, Text>, std::set<size_t>> fin_eng_verb_senses_;
+    // What each direction's own entries give, without what the other
+    // direction adds: Finnish headword -> class -> English headword, and
+    // English headword -> class -> Finnish headword.
+    Graph fin_eng_own_, eng_fin_own_;
     std::unordered_set<Text> given_names_;
     // Headwords (lower case) that lost a name-to-name pair: "liisa" -> the
     // name as written, "Liisa".
@@ -296,7 +308,9 @@ class Builder {
     int partitives_reordered_ = 0;
     int not_finnish_dropped_ = 0, not_finnish_groups_ = 0, not_finnish_lines_ = 0;
     std::unordered_map<Text, bool> finnish_spelling_cache_, finnish_bare_noun_cache_;
-    int bare_nouns_put_behind_ = 0;
+    std::unordered_map<Text, bool> finnish_finite_verb_cache_;
+    int finite_verbs_dropped_ = 0;
+    int bare_nouns_put_behind_ = 0, dropped_forms_of_verbs_ = 0;
     int names_same_spelling_ = 0, names_of_genitives_ = 0, names_of_rare_words_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, names_leading_family_ = 0,
         dropped_rare_nouns_ = 0, genitives_replaced_ = 0;
@@ -329,6 +343,8 @@ class Builder {
     void Drop_Reverse_Only_Case_Forms();
     double Finnish_Lemma_Frequency(const Text& lemma, int class_digit);
     double Final_Score(const Text& target, Language target_language, int class_digit, double evidence);
+    double Agreement(const Text& target, Language target_language, int class_digit, const Text& head) const;
+    void Drop_English_Forms_Shadowing_Verbs();
     std::vector<Line> Make_Lines(const Graph& graph, Language source);
     void Add_English_Verb_Forms();
     void Add_Finnish_Genitives();
@@ -410,6 +426,7 @@ void Builder::Read_Fin_Eng() {
                 finnish_[head].by_class[cls][english] += 2.0 * w;
                 Text english_head = Clean_Headword(english, Language::English);
                 if (cls == 3 && !english_head.empty()) fin_eng_verb_senses_[{head, english_head}].insert(s);
+                if (!english_head.empty()) fin_eng_own_[head].by_class[cls][english_head] += w;
                 if (!english_head.empty()) english_confirmed_.insert(english_head);
                 if (english_head.empty() || finnish.empty()) continue;
                 english_[english_head].by_class[cls][finnish] += 2.0 * w;
@@ -455,6 +472,7 @@ void Builder::Read_Eng_Fin() {
                 english_[head].by_class[cls][finnish] += w;
                 Text finnish_head = Clean_Headword(finnish, Language::Finnish);
                 if (finnish_head.empty() || english.empty()) continue;
+                eng_fin_own_[head].by_class[cls][finnish_head] += w;
                 // An interjection or other function-word reading (boy!:
                 // pojat) says nothing of the plural's being a word of its own.
                 if (s == 0 && p == 0 && cls != 2 && cls != 9) finnish_first_choice_.insert(finnish_head);
@@ -632,6 +650,52 @@ double Builder::Final_Score(const Text& target, Language language, int class_dig
     return evidence * factor;
 }
 
+// Agreement of the two directions: the share of what the target word's own
+// entries in the other direction's data give (in the same class) that is the
+// headword, 1 when the target means only the headword there (win: voittaa),
+// near 0 when the other data gives it for other words (beat: lyödä, hakata).
+// Only the other data's own entries count, not what this direction added to
+// them, so that a headword's own list does not confirm itself; and only a
+// single word among the commoner words of its language's frequency list, so
+// that a rarer word or a phrase with one translation (assassinate: murhata,
+// blackmail: kiristää) does not win by that alone.
+double Builder::Agreement(const Text& target, Language target_language, int class_digit,
+                          const Text& head) const {
+    const Graph& own = target_language == Language::English ? eng_fin_own_ : fin_eng_own_;
+    const Text key = Clean_Headword(target, target_language);
+    const FrequencyList& list =
+        target_language == Language::English ? src_.english_frequency : src_.finnish_frequency;
+    auto rank = list.rank.find(key);
+    if (key.find(U' ') != Text::npos || rank == list.rank.end() || rank->second >= CommonWordsForAgreement)
+        return 0;
+    auto it = own.find(key);
+    if (it == own.end()) return 0;
+    auto by = it->second.by_class.find(class_digit);
+    if (by == it->second.by_class.end()) return 0;
+    double total = 0, back = 0;
+    for (const auto& [t, ev] : by->second) {
+        total += ev;
+        if (t == head) back += ev;
+    }
+    if (total == 0) return 0;
+    // An English word counts by the share of its uses in the class, as in
+    // back-translation: "room" is seldom the verb that asua means.
+    double class_share = 1.0;
+    if (target_language == Language::English) {
+        const WordNet& wn = src_.wordnet;
+        const double all = wn.Count(key, 1) + wn.Count(key, 2) + wn.Count(key, 3) + wn.Count(key, 4);
+        const int wordnet_pos = class_digit == 1 ? 1 : class_digit == 3 ? 2 : class_digit == 5 ? 3 : 0;
+        if (wordnet_pos > 0 && all > 0) class_share = (wn.Count(key, wordnet_pos) + 1.0) / (all + 1.0);
+    }
+    return class_share * back / total;
+}
+
+// How much the agreement of the two directions raises a verb's score at
+// most: the two data give a verb the same main translation where its
+// target means little else (play: leikkiä and pelata before soittaa, which
+// is first "ring" and "call"; voittaa: win before beat).
+constexpr double AgreementWeight = 1.25;
+
 // How much back-translation raises a score at most (by three quarters,
 // when all that the target means is the headword): enough to part two
 // translations of like weight, not to overturn the data's own order and the
@@ -736,17 +800,46 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                 continue;
             }
             std::vector<std::pair<double, Text>> scored;
+            // A verb's candidates without the agreement of the two
+            // directions, which orders the candidates of the group but not
+            // the groups of the headword.
+            std::unordered_map<Text, double> group_score;
             const Graph& other = source == Language::Finnish ? english_ : finnish_;
             // Hand-written translations keep the order they are written in,
             // whatever the frequency of their words (koska: because before
             // when); the packages' own ones come behind them.
-            for (const auto& [t, ev] : candidates)
-                scored.push_back(
-                    {ev >= HandWrittenFloor
-                         ? ev
-                         : Final_Score(t, target, cls, ev) *
-                               (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head)),
-                     t});
+            for (const auto& [t, ev] : candidates) {
+                const double score =
+                    ev >= HandWrittenFloor
+                        ? ev
+                        : Final_Score(t, target, cls, ev) *
+                              (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head));
+                group_score[t] = score;
+                scored.push_back({score, t});
+            }
+            // The agreement of the two directions orders a verb's
+            // translations, unless the one leading so far is one of the
+            // commonest verbs of its language (get, go, make): each of those
+            // is the main translation of many verbs, so the other data's
+            // entries for it spread over all of them and their share tells
+            // nothing (saada: get, käydä: go). A modal is a function word,
+            // whose data order stands (must: täytyä).
+            if (cls == 3 && !scored.empty() && !(source == Language::English && Is_Modal(head))) {
+                const auto lead =
+                    std::max_element(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
+                        return a.first != b.first ? a.first < b.first : a.second > b.second;
+                    });
+                const FrequencyList& list =
+                    target == Language::English ? src_.english_frequency : src_.finnish_frequency;
+                auto lead_rank = list.rank.find(Clean_Headword(lead->second, target));
+                const bool commonest =
+                    lead_rank != list.rank.end() &&
+                    static_cast<size_t>(lead_rank->second) < list.words.size() / CommonestShareOfList;
+                if (!commonest && lead->first < HandWrittenFloor)
+                    for (auto& [score, t] : scored)
+                        if (score < HandWrittenFloor)
+                            score *= 1.0 + AgreementWeight * Agreement(t, target, cls, head);
+            }
             // A Finnish verb whose senses the English-to-Finnish data
             // confirms for one English verb and not for another that it
             // knows just as well: the unconfirmed one, given in another
@@ -806,6 +899,27 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                     scored.erase(finnish, scored.end());
                 }
             }
+            // An English verb's translation is conjugated from its first
+            // word. A phrase without its subject given a form bound to a
+            // person ("forget it": unohda, "got it": ymmärrätkö) was cut like
+            // an infinitive ("I forgot it": Minä unn). Such translations go;
+            // a group left with none goes, and the words are then read one
+            // by one. A phrase with its subject keeps its form ("i am": olen).
+            static const std::set<Text> subjects{U"i",  U"we", U"you",  U"he",
+                                                 U"she", U"it", U"they", U"there"};
+            const bool subjectless =
+                head.find(U' ') != Text::npos && !subjects.count(head.substr(0, head.find(U' ')));
+            if (source == Language::English && cls == 3 && subjectless && src_.finnish_finite_verb) {
+                auto finite = [&](const auto& c) {
+                    const Text first = c.second.substr(0, c.second.find(U' '));
+                    auto [it, added] = finnish_finite_verb_cache_.try_emplace(first, false);
+                    if (added) it->second = src_.finnish_finite_verb(first);
+                    return it->second;
+                };
+                const auto gone = std::remove_if(scored.begin(), scored.end(), finite);
+                finite_verbs_dropped_ += static_cast<int>(scored.end() - gone);
+                scored.erase(gone, scored.end());
+            }
             // An English adjective's translation that is a bare Finnish noun
             // ("online": verkko, beside verkossa) goes behind the adjectives,
             // participles and case forms of the group: the rules put the
@@ -853,7 +967,7 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             Group g{cls, {}, 0};
             for (size_t i = 0; i < scored.size() && i < MaxPositionsPerGroup; ++i) {
                 g.targets.push_back(scored[i].second);
-                if (i < 3) g.score += scored[i].first;
+                if (i < 3) g.score += cls == 3 ? group_score[scored[i].second] : scored[i].first;
             }
             if (g.targets.empty()) continue;
             double weight = 0;
@@ -1380,6 +1494,60 @@ void Builder::Put_English_Verbs_First() {
         }
 }
 
+// The third person in -s of a common English verb whose own line has only
+// noun readings, far rarer than the verb ("works": a factory, kone), would
+// keep the analyser from ever reading it as the verb: its line goes, and the
+// analyser reads the form through its base, as a noun plural or a verb form,
+// whichever the sentence settles. A noun in -ing keeps its line (finding,
+// beginning): it is as often the noun as the verb's form.
+constexpr int VerbOverFormFactor = 10;
+
+void Builder::Drop_English_Forms_Shadowing_Verbs() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < english_lines_.size(); ++i)
+        at[english_lines_[i].headword] = i;
+    const WordNet& wn = src_.wordnet;
+    const auto nouns = wn.senses.find('n');
+    auto has_class = [](const Line& line, int cls) {
+        return std::any_of(line.groups.begin(), line.groups.end(),
+                           [&](const Group& g) { return g.class_digit == cls; });
+    };
+    std::vector<bool> drop(english_lines_.size(), false);
+    for (size_t i = 0; i < english_lines_.size(); ++i) {
+        const Line& line = english_lines_[i];
+        const Text& head = line.headword;
+        if (!head.ends_with(U"s")) continue;
+        if (std::any_of(line.groups.begin(), line.groups.end(),
+                        [](const Group& g) { return g.class_digit != 1; }))
+            continue;
+        // A loan or a name given back as itself (aids, lied) is no verb form.
+        if (LCase(line.groups.front().targets.front()) == head) continue;
+        // A form in -s is also its noun's plural: only a plural that WordNet
+        // knows as a noun of its own (works, remains) stands for something
+        // else than its noun, whose plural the analyser gives as well; the
+        // line of a plain plural (studies: tutkimukset) stays.
+        if (!(nouns != wn.senses.end() && nouns->second.count(head))) continue;
+        const int own = wn.Count(head, 1) + wn.Count(head, 2) + wn.Count(head, 3) + wn.Count(head, 4);
+        for (const Text& base : English_Regular_Bases(head)) {
+            auto it = at.find(base);
+            if (it == at.end() || base == head || !has_class(english_lines_[it->second], 3)) continue;
+            if (wn.Count(base, 2) >= VerbOverFormFactor * (own + 1)) {
+                drop[i] = true;
+                break;
+            }
+        }
+    }
+    std::vector<Line> kept;
+    kept.reserve(english_lines_.size());
+    for (size_t i = 0; i < english_lines_.size(); ++i) {
+        if (drop[i])
+            dropped_forms_of_verbs_++;
+        else
+            kept.push_back(std::move(english_lines_[i]));
+    }
+    english_lines_ = std::move(kept);
+}
+
 // The past passive of a verb whose stem is one syllable (luoda: luotiin,
 // syödä: syötiin, tehdä: tehtiin) is the stem and "-tiin", which the lookup
 // takes for the genitive of another word without its "-in" (luoti: bullet)
@@ -1569,10 +1737,20 @@ void Builder::Add_Finnish_Stems() {
             nouns.push_back({rank->second, i});
     }
     std::sort(nouns.begin(), nouns.end());
+    // A place whose own entries make it a name as well as a noun (Suomi:
+    // Finland, suomi: Finnish) and whose stem the name list gives (Suomen)
+    // gets its stem line from the name pass, with the name's readings in the
+    // order the name takes: "Suomessa" is first "in Finland".
+    std::unordered_set<Text> listed_places;
+    for (const FinnishName& n : src_.finnish_names)
+        if (!n.genitive.empty()) listed_places.insert(Clean_Headword(n.name, Language::Finnish));
     std::unordered_set<Text> taken;
     std::vector<Line> added;
     for (auto& [rank, i] : nouns) {
         const Text noun = finnish_lines_[i].headword;
+        if (auto own = finnish_.find(noun);
+            listed_places.count(noun) && own != finnish_.end() && own->second.own_classes.count(2))
+            continue;
         for (const Text& genitive : Finnish_Genitive_Candidates(noun, false)) {
             if (!frequency.rank.count(genitive)) continue;
             Text stem = genitive.substr(0, genitive.size() - 1);
@@ -1767,7 +1945,10 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "English.db Finnish translations that are no Finnish words, left out beside one that is: "
       << not_finnish_dropped_ << (src_.finnish_spelling ? "" : " (no spell-checker)") << "; groups with none left out "
       << not_finnish_groups_ << ", lines of regular forms with none " << not_finnish_lines_ << "\n";
+    r << "English.db verb translations that are finite Finnish forms, left out: " << finite_verbs_dropped_
+      << (src_.finnish_finite_verb ? "" : " (no analyser)") << "\n";
     r << "English.db adjective groups with bare nouns put behind: " << bare_nouns_put_behind_ << "\n";
+    r << "English.db noun lines of regular verb forms left to the verb: " << dropped_forms_of_verbs_ << "\n";
     r << "Finnish.db case forms known only from English-to-Finnish entries, left to the case rules: "
       << dropped_case_forms_ << "\n";
     r << "Finnish.db comparatives and superlatives with a word of the same degree put first: "
@@ -2226,6 +2407,7 @@ Built Builder::Run() {
     Drop_Rare_Adjective_Readings_Of_Participles();
     Drop_Count_Noun_Phrases();
     Put_English_Verbs_First();
+    Drop_English_Forms_Shadowing_Verbs();
     Put_Adverbs_Of_Adjectives_First();
     Add_Finnish_Inflected_Forms();
     Add_Finnish_Degree_Forms();

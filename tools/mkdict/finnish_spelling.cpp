@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "mkdict/mkdict_lib.h"
@@ -118,6 +119,38 @@ Finnish_Spelling Voikko_Bare_Noun_Test(std::string& problem) {
         }
         voikko.free_analyses(analyses);
         return any && all_nouns;
+    };
+}
+
+Finnish_Spelling Voikko_Finite_Verb_Test(std::string& problem) {
+    const Voikko* loaded = Analysing_Voikko(problem);
+    if (!loaded) return {};
+    return [&voikko = *loaded](TextView word) {
+        // The negation verb's own forms are conjugated by the rules.
+        static const std::set<Text> plain_negations{U"ei",   U"en",    U"et",  U"emme",
+                                                    U"ette", U"eivät", U"älä", U"älkää"};
+        std::wstring w(word.begin(), word.end());
+        void** analyses = voikko.analyze(voikko.handle, w.c_str());
+        if (!analyses) return false;
+        auto value = [&](void* analysis, const char* key) { return Analysis_Value(voikko, analysis, key); };
+        bool verb_form = false, other = false;
+        for (void** a = analyses; *a; ++a) {
+            const std::string cls = value(*a, "CLASS");
+            if (cls == "kieltosana") {
+                verb_form = true;
+                if (plain_negations.count(Text(word))) other = true;
+                continue;
+            }
+            if (cls != "teonsana") continue;
+            verb_form = true;
+            const std::string mood = value(*a, "MOOD"), person = value(*a, "PERSON");
+            const bool bound = (mood == "imperative" && person == "2") ||
+                               value(*a, "KYSYMYSLIITE") == "true" ||
+                               (mood == "indicative" && (person == "1" || person == "2"));
+            if (!bound) other = true;
+        }
+        voikko.free_analyses(analyses);
+        return verb_form && !other;
     };
 }
 

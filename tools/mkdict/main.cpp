@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
                      no_voikko.c_str());
     sources.finnish_bare_noun = mkdict::Voikko_Bare_Noun_Test(no_voikko);
     sources.finnish_base_form = mkdict::Voikko_Base_Form(no_voikko);
+    sources.finnish_finite_verb = mkdict::Voikko_Finite_Verb_Test(no_voikko);
     double loaded = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     mkdict::Built built = mkdict::Build_Dictionary(sources);
     std::string synonyms;

@@ -227,6 +227,10 @@ struct Sources {
     Finnish_Spelling finnish_bare_noun;
     // The base form of a Finnish word form; empty when no analyser is at hand.
     std::function<Text(TextView)> finnish_base_form;
+    // True for a Finnish verb form bound to its subject or to the person
+    // spoken to (unohda, ymmärrän): such a word cannot be conjugated. Empty
+    // when no analyser is at hand.
+    Finnish_Spelling finnish_finite_verb;
 };
 
 // The four files as bytes (Windows-1252, CR LF) and the synonym lines.
@@ -256,6 +260,12 @@ Finnish_Spelling Voikko_Bare_Noun_Test(std::string& problem);
 // voikko's base form of a Finnish word (verkossa: verkko); empty for a word it
 // does not know. Empty with the reason when voikko is missing.
 std::function<Text(TextView)> Voikko_Base_Form(std::string& problem);
+// voikko's analysis: true for a verb form that stands for its subject or
+// for the person spoken to, and for no infinitive or third person: an
+// imperative of the second person (unohda), a question (ymmärrätkö), a first
+// or second person (tajusin, olen), a negation verb with a clitic (eipä).
+// Empty with the reason when voikko is missing.
+Finnish_Spelling Voikko_Finite_Verb_Test(std::string& problem);
 
 // Loads every input from the installed packages and our data folder.
 bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet_folder,

@@ -51,10 +51,13 @@ void Set_Key(Char vowel) {
 }  // namespace
 
 // The last vowel of the word that has a harmony: the last part of a compound
-// decides ("kansanäänestys" is front). A word of "e" and "i" alone is front.
+// decides ("kansanäänestys" is front). A word of "e" and "i" alone is front,
+// also after a word or a hyphenated part of back vowels before it ("paritalo
+// viimeinen": viimeisessä).
 bool Last_Harmony_Vowel_Back(const Text& word) {
     for (long i = Len(word); i >= 1; --i) {
         const Char c = word[i - 1];
+        if (c == U' ' || c == U'-') return false;
         if (c == U'a' || c == U'o' || c == U'u' || c == U'A' || c == U'O' || c == U'U') return true;
         if (c == U'ä' || c == U'ö' || c == U'y' || c == U'Ä' || c == U'Ö' || c == U'Y') return false;
     }

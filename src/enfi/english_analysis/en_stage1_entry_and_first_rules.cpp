@@ -551,6 +551,24 @@ bool Context_Rules(long& result) {
             }
         } else if (Verb_Reading_Lookup()) {
             return true;
+        } else if (InList(LCase(previous), U" he she ") && Ends_In(Word(), U"s") && !Ends_In(Word(), U"ss")) {
+            // A form in -s that the dictionary holds only as a plural noun
+            // ("works": kone) is the verb of its base form after "he" or
+            // "she" (hän työskentelee).
+            const Text written = Word();
+            const long length = Len(written);
+            for (const Text& base :
+                 {Left(written, length - 1), Left(written, length - 2), Left(written, length - 3) + U"y"}) {
+                if (Len(base) < 2) continue;
+                LookupWord = base;
+                const bool verb = Verb_Reading_Lookup();
+                LookupWord = written;
+                if (verb) {
+                    Plural = 0;
+                    Tense = 0;
+                    return true;
+                }
+            }
         }
     }
 

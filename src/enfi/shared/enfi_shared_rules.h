@@ -58,6 +58,20 @@ bool Verb_Is_Negated(long k);
 // the partitive when that verb is negated ("En nähnyt taloa"); true when it
 // did.
 bool Negated_Object_In_The_Partitive();
+// The current word, the noun object of an accusative verb in the slot
+// before that no rule of a governed case took, in the case of a whole
+// object: the genitive singular or the nominative plural ("kirjan",
+// "kirjat"); the partitive after a negated verb. A possessor stays genitive.
+void Decline_Object_Noun();
+// The current word, a noun after a possessor ("novel's plot"), that is the
+// object of the verb before the possessor: the case the verb governs, the
+// partitive after a negated verb, else the whole object's genitive or
+// nominative plural; a plural is marked "pl". False, and the word left as
+// it is, when no such verb stands before.
+bool Decline_Object_After_Possessor();
+// The genitive of a Finnish demonstrative ("tämä": tämän, "nuo": noiden);
+// any other word as it is.
+Text Demonstrative_Genitive(const Text& word);
 
 // "ä" when the current target word holds ä, ö or y (in either case), else "a".
 void Get_Harmony_Vowel(Text& vowel);

@@ -107,7 +107,10 @@ bool Affix_Numbers_And_First_Prefixes(const Text& saved) {
     }
 
     if (Ends_With(word, U"cal") && Word_Probe(2)) return true;
-    if (Ends_With(word, U"ly") && Word_Probe(2)) return true;
+    if (Ends_With(word, U"ly")) {
+        Try_English_Adverb();
+        if (Probe_Hit()) return true;
+    }
     if (Ends_With(word, U"eth") && (Word_Probe(2) || Word_Probe(3))) return true;
 
     if (!Contains(word, U" ") && Ends_With(word, U"s")) {

@@ -146,7 +146,8 @@ Text Finnish_Comparative(Text adjective) {
     if (Contains(adjective, U" ") || Ends_With(lower, U"mpi")) return adjective;
     Get_Finnish_Endings(1, adjective);
     Text genitive;
-    if (!Finnish_Form(adjective, 1, genitive) || !Ends_With(genitive, U"n") || Len(genitive) < 3) return adjective;
+    if (!Finnish_Form(adjective, 1, genitive) || !Ends_With(genitive, U"n") || Len(genitive) < 3)
+        return adjective;
     Text stem = Left(genitive, Len(genitive) - 1);
     long syllables = 0;
     for (size_t i = 0; i < stem.size(); ++i)
@@ -208,10 +209,12 @@ void Try_English_Adjective_Base() {
 
     // Comparatives are taken only from adjectives: larger, taller, happier,
     // bigger (the doubled consonant goes with "-er").
+    // The adjective reading is asked for, so that a word read first as a
+    // noun or a verb is still found ("younger": young, "calmer": calm).
     if (Ends_With(word, U"er")) {
-        if (!Word_Probe(1) && !Word_Probe(2) && !Word_Probe(3, U"y") && Len(word) > 5 &&
-            Mid(word, Len(word) - 2, 1) == Mid(word, Len(word) - 3, 1))
-            Word_Probe(3);
+        if (!Adjective_Probe(1, U"") && !Adjective_Probe(2, U"") && !Adjective_Probe(3, U"y") &&
+            Len(word) > 5 && Mid(word, Len(word) - 2, 1) == Mid(word, Len(word) - 3, 1))
+            Adjective_Probe(3, U"");
         if (Probe_Hit() && WordClass != 5) Withdraw_Probe_Hit();
         if (Probe_Hit()) return;
     }
@@ -228,8 +231,54 @@ void Try_English_Adjective_Base() {
             Withdraw_Probe_Hit();
         }
     }
-    if (Ends_With(word, U"ly") && Word_Probe(2)) return;
-    if (Ends_With(word, U"cally")) Word_Probe(4);
+    // Adverbs of adjectives: quickly, happily, probably, wholly, basically.
+    // The caller makes the Finnish adverb of the adjective found.
+    if (Ends_With(word, U"ly")) {
+        const std::pair<long, const char32_t*> probes[] = {
+            {2, U""}, {3, U"y"}, {1, U"e"}, {2, U"e"}, {4, U""}};
+        for (auto [cut, ending] : probes) {
+            if (cut == 4 && !Ends_With(word, U"cally")) continue;
+            if (!Adjective_Probe(cut, ending)) continue;
+            if (WordClass == 5) return;
+            Withdraw_Probe_Hit();
+        }
+        // Another word in -ly than an adjective's adverb is taken as the
+        // dictionary gives its base.
+        if (Word_Probe(2)) return;
+        if (Ends_With(word, U"cally")) Word_Probe(4);
+    }
+}
+
+void Try_English_Adverb() {
+    if (!Ends_With(LookupWord, U"ly")) return;
+    Try_English_Adjective_Base();
+    if (Probe_Hit() && WordClass == 5) {
+        T(0) = Finnish_Adverb(T(0));
+        WordClass = 9;
+    }
+}
+
+// The Finnish adverb of an adjective: its genitive stem and "sti" (nopeasti,
+// kauniisti, onnellisesti, kiistattomasti); hyvä by name.
+Text Finnish_Adverb(Text adjective) {
+    const Text lower = LCase(adjective);
+    if (lower == U"hyvä") return U"hyvin";
+    if (Contains(adjective, U" ") || Ends_With(lower, U"sti")) return adjective;
+    // Adjectives in -inen take "ise" (onnellisesti), those in -ton/-tön the
+    // strong "tt" and "m" (avuttomasti), as their case forms do.
+    if (Ends_With(lower, U"inen") && Len(lower) > 5) return Left(adjective, Len(adjective) - 4) + U"isesti";
+    if (Ends_With(lower, U"ton") && Len(lower) > 4) return Left(adjective, Len(adjective) - 3) + U"ttomasti";
+    if (Ends_With(lower, U"tön") && Len(lower) > 4) return Left(adjective, Len(adjective) - 3) + U"ttömästi";
+    // The genitive's stem, or the singular stem where the table gives no
+    // genitive of its own.
+    Get_Finnish_Endings(1, adjective);
+    Text genitive, stem;
+    if (Finnish_Form(adjective, 1, genitive) && genitive != adjective && Ends_With(genitive, U"n") &&
+        Len(genitive) > 2)
+        return Left(genitive, Len(genitive) - 1) + U"sti";
+    if (Finnish_Form(adjective, 5, stem) && stem != adjective && Len(stem) > 2 && Is_Vowel(stem.back()))
+        return stem + U"sti";
+    return adjective;
 }
 
 void Try_English_Ing_Form() {

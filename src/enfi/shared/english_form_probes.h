@@ -34,6 +34,13 @@ Text Finnish_Comparative(Text adjective);
 // The Finnish superlative of an adjective from its genitive stem (vanhin,
 // nuorin, isoin, kaunein); pitkä, hyvä and uusi by name.
 Text Finnish_Superlative(Text adjective);
+// Adverbs in -ly of adjectives: the Finnish adverb of the adjective found,
+// read as an adverb, which takes no case ending (calmly: rauhallisesti); a
+// base of another class is taken as the dictionary gives it.
+void Try_English_Adverb();
+// The Finnish adverb of an adjective from its genitive stem and "sti"
+// (nopeasti, onnellisesti); hyvä by name.
+Text Finnish_Adverb(Text adjective);
 // -ing forms of verbs; IngForm is 1 after a hit, 0 otherwise.
 void Try_English_Ing_Form();
 

@@ -299,6 +299,31 @@ bool Drop_Governed_Preposition() {
     return true;
 }
 
+namespace {
+
+// The case of the governing verb's noun object at the current word: the
+// case the verb governs, and for a verb of the accusative the partitive of
+// a partial object, an indefinite amount or the object of a negated verb
+// ("juon maitoa", "ostin uusia kirjoja"). "olla" and "tulla" (become)
+// have a predicate, no object.
+ObjectCase Noun_Object_Case() {
+    const Text finnish = First_Word(GoverningVerbEntry);
+    const ObjectCase governed =
+        Governed_Case(finnish, GoverningVerbHeadword, GoverningVerbPreposition, false);
+    if (governed == Accusative && !InList(finnish, U" olla tulla ") && Object_Is_Partial()) return Partitive;
+    return governed;
+}
+
+}  // namespace
+
+bool Object_Is_Whole() {
+    if (!Governing_Verb_Before()) return false;
+    const Text finnish = First_Word(GoverningVerbEntry);
+    return !InList(finnish, U" olla tulla ") &&
+           Governed_Case(finnish, GoverningVerbHeadword, GoverningVerbPreposition, false) == Accusative &&
+           !Object_Is_Partial();
+}
+
 ObjectCase Current_Object_Case() {
     if (!Governing_Verb_Before()) return Accusative;
     const Text finnish = First_Word(GoverningVerbEntry);
@@ -310,7 +335,7 @@ ObjectCase Current_Object_Case() {
     if (InList(finnish, U" tarvita "))
         for (long i = GoverningVerbSourceIndex + 2; i < SourceIndex; i += 2)
             if (InList(LCase(SourceWords[i]), U" a an one ")) return Accusative;
-    return Governed_Case(finnish, GoverningVerbHeadword, GoverningVerbPreposition, false);
+    return Noun_Object_Case();
 }
 
 namespace {
@@ -487,8 +512,7 @@ bool Governed_Word_After_Conjunction() {
         return false;
     const long blank = InStrRev(T(-4), U" ");
     if (!InList(blank > 0 ? Mid(T(-4), blank + 1) : T(-4), GovernedAdjectives)) return false;
-    const ObjectCase objectCase =
-        Governed_Case(First_Word(GoverningVerbEntry), GoverningVerbHeadword, GoverningVerbPreposition, false);
+    const ObjectCase objectCase = Noun_Object_Case();
     if (objectCase == Accusative) return false;
     long plural = Plural;
     if (WordClass == 5) {
@@ -515,8 +539,7 @@ bool Governed_Words_After_Adjective() {
         return false;
     const long blank = InStrRev(T(-2), U" ");
     if (!InList(blank > 0 ? Mid(T(-2), blank + 1) : T(-2), GovernedAdjectives)) return false;
-    const ObjectCase objectCase =
-        Governed_Case(First_Word(GoverningVerbEntry), GoverningVerbHeadword, GoverningVerbPreposition, false);
+    const ObjectCase objectCase = Noun_Object_Case();
     if (objectCase == Accusative) return false;
     Text word = T(0);
     if (WordClass == 5) {
@@ -539,6 +562,10 @@ bool Governed_Words_After_Adjective() {
 
 bool Governed_Object() {
     if (!Governing_Verb_Before()) return false;
+    // A possessor ("the man's dogs") is a genitive; its head is the object.
+    const Text english = LCase(SourceWord);
+    if (Ends_With(english, U"'s") || Ends_With(english, U"\u2019s") || Ends_With(english, U"s'"))
+        return false;
     // A language word, unless a noun follows it ("Finnish literature" is
     // literature): the phrase ends, or an adverb or a joining word comes next.
     if (S(1) != U" " || InList(LCase(S(2)), kAfterLanguage)) {
@@ -551,7 +578,14 @@ bool Governed_Object() {
     // Otherwise a language word is the adjective of a nationality, which the
     // dictionary's sense does not put right by a case.
     if (!Language_Object(SourceWord, U"speak").empty()) return false;
-    if (!Make_Object_Case(T(0), Current_Object_Case(), Plural)) return false;
+    // An adjective that the lookup read as a noun takes the number of the
+    // noun after it ("punaisia omenoja").
+    long plural = Plural;
+    const Text noun = LCase(S(2));
+    if (plural == 0 && S(1) == U" " && Right(noun, 1) == U"s" && !InList(Right(noun, 2), U" ss us is ") &&
+        Contains(Finnish_Headword_Classes(LCase(T(0))), U"5"))
+        plural = 1;
+    if (!Make_Object_Case(T(0), Current_Object_Case(), plural)) return false;
     GovernedAdjectives += T(0) + U" ";
     return true;
 }

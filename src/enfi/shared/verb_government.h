@@ -51,6 +51,16 @@ bool Span_Of_Time_After_For();
 // one and no other verb came between.
 ObjectCase Current_Object_Case();
 
+// The current word (a noun or an adjective) belongs to a partial object of
+// the last verb met: that verb is negated, or no determiner, possessor or
+// number stands between the verb and the word ("drink milk", "heard
+// jokes", "bought new books"). Its accusative is then the partitive.
+bool Object_Is_Partial();
+// The current word belongs to a whole object of the last verb met, a few
+// words before it: the verb takes the accusative ("olla" takes none) and
+// the object is not partial ("näin isot talot").
+bool Object_Is_Whole();
+
 // The same for a personal pronoun as the current word; "her", "this" and
 // "that" before a noun are determiners and get none.
 ObjectCase Governed_Pronoun_Case();

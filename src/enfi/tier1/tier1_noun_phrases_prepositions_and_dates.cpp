@@ -152,7 +152,10 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
     // separator between them.
     if (CodesEnd(U"01") || CodesEnd(U"05")) {
         if (ClauseCodePos == 0 && WordClass < 3) {
-            Set_Genitive_Plural(TargetIndex);
+            // The head after a possessor takes the case of an object.
+            if (!(CodesEnd(U"01") && Gen() == 0 && (TagAt(TargetIndex - 2) == U"g1" || Gen(-2) > 0) &&
+                  Decline_Object_After_Possessor()))
+                Set_Genitive_Plural(TargetIndex);
             Merge_Back(2, T(-2) + T(-1) + T(0));
             Set_Code_At(TargetIndex, U"01");
             return true;
@@ -228,10 +231,11 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
         }
     }
 
-    // A noun after a genitive noun joins it.
+    // A noun after a genitive noun joins it; as the object of a verb it
+    // takes the object's case ("en ymmärrä romaanin juonta").
     if (CodesEnd(U"01") && WordClass < 3 && Gen() == 0) {
         if (TagAt(TargetIndex - 2) == U"g1") {
-            Set_Genitive_Plural(TargetIndex);
+            if (!Decline_Object_After_Possessor()) Set_Genitive_Plural(TargetIndex);
             Merge_Back(2, T(-2) + U" " + T(0));
             Set_Tag_At(TargetIndex, U"  ");
             return true;

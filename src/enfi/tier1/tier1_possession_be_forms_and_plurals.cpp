@@ -26,9 +26,19 @@ namespace {
 // question ("Are they ...?", "Were the men ...?"). "you" is left out: it is
 // "sinä" by default.
 bool Plural_Be_Before() {
+    // The verb itself in a plural person ("Olemme", "Olivatko"): its
+    // subject is plural.
+    if (TargetIndex >= 3 && InList(LCase(T(-2)), U" olemme olette ovat olimme olitte olivat ")) return true;
     if (TargetIndex < 5) return false;
+    // An English plural noun is a plural subject ("my friends"), and so is
+    // an English adjective after "the" that Finnish says in the nominative
+    // plural ("the young": nuoret).
     const auto plural_subject = [](long k) {
-        return InList(LCase(S(k)), U" they we ") || TagAt(TargetIndex + k) == U"pl";
+        const Text english = LCase(S(k));
+        if (InList(english, U" they we ") || TagAt(TargetIndex + k) == U"pl") return true;
+        if (Right(english, 1) == U"s" && !InList(Right(english, 2), U" ss us is 's ")) return true;
+        return SourceIndex + k > 2 && LCase(S(k - 2)) == U"the" && CodeAt(TargetIndex + k) == U"01" &&
+               Ends_With(T(k), U"t") && !Contains(T(k), U" ");
     };
     if (InList(LCase(S(-2)), U" are were ") && T(-2) != U"" && plural_subject(-4)) return true;
     return SourceWords[SourceCount] == U"?" && SourceIndex + 2 >= SourceCount &&
@@ -299,15 +309,19 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     // stays in the nominative, its noun taking the partitive ("näin kaksi
     // autoa"). After a negated verb the adjective, as its noun, is
     // partitive ("en nähnyt isoa taloa"), and before a plural noun the
-    // partitive plural.
+    // nominative plural of a whole object.
     if (CodesEnd(U"03") && WordClass == 5) {
         if (!Ends_In_Count_Above_One(T(0)) && !Governed_Adjective()) {
             if (Verb_Is_Negated(-2) && Plural == 0 && Val(T(0)) == 0 && !Ends_With(LCase(S(2)), U"s")) {
                 Get_Finnish_Endings(1, T(0));
                 T(0) = Form_Or_Word(T(0), 7);
+            } else if (Plural > 0 && Val(T(0)) == 0 && Object_Is_Whole()) {
+                // Before a plural noun the adjective takes the noun's case:
+                // the nominative plural of a whole object ("näin isot
+                // talot"), else the partitive plural ("ovat isoja taloja").
+                Get_Finnish_Endings(1, T(0));
+                T(0) = Form_Or_Word(T(0), 3);
             } else if (Plural > 0 && Val(T(0)) == 0) {
-                // Before a plural noun, which takes the partitive plural as
-                // the object, so does the adjective: "isoja taloja".
                 Get_Finnish_Endings(1, T(0));
                 T(0) = Form_Or_Word(T(0), 4);
             } else {

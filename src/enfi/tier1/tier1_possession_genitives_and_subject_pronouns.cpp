@@ -10,6 +10,7 @@
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/shared_rule_forms.h"
+#include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "lexicon/word_lists.h"
@@ -420,6 +421,11 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
                 T(-2) = plural;
             }
         }
+        // The whole object of a verb, its adjective already in the
+        // nominative plural: so is the noun ("näimme vanhat talot").
+        const bool whole_object =
+            form == 4 && CodesEnd(U"0305") && Ends_With(T(-2), U"t") && Object_Is_Whole();
+        if (whole_object) form = 3;
         Get_Finnish_Endings(1, T(0));
         Text noun = T(0);
         if (form > 0) Finnish_Form(T(0), form, noun);
@@ -427,7 +433,7 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
         TargetIndex -= 2;
         Set_Code_At(TargetIndex, U"01");
         // The plural subject is marked so for the verb and its predicate.
-        if (form == 3) Set_Tag_At(TargetIndex, U"pl");
+        if (form == 3 && !whole_object) Set_Tag_At(TargetIndex, U"pl");
         return true;
     }
     // "going to" before a verb is "aikoa".

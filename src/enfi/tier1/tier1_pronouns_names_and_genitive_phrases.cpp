@@ -54,7 +54,7 @@ bool Tier1_Pronouns_Names_And_Genitive_Phrases() {
     // A noun after a verb and an article takes the case the verb governs,
     // the partitive after a negated verb, else the genitive.
     if (CodesEnd(U"03") && WordClass < 3 && InList(S(-2), U" a an the ")) {
-        if (!Governed_Object() && !Negated_Object_In_The_Partitive()) Decline(T(0), 1, Plural + 1);
+        if (!Governed_Object()) Decline_Object_Noun();
         return Complete(U"01");
     }
 
@@ -144,6 +144,9 @@ bool Tier1_Pronouns_Names_And_Genitive_Phrases() {
         Decline(T(0), 1, Plural + 1);
         if (Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
         if (!CodesEnd(U"05")) {
+            // A demonstrative before the possessor is its genitive too
+            // ("tämän romaanin juoni").
+            if (InList(LCase(S(-2)), U" this that these those ")) T(-2) = Demonstrative_Genitive(T(-2));
             Append_Code(U"01");
             Set_Tag_At(TargetIndex, U"g1");
             return true;

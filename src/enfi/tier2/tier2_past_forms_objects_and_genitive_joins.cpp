@@ -50,7 +50,7 @@ bool Tier2_Past_Forms_Objects_And_Genitive_Joins() {
 
     // A noun after a verb as the sentence's last word: the genitive object.
     if (CodesEnd(U"03") && WordClass < 3 && SourceIndex + 1 >= SourceCount) {
-        if (!Governed_Object() && !Negated_Object_In_The_Partitive()) Decline(T(0), 1, Plural + 1);
+        if (!Governed_Object()) Decline_Object_Noun();
         return Complete(U"01");
     }
 

@@ -18,7 +18,7 @@ namespace {
 // The current word as an object: the case its verb governs, else its
 // genitive (accusative), singular or plural.
 bool Complete_Object() {
-    if (!Governed_Object() && !Negated_Object_In_The_Partitive()) Decline(T(0), 1, 1 + Plural);
+    if (!Governed_Object()) Decline_Object_Noun();
     return Complete(U"01");
 }
 

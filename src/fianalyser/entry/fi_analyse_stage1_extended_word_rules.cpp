@@ -238,6 +238,13 @@ bool Extended_Word_Rules() {
         Tense = 2;
         return true;
     }
+    // The past passive of a verb in -ntaa/-ntää/-ntea takes the weak grade
+    // "nn" ("annettiin": antaa, was given).
+    if (Tail_In(8, U" nnettiin ") && Probes({{8, U"ntaa"}, {8, U"ntää"}, {8, U"ntea"}}) && Accept_Class(3)) {
+        PendingWord = U"was";
+        Tense = 2;
+        return true;
+    }
 
     // "having done", then "after doing" on the word less two letters.
     if (Tail_In(6, U" ttuaan ttyään ")) {

@@ -14,6 +14,15 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// A form of "olla" that makes an adessive before it the owner, as the token
+// joining gives it ("on", "ei ole", "oli ollut" ...).
+bool Adessive_Owner_Verb(const Text& verb) {
+    for (TextView form : {U"on"sv, U"oli"sv, U"ei ole"sv, U"ei ollut"sv, U"ei oli"sv, U"on ollut"sv,
+                          U"oli ollut"sv, U"ei ole ollut"sv, U"eivät ole"sv})
+        if (verb == form) return true;
+    return false;
+}
+
 // A modal with its subject after it, as a question has it ("can you").
 bool Modal_And_Subject(TextView slot) {
     const long blank = InStr(slot, U" ");
@@ -90,6 +99,12 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         WordClass = 1;
     }
     // An adessive owner before "on": "has", and "on" is taken.
+    // A pronoun read with its preposition ("minulla": with me) goes to the
+    // possession rule, which makes the object the subject ("I have").
+    if (WordClass == 9 && Ends_In(S(0), 3, U" lla llä ") && Starts_With(LCase(T(0)), U"with ") &&
+        InList(LCase(Mid(T(0), 6)), U" me you him her us them whom which ") && Adessive_Owner_Verb(S(2)) &&
+        Fired(Translate_Adessive_Have))
+        return true;
     if (WordClass == 9 && Contains(T(0), U" ") && S(2) == U"on"sv && Ends_In(S(0), 3, U" lla llä ")) {
         Apply_To_Be_Rules();
         Restore_Word_Case();

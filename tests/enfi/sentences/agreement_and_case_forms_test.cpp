@@ -41,6 +41,22 @@ TEST_F(AgreementAndCaseForms, AnAdjectiveTakesTheNumberOfItsPluralNoun) {
         true);
 }
 
+// An adjective after "are" or "were" with a plural subject is the
+// predicate in the partitive plural: after "we", an English plural noun
+// with a possessive word, or an adjective after "the" that Finnish says in
+// the nominative plural; a singular "you" keeps the nominative.
+TEST_F(AgreementAndCaseForms, APredicateAdjectiveOfAPluralSubjectIsPartitivePlural) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"We are tired.", U"Olemme väsyneitä.", U"väsynyt"},
+            {U"My friends are tired.", U"ovat väsyneitä.", U"väsynyt"},
+            {U"The rich are happy.", U"Rikkaat ovat onnellisia.", U"onnellista"},
+            {U"You are tired.", U"Olet väsynyt.", U"väsyneitä"},
+        },
+        true);
+}
+
 // The ending goes by the noun's vowels, not by a word joined before it
 // ("oman") or the first part of a compound ("kilo-").
 TEST_F(AgreementAndCaseForms, TheEndingFollowsTheNounsOwnVowels) {

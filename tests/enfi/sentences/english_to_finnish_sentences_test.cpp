@@ -144,8 +144,8 @@ TEST_F(EnglishToFinnishSentences, YouIsSinaAndItsObjectForm) {
         Text english;
         Text finnish_part;
     } cases[] = {
-        {U"If you want.", U"sinä tahdot"},
-        {U"You want it.", U"Sinä tahdot"},
+        {U"If you want.", U"sinä haluat"},
+        {U"You want it.", U"Sinä haluat"},
         {U"They don't despise you.", U"eivät halveksi sinua."},
         {U"He helps me.", U"auttaa minua."},
         {U"I don't know him.", U"en tiedä häntä."},
@@ -176,7 +176,7 @@ TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
             // A past in "-ed" whose base reads first as a noun ("step",
             // "study") is the verb's past.
             {U"He stepped forward.", U"Hän astui ", U"stepped"},
-            {U"She has studied it.", U"tutkinut", U"studied"},
+            {U"She has studied it.", U"opiskellut", U"studied"},
             // A modal before "be" is the verb, not a noun ("must": must,
             // "might": voima).
             {U"It may be true.", U"olla tosi", U"may"},

@@ -50,6 +50,54 @@ TEST_F(VerbObjectsAndWordForms, ObjectsTakeTheCaseTheirVerbGoverns) {
         true);
 }
 
+// The object of a verb of the accusative: a definite or counted object is
+// whole (genitive singular, nominative plural, its adjective with it); a
+// plural or a singular noun with no determiner is partitive, and so is
+// every object of a negated verb. A noun that opens a clause after a verb
+// of saying, a possessor and a name are no partial objects.
+TEST_F(VerbObjectsAndWordForms, WholeAndPartialObjectsTakeTheirCases) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I read a book.", U"luin kirjan.", U"kirjaa"},
+            {U"I read the books.", U"luin kirjat.", U"kirjojen"},
+            {U"We saw the old houses.", U"näimme vanhat talot.", U"taloja"},
+            {U"I heard jokes.", U"kuulin vitsejä.", U"vitsien"},
+            {U"I bought new books.", U"ostin uusia kirjoja.", U"kirjojen"},
+            {U"She bought red apples.", U"punaisia omenoja.", U"punaista"},
+            {U"I drink milk.", U"juon maitoa.", U"maidon"},
+            {U"She drinks cold water.", U"juo kylmää vettä.", U"kylmän"},
+            {U"I didn't see the books.", U"en nähnyt kirjoja.", U"kirjat"},
+            {U"He didn't buy a new car.", U"ei ostanut uutta autoa.", U"auton"},
+            {U"He hired emergency workers.", U"työntekijöitä.", U"työntekijöiden"},
+            {U"He ate an apple.", U"söi omenan.", U"omenaa"},
+            // After a possessor the head takes the object's case, a
+            // demonstrative before the possessor its genitive.
+            {U"I don't understand this novel's plot.", U"en ymmärrä tämän romaanin juonta.", U"juoni"},
+            {U"I saw the man's dogs.", U"näin miehen koirat.", U"koiria"},
+            {U"I like the man's dogs.", U"pidän miehen koirista.", U"miehestä"},
+        },
+        true);
+}
+
+// A subject pronoun is the subject of the verb after it, also where the
+// dictionary holds the two as one headword ("i know": tiedän) or the verb's
+// form in -s only as a plural noun ("works"); such a headword stands only
+// as a clause of its own.
+TEST_F(VerbObjectsAndWordForms, SubjectPronounsLeaveTheVerbItsObject) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I know it.", U"Minä tiedän sen.", U"Tiedän se"},
+            {U"I see the house.", U"Minä näen talon.", U"Ymmärrän"},
+            {U"I see.", U"Ymmärrän.", U"Minä"},
+            {U"I am tired.", U"Olen väsynyt.", U"Minä"},
+            {U"He works in an office.", U"Hän työskentelee toimistossa.", U"kone"},
+            {U"He tries.", U"Hän yrittää.", U"puita"},
+        },
+        true);
+}
+
 // An English language word after a verb of speaking, learning or knowing is
 // the Finnish language name in lower case and the partitive; before a noun
 // it is the nation's adjective, after "in" the language's translative.

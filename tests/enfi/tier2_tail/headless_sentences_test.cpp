@@ -47,10 +47,10 @@ TEST_F(Tier2TailSentences, OfChainsPluralsCoordinationAndPerfects) {
         // A plural first noun in the nominative plural.
         {U"Houses are big.", {U"Talot ovat "}},
         {U"The dogs bark.", {U"Koirat haukkuvat"}},
-        // A plural object before "and"/"or": the genitive plural and the
-        // Finnish conjunction.
-        {U"I saw dogs and cats.", {U"koirien ja "}},
-        {U"I saw dogs or cats.", {U"koirien tai "}},
+        // A plural object with no article before "and"/"or": the
+        // partitive plural and the Finnish conjunction.
+        {U"I saw dogs and cats.", {U"koiria ja "}},
+        {U"I saw dogs or cats.", {U"koiria tai "}},
         // A perfect after "have": the active participle, plural after "we".
         {U"We have seen the house.", {U"olemme nähneet", U"talon"}},
     };

@@ -45,7 +45,7 @@ TEST_F(Stage5SentenceTest, SuffixedAndCaseFormsComeOutWithTheirEnglishWords) {
         {U"Isäni lukee kirjoja.", {U"my", U"father", U"is", U"reading", U"books"}},
         {U"Isäsi lukee kirjoja.", {U"your", U"father", U"is", U"reading", U"books"}},
         // A true past of a verb in -nna/-nnä keeps its past.
-        {U"Hän pani kirjan pöydälle.", {U"placed", U"book"}},
+        {U"Hän pani kirjan pöydälle.", {U"put", U"book"}},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);

@@ -1,0 +1,60 @@
+// After "do", "did", a modal and the subject the verb is the base form:
+// "Does he have children?", "Did he have a car?", not "has", which the
+// table writes after every "he" ("he have": he has); after a modal "is" is
+// "be" ("Would she be ready?"), and a modal's infinitive is bare.
+#include "postedit/post_editing.h"
+
+namespace quorva {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+void Base_Form(Text& s, TextView auxiliary, TextView subject, TextView form, TextView base) {
+    const Text find = Text(auxiliary) + U" " + Text(subject) + U" " + Text(form) + U" ";
+    for (size_t at = s.find(find); at != Text::npos; at = s.find(find, at + 1)) {
+        // The auxiliary is a word of its own, not the end of another.
+        if (at > 0 && s[at - 1] != U' ') continue;
+        s.replace(at + auxiliary.size() + subject.size() + 2, form.size(), base);
+    }
+}
+
+}  // namespace
+
+void Base_Form_After_Auxiliary(Text& s) {
+    // A question that opens with a modal and its subject pronoun takes the
+    // bare infinitive: "Can they come?", not "Can they to come?".
+    if (Ends_With(s, U"?")) {
+        static constexpr TextView kHeads[] = {U"Can ", U"Could ", U"Would ", U"Must ", U"May ", U"Should "};
+        static constexpr TextView kPronouns[] = {U"I to ",  U"you to ", U"he to ",  U"she to ",
+                                                 U"it to ", U"we to ",  U"they to "};
+        for (TextView head : kHeads) {
+            if (!Starts_With(s, head)) continue;
+            for (TextView pronoun : kPronouns)
+                if (TextView(s).substr(head.size(), pronoun.size()) == pronoun)
+                    s.erase(head.size() + pronoun.size() - 3, 3);
+            // The subject once: "Would they be they ready?" (the person
+            // ending read as the subject, then the pronoun itself).
+            for (TextView subject : {U"they"sv, U"we"sv, U"you"sv, U"he"sv, U"she"sv, U"it"sv}) {
+                const Text twice = Text(head) + Text(subject) + U" be " + Text(subject) + U" ";
+                if (Starts_With(s, twice)) s.erase(twice.size() - subject.size() - 1, subject.size() + 1);
+            }
+            break;
+        }
+    }
+    if (s.find(U" has "sv) == Text::npos && s.find(U" is "sv) == Text::npos) return;
+    static constexpr TextView kDo[] = {U"Does", U"Did", U"does", U"did"};
+    static constexpr TextView kModals[] = {U"Can", U"Could", U"Would", U"Will", U"Must", U"May",
+                                           U"can", U"could", U"would", U"will", U"must", U"may"};
+    static constexpr TextView kSubjects[] = {U"he", U"she", U"it"};
+    for (TextView subject : kSubjects) {
+        for (TextView auxiliary : kDo)
+            Base_Form(s, auxiliary, subject, U"has", U"have");
+        for (TextView auxiliary : kModals) {
+            Base_Form(s, auxiliary, subject, U"has", U"have");
+            Base_Form(s, auxiliary, subject, U"is", U"be");
+        }
+    }
+}
+
+}  // namespace quorva

@@ -1,0 +1,36 @@
+// A genitive pronoun as the predicate ("Kirja on minun") stands without a
+// noun: English says the independent possessive, "The book is mine", not
+// "is my". Only where the clause ends after it.
+#include "postedit/post_editing.h"
+
+namespace quorva {
+
+using namespace std::string_view_literals;
+
+void Independent_Possessive_Predicate(Text& s) {
+    static constexpr TextView kVerbs[] = {U" is ", U" are ", U" was ", U" were ", U"Is ", U"Was "};
+    static constexpr TextView kForms[][2] = {
+        {U"my", U"mine"}, {U"your", U"yours"}, {U"our", U"ours"}, {U"their", U"theirs"}};
+    for (TextView verb : kVerbs) {
+        for (size_t at = s.find(verb); at != Text::npos; at = s.find(verb, at + 1)) {
+            // "Is this your?": the subject between the verb and the pronoun,
+            // which ends the question.
+            size_t word = at + verb.size();
+            if (verb[0] != U' ') {
+                if (at != 0 || !Ends_With(s, U"?")) continue;
+                const size_t blank = s.rfind(U' ');
+                if (blank == Text::npos || blank < word) continue;
+                word = blank + 1;
+            }
+            for (const auto& form : kForms) {
+                const size_t end = word + form[0].size();
+                if (s.compare(word, form[0].size(), form[0]) != 0 || end >= s.size()) continue;
+                if (s[end] != U'.' && s[end] != U'?' && s[end] != U'!' && s[end] != U',') continue;
+                s.replace(word, form[0].size(), form[1]);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace quorva
