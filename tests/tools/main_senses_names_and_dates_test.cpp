@@ -239,7 +239,8 @@ TEST(MainSensesNamesAndDates, DatesStayDatesAndClockTimesStayTimes) {
         // An ordinal takes its English ending; a day before its month stays
         // the number.
         {"Hän voitti 22. olympiavoittonsa.", "his 22nd Olympic", "22 "},
-        {"Hän tuli 3. ja voitti 1. palkinnon.", "3rd and beat 1st", "3 and"},
+        {"Hän tuli 3. ja voitti 1. palkinnon.", "3rd and", "3 and"},
+        {"Hän voitti 1. palkinnon.", "1st prize", "1 prize"},
         {"Tämä on 111. kerta.", "111th", "111st"},
         {"Se tapahtui 2. maaliskuuta 2015.", "2 March 2015", "2nd"},
         // "Kello on" and an hour tells the time.
