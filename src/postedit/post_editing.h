@@ -20,6 +20,12 @@ void Polish_English();
 // capital, one ordered replacement table. Never yields.
 void Polish_Finnish();
 
+// An English word that nothing translated (listed in UnknownWordsSeen), given
+// a Finnish case ending before a noun of the same case ("suburbanissa
+// alueissa"), becomes the English word again, as Finnish writes a foreign
+// attribute. A step of Polish_Finnish.
+void Untranslated_Words_Without_Endings(Text& s);
+
 // The final phrase fixes of an English sentence: articles, modals,
 // prepositions, and the writing back of the placeholder forms of the table.
 // Polish_English runs these rows right after the table, in the same pass.

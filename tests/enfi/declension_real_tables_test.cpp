@@ -149,6 +149,15 @@ TEST_F(DeclensionRealTables, CommonNounsAndAdjectivesGetTheirNineForms) {
          U"isompaan", U"isompiin"},
         {U"pienempi", U"pienemmän", U"pienempien", U"pienemmät", U"pienempiä", U"pienemmä", U"pienemmi",
          U"pienempää", U"pienempään", U"pienempiin"},
+        // Ordinals in -s, back and front.
+        {U"kolmas", U"kolmannen", U"kolmansien", U"kolmannet", U"kolmansia", U"kolmanne", U"kolmansi",
+         U"kolmatta", U"kolmanteen", U"kolmansiin"},
+        {U"neljäs", U"neljännen", U"neljänsien", U"neljännet", U"neljänsiä", U"neljänne", U"neljänsi",
+         U"neljättä", U"neljänteen", U"neljänsiin"},
+        {U"viides", U"viidennen", U"viidensien", U"viidennet", U"viidensiä", U"viidenne", U"viidensi",
+         U"viidettä", U"viidenteen", U"viidensiin"},
+        {U"kuudes", U"kuudennen", U"kuudensien", U"kuudennet", U"kuudensia", U"kuudenne", U"kuudensi",
+         U"kuudetta", U"kuudenteen", U"kuudensiin"},
     };
     for (const auto& c : cases) {
         const std::vector<Text> expected(c.begin() + 1, c.end());

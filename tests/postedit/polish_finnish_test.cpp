@@ -49,6 +49,27 @@ TEST(PolishFinnish, TableMendsFinishedSentences) {
     });
 }
 
+// An English word that nothing translated, given the case of the noun after
+// it, loses that ending as a foreign attribute does; a head noun keeps its
+// ending (a genitive before a noun, an ending before a mark or a verb), and
+// so do a Finnish word that merely begins like it, a word the run did not
+// list and a word with a mark inside.
+TEST(PolishFinnish, UntranslatedAttributesLoseTheirFinnishEndings) {
+    UnknownWordsSeen = U"*suburban*postal*masterclass*peacemaker*po*";
+    Expect_All({
+        {U"Hän elää suburbanissa talossa.", U"Hän elää suburban talossa."},
+        {U"Talot ovat varakkaassa suburbanissa lähiössä.", U"Talot ovat varakkaassa suburban lähiössä."},
+        {U"Hän puhui postalista äänestyksestä.", U"Hän puhui postal äänestyksestä."},
+        {U"Masterclassin johtaja tuli.", U"Masterclassin johtaja tuli."},
+        {U"Hän toimi peacemakerina, mutta ei onnistunut.", U"Hän toimi peacemakerina, mutta ei onnistunut."},
+        {U"Suburbaani on iso.", U"Suburbaani on iso."},
+        {U"Hän osti poron talossa.", U"Hän osti poron talossa."},
+        {U"Hän pelasi 7s:ssä kentässä.", U"Hän pelasi 7s:ssä kentässä."},
+        {U"Cafessa talossa.", U"Cafessa talossa."},
+    });
+    UnknownWordsSeen = U"*";
+}
+
 // Rows that corrupted correct Finnish are narrowed: correct verbs ending in
 // "ee" and a sentence opening with "Olen" pass unchanged.
 TEST(PolishFinnish, MendedRowsLeaveCorrectTextAlone) {

@@ -1,0 +1,106 @@
+// An English word that nothing translated goes into the Finnish sentence as
+// written, and the rules decline it like any word of its place. Before a
+// noun that carries the same case, the ending makes an attribute a word of
+// neither language ("suburbanissa alueissa", "postalista äänestyksestä"):
+// Finnish leaves a foreign attribute as it is written. A foreign head noun
+// keeps its ending as Finnish gives it one ("peacemakerina",
+// "whistleblowersille").
+#include <vector>
+
+#include "postedit/post_editing.h"
+#include "sentence/sentence_state.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+// The case ending of `rest` when it is a Finnish case or number ending with
+// its linking vowel ("issa": "ssa", "in": "n", "ista": "sta"); empty when it
+// is none, or when a possessive suffix follows the case.
+Text Case_Of_Ending(TextView rest) {
+    static constexpr TextView kLinks[] = {U"i", U"e", U""};
+    static constexpr TextView kCases[] = {U"ssa", U"ssä", U"sta", U"stä", U"lla", U"llä",
+                                          U"lta", U"ltä", U"lle", U"ksi", U"na",  U"nä",
+                                          U"ta",  U"tä",  U"n",   U"a",   U"ä"};
+    for (TextView link : kLinks) {
+        if (!rest.starts_with(link)) continue;
+        const TextView after_link = rest.substr(link.size());
+        for (TextView ending : kCases)
+            if (after_link == ending) return Text(ending);
+    }
+    return Text();
+}
+
+// The same vowels for both harmonies: "ssä" and "ssa" are one case.
+Text Back_Vowels(TextView s) {
+    Text out(s);
+    for (Char& c : out) {
+        if (c == U'ä') c = U'a';
+        if (c == U'ö') c = U'o';
+        if (c == U'y') c = U'u';
+    }
+    return out;
+}
+
+// The untranslated English word that `word` begins with, followed by a
+// Finnish case ending; empty when there is none. `ending` takes the case.
+Text Untranslated_Stem(const Text& word, Text& ending) {
+    const Text lower = LCase(word);
+    const Text& listed = UnknownWordsSeen.str();
+    size_t from = 1;
+    for (;;) {
+        const size_t star = listed.find(U'*', from);
+        if (star == Text::npos) return Text();
+        const TextView english = TextView(listed).substr(from, star - from);
+        from = star + 1;
+        if (english.size() < 3 || english.size() >= lower.size() || !TextView(lower).starts_with(english))
+            continue;
+        ending = Case_Of_Ending(TextView(lower).substr(english.size()));
+        if (!ending.empty()) return word.substr(0, english.size());
+    }
+}
+
+struct Piece {
+    size_t first = 0, last = 0;  // the word within its marks: [first, last)
+    bool plain = false;          // letters and hyphens only
+};
+
+}  // namespace
+
+void Untranslated_Words_Without_Endings(Text& s) {
+    if (UnknownWordsSeen.size() < 5) return;
+    static constexpr TextView kMarks = U"\"'()[]{}.,;:!?«»“”‘’–—…*/";
+    std::vector<Piece> pieces;
+    for (size_t at = 0; at < s.size();) {
+        size_t end = s.find(U' ', at);
+        if (end == Text::npos) end = s.size();
+        Piece p{at, end, false};
+        while (p.first < p.last && kMarks.find(s[p.first]) != TextView::npos)
+            ++p.first;
+        while (p.last > p.first && kMarks.find(s[p.last - 1]) != TextView::npos)
+            --p.last;
+        p.plain = p.last > p.first;
+        for (size_t i = p.first; i < p.last; ++i)
+            if (!Is_Letter(s[i]) && s[i] != U'-') p.plain = false;
+        // A mark after the word ends the phrase: nothing follows it as its head.
+        if (p.last < end) p.plain = false;
+        pieces.push_back(p);
+        at = end + 1;
+    }
+    // From the end, so that the positions before a change stay as they are.
+    for (size_t i = pieces.size(); i-- > 1;) {
+        Piece& word = pieces[i - 1];
+        const Piece& next = pieces[i];
+        if (!word.plain || next.last <= next.first || Is_Upper(s[next.first])) continue;
+        Text ending;
+        const Text stem = Untranslated_Stem(s.substr(word.first, word.last - word.first), ending);
+        if (stem.empty()) continue;
+        const Text head = s.substr(next.first, next.last - next.first);
+        if (!Ends_With(Back_Vowels(LCase(head)), Back_Vowels(ending))) continue;
+        s.replace(word.first, word.last - word.first, stem);
+        word.last = word.first + stem.size();
+    }
+}
+
+}  // namespace quorva
