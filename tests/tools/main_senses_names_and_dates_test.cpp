@@ -221,7 +221,6 @@ TEST(MainSensesNamesAndDates, NamesMetInTheTextStayNamesAtTheHead) {
         {"Näyttelijä Pamela Tola voitti. Tola kertoi asiasta.", ". Tola told", "path"},
         {"Pukki söi ruohoa. Tola kertoi asiasta.", "The billy", "Pukki"},
         {"Hän asui talossa. Talo oli suuri.", "The house was big", "Talo"},
-        {"Kävimme Pääjärvellä. Pääjärvellä on mökki.", ". Pääjärvi has", "Head"},
     };
     for (const Case& c : cases)
         Check(c);

@@ -2,13 +2,11 @@
 // Lauttasaari, Rovaniemi. Written with a capital in the middle of a sentence
 // and missing from the dictionary, such a word is the name of one place, not
 // "Pää Lake" or "Suvi Bay": it goes through as the name in its base form,
-// with its case ending turned into the preposition before it; at the head of
-// a later sentence too.
+// with its case ending turned into the preposition before it.
 #include <initializer_list>
 #include <iterator>
 
 #include "fianalyser/unknown_words/unknown_word_steps.h"
-#include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -55,10 +53,7 @@ bool Back_Vowels(TextView word) {
 }  // namespace
 
 bool Place_Name_Compound(const UnknownWordWork& w) {
-    if (!Is_Capitalised(w.Token) || Contains(w.Token, U"-")) return false;
-    // At the head of a sentence the capital proves nothing: only a place
-    // that the text has already named after the head is the name there.
-    const bool head = SourceIndex <= 1;
+    if (SourceIndex <= 1 || !Is_Capitalised(w.Token) || Contains(w.Token, U"-")) return false;
     const Text& word = w.WholeWord;
     for (const PlaceWord& place : kPlaceWords) {
         const bool back = Back_Vowels(place.base);
@@ -75,11 +70,7 @@ bool Place_Name_Compound(const UnknownWordWork& w) {
             // The first part holds at least two letters of its own.
             if (word.size() < letters.size() + 2 || !word.ends_with(letters)) return false;
             const size_t first = word.size() - letters.size();
-            const Text name = Left(w.Token, static_cast<long>(first)) + Text(place.base);
-            const Text key = LCase(name);
-            if (head && !NamesOfText.count(key)) return false;
-            NamesOfText.insert(key);
-            Write_Slot(name);
+            Write_Slot(Left(w.Token, static_cast<long>(first)) + Text(place.base));
             WordClass = 2;
             Headword = LCase(T(0));
             if (preposition == U"'s")
