@@ -24,6 +24,7 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 bool RunContinuesText = false;
+std::vector<Text> DayMonthDatesOfRun;
 
 namespace {
 
@@ -41,6 +42,28 @@ void Replace_All(Text& text, TextView find, TextView with) {
 
 bool Is_Blank(const Text& s) {
     return s.find_first_not_of(U' ') == Text::npos;
+}
+
+// A day and a month of one digit written as a date, with its closing dot and
+// no digit after it ("12.8.", "21.8. asti"), is kept as the splitter's form
+// ("12:8") for the layout to write back as the date.
+void Note_Day_Month_Dates(const Text& text) {
+    DayMonthDatesOfRun.clear();
+    for (size_t p = text.find(U'.'); p != Text::npos; p = text.find(U'.', p + 1)) {
+        size_t day = 0;
+        while (day < p && Is_Digit(text[p - day - 1]))
+            ++day;
+        if (day < 1 || day > 2 ||
+            (p - day > 0 && (Is_Digit(text[p - day - 1]) || Is_Letter(text[p - day - 1]))))
+            continue;
+        if (p + 2 >= text.size() || !Is_Digit(text[p + 1]) || text[p + 2] != U'.') continue;
+        if (p + 3 < text.size() && Is_Digit(text[p + 3])) continue;
+        Text date = text.substr(p - day, day);
+        date += U':';
+        date += text[p + 1];
+        if (std::find(DayMonthDatesOfRun.begin(), DayMonthDatesOfRun.end(), date) == DayMonthDatesOfRun.end())
+            DayMonthDatesOfRun.push_back(date);
+    }
 }
 
 // Clock times and decimal numbers reach the sentence splitter, which ends
@@ -159,6 +182,7 @@ void Set_Up_Run() {
         working = std::move(SourceText);
     else
         working = SourceText;
+    Note_Day_Month_Dates(working);
     Protect_Dots_Before_Digits(working);
     Replace_All(working, U"päivitetty", U" päivitetty");
     Yield_To_Window();

@@ -235,6 +235,9 @@ TEST(MainSensesNamesAndDates, DatesStayDatesAndClockTimesStayTimes) {
         // A day and a month alone; a time has two digits after its colon.
         {"Elokuvan ensi-ilta on 12.8.", "12.8.", "12:8"},
         {"Kokous on 15.4. kello 10.", "15.4. at 10:00", "15:4"},
+        // A score or a ratio written with a colon is no date.
+        {"Suomi voitti ottelun 3:1.", "3:1", "3.1"},
+        {"Peli päättyi 2:2, ja 5.6. pelataan taas.", "2:2", "2.2"},
         // An ordinal takes its English ending; a day before its month stays
         // the number.
         {"Hän voitti 22. olympiavoittonsa.", "his 22nd Olympic", "22 "},
