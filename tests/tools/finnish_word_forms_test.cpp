@@ -2,8 +2,9 @@
 // build wrote: regular Finnish word forms that the analyser or the data
 // missed are translated, not copied into the English: the local case forms
 // of the quantifiers moni, usea, muu and eräs read as the quantifier with
-// its preposition (not a name or a noun of like spelling), and the
-// comparatives of plain adjectives read as "more" and the adjective.
+// its preposition (not a name or a noun of like spelling), the
+// comparatives of plain adjectives read as "more" and the adjective, and the
+// adverbs of adjectives in -kas, -ton and -ras as English adverbs.
 #include <gtest/gtest.h>
 
 #include "common/headless_translation.h"
@@ -42,6 +43,19 @@ TEST(ComparativeForms, ReadAsMoreAndTheAdjective) {
         {"Valo on himmeämpi kuin eilen.", "more dull", "himmeämpi"},
         // A comparative that is a noun of its own stays that noun.
         {"Vanhempi tuli kotiin.", "parent", "more old"},
+    };
+    for (const Case& c : cases)
+        quorva::testing_support::Expect_Translation(c);
+}
+
+TEST(AdverbForms, AdverbOfAnAdjectiveWithAnotherStem) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Koira nuuhkii tarmokkaasti laatikkoa.", "energetically", "tarmokkaasti"},
+        {"Se päättyi kohtalokkaasti.", "fatally", "kohtalokkaasti"},
+        {"Hän nousi vaivattomasti ylös.", "effortlessly", "vaivattomasti"},
+        {"Hän vastasi haluttomasti.", "answered reluctantly", "tom"},
+        {"Hän rukoili hartaasti.", "devoutly", "hartaasti"},
     };
     for (const Case& c : cases)
         quorva::testing_support::Expect_Translation(c);
