@@ -35,10 +35,16 @@ bool Opens_English_Question_Clause() {
     // The verb after the opening auxiliary and the subject pronoun, before an
     // object pronoun ("Will I see you?": Näenkö sinut?, not "see you":
     // nähdään).
-    return SourceIndex == 5 &&
-           InList(LCase(SourceWords[1]), U" will would can could shall should do does did ") &&
-           InList(LCase(SourceWords[3]), U" i you we they he she it ") &&
-           InList(LCase(S(2)), U" me you him her us them it ");
+    // So is the verb after a noun subject with its determiner ("Did the man
+    // see you?": Näkikö mies sinut?).
+    const bool auxiliary_first =
+        InList(LCase(SourceWords[1]), U" will would can could shall should do does did ");
+    const bool object_pronoun_next = InList(LCase(S(2)), U" me you him her us them it ");
+    if (SourceIndex == 7 && auxiliary_first && object_pronoun_next &&
+        InList(LCase(SourceWords[3]), U" the a an my your his her its our their this that "))
+        return true;
+    return SourceIndex == 5 && auxiliary_first &&
+           InList(LCase(SourceWords[3]), U" i you we they he she it ") && object_pronoun_next;
 }
 
 void Look_Up_Phrase(long& result) {

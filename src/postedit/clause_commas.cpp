@@ -134,6 +134,15 @@ void Commas_Before_That_Clauses(Text& s) {
 }
 
 void Restrictive_Relative_Clauses(Text& s) {
+    // "mikä" after a comma refers to the whole clause before it ("..., mikä
+    // on hyvä": which is good), where the question word reads "what".
+    if (s.find(U", what is "sv) != Text::npos) {
+        for (long k = 2; k <= SourceCount; ++k) {
+            if (LCase(SourceWords[k]) != U"mikä"sv || !Comma_Before(k)) continue;
+            Replace_In_Place(s, U", what is ", U", which is ");
+            break;
+        }
+    }
     if (s.find(U',') == Text::npos || !Source_Has_Relative_Clause()) return;
     const std::vector<Piece> pieces = Pieces_Of(s);
     // The commas to drop, from the right at the end so the places hold.

@@ -1,8 +1,9 @@
 // "voittaa" is "beat" with a rival as its object ("Suomi voitti Ruotsin":
 // Finland beat Sweden) and "win" otherwise: alone ("Hän voitti": he won),
 // or with what is won ("voitti pelin", "voitti kultaa": won the game, won
-// gold). The dictionary's "beat" stands for every use; here it becomes
-// "win" unless a name, a person pronoun or a rival follows.
+// gold). The dictionary gives one of the two for every use; here "beat"
+// becomes "win" unless a name, a person pronoun or a rival follows, and "win"
+// becomes "beat" where one does.
 #include "postedit/post_editing.h"
 #include "sentence/sentence_state.h"
 
@@ -34,36 +35,56 @@ bool In_Articles(const Text& word) {
            word == U"their"sv || word == U"its"sv || word == U"world"sv || word == U"reigning"sv;
 }
 
-}  // namespace
+// A name or a rival among the next three words after `end`.
+bool Rival_Follows(const Text& s, size_t end) {
+    size_t next = end;
+    for (int n = 0; n < 3 && next < s.size() && s[next] == U' '; ++n) {
+        ++next;
+        size_t next_end = next;
+        while (next_end < s.size() && Is_Letter(s[next_end]))
+            ++next_end;
+        const Text word = s.substr(next, next_end - next);
+        if ((!word.empty() && UCase_Char(word[0]) == word[0]) ||
+            kRivals.find(U" " + LCase(word) + U" ") != TextView::npos)
+            return true;
+        // Past the phrase's first noun the clause goes on.
+        if (!word.empty() && n > 0 && !In_Articles(word)) break;
+        next = next_end;
+    }
+    return false;
+}
 
-void Win_Or_Beat(Text& s) {
-    if (s.find(U"beat"sv) == Text::npos || !Source_Has_Voittaa()) return;
-    static constexpr TextView kForms[][2] = {
-        {U"beaten", U"won"}, {U"beating", U"winning"}, {U"beats", U"wins"}, {U"beat", U"won"}};
-    for (const auto& form : kForms) {
+// Each whole-word `from` form for which a rival follows (or does not, as
+// `with_rival` says) becomes its `to` form.
+void Replace_Forms(Text& s, const TextView (&forms)[4][2], bool with_rival) {
+    for (const auto& form : forms) {
         for (size_t at = s.find(form[0]); at != Text::npos; at = s.find(form[0], at + 1)) {
             const size_t end = at + form[0].size();
             if ((at > 0 && Is_Letter(s[at - 1])) || (end < s.size() && Is_Letter(s[end]))) continue;
-            // A name or a rival among the next three words.
-            bool rival = false;
-            size_t next = end;
-            for (int n = 0; n < 3 && !rival && next < s.size() && s[next] == U' '; ++n) {
-                ++next;
-                size_t next_end = next;
-                while (next_end < s.size() && Is_Letter(s[next_end]))
-                    ++next_end;
-                const Text word = s.substr(next, next_end - next);
-                rival = (!word.empty() && UCase_Char(word[0]) == word[0]) ||
-                        kRivals.find(U" " + LCase(word) + U" ") != TextView::npos;
-                // Past the phrase's first noun the clause goes on.
-                if (!word.empty() && n > 0 && !In_Articles(word)) break;
-                next = next_end;
-            }
-            if (rival) continue;
-            // "beat" of "voitti" is the past; "beats" the present.
-            s.replace(at, form[0].size(), form[1]);
+            if (Rival_Follows(s, end) != with_rival) continue;
+            // "has won" with a rival is "has beaten".
+            const bool perfect =
+                at >= 4 && (s.compare(at - 4, 4, U"has ") == 0 || s.compare(at - 4, 4, U"had ") == 0 ||
+                            (at >= 5 && s.compare(at - 5, 5, U"have ") == 0));
+            s.replace(at, form[0].size(), perfect && form[0] == U"won"sv ? U"beaten"sv : form[1]);
         }
     }
+}
+
+}  // namespace
+
+void Win_Or_Beat(Text& s) {
+    if ((s.find(U"beat"sv) == Text::npos && s.find(U"win"sv) == Text::npos &&
+         s.find(U"won"sv) == Text::npos) ||
+        !Source_Has_Voittaa())
+        return;
+    // "beat" of "voitti" is the past; "beats" the present.
+    static constexpr TextView kToWin[4][2] = {
+        {U"beaten", U"won"}, {U"beating", U"winning"}, {U"beats", U"wins"}, {U"beat", U"won"}};
+    static constexpr TextView kToBeat[4][2] = {
+        {U"winning", U"beating"}, {U"wins", U"beats"}, {U"won", U"beat"}, {U"win", U"beat"}};
+    Replace_Forms(s, kToWin, false);
+    Replace_Forms(s, kToBeat, true);
     // "won an and": the object the verb waited for never came.
     Replace_In_Place(s, U" won an and ", U" won and ");
     Replace_In_Place(s, U" won a and ", U" won and ");

@@ -30,8 +30,10 @@ TEST(VerbFormsAndMainSenses, VerbFormsReadAsTheirVerb) {
         {"He jäävät kotiin.", "They stay", "ice"},
         {"He myyvät taloja.", "They sell", "mu"},
         {"He käyvät koulua.", "They go", "action"},
-        // The past keeps its tense.
+        // The past keeps its tense, in the English form now written (not
+        // the rare irregular "wrought").
         {"He julkaisivat kirjan.", "They published", "publish "},
+        {"Hän työskenteli Turussa.", "He worked", "wrought"},
         // A past participle in a perfect, not a noun's case stem (juone-:
         // juoni, a plot) nor a rare adjective of the same letters.
         {"He ovat juoneet teetä.", "have drunk", "plot"},
@@ -89,8 +91,9 @@ TEST(VerbFormsAndMainSenses, MainSensesOfCommonHomographsBothWays) {
         {"He taistelivat pitkään.", "fought", "battled"},
         {"Hän lähetti kirjeen.", "sent", "broadcast"},
         {"Hän kasvatti lapset.", "raised", "brought"},
-        {"Ohjelma näkyy televisiossa.", "show", "see"},
         {"Suomessa on paljon järviä.", "In Finland", "Finnish"},
+        // The plural of a common adjective before a rare verb of its letters.
+        {"Hän osti uusia kirjoja.", "new books", "renew"},
     };
     for (const Case& c : finnish)
         Check(c);

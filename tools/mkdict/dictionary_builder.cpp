@@ -54,12 +54,17 @@ constexpr double HandWrittenEvidence = 100000.0;
 constexpr double HandWrittenFloor = 900.0;
 
 // The commoner words of a frequency list, which alone the agreement of the
-// two directions raises.
-constexpr int CommonWordsForAgreement = 8000;
+// two directions raises: the English list ranks base forms, the Finnish one
+// word forms, among which an infinitive is one of many and ranks lower.
+constexpr int CommonEnglishWordsForAgreement = 3000;
+constexpr int CommonFinnishWordsForAgreement = 8000;
 // The commonest words, whose place as a verb's leading translation the
 // agreement leaves alone: the first two hundredth of a frequency list (a
 // hundred words of twenty thousand: get, go, have).
 constexpr size_t CommonestShareOfList = 200;
+// An English verb that WordNet's tagged texts use this often is one of the
+// commonest too (move, see, take).
+constexpr int CommonestVerbUses = 250;
 
 struct Group {
     int class_digit = 0;
@@ -251,8 +256,21 @@ class Builder {
                     }
                 }
             }
+        // A rare irregular past that English writes less often than the
+        // regular one (wrought, learnt, burnt beside worked, learned,
+        // burned) gives way to it: "työskenteli" is "worked". A common one
+        // stays, though the regular form is another verb's (lay beside lied).
+        const FrequencyList& english = s.english_frequency;
+        auto rarer_than_regular = [&](const IrregularForm& f) {
+            constexpr int CommonPasts = 8000;
+            auto regular = english.rank.find(English_Past(f.base, {}));
+            if (regular == english.rank.end()) return false;
+            auto irregular = english.rank.find(f.form);
+            return irregular == english.rank.end() ||
+                   (irregular->second >= CommonPasts && irregular->second > regular->second);
+        };
         for (const IrregularForm& f : Irregular_Verb_Forms(s.wordnet))
-            if (f.class_digit == 7) irregular_past_.emplace(f.base, f.form);
+            if (f.class_digit == 7 && !rarer_than_regular(f)) irregular_past_.emplace(f.base, f.form);
         for (const InflectedForm& f : s.finnish_inflected)
             if (f.kind == U"imp 2sg") imperative_forms_.insert(f.form);
         // The modal verbs, which WordNet's exception list does not have.
@@ -270,8 +288,8 @@ class Builder {
     std::unordered_set<Text> english_closed_;
     // English headwords that the Finnish-to-English data gives as a translation.
     std::unordered_set<Text> english_confirmed_;
-    // Finnish words that an English word gives as the first translation of
-    // its first sense (people: ihmiset).
+    // Finnish words that an English noun or adjective gives as the first
+    // translation of its first sense (people: ihmiset).
     std::unordered_set<Text> finnish_first_choice_;
     // The English verbs that the English-to-Finnish data has entries for,
     // and each (Finnish verb, English verb) pair that those entries give.
@@ -477,7 +495,7 @@ void Builder::Read_Eng_Fin() {
                 eng_fin_own_[head].by_class[cls][finnish_head] += w;
                 // An interjection or other function-word reading (boy!:
                 // pojat) says nothing of the plural's being a word of its own.
-                if (s == 0 && p == 0 && cls != 2 && cls != 9) finnish_first_choice_.insert(finnish_head);
+                if (s == 0 && p == 0 && (cls == 1 || cls == 5)) finnish_first_choice_.insert(finnish_head);
                 if (cls == 3) {
                     eng_fin_verbs_.insert(head);
                     eng_fin_verb_pairs_.insert({finnish_head, head});
@@ -668,8 +686,9 @@ double Builder::Agreement(const Text& target, Language target_language, int clas
     const FrequencyList& list =
         target_language == Language::English ? src_.english_frequency : src_.finnish_frequency;
     auto rank = list.rank.find(key);
-    if (key.find(U' ') != Text::npos || rank == list.rank.end() || rank->second >= CommonWordsForAgreement)
-        return 0;
+    const int common = target_language == Language::English ? CommonEnglishWordsForAgreement
+                                                            : CommonFinnishWordsForAgreement;
+    if (key.find(U' ') != Text::npos || rank == list.rank.end() || rank->second >= common) return 0;
     auto it = own.find(key);
     if (it == own.end()) return 0;
     auto by = it->second.by_class.find(class_digit);
@@ -835,8 +854,10 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                     target == Language::English ? src_.english_frequency : src_.finnish_frequency;
                 auto lead_rank = list.rank.find(Clean_Headword(lead->second, target));
                 const bool commonest =
-                    lead_rank != list.rank.end() &&
-                    static_cast<size_t>(lead_rank->second) < list.words.size() / CommonestShareOfList;
+                    (lead_rank != list.rank.end() &&
+                     static_cast<size_t>(lead_rank->second) < list.words.size() / CommonestShareOfList) ||
+                    (target == Language::English &&
+                     src_.wordnet.Count(Clean_Headword(lead->second, target), 2) >= CommonestVerbUses);
                 if (!commonest && lead->first < HandWrittenFloor)
                     for (auto& [score, t] : scored)
                         if (score < HandWrittenFloor)
@@ -1310,12 +1331,16 @@ void Builder::Add_Finnish_Inflected_Forms() {
             }
             continue;
         }
+        // A plural that is a noun or adjective of its own (housut:
+        // trousers) keeps its line; a verb of the same letters (uusia: to
+        // renew, beside the plural of "uusi") goes behind the plural, which
+        // the morphology's list found the commoner.
         if (plural) {
             auto evidence = finnish_.find(f.form);
             bool own_word = finnish_first_choice_.count(f.form) > 0;
             if (evidence != finnish_.end())
                 for (int c : evidence->second.own_classes)
-                    own_word = own_word || c != 2;
+                    own_word = own_word || (c != 2 && c != 3);
             if (own_word) continue;
         }
         // A function word (eli: or, kautta: via) is the commoner reading of its form.
@@ -1695,7 +1720,7 @@ void Builder::Add_Finnish_Plurals() {
             bool own_word = finnish_first_choice_.count(plural) > 0;
             if (evidence != finnish_.end())
                 for (int c : evidence->second.own_classes)
-                    own_word = own_word || c != 2;
+                    own_word = own_word || (c != 2 && c != 3);
             auto& groups = finnish_lines_[own->second].groups;
             if (!own_word && !(groups.front().class_digit == 1 && groups.front().targets == group.targets)) {
                 groups.insert(groups.begin(), group);
@@ -2167,8 +2192,16 @@ void Builder::Add_Finnish_Names() {
         const double name_score = listed.family_rank < 0 ? 0.0 : 1.0 / (listed.family_rank + 20);
         if (listed.register_only && name_score <= RegisterNameOverWordFactor * word_score) continue;
         const double given_score = listed.given_rank < 0 ? 0.0 : 1.0 / (listed.given_rank + 20);
+        // A place whose letters are only the partitive of a word in "-i"
+        // (Nokia: noki, soot; Romania: romani; Arabia: arabi) is the place
+        // at the head of a sentence too: written in lower case the partitive
+        // stays the word's.
+        const bool place_over_partitive =
+            listed.form_of_a_word && listed.family_rank < 0 && listed.given_rank < 0 &&
+            (key.ends_with(U"ia") || key.ends_with(U"iä")) && at.count(key.substr(0, key.size() - 1));
         const bool name_far_commoner = name_score > NameOverWordFactor * word_score ||
-                                       given_score > GivenNameOverWordFactor * word_score;
+                                       given_score > GivenNameOverWordFactor * word_score ||
+                                       place_over_partitive;
         auto names =
             std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
         if (names == groups.end()) {

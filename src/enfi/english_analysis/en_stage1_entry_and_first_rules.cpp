@@ -122,6 +122,42 @@ bool Irregular_Plural_Noun() {
 
 // The fixed words and names at the head of the rules, and the words passed
 // over ("up" of "up into", "will"). True when the stage ends.
+// A month's name, written with a capital, is the Finnish month ("May":
+// toukokuu, never the modal or a name made Finnish). "May" is the month only
+// beside a number or after a word that opens a time ("in May", "17 May",
+// "May 17"): else it is the modal ("May I ...?") or a surname ("Theresa
+// May"); "March" and "August" at the head of a sentence are so only before
+// a number.
+bool Month_Name() {
+    static constexpr struct {
+        const char32_t* english;
+        const char32_t* finnish;
+    } kMonths[] = {
+        {U"January", U"tammikuu"}, {U"February", U"helmikuu"},  {U"March", U"maaliskuu"},
+        {U"April", U"huhtikuu"},   {U"May", U"toukokuu"},       {U"June", U"kesäkuu"},
+        {U"July", U"heinäkuu"},    {U"August", U"elokuu"},      {U"September", U"syyskuu"},
+        {U"October", U"lokakuu"},  {U"November", U"marraskuu"}, {U"December", U"joulukuu"},
+    };
+    const Text& written = As_Written();
+    for (const auto& row : kMonths) {
+        if (written != row.english) continue;
+        const Text previous = LCase(Previous_Word());
+        const bool number_before = SourceIndex > 2 && Val(Previous_Word()) > 0;
+        const bool number_after = Next_Token() == U" " && Val(Next_Word()) > 0;
+        const bool time_word_before =
+            SourceIndex > 2 &&
+            InList(previous, U" of in on since until till by from to early late mid last next this every ");
+        if (written == U"May" && !number_before && !number_after && !time_word_before) return false;
+        if (SourceIndex <= 2 && !number_after) return false;
+        // The word is no name: the rules of names leave it in lower case.
+        S(0) = LCase(S(0));
+        SourceWord = S(0);
+        Emit(row.finnish, 1);
+        return true;
+    }
+    return false;
+}
+
 bool Fixed_Words_And_Skips() {
     // A preceding "olla" is the auxiliary of this word.
     if (TargetIndex > 1 && Last_Code() != U"95" && Previous_Target_Word() == U"olla")
@@ -159,6 +195,7 @@ bool Fixed_Words_And_Skips() {
         Withdraw_Standing_Hit();
     }
 
+    if (Month_Name()) return true;
     // A given name stays itself, whatever an English word of the same
     // spelling means ("James" is no plural of "jam"); after an article it is
     // the common word ("the Finn").

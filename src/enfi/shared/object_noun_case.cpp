@@ -44,8 +44,11 @@ constexpr const char32_t* kSayingVerbs =
     U"insist insists insisted argue argues argued admit admits admitted suggest suggests suggested "
     U"add adds added explain explains explained announce announces announced ";
 
-// Nouns that after a verb say where or when, not what ("came home").
-constexpr const char32_t* kAdverbialNouns = U" home today tonight yesterday tomorrow ";
+// Nouns that after a verb say where or when, not what ("came home", "voted
+// in July").
+constexpr const char32_t* kAdverbialNouns =
+    U" home today tonight yesterday tomorrow january february march april may june july august september "
+    U"october november december monday tuesday wednesday thursday friday saturday sunday ";
 
 bool Ends_Phrase(const Text& next) {
     return next.empty() || InList(next, kAfterPhrase) || Ends_With(next, U"ly");

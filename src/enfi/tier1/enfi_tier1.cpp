@@ -39,6 +39,8 @@ constexpr bool (*kTier1Blocks[])() = {
     Tier1_Passive_Of_Saying_And_To,
     Tier1_Run_Out_Of,
     Tier1_Noun_After_A_Quantity,
+    Tier1_Day_And_Month,
+    Tier1_Age_In_Years,
     Pronoun_After_Preposition,
     Language_And_Nationality_Words,
     Span_Of_Time_After_For,

@@ -28,7 +28,9 @@ namespace {
 bool Plural_Be_Before() {
     // The verb itself in a plural person ("Olemme", "Olivatko"): its
     // subject is plural.
-    if (TargetIndex >= 3 && InList(LCase(T(-2)), U" olemme olette ovat olimme olitte olivat ")) return true;
+    if (TargetIndex >= 3 && InList(LCase(S(-2)), U" are were we they you ") &&
+        InList(LCase(T(-2)), U" olemme olette ovat olimme olitte olivat "))
+        return true;
     if (TargetIndex < 5) return false;
     // An English plural noun is a plural subject ("my friends"), and so is
     // an English adjective after "the" that Finnish says in the nominative

@@ -54,6 +54,10 @@ bool Tier1_Be_Question_With_Pronoun();
 bool Tier1_Passive_Of_Saying_And_To();
 bool Tier1_Run_Out_Of();
 bool Tier1_Noun_After_A_Quantity();
+// A day and a month into the Finnish date (17. toukokuuta).
+bool Tier1_Day_And_Month();
+// "17 years old" into the adjective of the age (17-vuotias).
+bool Tier1_Age_In_Years();
 bool Tier1_Genitive_Joins_Passive_Agents_And_Questions();
 bool Tier1_Numbers_Of_Phrases_And_Possession();
 bool Tier1_Class_Settling_Slot_Joins_And_Word_Fixes();

@@ -119,6 +119,9 @@ TEST_F(DoNegationAndQuestionWords, QuestionWordsDropTheAuxiliary) {
             {U"How did you know?", U"Miten sinä tiesit?", U"hän"},
             {U"Did you know?", U"Tiesitkö?", U"Teki"},
             {U"Will I see you?", U"Näenkö sinu", U"nähdään"},
+            {U"Did the man see you?", U"Näkikö mies sinu", U"nähdään"},
+            {U"Where does the boy live?", U"Missä poika ", U"does"},
+            {U"Can my brother swim?", U"Voiko minun veljeni uida?", U"tölkki"},
             // A noun subject: the auxiliary leaves no word, the subject is
             // in the nominative and the verb agrees with it.
             {U"When did the train arrive?", U"Milloin juna saapui?", U"junan"},

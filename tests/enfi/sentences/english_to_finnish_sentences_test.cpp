@@ -375,7 +375,8 @@ TEST_F(EnglishToFinnishSentences, CountedNounsTakeThePartitiveSingular) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
         {
-            {U"He is 12 years old.", U"12 vuotta ", U"vuosia"},
+            {U"He is 12 years old.", U"Hän on 12-vuotias.", U"vuosia"},
+            {U"He waited 12 years.", U"12 vuotta", U"vuosia"},
             {U"The tower is 222 metres high.", U"222 metriä ", U"metrejä"},
             {U"Two children are sitting on the wall.", U"Kaksi lasta ", U"lapsia"},
             {U"The two men met three women.", U"kolme naista", U"naisia"},

@@ -98,6 +98,25 @@ TEST_F(VerbObjectsAndWordForms, SubjectPronounsLeaveTheVerbItsObject) {
         true);
 }
 
+// A month is the Finnish month in lower case; a day with it is an ordinal
+// before the month's partitive, with no preposition; "May" beside no date
+// stays the modal or the name. An age in years is one adjective.
+TEST_F(VerbObjectsAndWordForms, DatesAndAgesTakeTheFinnishForms) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"On the 17th of May.", U"17. toukokuuta.", U"On "},
+            {U"On 17 May.", U"17. toukokuuta.", U"toukokuulla"},
+            {U"On May 17.", U"17. toukokuuta.", U"May"},
+            {U"He was born on 5 March 2001.", U"syntyi 5. maaliskuuta 2001.", U"Marssi"},
+            {U"I came in May.", U"tulin toukokuussa.", U"Toukokuussa"},
+            {U"Theresa May said it.", U"Theresa May ", U"toukokuu"},
+            {U"He is 17 years old.", U"Hän on 17-vuotias.", U"vanha"},
+            {U"It is two years old.", U"Se on kaksivuotias.", U"vanha"},
+        },
+        true);
+}
+
 // An English language word after a verb of speaking, learning or knowing is
 // the Finnish language name in lower case and the partitive; before a noun
 // it is the nation's adjective, after "in" the language's translative.

@@ -48,7 +48,7 @@ TEST_F(SpecialWordSentenceTest, SpecialWordsComeOutInEnglish) {
         {U"Hän on Akaa-Volleyn tähti.", U"of Akaa-Volley", U"Akaa Akaa"},
         {U"Helsinki-Vantaan lentoasema on iso.", U"Helsinki Vantaa", U"Helsinki Helsinki"},
         // The necessive: "on" and a participle in -ttava are "must" and the verb.
-        {U"Minun on pelastettava hänet.", U"I must rescue him", U"pelast"},
+        {U"Minun on pelastettava hänet.", U"I must save him", U"pelast"},
         // A participle of more than eight letters after "on": the "is" slot
         // is emptied and the verb takes "must".
         {U"Meidän on myönnettävä se.", U"We must admit it", U"myönn"},

@@ -1,0 +1,47 @@
+// An age in years: Finnish says "17 years old" as one adjective of the
+// number and "vuotias" ("Hän on 17-vuotias"), as it says "a 17-year-old".
+#include "enfi/tier1/tier1_rules.h"
+#include "sentence/rule_helpers.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr const char32_t* kAgeCountWords =
+    U" one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
+    U"seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty ninety hundred ";
+
+}  // namespace
+
+bool Tier1_Age_In_Years() {
+    if (LCase(SourceWord) != U"old" || SourceIndex < 5 || S(-1) != U" " || S(-3) != U" ") return false;
+    const Text unit = LCase(S(-2));
+    const Text& count = S(-4);
+    if (!InList(unit, U" year years ")) return false;
+    // A count in digits joins with a hyphen ("17-vuotias"), a count in words
+    // is written as one word with it ("kaksivuotias").
+    const bool digits = Val(count) > 0 && Ends_In_Digit(count);
+    if (!digits && !InList(LCase(count), kAgeCountWords)) return false;
+    // The count and its unit in one slot ("17 vuotta") or in two.
+    long back = 0;
+    Text finnish;
+    const Text joined = Trim(T(-2));
+    const long blank = InStr(joined, U" ");
+    if (TargetIndex > 2 && blank > 0 && Starts_With(Mid(joined, blank + 1), U"vuo")) {
+        back = 2;
+        finnish = Left(joined, blank - 1);
+    } else if (TargetIndex > 4 && Starts_With(joined, U"vuo") && !Contains(Trim(T(-4)), U" ")) {
+        back = 4;
+        finnish = Trim(T(-4));
+    } else {
+        return false;
+    }
+    if (digits && finnish != count) return false;
+    Merge_Back(back, digits ? count + U"-vuotias" : LCase(finnish) + U"vuotias");
+    if (Len(ClassCodes) >= TargetIndex) Drop_Code_Chars(Len(ClassCodes) - TargetIndex + 1);
+    WordClass = 5;
+    return Complete(U"05");
+}
+
+}  // namespace quorva

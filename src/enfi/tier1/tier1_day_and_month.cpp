@@ -1,0 +1,57 @@
+// A day and a month: Finnish writes the day as an ordinal before the month
+// in the partitive, with no preposition ("on the 17th of May", "on 17 May",
+// "on May 17": 17. toukokuuta).
+#include "enfi/tier1/tier1_rules.h"
+#include "sentence/rule_helpers.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr const char32_t* kFinnishMonths =
+    U" tammikuu helmikuu maaliskuu huhtikuu toukokuu kesäkuu heinäkuu elokuu syyskuu lokakuu "
+    U"marraskuu joulukuu ";
+
+// A day of a month in digits, as the source wrote it ("17") or as an
+// ordinal already made Finnish ("17."): the digits, else "".
+Text Day_Of(const Text& word) {
+    Text digits = Ends_With(word, U".") ? Left(word, Len(word) - 1) : word;
+    if (digits.empty() || Len(digits) > 2) return Text();
+    for (const Char c : digits)
+        if (c < U'0' || c > U'9') return Text();
+    const double day = Val(digits);
+    return day >= 1 && day <= 31 ? digits : Text();
+}
+
+}  // namespace
+
+bool Tier1_Day_And_Month() {
+    if (WordClass != 1 || !InList(T(0), kFinnishMonths)) return false;
+    // The day before the month, right before it or before "of"; else the
+    // day after it ("May 17").
+    long back = 0;
+    Text day;
+    if (TargetIndex > 2 && S(-1) == U" " && !(day = Day_Of(Trim(T(-2)))).empty()) {
+        back = 2;
+    } else if (TargetIndex > 4 && LCase(S(-2)) == U"of" && (Trim(T(-2)).empty() || LCase(T(-2)) == U"of") &&
+               !(day = Day_Of(Trim(T(-4)))).empty()) {
+        back = 4;
+    } else if (S(1) == U" " && !(day = Day_Of(S(2))).empty() && !Ends_With(S(2), U".") && S(3) != U":") {
+        Consume(2);
+    } else {
+        return false;
+    }
+    // The English preposition before the date, still untranslated, says
+    // nothing of its own.
+    if (TargetIndex - back > 2 && InList(Trim(T(-back - 2)), U" on On in In ")) back += 2;
+    const Text date = day + U". " + T(0) + U"ta";
+    if (back > 0)
+        Merge_Back(back, date);
+    else
+        T(0) = date;
+    if (Len(ClassCodes) >= TargetIndex) Drop_Code_Chars(Len(ClassCodes) - TargetIndex + 1);
+    return Complete(U"01");
+}
+
+}  // namespace quorva
