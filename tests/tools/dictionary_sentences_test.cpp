@@ -53,6 +53,8 @@ TEST(DictionarySentences, AgentNounsOfVerbsWithoutEntries) {
         {"Muggers attacked him.", true, "Ryöstäjät", "Muggers"},
         {"The forecaster said it.", true, "Ennustaja", "forecaster"},
         {"Petteri Orpo spoke.", true, "Petteri", "Silittäjä"},
+        // A British spelling reads as the American noun.
+        {"The organisers spoke.", true, "Järjestäjät", "rganis"},
     };
     for (const Case& c : cases)
         Check(c);

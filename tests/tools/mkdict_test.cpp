@@ -981,4 +981,18 @@ TEST(MkdictAgentNouns, FinnishAgentNounsOfEachVerbType) {
     EXPECT_EQ(English_Agent_Noun_Bases(U"mugger"), (std::vector<Text>{U"mugg", U"mugge", U"mug"}));
 }
 
+TEST(MkdictAgentNouns, BritishSpellingsOfNounsInIze) {
+    const std::pair<const char32_t*, const char32_t*> cases[] = {
+        {U"organizer", U"organiser"},
+        {U"breathalyzer", U"breathalyser"},
+        {U"realization", U"realisation"},
+        {U"organize", U""},
+        {U"organized", U""},
+        {U"prizer", U""},
+        {U"size", U""},
+    };
+    for (const auto& [american, british] : cases)
+        EXPECT_EQ(British_Spelling(american), Text(british)) << To_Utf8(american);
+}
+
 }  // namespace quorva::mkdict

@@ -3,6 +3,7 @@
 // mugger: mug, user: use, carrier: carry), and the Finnish agent noun in
 // -ja/-jä that a Finnish verb forms (juoda: juoja, kirjoittaa: kirjoittaja,
 // lukea: lukija, tulla: tulija, ansaita: ansaitsija, pelata: pelaaja).
+// Also the British spellings of words in -ize.
 #include "mkdict/mkdict_lib.h"
 
 namespace quorva::mkdict {
@@ -59,6 +60,23 @@ std::vector<Text> Finnish_Agent_Nouns(TextView infinitive) {
             out.push_back(stem + Text(1, last) + ja);
     }
     return out;
+}
+
+Text British_Spelling(const Text& word) {
+    for (const TextView ending : {TextView(U"iz"), TextView(U"yz")}) {
+        const size_t at = word.rfind(ending);
+        if (at == Text::npos || at < 4 || word.find_first_of(U" #-") != Text::npos) continue;
+        const Text rest = word.substr(at + 2);
+        // Nouns only: a verb line of the British base would stand in front
+        // of the forms that the look-up derives from the verb ("organised").
+        for (const TextView tail : {TextView(U"er"), TextView(U"ation")})
+            if (rest == tail) {
+                Text british = word;
+                british[at + 1] = U's';
+                return british;
+            }
+    }
+    return Text();
 }
 
 }  // namespace quorva::mkdict

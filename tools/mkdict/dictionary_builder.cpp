@@ -320,7 +320,7 @@ class Builder {
         dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
         inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
         stem_reordered_ = 0, dropped_case_forms_ = 0, degree_lines_ = 0, degree_fronted_ = 0;
-    int english_agent_nouns_ = 0;
+    int english_agent_nouns_ = 0, british_spellings_ = 0;
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
@@ -367,6 +367,7 @@ class Builder {
     std::vector<Line> Make_Lines(const Graph& graph, Language source);
     void Add_English_Verb_Forms();
     void Add_English_Agent_Nouns();
+    void Add_British_Spellings();
     void Add_Finnish_Genitives();
     void Add_Finnish_Names();
     void Add_Names_To_Rare_Words();
@@ -1849,6 +1850,25 @@ void Builder::Add_English_Verb_Forms() {
     }
 }
 
+// The British spelling in -ise/-yse of a word in -ize/-yze (organiser,
+// realisation, breathalyser) that has no line of its own reads as the
+// American one. At least four letters stand before the ending, so that
+// "prize" and "seize" keep theirs.
+void Builder::Add_British_Spellings() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < english_lines_.size(); ++i)
+        at[english_lines_[i].headword] = i;
+    const size_t lines = english_lines_.size();
+    for (size_t i = 0; i < lines; ++i) {
+        const Text head = english_lines_[i].headword;
+        Text british = British_Spelling(head);
+        if (british.empty() || at.count(british)) continue;
+        at[british] = english_lines_.size();
+        english_lines_.push_back({british, english_lines_[i].groups});
+        british_spellings_++;
+    }
+}
+
 // Agent nouns in "-er" that neither dictionary has (drinker, campaigner,
 // mugger): a person noun of WordNet formed from an English verb with a line
 // of its own takes the Finnish agent noun of that verb's first translations
@@ -2009,7 +2029,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     counts("English.db", english_lines_, english_keys);
     r << "English.db inflected forms: " << english_past_ << " simple pasts (7), " << english_participles_
       << " past participles (6), " << english_merged_forms_ << " of them in front of the form's own groups\n";
-    r << "English.db agent nouns of verbs: " << english_agent_nouns_ << "\n";
+    r << "English.db agent nouns of verbs: " << english_agent_nouns_ << ", British spellings: " << british_spellings_
+      << "\n";
     r << "Finnish.db genitives: " << finnish_genitives_ << " singular (6), " << finnish_genitive_plurals_
       << " plural (7)\n";
     r << "left out: " << dropped_name_pairs_ << " name-to-name pairs, " << dropped_verb_phrases_
@@ -2494,6 +2515,7 @@ Built Builder::Run() {
     Add_Finnish_Plurals();
     Add_Finnish_Stems();
     Add_English_Verb_Forms();
+    Add_British_Spellings();
     Add_English_Agent_Nouns();
     Add_Finnish_Genitives();
     Add_Finnish_Names();

@@ -297,6 +297,11 @@ std::vector<Text> English_Agent_Noun_Bases(const Text& noun);
 // caller keeps those the spell-checker knows. Empty for what is no infinitive.
 std::vector<Text> Finnish_Agent_Nouns(TextView infinitive);
 
+// The British spelling of an English noun in -izer/-yzer or -ization
+// (organizer: organiser, analyzer: analyser, realization: realisation); empty
+// for any other word or form and where fewer than four letters stand before it (prize).
+Text British_Spelling(const Text& word);
+
 // Irregular English past forms from verb.exc: form -> (base, class 6 or 7).
 struct IrregularForm {
     Text form;
