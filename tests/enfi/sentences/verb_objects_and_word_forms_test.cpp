@@ -83,7 +83,7 @@ TEST_F(VerbObjectsAndWordForms, WholeAndPartialObjectsTakeTheirCases) {
 // A subject pronoun is the subject of the verb after it, also where the
 // dictionary holds the two as one headword ("i know": tiedän) or the verb's
 // form in -s only as a plural noun ("works"); such a headword stands only
-// as a clause of its own.
+// as a clause of its own. A singular noun subject is the same.
 TEST_F(VerbObjectsAndWordForms, SubjectPronounsLeaveTheVerbItsObject) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
@@ -94,6 +94,12 @@ TEST_F(VerbObjectsAndWordForms, SubjectPronounsLeaveTheVerbItsObject) {
             {U"I am tired.", U"Olen väsynyt.", U"Minä"},
             {U"He works in an office.", U"Hän työskentelee toimistossa.", U"kone"},
             {U"He tries.", U"Hän yrittää.", U"puita"},
+            // So is a form in -s after a singular noun subject; between a
+            // noun and a verb it is a noun of a compound.
+            {U"The man runs.", U"Mies juoksee.", U"reittejä"},
+            {U"The company makes cars.", U"Yhtiö tekee autoja.", U" tee "},
+            {U"The dog likes me.", U"Koira pitää minusta.", U"kuten"},
+            {U"The car parts arrived.", U"saapuivat.", U"pitää"},
         },
         true);
 }
