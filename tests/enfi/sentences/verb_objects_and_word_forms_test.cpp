@@ -112,6 +112,8 @@ TEST_F(VerbObjectsAndWordForms, DatesAndAgesTakeTheFinnishForms) {
     testing_support::Expect_Sentences(
         {
             {U"On the 17th of May.", U"17. toukokuuta.", U"On "},
+            {U"It happened on the sixth of December.", U"tapahtui 6. joulukuuta.", U"joulukuusta"},
+            {U"On the twenty-first of June.", U"21. kesäkuuta.", U"ensimmäinen"},
             {U"On 17 May.", U"17. toukokuuta.", U"toukokuulla"},
             {U"On May 17.", U"17. toukokuuta.", U"May"},
             {U"He was born on 5 March 2001.", U"syntyi 5. maaliskuuta 2001.", U"Marssi"},
