@@ -49,6 +49,20 @@ Text Day_Of_Ordinal_Word(const Text& word) {
     return Text();
 }
 
+// A month after "by", with or without its year, is the time limit: the
+// illative and "mennessä" ("by May 2017": toukokuuhun 2017 mennessä).
+bool By_Month() {
+    if (TargetIndex <= 2 || S(-1) != U" " || LCase(S(-2)) != U"by" || Trim(T(-2)) != U"by") return false;
+    Text limit = T(0) + U"hun";
+    if (S(1) == U" " && Len(S(2)) == 4 && Val(S(2)) >= 1000) {
+        limit += U" " + S(2);
+        Consume(2);
+    }
+    Merge_Back(2, limit + U" mennessä");
+    if (Len(ClassCodes) >= TargetIndex) Drop_Code_Chars(Len(ClassCodes) - TargetIndex + 1);
+    return Complete(U"01");
+}
+
 }  // namespace
 
 bool Tier1_Day_And_Month() {
@@ -70,7 +84,7 @@ bool Tier1_Day_And_Month() {
     } else if (S(1) == U" " && !(day = Day_Of(S(2))).empty() && !Ends_With(S(2), U".") && S(3) != U":") {
         Consume(2);
     } else {
-        return false;
+        return By_Month();
     }
     // The English preposition before the date, still untranslated, says
     // nothing of its own.

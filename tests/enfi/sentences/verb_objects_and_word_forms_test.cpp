@@ -114,6 +114,8 @@ TEST_F(VerbObjectsAndWordForms, DatesAndAgesTakeTheFinnishForms) {
             {U"On the 17th of May.", U"17. toukokuuta.", U"On "},
             {U"It happened on the sixth of December.", U"tapahtui 6. joulukuuta.", U"joulukuusta"},
             {U"On the twenty-first of June.", U"21. kesäkuuta.", U"ensimmäinen"},
+            {U"We will finish the work by May 2017.", U"toukokuuhun 2017 mennessä.", U"toukokuulla"},
+            {U"He will arrive by June.", U"kesäkuuhun mennessä.", U"kesäkuulla"},
             {U"On 17 May.", U"17. toukokuuta.", U"toukokuulla"},
             {U"On May 17.", U"17. toukokuuta.", U"May"},
             {U"He was born on 5 March 2001.", U"syntyi 5. maaliskuuta 2001.", U"Marssi"},
