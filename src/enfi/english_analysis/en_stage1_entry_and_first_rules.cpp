@@ -614,6 +614,13 @@ bool Context_Rules(long& result) {
          (SourceIndex == 7 && InList(LCase(SourceWords[5]), U" this that ") &&
           (SourceIndex + 1 == SourceCount ||
            InList(LCase(S(2)), U" the a an to in on at for with about me you him her us them it "))));
+    // "do" closing such a question is its main verb ("What does your father
+    // do?": mitä isäsi tekee), not the noun "hairdo".
+    if (subject_after_question_word_and_do && Word() == U"do" && SourceIndex + 1 == SourceCount &&
+        Verb_Reading_Lookup()) {
+        Tense = 0;
+        return true;
+    }
     if (SourceIndex > 2 && Next_Token() != U"'" &&
         (InList(LCase(previous), U" i you we they he she ") || question_subject_before ||
          subject_after_question_word_and_do) &&
