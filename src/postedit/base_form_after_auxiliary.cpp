@@ -42,6 +42,26 @@ void Base_Form_After_Auxiliary(Text& s) {
             break;
         }
     }
+    // "Can he drives a car?": the present that a Finnish form like "ajaa"
+    // (to drive, he drives) gave is the base form after the subject.
+    static constexpr TextView kAsking[] = {U"Can ",    U"Could ", U"Would ", U"Must ", U"May ",
+                                           U"Should ", U"Does ",  U"Did ",   U"Do "};
+    for (TextView head : kAsking) {
+        if (!Starts_With(s, head) || !Ends_With(s, U"?")) continue;
+        for (TextView subject : {U"he "sv, U"she "sv, U"it "sv, U"I "sv, U"you "sv, U"we "sv, U"they "sv}) {
+            if (TextView(s).substr(head.size(), subject.size()) != subject) continue;
+            const size_t verb = head.size() + subject.size();
+            size_t end = verb;
+            while (end < s.size() && Is_Letter(s[end]))
+                ++end;
+            const TextView word = TextView(s).substr(verb, end - verb);
+            if (word.size() > 3 && word.back() == U's' && !Ends_With(word, U"ss") &&
+                !Ends_With(word, U"us") && !Ends_With(word, U"is") && word != U"has"sv && word != U"does"sv)
+                s.erase(end - 1, 1);
+            break;
+        }
+        break;
+    }
     if (s.find(U" has "sv) == Text::npos && s.find(U" is "sv) == Text::npos) return;
     static constexpr TextView kDo[] = {U"Does", U"Did", U"does", U"did"};
     static constexpr TextView kModals[] = {U"Can", U"Could", U"Would", U"Will", U"Must", U"May",

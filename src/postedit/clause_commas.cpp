@@ -16,7 +16,8 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// The words of `s`, each with where it starts; a comma is a word of its own.
+// The words of `s`, each with where it starts; a comma is a word of its own
+// (but for the decimal comma of a number).
 struct Piece {
     Text word;
     size_t at = 0;
@@ -25,7 +26,10 @@ struct Piece {
 std::vector<Piece> Pieces_Of(const Text& s) {
     std::vector<Piece> pieces;
     for (size_t i = 0; i < s.size();) {
-        if (s[i] == U',') {
+        if (s[i] == U',' && i > 0 && Is_Digit(s[i - 1]) && i + 1 < s.size() && Is_Digit(s[i + 1])) {
+            // A comma between digits is the decimal comma of a number.
+            ++i;
+        } else if (s[i] == U',') {
             pieces.push_back({U",", i});
             ++i;
         } else if (Is_Letter(s[i]) || s[i] == U'\'' || s[i] == U'-') {
@@ -134,6 +138,15 @@ void Commas_Before_That_Clauses(Text& s) {
 }
 
 void Restrictive_Relative_Clauses(Text& s) {
+    // "mikä" after a comma refers to the whole clause before it ("..., mikä
+    // on hyvä": which is good), where the question word reads "what".
+    if (s.find(U", what is "sv) != Text::npos) {
+        for (long k = 2; k <= SourceCount; ++k) {
+            if (LCase(SourceWords[k]) != U"mikä"sv || !Comma_Before(k)) continue;
+            Replace_In_Place(s, U", what is ", U", which is ");
+            break;
+        }
+    }
     if (s.find(U',') == Text::npos || !Source_Has_Relative_Clause()) return;
     const std::vector<Piece> pieces = Pieces_Of(s);
     // The commas to drop, from the right at the end so the places hold.

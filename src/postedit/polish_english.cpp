@@ -511,6 +511,8 @@ void Polish_English() {
     Demonstrative_Of_A_Genitive(s);
     Independent_Possessive_Predicate(s);
     Win_Or_Beat(s);
+    Like_For_Pitaa(s);
+    Article_For_A_Clause_Subject(s);
     There_Is_After_A_Place(s);
     if (preparation::QuestionVerbMoved) The_Subject_Of_A_Moved_Verb(s);
     The_Before_A_Known_Plural_Subject(s);

@@ -67,10 +67,16 @@ void Demonstrative_Of_A_Genitive(Text& s);
 // "The book is my." becomes "The book is mine." (also yours, ours,
 // theirs). A step of Polish_English.
 void Independent_Possessive_Predicate(Text& s);
-// "beat" of "voittaa" becomes "won", "wins" or "winning" where no rival
-// follows ("He won the game", "He won and got the victory"). A step of
+// "voittaa" is "win" ("He won the game", "He won and got the victory"),
+// and "beat" where a rival follows ("Finland beat Sweden"). A step of
 // Polish_English.
 void Win_Or_Beat(Text& s);
+// "pitää" with an elative is "like": "They held from the film" becomes
+// "They liked the film". A step of Polish_English.
+void Like_For_Pitaa(Text& s);
+// A lower-case noun subject after a conjunction takes "the" ("said that the
+// game was good"). A step of Polish_English.
+void Article_For_A_Clause_Subject(Text& s);
 // A sentence that opens with a place and a form of "be" or "have" whose
 // source opens with the place's case and "on" ("Huoneessa on kaksi ikkunaa")
 // says "there is" or "there are" after the place; a determiner in the

@@ -62,7 +62,11 @@ void Replace_Forms(Text& s, const TextView (&forms)[4][2], bool with_rival) {
             const size_t end = at + form[0].size();
             if ((at > 0 && Is_Letter(s[at - 1])) || (end < s.size() && Is_Letter(s[end]))) continue;
             if (Rival_Follows(s, end) != with_rival) continue;
-            s.replace(at, form[0].size(), form[1]);
+            // "has won" with a rival is "has beaten".
+            const bool perfect =
+                at >= 4 && (s.compare(at - 4, 4, U"has ") == 0 || s.compare(at - 4, 4, U"had ") == 0 ||
+                            (at >= 5 && s.compare(at - 5, 5, U"have ") == 0));
+            s.replace(at, form[0].size(), perfect && form[0] == U"won"sv ? U"beaten"sv : form[1]);
         }
     }
 }

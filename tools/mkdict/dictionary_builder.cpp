@@ -2141,8 +2141,16 @@ void Builder::Add_Finnish_Names() {
         const double name_score = listed.family_rank < 0 ? 0.0 : 1.0 / (listed.family_rank + 20);
         if (listed.register_only && name_score <= RegisterNameOverWordFactor * word_score) continue;
         const double given_score = listed.given_rank < 0 ? 0.0 : 1.0 / (listed.given_rank + 20);
+        // A place whose letters are only the partitive of a word in "-i"
+        // (Nokia: noki, soot; Romania: romani; Arabia: arabi) is the place
+        // at the head of a sentence too: written in lower case the partitive
+        // stays the word's.
+        const bool place_over_partitive =
+            listed.form_of_a_word && listed.family_rank < 0 && listed.given_rank < 0 &&
+            (key.ends_with(U"ia") || key.ends_with(U"iä")) && at.count(key.substr(0, key.size() - 1));
         const bool name_far_commoner = name_score > NameOverWordFactor * word_score ||
-                                       given_score > GivenNameOverWordFactor * word_score;
+                                       given_score > GivenNameOverWordFactor * word_score ||
+                                       place_over_partitive;
         auto names =
             std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
         if (names == groups.end()) {

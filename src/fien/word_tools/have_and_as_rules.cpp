@@ -50,6 +50,13 @@ void Apply_Have_And_As_Rules(long& handled) {
     const long prev = TargetIndex - 2;
 
     LCase_Char(T(0), 1);
+    // A pronoun in a case after a noun ("antoi kirjan hänelle": gave the
+    // book to him) is its own phrase: no possessed noun of a genitive before
+    // it ("to the book him"), nor a noun to take an article.
+    if (CodesEnd(U"01") && Tag_Is(prev, U"g1")) {
+        const long blank = First_Blank(T(0));
+        if (blank > 0 && InList(Mid(T(0), blank + 1), U" me you him her us them whom ")) return;
+    }
     if (In_Short_List_Lower(T(-2),
                             U" under below over almost different whole all last next still yet much many ")) {
         Set_Code_At(prev, U"05");
@@ -233,8 +240,10 @@ void Apply_Have_And_As_Rules(long& handled) {
                 Remove_Last_Code();
             }
         }
-        // Possession after an adessive: "on" and "oli" become "has" and "had".
-        if (SourceIndex + 2 < SourceCount && In_Short_List(PendingWord, U" on in with ") &&
+        // Possession after an adessive: "on" and "oli" become "has" and "had";
+        // a comma after the adessive ends its clause ("Kirja, joka on
+        // pöydällä, on hyvä": no table that has).
+        if (SourceIndex + 2 < SourceCount && S(1) == U" "sv && In_Short_List(PendingWord, U" on in with ") &&
             Ending_In(S(0), 3, U" lla llä ") && In_Short_List(S(2), U" on oli ")) {
             Restore_Word_Case();
             T(0) += S(2) == U"on"sv ? U" has" : U" had";

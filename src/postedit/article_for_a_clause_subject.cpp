@@ -1,0 +1,65 @@
+// A Finnish subject noun carries no article; at the head of a sentence the
+// rules give it "the" ("Peli oli hyvä": the game was good), after a
+// conjunction they do not ("Hän sanoi, että peli oli hyvä": said that game
+// was good). A lower-case noun between a conjunction and "is", "was", "has"
+// or "had" is the known subject of its clause and takes "the".
+#include "postedit/post_editing.h"
+
+namespace quorva {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr TextView kConjunctions = U" that when because if although while but since until ";
+constexpr TextView kVerbs = U" is was has had ";
+
+// Words that never take an article as a subject: pronouns, determiners,
+// quantifiers, adverbs and the like.
+constexpr TextView kNoArticle =
+    U" i you he she it we they this that these those there here which who whom what how why where when "
+    U"his her its their our my your the a an all some every each no any many much more most one none "
+    U"nothing everything something anything nobody everyone someone anyone everybody somebody anybody "
+    U"both either neither today yesterday tomorrow now then still also already soon never always often "
+    U"really present only forward to with from in on at by for of not so such another other after before "
+    U"mother father ";
+
+bool In_Words(TextView list, TextView word) {
+    return !word.empty() && list.find(U" " + Text(word) + U" ") != TextView::npos;
+}
+
+TextView Word_At(const Text& s, size_t at) {
+    size_t end = at;
+    while (end < s.size() && Is_Letter(s[end]))
+        ++end;
+    return TextView(s).substr(at, end - at);
+}
+
+}  // namespace
+
+void Article_For_A_Clause_Subject(Text& s) {
+    for (size_t at = 0; at < s.size(); ++at) {
+        if (!Is_Letter(s[at]) || (at > 0 && Is_Letter(s[at - 1]))) continue;
+        const TextView conjunction = Word_At(s, at);
+        const size_t noun_at = at + conjunction.size() + 1;
+        if (!In_Words(kConjunctions, conjunction) || noun_at >= s.size() || s[noun_at - 1] != U' ') continue;
+        // "of that man": after a preposition "that" is the demonstrative.
+        if (at >= 2 && s[at - 1] == U' ') {
+            size_t before = at - 1;
+            while (before > 0 && Is_Letter(s[before - 1]))
+                --before;
+            if (In_Words(U" of in on at to from with by for about into than ", Word_At(s, before))) continue;
+        }
+        const TextView noun = Word_At(s, noun_at);
+        const size_t verb_at = noun_at + noun.size() + 1;
+        if (noun.size() < 3 || verb_at >= s.size() || s[verb_at - 1] != U' ') continue;
+        if (UCase_Char(noun[0]) == noun[0] || In_Words(kNoArticle, noun) || Ends_With(noun, U"ly") ||
+            Ends_With(noun, U"ing") || (Ends_With(noun, U"s") && !Ends_With(noun, U"ss")))
+            continue;
+        if (!In_Words(kVerbs, Word_At(s, verb_at))) continue;
+        s.insert(noun_at, U"the ");
+        at = verb_at + 4;
+    }
+}
+
+}  // namespace quorva
