@@ -76,6 +76,9 @@ TEST_F(VerbObjectsAndWordForms, WholeAndPartialObjectsTakeTheirCases) {
             {U"I don't understand this novel's plot.", U"en ymmärrä tämän romaanin juonta.", U"juoni"},
             {U"I saw the man's dogs.", U"näin miehen koirat.", U"koiria"},
             {U"I like the man's dogs.", U"pidän miehen koirista.", U"miehestä"},
+            // A noun with a finite verb of its own is that clause's subject.
+            {U"He said the tax would rise.", U"sanoi vero nousisi.", U"veron"},
+            {U"She said the attacks were linked.", U"sanoi hyökkäykset", U"hyökkäys "},
         },
         true);
 }
