@@ -78,9 +78,16 @@ bool Tier1_Day_And_Month() {
         back = 4;
     } else if (TargetIndex > 4 && InList(LCase(S(-2)), U" of from ") &&
                (Trim(T(-2)).empty() || InList(LCase(T(-2)), U" of from ")) &&
-               !(day = Day_Of_Ordinal_Word(S(-4))).empty()) {
-        // An ordinal word has had its "of" read as "from" ("sixth of").
+               !(day = Day_Of_Ordinal_Word(S(-4))).empty() &&
+               !InList(LCase(Trim(T(-4))), U" on oli ensiksi toiseksi ")) {
+        // An ordinal word has had its "of" read as "from" ("sixth of"). As
+        // the subject or predicate it stays a word ("Today is the sixth of
+        // December": kuudes joulukuuta); after a preposition, whose case
+        // it took, the date is written in digits (6. joulukuuta).
         back = 4;
+        const bool after_preposition = SourceIndex > 6 && InList(LCase(S(-6)), U" the ") &&
+                                       InList(LCase(S(-8)), U" on by from until till since before after ");
+        if (!after_preposition && !Trim(T(-4)).empty() && Val(T(-4)) == 0) day = T(-4);
     } else if (S(1) == U" " && !(day = Day_Of(S(2))).empty() && !Ends_With(S(2), U".") && S(3) != U":") {
         Consume(2);
     } else {
@@ -89,7 +96,7 @@ bool Tier1_Day_And_Month() {
     // The English preposition before the date, still untranslated, says
     // nothing of its own.
     if (TargetIndex - back > 2 && InList(Trim(T(-back - 2)), U" on On in In ")) back += 2;
-    const Text date = day + U". " + T(0) + U"ta";
+    const Text date = day + (Val(day) > 0 ? U". " : U" ") + T(0) + U"ta";
     if (back > 0)
         Merge_Back(back, date);
     else

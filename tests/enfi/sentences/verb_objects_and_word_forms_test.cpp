@@ -116,6 +116,7 @@ TEST_F(VerbObjectsAndWordForms, DatesAndAgesTakeTheFinnishForms) {
         {
             {U"On the 17th of May.", U"17. toukokuuta.", U"On "},
             {U"It happened on the sixth of December.", U"tapahtui 6. joulukuuta.", U"joulukuusta"},
+            {U"Today is the sixth of December.", U"on kuudes joulukuuta.", U"joulukuusta"},
             {U"On the twenty-first of June.", U"21. kesäkuuta.", U"ensimmäinen"},
             {U"We will finish the work by May 2017.", U"toukokuuhun 2017 mennessä.", U"toukokuulla"},
             {U"He will arrive by June.", U"kesäkuuhun mennessä.", U"kesäkuulla"},
