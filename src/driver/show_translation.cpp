@@ -146,9 +146,16 @@ void Lay_Sentences(long last, bool translated) {
     g_layout.next_sentence = std::max(g_layout.next_sentence, last + 1);
 }
 
+bool Is_Day_Month_Date_Of_Run(TextView date) {
+    for (const Text& d : DayMonthDatesOfRun)
+        if (TextView(d) == date) return true;
+    return false;
+}
+
 // The sentence splitter saw the dots of a date before digits as clock-time
 // colons ("15.4.2014" became "15:4:2014"). A time never has a third part of
-// four digits: a day, a month and a year so joined are a date again.
+// four digits: a day, a month and a year so joined are a date again, and so
+// are a day and a month of one digit that the source wrote as a date.
 void Restore_Dates(Text& text) {
     auto digits = [&](size_t from) {
         size_t n = 0;
@@ -162,6 +169,17 @@ void Restore_Dates(Text& text) {
             ++day;
         if (day < 1 || day > 2 || (p - day > 0 && Is_Letter(text[p - day - 1]))) continue;
         const size_t month = digits(p + 1);
+        // A day and a month of one digit, with no year (12.8., 21.8. asti):
+        // a time has two digits after its colon. The date's closing dot
+        // comes back.
+        if (month == 1 && text[p + 1] != U'0' && (p + 2 >= text.size() || !Is_Letter(text[p + 2])) &&
+            (day == 1 || text[p - 2] <= U'3') && (p + 2 >= text.size() || text[p + 2] != U':') &&
+            Is_Day_Month_Date_Of_Run(TextView(text).substr(p - day, day + 2))) {
+            text[p] = U'.';
+            if (p + 2 >= text.size() || text[p + 2] != U'.') text.insert(p + 2, 1, U'.');
+            p += 2;
+            continue;
+        }
         if (month < 1 || month > 2 || p + 1 + month >= text.size() || text[p + 1 + month] != U':') continue;
         const size_t year_at = p + 2 + month;
         const size_t year = digits(year_at);

@@ -3,6 +3,8 @@
 // (Show_Translation), with the steps they are made of.
 #pragma once
 
+#include <vector>
+
 #include "runtime/safe_array.h"
 #include "runtime/text.h"
 
@@ -54,6 +56,11 @@ extern bool PieceEndsInsideSentence;
 // window's pieces of a large pane; 0 for a run over the whole pane), so that
 // the caret that shows the progress goes on through the pane.
 extern long PieceStartInPane;
+// The days and months of one digit that the source text of the run writes as
+// dates ("12.8."), as the splitter leaves them ("12:8"): only these come back
+// as dates in the translation, so a score or a ratio written with a colon
+// ("3:1") stays as it is.
+extern std::vector<Text> DayMonthDatesOfRun;
 // A sentence of more words than its slots hold ends after this many words.
 constexpr long kMostWordsInSentence = 400;
 // Lays every translation into the text in place of its source sentence and

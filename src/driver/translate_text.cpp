@@ -24,6 +24,7 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 bool RunContinuesText = false;
+std::vector<Text> DayMonthDatesOfRun;
 
 namespace {
 
@@ -43,11 +44,58 @@ bool Is_Blank(const Text& s) {
     return s.find_first_not_of(U' ') == Text::npos;
 }
 
+// A day and a month of one digit written as a date, with its closing dot and
+// no digit after it ("12.8.", "21.8. asti"), is kept as the splitter's form
+// ("12:8") for the layout to write back as the date.
+void Note_Day_Month_Dates(const Text& text) {
+    DayMonthDatesOfRun.clear();
+    for (size_t p = text.find(U'.'); p != Text::npos; p = text.find(U'.', p + 1)) {
+        size_t day = 0;
+        while (day < p && Is_Digit(text[p - day - 1]))
+            ++day;
+        if (day < 1 || day > 2 ||
+            (p - day > 0 && (Is_Digit(text[p - day - 1]) || Is_Letter(text[p - day - 1]))))
+            continue;
+        if (p + 2 >= text.size() || !Is_Digit(text[p + 1]) || text[p + 2] != U'.') continue;
+        if (p + 3 < text.size() && Is_Digit(text[p + 3])) continue;
+        Text date = text.substr(p - day, day);
+        date += U':';
+        date += text[p + 1];
+        if (std::find(DayMonthDatesOfRun.begin(), DayMonthDatesOfRun.end(), date) == DayMonthDatesOfRun.end())
+            DayMonthDatesOfRun.push_back(date);
+    }
+}
+
 // Clock times and decimal numbers reach the sentence splitter, which ends
 // sentences at dots, as 10:30 and 3:5.
 void Protect_Dots_Before_Digits(Text& text) {
     for (long p = InStr(text, U"."); p > 0; p = InStr(p + 1, text, U".")) {
         if (Is_Digit(Char_At(text, p + 1))) Mid_Set(text, p, U":");
+    }
+}
+
+// A Finnish ordinal, a number of one to three digits and a dot before a
+// word in lower case (22. olympiavoitto, 39. kerta), is written as the
+// English ordinal, so that its dot ends no sentence; a day before the name of
+// its month keeps the number alone (2. maaliskuuta: 2 March).
+void Write_Finnish_Ordinals(Text& text) {
+    for (size_t dot = text.find(U". "); dot != Text::npos; dot = text.find(U". ", dot + 1)) {
+        size_t start = dot;
+        while (start > 0 && Is_Digit(text[start - 1]))
+            --start;
+        const size_t digits = dot - start;
+        if (digits == 0 || digits > 3 || (start > 0 && text[start - 1] != U' ')) continue;
+        const size_t next = dot + 2;
+        if (next >= text.size() || !Is_Letter(text[next]) || text[next] != LCase_Char(text[next])) continue;
+        const size_t next_end = text.find_first_of(U" ,.;:!?", next);
+        if (TextView(text).substr(next, next_end - next).find(U"kuu") != TextView::npos) continue;
+        const Char last = text[dot - 1];
+        const bool teen = digits >= 2 && text[dot - 2] == U'1';
+        const TextView ending = teen || last < U'1' || last > U'3' ? U"th"
+                                : last == U'1'                     ? U"st"
+                                : last == U'2'                     ? U"nd"
+                                                                   : U"rd";
+        text.replace(dot, 1, ending);
     }
 }
 
@@ -134,6 +182,7 @@ void Set_Up_Run() {
         working = std::move(SourceText);
     else
         working = SourceText;
+    Note_Day_Month_Dates(working);
     Protect_Dots_Before_Digits(working);
     Replace_All(working, U"päivitetty", U" päivitetty");
     Yield_To_Window();
@@ -141,6 +190,7 @@ void Set_Up_Run() {
 
     if (SingleWordMode <= 0) Direction = Form1.Menu_6[1].Checked ? U"QUORVA_ES" : U"QUORVA_SE";
     UserDatabaseFile = UCase(Mid(Direction, 8, 1)) == U"E"sv ? U"English.oma" : U"Finnish.oma";
+    if (Right(Direction, 1) == U"E"sv) Write_Finnish_Ordinals(working);
     Read_User_Database();
     Close_Channel(kUserDatabaseChannel);
 

@@ -16,7 +16,8 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// The words of `s`, each with where it starts; a comma is a word of its own.
+// The words of `s`, each with where it starts; a comma is a word of its own
+// (but for the decimal comma of a number).
 struct Piece {
     Text word;
     size_t at = 0;
@@ -25,7 +26,10 @@ struct Piece {
 std::vector<Piece> Pieces_Of(const Text& s) {
     std::vector<Piece> pieces;
     for (size_t i = 0; i < s.size();) {
-        if (s[i] == U',') {
+        if (s[i] == U',' && i > 0 && Is_Digit(s[i - 1]) && i + 1 < s.size() && Is_Digit(s[i + 1])) {
+            // A comma between digits is the decimal comma of a number.
+            ++i;
+        } else if (s[i] == U',') {
             pieces.push_back({U",", i});
             ++i;
         } else if (Is_Letter(s[i]) || s[i] == U'\'' || s[i] == U'-') {

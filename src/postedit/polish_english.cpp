@@ -105,8 +105,7 @@ bool Same_Word(TextView a, TextView b) {
 bool Inflects(TextView base, TextView longer) {
     if (longer.size() <= base.size() || !Same_Word(base, longer.substr(0, base.size()))) return false;
     const TextView rest = longer.substr(base.size());
-    return rest == U"'s"sv || rest == U"s'"sv || rest == U"es'"sv ||
-           (rest.size() > 1 && rest[0] == U'-');
+    return rest == U"'s"sv || rest == U"s'"sv || rest == U"es'"sv || (rest.size() > 1 && rest[0] == U'-');
 }
 
 // The text of a word without the marks that may close it.
@@ -130,8 +129,8 @@ void Shorten_Final_Double_N(Text& s) {
 }
 
 void Drop_Doubled_Words(Text& s) {
-    static constexpr TextView said_twice[] = {U"had", U"that", U"is", U"do",  U"very", U"so",
-                                              U"no",  U"bye",  U"ha", U"well", U"now", U"blah"};
+    static constexpr TextView said_twice[] = {U"had", U"that", U"is", U"do",   U"very", U"so",
+                                              U"no",  U"bye",  U"ha", U"well", U"now",  U"blah"};
     // The blank-separated pieces, as views of the sentence, which stays as it
     // is until the result is written; an empty piece keeps a double blank as
     // it was. The lists are kept from sentence to sentence, so a sentence
@@ -259,18 +258,30 @@ struct Stative_Verb {
     TextView base;
 };
 constexpr Stative_Verb kStativeVerbs[] = {
-    {U"belonging", U"belongs", U"belong"},   {U"owning", U"owns", U"own"},
-    {U"containing", U"contains", U"contain"}, {U"consisting", U"consists", U"consist"},
-    {U"depending", U"depends", U"depend"},   {U"including", U"includes", U"include"},
-    {U"knowing", U"knows", U"know"},         {U"meaning", U"means", U"mean"},
-    {U"needing", U"needs", U"need"},         {U"seeming", U"seems", U"seem"},
-    {U"costing", U"costs", U"cost"},         {U"mattering", U"matters", U"matter"},
-    {U"resembling", U"resembles", U"resemble"}, {U"deserving", U"deserves", U"deserve"},
-    {U"possessing", U"possesses", U"possess"}, {U"preferring", U"prefers", U"prefer"},
-    {U"lacking", U"lacks", U"lack"},         {U"living", U"lives", U"live"},
-    {U"liking", U"likes", U"like"},          {U"loving", U"loves", U"love"},
-    {U"hating", U"hates", U"hate"},          {U"wanting", U"wants", U"want"},
-    {U"believing", U"believes", U"believe"}, {U"understanding", U"understands", U"understand"},
+    {U"belonging", U"belongs", U"belong"},
+    {U"owning", U"owns", U"own"},
+    {U"containing", U"contains", U"contain"},
+    {U"consisting", U"consists", U"consist"},
+    {U"depending", U"depends", U"depend"},
+    {U"including", U"includes", U"include"},
+    {U"knowing", U"knows", U"know"},
+    {U"meaning", U"means", U"mean"},
+    {U"needing", U"needs", U"need"},
+    {U"seeming", U"seems", U"seem"},
+    {U"costing", U"costs", U"cost"},
+    {U"mattering", U"matters", U"matter"},
+    {U"resembling", U"resembles", U"resemble"},
+    {U"deserving", U"deserves", U"deserve"},
+    {U"possessing", U"possesses", U"possess"},
+    {U"preferring", U"prefers", U"prefer"},
+    {U"lacking", U"lacks", U"lack"},
+    {U"living", U"lives", U"live"},
+    {U"liking", U"likes", U"like"},
+    {U"loving", U"loves", U"love"},
+    {U"hating", U"hates", U"hate"},
+    {U"wanting", U"wants", U"want"},
+    {U"believing", U"believes", U"believe"},
+    {U"understanding", U"understands", U"understand"},
     {U"remembering", U"remembers", U"remember"},
 };
 
@@ -345,8 +356,7 @@ void Bare_Language_Objects(Text& s) {
         if (at == 0) continue;
         const size_t blank_before = s.rfind(U' ', at - 1);
         const size_t verb_start = blank_before == Text::npos ? 0 : blank_before + 1;
-        if (!Listed(kLanguageVerbs, LCase(TextView(s).substr(verb_start, at - verb_start))))
-            continue;
+        if (!Listed(kLanguageVerbs, LCase(TextView(s).substr(verb_start, at - verb_start)))) continue;
         const TextView article = Word_At(s, at + 1);
         if (article != U"a"sv && article != U"an"sv && article != U"the"sv) continue;
         const size_t name_at = at + 2 + article.size();
@@ -357,8 +367,7 @@ void Bare_Language_Objects(Text& s) {
         if (after < s.size() && s[after] == U' ' && after + 1 < s.size() && Is_Letter(s[after + 1]) &&
             !Listed(kAfterLanguage, LCase(Word_At(s, after + 1))))
             continue;
-        if (after < s.size() && s[after] != U' ' && !Listed(U" . , ; : ! ? "sv, Text(1, s[after])))
-            continue;
+        if (after < s.size() && s[after] != U' ' && !Listed(U" . , ; : ! ? "sv, Text(1, s[after]))) continue;
         s.erase(at + 1, article.size() + 1);
     }
     static constexpr TextView kProgressive[][2] = {
@@ -489,6 +498,8 @@ void Polish_English() {
     static const bool table_writes_quotes =
         std::any_of(table.Rows.begin(), table.Rows.end(),
                     [](const auto& row) { return row.with.find(U'"') != TextView::npos; });
+    // Before the table: its rows write the thousands of "5.000" as "5,000".
+    Decimal_Points(s);
     Yield_To_Window();
     Apply_Replacement_Table(s, table);
     Shorten_Final_Double_N(s);

@@ -50,6 +50,9 @@ void Restrictive_Relative_Clauses(Text& s);
 // "during the year 1990" from "vuonna 1990" becomes "in 1990". A step of
 // Polish_English.
 void In_A_Numbered_Year(Text& s);
+// The decimal comma of a Finnish number becomes the English decimal point
+// ("10,75 million": 10.75 million). A step of Polish_English.
+void Decimal_Points(Text& s);
 // The preposition of a Finnish case after a verb becomes the English verb's
 // own ("told to the press": told the press; "participated to": in), and
 // the allative after the object of a verb of placing "on" ("put the book

@@ -135,6 +135,8 @@ TEST_F(ClauseStructureTest, RestrictiveRelativeClausesTakeNoCommas) {
         {U"Miehet, joiden talot ovat suuria, ovat täällä.", "Men whose houses are big are here.", ""},
         {U"Pekka, joka asuu Turussa, on opettaja.", "Pekka, who lives in Turku, is", ""},
         {U"Ostin talon, joka oli vanha, ja muutin sinne.", "which was old, and", ""},
+        // The decimal comma of a number inside the clause is no comma that closes it.
+        {U"Hän julkaisi raportin, joka osoitti, että tulot olivat 10,75 miljoonaa.", "10.75 million", "1075"},
     };
     Expect_Clauses(std::begin(cases), std::end(cases));
 }

@@ -327,5 +327,22 @@ TEST(CapitaliseProperAdjectives, CapitalisesListedWordsStandingAlone) {
     }
 }
 
+// A comma between the digits of a number is the Finnish decimal comma; a
+// comma after a number or inside a code of letters and digits stays.
+TEST(DecimalPoints, DecimalCommasOfNumbersBecomePoints) {
+    const std::vector<Sentence_Case> cases = {
+        {U"were 10,75 million dollars.", U"were 10.75 million dollars."},
+        {U"34,2 percent and 0,5 points", U"34.2 percent and 0.5 points"},
+        {U"in 2015, 2016 and 2017", U"in 2015, 2016 and 2017"},
+        {U"road E18,5 and A1,2", U"road E18,5 and A1,2"},
+        {U",5 and 5,", U",5 and 5,"},
+    };
+    for (const Sentence_Case& c : cases) {
+        Text s = c.in;
+        Decimal_Points(s);
+        EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
+}
+
 }  // namespace
 }  // namespace quorva

@@ -44,6 +44,22 @@ TEST(DictionarySentences, PhrasesDoNotSwallowTheLiteralReading) {
         Check(c);
 }
 
+// English agent nouns in "-er" that neither dictionary has read as the
+// Finnish agent noun of their verb, in its number; a name of like look stays.
+TEST(DictionarySentences, AgentNounsOfVerbsWithoutEntries) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"The drinkers left.", true, "Juojat", "drinkers"},
+        {"Muggers attacked him.", true, "Ryöstäjät", "Muggers"},
+        {"The forecaster said it.", true, "Ennustaja", "forecaster"},
+        {"Petteri Orpo spoke.", true, "Petteri", "Silittäjä"},
+        // A British spelling reads as the American noun.
+        {"The organisers spoke.", true, "Järjestäjät", "rganis"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
 TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {

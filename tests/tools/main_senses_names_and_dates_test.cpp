@@ -165,6 +165,10 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         // A country whose genitive has a line of the common word's (turkin,
         // the fur's), at the head of the sentence.
         {"Turkin hallitus kaatui.", "Turkey's government", "Fur"},
+        // A place whose letters are the partitive of a word in "-i" (noki,
+        // soot), at the head of the sentence.
+        {"Nokialle tämä on tärkeää.", "To Nokia", "oot"},
+        {"Romania voitti.", "Romania ", "Romanian"},
         // A place whose genitive changes its stem, not a word the analyser
         // builds from its letters (turtua, to go numb).
         {"Hän opiskeli Turun yliopistossa.", "Turku", "numb"},
@@ -228,6 +232,19 @@ TEST(MainSensesNamesAndDates, DatesStayDatesAndClockTimesStayTimes) {
         {"Kokous oli 15.4.2014 Helsingissä.", "15.4.2014", "15:4"},
         {"He tulivat 1.12.1999.", "1.12.1999", "1:12"},
         {"Kello on 10.30.", "10:30", "10.30"},
+        // A day and a month alone; a time has two digits after its colon.
+        {"Elokuvan ensi-ilta on 12.8.", "12.8.", "12:8"},
+        {"Kokous on 15.4. kello 10.", "15.4. at 10:00", "15:4"},
+        // A score or a ratio written with a colon is no date.
+        {"Suomi voitti ottelun 3:1.", "3:1", "3.1"},
+        {"Peli päättyi 2:2, ja 5.6. pelataan taas.", "2:2", "2.2"},
+        // An ordinal takes its English ending; a day before its month stays
+        // the number.
+        {"Hän voitti 22. olympiavoittonsa.", "his 22nd Olympic", "22 "},
+        {"Hän tuli 3. ja voitti 1. palkinnon.", "3rd and", "3 and"},
+        {"Hän voitti 1. palkinnon.", "1st prize", "1 prize"},
+        {"Tämä on 111. kerta.", "111th", "111st"},
+        {"Se tapahtui 2. maaliskuuta 2015.", "2 March 2015", "2nd"},
         // "Kello on" and an hour tells the time.
         {"Kello on kolme.", "It is three o'clock", "bell"},
         {"Kello oli viisi.", "It was five o'clock", "bell"},

@@ -941,4 +941,58 @@ TEST(MkdictBuiltFiles, EveryPositionStartsAWellFormedLine) {
 }
 
 }  // namespace
+
+// A person noun of WordNet in "-er" that neither dictionary has takes the
+// Finnish agent noun of its verb's translation, where the spell-checker knows
+// it; a thing (cooker) and a given name (Petter) get no such line.
+TEST_F(MkdictBuild, AgentNounsOfVerbsWithoutEntries) {
+    Sources s = sources_;
+    s.finnish_spelling = [](TextView) { return true; };
+    auto entry = [](const char32_t* head, const char32_t* pos, std::vector<Text> translations) {
+        return DictEntry{head, pos, {DictSense{std::move(translations), {U"gloss"}}}};
+    };
+    s.eng_fin.push_back(entry(U"drink", U"v", {U"juoda"}));
+    s.eng_fin.push_back(entry(U"cook", U"v", {U"kokata"}));
+    s.eng_fin.push_back(entry(U"pet", U"v", {U"silittää"}));
+    Built built = Build_Dictionary(s);
+    auto en = Lines(built.english_db, built.finnish_wds);
+    EXPECT_EQ(en["drinker"], (std::vector<std::string>{"1:juoja"}));
+    EXPECT_EQ(en.count("cooker"), 0u);
+    EXPECT_EQ(en.count("petter"), 0u);
+}
+
+TEST(MkdictAgentNouns, FinnishAgentNounsOfEachVerbType) {
+    const std::pair<const char32_t*, std::vector<Text>> cases[] = {
+        {U"kirjoittaa", {U"kirjoittaja"}},
+        {U"lukea", {U"lukija"}},
+        {U"viedä", {U"viejä"}},
+        {U"juoda", {U"juoja"}},
+        {U"tulla", {U"tulija"}},
+        {U"pestä", {U"pesijä"}},
+        {U"ansaita", {U"ansaitsija"}},
+        {U"pelata", {U"pelaaja"}},
+        {U"olla hyvä", {}},
+        {U"kanssa", {}},
+    };
+    for (const auto& [verb, nouns] : cases)
+        EXPECT_EQ(Finnish_Agent_Nouns(verb), nouns) << To_Utf8(verb);
+    EXPECT_EQ(English_Agent_Noun_Bases(U"drinker"), (std::vector<Text>{U"drink", U"drinke"}));
+    EXPECT_EQ(English_Agent_Noun_Bases(U"hoper"), (std::vector<Text>{U"hope", U"hop"}));
+    EXPECT_EQ(English_Agent_Noun_Bases(U"mugger"), (std::vector<Text>{U"mugg", U"mugge", U"mug"}));
+}
+
+TEST(MkdictAgentNouns, BritishSpellingsOfNounsInIze) {
+    const std::pair<const char32_t*, const char32_t*> cases[] = {
+        {U"organizer", U"organiser"},
+        {U"breathalyzer", U"breathalyser"},
+        {U"realization", U"realisation"},
+        {U"organize", U""},
+        {U"organized", U""},
+        {U"prizer", U""},
+        {U"size", U""},
+    };
+    for (const auto& [american, british] : cases)
+        EXPECT_EQ(British_Spelling(american), Text(british)) << To_Utf8(american);
+}
+
 }  // namespace quorva::mkdict

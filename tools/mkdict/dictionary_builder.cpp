@@ -320,6 +320,7 @@ class Builder {
         dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
         inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
         stem_reordered_ = 0, dropped_case_forms_ = 0, degree_lines_ = 0, degree_fronted_ = 0;
+    int english_agent_nouns_ = 0, british_spellings_ = 0;
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
@@ -365,6 +366,8 @@ class Builder {
     void Drop_English_Forms_Shadowing_Verbs();
     std::vector<Line> Make_Lines(const Graph& graph, Language source);
     void Add_English_Verb_Forms();
+    void Add_English_Agent_Nouns();
+    void Add_British_Spellings();
     void Add_Finnish_Genitives();
     void Add_Finnish_Names();
     void Add_Names_To_Rare_Words();
@@ -1847,6 +1850,71 @@ void Builder::Add_English_Verb_Forms() {
     }
 }
 
+// The British spelling in -ise/-yse of a word in -ize/-yze (organiser,
+// realisation, breathalyser) that has no line of its own reads as the
+// American one. At least four letters stand before the ending, so that
+// "prize" and "seize" keep theirs.
+void Builder::Add_British_Spellings() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < english_lines_.size(); ++i)
+        at[english_lines_[i].headword] = i;
+    const size_t lines = english_lines_.size();
+    for (size_t i = 0; i < lines; ++i) {
+        const Text head = english_lines_[i].headword;
+        Text british = British_Spelling(head);
+        if (british.empty() || at.count(british)) continue;
+        at[british] = english_lines_.size();
+        english_lines_.push_back({british, english_lines_[i].groups});
+        british_spellings_++;
+    }
+}
+
+// Agent nouns in "-er" that neither dictionary has (drinker, campaigner,
+// mugger): a person noun of WordNet formed from an English verb with a line
+// of its own takes the Finnish agent noun of that verb's first translations
+// (drink: juoda -> juoja, campaign: kampanjoida -> kampanjoija), where the
+// spell-checker knows it.
+void Builder::Add_English_Agent_Nouns() {
+    constexpr int PersonNouns = 18;  // noun.person
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < english_lines_.size(); ++i)
+        at[english_lines_[i].headword] = i;
+    auto nouns = src_.wordnet.senses.find('n');
+    if (nouns == src_.wordnet.senses.end()) return;
+    std::vector<Text> candidates;
+    for (const auto& [noun, synsets] : nouns->second) {
+        if (at.count(noun) || noun.find_first_of(U" -") != Text::npos) continue;
+        // A word that is also a name (Petter, Lauder, Lister) stays a name.
+        if (given_names_.count(noun) || src_.wordnet.capitalised.count(noun)) continue;
+        bool person = false;
+        for (size_t k = 0; k < synsets.size() && k < 2; ++k) {
+            auto synset = src_.wordnet.synsets.find(synsets[k]);
+            if (synset != src_.wordnet.synsets.end() && synset->second.lexicographer_file == PersonNouns)
+                person = true;
+        }
+        if (person) candidates.push_back(noun);
+    }
+    std::sort(candidates.begin(), candidates.end());
+    for (const Text& noun : candidates) {
+        Text agent;
+        for (const Text& base : English_Agent_Noun_Bases(noun)) {
+            auto line = at.find(base);
+            if (line == at.end()) continue;
+            const Group* verb = nullptr;
+            for (const Group& g : english_lines_[line->second].groups)
+                if (g.class_digit == 3) verb = &g;
+            if (verb == nullptr) continue;
+            for (size_t t = 0; t < verb->targets.size() && t < 2 && agent.empty(); ++t)
+                for (const Text& candidate : Finnish_Agent_Nouns(verb->targets[t]))
+                    if (agent.empty() && Is_Finnish_Text(candidate)) agent = candidate;
+            break;
+        }
+        if (agent.empty()) continue;
+        english_lines_.push_back({noun, {Group{1, {agent}, 0}}});
+        english_agent_nouns_++;
+    }
+}
+
 // Genitive singular (class 6) and plural (class 7) forms of frequent nouns,
 // pointing at the noun's English translations. Forms that the lookup finds
 // by itself (the noun plus "n", longer than four letters) are left out, and
@@ -1961,6 +2029,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     counts("English.db", english_lines_, english_keys);
     r << "English.db inflected forms: " << english_past_ << " simple pasts (7), " << english_participles_
       << " past participles (6), " << english_merged_forms_ << " of them in front of the form's own groups\n";
+    r << "English.db agent nouns of verbs: " << english_agent_nouns_ << ", British spellings: " << british_spellings_
+      << "\n";
     r << "Finnish.db genitives: " << finnish_genitives_ << " singular (6), " << finnish_genitive_plurals_
       << " plural (7)\n";
     r << "left out: " << dropped_name_pairs_ << " name-to-name pairs, " << dropped_verb_phrases_
@@ -1968,8 +2038,9 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << dropped_closed_groups_ << " rare open-class groups of closed-class English words, "
       << dropped_shadowing_names_ << " English names that would stand for a commoner noun's plural\n";
     r << "English.db Finnish translations that are no Finnish words, left out beside one that is: "
-      << not_finnish_dropped_ << (src_.finnish_spelling ? "" : " (no spell-checker)") << "; groups with none left out "
-      << not_finnish_groups_ << ", lines of regular forms with none " << not_finnish_lines_ << "\n";
+      << not_finnish_dropped_ << (src_.finnish_spelling ? "" : " (no spell-checker)")
+      << "; groups with none left out " << not_finnish_groups_ << ", lines of regular forms with none "
+      << not_finnish_lines_ << "\n";
     r << "English.db verb translations that are finite Finnish forms, left out: " << finite_verbs_dropped_
       << (src_.finnish_finite_verb ? "" : " (no analyser)") << "\n";
     r << "English.db adjective groups with bare nouns put behind: " << bare_nouns_put_behind_ << "\n";
@@ -2004,7 +2075,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << " partitive headwords with their base's reading in front; " << dropped_count_phrases_
       << " count-and-noun phrases read as their words; " << dropped_participle_adjectives_
       << " rare adjective readings of verbs' participles\n";
-    r << "Finnish.db adverbs in -sti with their adjective's English adverb put first: " << adverbs_reordered_ << "\n";
+    r << "Finnish.db adverbs in -sti with their adjective's English adverb put first: " << adverbs_reordered_
+      << "\n";
     r << "synonym lines: " << synonyms << "\n";
 
     auto coverage = [&](const char* name, const FrequencyList& list, const std::vector<Line>& lines,
@@ -2141,8 +2213,16 @@ void Builder::Add_Finnish_Names() {
         const double name_score = listed.family_rank < 0 ? 0.0 : 1.0 / (listed.family_rank + 20);
         if (listed.register_only && name_score <= RegisterNameOverWordFactor * word_score) continue;
         const double given_score = listed.given_rank < 0 ? 0.0 : 1.0 / (listed.given_rank + 20);
+        // A place whose letters are only the partitive of a word in "-i"
+        // (Nokia: noki, soot; Romania: romani; Arabia: arabi) is the place
+        // at the head of a sentence too: written in lower case the partitive
+        // stays the word's.
+        const bool place_over_partitive =
+            listed.form_of_a_word && listed.family_rank < 0 && listed.given_rank < 0 &&
+            (key.ends_with(U"ia") || key.ends_with(U"iä")) && at.count(key.substr(0, key.size() - 1));
         const bool name_far_commoner = name_score > NameOverWordFactor * word_score ||
-                                       given_score > GivenNameOverWordFactor * word_score;
+                                       given_score > GivenNameOverWordFactor * word_score ||
+                                       place_over_partitive;
         auto names =
             std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
         if (names == groups.end()) {
@@ -2286,7 +2366,8 @@ void Builder::Put_Adverbs_Of_Adjectives_First() {
         // doubled (tarka-: tarkka, helpo-: helppo).
         const Text stem = head.substr(0, head.size() - 3);
         std::vector<Text> bases = {stem};
-        if (stem.size() >= 3) bases.push_back(stem.substr(0, stem.size() - 1) + stem[stem.size() - 2] + stem.back());
+        if (stem.size() >= 3)
+            bases.push_back(stem.substr(0, stem.size() - 1) + stem[stem.size() - 2] + stem.back());
         const Group* adjective = nullptr;
         for (const Text& base : bases) {
             auto it = at.find(base);
@@ -2365,7 +2446,8 @@ void Builder::Drop_Rare_Adjective_Readings_Of_Participles() {
     auto common = [&](const Text& translation) {
         for (const Text& word : Split_Words(LCase(translation))) {
             auto english_rank = english.rank.find(word);
-            if (english_rank == english.rank.end() || english_rank->second >= CommonEnglishWords) return false;
+            if (english_rank == english.rank.end() || english_rank->second >= CommonEnglishWords)
+                return false;
         }
         return true;
     };
@@ -2433,6 +2515,8 @@ Built Builder::Run() {
     Add_Finnish_Plurals();
     Add_Finnish_Stems();
     Add_English_Verb_Forms();
+    Add_British_Spellings();
+    Add_English_Agent_Nouns();
     Add_Finnish_Genitives();
     Add_Finnish_Names();
     Add_Names_To_Rare_Words();

@@ -183,7 +183,8 @@ Text English_Past(TextView verb, const std::unordered_map<Text, Text>& irregular
 // The comparative or superlative of an English adjective: WordNet's
 // irregular forms (better, best), the ending where the frequency list knows
 // the form (deeper, happiest), "more"/"most" otherwise.
-Text English_Comparison(TextView adjective, bool superlative, const WordNet& wordnet, const FrequencyList& english);
+Text English_Comparison(TextView adjective, bool superlative, const WordNet& wordnet,
+                        const FrequencyList& english);
 
 // ---- the build ------------------------------------------------------------------
 
@@ -286,6 +287,20 @@ std::vector<Text> Finnish_Verb_Forms(TextView infinitive);
 // juoneet, tulla: tulleet, haluta: halunneet, lukea: lukeneet), the form that
 // "olla" takes in the plural perfect; empty for what is no infinitive.
 std::vector<Text> Finnish_Past_Participle_Plurals(TextView infinitive);
+
+// The English words an agent noun in "-er" may be formed from, the likeliest
+// first (drinker: drink, drinke; mugger: mugg, mugge, mug; hoper: hope, hop); empty for a word
+// that is no such noun.
+std::vector<Text> English_Agent_Noun_Bases(const Text& noun);
+// The Finnish agent nouns in -ja/-jä that a Finnish verb may form (juoda:
+// juoja, lukea: lukija, tulla: tulija, ansaita: ansaitsija, pelata: pelaaja); the
+// caller keeps those the spell-checker knows. Empty for what is no infinitive.
+std::vector<Text> Finnish_Agent_Nouns(TextView infinitive);
+
+// The British spelling of an English noun in -izer/-yzer or -ization
+// (organizer: organiser, analyzer: analyser, realization: realisation); empty
+// for any other word or form and where fewer than four letters stand before it (prize).
+Text British_Spelling(const Text& word);
 
 // Irregular English past forms from verb.exc: form -> (base, class 6 or 7).
 struct IrregularForm {

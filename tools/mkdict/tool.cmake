@@ -7,6 +7,7 @@ find_package(ZLIB REQUIRED)
 
 set(MKDICT_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(MKDICT_LIB_SOURCES
+  ${MKDICT_DIR}/agent_nouns.cpp
   ${MKDICT_DIR}/cleaning.cpp
   ${MKDICT_DIR}/dictd_source.cpp
   ${MKDICT_DIR}/dictionary_builder.cpp

@@ -26,6 +26,7 @@ Text Harmony_Before(const Text& word, long tail) {
     const Text h = Right(before, 3);
     if (Has_Front_Vowel(h)) return U"ä";
     if (Has_Back_Vowel(h)) return U"a";
+    if (Front_Last_Part_Of_Stem(before)) return U"ä";
     return Last_Harmony_Vowel_Back(before) ? U"a" : U"ä";
 }
 
@@ -60,6 +61,20 @@ bool Last_Harmony_Vowel_Back(const Text& word) {
         if (c == U' ' || c == U'-') return false;
         if (c == U'a' || c == U'o' || c == U'u' || c == U'A' || c == U'O' || c == U'U') return true;
         if (c == U'ä' || c == U'ö' || c == U'y' || c == U'Ä' || c == U'Ö' || c == U'Y') return false;
+    }
+    return false;
+}
+
+bool Front_Last_Part_Of_Stem(const Text& before) {
+    // The last part has five letters at least: "tarpeel" of "tarpeellinen"
+    // is no compound of "tar".
+    for (long start = 4; start + 4 <= Len(before); ++start) {
+        const Text part = Mid(before, start);
+        if (InStr(U"aeiouyäö", Left(part, 1)) > 0 || Has_Back_Vowel(part) || Has_Front_Vowel(part)) continue;
+        const Text head = LCase(Left(before, start - 1));
+        if (Contains(Finnish_Headword_Classes(head), U"1") ||
+            (Ends_With(head, U"n") && Contains(Finnish_Headword_Classes(Left(head, Len(head) - 1)), U"1")))
+            return true;
     }
     return false;
 }

@@ -59,7 +59,7 @@ void Harmonise_Partitive_Endings(const Text& window, const Text& before) {
     else if (InStr(window, U"a") || InStr(window, U"o") || InStr(window, U"u"))
         vowel = U"a";
     else
-        vowel = Last_Harmony_Back(before) ? U"a" : U"ä";
+        vowel = Last_Harmony_Back(before) && !Front_Last_Part_Of_Stem(before) ? U"a" : U"ä";
     for (long k : {4L, 7L}) {
         Text& slot = FinnishEndings[k];
         if (!slot.empty()) slot = Left(slot, Len(slot) - 1) + vowel;

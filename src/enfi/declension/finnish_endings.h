@@ -54,6 +54,12 @@ void Harmonise_Endings(long index, Text& suffix, long mode);
 // whatever its first part holds. Names are left to their own vowels.
 bool Ends_In_Front_Last_Part(const Text& text);
 
+// `before`, a word less its derivational ending ("etumerkil" of
+// "etumerkillinen"), ends in a part of "e" and "i" alone after a noun of its
+// own or the genitive of one ("etu", "maan"): the ending is front, whatever
+// the first part holds (etumerkillistä, maantieteellistä).
+bool Front_Last_Part_Of_Stem(const Text& before);
+
 // The classes that the Finnish dictionary gives `word` (lower case) as a
 // headword, one digit each in the order of its index line ("1", "13", "9");
 // empty when the word is no headword or no dictionary is loaded.

@@ -500,6 +500,51 @@ bool Born_After_Be(long& result) {
     return Report_Handled(result);
 }
 
+// A form in -s after a singular subject that opens the sentence ("The man
+// runs.", "The company makes cars.", "This plan works.") is the verb of that
+// subject, not a plural noun ("works": kone) nor another class ("likes":
+// kuten). A plural between a noun and a verb, "of" or "and" stays a noun of
+// a compound ("The car parts arrived.").
+bool Verb_After_Singular_Subject() {
+    const Text written = Word();
+    const long length = Len(written);
+    if (length < 4 || !Ends_In(written, U"s") || Ends_In(written, U"ss") || Ends_In(written, U"us") ||
+        Ends_In(written, U"is") || Next_Token() == U"'" || Capitalised(written) ||
+        Capitalised(Previous_Word()))
+        return false;
+    const Text previous = LCase(Previous_Word());
+    const bool noun_subject =
+        SourceIndex == 5 && Last_Code() == U"01" && !Ends_In(previous, U"s") &&
+        InList(LCase(SourceWords[1]), U" the a an my your his her its our their this that ");
+    if (!noun_subject) return false;
+    const Text& separator = Next_Token();
+    const bool clause_ends = separator != U" " || Next_Word().empty();
+    const Text next = LCase(Next_Word());
+    if (!clause_ends &&
+        (Ends_In(next, U"ed") || InList(next,
+                                        U" of and or is are was were has have had will would can could "
+                                        U"may might must shall should do does did ")))
+        return false;
+    if (Verb_Reading_Lookup()) {
+        Plural = 0;
+        Tense = 0;
+        return true;
+    }
+    for (const Text& base :
+         {Left(written, length - 1), Left(written, length - 2), Left(written, length - 3) + U"y"}) {
+        if (Len(base) < 2) continue;
+        LookupWord = base;
+        const bool verb = Verb_Reading_Lookup();
+        LookupWord = written;
+        if (verb) {
+            Plural = 0;
+            Tense = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The class of the word from the auxiliaries, modals and prepositions before
 // it and from the codes of the words before. True when the stage ends.
 bool Context_Rules(long& result) {
@@ -569,6 +614,13 @@ bool Context_Rules(long& result) {
          (SourceIndex == 7 && InList(LCase(SourceWords[5]), U" this that ") &&
           (SourceIndex + 1 == SourceCount ||
            InList(LCase(S(2)), U" the a an to in on at for with about me you him her us them it "))));
+    // "do" closing such a question is its main verb ("What does your father
+    // do?": mitä isäsi tekee), not the noun "hairdo".
+    if (subject_after_question_word_and_do && Word() == U"do" && SourceIndex + 1 == SourceCount &&
+        Verb_Reading_Lookup()) {
+        Tense = 0;
+        return true;
+    }
     if (SourceIndex > 2 && Next_Token() != U"'" &&
         (InList(LCase(previous), U" i you we they he she ") || question_subject_before ||
          subject_after_question_word_and_do) &&
@@ -608,6 +660,8 @@ bool Context_Rules(long& result) {
             }
         }
     }
+
+    if (Verb_After_Singular_Subject()) return true;
 
     if (Passive_After_Modal() || Negated_Modal(result) || Modal_After_Subject(result) ||
         Verb_After_Modal(result))

@@ -205,6 +205,25 @@ bool Fixed_Words_And_Subjects() {
         return true;
     }
     const Text previous = LCase(Previous_Word());
+    // "right" before a place or a time and after no determiner is the
+    // adverb of degree ("fit right at home": aivan kotona, "right after the
+    // game": juuri pelin jälkeen), not the noun "oikeus"; after "turn" it is
+    // the direction.
+    if (Word() == U"right" && Next_Token() == U" " &&
+        !InList(previous,
+                U" the a an my your his her its our their no any every this that human equal "
+                U"turn turns turned turning ") &&
+        !Capitalised(Previous_Word())) {
+        const Text next = LCase(Next_Word());
+        if (InList(next, U" after before here there ")) {
+            Emit(U"juuri", 8);
+            return true;
+        }
+        if (InList(next, U" at in on into outside inside across behind under over through ")) {
+            Emit(U"aivan", 8);
+            return true;
+        }
+    }
     if (previous == U"will" && Class_Lookup(U":3")) return true;
     if (InList(previous, U" i you we they he she it ") && Class_Lookup(U":3")) return true;
     return false;

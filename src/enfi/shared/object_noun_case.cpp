@@ -103,6 +103,13 @@ bool Object_Is_Partial() {
 }
 
 void Decline_Object_Noun() {
+    // A noun followed by a finite verb of its own is that clause's subject
+    // and stays in the nominative ("He said the tax would rise": hän sanoi
+    // vero nousisi, not veron).
+    if (S(1) == U" " && InList(LCase(S(2)), kVerbsAfterSubject) && !Is_Possessor(SourceWord)) {
+        if (Plural > 0) Decline(T(0), 1, 3);
+        return;
+    }
     if (Negated_Object_In_The_Partitive()) return;
     if (Gen(0) > 0 || Is_Possessor(SourceWord)) {
         Decline(T(0), 1, Plural + 1);

@@ -208,6 +208,9 @@ bool Tier1_Genitive_Joins_Passive_Agents_And_Questions() {
         Make_Partitive_Plural();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
+        // The plural noun is declined already: a later rule that puts a
+        // plural in the nominative leaves it ("soseita", not "soseisiat").
+        if (Plural > 0) Set_Tag_At(TargetIndex, U"pl");
         return true;
     }
 

@@ -92,9 +92,11 @@ bool Tier2_Word_Order_Tense_And_Have_Phrases() {
     }
 
     // A plural first noun before a word that is no noun: the nominative
-    // plural.
+    // plural. Two nouns that share the slot were joined with the second
+    // one declined already ("henkilöstö vähennyksiä", not "vähennyksiät").
     if (TargetIndex == 3 && WordClass > 2) {
-        if (CodesEnd(U"01") && PrevPlural > 0 && Tag(-2) != U"pl") Decline(T(-2), 1, 3);
+        if (CodesEnd(U"01") && PrevPlural > 0 && Tag(-2) != U"pl" && InStr(T(-2), U" ") == 0)
+            Decline(T(-2), 1, 3);
     }
 
     // A verb at the start of a clause: the bare present stem.

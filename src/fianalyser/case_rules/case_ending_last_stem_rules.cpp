@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/case_rules/case_ending_rules.h"
 #include "fianalyser/case_rules/case_endings.h"
+#include "fianalyser/case_rules/comparison_and_passive.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -115,7 +116,8 @@ bool Case_Last_Stem_Rules(CaseEndingWord& word) {
         Tense = 0;
         Ing_Adjective(5);
     }
-    if (!Hit() && Tail_In(3, U" mpa mpä ") && !Probe(1, U"i") && Probes({{3, U""}, {5, U"nen"}}))
+    if (!Hit() && Tail_In(3, U" mpa mpä ") && !Probe(1, U"i") &&
+        (Probes({{3, U""}, {5, U"nen"}}) || Plain_Comparative_Base(3)))
         Prefix_T(U"more ");
     Row(Tail_In(3, U" mmi "), {{2, U"pi"}, {4, U"mpi"}});
     Row(Tail_In(3, U" mmi "), {{4, U"a"}});
@@ -155,6 +157,7 @@ bool Case_Last_Stem_Rules(CaseEndingWord& word) {
             Probe(0, U"nen");
     }
     if (Row(Tail_In(5, U" simpi sempi empia empiä "), {{5, U"nen"}})) Prefix_T(U"more ");
+    if (!Hit() && Tail_In(3, U" mpi ") && Plain_Comparative_Base(3)) Prefix_T(U"more ");
     if (Row(W == U"luvi"sv, {{2, U"pa"}})) Plural = 1;
     Row(Tail_In(2, U" vu vy "), {{2, U"pa"}, {2, U"pu"}, {2, U"ku"}, {2, U"ky"}});
     if (Row(Tail_In(2, U" oi öi "), {{2, U"a"}})) Plural = 1;

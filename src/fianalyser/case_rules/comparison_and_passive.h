@@ -19,4 +19,10 @@ void Check_Passive();
 // so that no unaccepted translation stays in a slot of its own.
 bool Fresh_Probe(long cut, RuleText ending = U"");
 
+// The adjective of a comparative whose ending (-mpi, -mmat, -mpa ...) is the
+// last `cut` letters of the word: a stem in -e stands for a base in -a or -ä
+// (kovempi: kova, kuivemmat: kuiva), another vowel is the base's own
+// (kireämpi: kireä). Taken only when the base found is an adjective.
+bool Plain_Comparative_Base(long cut);
+
 }  // namespace quorva

@@ -58,6 +58,17 @@ bool Obligation_Rules() {
 
 }  // namespace
 
+bool Plain_Comparative_Base(long cut) {
+    if (Hit()) Withdraw();
+    const long stem = Len(LookupWord) - cut;
+    if (stem < 3) return false;
+    const bool e_stem = Mid(LookupWord, stem, 1) == U"e"sv;
+    const bool found = e_stem ? Probes({{cut + 1, U"a"}, {cut + 1, U"ä"}}) : Probe(cut);
+    if (found && WordClass == 5) return true;
+    if (found) Withdraw();
+    return false;
+}
+
 bool Fresh_Probe(long cut, RuleText ending) {
     if (Hit()) Withdraw();
     return Probe(cut, ending);
@@ -79,6 +90,11 @@ void Check_Comparison() {
         if (Fresh_Probe(3, U"pi") || Probes({{5, U"empi"}, {5, U"ampi"}, {4, U"n"}, {4, U""}, {4, U"a"}})) {
             Plural = 1;
             PendingWord.clear();
+            return;
+        }
+        if (Plain_Comparative_Base(4)) {
+            if (Tail_In(4, U" mmat mmät ")) Plural = 1;
+            Prefix_T(U"more ");
             return;
         }
         if (Noun_Stem(6, 4, U"") || Noun_Stem(5, 4, U"")) {
@@ -157,7 +173,11 @@ void Check_Comparison() {
         Set_Genitive();
         return;
     }
-    if (Tail_In(3, U" mpi ") && Fresh_Probe(3)) PendingWord = U"more";
+    if (Tail_In(3, U" mpi ") && Fresh_Probe(3)) {
+        PendingWord = U"more";
+        return;
+    }
+    if (Tail_In(3, U" mpi ") && Plain_Comparative_Base(3)) Prefix_T(U"more ");
 }
 
 }  // namespace quorva

@@ -21,6 +21,23 @@ bool Held_Verb(TextView auxiliary, long word_class) {
     return true;
 }
 
+// The English adverb of a one-word adjective: energetic -> energetically,
+// fatal -> fatally, easy -> easily, gentle -> gently. A phrase stays as it is.
+bool Adverb_Hit() {
+    Text& slot = T(0);
+    if (slot.empty() || slot.find(U' ') != Text::npos) return true;
+    if (Ends_With(slot, U"ic"))
+        slot += U"ally";
+    else if (Ends_With(slot, U"le"))
+        slot.back() = U'y';
+    else if (Ends_With(slot, U"y") && Len(slot) > 2)
+        slot.replace(slot.size() - 1, 1, U"ily");
+    else if (!Ends_With(slot, U"ly"))
+        slot += U"ly";
+    WordClass = 9;
+    return true;
+}
+
 constexpr EndingGate kFirstEndings{
     {U" ta tä ", U" ettu etty ", U" si ", U" misien ", U" teesta teestä ", U" kin ", U" tuun tyyn ", U" sti ",
      U" mmilla mmillä ", U" ksiaan ksiään ", U" llisen ", U" oista öistä ", U" televathan televäthän ",
@@ -49,6 +66,16 @@ bool First_Rules() {
     if (Tail_In(3, U" sti ")) {
         if (Probe(1, U"aa") && Accept_Class(3)) return Tense_Hit(1);
         if (Probe(3) && Accept_Class(5)) return true;
+        // The adverb of an adjective whose stem differs from its base: -kas
+        // and -ton with their strong grade (tarmokkaasti: tarmokas,
+        // vaivattomasti: vaivaton), -ras on -rta- (hartaasti: harras).
+        if (Tail_In(7, U" kkaasti kkäästi ") && Probe(6, Tail_In(7, U" kkaasti ") ? U"as" : U"äs") &&
+            Accept_Class(5))
+            return Adverb_Hit();
+        if (Tail_In(8, U" ttomasti ttömästi ") && Probe(8, Tail_In(8, U" ttomasti ") ? U"ton" : U"tön") &&
+            Accept_Class(5))
+            return Adverb_Hit();
+        if (Tail_In(7, U" rtaasti ") && Probe(7, U"rras") && Accept_Class(5)) return Adverb_Hit();
     }
     if (Tail_Inside(6, U" tettua tettyä ") && Probes({{5, U"aa"}, {5, U"taa"}})) {
         Past_Form(2);

@@ -66,10 +66,21 @@ bool Adjective_Before_Elative(Stage6Word& word) {
     return Probe(3, U"nen");
 }
 
+// The comparative of an adjective whose last vowel turns to -e before -mpi
+// (kova: kovempi, kuiva: kuivempi) or stays (kireä: kireämpi): the base
+// found is taken only as an adjective.
+bool Plain_Adjective_Comparative() {
+    const bool found = (Tail_In(4, U" empi ") && Probes({{4, U"a"}, {4, U"ä"}})) ||
+                       (Tail_In(4, U" ampi ämpi ompi ömpi umpi ympi ") && Probe(3));
+    if (found && WordClass == 5) return true;
+    if (found) Withdraw();
+    return false;
+}
+
 // "-mpi": "more" before the adjective, or before the participle of a verb.
 bool Comparative() {
     if (!Tail_In(3, U" mpi ")) return false;
-    if (!Probes({{5, U"nen"}, {6, U"nen"}})) {
+    if (!Probes({{5, U"nen"}, {6, U"nen"}}) && !Plain_Adjective_Comparative()) {
         if (!Verb_Stem_Probe(5, 5, U"et")) return false;
         Stage6_Participle_As(5);
     }

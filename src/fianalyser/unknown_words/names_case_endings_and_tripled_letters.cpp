@@ -87,12 +87,13 @@ bool Tripled_Letters(UnknownWordWork& w) {
 
 // The word before, written with a capital, opens a name: after the head of
 // the sentence always; at the head only where it was kept as written, as a
-// name is, or is a given name of the lists (Pamela Tolalle, Jukka Keskisalolle), since the
-// first word of a sentence takes a capital whatever it is (Menin
-// Stockmannille: to Stockmann).
+// name is, or left out (The Guardian), or is a given name of the lists
+// (Pamela Tolalle, Jukka Keskisalolle), since the first word of a sentence
+// takes a capital whatever it is (Menin Stockmannille: to Stockmann).
 bool Name_Before() {
     if (SourceIndex <= 2 || !Is_Capitalised(S(-2))) return false;
-    if (SourceIndex > 3 || TargetWords[1] == SourceWords[1]) return true;
+    if (SourceIndex > 3 || TargetWords[1].empty() || LCase(TargetWords[1]) == LCase(SourceWords[1]))
+        return true;
     const Text lower = LCase(S(-2));
     return In_Long_List(lower, MaleNames) || In_Long_List(lower, FemaleNames) ||
            In_Long_List(lower, EnglishMaleNames) || In_Long_List(lower, EnglishFemaleNames);

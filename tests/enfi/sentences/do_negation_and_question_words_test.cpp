@@ -129,6 +129,8 @@ TEST_F(DoNegationAndQuestionWords, QuestionWordsDropTheAuxiliary) {
             {U"What do the children eat?", U"Mitä lapset syövät?", U"lapsia"},
             {U"Where did John go?", U"Minne John meni?", U"go"},
             {U"What does this mean?", U"Mitä tämä tarkoittaa?", U"ilkeä"},
+            {U"What does your father do?", U"Mitä sinun isäsi tekee?", U"kampaus"},
+            {U"What did the man do?", U"Mitä mies teki?", U"Mikä"},
             // "be" with a subject pronoun after a question word takes its
             // person.
             {U"Why are you sad?", U"Miksi sinä olet surullinen?", U"ovat"},

@@ -161,7 +161,8 @@ TEST_F(EnglishToFinnishSentences, YouIsSinaAndItsObjectForm) {
 
 // After a subject pronoun a word with a verb reading is that verb, not its
 // preposition or noun; the first word of a sentence is not a noun for its
-// capital; an irregular English plural stays plural.
+// capital; an irregular English plural stays plural. A bare adverb is no
+// noun.
 TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
@@ -192,6 +193,11 @@ TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
             {U"The door was opened.", U"Ovi avattiin.", U"auettiin"},
             // A day counted from today is the adverb, not the adjective.
             {U"I saw him yesterday.", U"eilen.", U"eilinen"},
+            // "right" before a place or a time is the adverb of degree, after
+            // a determiner the noun.
+            {U"They fit right at home.", U"sopivat aivan kotona.", U"oikeutta"},
+            {U"It happened right after the game.", U"juuri pelin jälkeen.", U"oikeu"},
+            {U"He has a right to know.", U"oikeus", U"aivan"},
         },
         true);
 }

@@ -76,6 +76,9 @@ TEST_F(VerbObjectsAndWordForms, WholeAndPartialObjectsTakeTheirCases) {
             {U"I don't understand this novel's plot.", U"en ymmärrä tämän romaanin juonta.", U"juoni"},
             {U"I saw the man's dogs.", U"näin miehen koirat.", U"koiria"},
             {U"I like the man's dogs.", U"pidän miehen koirista.", U"miehestä"},
+            // A noun with a finite verb of its own is that clause's subject.
+            {U"He said the tax would rise.", U"sanoi vero nousisi.", U"veron"},
+            {U"She said the attacks were linked.", U"sanoi hyökkäykset", U"hyökkäys "},
         },
         true);
 }
@@ -83,7 +86,7 @@ TEST_F(VerbObjectsAndWordForms, WholeAndPartialObjectsTakeTheirCases) {
 // A subject pronoun is the subject of the verb after it, also where the
 // dictionary holds the two as one headword ("i know": tiedän) or the verb's
 // form in -s only as a plural noun ("works"); such a headword stands only
-// as a clause of its own.
+// as a clause of its own. A singular noun subject is the same.
 TEST_F(VerbObjectsAndWordForms, SubjectPronounsLeaveTheVerbItsObject) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
@@ -94,6 +97,12 @@ TEST_F(VerbObjectsAndWordForms, SubjectPronounsLeaveTheVerbItsObject) {
             {U"I am tired.", U"Olen väsynyt.", U"Minä"},
             {U"He works in an office.", U"Hän työskentelee toimistossa.", U"kone"},
             {U"He tries.", U"Hän yrittää.", U"puita"},
+            // So is a form in -s after a singular noun subject; between a
+            // noun and a verb it is a noun of a compound.
+            {U"The man runs.", U"Mies juoksee.", U"reittejä"},
+            {U"The company makes cars.", U"Yhtiö tekee autoja.", U" tee "},
+            {U"The dog likes me.", U"Koira pitää minusta.", U"kuten"},
+            {U"The car parts arrived.", U"saapuivat.", U"pitää"},
         },
         true);
 }
@@ -106,6 +115,11 @@ TEST_F(VerbObjectsAndWordForms, DatesAndAgesTakeTheFinnishForms) {
     testing_support::Expect_Sentences(
         {
             {U"On the 17th of May.", U"17. toukokuuta.", U"On "},
+            {U"It happened on the sixth of December.", U"tapahtui 6. joulukuuta.", U"joulukuusta"},
+            {U"Today is the sixth of December.", U"on kuudes joulukuuta.", U"joulukuusta"},
+            {U"On the twenty-first of June.", U"21. kesäkuuta.", U"ensimmäinen"},
+            {U"We will finish the work by May 2017.", U"toukokuuhun 2017 mennessä.", U"toukokuulla"},
+            {U"He will arrive by June.", U"kesäkuuhun mennessä.", U"kesäkuulla"},
             {U"On 17 May.", U"17. toukokuuta.", U"toukokuulla"},
             {U"On May 17.", U"17. toukokuuta.", U"May"},
             {U"He was born on 5 March 2001.", U"syntyi 5. maaliskuuta 2001.", U"Marssi"},
