@@ -115,6 +115,29 @@ void Be_Question_With_Pronoun() {
     }
 }
 
+// Finnish to English: a -ko question holds its verb back behind "do",
+// "does" or "did" until the subject has come ("Näkikö hän sinut?": Did he
+// see you?). Where the question ends with its subject ("Lähtikö juna?",
+// "Tuleeko hän?") the verb is still held: it goes after the subject, before
+// the question mark (Did the train leave?, Does he come?).
+void Held_Verb_At_Question_End() {
+    if (Trim(TargetWords[TargetIndex]) != U"?"sv || TargetIndex < 3) return;
+    const Text& held = !DeferredVerb.empty() ? DeferredVerb : PendingPhrase;
+    if (Trim(held).empty()) return;
+    long first = 1;
+    while (first < TargetIndex && Is_Blank(TargetWords[first]))
+        ++first;
+    const Text opener = LCase(Trim(TargetWords[first]));
+    if (!InList(opener.substr(0, opener.find(U' ')), U" do does did ")) return;
+    long last = TargetIndex - 1;
+    while (last > first && Is_Blank(TargetWords[last]))
+        --last;
+    if (last <= first) return;
+    TargetWords[last] += U" " + Trim(held);
+    DeferredVerb.clear();
+    PendingPhrase.clear();
+}
+
 }  // namespace
 
 void Build_Sentence() {
@@ -128,6 +151,7 @@ void Build_Sentence() {
         if (TargetWords[1] == U"Is"sv && Trim(TargetWords[TargetIndex]) == U"?"sv) TargetWords[1] = U"Onko";
         if (EnFi()) Be_Question_With_Pronoun();
     }
+    if (!EnFi()) Held_Verb_At_Question_End();
     BuildEndIndex = TargetIndex;
     if (EnFi()) {
         for (long j = first; j <= BuildEndIndex; ++j)

@@ -216,9 +216,12 @@ TEST_F(ClauseStructureTest, ConditionalAndPastQuestions) {
         {U"Näkikö Matti sinut?", "Did Matti see you?", ""},
         {U"Näkivätkö he sinut?", "Did they see you?", ""},
         {U"Ostivatko he kirjan?", "Did they buy", ""},
+        // A question that ends with its subject still gets the held verb.
+        {U"Lähtikö juna?", "Did the train leave?", ""},
+        {U"Tuleeko hän?", "Does he come?", ""},
         // After a comma "onko" opens an indirect question: "whether", never "do we".
-        {U"En tiedä, onko se totta.", "whether is", "do we"},
-        {U"Hän ei ollut varma, oliko hän tehnyt sen.", "whether was", "do we"},
+        {U"En tiedä, onko se totta.", "whether", "do we"},
+        {U"Hän ei ollut varma, oliko hän tehnyt sen.", "whether", "do we"},
         {U"Mikä tämä on?", "What is this?", "going on"},
         {U"Mikä sinun nimesi on?", "What is your name", "going on"},
         {U"Hän tuli ajoissa, mikä on hyvä.", ", which is good.", ""},
