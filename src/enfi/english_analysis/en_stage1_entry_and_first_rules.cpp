@@ -500,6 +500,26 @@ bool Born_After_Be(long& result) {
     return Report_Handled(result);
 }
 
+// The verb reading of the base of a form in -s (works, makes, tries: work,
+// make, try), as the present of that verb; the word itself stays the
+// look-up word when none is found.
+bool Verb_Of_The_Base_Of_An_S_Form(const Text& written) {
+    const long length = Len(written);
+    for (const Text& base :
+         {Left(written, length - 1), Left(written, length - 2), Left(written, length - 3) + U"y"}) {
+        if (Len(base) < 2) continue;
+        LookupWord = base;
+        const bool verb = Verb_Reading_Lookup();
+        LookupWord = written;
+        if (verb) {
+            Plural = 0;
+            Tense = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
 // A form in -s after a singular subject that opens the sentence ("The man
 // runs.", "The company makes cars.", "This plan works.") is the verb of that
 // subject, not a plural noun ("works": kone) nor another class ("likes":
@@ -530,19 +550,7 @@ bool Verb_After_Singular_Subject() {
         Tense = 0;
         return true;
     }
-    for (const Text& base :
-         {Left(written, length - 1), Left(written, length - 2), Left(written, length - 3) + U"y"}) {
-        if (Len(base) < 2) continue;
-        LookupWord = base;
-        const bool verb = Verb_Reading_Lookup();
-        LookupWord = written;
-        if (verb) {
-            Plural = 0;
-            Tense = 0;
-            return true;
-        }
-    }
-    return false;
+    return Verb_Of_The_Base_Of_An_S_Form(written);
 }
 
 // The class of the word from the auxiliaries, modals and prepositions before
@@ -644,20 +652,7 @@ bool Context_Rules(long& result) {
             // A form in -s that the dictionary holds only as a plural noun
             // ("works": kone) is the verb of its base form after "he" or
             // "she" (hän työskentelee).
-            const Text written = Word();
-            const long length = Len(written);
-            for (const Text& base :
-                 {Left(written, length - 1), Left(written, length - 2), Left(written, length - 3) + U"y"}) {
-                if (Len(base) < 2) continue;
-                LookupWord = base;
-                const bool verb = Verb_Reading_Lookup();
-                LookupWord = written;
-                if (verb) {
-                    Plural = 0;
-                    Tense = 0;
-                    return true;
-                }
-            }
+            if (Verb_Of_The_Base_Of_An_S_Form(Word())) return true;
         }
     }
 
