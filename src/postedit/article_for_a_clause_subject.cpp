@@ -4,6 +4,7 @@
 // was good). A lower-case noun between a conjunction and "is", "was", "has"
 // or "had" is the known subject of its clause and takes "the".
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 
 namespace quorva {
 
@@ -25,7 +26,7 @@ constexpr TextView kNoArticle =
     U"mother father ";
 
 bool In_Words(TextView list, TextView word) {
-    return !word.empty() && list.find(U" " + Text(word) + U" ") != TextView::npos;
+    return !word.empty() && Find_Framed(list, word, U' ');
 }
 
 TextView Word_At(const Text& s, size_t at) {

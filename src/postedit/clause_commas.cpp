@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
@@ -48,7 +49,7 @@ std::vector<Piece> Pieces_Of(const Text& s) {
 }
 
 bool In_Words(TextView list, const Text& word) {
-    return list.find(U" " + LCase(word) + U" ") != TextView::npos;
+    return Find_Framed(list, LCase(word), U' ');
 }
 
 // The source token before token k is a comma (the tokens hold their

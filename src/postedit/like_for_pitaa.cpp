@@ -3,6 +3,7 @@
 // the film". Other uses of "pitää" ("piti puheen": gave a speech, "pitää
 // huolta": take care) keep their words.
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
@@ -19,7 +20,7 @@ constexpr TextView kPitaaForms =
 constexpr TextView kDegreeWords = U" todella kovasti paljon eniten enemmän aina myös ";
 
 bool In_Words(TextView list, const Text& word) {
-    return !word.empty() && list.find(U" " + word + U" ") != TextView::npos;
+    return !word.empty() && Find_Framed(list, word, U' ');
 }
 
 // The source holds a form of "pitää" whose next word, past degree words, is

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 
 namespace quorva {
 
@@ -58,7 +59,7 @@ constexpr TextView kPhraseOpeners =
     U"each both many ";
 
 bool In_Words(TextView list, TextView word) {
-    return !word.empty() && list.find(U" " + Text(word) + U" ") != TextView::npos;
+    return !word.empty() && Find_Framed(list, word, U' ');
 }
 
 struct Word {
@@ -118,9 +119,11 @@ void Verb_Prepositions(Text& s) {
         }
         const bool opener = In_Words(kPhraseOpeners, next) ||
                             (!next.empty() && UCase_Char(next[0]) == next[0] && Is_Letter(next[0]));
+        // The preposition and the phrase after it first: they rule out
+        // nearly every word before the verb lists are read.
+        if (!opener) continue;
         for (const Government_Row& row : kGovernment) {
-            if (!In_Words(row.forms, verb)) continue;
-            if (!opener || preposition != row.wrong) continue;
+            if (preposition != row.wrong || !In_Words(row.forms, verb)) continue;
             edits.push_back({words[k + 1].at, words[k + 1].size, row.right});
             break;
         }
