@@ -4,7 +4,7 @@
 // was good). A lower-case noun between a conjunction and "is", "was", "has"
 // or "had" is the known subject of its clause and takes "the".
 #include "postedit/post_editing.h"
-#include "runtime/fast_find.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -25,10 +25,6 @@ constexpr TextView kNoArticle =
     U"really present only forward to with from in on at by for of not so such another other after before "
     U"mother father ";
 
-bool In_Words(TextView list, TextView word) {
-    return !word.empty() && Find_Framed(list, word, U' ');
-}
-
 TextView Word_At(const Text& s, size_t at) {
     size_t end = at;
     while (end < s.size() && Is_Letter(s[end]))
@@ -43,21 +39,21 @@ void Article_For_A_Clause_Subject(Text& s) {
         if (!Is_Letter(s[at]) || (at > 0 && Is_Letter(s[at - 1]))) continue;
         const TextView conjunction = Word_At(s, at);
         const size_t noun_at = at + conjunction.size() + 1;
-        if (!In_Words(kConjunctions, conjunction) || noun_at >= s.size() || s[noun_at - 1] != U' ') continue;
+        if (!InList(conjunction, kConjunctions) || noun_at >= s.size() || s[noun_at - 1] != U' ') continue;
         // "of that man": after a preposition "that" is the demonstrative.
         if (at >= 2 && s[at - 1] == U' ') {
             size_t before = at - 1;
             while (before > 0 && Is_Letter(s[before - 1]))
                 --before;
-            if (In_Words(U" of in on at to from with by for about into than ", Word_At(s, before))) continue;
+            if (InList(Word_At(s, before), U" of in on at to from with by for about into than ")) continue;
         }
         const TextView noun = Word_At(s, noun_at);
         const size_t verb_at = noun_at + noun.size() + 1;
         if (noun.size() < 3 || verb_at >= s.size() || s[verb_at - 1] != U' ') continue;
-        if (UCase_Char(noun[0]) == noun[0] || In_Words(kNoArticle, noun) || Ends_With(noun, U"ly") ||
+        if (UCase_Char(noun[0]) == noun[0] || InList(noun, kNoArticle) || Ends_With(noun, U"ly") ||
             Ends_With(noun, U"ing") || (Ends_With(noun, U"s") && !Ends_With(noun, U"ss")))
             continue;
-        if (!In_Words(kVerbs, Word_At(s, verb_at))) continue;
+        if (!InList(Word_At(s, verb_at), kVerbs)) continue;
         s.insert(noun_at, U"the ");
         at = verb_at + 4;
     }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "postedit/post_editing.h"
-#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -48,10 +48,6 @@ std::vector<Piece> Pieces_Of(const Text& s) {
     return pieces;
 }
 
-bool In_Words(TextView list, const Text& word) {
-    return Find_Framed(list, LCase(word), U' ');
-}
-
 // The source token before token k is a comma (the tokens hold their
 // blanks: ", ").
 bool Comma_Before(long k) {
@@ -79,9 +75,10 @@ bool Source_Has_Relative_Clause() {
         Text word = LCase(SourceWords[k]);
         if (const size_t blank = word.find(U' '); blank != Text::npos) word.resize(blank);
         if (word.size() >= 4 && Starts_With(word, U"jo") &&
-            In_Words(U" joka jonka jota jossa josta johon jolla jolta jolle jona joksi jotka joiden joita "
-                     U"joissa joista joihin joilla joilta joille joina joiksi ",
-                     word))
+            In_List_Lower(
+                word,
+                U" joka jonka jota jossa josta johon jolla jolta jolle jona joksi jotka joiden joita "
+                U"joissa joista joihin joilla joilta joille joina joiksi "))
             return true;
     }
     return false;
@@ -122,8 +119,9 @@ void Commas_Before_That_Clauses(Text& s) {
         size_t start = at;
         while (start > 0 && Is_Letter(s[start - 1]))
             --start;
-        if (In_Words(U" say says said tell tells told think thinks thought believe believes mean means ",
-                     s.substr(start, at - start)))
+        if (In_List_Lower(
+                s.substr(start, at - start),
+                U" say says said tell tells told think thinks thought believe believes mean means "))
             continue;
         s.replace(at, 17, U" because ");
     }
@@ -155,9 +153,9 @@ void Restrictive_Relative_Clauses(Text& s) {
     for (size_t k = 1; k + 1 < pieces.size(); ++k) {
         if (pieces[k].word != U","sv) continue;
         size_t relative = k + 1;
-        if (In_Words(kPrepositions, pieces[relative].word) && relative + 1 < pieces.size()) ++relative;
+        if (In_List_Lower(pieces[relative].word, kPrepositions) && relative + 1 < pieces.size()) ++relative;
         const Text relative_word = LCase(pieces[relative].word);
-        if (!In_Words(U" which who whom whose where ", relative_word)) continue;
+        if (!In_List_Lower(relative_word, U" which who whom whose where ")) continue;
         // The word before is a common noun: lower case unless it opens the
         // sentence, of letters, not a pronoun nor a function word.
         const Text& before = pieces[k - 1].word;
@@ -166,7 +164,7 @@ void Restrictive_Relative_Clauses(Text& s) {
         // joka asuu Turussa": Pekka, who lives in Turku).
         const bool capital = before[0] != LCase(before)[0];
         if (before.size() < 3 || !Is_Letter(before[0]) || (capital && (k > 1 || Is_Source_Word(before))) ||
-            In_Words(kNotACommonNoun, before))
+            In_List_Lower(before, kNotACommonNoun))
             continue;
         drop.push_back(pieces[k].at);
         // The comma that closes the clause goes where the main clause goes
@@ -177,7 +175,7 @@ void Restrictive_Relative_Clauses(Text& s) {
                 word == U"\""sv)
                 break;
             if (word != U","sv) continue;
-            if (j + 1 < pieces.size() && !In_Words(kClauseOpeners, pieces[j + 1].word) &&
+            if (j + 1 < pieces.size() && !In_List_Lower(pieces[j + 1].word, kClauseOpeners) &&
                 pieces[j + 1].word != U"\""sv)
                 drop.push_back(pieces[j].at);
             break;

@@ -3,8 +3,8 @@
 // the film". Other uses of "pitää" ("piti puheen": gave a speech, "pitää
 // huolta": take care) keep their words.
 #include "postedit/post_editing.h"
-#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -19,19 +19,15 @@ constexpr TextView kPitaaForms =
 // Degree words between the verb and its elative ("pidän todella siitä").
 constexpr TextView kDegreeWords = U" todella kovasti paljon eniten enemmän aina myös ";
 
-bool In_Words(TextView list, const Text& word) {
-    return !word.empty() && Find_Framed(list, word, U' ');
-}
-
 // The source holds a form of "pitää" whose next word, past degree words, is
 // an elative.
 bool Source_Has_Pitaa_With_Elative() {
     for (long k = 1; k <= SourceCount; ++k) {
-        if (!In_Words(kPitaaForms, LCase(SourceWords[k]))) continue;
+        if (!InList(LCase(SourceWords[k]), kPitaaForms)) continue;
         for (long j = k + 1; j <= SourceCount; ++j) {
             const Text word = LCase(SourceWords[j]);
             if (word.find_first_not_of(U' ') == Text::npos) continue;
-            if (In_Words(kDegreeWords, word)) continue;
+            if (InList(word, kDegreeWords)) continue;
             if (word == U"siitä"sv ||
                 (word.size() > 3 && (Ends_With(word, U"sta") || Ends_With(word, U"stä"))))
                 return true;

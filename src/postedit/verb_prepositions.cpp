@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "postedit/post_editing.h"
-#include "runtime/fast_find.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -58,10 +58,6 @@ constexpr TextView kPhraseOpeners =
     U" the a an his her their its our my your this that these those him them us me it every all some "
     U"each both many ";
 
-bool In_Words(TextView list, TextView word) {
-    return !word.empty() && Find_Framed(list, word, U' ');
-}
-
 struct Word {
     size_t at;
     size_t size;
@@ -106,24 +102,24 @@ void Verb_Prepositions(Text& s) {
         const TextView next = word_at(k + 2);
         // "put the book to the table": the object in up to four words, then
         // "to" and a noun phrase.
-        if (In_Words(kPlacingVerbs, verb)) {
+        if (InList(verb, kPlacingVerbs)) {
             for (size_t j = k + 2; j < words.size() && j <= k + 5; ++j) {
                 const TextView word = word_at(j);
                 if (words[j].size == 1 && !Is_Letter(word[0])) break;
                 if (word != U"to"sv) continue;
                 if (j + 1 < words.size() &&
-                    In_Words(U" the a an his her their its our my your this that ", word_at(j + 1)))
+                    InList(word_at(j + 1), U" the a an his her their its our my your this that "))
                     edits.push_back({words[j].at, words[j].size, U"on"});
                 break;
             }
         }
-        const bool opener = In_Words(kPhraseOpeners, next) ||
+        const bool opener = InList(next, kPhraseOpeners) ||
                             (!next.empty() && UCase_Char(next[0]) == next[0] && Is_Letter(next[0]));
         // The preposition and the phrase after it first: they rule out
         // nearly every word before the verb lists are read.
         if (!opener) continue;
         for (const Government_Row& row : kGovernment) {
-            if (preposition != row.wrong || !In_Words(row.forms, verb)) continue;
+            if (preposition != row.wrong || !InList(verb, row.forms)) continue;
             edits.push_back({words[k + 1].at, words[k + 1].size, row.right});
             break;
         }
