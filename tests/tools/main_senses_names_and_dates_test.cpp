@@ -76,6 +76,16 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         // A one-syllable word after an adjective is no shorter stem with
         // an ending ("maa" is not the abbreviation "ma").
         {"Tämä on uusi maa.", "new", "mon"},
+        // A noun whose data lists a narrower sense first reads in the sense
+        // that both dictionaries give each other, where that word is far
+        // the commoner; a leading word that means mostly other Finnish words
+        // (arm: käsivarsi) gives way within its sense. The data's order of
+        // synonyms stands otherwise (customer before client, boy before son).
+        {"Hän teki maalin.", "goal", "paint"},
+        {"Hänellä oli ase.", "weapon", "arm"},
+        {"Hän sai vamman.", "injury", "disability"},
+        {"Asiakas tuli kauppaan.", "customer", "client"},
+        {"Poika leikkii pihalla.", "boy", "son"},
         // A country with a capital, its language in lower case.
         {"Asun Suomessa.", "Finland", "Finnish"},
         {"Hän puhuu suomea.", "Finnish", "Finland"},

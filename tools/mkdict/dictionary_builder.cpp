@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "lexicon/given_names.h"
 #include "mkdict/mkdict_lib.h"
@@ -298,6 +299,9 @@ class Builder {
     // The senses (by number) in which the Finnish-to-English data gives a
     // Finnish verb each of its English verbs.
     std::map<std::pair<Text, Text>, std::set<size_t>> fin_eng_verb_senses_;
+    // The same for a Finnish noun's or adjective's English translations
+    // (headword, class, English headword).
+    std::map<std::tuple<Text, int, Text>, std::set<size_t>> fin_eng_senses_;
     // What each direction's own entries give, without what the other
     // direction adds: Finnish headword -> class -> English headword, and
     // English headword -> class -> Finnish headword.
@@ -362,7 +366,8 @@ class Builder {
     void Drop_Reverse_Only_Case_Forms();
     double Finnish_Lemma_Frequency(const Text& lemma, int class_digit);
     double Final_Score(const Text& target, Language target_language, int class_digit, double evidence);
-    double Agreement(const Text& target, Language target_language, int class_digit, const Text& head) const;
+    double Agreement(const Text& target, Language target_language, int class_digit, const Text& head,
+                     bool any_word = false) const;
     void Drop_English_Forms_Shadowing_Verbs();
     std::vector<Line> Make_Lines(const Graph& graph, Language source);
     void Add_English_Verb_Forms();
@@ -447,6 +452,8 @@ void Builder::Read_Fin_Eng() {
                 finnish_[head].by_class[cls][english] += 2.0 * w;
                 Text english_head = Clean_Headword(english, Language::English);
                 if (cls == 3 && !english_head.empty()) fin_eng_verb_senses_[{head, english_head}].insert(s);
+                if ((cls == 1 || cls == 5) && !english_head.empty())
+                    fin_eng_senses_[{head, cls, english_head}].insert(s);
                 if (!english_head.empty()) fin_eng_own_[head].by_class[cls][english_head] += w;
                 if (!english_head.empty()) english_confirmed_.insert(english_head);
                 if (english_head.empty() || finnish.empty()) continue;
@@ -679,9 +686,11 @@ double Builder::Final_Score(const Text& target, Language language, int class_dig
 // them, so that a headword's own list does not confirm itself; and only a
 // single word among the commoner words of its language's frequency list, so
 // that a rarer word or a phrase with one translation (assassinate: murhata,
-// blackmail: kiristää) does not win by that alone.
-double Builder::Agreement(const Text& target, Language target_language, int class_digit,
-                          const Text& head) const {
+// blackmail: kiristää) does not win by that alone. With `any_word` a word
+// of any rank counts: the share then says only whether the word means
+// mostly the headword or mostly other words.
+double Builder::Agreement(const Text& target, Language target_language, int class_digit, const Text& head,
+                          bool any_word) const {
     const Graph& own = target_language == Language::English ? eng_fin_own_ : fin_eng_own_;
     const Text key = Clean_Headword(target, target_language);
     const FrequencyList& list =
@@ -689,7 +698,8 @@ double Builder::Agreement(const Text& target, Language target_language, int clas
     auto rank = list.rank.find(key);
     const int common = target_language == Language::English ? CommonEnglishWordsForAgreement
                                                             : CommonFinnishWordsForAgreement;
-    if (key.find(U' ') != Text::npos || rank == list.rank.end() || rank->second >= common) return 0;
+    if (key.find(U' ') != Text::npos) return 0;
+    if (!any_word && (rank == list.rank.end() || rank->second >= common)) return 0;
     auto it = own.find(key);
     if (it == own.end()) return 0;
     auto by = it->second.by_class.find(class_digit);
@@ -717,6 +727,17 @@ double Builder::Agreement(const Text& target, Language target_language, int clas
 // target means little else (play: leikkiä and pelata before soittaa, which
 // is first "ring" and "call"; voittaa: win before beat).
 constexpr double AgreementWeight = 1.25;
+
+// The share of an English word's own Finnish translations in the other
+// direction's data that must be the Finnish noun or adjective for the
+// agreement to raise that word among the headword's translations: the word
+// means mostly the headword there (goal: maali, tavoite).
+constexpr double MainSenseAgreement = 0.5;
+// How much commoner an English word of another sense than the leading one
+// must be for that raise: the data's order of senses is mostly right (tekijä:
+// maker, of the doer, before factor), and only a clearly commoner word
+// overturns it (maali: goal before paint).
+constexpr double CommonerForAnotherSense = 3.0;
 
 // How much back-translation raises a score at most (by three quarters,
 // when all that the target means is the headword): enough to part two
@@ -864,6 +885,54 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                         if (score < HandWrittenFloor)
                             score *= 1.0 + AgreementWeight * Agreement(t, target, cls, head);
             }
+            // A Finnish noun or adjective whose data lists a rarer sense
+            // first (maali: paint, before goal; vamma: disability, before
+            // injury): a far commoner English word of another sense, which
+            // the other direction's own entries give mostly for this
+            // headword, is the sense both data agree on and takes the
+            // agreement's raise. Within one sense the data's order of
+            // synonyms stands (asiakas: customer before client), unless the
+            // leading word means mostly other Finnish words (ase: arm, which
+            // is first käsivarsi), where a word no rarer goes first (weapon).
+            // Only the headword's own order is mended so: a lead that only
+            // the other direction gives stays (kiista: dispute), and so does
+            // one that the other data gives largely for the headword itself
+            // (poika: boy before son).
+            if (source == Language::Finnish && (cls == 1 || cls == 5) && scored.size() > 1) {
+                const auto lead =
+                    std::max_element(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
+                        return a.first != b.first ? a.first < b.first : a.second > b.second;
+                    });
+                const Text lead_word = lead->second;
+                const double lead_frequency =
+                    src_.english_frequency.Score(Clean_Headword(lead_word, Language::English));
+                auto senses = [&](const Text& t) {
+                    auto it = fin_eng_senses_.find({head, cls, Clean_Headword(t, Language::English)});
+                    return it == fin_eng_senses_.end() ? std::set<size_t>{} : it->second;
+                };
+                const std::set<size_t> lead_senses = senses(lead_word);
+                const bool lead_means_others =
+                    Agreement(lead_word, target, cls, head, true) < MainSenseAgreement / 2;
+                if (!lead_senses.empty() && lead->first < HandWrittenFloor && lead_frequency > 0 &&
+                    Agreement(lead_word, target, cls, head) < MainSenseAgreement / 2)
+                    for (auto& [score, t] : scored) {
+                        if (score >= HandWrittenFloor || t == lead_word) continue;
+                        const std::set<size_t> own = senses(t);
+                        const bool same_sense = std::any_of(own.begin(), own.end(), [&](size_t sense) {
+                            return lead_senses.count(sense) > 0;
+                        });
+                        if (same_sense && !lead_means_others) continue;
+                        const double frequency =
+                            src_.english_frequency.Score(Clean_Headword(t, Language::English));
+                        if (frequency < (same_sense ? 1.0 : CommonerForAnotherSense) * lead_frequency)
+                            continue;
+                        // A function word's frequency is that of its main
+                        // reading (kultainen: or, the heraldic gold).
+                        if (english_closed_.count(Clean_Headword(t, Language::English))) continue;
+                        const double agreement = Agreement(t, target, cls, head);
+                        if (agreement >= MainSenseAgreement) score *= 1.0 + AgreementWeight * agreement;
+                    }
+            }
             // A Finnish verb whose senses the English-to-Finnish data
             // confirms for one English verb and not for another that it
             // knows just as well: the unconfirmed one, given in another
@@ -991,7 +1060,9 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             Group g{cls, {}, 0};
             for (size_t i = 0; i < scored.size() && i < MaxPositionsPerGroup; ++i) {
                 g.targets.push_back(scored[i].second);
-                if (i < 3) g.score += cls == 3 ? group_score[scored[i].second] : scored[i].first;
+                if (i < 3)
+                    g.score += cls == 3 || source == Language::Finnish ? group_score[scored[i].second]
+                                                                       : scored[i].first;
             }
             if (g.targets.empty()) continue;
             double weight = 0;
