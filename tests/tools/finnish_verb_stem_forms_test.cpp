@@ -1,7 +1,7 @@
 // Through the headless translator with the dictionary the build wrote: verb
 // forms whose stem differs from the infinitive's (the contracted present,
-// the present stem after a negation, the present participle in a case) read
-// as their verb, not copied as they stand.
+// the present stem after a negation, the participles in a case) read as
+// their verb, not copied as they stand.
 #include <gtest/gtest.h>
 
 #include "common/headless_translation.h"
@@ -48,6 +48,24 @@ TEST(FinnishVerbStemForms, PresentParticipleInACase) {
         {"Hänen uskotaan olevan kotona.", "believed to be", "olevan"},
         // "olla" before its noun needs no English word.
         {"Hän pelasti kriittisessä tilassa olevan miehen.", "critical", " be "},
+        // The plural in -vat: a verb after its subject, the participle at
+        // the head of the sentence.
+        {"Nämä ihmiset työskentelevät ahkerasti.", "people work", "työskentelevät"},
+        {"Kävelevät miehet tulivat.", "walking men", "kävelevät"},
+    };
+    for (const Case& c : cases)
+        Expect_Translation(c);
+}
+
+TEST(FinnishVerbStemForms, PassiveParticipleReadsAsThePastParticiple) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        // The past passive participle, its consonants weakened.
+        {"Lapsille annetut lahjat.", "given gifts", "annetut"},
+        // The present passive participle in a case; the active participle
+        // of a verb in -ttää stays active.
+        {"Käytettävien varojen määrä kasvaa.", "Used", "käytettävien"},
+        {"Laulua esittävien lasten vanhemmat.", "showing", "shown"},
     };
     for (const Case& c : cases)
         Expect_Translation(c);
