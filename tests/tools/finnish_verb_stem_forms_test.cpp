@@ -31,6 +31,8 @@ TEST(FinnishVerbStemForms, PresentStemAfterNegationReadsAsItsVerb) {
     const Case cases[] = {
         {"Se ei sovellu tähän.", "does not suit", "sovellu"},
         {"Se ei sisälly hintaan.", "does not include", "sisälly"},
+        // A conjunction that takes the negation into it.
+        {"Hän tuli, muttei jäänyt.", "but did not stay", "muttei"},
     };
     for (const Case& c : cases)
         Expect_Translation(c);
