@@ -20,13 +20,14 @@ bool Ends_In_Digit(TextView s) {
 // Every word that a rule below compares the current token with (the test
 // in tests/preparation checks this list against the rules).
 constexpr Word_Gate kFirstListWords{
-    U"YH",       U"enää",        U"ettei",   U"on",      U"kuitenkin", U"mukaan",  U"500",       U"olevasta",
-    U"olleella", U"sytyttäneet", U"also",    U"about",   U"for",       U"ollut",   U"takaisin",  U"tuleen",
-    U"tuleen,",  U"pakko",       U"kiinni",  U"voimaan", U"ole",       U"be",      U"longer",    U"kimppuun",
-    U"voinut",   U"päästä",      U"He's",    U"he's",    U"lähteä",    U"liity",   U"puheen",    U"nuku",
-    U"peri",     U"perittiin",   U"periä",   U"hyökkää", U"kävivät",   U"jättää",  U"laittaa",   U"laittoi",
-    U"astuu",    U"ei",          U"kaivata", U"kaivoi",  U"ulos",      U"ottivat", U"ottanut",   U"välistä",
-    U"saa",      U"reckon",      U"piti",    U"pitää",   U"ota",       U"olisi",   U"sytyttivät"};
+    U"YH",      U"enää",      U"ettei",    U"muttei",   U"vaikkei",     U"jottei",  U"on",      U"kuitenkin",
+    U"mukaan",  U"500",       U"olevasta", U"olleella", U"sytyttäneet", U"also",    U"about",   U"for",
+    U"ollut",   U"takaisin",  U"tuleen",   U"tuleen,",  U"pakko",       U"kiinni",  U"voimaan", U"ole",
+    U"be",      U"longer",    U"kimppuun", U"voinut",   U"päästä",      U"He's",    U"he's",    U"lähteä",
+    U"liity",   U"puheen",    U"nuku",     U"peri",     U"perittiin",   U"periä",   U"hyökkää", U"kävivät",
+    U"jättää",  U"laittaa",   U"laittoi",  U"astuu",    U"ei",          U"kaivata", U"kaivoi",  U"ulos",
+    U"ottivat", U"ottanut",   U"välistä",  U"saa",      U"reckon",      U"piti",    U"pitää",   U"ota",
+    U"olisi",   U"sytyttivät"};
 
 bool Apply_First_Token_Rules() {
     // The current token and the gate's answer for it, taken again wherever a
@@ -52,8 +53,12 @@ bool Apply_First_Token_Rules() {
             return false;
         }
 
-        // "ettei" is "että" and "ei".
+        // "ettei" is "että" and "ei", and so the other conjunctions that
+        // take the negation into them.
         if (Is(U"ettei")) Split_Token(U"että", U" ", U"ei");
+        if (Is(U"muttei")) Split_Token(U"mutta", U" ", U"ei");
+        if (Is(U"vaikkei")) Split_Token(U"vaikka", U" ", U"ei");
+        if (Is(U"jottei")) Split_Token(U"jotta", U" ", U"ei");
 
         // "attack on", "attacks on": "on" becomes "to".
         if (Is(U"on") && SourceCount > 2 && Previous_Word() == U"attack") Token() = U"to";

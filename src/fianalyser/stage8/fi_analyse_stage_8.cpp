@@ -23,7 +23,8 @@ bool Run_Stage_8(Stage8Word& word) {
     if (Stage8_Verb_Form_And_Clitic_Rules(word)) return true;
     if (Stage8_Person_Rules(word)) return true;
     if (Stage8_Infinitive_And_Possessive_Rules(word)) return true;
-    return Stage8_Place_And_Name_Rules(word);
+    if (Stage8_Place_And_Name_Rules(word)) return true;
+    return Stage8_Verb_Stem_Rules(word);
 }
 
 // How many letters of a capitalised word in -n or -in are its genitive

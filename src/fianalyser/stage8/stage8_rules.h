@@ -39,6 +39,9 @@ bool Stage8_Infinitive_And_Possessive_Rules(Stage8Word& word);
 // Place names, street names and proper names written without a dictionary
 // entry.
 bool Stage8_Place_And_Name_Rules(Stage8Word& word);
+// Verb forms that no earlier rule cut to their stem, read through the verb's
+// stem-change tables: a hit only when the stem is a verb's.
+bool Stage8_Verb_Stem_Rules(Stage8Word& word);
 
 // Puts the word back: LookupWord := the stage's entry copy.
 inline void Put_Back(const Stage8Word& word) {

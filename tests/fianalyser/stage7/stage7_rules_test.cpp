@@ -167,16 +167,24 @@ TEST_F(Stage7Test, KinOnANounGivesAlso) {
 
 // -vat/-vät: with a sign of a plural subject the verb is found through the
 // stem table; at the start of a sentence there is no sign and the group
-// does not run.
+// does not run, and the word is left to stage 8, which reads the
+// participle (kävelevät miehet: the walking men).
 TEST_F(Stage7Test, PluralVerbsNeedASignOfAPluralSubject) {
     Expect_Row({{U"koirat| |kävelevät", 3, U"dogs| ", U"01", 1, 1}, true, U"walk", 3, 0, 0, U"", 0, 3},
                Stage7({U"koirat| |kävelevät", 3, U"dogs| ", U"01", 1, 1}));
     // A past plural through a stem change ("ostivat": bought) keeps its past.
     Expect_Row({{U"koirat| |ostivat", 3, U"dogs| ", U"01", 1, 1}, true, U"buy", 3, 0, 1, U"", 0, 3},
                Stage7({U"koirat| |ostivat", 3, U"dogs| ", U"01", 1, 1}));
+    Lay({U"kävelevät"});
+    LookupWord = AnalysedWord;
+    Stage7Word word;
+    EXPECT_FALSE(Stage7_Third_Person_Plural_Rules(word));
+    EXPECT_EQ(TargetIndex, 0);
     const Outcome first = Stage7({U"kävelevät"});
-    EXPECT_FALSE(first.found) << first;
-    EXPECT_EQ(first.target_index, 0);
+    EXPECT_TRUE(first.found) << first;
+    EXPECT_EQ(To_Utf8(first.translation), "walking");
+    EXPECT_EQ(first.word_class, 5);
+    EXPECT_EQ(first.plural, 0);
 }
 
 // A fixed irregular word ends the stage whether or not its base is found:
