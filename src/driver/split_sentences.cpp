@@ -274,6 +274,28 @@ void Mark_Sentence_Ends(Text& text) {
     text = std::move(out);
 }
 
+bool Is_Closing_Mark(Char c) {
+    return c == U'"' || c == U'\u201D' || c == U'\u2019' || c == U'\'' || c == U')' || c == U']';
+}
+
+// The quotation marks and brackets that close a question or an exclamation
+// ("Miksi?" hän kysyi, (miksi?), sanoi) stand after its mark, at the head of
+// the next piece, with a comma or a semicolon after them. Before a blank they
+// are left out of the next sentence, so that they stay in the text between the
+// two sentences with the blank after them, not glued to the next translation
+// ("Miksi?"Hän). A sentence that then begins with a small letter goes on from
+// the quotation ("hän kysyi") and keeps its small letter.
+void Leave_Closing_Quotes(TextView marked, size_t& from, size_t end, long& goes_on) {
+    size_t after = from;
+    while (after < end && Is_Closing_Mark(marked[after]))
+        ++after;
+    if (after > from && after < end && (marked[after] == U',' || marked[after] == U';')) ++after;
+    if (after == from || after >= end || marked[after] != U' ') return;
+    from = after;
+    const size_t first = marked.find_first_not_of(U' ', after);
+    if (first < end && Is_Letter(marked[first]) && LCase_Char(marked[first]) == marked[first]) goes_on = 1;
+}
+
 }  // namespace
 
 void Split_Sentences() {
@@ -327,6 +349,8 @@ void Split_Sentences() {
         if (from < end && marked[from] == kGoesOn) {
             SentenceGoesOn[index] = 1;
             ++from;
+        } else if (from >= 3 && (marked[from - 3] == U'?' || marked[from - 3] == U'!')) {
+            Leave_Closing_Quotes(marked, from, end, SentenceGoesOn[index]);
         }
         SourceSentenceStarts[index] = static_cast<long>(from) + PieceStartInPane;
         SourceSentences[index++] = marked.substr(from, end - from);
