@@ -618,6 +618,40 @@ bool Caritive_After_Preposition(const Text& word) {
     return (Ends_With(word, U"ton") || Ends_With(word, U"tön")) && (CodesEnd(U"90") || CodesEnd(U"91"));
 }
 
+// A number with a metric unit of length glued to it ("200m", "10km") is
+// declined as the number and the unit's Finnish noun: 200 metrillä, 10
+// kilometrin. The table keeps the number and puts the noun's forms, a blank
+// before them, in place of the unit's letters; the nouns are all of front
+// vowels, as the ending's harmony by the written word's letters takes them.
+bool Metric_Length_Table(const Text& word) {
+    static constexpr TextView kUnits[][2] = {
+        {U"km", U"kilometri"},
+        {U"cm", U"senttimetri"},
+        {U"mm", U"millimetri"},
+        {U"m", U"metri"},
+    };
+    const long blank = InStrRev(word, U" ");
+    const Text last = LCase(Mid(word, blank + 1));
+    size_t digits = 0;
+    while (digits < last.size() && (Is_Digit(last[digits]) || (digits > 0 && last[digits] == U',')))
+        ++digits;
+    if (digits == 0 || !Is_Digit(last[digits - 1])) return false;
+    const TextView unit = TextView(last).substr(digits);
+    for (const auto& row : kUnits) {
+        if (unit != row[0]) continue;
+        const Text noun(row[1]);
+        Paradigm_Table(noun, noun);
+        const long kept = Len(noun) - EndingCut;
+        if (kept < 0) return false;
+        const Text head = U" " + Left(noun, kept);
+        for (long k = 1; k <= 9; ++k)
+            FinnishEndings[k] = head + FinnishEndings[k];
+        EndingCut = static_cast<long>(unit.size());
+        return true;
+    }
+    return false;
+}
+
 // The table of `word` after the early exits that read the current target
 // word. True when the current target word is to be given back its text.
 bool Compute_Finnish_Endings(long mode, Text& word) {
@@ -660,6 +694,8 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
     if (LCase(word) == U"joka") word = U"jokainen";
     if (LCase(word) == U"vaatteet") word = U"vaate";
     if (Ends_With(word, U" lisää")) word = Left(word, Len(word) - 1);
+
+    if (mode == 1 && Metric_Length_Table(word)) return true;
 
     bool exitWritesBack = true;
     if (Listed_Exit(mode, word, exitWritesBack)) return exitWritesBack;
