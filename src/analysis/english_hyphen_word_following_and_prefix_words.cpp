@@ -146,7 +146,9 @@ bool Prefix_Word(const HyphenWord& h, TextView prefix, TextView before, TextView
     Hyphen_Plain_Lookup(Mid(LookupWord, static_cast<long>(prefix.size()) + 1));
     PreferNoun = 0;
     if (LookupFound > 0) {
-        T(0) = Text(before) + T(0) + Text(after);
+        T(0) = Ends_With(before, U"-")
+                   ? Finnish_Prefixed(before.substr(0, before.size() - 1), T(0)) + Text(after)
+                   : Text(before) + T(0) + Text(after);
         return true;
     }
     LookupWord = LCase(h.Written);
