@@ -101,7 +101,10 @@ bool Hyphen_Prefix_And_Suffix_Rules(HyphenWord& h) {
         Hyphen_Plain_Lookup(Rest_Of(entry));
         if (LookupFound == 0) Strip_English_Affixes();
         if (LookupFound > 0) {
-            T(0) = h.PrefixText + T(0);
+            // A name after the prefix keeps its hyphen (esi-Brexit).
+            const Text rest = Rest_Of(h.Written);
+            const bool name = !rest.empty() && Is_Letter(rest[0]) && LCase_Char(rest[0]) != rest[0];
+            T(0) = h.PrefixText == U"esi-" && !name ? Finnish_Prefixed(U"esi", T(0)) : h.PrefixText + T(0);
             return true;
         }
     }
@@ -192,6 +195,14 @@ void Translate_English_Hyphen_Word() {
     if (Hyphen_Compounds_And_Listed_Prefixes(h)) return;
     if (Hyphen_Numbers_Floors_And_Elements(h)) return;
     Hyphen_Word_By_Parts(h);
+}
+
+Text Finnish_Prefixed(TextView prefix, const Text& word) {
+    if (word.empty() || prefix.empty()) return Text(prefix) + word;
+    const Char first = word[0];
+    const bool apart = Is_Digit(first) || (Is_Letter(first) && LCase_Char(first) != first) ||
+                       LCase_Char(first) == prefix.back() || !Is_Letter(first);
+    return Text(prefix) + (apart ? U"-" : U"") + word;
 }
 
 }  // namespace quorva

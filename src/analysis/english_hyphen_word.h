@@ -30,6 +30,12 @@ struct HyphenWord {
     Text KeptWord;
 };
 
+// A Finnish prefix ("esi", "anti", "huippu") written before a translated
+// word as Finnish writes such a compound: as one word (esikriisi,
+// huippuhieno), with a hyphen only where the word begins with the prefix's
+// last vowel (anti-imperialismi) or is a name or a number (anti-Trump).
+Text Finnish_Prefixed(TextView prefix, const Text& word);
+
 // The prefix and suffix rules and the two-word split.
 bool Hyphen_Prefix_And_Suffix_Rules(HyphenWord& h);
 // "e-mail", the phrase with the next word, inflected forms, number-led words

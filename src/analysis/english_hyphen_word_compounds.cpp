@@ -94,7 +94,8 @@ bool Listed_Prefix(const Text& first, const Text& second) {
         LookupWord = second;
         Hyphen_Full_Lookup();
         if (LookupFound > 0) {
-            T(0) = Text(prefix.finnish) + U"-" + T(0);
+            T(0) = prefix.finnish == TextView(U"esi") ? Finnish_Prefixed(prefix.finnish, T(0))
+                                                      : Text(prefix.finnish) + U"-" + T(0);
             return true;
         }
         LookupWord = whole;

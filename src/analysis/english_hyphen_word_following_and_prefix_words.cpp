@@ -53,10 +53,69 @@ bool Head_And_Rest_Joined(HyphenWord& h) {
     return false;
 }
 
+// The Finnish count that an English count word of an age stands for: the
+// age is one Finnish word of the two ("six-year-old": kuusivuotias).
+TextView Finnish_Count_Of_Age(TextView english) {
+    static constexpr TextView kCounts[][2] = {
+        {U"one", U"yksi"},
+        {U"two", U"kaksi"},
+        {U"three", U"kolme"},
+        {U"four", U"neljä"},
+        {U"five", U"viisi"},
+        {U"six", U"kuusi"},
+        {U"seven", U"seitsemän"},
+        {U"eight", U"kahdeksan"},
+        {U"nine", U"yhdeksän"},
+        {U"ten", U"kymmenen"},
+        {U"eleven", U"yksitoista"},
+        {U"twelve", U"kaksitoista"},
+        {U"thirteen", U"kolmetoista"},
+        {U"fourteen", U"neljätoista"},
+        {U"fifteen", U"viisitoista"},
+        {U"sixteen", U"kuusitoista"},
+        {U"seventeen", U"seitsemäntoista"},
+        {U"eighteen", U"kahdeksantoista"},
+        {U"nineteen", U"yhdeksäntoista"},
+        {U"twenty", U"kaksikymmentä"},
+        {U"thirty", U"kolmekymmentä"},
+        {U"forty", U"neljäkymmentä"},
+        {U"fifty", U"viisikymmentä"},
+        {U"sixty", U"kuusikymmentä"},
+        {U"seventy", U"seitsemänkymmentä"},
+        {U"eighty", U"kahdeksankymmentä"},
+        {U"ninety", U"yhdeksänkymmentä"},
+        {U"hundred", U"sata"},
+    };
+    for (const auto& count : kCounts)
+        if (count[0] == english) return count[1];
+    return {};
+}
+
+// An age whose count is a word: "six-year-old" is "kuusivuotias",
+// "six-year-olds" "kuusivuotiaita", one Finnish word.
+bool Count_Word_Age() {
+    static constexpr TextView kAges[][2] = {
+        {U"-year-old", U"vuotias"},
+        {U"-year-olds", U"vuotiaita"},
+    };
+    for (const auto& age : kAges) {
+        if (!Ends_With(LookupWord, age[0])) continue;
+        const TextView count =
+            Finnish_Count_Of_Age(TextView(LookupWord).substr(0, LookupWord.size() - age[0].size()));
+        if (count.empty()) return false;
+        Add_Target_Slot(Text(count) + Text(age[1]));
+        WordClass = 1;
+        LookupFound = 1;
+        return true;
+    }
+    return false;
+}
+
 // A word that begins with a number and ends in an age or time phrase is
 // written without the dictionary: "10-year-old" is "10-vuotias", written
 // with the hyphen as one Finnish word.
 bool Number_Led_Word() {
+    if (Count_Word_Age()) return true;
     if (English_Leading_Number(LookupWord) == 0) return false;
     struct Suffix {
         const char32_t* english;
@@ -87,7 +146,9 @@ bool Prefix_Word(const HyphenWord& h, TextView prefix, TextView before, TextView
     Hyphen_Plain_Lookup(Mid(LookupWord, static_cast<long>(prefix.size()) + 1));
     PreferNoun = 0;
     if (LookupFound > 0) {
-        T(0) = Text(before) + T(0) + Text(after);
+        T(0) = Ends_With(before, U"-")
+                   ? Finnish_Prefixed(before.substr(0, before.size() - 1), T(0)) + Text(after)
+                   : Text(before) + T(0) + Text(after);
         return true;
     }
     LookupWord = LCase(h.Written);

@@ -134,7 +134,14 @@ void Lay_Sentences(long last, bool translated) {
         if (!sentence.empty()) {
             size_t p = Find_Text(layout, sentence, g_layout.from);
             if (p != Text::npos) {
-                g_layout.result.append(layout, g_layout.from, p - g_layout.from);
+                // A quotation mark that the last translation closes with
+                // already (the opening one of the text, which the run puts
+                // after the first sentence) is not written twice.
+                size_t gap = g_layout.from;
+                if (gap < p && (layout[gap] == U'"' || layout[gap] == U'\u201D') &&
+                    !g_layout.result.empty() && g_layout.result.back() == layout[gap])
+                    ++gap;
+                g_layout.result.append(layout, gap, p - gap);
                 g_layout.result += Laid_In_Translation(i, translated, split_form);
                 g_layout.from = p + sentence.size();
             }

@@ -88,17 +88,26 @@ bool Unmark_Dots_Before_Small_Letters(Text& text) {
 
 // Characters that join two words without a blank would make one token of
 // them, and the word-form rules would cut the token as one word: a control
-// character (a tab, a form feed) becomes a blank, and a dash written without
+// character (a tab, a form feed) becomes a blank, a dash written without
 // blanks between two words (an em dash, or two or more hyphens for one)
-// becomes a dash with a blank on each side.
+// becomes a dash with a blank on each side, and so does an ellipsis of three
+// dots or more between two words ("dam...for").
 void Separate_Glued_Words(Text& text) {
     auto is_glued_control = [](Char c) { return c < U' ' && c != U'\r' && c != U'\n'; };
-    auto dash_length = [&text](size_t i) -> size_t {
-        if (text[i] == U'\u2014') return 1;
+    auto run_length = [&text](size_t i, Char c) {
         size_t n = 0;
-        while (i + n < text.size() && text[i + n] == U'-')
+        while (i + n < text.size() && text[i + n] == c)
             ++n;
+        return n;
+    };
+    auto dash_length = [&](size_t i) -> size_t {
+        if (text[i] == U'\u2014') return 1;
+        const size_t n = run_length(i, U'-');
         return n >= 2 ? n : 0;
+    };
+    auto ellipsis_length = [&](size_t i) -> size_t {
+        const size_t n = run_length(i, U'.');
+        return n >= 3 ? n : 0;
     };
     auto joins_words = [&text](size_t i, size_t n) {
         return i > 0 && i + n < text.size() && (Is_Letter(text[i - 1]) || Is_Digit(text[i - 1])) &&
@@ -107,9 +116,11 @@ void Separate_Glued_Words(Text& text) {
     bool any = false;
     for (size_t i = 0; i < text.size() && !any; ++i) {
         const size_t n = text[i] == U'-' || text[i] == U'\u2014' ? dash_length(i) : 0;
-        any = is_glued_control(text[i]) || (n > 0 && joins_words(i, n));
-        // A run of hyphens is read once.
+        const size_t dots = text[i] == U'.' ? ellipsis_length(i) : 0;
+        any = is_glued_control(text[i]) || (n > 0 && joins_words(i, n)) || (dots > 0 && joins_words(i, dots));
+        // A run of hyphens or dots is read once.
         if (n > 1) i += n - 1;
+        if (dots > 1) i += dots - 1;
     }
     if (!any) return;
     Text out;
@@ -130,6 +141,15 @@ void Separate_Glued_Words(Text& text) {
         if (n > 1) {
             out.append(n, U'-');
             i += n - 1;
+            continue;
+        }
+        const size_t dots = c == U'.' ? ellipsis_length(i) : 0;
+        if (dots > 0) {
+            const bool glued = joins_words(i, dots);
+            if (glued) out += U' ';
+            out.append(text, i, dots);
+            if (glued) out += U' ';
+            i += dots - 1;
             continue;
         }
         out += c;
@@ -274,6 +294,28 @@ void Mark_Sentence_Ends(Text& text) {
     text = std::move(out);
 }
 
+bool Is_Closing_Mark(Char c) {
+    return c == U'"' || c == U'\u201D' || c == U'\u2019' || c == U'\'' || c == U')' || c == U']';
+}
+
+// The quotation marks and brackets that close a question or an exclamation
+// ("Miksi?" hän kysyi, (miksi?), sanoi) stand after its mark, at the head of
+// the next piece, with a comma or a semicolon after them. Before a blank they
+// are left out of the next sentence, so that they stay in the text between the
+// two sentences with the blank after them, not glued to the next translation
+// ("Miksi?"Hän). A sentence that then begins with a small letter goes on from
+// the quotation ("hän kysyi") and keeps its small letter.
+void Leave_Closing_Quotes(TextView marked, size_t& from, size_t end, long& goes_on) {
+    size_t after = from;
+    while (after < end && Is_Closing_Mark(marked[after]))
+        ++after;
+    if (after > from && after < end && (marked[after] == U',' || marked[after] == U';')) ++after;
+    if (after == from || after >= end || marked[after] != U' ') return;
+    from = after;
+    const size_t first = marked.find_first_not_of(U' ', after);
+    if (first < end && Is_Letter(marked[first]) && LCase_Char(marked[first]) == marked[first]) goes_on = 1;
+}
+
 }  // namespace
 
 void Split_Sentences() {
@@ -327,6 +369,8 @@ void Split_Sentences() {
         if (from < end && marked[from] == kGoesOn) {
             SentenceGoesOn[index] = 1;
             ++from;
+        } else if (from >= 3 && (marked[from - 3] == U'?' || marked[from - 3] == U'!')) {
+            Leave_Closing_Quotes(marked, from, end, SentenceGoesOn[index]);
         }
         SourceSentenceStarts[index] = static_cast<long>(from) + PieceStartInPane;
         SourceSentences[index++] = marked.substr(from, end - from);

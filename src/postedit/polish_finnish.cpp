@@ -67,6 +67,7 @@ constexpr Replacement_Row Finnish_Rows[] = {
     {U" eun ", U" eu:n "},
     {U" of ", U"  "},
     {U" näkin ", U" näin "},
+    {U"-year-old", U"-vuotias"},
     {U"year-old", U"vuotta vanha"},
     {U" ienin ", U" ien "},
     {U" Meistä", U" US:sta"},

@@ -374,9 +374,15 @@ void Apply_Final_Token_Rules() {
     listed = ask();
 
     // English source: "%" is "per cent", a detached "'s" rejoins its word.
-    if (Ends_With(*token, U"%") && Source_Is_English()) {
-        Split_At_End(1, U"per cent");
-        listed = ask();
+    // A closing bracket still on the token ("66%)") goes with the words, to
+    // come off them as it comes off any word.
+    if (Source_Is_English() && token->find(U'%') != Text::npos) {
+        const size_t sign = token->find_last_not_of(U")]");
+        if (sign != Text::npos && (*token)[sign] == U'%' && (sign > 0 || sign + 1 == token->size())) {
+            const long closing = static_cast<long>(token->size() - sign - 1);
+            Split_At_End(closing + 1, U"per cent" + Right(*token, closing));
+            listed = ask();
+        }
     }
     if (token->size() == 2 && Is_Detached_Possessive()) {
         Drop_Token();

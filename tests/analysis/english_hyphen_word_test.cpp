@@ -18,7 +18,7 @@ TEST_F(EnglishHyphenWordTest, PrefixesSuffixesAndTwoWordSplits) {
                   {U"the| |non-state", 3, U"", U"[ei-valtio] c1 s3 found"},
                   // A number and a measure noun: the number and the noun's genitive.
                   {U"a| |5-car", 3, U"", U"[5 auton] c1 s3 found"},
-                  {U"the| |pre-war", 3, U"", U"[esi-sota] c1 s3 found"},
+                  {U"the| |pre-war", 3, U"", U"[esisota] c1 s3 found"},
                   {U"the| |state-run", 3, U"", U"[valtio johtama] c5 s3 found"},
                   {U"the| |pro-government", 3, U"", U"[kannattava hallitus] c1 s3 found"},
                   {U"the| |counter-attack", 3, U"", U"[vasta hyökkäys] c1 s3 found"},
@@ -32,8 +32,8 @@ TEST_F(EnglishHyphenWordTest, PrefixesSuffixesAndTwoWordSplits) {
                   {U"the| |state-founded", 3, U"", U"[valtio-perustettu] c5 s3 found rule2"},
                   {U"the| |work-related", 3, U"", U"[työ-liittyvä] c5 s3 found"},
                   {U"the| |co-founder", 3, U"", U"[yhteis-perustaja] c1 s3 found"},
-                  {U"the| |anti-war", 3, U"", U"[anti-sota] c1 s3 found"},
-                  {U"the| |ultra-light", 3, U"", U"[huippu-kevyt] c5 s3 found"},
+                  {U"the| |anti-war", 3, U"", U"[antisota] c1 s3 found"},
+                  {U"the| |ultra-light", 3, U"", U"[huippukevyt] c5 s3 found"},
                   {U"the| |inter-state", 3, U"", U"[valtio kesken] c1 s3 found"},
               });
 }

@@ -47,6 +47,32 @@ TEST(SentenceSplitting, SplitsAtSentenceEnds) {
         EXPECT_EQ(Split(c.working), c.sentences) << To_Utf8(c.working);
 }
 
+TEST(SentenceSplitting, MarksClosingAQuestionStayBetweenSentences) {
+    // The quotation marks and brackets after a question or an exclamation
+    // belong to neither sentence: the layout keeps them with the blank after
+    // them. A sentence that then starts in small letters goes on ("+").
+    struct Case {
+        Text working;
+        std::vector<Text> sentences;
+    };
+    const Case cases[] = {
+        {U"\"Onko se auki?\" kysyi mies.@@", {U"\"Onko se auki?", U"+ kysyi mies.", U""}},
+        {U"\"Seis!\" Mies lähti.@@", {U"\"Seis!", U" Mies lähti.", U""}},
+        {U"Hän (miksi?), sanoi.@@", {U"Hän (miksi?", U"+ sanoi.", U""}},
+        {U"Miksi \u201Dnyt?\u201D ja miten.@@", {U"Miksi \u201Dnyt?", U"+ ja miten.", U""}},
+        // No blank after the marks: they stay at the head of the sentence.
+        {U"Mitä?\"Ei.@@", {U"Mitä?", U"\"Ei.", U""}},
+        {U"Mitä? Ei.@@", {U"Mitä?", U" Ei.", U""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Text> marked;
+        long i = 0;
+        for (const Text& sentence : Split(c.working))
+            marked.push_back((SentenceGoesOn[i++] > 0 ? U"+" : U"") + sentence);
+        EXPECT_EQ(marked, c.sentences) << To_Utf8(c.working);
+    }
+}
+
 TEST(SentenceSplitting, MarksAndTheLayoutCopy) {
     // Dashes between digits and the plural possessive are marked in both the
     // sentences and the layout copy.

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "dictionary/index_directory.h"
-#include "runtime/fast_find.h"
 #include "enfi/declension/finnish_ending_index.h"
 #include "enfi/declension/finnish_ending_rows.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_tables.h"
+#include "runtime/fast_find.h"
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -28,6 +28,7 @@ namespace quorva {
 SafeArray<Text> FinnishEndings(10);
 long EndingCut = 0;
 bool EndingsOfPlural = false;
+bool EndingsOfUninflectedWord = false;
 
 // The classes that the Finnish dictionary gives `word` (lower case) as a
 // headword, one digit each in the order of its index line ("1", "13", "9");
@@ -202,6 +203,7 @@ bool Listed_Exit(long mode, Text& word, bool& writeBack) {
     if (mode == 1 && length >= 5 && InList(Right(word, 5), U" vasti västi ")) {
         Fill_Slots(1, 9, Right(word, 4));
         EndingCut = 4;
+        EndingsOfUninflectedWord = true;
         return true;
     }
     if (mode == 1 && Ends_With(word, U"ärkeä")) return whole(kTarkeaForms, 4);
@@ -334,6 +336,7 @@ void Clear_Table() {
         FinnishEndings.Clear();
     EndingCut = 0;
     EndingsOfPlural = false;
+    EndingsOfUninflectedWord = false;
 }
 
 // A capitalised name that ends in a consonant and that the source sentence
@@ -399,7 +402,8 @@ void Weaken_Plural_Stem() {
     while (p < strong.size() && p < weak.size() && strong[p] == weak[p])
         ++p;
     size_t q = 0;
-    while (q < strong.size() - p && q < weak.size() - p && strong[strong.size() - 1 - q] == weak[weak.size() - 1 - q])
+    while (q < strong.size() - p && q < weak.size() - p &&
+           strong[strong.size() - 1 - q] == weak[weak.size() - 1 - q])
         ++q;
     const Text x = strong.substr(p, strong.size() - p - q);
     const Text y = weak.substr(p, weak.size() - p - q);
@@ -503,7 +507,8 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
         Clear_Table();
         Paradigm_Table(base, lowerBase);
         const long kept = Len(base) - EndingCut;
-        if (FinnishEndings[3].empty() || kept < 0 || Left(lowerBase, kept) + FinnishEndings[3] != lower) continue;
+        if (FinnishEndings[3].empty() || kept < 0 || Left(lowerBase, kept) + FinnishEndings[3] != lower)
+            continue;
         const bool known = Finnish_Headword(lowerBase);
         if (chosenKept >= 0 && !known) continue;
         for (long k = 0; k <= kTableTop; ++k)
@@ -613,6 +618,40 @@ bool Caritive_After_Preposition(const Text& word) {
     return (Ends_With(word, U"ton") || Ends_With(word, U"tön")) && (CodesEnd(U"90") || CodesEnd(U"91"));
 }
 
+// A number with a metric unit of length glued to it ("200m", "10km") is
+// declined as the number and the unit's Finnish noun: 200 metrillä, 10
+// kilometrin. The table keeps the number and puts the noun's forms, a blank
+// before them, in place of the unit's letters; the nouns are all of front
+// vowels, as the ending's harmony by the written word's letters takes them.
+bool Metric_Length_Table(const Text& word) {
+    static constexpr TextView kUnits[][2] = {
+        {U"km", U"kilometri"},
+        {U"cm", U"senttimetri"},
+        {U"mm", U"millimetri"},
+        {U"m", U"metri"},
+    };
+    const long blank = InStrRev(word, U" ");
+    const Text last = LCase(Mid(word, blank + 1));
+    size_t digits = 0;
+    while (digits < last.size() && (Is_Digit(last[digits]) || (digits > 0 && last[digits] == U',')))
+        ++digits;
+    if (digits == 0 || !Is_Digit(last[digits - 1])) return false;
+    const TextView unit = TextView(last).substr(digits);
+    for (const auto& row : kUnits) {
+        if (unit != row[0]) continue;
+        const Text noun(row[1]);
+        Paradigm_Table(noun, noun);
+        const long kept = Len(noun) - EndingCut;
+        if (kept < 0) return false;
+        const Text head = U" " + Left(noun, kept);
+        for (long k = 1; k <= 9; ++k)
+            FinnishEndings[k] = head + FinnishEndings[k];
+        EndingCut = static_cast<long>(unit.size());
+        return true;
+    }
+    return false;
+}
+
 // The table of `word` after the early exits that read the current target
 // word. True when the current target word is to be given back its text.
 bool Compute_Finnish_Endings(long mode, Text& word) {
@@ -644,6 +683,7 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
     if (InList(word, kIndeclinableWords) || Ends_With(word, U" Drive")) {
         Fill_Slots(1, 9, Right(word, 2));
         EndingCut = 2;
+        EndingsOfUninflectedWord = true;
         return true;
     }
 
@@ -654,6 +694,8 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
     if (LCase(word) == U"joka") word = U"jokainen";
     if (LCase(word) == U"vaatteet") word = U"vaate";
     if (Ends_With(word, U" lisää")) word = Left(word, Len(word) - 1);
+
+    if (mode == 1 && Metric_Length_Table(word)) return true;
 
     bool exitWritesBack = true;
     if (Listed_Exit(mode, word, exitWritesBack)) return exitWritesBack;
@@ -669,6 +711,7 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
     if (Takes_No_Case_Ending(lower)) {
         Fill_Slots(1, 9, Right(word, 2));
         EndingCut = 2;
+        EndingsOfUninflectedWord = true;
         return true;
     }
     // Words before the last ("uusia housut") leave the table to it.
@@ -692,6 +735,7 @@ struct RememberedEndings {
     std::array<Text, kTableTop + 1> slots;
     long cut = 0;
     bool plural = false;
+    bool uninflected = false;
     Text wordAfter;
     bool writesBack = false;
 };
@@ -761,7 +805,10 @@ void Get_Finnish_Endings(long mode, Text& word) {
         // The relative pronoun has a paradigm of its own, which a case ending
         // builds on (jolla, josta, joissa), not the noun endings of its
         // letters ("jokalla").
-        if (mode == 1 && (word == U"joka" || word == U"jotka")) Fill_Relative_Pronoun_Forms(word);
+        if (mode == 1 && (word == U"joka" || word == U"jotka"))
+            Fill_Relative_Pronoun_Forms(word);
+        else
+            EndingsOfUninflectedWord = true;
         return;
     }
 
@@ -786,6 +833,7 @@ void Get_Finnish_Endings(long mode, Text& word) {
             FinnishEndings[k] = known.slots[k];
         EndingCut = known.cut;
         EndingsOfPlural = known.plural;
+        EndingsOfUninflectedWord = known.uninflected;
         word = known.wordAfter;
         if (known.writesBack) TargetWords[TargetIndex] = savedTarget;
         return;
@@ -797,6 +845,7 @@ void Get_Finnish_Endings(long mode, Text& word) {
         made.slots[k] = FinnishEndings[k];
     made.cut = EndingCut;
     made.plural = EndingsOfPlural;
+    made.uninflected = EndingsOfUninflectedWord;
     made.wordAfter = word;
     made.writesBack = writesBack;
     if (writesBack) TargetWords[TargetIndex] = savedTarget;
@@ -897,14 +946,18 @@ bool Finnish_Form(const Text& word, long k, Text& form) {
     // An ending that replaces the whole word ("Oulu": "oulun", "Rio") keeps
     // the word's capital. Read before `form` is written: the caller may pass
     // the same text as `word` and `form`.
-    const bool capital_lost = EndingCut == Len(word) && !word.empty() && Left(word, 1) != LCase(Left(word, 1));
+    const bool capital_lost =
+        EndingCut == Len(word) && !word.empty() && Left(word, 1) != LCase(Left(word, 1));
     form = Left(word, Len(word) - EndingCut) + FinnishEndings[k];
     if (capital_lost && !form.empty()) form = UCase(Left(form, 1)) + Mid(form, 2);
     return true;
 }
 
 bool Possessive_Stem(const Text& word, Text& stem) {
-    if (EndingCut > Len(word)) return false;
+    if (EndingCut > Len(word) || EndingsOfUninflectedWord) return false;
+    if (TargetWords.In_Range(TargetIndex) && word == TargetWords[TargetIndex] && !word.empty() &&
+        word == LCase(word) && word == LCase(SourceWord) && Finnish_Headword_Classes(word).empty())
+        return false;
     // A nominative plural loses its "t" (silmälasit: silmälasinsa).
     if (EndingsOfPlural && Ends_With(word, U"t")) {
         stem = Left(word, Len(word) - 1);

@@ -27,6 +27,10 @@ extern long EndingCut;
 // The last table is that of a nominative plural ("ohjeet", "Yhdysvallat"):
 // every slot holds a plural form, and the word takes no ending of its own.
 extern bool EndingsOfPlural;
+// The last table is that of a word that takes no ending of its own
+// ("viimeksi", "uudestaan", "paljon"): every slot gives the word as it is, and
+// no possessive suffix goes on it either.
+extern bool EndingsOfUninflectedWord;
 
 // Fills FinnishEndings and EndingCut for `word` in `mode` (1 declension,
 // 2 verb forms; any other mode stops after the early exits). The word may be
@@ -80,7 +84,9 @@ bool Last_Harmony_Vowel_Back(const Text& word);
 bool Finnish_Form(const Text& word, long k, Text& form);
 
 // The stem that a possessive suffix takes on the word in the nominative, by
-// the current table (mode 1): the strong stem of the illative singular where
+// the current table (mode 1); none for a word that takes no ending, nor for
+// the current word where it is the English source word left as written in
+// small letters ("headspace"), which no Finnish suffix fits: the strong stem of the illative singular where
 // the table has one (äiti: äitini, koti: kotini, käsi: käteni), else form 5.
 // The nominative plural takes the same stem ("minun äitini"), and a word the
 // table declines as a nominative plural its own less "t" (silmälasinsa,

@@ -135,6 +135,20 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
         ending.clear();
         FinnishEndings[Stem_Slot()].clear();
     }
+    // A genitive attribute that its table leaves as it is ("keski-iän")
+    // takes no ending of its own: the noun after it carries the case
+    // (keski-iän haikeudella), and a case ending after its genitive would
+    // make no word ("keski-iänllä"). Standing alone it is the noun, whose
+    // genitive is its stem and "n": the ending replaces the "n" (keski-iällä).
+    if (WordClass == 5 && Ends_With(T(0), U"n") && !Ends_With(T(0), U"nen") && FinnishEndings[1].empty() &&
+        phrase.SavedCut == 0) {
+        if (Phrase_Ends_Here()) {
+            phrase.SavedCut = 1;
+        } else {
+            ending.clear();
+            FinnishEndings[Stem_Slot()].clear();
+        }
+    }
     EndingCut = phrase.SavedCut;
     phrase.PrevAllative.clear();
 

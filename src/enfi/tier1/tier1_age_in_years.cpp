@@ -15,7 +15,21 @@ constexpr const char32_t* kAgeCountWords =
 }  // namespace
 
 bool Tier1_Age_In_Years() {
-    if (LCase(SourceWord) != U"old" || SourceIndex < 5 || S(-1) != U" " || S(-3) != U" ") return false;
+    if (LCase(SourceWord) != U"old" || SourceIndex < 3 || S(-1) != U" ") return false;
+    // A count in digits and its unit written as one word ("25-years old")
+    // stand in one slot ("25-vuosi").
+    const Text hyphened = LCase(S(-2));
+    const long hyphen = InStr(hyphened, U"-");
+    if (hyphen > 1 && InList(Mid(hyphened, hyphen + 1), U" year years ") &&
+        Ends_In_Digit(Left(hyphened, hyphen - 1)) && Val(Left(hyphened, hyphen - 1)) > 0) {
+        const Text count = Left(hyphened, hyphen - 1);
+        if (TargetIndex <= 2 || !Starts_With(Trim(T(-2)), count + U"-vuo")) return false;
+        Merge_Back(2, count + U"-vuotias");
+        if (Len(ClassCodes) >= TargetIndex) Drop_Code_Chars(Len(ClassCodes) - TargetIndex + 1);
+        WordClass = 5;
+        return Complete(U"05");
+    }
+    if (SourceIndex < 5 || S(-3) != U" ") return false;
     const Text unit = LCase(S(-2));
     const Text& count = S(-4);
     if (!InList(unit, U" year years ")) return false;

@@ -1,8 +1,9 @@
 // Whole English sentences through the headless main window with the built
 // dictionary: an adjective agrees with the plural noun after it, the case
 // ending of a possessed noun and of a counted noun takes that noun's own
-// vowels, a count with its noun is declined as a word, not after a colon, and
-// a verb given for a noun is declined as its verbal noun.
+// vowels, a count with its noun is declined as a word, not after a colon, a
+// verb given for a noun is declined as its verbal noun, and a word that takes
+// no ending takes no possessive suffix either.
 #include <gtest/gtest.h>
 
 #include "common/built_dictionary_test.h"
@@ -37,6 +38,20 @@ TEST_F(AgreementAndCaseForms, AnAdjectiveTakesTheNumberOfItsPluralNoun) {
             {U"The big houses are old.", U"Isot talot ovat vanhoja", U"talojat"},
             {U"We know that the big houses are old.", U"isot talot ovat", U"iso taloja"},
             {U"Big dogs were here.", U"Isot koirat olivat", U"koiria"},
+        },
+        true);
+}
+
+// A possessive suffix goes on no word that takes no ending, nor on an
+// English word that the sentence leaves as written; a noun takes it as ever.
+TEST_F(AgreementAndCaseForms, NoPossessiveSuffixOnAWordThatTakesNone) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He lifted the bar with his last try.", U"hänen ", U"viimeksinsa"},
+            {U"It is a quick way to fill your headspace.", U"sinun ", U"headspacesi"},
+            {U"We lost our money.", U"rahamme", U"meidän raha "},
+            {U"He sold his house.", U"talonsa", U"hänen talo."},
         },
         true);
 }
