@@ -67,5 +67,8 @@ bool Tier1_Prepositional_Phrases_Possessives_And_Relatives();
 // "leave" with no object after it is "lähteä", not "jättää": the sense of a
 // verb whose English word is said with and without an object.
 void Verb_Sense_Without_Object();
+// "live" before a place is "asua", not "elää": the sense of a verb whose
+// English word also says where someone is.
+void Verb_Sense_Before_Place();
 
 }  // namespace quorva

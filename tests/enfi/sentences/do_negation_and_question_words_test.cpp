@@ -155,5 +155,21 @@ TEST_F(DoNegationAndQuestionWords, WeatherVerbsHaveNoSubjectAndLeaveHasTwoSenses
         true);
 }
 
+// "live" where a place or the people one lives with follow is "asua"; of
+// being alive, and before a state ("in hope"), it stays "elää".
+TEST_F(DoNegationAndQuestionWords, LiveSomewhereIsAsua) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I live in Helsinki.", U"asun Helsingissä.", U"elän"},
+            {U"They live in a small house.", U"asuvat", U"elävät"},
+            {U"She lived with her parents.", U"asui", U"eli"},
+            {U"We live here.", U"asumme", U"elämme"},
+            {U"We live in hope.", U"elämme", U"asumme"},
+            {U"He lived to ninety.", U"eli", U"asui"},
+        },
+        true);
+}
+
 }  // namespace
 }  // namespace quorva
