@@ -70,5 +70,7 @@ void Verb_Sense_Without_Object();
 // "live" before a place is "asua", not "elää": the sense of a verb whose
 // English word also says where someone is.
 void Verb_Sense_Before_Place();
+// "a party" is a celebration ("juhla"), not a political party.
+void Party_As_Celebration();
 
 }  // namespace quorva

@@ -171,5 +171,19 @@ TEST_F(DoNegationAndQuestionWords, LiveSomewhereIsAsua) {
         true);
 }
 
+// "a party" is a celebration; "the party" stays "puolue", and a party to
+// something is no celebration.
+TEST_F(DoNegationAndQuestionWords, APartyIsACelebration) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"We had a party.", U"juhla", U"puolue"},
+            {U"She gave a party for him.", U"juhlan", U"puolue"},
+            {U"The party won the election.", U"Puolue voitti", U"juhl"},
+            {U"He is a party to the agreement.", U"sopimu", U"juhl"},
+        },
+        true);
+}
+
 }  // namespace
 }  // namespace quorva
