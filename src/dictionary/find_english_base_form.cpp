@@ -48,7 +48,9 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
     Load_Index_Block(LookupStem);
 
     // -ing forms: the verb itself, then its base with a dropped "e", a "y"
-    // or a doubled consonant.
+    // or a doubled consonant. A stem that ends in a doubled consonant and is
+    // no word itself (runn-, stopp-) is the verb of the single one before
+    // any word in "-e" or "-y" of its letters (running: run, not runny).
     if (wanted == U":3"sv && Ends_With(w, U"ing") && LookupFound == 0) {
         Look_Up_Word(0, U"");
         if (LookupFound > 0) {
@@ -56,6 +58,11 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
             Take_Back_Hit();
         }
         if (LookupFound == 0) Search_Block(Less(w, 3));
+        const TextView stem = Less(w, 3);
+        const size_t n = stem.size();
+        if (LookupFound == 0 && n > 2 && stem[n - 1] == stem[n - 2] &&
+            TextView(U"aeiouy").find(stem[n - 1]) == TextView::npos)
+            Search_Block(Less(w, 4));
         if (LookupFound == 0) Search_Block(w, 3, U"e");
         if (LookupFound == 0) Search_Block(w, 3, U"y");
         if (LookupFound == 0) Search_Block(Less(w, 4));

@@ -253,7 +253,8 @@ void Look_Up_Word_Sequence(long& result) {
             continued += U' ';
             if (!Block_Contains(IndexBlock[1], continued)) break;
         }
-        if (LookupFound > 0 && !Owner_Phrase_Goes_On(LookupWord, p) && !Subject_Phrase_Goes_On(LookupWord, p))
+        if (LookupFound > 0 && !Owner_Phrase_Goes_On(LookupWord, p) &&
+            !Subject_Phrase_Goes_On(LookupWord, p) && !Drop_Set_Phrase_After_Subject())
             best.Remember(p);
     }
 

@@ -66,6 +66,10 @@ void Look_Up_Longest_Phrase(long& result);
 // because it opens the clause of a question that the question rules build
 // ("Do you know": Tiedätkö, "Will I see you": Näenkö sinut).
 bool Opens_English_Question_Clause();
+// A set phrase of the dictionary that is no verb ("see you": nähdään) just
+// found right after a subject pronoun, where its first word is the verb:
+// its hit is taken back (true) and the word read on its own.
+bool Drop_Set_Phrase_After_Subject();
 void Look_Up_Word_Sequence(long& result);
 
 // ---- English article -------------------------------------------------------

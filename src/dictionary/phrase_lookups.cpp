@@ -5,6 +5,7 @@
 #include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
 #include "runtime/yield.h"
+#include "sentence/lookup_state.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
@@ -47,6 +48,28 @@ bool Opens_English_Question_Clause() {
            InList(LCase(SourceWords[3]), U" i you we they he she it ") && object_pronoun_next;
 }
 
+// An English phrase of a verb and its object pronoun that the dictionary
+// holds as a word of its own, not as a verb ("see you": nähdään, "thank
+// you": kiitos), is that set phrase only
+// where no subject pronoun stands before it: after one its first word is the
+// subject's verb ("I see you": minä näen sinut), which the rules build. The
+// hit is taken back out of its slot and the word is looked up on its own.
+bool Drop_Set_Phrase_After_Subject() {
+    if (!EnFi() || LookupFound == 0 || WordClass != 9 || SourceIndex < 3) return false;
+    if (SourceWords[SourceIndex - 1] != U" "sv) return false;
+    // Only a verb with its object pronoun: "do not" and "in front of" after
+    // a pronoun stay whole.
+    const size_t blank = LookupWord.rfind(U' ');
+    if (blank == Text::npos || !InList(LookupWord.substr(blank + 1), U" you me us him her them it "))
+        return false;
+    Text before;
+    Lower_Into(before, SourceWords[SourceIndex - 2]);
+    if (!InList(before, U" i you we they he she ")) return false;
+    TargetIndex -= 1;
+    LookupFound = 0;
+    return true;
+}
+
 void Look_Up_Phrase(long& result) {
     result = 0;
     // Tries of five, four, three and two words: the blank before the try's
@@ -68,7 +91,7 @@ void Look_Up_Phrase(long& result) {
                 LookupWord += LCase_Char(c);
         }
         Look_Up_Word(0, U"");
-        if (LookupFound > 0) {
+        if (LookupFound > 0 && !Drop_Set_Phrase_After_Subject()) {
             SourceIndex += 2 * attempt.words;
             result = 2;
             return;
@@ -97,6 +120,12 @@ void Look_Up_Longest_Phrase(long& result) {
     long p = SourceIndex;
     LongestHit best;
     const Text own_translation = TargetWords[TargetIndex];
+    // What the word's own hit left, for the word to stand as it was found
+    // when a set phrase found after it was dropped.
+    const Text own_headword = Headword, own_hit_headword = HitHeadword, own_entry = WordEntry,
+               own_last_entry = LastEntryCopy;
+    const long own_class = WordClass;
+    bool dropped = false;
     LookupFound = 0;
 
     for (;;) {
@@ -107,7 +136,10 @@ void Look_Up_Longest_Phrase(long& result) {
         const Text& token = SourceWords[p];
         Append_Key_Word(LookupWord, token);
         Look_Up_Word(0, U"");
-        if (LookupFound > 0) best.Remember(p);
+        if (LookupFound > 0 && Drop_Set_Phrase_After_Subject())
+            dropped = true;
+        else if (LookupFound > 0)
+            best.Remember(p);
     }
 
     if (best.Any()) {
@@ -118,6 +150,13 @@ void Look_Up_Longest_Phrase(long& result) {
         if (TargetIndex > 3 && Trim(TargetWords[TargetIndex - 3]).empty())
             TargetWords[TargetIndex - 3] = U" ";
         return;
+    }
+    if (dropped) {
+        Headword = own_headword;
+        HitHeadword = own_hit_headword;
+        WordEntry = own_entry;
+        LastEntryCopy = own_last_entry;
+        WordClass = own_class;
     }
     if (!word_has_slot) return;
     TargetWords[TargetIndex] = own_translation;

@@ -60,6 +60,21 @@ TEST(DictionarySentences, AgentNounsOfVerbsWithoutEntries) {
         Check(c);
 }
 
+// An English word that neither dictionary translates reads as the Finnish
+// word of its WordNet synonyms, in its own number and tense; a noun that
+// the data gives no verb reading takes its synonyms' verb.
+TEST(DictionarySentences, WordsWithoutEntriesReadAsTheirSynonyms) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"The car swerved.", true, "Auto poikkesi", "swerve"},
+        {"The combatants left.", true, "Taistelijat", "ombatant"},
+        {"The holidaymakers left.", true, "Turistit", "olidaymaker"},
+        {"The plan outraged them.", true, "järkytti", "outrage"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
 TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {

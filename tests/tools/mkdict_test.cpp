@@ -961,6 +961,44 @@ TEST_F(MkdictBuild, AgentNounsOfVerbsWithoutEntries) {
     EXPECT_EQ(en.count("petter"), 0u);
 }
 
+// An English word that neither dictionary translates in a class WordNet
+// knows it in takes the Finnish words of the other words of its main sense,
+// the one that most of them share first; a noun with a line of its own gets
+// the verb reading it lacks, and an English word form (reported) and a word
+// without a translated synonym get nothing.
+TEST_F(MkdictBuild, WordsFromTheirWordNetSynonyms) {
+    Sources s = sources_;
+    s.finnish_spelling = [](TextView) { return true; };
+    auto entry = [](const char32_t* head, const char32_t* pos, std::vector<Text> translations) {
+        return DictEntry{head, pos, {DictSense{std::move(translations), {U"gloss"}}}};
+    };
+    s.eng_fin.push_back(entry(U"veer", U"v", {U"kaartaa", U"kääntyä"}));
+    s.eng_fin.push_back(entry(U"sheer", U"v", {U"kääntyä"}));
+    s.eng_fin.push_back(entry(U"feature", U"n", {U"piirre"}));
+    s.eng_fin.push_back(entry(U"star", U"v", {U"esiintyä"}));
+    s.eng_fin.push_back(entry(U"report", U"v", {U"raportoida"}));
+    s.eng_fin.push_back(entry(U"alleged", U"adj", {U"väitetty"}));
+    WordNet& wn = s.wordnet;
+    auto synset = [&](const std::string& key, std::vector<Text> words) {
+        WordNetSynset set;
+        set.words = words;
+        wn.synsets[key] = set;
+        for (const Text& w : words)
+            wn.senses[key[0]][w].push_back(key);
+    };
+    synset("v00000101", {U"swerve", U"veer", U"sheer"});
+    synset("v00000102", {U"feature", U"star"});
+    synset("a00000103", {U"reported", U"alleged"});
+    synset("v00000104", {U"cordon", U"cordon off"});
+    wn.counts[U"feature"] = {0, 3, 2, 0, 0};
+    Built built = Build_Dictionary(s);
+    auto en = Lines(built.english_db, built.finnish_wds);
+    EXPECT_EQ(en["swerve"], (std::vector<std::string>{"3:kääntyä/kaartaa"}));
+    EXPECT_EQ(en["feature"], (std::vector<std::string>{"1:piirre", "3:esiintyä"}));
+    EXPECT_EQ(en.count("reported"), 0u);
+    EXPECT_EQ(en.count("cordon"), 0u);
+}
+
 TEST(MkdictAgentNouns, FinnishAgentNounsOfEachVerbType) {
     const std::pair<const char32_t*, std::vector<Text>> cases[] = {
         {U"kirjoittaa", {U"kirjoittaja"}},

@@ -104,6 +104,10 @@ TEST(VerbFormsAndMainSenses, MainSensesOfCommonHomographsBothWays) {
         {"We want peace.", "haluamme", "tahdomme"},
         {"The bag weighs ten kilos.", "painaa", "punnitsee"},
         {"The report shows a decline.", "näyttää", "näkyy"},
+        // A progressive of a doubled consonant is its verb, not an
+        // adjective in -y or -e of the same letters (runny, programme).
+        {"The dog is running.", "Koira juoksee", "jatkuva"},
+        {"He is programming.", "Hän ohjelmoi", "ohjelmisto"},
     };
     for (const Case& c : english)
         quorva::testing_support::Expect_Translation(c, true);

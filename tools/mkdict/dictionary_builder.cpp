@@ -320,11 +320,12 @@ class Builder {
     std::unordered_map<Text, double> finnish_lemma_cache_;
     std::vector<Line> finnish_lines_, english_lines_;
     int finnish_genitives_ = 0, finnish_genitive_plurals_ = 0, english_past_ = 0, english_participles_ = 0,
-        english_merged_forms_ = 0, dropped_shadowing_names_ = 0, dropped_name_pairs_ = 0, dropped_verb_phrases_ = 0,
-        dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
-        inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
-        stem_reordered_ = 0, dropped_case_forms_ = 0, degree_lines_ = 0, degree_fronted_ = 0;
-    int english_agent_nouns_ = 0, british_spellings_ = 0;
+        english_merged_forms_ = 0, dropped_shadowing_names_ = 0, dropped_name_pairs_ = 0,
+        dropped_verb_phrases_ = 0, dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0,
+        degree_reordered_ = 0, inflected_lines_ = 0, inflected_reordered_ = 0, plural_lines_ = 0,
+        plural_reordered_ = 0, stem_lines_ = 0, stem_reordered_ = 0, dropped_case_forms_ = 0,
+        degree_lines_ = 0, degree_fronted_ = 0;
+    int english_agent_nouns_ = 0, british_spellings_ = 0, synonym_lines_ = 0, synonym_verb_groups_ = 0;
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
@@ -372,6 +373,7 @@ class Builder {
     std::vector<Line> Make_Lines(const Graph& graph, Language source);
     void Add_English_Verb_Forms();
     void Add_English_Agent_Nouns();
+    void Add_English_Words_From_Synonyms();
     void Add_British_Spellings();
     void Add_Finnish_Genitives();
     void Add_Finnish_Names();
@@ -998,7 +1000,7 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             // an infinitive ("I forgot it": Minä unn). Such translations go;
             // a group left with none goes, and the words are then read one
             // by one. A phrase with its subject keeps its form ("i am": olen).
-            static const std::set<Text> subjects{U"i",  U"we", U"you",  U"he",
+            static const std::set<Text> subjects{U"i",   U"we", U"you",  U"he",
                                                  U"she", U"it", U"they", U"there"};
             const bool subjectless =
                 head.find(U' ') != Text::npos && !subjects.count(head.substr(0, head.find(U' ')));
@@ -1468,7 +1470,8 @@ void Builder::Add_Finnish_Degree_Forms() {
         }
         auto& groups = finnish_lines_[own->second].groups;
         if (finnish_closed_.count(f.form) || groups.empty() || groups.front().class_digit != 5 ||
-            groups.front().targets.empty() || English_Degree(groups.front().targets.front(), src_.wordnet) > 0)
+            groups.front().targets.empty() ||
+            English_Degree(groups.front().targets.front(), src_.wordnet) > 0)
             continue;
         groups.insert(groups.begin(), group);
         degree_fronted_++;
@@ -1986,6 +1989,143 @@ void Builder::Add_English_Agent_Nouns() {
     }
 }
 
+// English words that neither dictionary translates in a class where WordNet
+// knows them (swerve, longtime, combatant, holidaymaker; feature and outrage
+// as verbs) take the Finnish words that the other words of their main
+// WordNet sense have in that class: swerve {veer}: kääntyä, longtime {old}:
+// vanha. A Finnish word whose own entries give the English word back, and
+// then one that several of those synonyms share, comes first, so that one
+// synonym's other sense does not lead (customary {accustomed}: tottunut,
+// fighter: hävittäjä). The commonest English verbs are no synonyms here
+// (have, get): they mean too much else. A word with no line gets a group for
+// each class; a word with a line only gets the verb reading it lacks, and
+// only where WordNet's tagged texts use it as a verb at least a quarter as
+// often as a noun. An English word form (reported, houses), a British
+// spelling, a name and a short word (gabby, josh: names as often) are left
+// to the rules.
+void Builder::Add_English_Words_From_Synonyms() {
+    constexpr int MostTargets = 3;
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < english_lines_.size(); ++i)
+        at[english_lines_[i].headword] = i;
+    const WordNet& wn = src_.wordnet;
+    const FrequencyList& english = src_.english_frequency;
+    const size_t commonest = english.words.size() / CommonestShareOfList;
+    std::unordered_set<Text> forms;
+    for (const IrregularForm& f : Irregular_Verb_Forms(wn))
+        forms.insert(f.form);
+    for (const auto& [plural, singular] : wn.noun_exceptions)
+        forms.insert(plural);
+    auto group_of = [&](const Text& word, int class_digit) -> const Group* {
+        auto line = at.find(word);
+        if (line == at.end()) return nullptr;
+        for (const Group& g : english_lines_[line->second].groups)
+            if (g.class_digit == class_digit) return &g;
+        return nullptr;
+    };
+    // The Finnish words of the first of the word's senses whose synonyms
+    // give any, ordered by how many synonyms give them and how early.
+    // Finnish headword and class -> the English words its own line gives.
+    std::map<std::pair<Text, int>, std::unordered_set<Text>> finnish_gives;
+    for (const Line& line : finnish_lines_)
+        for (const Group& g : line.groups)
+            for (const Text& t : g.targets)
+                finnish_gives[{line.headword, g.class_digit}].insert(LCase(t));
+    auto from_synonyms = [&](const Text& word, const std::vector<std::string>& synsets, int class_digit) {
+        std::vector<Text> chosen;
+        if (synsets.empty()) return chosen;
+        auto synset = wn.synsets.find(synsets.front());
+        if (synset == wn.synsets.end()) return chosen;
+        std::vector<std::pair<Text, double>> votes;
+        for (const Text& synonym : synset->second.words) {
+            if (LCase(synonym) == word) continue;
+            auto rank = english.rank.find(LCase(synonym));
+            if (class_digit == 3 && rank != english.rank.end() &&
+                static_cast<size_t>(rank->second) < commonest)
+                continue;
+            const Group* g = group_of(LCase(synonym), class_digit);
+            if (g == nullptr) continue;
+            for (size_t t = 0; t < g->targets.size() && t < MostTargets; ++t) {
+                double weight = 1.0 / static_cast<double>(t + 1);
+                auto gives = finnish_gives.find({g->targets[t], class_digit});
+                if (gives != finnish_gives.end() && gives->second.count(word)) weight += 2;
+                auto vote = std::find_if(votes.begin(), votes.end(),
+                                         [&](const auto& v) { return v.first == g->targets[t]; });
+                if (vote == votes.end())
+                    votes.push_back({g->targets[t], weight});
+                else
+                    vote->second += weight;
+            }
+        }
+        std::stable_sort(votes.begin(), votes.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        for (const auto& [target, weight] : votes)
+            if (static_cast<int>(chosen.size()) < MostTargets && Is_Finnish_Text(target))
+                chosen.push_back(target);
+        return chosen;
+    };
+    // WordNet's part of speech, its number in the tagged counts and our class.
+    struct Part {
+        char pos;
+        int wordnet_pos;
+        int class_digit;
+    };
+    static const Part parts[] = {{'n', 1, 1}, {'v', 2, 3}, {'a', 3, 5}, {'r', 4, 9}};
+    std::map<Text, std::vector<Group>> fresh;
+    std::vector<std::pair<size_t, Group>> verbs;
+    for (auto [pos, wordnet_pos, class_digit] : parts) {
+        auto lemmas = wn.senses.find(pos);
+        if (lemmas == wn.senses.end()) continue;
+        for (const auto& [word, synsets] : lemmas->second) {
+            if (word.size() < 4 || word.find_first_not_of(U"abcdefghijklmnopqrstuvwxyz-") != Text::npos)
+                continue;
+            if (forms.count(word) || given_names_.count(word) || wn.capitalised.count(word)) continue;
+            // A British spelling in -ise or -yse of a word with a line reads
+            // as that word (criticise: criticize, analyse: analyze).
+            bool british = false;
+            for (TextView s_form : {U"is", U"ys"}) {
+                const size_t at_s = word.rfind(s_form);
+                if (at_s != Text::npos && at.count(word.substr(0, at_s + 1) + U"z" + word.substr(at_s + 2)))
+                    british = true;
+            }
+            if (british) continue;
+            auto line = at.find(word);
+            if (line != at.end()) {
+                if (class_digit != 3 || group_of(word, 3) || wn.Count(word, 2) < 1) continue;
+                // A noun that is seldom a verb stays a noun (people, police).
+                if (wn.Count(word, 2) * 4 < wn.Count(word, 1)) continue;
+            } else {
+                // A short word of no line is as often a name written with a
+                // capital (Gabby, Josh, Ruck) or a part of a longer word
+                // (mola) as the rare word.
+                if (word.size() < 6) continue;
+                bool form_of_a_headword = false;
+                for (const Text& base : English_Regular_Bases(word))
+                    if (at.count(base)) form_of_a_headword = true;
+                if (form_of_a_headword) continue;
+            }
+            std::vector<Text> targets = from_synonyms(word, synsets, class_digit);
+            if (targets.empty()) continue;
+            Group group{class_digit, targets, static_cast<double>(wn.Count(word, wordnet_pos))};
+            if (line != at.end())
+                verbs.push_back({line->second, group});
+            else
+                fresh[word].push_back(group);
+        }
+    }
+    for (auto& [line, group] : verbs) {
+        english_lines_[line].groups.push_back(group);
+        synonym_verb_groups_++;
+    }
+    for (auto& [word, groups] : fresh) {
+        // The class that WordNet's tagged texts use most comes first.
+        std::stable_sort(groups.begin(), groups.end(),
+                         [](const Group& a, const Group& b) { return a.score > b.score; });
+        english_lines_.push_back({word, groups});
+        synonym_lines_++;
+    }
+}
+
 // Genitive singular (class 6) and plural (class 7) forms of frequent nouns,
 // pointing at the noun's English translations. Forms that the lookup finds
 // by itself (the noun plus "n", longer than four letters) are left out, and
@@ -2100,8 +2240,10 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     counts("English.db", english_lines_, english_keys);
     r << "English.db inflected forms: " << english_past_ << " simple pasts (7), " << english_participles_
       << " past participles (6), " << english_merged_forms_ << " of them in front of the form's own groups\n";
-    r << "English.db agent nouns of verbs: " << english_agent_nouns_ << ", British spellings: " << british_spellings_
-      << "\n";
+    r << "English.db agent nouns of verbs: " << english_agent_nouns_
+      << ", British spellings: " << british_spellings_ << "\n";
+    r << "English.db words from their WordNet synonyms: " << synonym_lines_ << " headwords, "
+      << synonym_verb_groups_ << " verb readings\n";
     r << "Finnish.db genitives: " << finnish_genitives_ << " singular (6), " << finnish_genitive_plurals_
       << " plural (7)\n";
     r << "left out: " << dropped_name_pairs_ << " name-to-name pairs, " << dropped_verb_phrases_
@@ -2585,9 +2727,10 @@ Built Builder::Run() {
     Add_Finnish_Short_Passive_Pasts();
     Add_Finnish_Plurals();
     Add_Finnish_Stems();
-    Add_English_Verb_Forms();
     Add_British_Spellings();
     Add_English_Agent_Nouns();
+    Add_English_Words_From_Synonyms();
+    Add_English_Verb_Forms();
     Add_Finnish_Genitives();
     Add_Finnish_Names();
     Add_Names_To_Rare_Words();

@@ -407,6 +407,8 @@ void EnFi_Tier_1() {
         if (IntoSourceIndex != SourceIndex) IntoSourceIndex = 0;
     }
     Verb_Sense_Without_Object();
+    Verb_Sense_Before_Place();
+    Party_As_Celebration();
     if (WordClass == 3) Note_Governing_Verb();
     // An adjective right after a case preposition or a verb takes the number
     // of the noun it stands before: "isoissa taloissa", "isoja taloja".

@@ -67,5 +67,10 @@ bool Tier1_Prepositional_Phrases_Possessives_And_Relatives();
 // "leave" with no object after it is "lähteä", not "jättää": the sense of a
 // verb whose English word is said with and without an object.
 void Verb_Sense_Without_Object();
+// "live" before a place is "asua", not "elää": the sense of a verb whose
+// English word also says where someone is.
+void Verb_Sense_Before_Place();
+// "a party" is a celebration ("juhla"), not a political party.
+void Party_As_Celebration();
 
 }  // namespace quorva

@@ -155,5 +155,35 @@ TEST_F(DoNegationAndQuestionWords, WeatherVerbsHaveNoSubjectAndLeaveHasTwoSenses
         true);
 }
 
+// "live" where a place or the people one lives with follow is "asua"; of
+// being alive, and before a state ("in hope"), it stays "elää".
+TEST_F(DoNegationAndQuestionWords, LiveSomewhereIsAsua) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I live in Helsinki.", U"asun Helsingissä.", U"elän"},
+            {U"They live in a small house.", U"asuvat", U"elävät"},
+            {U"She lived with her parents.", U"asui", U"eli"},
+            {U"We live here.", U"asumme", U"elämme"},
+            {U"We live in hope.", U"elämme", U"asumme"},
+            {U"He lived to ninety.", U"eli", U"asui"},
+        },
+        true);
+}
+
+// "a party" is a celebration; "the party" stays "puolue", and a party to
+// something is no celebration.
+TEST_F(DoNegationAndQuestionWords, APartyIsACelebration) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"We had a party.", U"juhla", U"puolue"},
+            {U"She gave a party for him.", U"juhlan", U"puolue"},
+            {U"The party won the election.", U"Puolue voitti", U"juhl"},
+            {U"He is a party to the agreement.", U"sopimu", U"juhl"},
+        },
+        true);
+}
+
 }  // namespace
 }  // namespace quorva

@@ -94,6 +94,11 @@ TEST_F(VerbObjectsAndWordForms, SubjectPronounsLeaveTheVerbItsObject) {
             {U"I know it.", U"Minä tiedän sen.", U"Tiedän se"},
             {U"I see the house.", U"Minä näen talon.", U"Ymmärrän"},
             {U"I see.", U"Ymmärrän.", U"Minä"},
+            // A set phrase of the verb and its object ("see you": nähdään,
+            // "thank you": kiitos) after a subject is the verb and object.
+            {U"I see you.", U"Minä näen sinu", U"nähdään"},
+            {U"We thank you.", U"Me kiitämme", U"Kiitos"},
+            {U"See you tomorrow.", U"Nähdään huomenna.", U"näen"},
             {U"I am tired.", U"Olen väsynyt.", U"Minä"},
             {U"He works in an office.", U"Hän työskentelee toimistossa.", U"kone"},
             {U"He tries.", U"Hän yrittää.", U"puita"},
