@@ -203,6 +203,8 @@ class TailSolver:
         total = 0.0
         for rows, share in ((True, 1.0), (False, TABLE_ALONE_SHARE)):
             s = list(slots)
+            if mark:
+                declension.harmonise_to_word(w.text, s, cut)
             declension.derive(s)
             c, m = cut, mark
             if rows:
