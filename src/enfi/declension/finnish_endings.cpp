@@ -504,10 +504,13 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
         Contains(lower, U"-"))
         return false;
     // A noun in -sut that the dictionary holds is a plural-only word
-    // ("housut", "sukkahousut"), not a participle such as "noussut".
+    // ("housut", "sukkahousut"), not a participle such as "noussut"; nor is
+    // the plural of a noun that the dictionary holds without its "t"
+    // ("palvelut" of "palvelu", unlike "olut" or "kuollut").
     if (Singular_In_T(lower) &&
         !(Ends_With(lower, U"sut") && Contains(Finnish_Headword_Classes(lower), U"1") &&
-          !Contains(Finnish_Headword_Classes(lower), U"5")))
+          !Contains(Finnish_Headword_Classes(lower), U"5")) &&
+        !Contains(Finnish_Headword_Classes(Left(lower, length - 1)), U"1"))
         return false;
     // A word the English sentence holds itself ("Brexit") is a loan, not a
     // Finnish plural.
