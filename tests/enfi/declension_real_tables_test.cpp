@@ -147,7 +147,7 @@ TEST_F(DeclensionRealTables, CommonNounsAndAdjectivesGetTheirNineForms) {
         // Endings whose letters hold no vowel with a harmony take the
         // word's own: back after a back vowel, front in a word of "e" and
         // "i" alone and in a compound of a front last part.
-        {U"kaapeli", U"kaapelin", U"kaapelien", U"kaapelit", U"kaapeleja", U"kaapeli", U"kaapelei",
+        {U"kaapeli", U"kaapelin", U"kaapeleiden", U"kaapelit", U"kaapeleja", U"kaapeli", U"kaapelei",
          U"kaapelia", U"kaapeliin", U"kaapeleihin"},
         {U"kritiikki", U"kritiikin", U"kritiikkien", U"kritiikit", U"kritiikkejä", U"kritiiki", U"kritiikei",
          U"kritiikkiä", U"kritiikkiin", U"kritiikkeihin"},

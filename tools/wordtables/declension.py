@@ -135,7 +135,7 @@ def paradigm_lookup(word, tables):
         p = tables.e4.find(lw[-3:] + "/") + 1
         if p:
             mark, cut = p, 3
-    if not mark:
+    if not mark and len(lw) >= 5:
         p = tables.e5.find(lw[-5:] + "/") + 1
         if p:
             mark, cut = p, 5

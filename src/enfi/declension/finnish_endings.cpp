@@ -273,7 +273,9 @@ void Probe_Paradigm(const Text& lowerWord, RowState& state) {
         }
     };
     if (Len(lowerWord) == 3) probe(ParadigmEndings, 3, 3);
-    probe(ParadigmEndings5, 5, 5);
+    // A word shorter than five letters would find its whole self inside a
+    // five-letter entry ("onni" in "tonni") and take a cut longer than itself.
+    if (Len(lowerWord) >= 5) probe(ParadigmEndings5, 5, 5);
     probe(ParadigmEndings, 4, 4);
     probe(ParadigmEndings, 3, 3);
 }

@@ -74,7 +74,7 @@ std::array<Text, 10> Forms_By_Final_Letters(const Text& word) {
         if (p) mark = p, cut = newCut;
     };
     if (Len(word) == 3) probe(ParadigmEndings, 3, 3);
-    probe(ParadigmEndings5, 5, 5);
+    if (Len(word) >= 5) probe(ParadigmEndings5, 5, 5);
     probe(ParadigmEndings, 4, 4);
     probe(ParadigmEndings, 3, 3);
     std::array<Text, 10> slots;
