@@ -144,6 +144,20 @@ TEST_F(DeclensionRealTables, CommonNounsAndAdjectivesGetTheirNineForms) {
          U"ystävään", U"ystäviin"},
         {U"kaava", U"kaavan", U"kaavojen", U"kaavat", U"kaavoja", U"kaava", U"kaavoi", U"kaavaa", U"kaavaan",
          U"kaavoihin"},
+        // Endings whose letters hold no vowel with a harmony take the
+        // word's own: back after a back vowel, front in a word of "e" and
+        // "i" alone and in a compound of a front last part.
+        {U"kaapeli", U"kaapelin", U"kaapeleiden", U"kaapelit", U"kaapeleja", U"kaapeli", U"kaapelei",
+         U"kaapelia", U"kaapeliin", U"kaapeleihin"},
+        {U"kritiikki", U"kritiikin", U"kritiikkien", U"kritiikit", U"kritiikkejä", U"kritiiki", U"kritiikei",
+         U"kritiikkiä", U"kritiikkiin", U"kritiikkeihin"},
+        {U"musiikki", U"musiikin", U"musiikkien", U"musiikit", U"musiikkeja", U"musiiki", U"musiikei",
+         U"musiikkia", U"musiikkiin", U"musiikkeihin"},
+        {U"koulupiiri", U"koulupiirin", U"koulupiirien", U"koulupiirit", U"koulupiirejä", U"koulupiiri",
+         U"koulupiirei", U"koulupiiriä", U"koulupiiriin", U"koulupiireihin"},
+        // The row of -orvaus has the cut of four that its endings assume.
+        {U"korvaus", U"korvauksen", U"korvausten", U"korvaukset", U"korvauksia", U"korvaukse", U"korvauksi",
+         U"korvausta", U"korvaukseen", U"korvauksiin"},
         // Comparatives in -mpi, back and front.
         {U"isompi", U"isomman", U"isompien", U"isommat", U"isompia", U"isomma", U"isommi", U"isompaa",
          U"isompaan", U"isompiin"},

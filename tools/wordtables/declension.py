@@ -72,6 +72,61 @@ def _fill(element, skip):
     return slots
 
 
+# Nouns of "e" and "i" alone that end many compounds (the declension's own
+# list); such a compound is front whatever its first part holds. "risti" is
+# left out: it ends loanwords ("terroristi").
+FRONT_LAST_PARTS = set((
+    "biisi bisnes britti diileri drinkki filmi geeni helmi henki hetki hiili hiiri hirssi hissi hitti "
+    "jengi keksi kemisti keppi kieli kiire kilpi kiltti kirje kirves kivi kreivi kriisi kritiikki lehti "
+    "leikki leiri lempinimi leski levikki liike liikemies liikenne meininki meri merimies merkki meteli "
+    "metri mieli mielipide mies ministeri neiti neste niemi nimi peili peli pelimies pelle perhe perinne "
+    "pesti pihvi piikki piiri piirre pilvi piste pistemies presidentti prinssi reitti resepti riisi "
+    "rinne riski rivi sekki seksi side sieni sihteeri siipi siviili stressi teksti temppeli "
+    "tennis termi testi tie tiede tiedemies tiikeri tiimi tili vehje veitsi veli vene veri vesi vienti "
+    "viesti vietti vihje viihde viini villi vinkki virhe virsi viski vitsi").split())
+
+
+def _word_back(word):
+    """The word's last vowel with a harmony is back; a blank or a hyphen
+    ends the search (front)."""
+    for c in reversed(word):
+        if c in " -":
+            return False
+        if c in "aouAOU":
+            return True
+        if c in "äöyÄÖY":
+            return False
+    return False
+
+
+def _front_last_part(word):
+    """The word ends in a listed front noun after a first part of four
+    letters or more (the dictionary test of the declension is left out)."""
+    w = word.split(" ")[-1]
+    if not w or w[0] != w[0].lower():
+        return False
+    for start in range(4, len(w) - 2):
+        part = w[start:]
+        if part[0] not in VOWELS and part in FRONT_LAST_PARTS:
+            return True
+    return False
+
+
+_TO_BACK = str.maketrans("äöy", "aou")
+_TO_FRONT = str.maketrans("aou", "äöy")
+
+
+def harmonise_to_word(word, slots, cut):
+    """Where the letters that the paradigm replaces hold no vowel with a
+    harmony ("peli" of "kaapeli"), the endings take the word's harmony."""
+    ending = word[-cut:].lower() if cut else ""
+    if cut < 3 or len(word) <= cut or any(c in "aouäöy" for c in ending):
+        return
+    table = _TO_BACK if _word_back(word) and not _front_last_part(word.lower()) else _TO_FRONT
+    for k in range(1, 10):
+        slots[k] = slots[k].translate(table)
+
+
 def paradigm_lookup(word, tables):
     """Steps of the lookup: returns (slots, cut, mark)."""
     lw = word.lower()
@@ -80,7 +135,7 @@ def paradigm_lookup(word, tables):
         p = tables.e4.find(lw[-3:] + "/") + 1
         if p:
             mark, cut = p, 3
-    if not mark:
+    if not mark and len(lw) >= 5:
         p = tables.e5.find(lw[-5:] + "/") + 1
         if p:
             mark, cut = p, 5
@@ -96,6 +151,7 @@ def paradigm_lookup(word, tables):
     if mark:
         number = 1951 + (mark - 1) // 6 if cut == 5 else 1 + (mark - 1) // 5
         slots = _fill(tables.par.get(number, ""), 1 if cut == 3 else 0)
+        harmonise_to_word(word, slots, cut)
     return slots, cut, mark
 
 

@@ -96,7 +96,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--work", default="/tmp/quorva-wordtables", help="folder prepared by fetch_sources.sh")
     ap.add_argument("--out", default=os.path.join(HERE, "..", "..", "data", "wordtables"))
-    ap.add_argument("--tests", default=os.path.join(HERE, "..", "..", "tests", "wordtables", "fixtures"),
+    ap.add_argument("--tests", default=os.path.join(HERE, "..", "..", "tests", "lexicon", "wordtables", "fixtures"),
                     help="where the stem-pair examples for the tests go")
     ap.add_argument("--fresh", action="store_true", help="generate the word forms again, ignoring the cache")
     ap.add_argument("--check", action="store_true",

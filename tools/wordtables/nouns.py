@@ -203,6 +203,8 @@ class TailSolver:
         total = 0.0
         for rows, share in ((True, 1.0), (False, TABLE_ALONE_SHARE)):
             s = list(slots)
+            if mark:
+                declension.harmonise_to_word(w.text, s, cut)
             declension.derive(s)
             c, m = cut, mark
             if rows:
@@ -405,10 +407,6 @@ def choose_five_letter(words, stored, tables4, budget):
     for w in words.values():
         if len(w.text) >= 5:
             by5.setdefault(w.text[-5:], []).append(w)
-    short = {}
-    for w in words.values():
-        if len(w.text) in (3, 4):
-            short.setdefault(w.text, w)
     gains = []
     for f, ws in by5.items():
         cur = sum(w.weight * _declined_score(w, tables4) for w in ws)
@@ -428,11 +426,6 @@ def choose_five_letter(words, stored, tables4, budget):
             t.e4 = tables4.e4
             t.par.update({k: v for k, v in tables4.par.items() if k < 1951})
             v = sum(x.weight * _declined_score(x, t) for x in ws)
-            # Short words whose whole text ends the entry would take it too.
-            for s in (f[1:], f[2:]):
-                if s in short:
-                    sw = short[s]
-                    v += sw.weight * (_declined_score(sw, t) - _declined_score(sw, tables4))
             if v > best[0]:
                 best = (v, p)
         if best[1] is not None and best[0] - cur > 1e-9:

@@ -33,14 +33,15 @@ Text Harmony_Before(const Text& word, long tail) {
 // Nouns of "e" and "i" alone that end many compounds; such a compound is
 // front whatever vowels its first part holds ("koulupiiri": koulupiirissä,
 // "moottoritie": moottoritiellä). Taken from the frequent Finnish nouns,
-// leaving out loanwords that end longer loanwords ("konteksti").
+// leaving out words that end longer loanwords ("konteksti"; "risti" of
+// "terroristi").
 constexpr TextView kFrontLastParts =
     U" biisi bisnes britti diileri drinkki filmi geeni helmi henki hetki hiili hiiri hirssi hissi hitti "
     U" jengi keksi kemisti keppi kieli kiire kilpi kiltti kirje kirves kivi kreivi kriisi kritiikki lehti "
     U" leikki leiri lempinimi leski levikki liike liikemies liikenne meininki meri merimies merkki meteli "
     U" metri mieli mielipide mies ministeri neiti neste niemi nimi peili peli pelimies pelle perhe perinne "
     U" pesti pihvi piikki piiri piirre pilvi piste pistemies presidentti prinssi reitti resepti riisi "
-    U" rinne riski risti rivi sekki seksi side sieni sihteeri siipi siviili stressi teksti temppeli "
+    U" rinne riski rivi sekki seksi side sieni sihteeri siipi siviili stressi teksti temppeli "
     U" tennis termi testi tie tiede tiedemies tiikeri tiimi tili vehje veitsi veli vene veri vesi vienti "
     U" viesti vietti vihje viihde viini villi vinkki virhe virsi viski vitsi ";
 
@@ -104,6 +105,25 @@ bool Ends_In_Front_Last_Part(const Text& text) {
         }
     }
     return false;
+}
+
+void Harmonise_Paradigm_To_Word(const Text& word, long cut) {
+    // The letters that the paradigm replaces hold no vowel with a harmony
+    // ("peli" of "kaapeli", "iikki" of "musiikki"): the endings carry the
+    // harmony of the word that the entry was chosen for, not of this word.
+    const Text ending = LCase(Right(word, cut));
+    if (cut < 3 || Len(word) <= cut || Has_Back_Vowel(ending) || Has_Front_Vowel(ending)) return;
+    // A compound at the head of a sentence is written with a capital
+    // (Polttomerkkejä); its last part decides as in the lower-case word.
+    const bool back = Last_Harmony_Vowel_Back(word) && !Ends_In_Front_Last_Part(LCase(word));
+    static constexpr Char kBack[] = {U'a', U'o', U'u'};
+    static constexpr Char kFront[] = {U'ä', U'ö', U'y'};
+    for (long k = 1; k <= 9; ++k)
+        for (Char& c : FinnishEndings[k])
+            for (int i = 0; i < 3; ++i) {
+                if (back && c == kFront[i]) c = kBack[i];
+                if (!back && c == kBack[i]) c = kFront[i];
+            }
 }
 
 void Harmonise_Endings(long index, Text& suffix, long mode) {

@@ -275,7 +275,9 @@ void Probe_Paradigm(const Text& lowerWord, RowState& state) {
         }
     };
     if (Len(lowerWord) == 3) probe(ParadigmEndings, 3, 3);
-    probe(ParadigmEndings5, 5, 5);
+    // A word shorter than five letters would find its whole self inside a
+    // five-letter entry ("onni" in "tonni") and take a cut longer than itself.
+    if (Len(lowerWord) >= 5) probe(ParadigmEndings5, 5, 5);
     probe(ParadigmEndings, 4, 4);
     probe(ParadigmEndings, 3, 3);
 }
@@ -414,16 +416,53 @@ void Weaken_Plural_Stem() {
     plural = strong.substr(0, p) + y + plural.substr(head.size());
 }
 
+// A superlative in -in: "in" stands after the stem of an adjective that the
+// Finnish dictionary holds (vanhin of vanha, pienin of pieni, tärkein of
+// tärkeä, isoin of iso), also where the superlative is a noun of its own
+// ("vanhin", an elder). The stem of a noun in -in is no adjective
+// ("puhel-in", "avai-n").
+bool Superlative_Of_Adjective(const Text& lower) {
+    const long length = Len(lower);
+    if (length < 5 || !Ends_With(lower, U"in") || Contains(lower, U" ") || Contains(lower, U"-"))
+        return false;
+    const Text stem = Left(lower, length - 2);
+    for (const char32_t* vowel : {U"", U"a", U"ä", U"i", U"e"})
+        if (Contains(Finnish_Headword_Classes(stem + vowel), U"5")) return true;
+    return false;
+}
+
+// The forms of a superlative, in the word's harmony: vanhimman, vanhimpien,
+// vanhimmat, vanhimpia, vanhinta, vanhimpaan.
+void Fill_Superlative_Endings(const Text& word) {
+    const bool back = Last_Harmony_Vowel_Back(Left(word, Len(word) - 2));
+    const Text a = back ? U"a" : U"ä";
+    Fill_Slots({U"imm", U"impien", U"imm", U"impi", U"imm", U"immi", U"int", U"imp", U"impiin"});
+    FinnishEndings[1] += a + U"n";
+    FinnishEndings[3] += a + U"t";
+    FinnishEndings[4] += a;
+    FinnishEndings[5] += a;
+    FinnishEndings[7] += a;
+    FinnishEndings[8] += a + a + U"n";
+    EndingCut = 2;
+}
+
 // The table of a noun or adjective from the paradigm of its final letters,
 // the listed words and the generic endings.
 void Paradigm_Table(const Text& word, const Text& lower) {
     RowState state;
     Probe_Paradigm(lower, state);
-    if (state.matchMark) Fill_Paradigm(state.matchMark);
+    if (state.matchMark) {
+        Fill_Paradigm(state.matchMark);
+        Harmonise_Paradigm_To_Word(word, EndingCut);
+    }
     Derive_Slots();
     Weaken_Plural_Stem();
     Apply_Ending_Rows(Listed_Word_Rows_First(), word, lower, state);
     Apply_Ending_Rows(Listed_Word_Rows_Second(), word, lower, state);
+    if (Superlative_Of_Adjective(lower)) {
+        Fill_Superlative_Endings(word);
+        state.matchMark = 1;
+    }
 
     if (FinnishEndings[1].empty() && state.matchMark == 0) {
         Fill_Generic_Endings(word);
@@ -471,10 +510,13 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
         Contains(lower, U"-"))
         return false;
     // A noun in -sut that the dictionary holds is a plural-only word
-    // ("housut", "sukkahousut"), not a participle such as "noussut".
+    // ("housut", "sukkahousut"), not a participle such as "noussut"; nor is
+    // the plural of a noun that the dictionary holds without its "t"
+    // ("palvelut" of "palvelu", unlike "olut" or "kuollut").
     if (Singular_In_T(lower) &&
         !(Ends_With(lower, U"sut") && Contains(Finnish_Headword_Classes(lower), U"1") &&
-          !Contains(Finnish_Headword_Classes(lower), U"5")))
+          !Contains(Finnish_Headword_Classes(lower), U"5")) &&
+        !Contains(Finnish_Headword_Classes(Left(lower, length - 1)), U"1"))
         return false;
     // A word the English sentence holds itself ("Brexit") is a loan, not a
     // Finnish plural.

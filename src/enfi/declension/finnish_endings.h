@@ -53,6 +53,12 @@ void Forget_Finnish_Endings();
 // back as they were; EndingCut keeps the value of the table computed here.
 void Harmonise_Endings(long index, Text& suffix, long mode);
 
+// After the paradigm lookup: where the `cut` letters that the paradigm
+// replaces hold none of a, o, u, ä, ö and y, the endings take the harmony of
+// `word` itself: kaapeli: kaapelia (the entry of "peli" is front), kritiikki:
+// kritiikkiä (that of "musiikki" is back), a compound by its last part.
+void Harmonise_Paradigm_To_Word(const Text& word, long cut);
+
 // The last word of `text` is a compound whose last part is a noun of "e" and
 // "i" alone ("koulupiiri", "moottoritie"): it takes front-vowel endings
 // whatever its first part holds. Names are left to their own vowels.

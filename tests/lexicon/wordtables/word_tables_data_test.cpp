@@ -74,7 +74,7 @@ std::array<Text, 10> Forms_By_Final_Letters(const Text& word) {
         if (p) mark = p, cut = newCut;
     };
     if (Len(word) == 3) probe(ParadigmEndings, 3, 3);
-    probe(ParadigmEndings5, 5, 5);
+    if (Len(word) >= 5) probe(ParadigmEndings5, 5, 5);
     probe(ParadigmEndings, 4, 4);
     probe(ParadigmEndings, 3, 3);
     std::array<Text, 10> slots;
@@ -122,9 +122,12 @@ TEST_F(CommittedWordTables, CommonNounsAndAdjectivesGetTheirFormsByTheirEnding) 
         {U"kaunis",
          {U"kauniin", U"kauniiden", U"kauniit", U"kauniita", U"kaunii", U"kaunii", U"kaunista", U"kauniiseen",
           U"kauniihin"}},
+        // The harmony of endings after "nen", which holds no vowel with
+        // one, is the word's own, set by the declension.
         {U"ihminen",
          {U"ihmisen", U"ihmisten", U"ihmiset", U"ihmisiä", U"ihmise", U"ihmisi", U"ihmistä", U"ihmiseen",
-          U"ihmisiin"}},
+          U"ihmisiin"},
+         {4, 7}},
         {U"puhelin",
          {U"puhelimen", U"puhelimien", U"puhelimet", U"puhelimia", U"puhelime", U"puhelimi", U"puhelinta",
           U"puhelimeen", U"puhelimiin"},
