@@ -1,8 +1,8 @@
 // Whole Finnish sentences through the headless main window on nominal word
 // forms that no headword holds: comparatives and superlatives in a case, the
 // adverbs of participles, ordinals and round numbers in a case, and
-// approximate tens. Each form must be translated, not copied, and read as
-// the word it is a form of.
+// approximate tens, and the case forms of the quantifiers. Each form must be translated, not copied, and read
+// as the word it is a form of.
 #include <gtest/gtest.h>
 
 #include "common/built_dictionary_test.h"
@@ -54,6 +54,16 @@ TEST_F(NominalWordFormsSentenceTest, NumbersInACaseAreCounts) {
         {U"Tuhannet ihmiset tulivat.", U"thousands of", U"thousandth"},
         {U"Ihmisiä tuli kymmenittäin.", U"by the dozen", U"kymmenittäin"},
         {U"Hän odotti nelisenkymmentä minuuttia.", U"about forty", U"nelisen"},
+    });
+}
+
+TEST_F(NominalWordFormsSentenceTest, QuantifierFormsCountTheirNoun) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Hän tapasi monien maiden johtajia.", U"many", U"manies"},
+        {U"Molempien maiden johtajat tulivat.", U"Both", U"Molempien"},
+        {U"Kuhunkin taloon tuli vettä.", U"To each house", U"Kuhunk"},
+        {U"Hän asui kummassakin talossa.", U"in both", U"Kummassak"},
     });
 }
 

@@ -126,7 +126,8 @@ bool Degree_Case_Form() {
     // suurin: biggest), says the comparison in one word.
     const Text own = superlative ? body + U"in" : stem + U"mpi";
     if (Probe(Len(w), own)) {
-        if (WordClass == 5 && Holds_Comparison(T(0))) {
+        // A function-word reading of a comparison (pienempi: less) is one too.
+        if ((WordClass == 5 || WordClass == 9) && Holds_Comparison(T(0))) {
             LookupWord = saved;
             Case_Effect(*found);
             return true;
