@@ -27,6 +27,11 @@ TEST_F(NominalWordFormsSentenceTest, ComparativesAndSuperlativesInACaseReadAsThe
         {U"Isoimmat talot paloivat.", U"big", U"more big"},
         // A stem in -ii- is a comparative of an adjective in -s.
         {U"Ne ovat kauniimpia.", U"beautiful", U"kaunii"},
+        // A base in -ton keeps its -ttoma- stem apart from the degree.
+        {U"Se on vaatimattomampi.", U"modest", U"vaatimattom"},
+        // The superlative of "hyvä" on its own stem.
+        {U"Ne ovat parhaita.", U"best", U"parhai"},
+        {U"Hän toimi parhaana.", U"as the best", U"parhaana"},
         // A degree that the dictionary has keeps its own word.
         {U"Hän asui suurimmassa talossa.", U"biggest", U"most big"},
     });

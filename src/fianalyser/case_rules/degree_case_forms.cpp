@@ -13,7 +13,7 @@ namespace quorva {
 namespace {
 
 struct DegreeEnding {
-    TextView consonants;  // "mp" (strong grade) or "mm" (weak grade)
+    TextView consonants;  // "mp" (strong grade) or "mm" (weak grade), or the vowel of an own stem
     TextView ending;      // the case ending after them
     TextView pending;     // the English preposition of the case, or "'s" for the genitive
 };
@@ -94,9 +94,39 @@ void Case_Effect(const DegreeEnding& e) {
         PendingWord = Text(e.pending);
 }
 
+// The superlative of "hyvä" has a stem of its own, parhaa- and parhai-
+// (parhaana: as the best, parhaita: best), on which no degree ending stands.
+bool Best_In_A_Case() {
+    static constexpr TextView kStem = U"parha";
+    const Text& w = LookupWord;
+    if (w.size() < kStem.size() + 2 || TextView(w).substr(0, kStem.size()) != kStem) return false;
+    static constexpr DegreeEnding kEndings[] = {
+        {U"a", U"n", U"'s"},     {U"a", U"na", U"as"},    {U"a", U"seen", U"to"},  {U"a", U"ssa", U"in"},
+        {U"a", U"sta", U"from"}, {U"a", U"lla", U"with"}, {U"a", U"lle", U"to"},   {U"i", U"ta", U""},
+        {U"i", U"den", U"'s"},   {U"i", U"tten", U"'s"},  {U"i", U"na", U"as"},    {U"i", U"siin", U"to"},
+        {U"i", U"ssa", U"in"},   {U"i", U"sta", U"from"}, {U"i", U"lla", U"with"}, {U"i", U"lle", U"to"},
+    };
+    const TextView rest = TextView(w).substr(kStem.size());
+    for (const DegreeEnding& e : kEndings) {
+        if (rest.size() != e.consonants.size() + e.ending.size() || rest.substr(0, 1) != e.consonants ||
+            rest.substr(1) != e.ending)
+            continue;
+        const Text saved = w;
+        // The headword's first reading may be the noun (the best one).
+        const bool hit = Probe(Len(w), U"paras") && Accept(WordClass == 1 || WordClass == 5);
+        LookupWord = saved;
+        if (!hit) return false;
+        WordClass = 5;
+        Case_Effect(e);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Degree_Case_Form() {
+    if (Best_In_A_Case()) return true;
     const Text& w = LookupWord;
     const DegreeEnding* found = nullptr;
     for (const DegreeEnding& e : kDegreeEndings) {
@@ -142,6 +172,8 @@ bool Degree_Case_Form() {
         // iso-: iso, helpo-: helppo, korke-: korkea, kaune-: kaunis, rikka-: rikas.
         hit = Adjective_Probe(body + a) || Adjective_Probe(body + U"i") || Adjective_Probe(body) ||
               (s_stem && Adjective_Probe(s_less + U"nen")) ||
+              ((Ends_With(body, U"ttom") || Ends_With(body, U"ttöm")) &&
+               Adjective_Probe(body.substr(0, body.size() - 4) + (front ? U"tön" : U"ton"))) ||
               (body.back() == U'e' && Adjective_Probe(body.substr(0, body.size() - 1) + U"is")) ||
               (Is_Vowel(body.back()) && S_Base_Probe(body));
     } else if (last == U'e') {
@@ -153,6 +185,9 @@ bool Degree_Case_Form() {
     } else if (last == U'i' || body.back() == last) {
         // kaunii-: kaunis, rikkaa-: rikas, hitaa-: hidas.
         hit = S_Base_Probe(body);
+    } else if (Ends_With(stem, U"ttoma") || Ends_With(stem, U"ttömä")) {
+        // vaatimattoma-: vaatimaton.
+        hit = Adjective_Probe(stem.substr(0, stem.size() - 5) + (front ? U"tön" : U"ton"));
     } else {
         // helpo-: helppo, korkea-: korkea, iso-: iso.
         hit = Adjective_Probe(stem);
