@@ -11,6 +11,15 @@ namespace quorva {
 // Comparatives, superlatives, the translative of a participle, present
 // participles and -ton/-tön adjectives. Reports through LookupFound.
 void Check_Comparison();
+// A comparative or superlative of an adjective in a case (halvempia,
+// suurimmassa): the adjective's translation with "more" or "most" and the
+// case's preposition. Reports through LookupFound.
+bool Degree_Case_Form();
+// An ordinal in the essive, translative or illative (kuudentena: sixth,
+// tuhanteen: to a thousand). Reports through LookupFound and PendingWord.
+bool Ordinal_Case_Form();
+// Approximate tens (parikymmentä, kolmisenkymmentä): the tens with "about".
+bool Approximate_Tens();
 // The passive present (-taan, -tään, -daan ...) and nouns with a possessive
 // suffix. Reports through LookupFound and PendingWord.
 void Check_Passive();

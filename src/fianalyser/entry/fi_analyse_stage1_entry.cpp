@@ -1,6 +1,7 @@
 // The entry of the Finnish word-form analyser: the repeat guard, the working
 // word and its saved copy, the word exceptions around the rule blocks, and the
 // hand-over to stage 2.
+#include "fianalyser/case_rules/comparison_and_passive.h"
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "fianalyser/entry/fi_analyse_stage1_rules.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
@@ -74,6 +75,7 @@ void Run_Stage_1(Stage1Word& word) {
     }
     LookupWord = word.SavedWord;
     if (LookupWord == U"degette"sv) return;
+    if (Degree_Case_Form() || Ordinal_Case_Form() || Approximate_Tens()) return;
 
     if (Stage1_Street_Case_And_Passive_Rules(word)) return;
     if (Stage1_Partitive_Participle_And_Possessive_Rules(word)) return;

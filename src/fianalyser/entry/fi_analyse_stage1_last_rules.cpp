@@ -76,6 +76,22 @@ bool First_Rules() {
             Accept_Class(5))
             return Adverb_Hit();
         if (Tail_In(7, U" rtaasti ") && Probe(7, U"rras") && Accept_Class(5)) return Adverb_Hit();
+        // The adverb of a participle, whose stem has the weak grade: -ttu
+        // on -tu- (taatusti: taattu), -tu after l or a vowel on -lu-, -du-
+        // (suunnitellusti: suunniteltu, kontrolloidusti: kontrolloitu),
+        // -nut on -nee- (innostuneesti: innostunut).
+        const bool front = LookupWord.find_first_of(U"äöy") != Text::npos;
+        const RuleText tu = front ? U"ty" : U"tu";
+        // The word keeps the adjective's class, which the English stages
+        // read with the source's -sti as an adverb before a verb or an
+        // adjective.
+        if ((Tail_In(5, U" tusti tysti ") && Probe(4, tu) && Accept_Class(5)) ||
+            (Tail_In(5, U" dusti dysti lusti lysti ") && Probe(5, tu) && Accept_Class(5)) ||
+            (Tail_In(6, U" neesti ") && Probe(5, front ? U"yt" : U"ut") && Accept_Class(5))) {
+            Adverb_Hit();
+            WordClass = 5;
+            return true;
+        }
     }
     if (Tail_Inside(6, U" tettua tettyä ") && Probes({{5, U"aa"}, {5, U"taa"}})) {
         Past_Form(2);
