@@ -236,6 +236,12 @@ TEST_F(PronounAndQuestionTest, NegatedModalsKeepTenseAndPerson) {
         {U"Ette voi tulla.", " you cannot come "},
         {U"Hän ei osaa uida.", " he cannot swim "},
         {U"Emme halua lähteä.", " we do not want to leave "},
+        // A verb phrase that the dictionary reads whole takes "to" as the
+        // infinitive alone does; a third person before it keeps its form.
+        {U"Haluan mennä kotiin.", " i want to go home "},
+        {U"Hän haluaa mennä kotiin.", " he wants to go home "},
+        {U"Hän yrittää mennä kotiin.", " he tries to go home "},
+        {U"Hän haluaa lukea kirjan.", " he wants to read "},
         // The first and second persons carry their subject after an adverb
         // too; a pronoun of their own before them stands alone.
         {U"Toisaalta emme halua kasvaa.", " on the other hand we do not want "},
@@ -313,6 +319,18 @@ TEST_F(PronounAndQuestionTest, QuestionsAskWithTheirOwnAuxiliary) {
         {U"Oliko se auto?", " was it a car "},
         {U"Haluatko kahvia?", " do you want coffee "},
         {U"Puhutko englantia?", " do you speak english "},
+        // The past of a verb that changes its vowel pair (syödä: söi), and
+        // the whole object that ends the question, known as in a statement.
+        {U"Söikö hän omenan?", " did he eat the apple "},
+        {U"Joiko hän kahvia?", " did he drink coffee "},
+        {U"Veikö hän kirjan?", " did he take the book "},
+        {U"Söivätkö he?", " did they eat "},
+        {U"Ostiko hän auton?", " did he buy the car "},
+        {U"Lukiko hän kirjan?", " did he read the book "},
+        // A present with a gradated stem, not an English idiom.
+        {U"Ymmärrätkö minua?", " do you understand me "},
+        // A verb phrase read whole after "want" takes "to".
+        {U"Haluatko tulla mukaan?", " do you want to come along "},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);
@@ -382,6 +400,14 @@ TEST_F(PronounAndQuestionTest, QuestionWordsPutTheAuxiliaryFirst) {
         {U"Missä olemme?", " where are we "},
         {U"Miksi olet surullinen?", " why are you sad "},
         {U"Kenelle sinä kirjoitit?", " to whom did you write "},
+        // A question word that asks with the noun after it ("minkä kirjan":
+        // which book) puts the auxiliary after the noun.
+        {U"Minkä kirjan ostit?", " which book did you buy "},
+        {U"Minkä kirjan hän osti?", " which book did he buy "},
+        {U"Kenen kirja tämä on?", " whose book is this "},
+        {U"Kenen auto tuo on?", " whose car is that "},
+        {U"Kenen kirjat nämä ovat?", " whose books are these "},
+        {U"Kenen kirja on pöydällä?", " whose book is on the table "},
         {U"Kuka sinä olet?", " who are you "},
         {U"Kuka tuli?", " who came "},
         {U"Ketkä tulivat?", " who came "},
