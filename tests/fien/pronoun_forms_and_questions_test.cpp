@@ -423,6 +423,29 @@ TEST_F(PronounAndQuestionTest, QuestionWordsPutTheAuxiliaryFirst) {
     EXPECT_EQ(statement.find(" does he "), std::string::npos) << statement;
 }
 
+// A yes/no question after a comma in a statement asks with "whether" in the
+// order of a statement: the subject, then its verb in person and tense.
+TEST_F(PronounAndQuestionTest, IndirectYesNoQuestionsKeepStatementOrder) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        const char* english;  // a phrase of the sentence
+    } cases[] = {
+        {U"Hän kysyi, onko hän keräilijä.", " asked whether he is "},
+        {U"En tiedä, onko hän kotona.", " know whether he is "},
+        {U"En tiedä, tuleeko hän.", " know whether he comes "},
+        {U"Hän kysyi, tuleeko hän huomenna.", " asked whether he comes tomorrow "},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        EXPECT_NE(Words_Of(english).find(c.english), std::string::npos)
+            << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected" << c.english;
+    }
+    // A direct question keeps its order.
+    const std::string direct = Words_Of(Headless_Translate(U"Tuleeko hän huomenna?", false));
+    EXPECT_EQ(direct.find(" does he come "), 0u) << direct;
+}
+
 // A negated question: the negative verb gives its person to the subject and
 // its "not" to the auxiliary ("Why didn't you come?"); the question form of
 // the negative verb opens with the auxiliary ("Can't he come?").
