@@ -5,6 +5,7 @@
 
 #include "driver/token_text.h"
 #include "driver/translate.h"
+#include "lexicon/word_tables.h"
 #include "preparation/pair_filter.h"
 #include "sentence/slots.h"
 
@@ -138,6 +139,113 @@ void Held_Verb_At_Question_End() {
     PendingPhrase.clear();
 }
 
+// The English verb in the person and tense of the auxiliary that asked with
+// it: "does" gives the third person ("come": comes), "did" the simple past
+// ("come": came), "do" the base itself.
+Text Verb_Of_Auxiliary(TextView auxiliary, const Text& verb) {
+    const long blank = InStr(verb, U" ");
+    const Text head = blank > 0 ? Left(verb, blank - 1) : verb;
+    const Text rest = blank > 0 ? Mid(verb, blank) : Text();
+    if (head.empty()) return verb;
+    const Char last = head.back();
+    const bool consonant_y = last == U'y' && head.size() > 1 && !Is_Vowel(head[head.size() - 2]);
+    if (auxiliary == U"does"sv) {
+        if (head == U"be"sv) return U"is" + rest;
+        if (head == U"have"sv) return U"has" + rest;
+        if (consonant_y) return Left(head, Len(head) - 1) + U"ies" + rest;
+        if (Ends_With(head, U"s") || Ends_With(head, U"sh") || Ends_With(head, U"ch") ||
+            Ends_With(head, U"x") || Ends_With(head, U"z") || Ends_With(head, U"o"))
+            return head + U"es" + rest;
+        return head + U"s" + rest;
+    }
+    if (auxiliary == U"did"sv) {
+        if (head == U"be"sv) return U"was" + rest;
+        const Text& table = IrregularVerbs.str();
+        if (const long at = InStr(table, U"*" + head + U"#"); at > 0) {
+            const long start = at + Len(head) + 2;
+            const long comma = InStr(start, table, U",");
+            if (comma > start) return Mid(table, start, comma - start) + rest;
+        }
+        if (last == U'e') return head + U"d" + rest;
+        if (consonant_y) return Left(head, Len(head) - 1) + U"ied" + rest;
+        return head + U"ed" + rest;
+    }
+    return verb;
+}
+
+// Finnish to English: a yes/no question after a comma in a statement is an
+// indirect question ("Hän kysyi, onko hän kotona.", "En tiedä, tuleeko
+// hän."). English asks it with "whether" and keeps the order of a statement:
+// the subject, then its verb (He asked whether he is at home, I don't know
+// whether he comes). The question rules gave it the order of a question:
+// "whether is he", or "does he" with the verb held back or after the subject.
+void Indirect_Yes_No_Question() {
+    if (TargetIndex < 5 || Trim(TargetWords[TargetIndex]) == U"?"sv) return;
+    static constexpr TextView kSubjects = U" he she it they i you we this that these those ";
+    for (long j = 3; j < TargetIndex; ++j) {
+        if (Is_Blank(TargetWords[j]) || !Contains(TargetWords[j - 1], U",")) continue;
+        const Text words = LCase(Trim(TargetWords[j]));
+        long k = j + 1;
+        while (k < TargetIndex && Is_Blank(TargetWords[k]))
+            ++k;
+        const Text next = k < TargetIndex ? Trim(TargetWords[k]) : Text();
+        const long blank = InStr(words, U" ");
+        const Text first = blank > 0 ? Left(words, blank - 1) : words;
+        const Text rest = blank > 0 ? Mid(words, blank + 1) : Text();
+        Text subject, verb;
+        long verb_slot = 0;
+        if (first == U"whether"sv && InList(rest, U" is are was were ") && InList(LCase(next), kSubjects)) {
+            // "whether is" + "he": the be form after the subject, in its person.
+            const Text lower = LCase(next);
+            const bool past = rest == U"was"sv || rest == U"were"sv;
+            const bool plural = InList(lower, U" they you we these those ");
+            verb = lower == U"i"sv ? Text(past ? U"was" : U"am")
+                                   : Text(plural ? (past ? U"were" : U"are") : (past ? U"was" : U"is"));
+            subject = next;
+            verb_slot = k;
+        } else if (InList(first, U" does do did ")) {
+            // "does" + "he" and the held verb, "does" + "he come", or "does he come".
+            const Text& held = !DeferredVerb.empty() ? DeferredVerb : PendingPhrase;
+            Text base;
+            if (!rest.empty()) {
+                const long b = InStr(rest, U" ");
+                // A subject of its own after the slot: the slot's was guessed.
+                const long nb = InStr(next, U" ");
+                if (b == 0 || !InList(Left(rest, b - 1), kSubjects) ||
+                    InList(LCase(nb > 0 ? Left(next, nb - 1) : next), kSubjects))
+                    return;
+                subject = Mid(Trim(TargetWords[j]), Len(first) + 2, b - 1);
+                base = Mid(rest, b + 1);
+                verb_slot = j;
+            } else {
+                const long b = InStr(next, U" ");
+                const Text head = b > 0 ? Left(next, b - 1) : next;
+                if (!InList(LCase(head), kSubjects)) return;
+                subject = head;
+                base = b > 0 ? Mid(next, b + 1) : Trim(held);
+                if (b == 0) {
+                    DeferredVerb.clear();
+                    PendingPhrase.clear();
+                }
+                verb_slot = k;
+            }
+            if (Trim(base).empty()) return;
+            verb = Verb_Of_Auxiliary(first, base);
+        } else {
+            continue;
+        }
+        if (subject.empty() || verb.empty()) return;
+        TargetWords[j - 1] = Replace(TargetWords[j - 1], U",", U"");
+        if (verb_slot == j) {
+            TargetWords[j] = U"whether " + subject + U" " + verb;
+        } else {
+            TargetWords[j] = U"whether";
+            TargetWords[verb_slot] = subject + U" " + verb;
+        }
+        return;
+    }
+}
+
 }  // namespace
 
 void Build_Sentence() {
@@ -152,6 +260,7 @@ void Build_Sentence() {
         if (EnFi()) Be_Question_With_Pronoun();
     }
     if (!EnFi()) Held_Verb_At_Question_End();
+    if (!EnFi()) Indirect_Yes_No_Question();
     BuildEndIndex = TargetIndex;
     if (EnFi()) {
         for (long j = first; j <= BuildEndIndex; ++j)

@@ -236,6 +236,12 @@ TEST_F(PronounAndQuestionTest, NegatedModalsKeepTenseAndPerson) {
         {U"Ette voi tulla.", " you cannot come "},
         {U"Hän ei osaa uida.", " he cannot swim "},
         {U"Emme halua lähteä.", " we do not want to leave "},
+        // A verb phrase that the dictionary reads whole takes "to" as the
+        // infinitive alone does; a third person before it keeps its form.
+        {U"Haluan mennä kotiin.", " i want to go home "},
+        {U"Hän haluaa mennä kotiin.", " he wants to go home "},
+        {U"Hän yrittää mennä kotiin.", " he tries to go home "},
+        {U"Hän haluaa lukea kirjan.", " he wants to read "},
         // The first and second persons carry their subject after an adverb
         // too; a pronoun of their own before them stands alone.
         {U"Toisaalta emme halua kasvaa.", " on the other hand we do not want "},
@@ -313,6 +319,18 @@ TEST_F(PronounAndQuestionTest, QuestionsAskWithTheirOwnAuxiliary) {
         {U"Oliko se auto?", " was it a car "},
         {U"Haluatko kahvia?", " do you want coffee "},
         {U"Puhutko englantia?", " do you speak english "},
+        // The past of a verb that changes its vowel pair (syödä: söi), and
+        // the whole object that ends the question, known as in a statement.
+        {U"Söikö hän omenan?", " did he eat the apple "},
+        {U"Joiko hän kahvia?", " did he drink coffee "},
+        {U"Veikö hän kirjan?", " did he take the book "},
+        {U"Söivätkö he?", " did they eat "},
+        {U"Ostiko hän auton?", " did he buy the car "},
+        {U"Lukiko hän kirjan?", " did he read the book "},
+        // A present with a gradated stem, not an English idiom.
+        {U"Ymmärrätkö minua?", " do you understand me "},
+        // A verb phrase read whole after "want" takes "to".
+        {U"Haluatko tulla mukaan?", " do you want to come along "},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);
@@ -382,6 +400,14 @@ TEST_F(PronounAndQuestionTest, QuestionWordsPutTheAuxiliaryFirst) {
         {U"Missä olemme?", " where are we "},
         {U"Miksi olet surullinen?", " why are you sad "},
         {U"Kenelle sinä kirjoitit?", " to whom did you write "},
+        // A question word that asks with the noun after it ("minkä kirjan":
+        // which book) puts the auxiliary after the noun.
+        {U"Minkä kirjan ostit?", " which book did you buy "},
+        {U"Minkä kirjan hän osti?", " which book did he buy "},
+        {U"Kenen kirja tämä on?", " whose book is this "},
+        {U"Kenen auto tuo on?", " whose car is that "},
+        {U"Kenen kirjat nämä ovat?", " whose books are these "},
+        {U"Kenen kirja on pöydällä?", " whose book is on the table "},
         {U"Kuka sinä olet?", " who are you "},
         {U"Kuka tuli?", " who came "},
         {U"Ketkä tulivat?", " who came "},
@@ -395,6 +421,29 @@ TEST_F(PronounAndQuestionTest, QuestionWordsPutTheAuxiliaryFirst) {
     // Only a question turns round: a clause of a statement keeps its order.
     const std::string statement = Words_Of(Headless_Translate(U"Tiedän, missä hän asuu.", false));
     EXPECT_EQ(statement.find(" does he "), std::string::npos) << statement;
+}
+
+// A yes/no question after a comma in a statement asks with "whether" in the
+// order of a statement: the subject, then its verb in person and tense.
+TEST_F(PronounAndQuestionTest, IndirectYesNoQuestionsKeepStatementOrder) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        const char* english;  // a phrase of the sentence
+    } cases[] = {
+        {U"Hän kysyi, onko hän keräilijä.", " asked whether he is "},
+        {U"En tiedä, onko hän kotona.", " know whether he is "},
+        {U"En tiedä, tuleeko hän.", " know whether he comes "},
+        {U"Hän kysyi, tuleeko hän huomenna.", " asked whether he comes tomorrow "},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        EXPECT_NE(Words_Of(english).find(c.english), std::string::npos)
+            << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected" << c.english;
+    }
+    // A direct question keeps its order.
+    const std::string direct = Words_Of(Headless_Translate(U"Tuleeko hän huomenna?", false));
+    EXPECT_EQ(direct.find(" does he come "), 0u) << direct;
 }
 
 // A negated question: the negative verb gives its person to the subject and

@@ -695,6 +695,32 @@ TEST_F(MkdictBuild, VerbTranslationsThatAreFiniteFormsGo) {
     EXPECT_EQ(en["i got it"], (std::vector<std::string>{"3:tajusin"}));
 }
 
+// A question form of a verb that only the English-to-Finnish data gives, as
+// an English idiom that asks nothing ("got it": ymmärrätkö), is no headword:
+// the question rules read it from its verb. A form given as an English
+// question ("do you know": tiedätkö) and a word of its own that only looks
+// like one ("disbelief": epäusko) stay.
+TEST_F(MkdictBuild, ReverseOnlyQuestionFormsOfVerbs) {
+    const std::set<Text> finite{U"ymmärrätkö", U"tiedätkö", U"epäusko"};
+    Sources s = sources_;
+    s.finnish_finite_verb = [&](TextView w) { return finite.count(Text(w)) > 0; };
+    auto entry = [](const char32_t* head, const char32_t* pos, std::vector<Text> translations) {
+        return DictEntry{head, pos, {DictSense{std::move(translations), {U"gloss"}}}};
+    };
+    s.eng_fin.push_back(entry(U"got it", U"v", {U"ymmärrätkö"}));
+    s.eng_fin.push_back(entry(U"do you know", U"v", {U"tiedätkö"}));
+    s.eng_fin.push_back(entry(U"disbelief", U"n", {U"epäusko"}));
+    const Built built = Build_Dictionary(s);
+    auto fi = Lines(built.finnish_db, built.english_wds);
+    EXPECT_EQ(fi.count("ymmärrätkö"), 0u);
+    EXPECT_EQ(fi.count("tiedätkö"), 1u);
+    EXPECT_EQ(fi.count("epäusko"), 1u);
+    // Without the analyser nothing is left out.
+    s.finnish_finite_verb = nullptr;
+    const Built plain = Build_Dictionary(s);
+    EXPECT_EQ(Lines(plain.finnish_db, plain.english_wds).count("ymmärrätkö"), 1u);
+}
+
 // voikko tells a verb form bound to a person (an imperative, a question, a
 // first or second person) from an infinitive or a third person; the negation
 // verb's plain forms, which the rules conjugate, are not taken for one.

@@ -326,6 +326,7 @@ class Builder {
         plural_reordered_ = 0, stem_lines_ = 0, stem_reordered_ = 0, dropped_case_forms_ = 0,
         degree_lines_ = 0, degree_fronted_ = 0;
     int english_agent_nouns_ = 0, british_spellings_ = 0, synonym_lines_ = 0, synonym_verb_groups_ = 0;
+    int dropped_question_forms_ = 0;
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
@@ -365,6 +366,7 @@ class Builder {
     void Read_Eng_Fin();
     void Add_Supplements();
     void Drop_Reverse_Only_Case_Forms();
+    void Drop_Reverse_Only_Question_Forms();
     double Finnish_Lemma_Frequency(const Text& lemma, int class_digit);
     double Final_Score(const Text& target, Language target_language, int class_digit, double evidence);
     double Agreement(const Text& target, Language target_language, int class_digit, const Text& head,
@@ -634,6 +636,40 @@ void Builder::Drop_Reverse_Only_Case_Forms() {
     for (const Text& head : dropped)
         finnish_.erase(head);
     dropped_case_forms_ = static_cast<int>(dropped.size());
+}
+
+// The English-to-Finnish data gives some English idioms as a question form
+// of a Finnish verb ("got it": ymmärrätkö), and turning the data around would
+// make the form a headword whose translation is the idiom, so that
+// "Ymmärrätkö minua?" reads "Got it me?". A form with the question clitic
+// that only the other direction gives, and whose translations none asks as
+// an English question does (with "do", "are", "can" and the like first), is
+// left out of the Finnish index: the question rules read it from its verb
+// (do you understand). Without the analyser nothing is left out.
+void Builder::Drop_Reverse_Only_Question_Forms() {
+    if (!src_.finnish_finite_verb) return;
+    static const std::set<Text> auxiliaries{
+        U"do",  U"does",  U"did",  U"am",    U"is",     U"are",  U"was",   U"were", U"can", U"could",
+        U"may", U"might", U"must", U"shall", U"should", U"will", U"would", U"have", U"has", U"had"};
+    std::vector<Text> dropped;
+    for (const auto& [head, evidence] : finnish_) {
+        if (!evidence.own_classes.empty() || evidence.supplemented) continue;
+        if (head.size() < 5 || head.find(U' ') != Text::npos) continue;
+        if (!head.ends_with(U"ko") && !head.ends_with(U"kö")) continue;
+        // A word of its own ("epäusko": disbelief) is a noun of like spelling.
+        bool asks = false, own_word = false;
+        for (const auto& [cls, targets] : evidence.by_class)
+            for (const auto& [target, weight] : targets) {
+                const std::vector<Text> words = Split_Words(LCase(target));
+                if (words.size() < 2) own_word = true;
+                if (!words.empty() && auxiliaries.count(words.front()) > 0) asks = true;
+            }
+        if (asks || own_word || !src_.finnish_finite_verb(head)) continue;
+        dropped.push_back(head);
+    }
+    for (const Text& head : dropped)
+        finnish_.erase(head);
+    dropped_question_forms_ = static_cast<int>(dropped.size());
 }
 
 // A lemma is rarer than its word forms together: count the listed forms that
@@ -2260,6 +2296,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "English.db noun lines of regular verb forms left to the verb: " << dropped_forms_of_verbs_ << "\n";
     r << "Finnish.db case forms known only from English-to-Finnish entries, left to the case rules: "
       << dropped_case_forms_ << "\n";
+    r << "Finnish.db question forms of verbs known only from English idioms, left to the question rules: "
+      << dropped_question_forms_ << "\n";
     r << "Finnish.db comparatives and superlatives with a word of the same degree put first: "
       << degree_reordered_ << "\n";
     r << "Finnish.db comparatives and superlatives from the morphology: " << degree_lines_
@@ -2708,6 +2746,7 @@ Built Builder::Run() {
     Read_Eng_Fin();
     Add_Supplements();
     Drop_Reverse_Only_Case_Forms();
+    Drop_Reverse_Only_Question_Forms();
     finnish_lines_ = Make_Lines(finnish_, Language::Finnish);
     english_lines_ = Make_Lines(english_, Language::English);
     Keep_Names_As_They_Are(finnish_lines_, renamed_finnish_);

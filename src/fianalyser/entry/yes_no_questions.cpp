@@ -445,6 +445,23 @@ bool Question_Phrase(const Text& entry_word) {
     return true;
 }
 
+// The past of a verb whose stem of one syllable ends in a long vowel pair
+// changes the pair ("söi": syödä, eat; "joi": juoda, drink; "vei": viedä,
+// take; "toivat": tuoda, bring): the infinitive is found from the past, with
+// or without the plural ending, as a verb and nothing else.
+bool Vowel_Change_Past() {
+    const Text past = LookupWord;
+    if (W_Ends(U"ivat") || W_Ends(U"ivät")) LookupWord.resize(LookupWord.size() - 3);
+    static constexpr TextView kPairs[][2] = {{U"öi", U"yödä"}, {U"oi", U"uoda"}, {U"ei", U"iedä"}};
+    bool found = false;
+    if (Len(LookupWord) == 3 && !Is_Vowel(LookupWord[0])) {
+        for (const auto& pair : kPairs)
+            if (!found && W_Ends(pair[0]) && Probe(2, pair[1]) && Accept_Class(3)) found = true;
+    }
+    LookupWord = past;
+    return found;
+}
+
 // The verb before the clitic, found by its own probes.
 void Verb_Before_Clitic(const Text& entry_word) {
     LookupWord = entry_word;
@@ -489,6 +506,13 @@ void Verb_Before_Clitic(const Text& entry_word) {
     }
 
     if (W_Ends(U"teli") && !Hit() && Probe(4, U"ella")) Tense = 1;
+    if (!Hit() && Vowel_Change_Past()) {
+        Tense = 0;
+        Hold_Verb(U"did");
+        WordClass = 89;
+        PluralSubject = 1;
+        return;
+    }
     if (LookupWord == U"puuttuu"sv && !Hit()) {
         Emit(U"lack");
         WordClass = 3;

@@ -29,10 +29,14 @@ namespace {
 // them takes the auxiliary.
 constexpr Short_List kQuestionWords(
     U" missä mistä mihin minne miksi milloin mitä miten kuinka ketä kenet kenelle keneltä keneen ");
+// Question words that ask with the noun after them ("minkä kirjan": which
+// book, "kenen kirja": whose book); the noun is part of the question phrase
+// and the auxiliary goes after it.
+constexpr Short_List kNounQuestionWords(U" minkä kenen millaisen millaista mitkä kumman ");
 // Question words that are the subject: the verb follows as it stands.
 constexpr Short_List kSubjectQuestionWords(U" kuka ketkä ");
 // The English a question word must have become for the clause to be read.
-constexpr Short_List kEnglishQuestionWords(U" what where when why how whom who ");
+constexpr Short_List kEnglishQuestionWords(U" what where when why how whom who which whose ");
 
 // The English auxiliaries and modals that ask by themselves.
 constexpr Short_List kBeForms(U" is are am was were ");
@@ -160,14 +164,23 @@ bool Joined_Negation_After_Question_Word() {
 bool Question_Clause_Verb() {
     if (Negated_Be_Question_Subject()) return true;
     if (Joined_Negation_After_Question_Word()) return true;
-    if (WordClass != 3 && WordClass != 9 && !(WordClass == 8 && In_Short_List(T(0), kBeForms))) return false;
+    // "on" comes to the rules as it is written; it is "is" to the clause.
+    const bool plain_on = WordClass == 90 && Lower_Is(T(0), U"on"sv);
+    if (WordClass != 3 && WordClass != 9 && !plain_on && !(WordClass == 8 && In_Short_List(T(0), kBeForms)))
+        return false;
     if (SourceIndex < 3 || SourceCount < 4) return false;
     // "sinä olet" read as one word "you are": the pronoun's slot is taken.
     const bool joined_subject = SourceIndex == 5 && TargetIndex == 3 && WordClass == 9;
     if (SourceIndex != TargetIndex && !joined_subject) return false;
     if (!Is_Word(SourceWords[SourceCount], U"?"sv)) return false;
     const Text opening = LCase(SourceWords[1]);
-    const bool question_word = In_Short_List(opening, kQuestionWords);
+    // The last slot of the question phrase: the question word, or the noun
+    // that it asks with.
+    long phrase_end = 1;
+    if (In_Short_List(opening, kNounQuestionWords) && SourceIndex >= 5 && Is_Word(SourceWords[2], U" "sv) &&
+        CodeAt(3) == U"01"sv && !Trim(TargetWords[3]).empty() && !Has_Blank(Trim(TargetWords[3])))
+        phrase_end = 3;
+    const bool question_word = In_Short_List(opening, kQuestionWords) || phrase_end > 1;
     const bool subject_word = In_Short_List(opening, kSubjectQuestionWords);
     const Person* negative_opening = Find_Person(kNegativeVerbs, std::size(kNegativeVerbs), opening);
     if (!question_word && !subject_word && (negative_opening == nullptr || !Ends_With(opening, U"kö")))
@@ -193,7 +206,7 @@ bool Question_Clause_Verb() {
         person = Find_Person(kSubjectPronouns, std::size(kSubjectPronouns), LCase(SourceWords[3]));
         if (person == nullptr || !question_word) return false;
     }
-    for (long k = 2; k < SourceIndex && !joined_subject; k += 2) {
+    for (long k = phrase_end + 1; k < SourceIndex && !joined_subject; k += 2) {
         if (!Is_Word(SourceWords[k], U" "sv)) return false;
         if (k + 1 == SourceIndex) break;
         const Text word = LCase(SourceWords[k + 1]);
@@ -290,7 +303,7 @@ bool Question_Clause_Verb() {
         number = negative->number;
 
     // The verb: its English base form and whether it is past.
-    Text verb = Trim(T(0));
+    Text verb = plain_on ? Text(U"is") : Trim(T(0));
     if (WordClass == 9) {
         // "asut" read whole as "you live": the person is the subject's.
         const long blank = InStr(verb, U" ");
@@ -313,7 +326,9 @@ bool Question_Clause_Verb() {
         if (base.empty()) return false;
         past = true;
     }
-    if (negative == nullptr && !past && Ends_With(first, U"s") && !Ends_With(first, U"ss")) return false;
+    if (negative == nullptr && !past && Ends_With(first, U"s") && !Ends_With(first, U"ss") &&
+        !In_Short_List(first, kBeForms))
+        return false;
 
     Text auxiliary;
     if (perfect) {
@@ -343,7 +358,8 @@ bool Question_Clause_Verb() {
         TargetWords[negation_slot].clear();
         Set_Code_At(negation_slot, U"88");
     }
-    if (!base.empty() && question_word) TargetWords[1] = Trim(TargetWords[1]) + U" " + auxiliary;
+    if (!base.empty() && question_word)
+        TargetWords[phrase_end] = Trim(TargetWords[phrase_end]) + U" " + auxiliary;
     if (!base.empty() && !question_word) {
         TargetWords[1] = auxiliary;
         Upper_Char(TargetWords[1], 1);

@@ -110,9 +110,10 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     }
     if (Starts_With(T(0), U"by ") && !PrevPendingWord.empty() && TargetIndex > 2)
         Set_Code_At(TargetIndex - 2, U"88");
-    // The third-person form of a present verb.
+    // The third-person form of a present verb; a phrase that opens with its
+    // infinitive is not one.
     if ((Last_Code_Is(U"88") || Last_Code_Is(U"05")) && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Headword != S(0)) {
+        Headword != S(0) && !Infinitive_Opens_Phrase()) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");

@@ -208,9 +208,12 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         T(-2) = Replace(T(-2), U"Are ", U"have ");
         T(-2) = Replace(T(-2), U"Am ", U"have ");
     }
-    // Third person singular after "he", "she", "it".
+    // Third person singular after "he", "she", "it"; an infinitive after the
+    // verb of the subject ("he wants" read) is not the subject's own verb.
     if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        In_List_Lower(T(-4), U" he she it ")) {
+        In_List_Lower(T(-4), U" he she it ") &&
+        !(Last_Code_Is(U"03") && Verb_Before_Infinitive() &&
+          (Lower_Is(S(0), Headword) || Infinitive_Opens_Phrase()))) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -246,6 +249,18 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         !Ending_In(S(2), 3, kPluralPartitiveEndings) &&
         (Ends_With(T(-2), U" has") || Ends_With(T(-2), U" have") || Ends_With(T(-2), U" had")))
         T(0) = Vowel_Article(T(0)) + U" " + T(0);
+    // The whole object that ends a -ko question ("Ostiko hän auton?"): the
+    // singular in -n is the thing known, as in the statement (did he buy
+    // the car).
+    if (Last_Code_Is(U"88") && WordClass == 1 && Plural == 0 && Gen(0) > 0 && PendingWord.empty() &&
+        TargetIndex == 3 && Is_Word(S(1), U"?"sv) && Ends_With(SourceWord, U"n") && Lower_Proof(SourceWord) &&
+        !Has_Blank(T(0)) && !Capital_Proof(T(0)) &&
+        (Starts_With(LCase(T(-2)), U"did "sv) || Starts_With(LCase(T(-2)), U"do "sv) ||
+         Starts_With(LCase(T(-2)), U"does "sv))) {
+        T(0) = U"the " + T(0);
+        Gen(0) = 0;
+        return Complete(U"01");
+    }
     // A noun after a neutral slot is complete.
     if (Last_Code_Is(U"88") && WordClass < 3 && PendingWord.empty()) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");

@@ -3,10 +3,10 @@
 // after a modal or a neutral slot, and the perfect and pluperfect auxiliaries.
 #include "dictionary/lookup.h"
 #include "fien/stage08/stage8_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -43,7 +43,8 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     }
     // A postposition after a front phrase, a participle and a genitive takes
     // the lead: the postposition first, then the words from the nearest back.
-    if (CodesEnd(U"010501") && WordClass == 81 && Tagged(-6, U"pr") && Tagged(-4, U"va") && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"010501") && WordClass == 81 && Tagged(-6, U"pr") && Tagged(-4, U"va") &&
+        Tagged(-2, U"g1")) {
         const Text group = T(0) + U" the " + T(-2) + U" " + T(-4) + U" " + T(-6);
         Merge_Back(6, group);
         Drop_Code_Chars(6);
@@ -154,11 +155,12 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
             T(-1) = U", ";
         }
     }
-    if (CodesEnd(U"88") && WordClass == 3 && SourceToken != Headword && First_Code(U"78") == 0 &&
-        DeferredVerb.empty() && Tense == 0 && PendingWord.empty() && Plural == 0)
+    const bool infinitive = SourceToken == Headword || Infinitive_Opens_Phrase();
+    if (CodesEnd(U"88") && WordClass == 3 && !infinitive && First_Code(U"78") == 0 && DeferredVerb.empty() &&
+        Tense == 0 && PendingWord.empty() && Plural == 0)
         return Complete(U"03");
-    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && First_Code(U"78") == 0 &&
-        DeferredVerb.empty() && Tense == 0 && PendingWord.empty()) {
+    if (CodesEnd(U"88") && WordClass == 3 && infinitive && First_Code(U"78") == 0 && DeferredVerb.empty() &&
+        Tense == 0 && PendingWord.empty()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

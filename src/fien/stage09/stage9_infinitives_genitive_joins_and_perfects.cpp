@@ -2,12 +2,12 @@
 // and "have" perfects (negated ones too), names of two capitalised words,
 // hyphenated pairs and a few word senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage09/stage9_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -224,8 +224,8 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         return true;
     }
     // A base-form verb after a verb: "want to go".
-    if (No_Negation() && CodesEnd(U"03") && Lower_Is(S(0), Headword) && PendingWord.empty() &&
-        WordClass == 3 && Tense == 0 && Plural == 0) {
+    if (No_Negation() && CodesEnd(U"03") && (Lower_Is(S(0), Headword) || Infinitive_Opens_Phrase()) &&
+        PendingWord.empty() && WordClass == 3 && Tense == 0 && Plural == 0) {
         Merge_Back(2, T(-2) + U" to " + T(0));
         return true;
     }

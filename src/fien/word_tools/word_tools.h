@@ -21,6 +21,14 @@ void Strip_Article(long& index);
 // verb after the word, and merges a title with the name after it.
 void Join_Title_And_Name();
 
+// The target word before the current one ends with an English verb that
+// takes an infinitive with "to" ("want", "tried", "begins").
+bool Verb_Before_Infinitive();
+// The current word ends a verb phrase that the dictionary reads whole and
+// that opens with its infinitive as written ("mennä kotiin": go home), after
+// a verb that takes an infinitive.
+bool Infinitive_Opens_Phrase();
+
 // Source slot of the word to be made plural because a number word stands
 // before it; 0 for none. Cleared at the first word of every sentence.
 extern long PluralNextPos;
