@@ -21,9 +21,10 @@ singular of a verb is listed the same way (tee: "do", not "tea"; auta:
 "help", not "ouch").
 
 A past form beyond the head of the frequency list is listed too where the
-form is a headword of the dictionary and the verb clearly the commoner
-reading: the rare word would stand otherwise (asetti: "saucer" for the past
-of asettaa).
+verb is clearly the commoner reading and the translator reads the form wrong
+without a line: a rare headword would stand otherwise (asetti: "saucer" for
+the past of asettaa), or a stem the analyser reads as another word's (söi
+as a form of sää, "weather").
 
 Where voikko knows several bases for a form, the likeliest is the one whose
 forms the frequency list holds most of: a lemma's weight is the sum of
@@ -31,9 +32,10 @@ forms the frequency list holds most of: a lemma's weight is the sum of
 that is its own likeliest base (kuusi, tuli as nouns read more often than
 not) is left to the dictionary.
 
-A third-person past line that the file already holds stays: the check sees
-the form alone, while a sentence may still need the line ("Linja-auto oli
-täynnä." loses its "was" without the line for oli).
+A verb line that the file already holds stays: the check sees the form
+alone, while a sentence may still need the line ("Linja-auto oli täynnä."
+loses its "was" without the line for oli, "Panin kirjan pöydälle." its "I
+put" without the line for panin).
 
 Run again after a build (offline, output committed; needs voikko-fi and
 python3-libvoikko):
@@ -159,17 +161,14 @@ def wrong_without_list(build: Path, candidates):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=str(ROOT / "build"))
-    ap.add_argument("--output", help="the file to write (standard output without it); its past lines stay")
+    ap.add_argument("--output", help="the file to write (standard output without it); its verb lines stay")
     args = ap.parse_args()
     build = Path(args.build).resolve()
-    # The Finnish headwords of the built dictionary, which include the words
-    # that only the English-to-Finnish data gives (asetti: saucer).
-    headwords = set(read_index(build / "bin"))
     kept = []
     if args.output and Path(args.output).exists():
         for line in Path(args.output).read_text().splitlines():
             parts = [p.strip() for p in line.split("|")]
-            if len(parts) == 3 and parts[1] in ("past sg", "past pl"):
+            if len(parts) == 3 and is_verb(parts[1]):
                 kept.append(tuple(parts))
     words = [w.strip() for w in (ROOT / "data/dictionary/finnish_frequency.txt").read_text().splitlines()]
     words = [w for w in words if w and not w.startswith("#")]
@@ -206,10 +205,12 @@ def main():
         # Person forms are rarer in the frequency list's texts than in
         # everyday speech: they come from the whole list, the others from its
         # head.
-        # A past form beyond the head of the list that is also a headword
-        # stands where the verb is clearly the commoner reading.
-        beyond = (w in headwords and kind is not None and kind.startswith("past")
-                  and weight.get(best, 0.0) >= 3 * weight.get(w, 0.0))
+        # A past form beyond the head of the list stands where the verb is
+        # clearly the commoner reading and the translator gets it wrong
+        # without a line (söi: "ate", not a form of sää; vei: "took").
+        # The plural past stays with the analyser there: its line loses the
+        # person that "he" gives the verb at the end of a sentence.
+        beyond = (kind == "past sg" and weight.get(best, 0.0) >= 3 * weight.get(w, 0.0))
         if kind and (rank < FORMS or is_person(kind) or beyond) and not (uninflected and is_person(kind)):
             candidates.append((w, kind, best))
 
