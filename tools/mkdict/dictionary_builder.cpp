@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -320,10 +321,11 @@ class Builder {
     std::unordered_map<Text, double> finnish_lemma_cache_;
     std::vector<Line> finnish_lines_, english_lines_;
     int finnish_genitives_ = 0, finnish_genitive_plurals_ = 0, english_past_ = 0, english_participles_ = 0,
-        english_merged_forms_ = 0, dropped_shadowing_names_ = 0, dropped_name_pairs_ = 0, dropped_verb_phrases_ = 0,
-        dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
-        inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
-        stem_reordered_ = 0, dropped_case_forms_ = 0, degree_lines_ = 0, degree_fronted_ = 0;
+        english_merged_forms_ = 0, dropped_shadowing_names_ = 0, dropped_name_pairs_ = 0,
+        dropped_verb_phrases_ = 0, dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0,
+        degree_reordered_ = 0, inflected_lines_ = 0, inflected_reordered_ = 0, plural_lines_ = 0,
+        plural_reordered_ = 0, stem_lines_ = 0, stem_reordered_ = 0, dropped_case_forms_ = 0,
+        degree_lines_ = 0, degree_fronted_ = 0;
     int english_agent_nouns_ = 0, british_spellings_ = 0;
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
@@ -739,6 +741,20 @@ constexpr double MainSenseAgreement = 0.5;
 // overturns it (maali: goal before paint).
 constexpr double CommonerForAnotherSense = 3.0;
 
+// How much more often the pair of a Finnish noun or adjective and an English
+// word of another sense than the leading one must be met, by the estimate of
+// the English word's frequency and its share of translations, for that word
+// to go first (yritys: company, met some six times as often as attempt).
+constexpr double CommonerPairForAnotherSense = 4.0;
+// Such a word must be no mere side reading of the English word (a tenth of
+// its translations at least is the headword: not paisti for "round") and
+// must score in the data near the lead already (kauppa: business stays
+// behind shop).
+constexpr double PairAgreementFloor = 0.1;
+constexpr double PairScoreShareOfLead = 0.6;
+// How far such a word goes above the lead: just enough to lead.
+constexpr double CommonerPairLeadMargin = 0.01;
+
 // How much back-translation raises a score at most (by three quarters,
 // when all that the target means is the headword): enough to part two
 // translations of like weight, not to overturn the data's own order and the
@@ -911,8 +927,9 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                     return it == fin_eng_senses_.end() ? std::set<size_t>{} : it->second;
                 };
                 const std::set<size_t> lead_senses = senses(lead_word);
-                const bool lead_means_others =
-                    Agreement(lead_word, target, cls, head, true) < MainSenseAgreement / 2;
+                const double lead_agreement = Agreement(lead_word, target, cls, head, true);
+                const bool lead_means_others = lead_agreement < MainSenseAgreement / 2;
+                const double lead_score = lead->first;
                 if (!lead_senses.empty() && lead->first < HandWrittenFloor && lead_frequency > 0 &&
                     Agreement(lead_word, target, cls, head) < MainSenseAgreement / 2)
                     for (auto& [score, t] : scored) {
@@ -930,7 +947,22 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                         // reading (kultainen: or, the heraldic gold).
                         if (english_closed_.count(Clean_Headword(t, Language::English))) continue;
                         const double agreement = Agreement(t, target, cls, head);
-                        if (agreement >= MainSenseAgreement) score *= 1.0 + AgreementWeight * agreement;
+                        if (agreement >= MainSenseAgreement) {
+                            score *= 1.0 + AgreementWeight * agreement;
+                            continue;
+                        }
+                        // The word's frequency times the share of its
+                        // translations that is the headword estimates how
+                        // often the pair of words is met; a word of another
+                        // sense met so far the more often than the lead (a
+                        // company, before an attempt: yritys) goes first,
+                        // though it means many other Finnish words as well.
+                        const double share = Agreement(t, target, cls, head, true);
+                        if (!same_sense && lead_agreement > 0 && share >= PairAgreementFloor &&
+                            score >= PairScoreShareOfLead * lead_score &&
+                            frequency * share >=
+                                CommonerPairForAnotherSense * lead_frequency * lead_agreement)
+                            score = std::max(score, lead_score * (1.0 + CommonerPairLeadMargin));
                     }
             }
             // A Finnish verb whose senses the English-to-Finnish data
@@ -998,7 +1030,7 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             // an infinitive ("I forgot it": Minä unn). Such translations go;
             // a group left with none goes, and the words are then read one
             // by one. A phrase with its subject keeps its form ("i am": olen).
-            static const std::set<Text> subjects{U"i",  U"we", U"you",  U"he",
+            static const std::set<Text> subjects{U"i",   U"we", U"you",  U"he",
                                                  U"she", U"it", U"they", U"there"};
             const bool subjectless =
                 head.find(U' ') != Text::npos && !subjects.count(head.substr(0, head.find(U' ')));
@@ -1367,8 +1399,16 @@ void Builder::Add_Finnish_Inflected_Forms() {
         // (tee: do before tea); a form without a line stays with the
         // analyser, which reads the person forms on the same stem (puhun).
         if (own == at.end() && imperative) continue;
+        // A plural of a noun whose line reads as an adjective too keeps that
+        // reading behind its nouns: an English adjective takes no plural
+        // (nuoret miehet: young men, suomalaiset yritykset: Finnish companies).
+        std::optional<Group> adjective;
+        if (plural && from->class_digit == 1)
+            for (const Group& g : finnish_lines_[base->second].groups)
+                if (!adjective && g.class_digit == 5) adjective = g;
         if (own == at.end()) {
             added.push_back({f.form, {group}});
+            if (adjective) added.back().groups.push_back(*adjective);
             inflected_lines_++;
             continue;
         }
@@ -1422,6 +1462,9 @@ void Builder::Add_Finnish_Inflected_Forms() {
             groups.front().targets == group.targets)
             continue;
         groups.insert(groups.begin(), group);
+        if (adjective &&
+            std::none_of(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 5; }))
+            groups.push_back(*adjective);
         inflected_reordered_++;
     }
     for (auto& line : added)
@@ -1467,10 +1510,18 @@ void Builder::Add_Finnish_Degree_Forms() {
             continue;
         }
         auto& groups = finnish_lines_[own->second].groups;
-        if (finnish_closed_.count(f.form) || groups.empty() || groups.front().class_digit != 5 ||
-            groups.front().targets.empty() || English_Degree(groups.front().targets.front(), src_.wordnet) > 0)
+        if (finnish_closed_.count(f.form) || groups.empty()) continue;
+        // A noun reading first (paras: best, the noun) keeps its place; the
+        // comparison goes before the adjective reading behind it (paras:
+        // best, before top), which the analyser takes before a noun.
+        auto adjective_at = groups.begin();
+        if (adjective_at->class_digit == 1)
+            adjective_at =
+                std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 5; });
+        if (adjective_at == groups.end() || adjective_at->class_digit != 5 || adjective_at->targets.empty() ||
+            English_Degree(adjective_at->targets.front(), src_.wordnet) > 0)
             continue;
-        groups.insert(groups.begin(), group);
+        groups.insert(adjective_at, group);
         degree_fronted_++;
     }
 }
@@ -1783,8 +1834,23 @@ void Builder::Add_Finnish_Plurals() {
                 if (std::find(group.targets.begin(), group.targets.end(), p) == group.targets.end())
                     group.targets.push_back(p);
             }
+            // An adjective reading of the noun's line goes with the plural,
+            // behind its nouns: an English adjective takes no plural (nuoret
+            // miehet: young men).
+            const auto adjective =
+                std::find_if(finnish_lines_[i].groups.begin(), finnish_lines_[i].groups.end(),
+                             [](const Group& g) { return g.class_digit == 5; });
+            auto add_adjective = [&](std::vector<Group>& groups) {
+                if (adjective == finnish_lines_[i].groups.end() ||
+                    std::any_of(groups.begin(), groups.end(),
+                                [](const Group& g) { return g.class_digit == 5; }))
+                    return;
+                groups.push_back(*adjective);
+            };
             if (own == at.end()) {
-                added.push_back({plural, {group}});
+                Line line{plural, {group}};
+                add_adjective(line.groups);
+                added.push_back(std::move(line));
                 plural_lines_++;
                 break;
             }
@@ -1798,6 +1864,7 @@ void Builder::Add_Finnish_Plurals() {
                 groups.insert(groups.begin(), group);
                 plural_reordered_++;
             }
+            add_adjective(groups);
             break;
         }
     }
@@ -2100,8 +2167,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     counts("English.db", english_lines_, english_keys);
     r << "English.db inflected forms: " << english_past_ << " simple pasts (7), " << english_participles_
       << " past participles (6), " << english_merged_forms_ << " of them in front of the form's own groups\n";
-    r << "English.db agent nouns of verbs: " << english_agent_nouns_ << ", British spellings: " << british_spellings_
-      << "\n";
+    r << "English.db agent nouns of verbs: " << english_agent_nouns_
+      << ", British spellings: " << british_spellings_ << "\n";
     r << "Finnish.db genitives: " << finnish_genitives_ << " singular (6), " << finnish_genitive_plurals_
       << " plural (7)\n";
     r << "left out: " << dropped_name_pairs_ << " name-to-name pairs, " << dropped_verb_phrases_
