@@ -101,6 +101,9 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         {"Hän on suomalainen.", "a Finn", "Finnish"},
         {"Suomalainen voitti.", "Finn", "Finnish"},
         {"Nuoret ovat täällä.", "outh", "young"},
+        // A word of a place's people that the data gives only as the place's
+        // name made an adjective is the name before a noun.
+        {"Helsinkiläinen yritys kasvaa.", "Helsinki company", "helsinkian"},
         // A superlative reads as its base's main translation compared, with
         // "the" or a genitive's "'s" before it.
         {"Se on Ruotsin syvin järvi.", "Sweden's deepest lake", "most the"},

@@ -297,6 +297,7 @@ class Builder {
     // and each (Finnish verb, English verb) pair that those entries give.
     std::unordered_set<Text> eng_fin_verbs_;
     std::set<std::pair<Text, Text>> eng_fin_verb_pairs_;
+    size_t dweller_places_named_ = 0;
     // The senses (by number) in which the Finnish-to-English data gives a
     // Finnish verb each of its English verbs.
     std::map<std::pair<Text, Text>, std::set<size_t>> fin_eng_verb_senses_;
@@ -377,6 +378,7 @@ class Builder {
     void Add_British_Spellings();
     void Add_Finnish_Genitives();
     void Add_Finnish_Names();
+    void Name_Places_Of_Finnish_Dweller_Words();
     void Add_Names_To_Rare_Words();
     void Add_Name_Case_Stem(std::unordered_map<Text, size_t>& at, const Text& key, const Text& name);
     void Mark_Finnish_Partitive_Forms();
@@ -2196,6 +2198,7 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << imperative_person_lines_ << " first-person forms beside them, " << imperatives_left_out_
       << " left out as stems of commoner noun forms\n";
     r << "Finnish.db past passives of one-syllable stems: " << passive_past_lines_ << "\n";
+    r << "Finnish.db words of a place's people read as the place's name: " << dweller_places_named_ << "\n";
     r << "Finnish.db verb groups with an English verb put first: " << verb_groups_reordered_ << "\n";
     r << "Finnish.db plurals: " << plural_lines_ << " lines of their own, " << plural_reordered_
       << " in front of a plural headword's own groups\n";
@@ -2283,6 +2286,51 @@ constexpr double GivenNameOverWordFactor = 50.0;
 // A family name that only the register gives stands behind a common word
 // where it is this many times as common as the word.
 constexpr double RegisterNameOverWordFactor = 4.0;
+
+// A Finnish word of a place's people in -lainen or -läinen (helsinkiläinen)
+// whose English in the data is no English word but the place's name made an
+// adjective in lower case ("helsinkian") reads as the place's name, as
+// English says it before a noun (a Helsinki company); the analyser reads a
+// word of the kind without a line so too (turkulainen: Turku). The place is
+// the line, with a name, of the letters before the ending.
+void Builder::Name_Places_Of_Finnish_Dweller_Words() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    auto known = [&](const Text& english) {
+        const Text head = Clean_Headword(english, Language::English);
+        if (src_.english_frequency.rank.count(head)) return true;
+        for (const auto& [pos, words] : src_.wordnet.senses)
+            if (words.count(head)) return true;
+        return false;
+    };
+    for (Line& line : finnish_lines_) {
+        const Text& head = line.headword;
+        if (head.size() < 9 || !(head.ends_with(U"lainen") || head.ends_with(U"läinen"))) continue;
+        auto place = at.find(head.substr(0, head.size() - 6));
+        if (place == at.end()) continue;
+        const std::vector<Group>& place_groups = finnish_lines_[place->second].groups;
+        const auto name = std::find_if(place_groups.begin(), place_groups.end(), [](const Group& g) {
+            return g.class_digit == 2 && !g.targets.empty();
+        });
+        if (name == place_groups.end()) continue;
+        const Text place_name = name->targets.front();
+        // The data's word is the place's own made into an adjective
+        // (helsinkian, stockholmer), not another word (krapulainen: hung over).
+        auto made_from_place = [&](const Text& english) {
+            const Text lower = LCase(english), place_lower = LCase(place_name);
+            return english.find(U' ') == Text::npos && english == lower && place_lower.size() >= 3 &&
+                   lower.compare(0, 3, place_lower, 0, 3) == 0;
+        };
+        for (Group& g : line.groups) {
+            if (g.class_digit != 5 || g.targets.empty() || known(g.targets.front()) ||
+                !made_from_place(g.targets.front()))
+                continue;
+            g.targets.front() = place_name;
+            dweller_places_named_++;
+        }
+    }
+}
 
 void Builder::Add_Finnish_Names() {
     std::unordered_map<Text, size_t> at;
@@ -2657,6 +2705,7 @@ Built Builder::Run() {
     Add_English_Agent_Nouns();
     Add_Finnish_Genitives();
     Add_Finnish_Names();
+    Name_Places_Of_Finnish_Dweller_Words();
     Add_Names_To_Rare_Words();
     Mark_Finnish_Partitive_Forms();
 
