@@ -274,6 +274,66 @@ long Finnish_Retries() {
     return hit;
 }
 
+// Finnish to English: the next word of the sentence is a headword whose
+// line reads first as a noun (mies, yritys). The block of the current word
+// is put back, so the lookup goes on as before.
+bool Next_Word_Is_Noun_Headword() {
+    if (SourceWords[SourceIndex + 1] != U" "sv) return false;
+    const Text next = LCase(SourceWords[SourceIndex + 2]);
+    if (next.empty() || !Is_Letter(next[0])) return false;
+    Load_Index_Block(TextView(next));
+    const Text& block = IndexBlock[1];
+    const long found = Find_Headword_Line(block, next);
+    bool noun = false;
+    if (found > 0) {
+        const LineMarks marks = Scan_Index_Line(TextView(block).substr(static_cast<size_t>(found)));
+        if (marks.ends && marks.colon_after_semicolon != Text::npos)
+            noun = TextView(block).substr(static_cast<size_t>(found) + marks.colon_after_semicolon, 2) ==
+                   U":1"sv;
+    }
+    Load_Index_Block(TextView(LookupStem));
+    return noun;
+}
+
+// The letter with its back-vowel partner in place of a front vowel, so that
+// an ending compares across the vowel harmony (-ssä as -ssa).
+Char Back_Vowel(Char c) {
+    return c == U'ä' ? U'a' : c == U'ö' ? U'o' : c == U'y' ? U'u' : c;
+}
+
+// Finnish to English: an inflected word and the next word of the sentence
+// end in the same case ending, as an adjective and its noun do (nuoret
+// miehet, suomalaisen yrityksen, suomalaisessa yrityksessä). A plural verb in
+// -vat is no noun (nuoret tulevat).
+bool Next_Word_Agrees_In_Case(const Text& word) {
+    if (SourceWords[SourceIndex + 1] != U" "sv) return false;
+    const Text next = LCase(SourceWords[SourceIndex + 2]);
+    if (next.size() < 3 || word.size() < 3 || !Is_Letter(next[0])) return false;
+    if (Ends_With(next, U"vat") || Ends_With(next, U"vät")) return false;
+    auto tail = [](const Text& w, size_t n) {
+        Text t = w.substr(w.size() - n);
+        for (Char& c : t)
+            c = Back_Vowel(c);
+        return t;
+    };
+    const Char last = word.back();
+    // The nominative plural, the genitive and the illative.
+    if (last == U't' || last == U'n') return next.back() == last;
+    static constexpr TextView kEndings[] = {U"ssa", U"sta", U"lla", U"lta", U"lle", U"ksi", U"na"};
+    for (TextView e : kEndings)
+        if (tail(word, e.size()) == e) return tail(next, e.size()) == e;
+    for (TextView e : kEndings)
+        if (tail(next, e.size()) == e) return false;
+    // The partitive in -ta (suomalaista yritystä) and the plural one
+    // (nuoria miehiä, suomalaisia maita). A partitive in a long vowel is left
+    // alone: a verb ends so too (aikaa odottaa).
+    const Text word_end = tail(word, 2), next_end = tail(next, 2);
+    if (word_end == U"ta"sv) return next_end == U"ta"sv;
+    if (word_end == U"ia"sv || word_end == U"ja"sv)
+        return next_end == U"ia"sv || next_end == U"ja"sv || next_end == U"ta"sv;
+    return false;
+}
+
 // The class marker wanted for an index line of two or more groups, chosen by
 // the context of the sentence. An empty marker asks for no class.
 Text Choose_Class_Group(long cut, const Text& ending) {
@@ -298,6 +358,17 @@ Text Choose_Class_Group(long cut, const Text& ending) {
     if (!Contains(source, U" ") && !Contains(source, U"-")) {
         if (wanted == U":5"sv && Plural > 0 && PreferNoun > 0) wanted = U":1";
         if (wanted == U":5"sv && CodesEnd(U"01") && Contains(EntryList, U":1")) wanted = U":1";
+    }
+    // Finnish to English: a noun reading first and an adjective reading
+    // too, right before its noun, is the adjective (suomalainen mies: a
+    // Finnish man, nuoret miehet: young men); alone it stays the noun (hän on
+    // suomalainen: a Finn). The noun is a headword read first as a noun
+    // after a word in its base form, or agrees in case with an inflected one.
+    if (Target_Is_English() && wanted == U":1"sv && First_Group_Marker(EntryList) == U":1"sv &&
+        Contains(EntryList, U":5") && !Contains(source, U" ") && !Contains(source, U"-")) {
+        const Text word = LCase(source);
+        if (Lower_Is(source, LookupStem) ? Next_Word_Is_Noun_Headword() : Next_Word_Agrees_In_Case(word))
+            wanted = U":5";
     }
     // Finnish to English: a word read first as a verb (the imperative "tee")
     // right before a finite form of "olla" is its noun, the subject ("Tee on

@@ -86,6 +86,31 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         {"Hän sai vamman.", "injury", "disability"},
         {"Asiakas tuli kauppaan.", "customer", "client"},
         {"Poika leikkii pihalla.", "boy", "son"},
+        // A sense met far more often in the pair of words, by the English
+        // word's frequency and its share of translations (a company, not an
+        // attempt); a side reading of a common English word does not lead.
+        {"Yritys kasvaa nopeasti.", "company", "attempt"},
+        {"Kauppa on auki.", "shop", "business"},
+        // A noun read first that is an adjective too is the adjective before
+        // its noun, in the base form, the plural and the cases; alone, or
+        // before a verb, it stays the noun.
+        {"Suomalainen mies tuli.", "Finnish man", "Finn "},
+        {"Nuoret miehet tulivat.", "young men", "outh"},
+        {"Suomalaiset yritykset kasvavat.", "Finnish companies", "Finns"},
+        {"Hän tapasi nuoria naisia.", "young women", "outh"},
+        {"Hän on suomalainen.", "a Finn", "Finnish"},
+        {"Suomalainen voitti.", "Finn", "Finnish"},
+        {"Nuoret ovat täällä.", "outh", "young"},
+        // A word of a place's people that the data gives only as the place's
+        // name made an adjective is the name before a noun.
+        {"Helsinkiläinen yritys kasvaa.", "Helsinki company", "helsinkian"},
+        // A superlative reads as its base's main translation compared, with
+        // "the" or a genitive's "'s" before it.
+        {"Se on Ruotsin syvin järvi.", "Sweden's deepest lake", "most the"},
+        {"Tärkein asia on terveys.", "most important", "paramount"},
+        {"Korkein vuori on Everest.", "highest", "ultimate"},
+        {"Hän on paras pelaaja.", "the best player", "a best"},
+        {"Hän on joukkueen nuorin pelaaja.", "the team's youngest player", "team youngest"},
         // A country with a capital, its language in lower case.
         {"Asun Suomessa.", "Finland", "Finnish"},
         {"Hän puhuu suomea.", "Finnish", "Finland"},

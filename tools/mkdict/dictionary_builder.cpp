@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -296,6 +297,7 @@ class Builder {
     // and each (Finnish verb, English verb) pair that those entries give.
     std::unordered_set<Text> eng_fin_verbs_;
     std::set<std::pair<Text, Text>> eng_fin_verb_pairs_;
+    size_t dweller_places_named_ = 0;
     // The senses (by number) in which the Finnish-to-English data gives a
     // Finnish verb each of its English verbs.
     std::map<std::pair<Text, Text>, std::set<size_t>> fin_eng_verb_senses_;
@@ -379,6 +381,7 @@ class Builder {
     void Add_British_Spellings();
     void Add_Finnish_Genitives();
     void Add_Finnish_Names();
+    void Name_Places_Of_Finnish_Dweller_Words();
     void Add_Names_To_Rare_Words();
     void Add_Name_Case_Stem(std::unordered_map<Text, size_t>& at, const Text& key, const Text& name);
     void Mark_Finnish_Partitive_Forms();
@@ -777,6 +780,20 @@ constexpr double MainSenseAgreement = 0.5;
 // overturns it (maali: goal before paint).
 constexpr double CommonerForAnotherSense = 3.0;
 
+// How much more often the pair of a Finnish noun or adjective and an English
+// word of another sense than the leading one must be met, by the estimate of
+// the English word's frequency and its share of translations, for that word
+// to go first (yritys: company, met some six times as often as attempt).
+constexpr double CommonerPairForAnotherSense = 4.0;
+// Such a word must be no mere side reading of the English word (a tenth of
+// its translations at least is the headword: not paisti for "round") and
+// must score in the data near the lead already (kauppa: business stays
+// behind shop).
+constexpr double PairAgreementFloor = 0.1;
+constexpr double PairScoreShareOfLead = 0.6;
+// How far such a word goes above the lead: just enough to lead.
+constexpr double CommonerPairLeadMargin = 0.01;
+
 // How much back-translation raises a score at most (by three quarters,
 // when all that the target means is the headword): enough to part two
 // translations of like weight, not to overturn the data's own order and the
@@ -949,8 +966,9 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                     return it == fin_eng_senses_.end() ? std::set<size_t>{} : it->second;
                 };
                 const std::set<size_t> lead_senses = senses(lead_word);
-                const bool lead_means_others =
-                    Agreement(lead_word, target, cls, head, true) < MainSenseAgreement / 2;
+                const double lead_agreement = Agreement(lead_word, target, cls, head, true);
+                const bool lead_means_others = lead_agreement < MainSenseAgreement / 2;
+                const double lead_score = lead->first;
                 if (!lead_senses.empty() && lead->first < HandWrittenFloor && lead_frequency > 0 &&
                     Agreement(lead_word, target, cls, head) < MainSenseAgreement / 2)
                     for (auto& [score, t] : scored) {
@@ -968,7 +986,22 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                         // reading (kultainen: or, the heraldic gold).
                         if (english_closed_.count(Clean_Headword(t, Language::English))) continue;
                         const double agreement = Agreement(t, target, cls, head);
-                        if (agreement >= MainSenseAgreement) score *= 1.0 + AgreementWeight * agreement;
+                        if (agreement >= MainSenseAgreement) {
+                            score *= 1.0 + AgreementWeight * agreement;
+                            continue;
+                        }
+                        // The word's frequency times the share of its
+                        // translations that is the headword estimates how
+                        // often the pair of words is met; a word of another
+                        // sense met so far the more often than the lead (a
+                        // company, before an attempt: yritys) goes first,
+                        // though it means many other Finnish words as well.
+                        const double share = Agreement(t, target, cls, head, true);
+                        if (!same_sense && lead_agreement > 0 && share >= PairAgreementFloor &&
+                            score >= PairScoreShareOfLead * lead_score &&
+                            frequency * share >=
+                                CommonerPairForAnotherSense * lead_frequency * lead_agreement)
+                            score = std::max(score, lead_score * (1.0 + CommonerPairLeadMargin));
                     }
             }
             // A Finnish verb whose senses the English-to-Finnish data
@@ -1405,8 +1438,16 @@ void Builder::Add_Finnish_Inflected_Forms() {
         // (tee: do before tea); a form without a line stays with the
         // analyser, which reads the person forms on the same stem (puhun).
         if (own == at.end() && imperative) continue;
+        // A plural of a noun whose line reads as an adjective too keeps that
+        // reading behind its nouns: an English adjective takes no plural
+        // (nuoret miehet: young men, suomalaiset yritykset: Finnish companies).
+        std::optional<Group> adjective;
+        if (plural && from->class_digit == 1)
+            for (const Group& g : finnish_lines_[base->second].groups)
+                if (!adjective && g.class_digit == 5) adjective = g;
         if (own == at.end()) {
             added.push_back({f.form, {group}});
+            if (adjective) added.back().groups.push_back(*adjective);
             inflected_lines_++;
             continue;
         }
@@ -1460,6 +1501,9 @@ void Builder::Add_Finnish_Inflected_Forms() {
             groups.front().targets == group.targets)
             continue;
         groups.insert(groups.begin(), group);
+        if (adjective &&
+            std::none_of(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 5; }))
+            groups.push_back(*adjective);
         inflected_reordered_++;
     }
     for (auto& line : added)
@@ -1505,11 +1549,18 @@ void Builder::Add_Finnish_Degree_Forms() {
             continue;
         }
         auto& groups = finnish_lines_[own->second].groups;
-        if (finnish_closed_.count(f.form) || groups.empty() || groups.front().class_digit != 5 ||
-            groups.front().targets.empty() ||
-            English_Degree(groups.front().targets.front(), src_.wordnet) > 0)
+        if (finnish_closed_.count(f.form) || groups.empty()) continue;
+        // A noun reading first (paras: best, the noun) keeps its place; the
+        // comparison goes before the adjective reading behind it (paras:
+        // best, before top), which the analyser takes before a noun.
+        auto adjective_at = groups.begin();
+        if (adjective_at->class_digit == 1)
+            adjective_at =
+                std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 5; });
+        if (adjective_at == groups.end() || adjective_at->class_digit != 5 || adjective_at->targets.empty() ||
+            English_Degree(adjective_at->targets.front(), src_.wordnet) > 0)
             continue;
-        groups.insert(groups.begin(), group);
+        groups.insert(adjective_at, group);
         degree_fronted_++;
     }
 }
@@ -1822,8 +1873,23 @@ void Builder::Add_Finnish_Plurals() {
                 if (std::find(group.targets.begin(), group.targets.end(), p) == group.targets.end())
                     group.targets.push_back(p);
             }
+            // An adjective reading of the noun's line goes with the plural,
+            // behind its nouns: an English adjective takes no plural (nuoret
+            // miehet: young men).
+            const auto adjective =
+                std::find_if(finnish_lines_[i].groups.begin(), finnish_lines_[i].groups.end(),
+                             [](const Group& g) { return g.class_digit == 5; });
+            auto add_adjective = [&](std::vector<Group>& groups) {
+                if (adjective == finnish_lines_[i].groups.end() ||
+                    std::any_of(groups.begin(), groups.end(),
+                                [](const Group& g) { return g.class_digit == 5; }))
+                    return;
+                groups.push_back(*adjective);
+            };
             if (own == at.end()) {
-                added.push_back({plural, {group}});
+                Line line{plural, {group}};
+                add_adjective(line.groups);
+                added.push_back(std::move(line));
                 plural_lines_++;
                 break;
             }
@@ -1837,6 +1903,7 @@ void Builder::Add_Finnish_Plurals() {
                 groups.insert(groups.begin(), group);
                 plural_reordered_++;
             }
+            add_adjective(groups);
             break;
         }
     }
@@ -2309,6 +2376,7 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << imperative_person_lines_ << " first-person forms beside them, " << imperatives_left_out_
       << " left out as stems of commoner noun forms\n";
     r << "Finnish.db past passives of one-syllable stems: " << passive_past_lines_ << "\n";
+    r << "Finnish.db words of a place's people read as the place's name: " << dweller_places_named_ << "\n";
     r << "Finnish.db verb groups with an English verb put first: " << verb_groups_reordered_ << "\n";
     r << "Finnish.db plurals: " << plural_lines_ << " lines of their own, " << plural_reordered_
       << " in front of a plural headword's own groups\n";
@@ -2396,6 +2464,51 @@ constexpr double GivenNameOverWordFactor = 50.0;
 // A family name that only the register gives stands behind a common word
 // where it is this many times as common as the word.
 constexpr double RegisterNameOverWordFactor = 4.0;
+
+// A Finnish word of a place's people in -lainen or -läinen (helsinkiläinen)
+// whose English in the data is no English word but the place's name made an
+// adjective in lower case ("helsinkian") reads as the place's name, as
+// English says it before a noun (a Helsinki company); the analyser reads a
+// word of the kind without a line so too (turkulainen: Turku). The place is
+// the line, with a name, of the letters before the ending.
+void Builder::Name_Places_Of_Finnish_Dweller_Words() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    auto known = [&](const Text& english) {
+        const Text head = Clean_Headword(english, Language::English);
+        if (src_.english_frequency.rank.count(head)) return true;
+        for (const auto& [pos, words] : src_.wordnet.senses)
+            if (words.count(head)) return true;
+        return false;
+    };
+    for (Line& line : finnish_lines_) {
+        const Text& head = line.headword;
+        if (head.size() < 9 || !(head.ends_with(U"lainen") || head.ends_with(U"läinen"))) continue;
+        auto place = at.find(head.substr(0, head.size() - 6));
+        if (place == at.end()) continue;
+        const std::vector<Group>& place_groups = finnish_lines_[place->second].groups;
+        const auto name = std::find_if(place_groups.begin(), place_groups.end(), [](const Group& g) {
+            return g.class_digit == 2 && !g.targets.empty();
+        });
+        if (name == place_groups.end()) continue;
+        const Text place_name = name->targets.front();
+        // The data's word is the place's own made into an adjective
+        // (helsinkian, stockholmer), not another word (krapulainen: hung over).
+        auto made_from_place = [&](const Text& english) {
+            const Text lower = LCase(english), place_lower = LCase(place_name);
+            return english.find(U' ') == Text::npos && english == lower && place_lower.size() >= 3 &&
+                   lower.compare(0, 3, place_lower, 0, 3) == 0;
+        };
+        for (Group& g : line.groups) {
+            if (g.class_digit != 5 || g.targets.empty() || known(g.targets.front()) ||
+                !made_from_place(g.targets.front()))
+                continue;
+            g.targets.front() = place_name;
+            dweller_places_named_++;
+        }
+    }
+}
 
 void Builder::Add_Finnish_Names() {
     std::unordered_map<Text, size_t> at;
@@ -2772,6 +2885,7 @@ Built Builder::Run() {
     Add_English_Verb_Forms();
     Add_Finnish_Genitives();
     Add_Finnish_Names();
+    Name_Places_Of_Finnish_Dweller_Words();
     Add_Names_To_Rare_Words();
     Mark_Finnish_Partitive_Forms();
 

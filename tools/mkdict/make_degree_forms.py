@@ -49,23 +49,24 @@ def degree_of(analyses):
         return None
     kind, base = next(iter(degrees))
     for a in others:
-        instructive = (a.get("CLASS") in ADJECTIVE and a.get("SIJAMUOTO") == "keinonto"
-                       and a.get("BASEFORM", "").lower() == base)
-        if not instructive:
+        if a.get("SIJAMUOTO") != "keinonto":
             return None
     return kind, base, bool(others)
 
 
-def other_cases(analyses_of):
-    """(kind, base) -> the forms of the list that are that comparison of that
-    adjective in a case other than the nominative."""
+def compared_bases(analyses_of):
+    """base -> the forms of the list that compare that adjective in a look
+    of their own: a comparative in any case, or a superlative in a case other
+    than the nominative (syvemmälle, suurimman)."""
     found = {}
     for w, analyses in analyses_of.items():
         for a in analyses:
-            if (a.get("CLASS") in ADJECTIVE and a.get("COMPARISON") in KIND
-                    and a.get("SIJAMUOTO") not in (None, "nimento", "keinonto")):
-                key = (KIND[a["COMPARISON"]], a.get("BASEFORM", "").lower())
-                found.setdefault(key, set()).add(w)
+            if a.get("CLASS") not in ADJECTIVE or a.get("COMPARISON") not in KIND:
+                continue
+            case = a.get("SIJAMUOTO")
+            if a["COMPARISON"] == "comparative" and case not in (None, "keinonto") or (
+                    case not in (None, "nimento", "keinonto")):
+                found.setdefault(a.get("BASEFORM", "").lower(), set()).add(w)
     return found
 
 
@@ -82,13 +83,13 @@ def main():
     for w in words:
         if w and not w.startswith("#") and w.isalpha() and w.islower() and w not in analyses_of:
             analyses_of[w] = voikko.analyze(w)
-    cases = other_cases(analyses_of)
+    compared = compared_bases(analyses_of)
     for w, analyses in analyses_of.items():
         found = degree_of(analyses)
         if not found or found[1] == w:
             continue
         kind, base, shares_instructive = found
-        if shares_instructive and not cases.get((kind, base)):
+        if shares_instructive and not compared.get(base):
             continue
         lines.append(f"{w} | {kind} | {base}")
     text = "\n".join(lines) + "\n"

@@ -71,6 +71,12 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
             handled = 1;
             return true;
         }
+        // A noun after a superlative after a genitive: the genitive is the
+        // possessor, "Finland's deepest lake", "the class's best pupil".
+        if (TargetIndex > 4 && WordClass < 3 && Last_Codes_Are(U"0105") && Tag(-4, 2) == U"g1"sv &&
+            Gen(-4) > 0 && !Contains(T(-4), U"'") && !Contains(T(-4), U" ") &&
+            Is_Superlative_Slot(S(-2), T(-2)))
+            T(-4) = (Capital_Proof(T(-4)) ? Text() : Text(U"the ")) + T(-4) + U"'s";
         // The article of a noun after a verb, an auxiliary or "be".
         if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0))) {
             long back = 99;
