@@ -86,6 +86,10 @@ void Article_For_A_Clause_Subject(Text& s);
 // place's case takes its preposition once ("in this house"). A step of
 // Polish_English.
 void There_Is_After_A_Place(Text& s);
+// "more" or "most" before an adjective that English compares with endings
+// becomes the ending ("more cheap": cheaper, "the most dirty": the
+// dirtiest). A step of Polish_English.
+void Comparison_Endings(Text& s);
 // Gives the words of nations, peoples, places and languages their capital
 // ("french" becomes "French"), in place. The last step of Polish_English.
 void Capitalise_Proper_Adjectives(Text& s);

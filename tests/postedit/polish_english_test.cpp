@@ -344,5 +344,25 @@ TEST(DecimalPoints, DecimalCommasOfNumbersBecomePoints) {
     }
 }
 
+// "more" and "most" before an adjective that English compares with endings
+// become the ending, with the spelling changes of the ending; other
+// adjectives, nouns after "more" and longer words keep the two words.
+TEST(ComparisonEndings, ShortAdjectivesTakeTheirEndings) {
+    const std::vector<Sentence_Case> cases = {
+        {U"Prices are more cheap.", U"Prices are cheaper."},
+        {U"the most dirty places", U"the dirtiest places"},
+        {U"More dull sun and most busy areas", U"Duller sun and busiest areas"},
+        {U"more large, most big, more dry, most hot", U"larger, biggest, drier, hottest"},
+        {U"more difficult task and more time", U"more difficult task and more time"},
+        {U"most long-lived and evermore cheap", U"most long-lived and evermore cheap"},
+        {U"more new and most slow", U"newer and slowest"},
+    };
+    for (const Sentence_Case& c : cases) {
+        Text s = c.in;
+        Comparison_Endings(s);
+        EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
+}
+
 }  // namespace
 }  // namespace quorva
