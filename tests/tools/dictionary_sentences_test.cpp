@@ -253,4 +253,23 @@ TEST(DictionarySentences, IllativesFollowTheParadigm) {
         Check(c);
 }
 
+// English words that neither dictionary has but WordNet derives from a
+// word with a translation: a relational adjective is its noun's genitive,
+// left undeclined in either number and before a postposition; a satellite
+// adjective reads as its head; an adverb of a participle takes -sti.
+TEST(DictionarySentences, WordsThatWordNetDerivesFromAnother) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Congressional leaders met.", true, "Kongressin johtaj", "ongressional"},
+        {"He spoke with congressional leaders.", true, "kongressin johtajien kanssa", "kongressimen"},
+        {"They live in suburban houses.", true, "esikaupungin taloissa", "esikaupunginissa"},
+        {"The postal workers went on strike.", true, "Postin työntekijö", "postal"},
+        {"It was a customary greeting.", true, "tavanomainen tervehdys", "customary"},
+        {"An oversized bag fell.", true, "Suuri laukku", "versized"},
+        {"He reportedly left.", true, "ilmoitetusti", "reportedly"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
 }  // namespace

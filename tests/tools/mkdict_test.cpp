@@ -448,6 +448,46 @@ TEST(MkdictSources, FinnishPastParticiplePlurals) {
         EXPECT_EQ(Finnish_Past_Participle_Plurals(c.infinitive), c.plurals) << To_Utf8(Text(c.infinitive));
 }
 
+// The passive past participle of each verb type is among the candidates
+// (the spell-checker picks it), and so is a genitive that the lookup would
+// make by itself or that takes the weak grade of a noun in -i; the regular
+// genitive comes before the look-alike (lapsen before the instructive
+// "lapsin").
+TEST(MkdictSources, FinnishPassiveParticiplesAndGenitiveForms) {
+    const struct {
+        TextView word;
+        Text wanted;  // empty: no candidates at all
+        bool participle;
+    } cases[] = {
+        {U"ilmoittaa", U"ilmoitettu", true},
+        {U"väittää", U"väitetty", true},
+        {U"sanoa", U"sanottu", true},
+        {U"kertoa", U"kerrottu", true},
+        {U"lukea", U"luettu", true},
+        {U"raportoida", U"raportoitu", true},
+        {U"tulla", U"tultu", true},
+        {U"mennä", U"menty", true},
+        {U"nousta", U"noustu", true},
+        {U"haluta", U"haluttu", true},
+        {U"talo", U"", true},
+        {U"kongressi", U"kongressin", false},
+        {U"kaupunki", U"kaupungin", false},
+        {U"posti", U"postin", false},
+        {U"kirje", U"kirjeen", false},
+    };
+    for (const auto& c : cases) {
+        auto forms =
+            c.participle ? Finnish_Passive_Participles(c.word) : Finnish_Genitive_Singular_Forms(c.word);
+        if (c.wanted.empty())
+            EXPECT_TRUE(forms.empty()) << To_Utf8(Text(c.word));
+        else
+            EXPECT_NE(std::find(forms.begin(), forms.end(), c.wanted), forms.end()) << To_Utf8(Text(c.word));
+    }
+    const auto lapsi = Finnish_Genitive_Singular_Forms(U"lapsi");
+    EXPECT_LT(std::find(lapsi.begin(), lapsi.end(), U"lapsen"),
+              std::find(lapsi.begin(), lapsi.end(), U"lapsin"));
+}
+
 // A phrase whose words far more often mean what they say one by one does not
 // stand in the English index; a real phrasal verb or idiom does.
 TEST_F(MkdictBuild, PhrasesThatTheLiteralReadingBeats) {
@@ -1057,6 +1097,67 @@ TEST(MkdictAgentNouns, BritishSpellingsOfNounsInIze) {
     };
     for (const auto& [american, british] : cases)
         EXPECT_EQ(British_Spelling(american), Text(british)) << To_Utf8(american);
+}
+
+// An English word with no line that WordNet derives from another: a
+// relational adjective takes the genitive of its noun's Finnish translation,
+// the form the spell-checker knows (esikaupungin, not esikaupunkin), and a
+// genitive of another shape than the noun and "n" gets a Finnish line of
+// its own as a genitive; an adverb in -ly of an English past participle
+// takes the -sti adverb of the Finnish passive participle. An adverb of an
+// adjective with a line is left to the rules, and so is one not in -ly
+// (faster). A satellite adjective whose synset gives nothing reads as its
+// head, a compound satellite does not.
+TEST_F(MkdictBuild, WordsThatWordNetDerivesFromAnother) {
+    Sources s = sources_;
+    const std::unordered_set<Text> known = {U"kongressin",   U"esikaupungin", U"ilmoitettu",  U"ilmoitetun",
+                                            U"ilmoitetusti", U"nopea",        U"nopean",      U"nopeasti",
+                                            U"tavanomainen", U"kongressi",    U"esikaupunki", U"ilmoittaa"};
+    s.finnish_spelling = [known](TextView w) { return known.count(Text(w)) > 0; };
+    s.finnish_base_form = {};
+    auto entry = [](const char32_t* head, const char32_t* pos, std::vector<Text> translations) {
+        return DictEntry{head, pos, {DictSense{std::move(translations), {U"gloss"}}}};
+    };
+    s.eng_fin.push_back(entry(U"congress", U"n", {U"kongressi"}));
+    s.eng_fin.push_back(entry(U"suburb", U"n", {U"esikaupunki"}));
+    s.eng_fin.push_back(entry(U"report", U"v", {U"ilmoittaa"}));
+    s.eng_fin.push_back(entry(U"fast", U"adj", {U"nopea"}));
+    s.eng_fin.push_back(entry(U"conventional", U"adj", {U"tavanomainen"}));
+    WordNet& wn = s.wordnet;
+    auto synset = [&](const std::string& key, std::vector<Text> words) -> WordNetSynset& {
+        WordNetSynset& set = wn.synsets[key];
+        set.words = words;
+        for (const Text& w : words)
+            wn.senses[key[0]][w].push_back(key);
+        return set;
+    };
+    synset("n00000201", {U"congress"});
+    synset("n00000202", {U"suburb"});
+    synset("a00000203", {U"reported"});
+    synset("a00000204", {U"fast"});
+    synset("a00000210", {U"conventional"});
+    synset("a00000205", {U"congressional"}).pertainyms.push_back({0, "n00000201", 1});
+    synset("a00000206", {U"suburban"}).pertainyms.push_back({1, "n00000202", 1});
+    synset("r00000207", {U"reportedly"}).pertainyms.push_back({0, "a00000203", 1});
+    synset("r00000208", {U"quickly"}).pertainyms.push_back({0, "a00000204", 1});
+    synset("r00000209", {U"faster"}).pertainyms.push_back({0, "a00000204", 1});
+    for (const char32_t* satellite : {U"customary", U"state-run"}) {
+        WordNetSynset& set = synset(satellite == Text(U"customary") ? "a00000211" : "a00000212", {satellite});
+        set.satellite = true;
+        set.similar.push_back("a00000210");
+    }
+    Built built = Build_Dictionary(s);
+    auto en = Lines(built.english_db, built.finnish_wds);
+    auto fi = Lines(built.finnish_db, built.english_wds);
+    EXPECT_EQ(en["congressional"], (std::vector<std::string>{"5:kongressin"}));
+    EXPECT_EQ(en["suburban"], (std::vector<std::string>{"5:esikaupungin"}));
+    EXPECT_EQ(fi["esikaupungin"], (std::vector<std::string>{"6:suburb"}));
+    EXPECT_EQ(fi.count("kongressin"), 0u);
+    EXPECT_EQ(en["reportedly"], (std::vector<std::string>{"9:ilmoitetusti"}));
+    EXPECT_EQ(en.count("quickly"), 0u);
+    EXPECT_EQ(en.count("faster"), 0u);
+    EXPECT_EQ(en["customary"], (std::vector<std::string>{"5:tavanomainen"}));
+    EXPECT_EQ(en.count("state-run"), 0u);
 }
 
 }  // namespace quorva::mkdict

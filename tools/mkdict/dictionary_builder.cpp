@@ -342,6 +342,7 @@ class Builder {
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, names_leading_family_ = 0,
         dropped_rare_nouns_ = 0, genitives_replaced_ = 0;
     int dropped_participle_adjectives_ = 0, adverbs_reordered_ = 0;
+    int relational_adjectives_ = 0, relational_adverbs_ = 0;
 
     Text English_Display(TextView raw, int class_digit) const;
     bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
@@ -378,6 +379,8 @@ class Builder {
     void Add_English_Verb_Forms();
     void Add_English_Agent_Nouns();
     void Add_English_Words_From_Synonyms();
+    void Add_English_Relational_Words();
+    Text Finnish_Genitive_Of(const Text& noun);
     void Add_British_Spellings();
     void Add_Finnish_Genitives();
     void Add_Finnish_Names();
@@ -2095,17 +2098,17 @@ void Builder::Add_English_Agent_Nouns() {
 // English words that neither dictionary translates in a class where WordNet
 // knows them (swerve, longtime, combatant, holidaymaker; feature and outrage
 // as verbs) take the Finnish words that the other words of their main
-// WordNet sense have in that class: swerve {veer}: kääntyä, longtime {old}:
-// vanha. A Finnish word whose own entries give the English word back, and
-// then one that several of those synonyms share, comes first, so that one
-// synonym's other sense does not lead (customary {accustomed}: tottunut,
-// fighter: hävittäjä). The commonest English verbs are no synonyms here
-// (have, get): they mean too much else. A word with no line gets a group for
-// each class; a word with a line only gets the verb reading it lacks, and
-// only where WordNet's tagged texts use it as a verb at least a quarter as
-// often as a noun. An English word form (reported, houses), a British
-// spelling, a name and a short word (gabby, josh: names as often) are left
-// to the rules.
+// WordNet sense have in that class: swerve {veer}: kääntyä. A satellite
+// adjective whose synset gives none reads as the head of its cluster
+// (longtime {old}: vanha, customary {conventional}: tavanomainen, oversized
+// {large}: suuri), unless it is a compound, the participle of a verb or a
+// word of another class as well. A Finnish word whose own entries give
+// the English word back, and then one that several of those synonyms share, comes first, so that one
+// synonym's other sense does not lead (fighter: hävittäjä). The commonest English verbs are no synonyms here
+// (have, get): they mean too much else. A word with no line gets a group for each class; a word with a line
+// only gets the verb reading it lacks, and only where WordNet's tagged texts use it as a verb at least a
+// quarter as often as a noun. An English word form (reported, houses), a British spelling, a name and a short
+// word (gabby, josh: names as often) are left to the rules.
 void Builder::Add_English_Words_From_Synonyms() {
     constexpr int MostTargets = 3;
     std::unordered_map<Text, size_t> at;
@@ -2140,7 +2143,33 @@ void Builder::Add_English_Words_From_Synonyms() {
         auto synset = wn.synsets.find(synsets.front());
         if (synset == wn.synsets.end()) return chosen;
         std::vector<std::pair<Text, double>> votes;
-        for (const Text& synonym : synset->second.words) {
+        std::vector<Text> synonyms = synset->second.words;
+        // A satellite adjective whose synset gives nothing (longtime,
+        // customary, oversized) reads as its head (old, conventional, large).
+        // A compound (state-controlled, in-chief) means more than its head,
+        // a participle of a verb (puzzled) reads as the verb's form, and a
+        // word that WordNet knows in another class too (combatant, eastward)
+        // takes its own words there.
+        bool other_word = false;
+        for (char other : {'n', 'v', 'r'}) {
+            auto lemmas = wn.senses.find(other);
+            if (lemmas == wn.senses.end()) continue;
+            if (lemmas->second.count(word)) other_word = true;
+            if (other == 'v' && (word.ends_with(U"ed") || word.ends_with(U"ing")))
+                for (const Text& base : English_Regular_Bases(word))
+                    if (lemmas->second.count(base)) other_word = true;
+        }
+        const bool head_only = class_digit == 5 && word.find(U'-') == Text::npos && !other_word &&
+                               synset->second.satellite && !synset->second.similar.empty() &&
+                               std::none_of(synonyms.begin(), synonyms.end(), [&](const Text& w) {
+                                   return LCase(w) != word && group_of(LCase(w), class_digit) != nullptr;
+                               });
+        if (head_only) {
+            auto head = wn.synsets.find(synset->second.similar.front());
+            if (head != wn.synsets.end() && !head->second.words.empty())
+                synonyms = {head->second.words.front()};
+        }
+        for (const Text& synonym : synonyms) {
             if (LCase(synonym) == word) continue;
             auto rank = english.rank.find(LCase(synonym));
             if (class_digit == 3 && rank != english.rank.end() &&
@@ -2226,6 +2255,139 @@ void Builder::Add_English_Words_From_Synonyms() {
                          [](const Group& a, const Group& b) { return a.score > b.score; });
         english_lines_.push_back({word, groups});
         synonym_lines_++;
+    }
+}
+
+// The genitive singular of a Finnish noun or adjective: the first form that
+// the spell-checker knows and, where an analyser is at hand, reads as a form
+// of the word itself (so that "lapsin" of lapsi, another case, is no choice
+// while "lapsen" comes first). Empty when none is known.
+Text Builder::Finnish_Genitive_Of(const Text& word) {
+    if (word.find_first_of(U" -") != Text::npos) return Text();
+    for (const Text& form : Finnish_Genitive_Singular_Forms(word)) {
+        if (!Is_Finnish_Text(form)) continue;
+        if (src_.finnish_base_form && LCase(src_.finnish_base_form(form)) != word) continue;
+        return form;
+    }
+    return Text();
+}
+
+// English words with no line that WordNet derives from another word: a
+// relational adjective pertains to a noun (congressional: congress, postal:
+// post, suburban: suburb) and takes the genitive of that noun's Finnish
+// translation as an attribute (kongressin, postin, esikaupungin); an adverb
+// in -ly derived from an adjective that is only the past participle of an
+// English verb (reportedly: reported, supposedly: supposed) takes the
+// Finnish adverb in -sti of the passive participle of the verb's translation
+// (report: ilmoittaa, ilmoitetusti). Each form must be one the
+// spell-checker knows. A genitive of a noun that is no other word, and that
+// the Finnish data has no line for, gets one of class 6 (esikaupungin), so
+// that the rules know it for a genitive and leave it undeclined before its
+// noun.
+void Builder::Add_English_Relational_Words() {
+    std::unordered_map<Text, size_t> at, finnish_at;
+    for (size_t i = 0; i < english_lines_.size(); ++i)
+        at[english_lines_[i].headword] = i;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        finnish_at[finnish_lines_[i].headword] = i;
+    const WordNet& wn = src_.wordnet;
+    auto group_of = [&](const Text& word, int class_digit) -> const Group* {
+        auto line = at.find(word);
+        if (line == at.end()) return nullptr;
+        for (const Group& g : english_lines_[line->second].groups)
+            if (g.class_digit == class_digit) return &g;
+        return nullptr;
+    };
+    auto word_of = [&](const WordNetSynset::Pointer& p) -> Text {
+        auto it = wn.synsets.find(p.target);
+        if (it == wn.synsets.end() || p.target_word < 1 ||
+            static_cast<size_t>(p.target_word) > it->second.words.size())
+            return Text();
+        return LCase(it->second.words[static_cast<size_t>(p.target_word - 1)]);
+    };
+    // The -sti adverb of a Finnish adjective or participle: its genitive
+    // stem and "sti" (nopea: nopeasti, väitetty: väitetysti).
+    auto adverb_of = [&](const Text& adjective) -> Text {
+        const Text genitive = Finnish_Genitive_Of(adjective);
+        if (genitive.empty()) return Text();
+        const Text adverb = genitive.substr(0, genitive.size() - 1) + U"sti";
+        return Is_Finnish_Text(adverb) ? adverb : Text();
+    };
+    // The rules make the adverb of an adjective with a line by themselves
+    // and choose among its translations there; an adjective that is only an
+    // English past participle of a verb with a line has none to choose from.
+    auto adverb_of_adjective = [&](const Text& adjective) -> Text {
+        if (at.count(adjective) || !adjective.ends_with(U"ed")) return Text();
+        for (const Text& base : English_Regular_Bases(adjective)) {
+            const Group* verb = group_of(base, 3);
+            if (verb == nullptr) continue;
+            for (size_t t = 0; t < verb->targets.size() && t < 2; ++t)
+                for (const Text& participle : Finnish_Passive_Participles(verb->targets[t]))
+                    if (Is_Finnish_Text(participle)) {
+                        Text adverb = adverb_of(participle);
+                        if (!adverb.empty()) return adverb;
+                    }
+            return Text();
+        }
+        return Text();
+    };
+    constexpr size_t SensesRead = 3;
+    std::map<Text, Group> fresh;
+    std::map<Text, Text> genitive_nouns;  // genitive -> the Finnish noun
+    for (char pos : {'a', 'r'}) {
+        auto lemmas = wn.senses.find(pos);
+        if (lemmas == wn.senses.end()) continue;
+        for (const auto& [word, synsets] : lemmas->second) {
+            if (word.size() < 5 || word.find_first_not_of(U"abcdefghijklmnopqrstuvwxyz") != Text::npos)
+                continue;
+            if (at.count(word) || english_closed_.count(word) || given_names_.count(word) ||
+                wn.capitalised.count(word))
+                continue;
+            Text target;
+            for (size_t k = 0; k < synsets.size() && k < SensesRead && target.empty(); ++k) {
+                auto synset = wn.synsets.find(synsets[k]);
+                if (synset == wn.synsets.end()) continue;
+                int own = 0;
+                for (size_t w = 0; w < synset->second.words.size(); ++w)
+                    if (LCase(synset->second.words[w]) == word) own = static_cast<int>(w + 1);
+                for (const auto& p : synset->second.pertainyms) {
+                    if ((p.source != 0 && p.source != own) || !target.empty()) continue;
+                    const Text base = word_of(p);
+                    if (base.empty() || base == word) continue;
+                    if (pos == 'a' && p.target[0] == 'n') {
+                        const Group* noun = group_of(base, 1);
+                        if (noun == nullptr) continue;
+                        const Text genitive = Finnish_Genitive_Of(noun->targets.front());
+                        if (genitive.empty()) continue;
+                        target = genitive;
+                        genitive_nouns.emplace(genitive, noun->targets.front());
+                    } else if (pos == 'r' && p.target[0] == 'a' && word.ends_with(U"ly")) {
+                        target = adverb_of_adjective(base);
+                    }
+                }
+            }
+            if (!target.empty()) fresh.emplace(word, Group{pos == 'a' ? 5 : 9, {target}, 0});
+        }
+    }
+    for (auto& [word, group] : fresh) {
+        english_lines_.push_back({word, {group}});
+        (group.class_digit == 5 ? relational_adjectives_ : relational_adverbs_)++;
+    }
+    for (auto& [genitive, noun] : genitive_nouns) {
+        // The look-up finds the noun and "n" by itself, and the genitive of
+        // a word that is more than a noun is that word's as well. A short
+        // form is as often the stem of another word's forms (pien of piki
+        // in "pienessä"), so it gets no line either.
+        constexpr size_t ShortestGenitiveLine = 6;
+        auto line = finnish_at.find(noun);
+        if (genitive == noun + U"n" || genitive.size() < ShortestGenitiveLine || finnish_at.count(genitive) ||
+            line == finnish_at.end())
+            continue;
+        const auto& groups = finnish_lines_[line->second].groups;
+        if (groups.size() != 1 || groups.front().class_digit != 1) continue;
+        Line added{genitive, {Group{6, groups.front().targets, 0}}};
+        finnish_at[genitive] = finnish_lines_.size();
+        finnish_lines_.push_back(std::move(added));
     }
 }
 
@@ -2347,6 +2509,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << ", British spellings: " << british_spellings_ << "\n";
     r << "English.db words from their WordNet synonyms: " << synonym_lines_ << " headwords, "
       << synonym_verb_groups_ << " verb readings\n";
+    r << "English.db words that WordNet derives from another: " << relational_adjectives_
+      << " adjectives as the genitive of their noun, " << relational_adverbs_ << " adverbs in -sti\n";
     r << "Finnish.db genitives: " << finnish_genitives_ << " singular (6), " << finnish_genitive_plurals_
       << " plural (7)\n";
     r << "left out: " << dropped_name_pairs_ << " name-to-name pairs, " << dropped_verb_phrases_
@@ -2882,6 +3046,7 @@ Built Builder::Run() {
     Add_British_Spellings();
     Add_English_Agent_Nouns();
     Add_English_Words_From_Synonyms();
+    Add_English_Relational_Words();
     Add_English_Verb_Forms();
     Add_Finnish_Genitives();
     Add_Finnish_Names();

@@ -61,6 +61,53 @@ void Add(std::vector<Text>& out, Text c) {
 
 }  // namespace
 
+std::vector<Text> Finnish_Genitive_Singular_Forms(TextView noun) {
+    std::vector<Text> out = Finnish_Genitive_Candidates(noun, false);
+    if (noun.size() < 2 || !Is_Finnish_Vowel(noun.back())) return out;
+    Add(out, Text(noun) + U"n");
+    if (noun.back() == U'i')
+        for (auto& weak : Weak_Grades(noun))
+            Add(out, weak + U"n");
+    return out;
+}
+
+// The passive past participles that a Finnish infinitive may form (ilmoittaa:
+// ilmoitettu, raportoida: raportoitu, sanoa: sanottu, tulla: tultu, haluta:
+// haluttu), for the caller to judge with the spell-checker.
+std::vector<Text> Finnish_Passive_Participles(TextView infinitive) {
+    const Text verb(infinitive);
+    std::vector<Text> out;
+    const size_t n = verb.size();
+    if (n < 4 || verb.find(U' ') != Text::npos) return out;
+    const Char a = verb.back();
+    if (a != U'a' && a != U'ä') return out;
+    const Text u = a == U'a' ? U"u" : U"y";
+    const Text stem = verb.substr(0, n - 1);
+    const Char before = verb[n - 2];
+    if (before == U'd' && Is_Finnish_Vowel(verb[n - 3])) {
+        out.push_back(verb.substr(0, n - 2) + U"t" + u);  // raportoida, saada
+    } else if (before == U't' && Is_Finnish_Vowel(verb[n - 3])) {
+        out.push_back(stem + U"t" + u);  // haluta, pelata
+    } else if ((before == U'l' || before == U'n' || before == U'r') && verb[n - 3] == before) {
+        out.push_back(verb.substr(0, n - 2) + U"t" + u);  // tulla, mennä, purra
+    } else if (before == U't' && verb[n - 3] == U's') {
+        out.push_back(verb.substr(0, n - 1) + u);  // nousta
+    } else if (Is_Finnish_Vowel(before)) {
+        // A vowel stem: -aa/-ää takes "e" before the ending (ilmoittaa:
+        // ilmoitettu), the others keep their vowel (sanoa: sanottu); the
+        // consonant before takes its weak grade (kertoa: kerrottu).
+        const bool long_a = before == a;
+        std::vector<Text> stems{stem};
+        for (const Text& weak : Weak_Grades(stem))
+            stems.push_back(weak);
+        for (Text s : stems) {
+            if (long_a) s = s.substr(0, s.size() - 1) + U"e";
+            out.push_back(s + U"tt" + u);
+        }
+    }
+    return out;
+}
+
 std::vector<Text> Finnish_Case_Form_Bases(TextView form) {
     static const TextView endings[] = {U"lla", U"llä", U"lta", U"ltä", U"lle",
                                        U"ssa", U"ssä", U"sta", U"stä"};

@@ -82,7 +82,13 @@ struct WordNetSynset {
         int target_word = 0;
     };
     std::vector<Pointer> antonyms;
-    std::vector<std::string> similar;  // similar-to satellites of an adjective head
+    // similar-to pointers: an adjective head's satellites, a satellite's head
+    std::vector<std::string> similar;
+    bool satellite = false;  // an adjective satellite ("s"), its head in `similar`
+    // "\" pointers: the noun that a relational adjective pertains to
+    // (congressional: congress), the adjective that an adverb is derived
+    // from (reportedly: reported); numbered as the antonyms.
+    std::vector<Pointer> pertainyms;
 };
 
 struct WordNet {
@@ -276,6 +282,11 @@ bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet
 // (class 7), in order of preference; the build keeps those that the
 // frequency list knows.
 std::vector<Text> Finnish_Genitive_Candidates(TextView noun, bool plural);
+// Every genitive singular that a Finnish noun may take, for a caller that
+// judges each with the spell-checker: the candidates above, then the noun
+// and "n" and, for a noun in -i, each weak grade and "n" (kongressin,
+// kaupungin, pankin).
+std::vector<Text> Finnish_Genitive_Singular_Forms(TextView noun);
 // Candidate base words of a Finnish singular form in a local case (-lla,
 // -lta, -lle, -ssa, -sta and their front-vowel forms): the stem as it stands
 // (pihalla: piha) and in its strong grade (kadulla: katu).
@@ -287,6 +298,12 @@ std::vector<Text> Finnish_Verb_Forms(TextView infinitive);
 // juoneet, tulla: tulleet, haluta: halunneet, lukea: lukeneet), the form that
 // "olla" takes in the plural perfect; empty for what is no infinitive.
 std::vector<Text> Finnish_Past_Participle_Plurals(TextView infinitive);
+
+// The passive past participles that a Finnish infinitive may form
+// (ilmoittaa: ilmoitettu, raportoida: raportoitu, sanoa: sanottu, kertoa:
+// kerrottu, tulla: tultu, haluta: haluttu), for the caller to judge with the
+// spell-checker; empty for what is no infinitive.
+std::vector<Text> Finnish_Passive_Participles(TextView infinitive);
 
 // The English words an agent noun in "-er" may be formed from, the likeliest
 // first (drinker: drink, drinke; mugger: mugg, mugge, mug; hoper: hope, hop); empty for a word

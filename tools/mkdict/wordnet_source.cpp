@@ -78,6 +78,7 @@ void Parse_Data_Line(std::string_view line, char pos, WordNet& wn) {
     if (f.size() < 4) return;
     WordNetSynset synset;
     synset.lexicographer_file = To_Int(f[1]);
+    synset.satellite = f[2] == "s";
     size_t i = 3;
     int words = To_Int(f[i++], 16);
     for (int w = 0; w < words && i + 1 < f.size(); ++w, i += 2) {
@@ -95,6 +96,8 @@ void Parse_Data_Line(std::string_view line, char pos, WordNet& wn) {
             synset.antonyms.push_back({To_Int(st.substr(0, 2), 16), target, To_Int(st.substr(2, 2), 16)});
         } else if (symbol == "&") {
             synset.similar.push_back(target);
+        } else if (symbol == "\\") {
+            synset.pertainyms.push_back({To_Int(st.substr(0, 2), 16), target, To_Int(st.substr(2, 2), 16)});
         }
     }
     wn.synsets.emplace(std::string(1, pos) + std::string(f[0]), std::move(synset));

@@ -660,6 +660,22 @@ bool Caritive_After_Preposition(const Text& word) {
     return (Ends_With(word, U"ton") || Ends_With(word, U"tön")) && (CodesEnd(U"90") || CodesEnd(U"91"));
 }
 
+// A Finnish genitive singular that an English adjective gives as its
+// attribute (congressional: kongressin, suburban: esikaupungin), and no
+// headword of another reading: the Finnish dictionary holds it as a genitive
+// alone, or it is no headword and the word less its "n" is a noun and no
+// adjective (kongressi; "suurin" of the adjective suuri is a superlative).
+bool Genitive_Of_A_Noun(const Text& word) {
+    const Text lower = LCase(word);
+    if (!Ends_With(lower, U"n") || Ends_With(lower, U"nen") || Contains(lower, U" ") || Len(lower) < 5)
+        return false;
+    const Text classes = Finnish_Headword_Classes(lower);
+    if (!classes.empty())
+        return std::all_of(classes.begin(), classes.end(), [](Char c) { return c == U'6' || c == U'7'; });
+    const Text base = Finnish_Headword_Classes(Left(lower, Len(lower) - 1));
+    return Contains(base, U"1") && !Contains(base, U"5");
+}
+
 // A number with a metric unit of length glued to it ("200m", "10km") is
 // declined as the number and the unit's Finnish noun: 200 metrillä, 10
 // kilometrin. The table keeps the number and puts the noun's forms, a blank
@@ -698,12 +714,15 @@ bool Metric_Length_Table(const Text& word) {
 // word. True when the current target word is to be given back its text.
 bool Compute_Finnish_Endings(long mode, Text& word) {
     // An adjective in -n that is not -nen (a genitive attribute such as
-    // "kunnon") stays as it is in the singular; a cardinal in -n
-    // ("kahdeksan", "kymmenen") is no such genitive and declines, nor does an
-    // adjective in -ton/-tön right after a preposition, which takes its case
-    // ("in an illegal house": laittomassa).
-    if (Ends_With(word, U"n") && !Ends_With(word, U"nen") && WordClass == 5 && mode == 1 && Plural == 0 &&
-        !Ends_In_Count_Above_One(word) && !Caritive_After_Preposition(word))
+    // "kunnon") stays as it is in the singular, and a genitive of a noun
+    // ("kongressin johtajille") in either number and whatever class the
+    // rules give the slot; a cardinal in -n ("kahdeksan", "kymmenen") is no
+    // such genitive and declines, nor does an adjective in -ton/-tön right
+    // after a preposition, which takes its case ("in an illegal house":
+    // laittomassa).
+    if (Ends_With(word, U"n") && !Ends_With(word, U"nen") && mode == 1 &&
+        ((WordClass == 5 && Plural == 0) || Genitive_Of_A_Noun(word)) && !Ends_In_Count_Above_One(word) &&
+        !Caritive_After_Preposition(word))
         return false;
     // A capitalised name in -ton: "Bostonin", "Bostonissa".
     if (Left(word, 1) == UCase(Left(word, 1)) && Ends_With(word, U"ton")) {
