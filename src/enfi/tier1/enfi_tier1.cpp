@@ -399,6 +399,7 @@ void EnFi_Tier_1() {
     T(0) = Lower_Case_Keeping_Later_Names(T(0));
     Align_Word_With_Trail();
     Replace_Code(U"9888", U"8888");
+    Plural_Subject_Before_Verb();
     Headword = Replace(Headword, U"\n", U"");
     Keep_Given_Name();
     // A new sentence forgets the verb and the "into" of the one before.

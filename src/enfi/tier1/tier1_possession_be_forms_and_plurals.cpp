@@ -356,12 +356,21 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     // for it ("toimistot ovat").
     if (!CodesEnd(U"03") && ClauseCodePos == 0 && L.PrepCodePos == 0 && WordClass < 3 && Plural > 0 &&
         S(2) != U"of" && S(2) != U"are") {
+        // After a determiner at the head of a clause the noun may yet be
+        // the subject of a verb after it ("Nämä työntekijät ovat").
+        const Text determiner =
+            CodesEnd(U"88") && !L.PartitivePluralMade && !Contains(T(0), U" ") && !Contains(T(-2), U" ")
+                ? Determiner_Of_Plural_Subject(T(-2))
+                : Text();
+        const Text subject = determiner.empty() ? Text() : Nominative_Plural_Of(T(0));
         if (!L.PartitivePluralMade) {
             Get_Finnish_Endings(1, T(0));
             T(0) = Tier1_Current_Form(4);
         }
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"  ");
+        if (!determiner.empty() && Opens_Clause(TargetIndex - 2, SourceIndex - 4))
+            Note_Plural_Subject(TargetIndex, subject, determiner);
         return true;
     }
 
