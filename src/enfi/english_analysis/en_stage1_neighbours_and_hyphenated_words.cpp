@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
+#include "enfi/shared/english_source_words.h"
 #include "enfi/shared/strip_english_affixes.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -192,6 +193,19 @@ bool Fixed_Words_And_Subjects() {
     }
     if (SourceIndex <= 2) return false;
     if (Previous_Word() == U"people") PrevPlural = 1;
+    // "people" after a word that counts or points at persons is their
+    // plural, "ihmiset", not the verb of peopling a land nor "kansa", a
+    // nation: "Many people came": Monet ihmiset tulivat.
+    if (Word() == U"people" && S(-1) == U" " &&
+        (English_Leading_Number(Previous_Word()) > 0 ||
+         InList(LCase(Previous_Word()),
+                U" many several few some most all both these those other two three "
+                U"four five six seven eight nine ten hundred hundreds thousand thousands "
+                U"million millions "))) {
+        Emit(U"ihminen", 1);
+        Plural = 1;
+        return true;
+    }
     if (As_Written() == U"Plains") {
         Emit(U"Plains", 1);
         return true;

@@ -35,9 +35,10 @@ bool Opens_Clause(long slot, long before) {
     // "that" ("said the rivers could flood"); after any other verb the
     // phrase is its object.
     if (CodeAt(slot - 2) == U"03")
-        return InList(word, U" say says said think thinks thought believe believes believed know knows knew "
-                            U"hope hopes hoped expect expects expected claim claims claimed warn warns warned "
-                            U"fear fears feared added reported announced argued insisted noted stated ");
+        return InList(word,
+                      U" say says said think thinks thought believe believes believed know knows knew "
+                      U"hope hopes hoped expect expects expected claim claims claimed warn warns warned "
+                      U"fear fears feared added reported announced argued insisted noted stated ");
     return InList(word, U" and but or that when if because while where as since although though so then ");
 }
 
@@ -45,23 +46,53 @@ void Note_Plural_Subject(long slot, const Text& nominative, const Text& determin
     PendingPluralSubject = {slot, SourceIndex, TargetWords[slot], nominative, determiner};
 }
 
-Text Determiner_Of_Plural_Subject(const Text& word) {
-    struct Row {
-        const char32_t* word;
-        const char32_t* subject;
-    };
-    static constexpr Row kRows[] = {
-        {U"nämä", U"nämä"},         {U"nuo", U"nuo"},    {U"ne", U"ne"},      {U"kaikki", U"kaikki"},
-        {U"molemmat", U"molemmat"}, {U"moni", U"monet"}, {U"usea", U"useat"},
-    };
+namespace {
+
+// A Finnish determiner of a plural noun, its partitive plural before the
+// partitive plural noun ("monia ihmisiä", "joitakin lapsia") and its form
+// before the nominative plural subject ("monet ihmiset"); "eräs" for
+// "some" keeps the partitive subject ("Joitakin ihmisiä tuli").
+struct DeterminerRow {
+    const char32_t* word;
+    const char32_t* partitive;
+    const char32_t* subject;
+};
+constexpr DeterminerRow kDeterminerRows[] = {
+    {U"nämä", U"nämä", U"nämä"},
+    {U"nuo", U"nuo", U"nuo"},
+    {U"ne", U"ne", U"ne"},
+    {U"kaikki", U"kaikki", U"kaikki"},
+    {U"molemmat", U"molemmat", U"molemmat"},
+    {U"moni", U"monia", U"monet"},
+    {U"usea", U"useita", U"useat"},
+    {U"toinen", U"muita", U"muut"},
+    {U"eräs", U"joitakin", U""},
+};
+
+// The row's text in the letter case of `word`.
+Text Determiner_Text(const Text& word, const char32_t* form) {
+    Text text = form;
+    if (!text.empty() && !word.empty() && LCase_Char(word[0]) != word[0]) text[0] = UCase_Char(text[0]);
+    return text;
+}
+
+const DeterminerRow* Determiner_Row(const Text& word) {
     const Text lower = LCase(word);
-    for (const Row& row : kRows) {
-        if (lower != row.word) continue;
-        Text subject = row.subject;
-        if (LCase_Char(word[0]) != word[0]) subject[0] = UCase_Char(subject[0]);
-        return subject;
-    }
-    return Text();
+    for (const DeterminerRow& row : kDeterminerRows)
+        if (lower == row.word) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+Text Determiner_Of_Plural_Subject(const Text& word) {
+    const DeterminerRow* row = Determiner_Row(word);
+    return row ? Determiner_Text(word, row->subject) : Text();
+}
+
+Text Determiner_Before_Partitive_Plural(const Text& word) {
+    const DeterminerRow* row = Determiner_Row(word);
+    return row ? Determiner_Text(word, row->partitive) : word;
 }
 
 void Plural_Subject_Before_Verb() {

@@ -366,6 +366,11 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
         if (!L.PartitivePluralMade) {
             Get_Finnish_Endings(1, T(0));
             T(0) = Tier1_Current_Form(4);
+            // Its determiner agrees ("monia ihmisiä"), but for one after a
+            // count or "kaikki", whose case goes by the count.
+            if (CodesEnd(U"88") && Ends_In(T(0), 1, U" a ä ") && !Ends_In_Count_In_Any_Case(T(-4)) &&
+                LCase(T(-4)) != U"kaikki")
+                T(-2) = Determiner_Before_Partitive_Plural(T(-2));
         }
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"  ");

@@ -53,6 +53,9 @@ void Note_Plural_Subject(long slot, const Text& nominative, const Text& determin
 // nominative plural subject ("nämä", "kaikki", "moni": "monet"); empty for
 // any other word.
 Text Determiner_Of_Plural_Subject(const Text& word);
+// The same determiner before a partitive plural noun ("moni": "monia",
+// "eräs": "joitakin"); any other word as it stands.
+Text Determiner_Before_Partitive_Plural(const Text& word);
 // The current word is a finite verb or an auxiliary right after the noted
 // phrase: the phrase becomes the nominative plural subject, marked "pl" for
 // the verb's person.

@@ -46,7 +46,7 @@ TEST_F(AgreementAndCaseForms, AnAdjectiveTakesTheNumberOfItsPluralNoun) {
 // is followed by its finite verb is the subject: the nominative plural, the
 // adjective agreeing, and the verb in the third person plural, also through
 // "will" and "did not"; an existential subject keeps the partitive, and so
-// does an object before the bare verb of "saw ... leave".
+// does an object.
 TEST_F(AgreementAndCaseForms, APluralSubjectWithAnAttributeIsNominativePlural) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
@@ -59,6 +59,12 @@ TEST_F(AgreementAndCaseForms, APluralSubjectWithAnAttributeIsNominativePlural) {
             {U"Those men came.", U"Nuo miehet tulivat.", U"miehiä"},
             {U"Both leaders came.", U"Molemmat johtajat tulivat.", U"tuli."},
             {U"Many students came.", U"Monet opiskelijat tulivat.", U"Moni"},
+            {U"Local residents said no.", U"Paikalliset asukkaat sanoivat", U"asukkaita"},
+            // "people" after a quantity word is persons, not a verb; "some"
+            // keeps the partitive subject and the singular verb.
+            {U"Many people came.", U"Monet ihmiset tulivat.", U"asua"},
+            {U"Some people came.", U"Joitakin ihmisiä tuli.", U"Eräs"},
+            {U"Other people came.", U"Muut ihmiset tulivat.", U"Toinen"},
             {U"There are children in the garden.", U"lapsia", U"lapset"},
             {U"We saw big dogs.", U"isoja koiria", U"isot koirat"},
         },
