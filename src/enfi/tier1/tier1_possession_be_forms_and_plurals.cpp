@@ -352,6 +352,23 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     // "of": its partitive plural. A noun that an earlier rule of this pass
     // already put in the partitive plural keeps its form: declining it again
     // gives a double ending ("sairaalojia").
+    // A plural noun after a determiner at the head of a clause, before
+    // "are" or "were": the subject, in the nominative plural with its
+    // determiner ("Nämä työntekijät ovat", "Monet ihmiset olivat").
+    if (CodesEnd(U"88") && ClauseCodePos == 0 && L.PrepCodePos == 0 && WordClass < 3 && Plural > 0 &&
+        InList(LCase(S(2)), U" are were ") && S(1) == U" " && !L.PartitivePluralMade &&
+        !Contains(T(0), U" ") && !Contains(T(-2), U" ") && Opens_Clause(TargetIndex - 2, SourceIndex - 4)) {
+        const Text determiner = Determiner_Of_Plural_Subject(T(-2));
+        const Text subject = determiner.empty() ? Text() : Nominative_Plural_Of(T(0));
+        if (!subject.empty() && subject != T(0)) {
+            T(-2) = determiner;
+            T(0) = subject;
+            Append_Code(U"01");
+            Set_Tag_At(TargetIndex, U"pl");
+            return true;
+        }
+    }
+
     // A subject before "are" is left to the nominative plural of the rule
     // for it ("toimistot ovat").
     if (!CodesEnd(U"03") && ClauseCodePos == 0 && L.PrepCodePos == 0 && WordClass < 3 && Plural > 0 &&

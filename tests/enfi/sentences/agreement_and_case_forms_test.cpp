@@ -57,12 +57,14 @@ TEST_F(AgreementAndCaseForms, APluralSubjectWithAnAttributeIsNominativePlural) {
             {U"The new leaders did not meet.", U"Uudet johtajat eivät tavanneet", U" ei "},
             {U"We know that small children sleep.", U"pienet lapset nukkuvat", U"lapsia"},
             {U"Those men came.", U"Nuo miehet tulivat.", U"miehiä"},
+            {U"These workers are tired.", U"Nämä työntekijät ovat väsyneitä.", U"työntekijöitä"},
             {U"Both leaders came.", U"Molemmat johtajat tulivat.", U"tuli."},
             {U"Many students came.", U"Monet opiskelijat tulivat.", U"Moni"},
             {U"Local residents said no.", U"Paikalliset asukkaat sanoivat", U"asukkaita"},
             // "people" after a quantity word is persons, not a verb; "some"
             // keeps the partitive subject and the singular verb.
             {U"Many people came.", U"Monet ihmiset tulivat.", U"asua"},
+            {U"Many people were there.", U"Monet ihmiset olivat", U"kansa"},
             {U"Some people came.", U"Joitakin ihmisiä tuli.", U"Eräs"},
             {U"Other people came.", U"Muut ihmiset tulivat.", U"Toinen"},
             {U"There are children in the garden.", U"lapsia", U"lapset"},
