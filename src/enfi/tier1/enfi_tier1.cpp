@@ -341,9 +341,9 @@ void Be_After_The_Negation_Verb() {
     const bool past = InList(be, U" was were oli olivat olin olit olimme olitte ollut olleet ");
     if (!past && !InList(be, U" is are am on ovat olen olet olemme olette ole ")) return;
     // A noun subject in the nominative plural takes "eivät" ("Hyökkäykset
-    // eivät ole").
+    // eivät ole", "Isot talot eivät ole").
     if (negation == U"ei" && TargetIndex > 6 && CodeAt(TargetIndex - 6) == U"01" &&
-        TagAt(TargetIndex - 6) == U"pl" && InStr(Trim(T(-6)), U" ") == 0 && Ends_With(Trim(T(-6)), U"t")) {
+        TagAt(TargetIndex - 6) == U"pl" && Ends_With(Trim(T(-6)), U"t")) {
         negation = U"eivät";
         T(-4) = negation;
     }

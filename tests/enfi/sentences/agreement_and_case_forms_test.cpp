@@ -55,6 +55,7 @@ TEST_F(AgreementAndCaseForms, APluralSubjectWithAnAttributeIsNominativePlural) {
             {U"Big dogs barked.", U"Isot koirat haukkuivat.", U"koiria"},
             {U"The new leaders will meet.", U"Uudet johtajat tapaavat", U"Uusi"},
             {U"The new leaders did not meet.", U"Uudet johtajat eivät tavanneet", U" ei "},
+            {U"The big houses are not old.", U"Isot talot eivät ole", U" ei "},
             {U"We know that small children sleep.", U"pienet lapset nukkuvat", U"lapsia"},
             {U"Those men came.", U"Nuo miehet tulivat.", U"miehiä"},
             {U"These workers are tired.", U"Nämä työntekijät ovat väsyneitä.", U"työntekijöitä"},
