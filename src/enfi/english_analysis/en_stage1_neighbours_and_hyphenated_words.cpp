@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
+#include "enfi/shared/english_source_words.h"
 #include "enfi/shared/strip_english_affixes.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -183,6 +184,22 @@ bool Codes_And_Neighbours(long& result) {
     return false;
 }
 
+// "people" after a word that counts or points at persons is their plural,
+// "ihmiset", not the verb of peopling a land nor "kansa", a nation: "Many
+// people came": Monet ihmiset tulivat. True when the stage ends.
+bool People_After_A_Quantity() {
+    if (SourceIndex <= 2 || Word() != U"people" || S(-1) != U" ") return false;
+    if (English_Leading_Number(Previous_Word()) == 0 &&
+        !InList(LCase(Previous_Word()),
+                U" many several few some most all both these those other two three four five "
+                U"six seven eight nine ten hundred hundreds thousand thousands million "
+                U"millions "))
+        return false;
+    Emit(U"ihminen", 1);
+    Plural = 1;
+    return true;
+}
+
 // "so", "and", "or" and a few words after pronouns and "will". True when the
 // stage ends.
 bool Fixed_Words_And_Subjects() {
@@ -278,6 +295,7 @@ bool Hyphenated_Word() {
 
 bool En_Stage1_Neighbours_And_Hyphenated_Words(long& result) {
     PrevHeadword = Replace(PrevHeadword, Chr(10), U"");
+    if (People_After_A_Quantity()) return true;
     if (Determiners_And_Agreement(result)) return true;
     if (After_A_Noun(result)) return true;
     if (Codes_And_Neighbours(result)) return true;

@@ -341,9 +341,9 @@ void Be_After_The_Negation_Verb() {
     const bool past = InList(be, U" was were oli olivat olin olit olimme olitte ollut olleet ");
     if (!past && !InList(be, U" is are am on ovat olen olet olemme olette ole ")) return;
     // A noun subject in the nominative plural takes "eivät" ("Hyökkäykset
-    // eivät ole").
+    // eivät ole", "Isot talot eivät ole").
     if (negation == U"ei" && TargetIndex > 6 && CodeAt(TargetIndex - 6) == U"01" &&
-        TagAt(TargetIndex - 6) == U"pl" && InStr(Trim(T(-6)), U" ") == 0 && Ends_With(Trim(T(-6)), U"t")) {
+        TagAt(TargetIndex - 6) == U"pl" && Ends_With(Trim(T(-6)), U"t")) {
         negation = U"eivät";
         T(-4) = negation;
     }
@@ -399,6 +399,7 @@ void EnFi_Tier_1() {
     T(0) = Lower_Case_Keeping_Later_Names(T(0));
     Align_Word_With_Trail();
     Replace_Code(U"9888", U"8888");
+    Plural_Subject_Before_Verb();
     Headword = Replace(Headword, U"\n", U"");
     Keep_Given_Name();
     // A new sentence forgets the verb and the "into" of the one before.

@@ -152,12 +152,28 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
     // separator between them.
     if (CodesEnd(U"01") || CodesEnd(U"05")) {
         if (ClauseCodePos == 0 && WordClass < 3) {
+            // A plural pair at the head of a clause may yet be the subject of
+            // a verb after it: the noun in the nominative plural then, and
+            // an adjective before it ("paikallinen", "iso") as well.
+            Text subject;
+            const Text& first = T(-2);
+            if (Plural > 0 && GenitiveFlags[TargetIndex] == 0 && TagAt(TargetIndex - 2) == U"  " &&
+                Gen(-2) == 0 && !Contains(T(0), U" ") && !first.empty() && !Contains(first, U" ") &&
+                T(-1) == U" " && Val(first) == 0 && Opens_Clause(TargetIndex - 2, SourceIndex - 4)) {
+                const bool adjective = CodesEnd(U"05") || Ends_With(LCase(first), U"inen");
+                subject =
+                    (adjective ? Nominative_Plural_Of(first) : first) + U" " + Nominative_Plural_Of(T(0));
+            }
             // The head after a possessor takes the case of an object.
             if (!(CodesEnd(U"01") && Gen() == 0 && (TagAt(TargetIndex - 2) == U"g1" || Gen(-2) > 0) &&
                   Decline_Object_After_Possessor()))
                 Set_Genitive_Plural(TargetIndex);
+            else
+                subject.clear();
+            if (!Ends_In(T(0), 1, U" a ä ")) subject.clear();
             Merge_Back(2, T(-2) + T(-1) + T(0));
             Set_Code_At(TargetIndex, U"01");
+            if (!subject.empty()) Note_Plural_Subject(TargetIndex, subject);
             return true;
         }
     }

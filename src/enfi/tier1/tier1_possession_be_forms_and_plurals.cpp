@@ -352,16 +352,47 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     // "of": its partitive plural. A noun that an earlier rule of this pass
     // already put in the partitive plural keeps its form: declining it again
     // gives a double ending ("sairaalojia").
+    // A plural noun after a determiner at the head of a clause, before
+    // "are" or "were": the subject, in the nominative plural with its
+    // determiner ("Nämä työntekijät ovat", "Monet ihmiset olivat").
+    if (CodesEnd(U"88") && ClauseCodePos == 0 && L.PrepCodePos == 0 && WordClass < 3 && Plural > 0 &&
+        InList(LCase(S(2)), U" are were ") && S(1) == U" " && !L.PartitivePluralMade &&
+        !Contains(T(0), U" ") && !Contains(T(-2), U" ") && Opens_Clause(TargetIndex - 2, SourceIndex - 4)) {
+        const Text determiner = Determiner_Of_Plural_Subject(T(-2));
+        const Text subject = determiner.empty() ? Text() : Nominative_Plural_Of(T(0));
+        if (!subject.empty() && subject != T(0)) {
+            T(-2) = determiner;
+            T(0) = subject;
+            Append_Code(U"01");
+            Set_Tag_At(TargetIndex, U"pl");
+            return true;
+        }
+    }
+
     // A subject before "are" is left to the nominative plural of the rule
     // for it ("toimistot ovat").
     if (!CodesEnd(U"03") && ClauseCodePos == 0 && L.PrepCodePos == 0 && WordClass < 3 && Plural > 0 &&
         S(2) != U"of" && S(2) != U"are") {
+        // After a determiner at the head of a clause the noun may yet be
+        // the subject of a verb after it ("Nämä työntekijät ovat").
+        const Text determiner =
+            CodesEnd(U"88") && !L.PartitivePluralMade && !Contains(T(0), U" ") && !Contains(T(-2), U" ")
+                ? Determiner_Of_Plural_Subject(T(-2))
+                : Text();
+        const Text subject = determiner.empty() ? Text() : Nominative_Plural_Of(T(0));
         if (!L.PartitivePluralMade) {
             Get_Finnish_Endings(1, T(0));
             T(0) = Tier1_Current_Form(4);
+            // Its determiner agrees ("monia ihmisiä"), but for one after a
+            // count or "kaikki", whose case goes by the count.
+            if (CodesEnd(U"88") && Ends_In(T(0), 1, U" a ä ") && !Ends_In_Count_In_Any_Case(T(-4)) &&
+                LCase(T(-4)) != U"kaikki")
+                T(-2) = Determiner_Before_Partitive_Plural(T(-2));
         }
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"  ");
+        if (!determiner.empty() && Opens_Clause(TargetIndex - 2, SourceIndex - 4))
+            Note_Plural_Subject(TargetIndex, subject, determiner);
         return true;
     }
 

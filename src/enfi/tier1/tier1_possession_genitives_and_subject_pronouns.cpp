@@ -426,12 +426,19 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
         const bool whole_object =
             form == 4 && CodesEnd(U"0305") && Ends_With(T(-2), U"t") && Object_Is_Whole();
         if (whole_object) form = 3;
+        // A pair at the head of a clause may yet be the subject of a verb
+        // after it: both words in the nominative plural then.
+        Text subject;
+        if (form == 4 && Plain_Nominative_Adjective(T(-2)) && !Contains(T(0), U" ") &&
+            Tier1.Pos61 + Tier1.Pos90 + Tier1.Pos91 == 0 && Opens_Clause(TargetIndex - 2, SourceIndex - 4))
+            subject = Nominative_Plural_Of(T(-2)) + U" " + Nominative_Plural_Of(T(0));
         Get_Finnish_Endings(1, T(0));
         Text noun = T(0);
         if (form > 0) Finnish_Form(T(0), form, noun);
         T(-2) = T(-2) + U" " + noun;
         TargetIndex -= 2;
         Set_Code_At(TargetIndex, U"01");
+        if (!subject.empty() && !Contains(subject, U"  ")) Note_Plural_Subject(TargetIndex, subject);
         // The plural subject is marked so for the verb and its predicate.
         if (form == 3 && !whole_object) Set_Tag_At(TargetIndex, U"pl");
         return true;

@@ -246,9 +246,10 @@ bool Tier1_Negated_Progressive() {
         Drop_Code_Chars(2);
     }
     if (!InList(LCase(Trim(T(-2))), U" en et ei emme ette eivät ")) return false;
-    // A noun subject in the nominative plural takes "eivät".
+    // A noun subject in the nominative plural, with its adjective or not,
+    // takes "eivät".
     if (LCase(Trim(T(-2))) == U"ei" && TargetIndex > 4 && CodeAt(TargetIndex - 4) == U"01" &&
-        TagAt(TargetIndex - 4) == U"pl" && InStr(Trim(T(-4)), U" ") == 0 && Ends_With(Trim(T(-4)), U"t"))
+        TagAt(TargetIndex - 4) == U"pl" && Ends_With(Trim(T(-4)), U"t"))
         T(-2) = U"eivät";
     const bool past = InList(LCase(S(-4)), U" was were ");
     const Text rest = Split_Verb_Phrase();

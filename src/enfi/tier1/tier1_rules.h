@@ -30,6 +30,45 @@ extern Tier1Locals Tier1;
 // A plural noun-like word held back for a later rule; lives for the whole run.
 extern Text HeldPluralNoun;
 
+// A plural noun phrase at the head of a clause that the rules put in the
+// partitive plural before they know what follows it ("uusi johtajia"): its
+// slot, the source slot of its noun, the text it got and the nominative
+// plural it takes as the subject of a finite verb right after it ("uudet
+// johtajat tapasivat").
+struct PluralSubjectNote {
+    long Slot = 0;
+    long SourceSlot = 0;
+    Text Partitive;
+    Text Nominative;
+    // The determiner in the slot before, as it goes with the subject
+    // ("moni": "monet"); empty where it stays or there is none.
+    Text Determiner;
+};
+extern PluralSubjectNote PendingPluralSubject;
+
+// Notes the phrase now in `slot`, the current noun its last word, with the
+// nominative plural it takes as a subject.
+void Note_Plural_Subject(long slot, const Text& nominative, const Text& determiner = Text());
+// The Finnish determiner `word` of a plural noun as it stands before a
+// nominative plural subject ("nämä", "kaikki", "moni": "monet"); empty for
+// any other word.
+Text Determiner_Of_Plural_Subject(const Text& word);
+// The same determiner before a partitive plural noun ("moni": "monia",
+// "eräs": "joitakin"); any other word as it stands.
+Text Determiner_Before_Partitive_Plural(const Text& word);
+// The current word is a finite verb or an auxiliary right after the noted
+// phrase: the phrase becomes the nominative plural subject, marked "pl" for
+// the verb's person.
+void Plural_Subject_Before_Verb();
+// The phrase whose first word is in target slot `slot` opens a clause: it
+// opens the sentence, or follows a comma, a conjunction or a verb; `before`
+// is the source slot of the English word before it, "the", "these" or
+// "those" passed over.
+bool Opens_Clause(long slot, long before);
+// The nominative plural of the Finnish noun or adjective `word` (its last
+// word when it holds several), or the word as it stands.
+Text Nominative_Plural_Of(const Text& word);
+
 // The code-position step: the four code positions and ClauseCodePos; `full`
 // also recomputes PrepCodePos (and, on the first run, Pos29 and WorkFlag).
 void Tier1_Code_Positions(bool full, bool first);

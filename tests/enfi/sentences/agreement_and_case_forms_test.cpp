@@ -42,6 +42,38 @@ TEST_F(AgreementAndCaseForms, AnAdjectiveTakesTheNumberOfItsPluralNoun) {
         true);
 }
 
+// A plural noun with an adjective or a determiner that opens a clause and
+// is followed by its finite verb is the subject: the nominative plural, the
+// adjective agreeing, and the verb in the third person plural, also through
+// "will" and "did not"; an existential subject keeps the partitive, and so
+// does an object.
+TEST_F(AgreementAndCaseForms, APluralSubjectWithAnAttributeIsNominativePlural) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The new leaders met in Helsinki.", U"Uudet johtajat tapasivat Helsingissä.", U"johtajia"},
+            {U"Big dogs barked.", U"Isot koirat haukkuivat.", U"koiria"},
+            {U"The new leaders will meet.", U"Uudet johtajat tapaavat", U"Uusi"},
+            {U"The new leaders did not meet.", U"Uudet johtajat eivät tavanneet", U" ei "},
+            {U"The big houses are not old.", U"Isot talot eivät ole", U" ei "},
+            {U"We know that small children sleep.", U"pienet lapset nukkuvat", U"lapsia"},
+            {U"Those men came.", U"Nuo miehet tulivat.", U"miehiä"},
+            {U"These workers are tired.", U"Nämä työntekijät ovat väsyneitä.", U"työntekijöitä"},
+            {U"Both leaders came.", U"Molemmat johtajat tulivat.", U"tuli."},
+            {U"Many students came.", U"Monet opiskelijat tulivat.", U"Moni"},
+            {U"Local residents said no.", U"Paikalliset asukkaat sanoivat", U"asukkaita"},
+            // "people" after a quantity word is persons, not a verb; "some"
+            // keeps the partitive subject and the singular verb.
+            {U"Many people came.", U"Monet ihmiset tulivat.", U"asua"},
+            {U"Many people were there.", U"Monet ihmiset olivat", U"kansa"},
+            {U"Some people came.", U"Joitakin ihmisiä tuli.", U"Eräs"},
+            {U"Other people came.", U"Muut ihmiset tulivat.", U"Toinen"},
+            {U"There are children in the garden.", U"lapsia", U"lapset"},
+            {U"We saw big dogs.", U"isoja koiria", U"isot koirat"},
+        },
+        true);
+}
+
 // A possessive suffix goes on no word that takes no ending, nor on an
 // English word that the sentence leaves as written; a noun takes it as ever.
 TEST_F(AgreementAndCaseForms, NoPossessiveSuffixOnAWordThatTakesNone) {
