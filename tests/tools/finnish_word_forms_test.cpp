@@ -31,18 +31,18 @@ TEST(QuantifierCaseForms, ReadAsTheQuantifier) {
         quorva::testing_support::Expect_Translation(c);
 }
 
-TEST(ComparativeForms, ReadAsMoreAndTheAdjective) {
+TEST(ComparativeForms, ReadAsTheEnglishComparative) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
         // A stem in -e of an adjective in -a or -ä.
-        {"Kivi on kovempi kuin puu.", "more hard", "kovempi"},
-        {"Ilma on kuivempi kuin eilen.", "more dry", "kuivempi"},
-        {"Kivet ovat kovemmat kuin puut.", "more hard", "kovemmat"},
+        {"Kivi on kovempi kuin puu.", "harder", "kovempi"},
+        {"Ilma on kuivempi kuin eilen.", "drier", "kuivempi"},
+        {"Kivet ovat kovemmat kuin puut.", "harder", "kovemmat"},
         // An adjective that keeps its last vowel.
-        {"Verotus on kireämpi kuin ennen.", "more tight", "kireämpi"},
-        {"Valo on himmeämpi kuin eilen.", "more dull", "himmeämpi"},
+        {"Verotus on kireämpi kuin ennen.", "tighter", "kireämpi"},
+        {"Valo on himmeämpi kuin eilen.", "duller", "himmeämpi"},
         // A comparative that is a noun of its own stays that noun.
-        {"Vanhempi tuli kotiin.", "parent", "more old"},
+        {"Vanhempi tuli kotiin.", "parent", "old"},
     };
     for (const Case& c : cases)
         quorva::testing_support::Expect_Translation(c);
