@@ -138,7 +138,6 @@ constexpr Replacement_Row Finnish_Rows[] = {
     {U"tuilla ", U"duilla "},
     {U"-juoksu ", U"-hoidettu "},
     {U" olisi on ", U" olisi "},
-    {U"dissa", U"tissa"},
     {U"elsingiin", U"elsinkiin"},
     {U"yhdessän", U"yhdessä"},
     {U"daa ", U"taa "},
