@@ -14,6 +14,7 @@
 #include "dictionary/index_directory.h"
 #include "enfi/declension/finnish_ending_index.h"
 #include "enfi/declension/finnish_ending_rows.h"
+#include "enfi/declension/finnish_nouns_in_us.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_tables.h"
 #include "runtime/fast_find.h"
@@ -459,6 +460,7 @@ void Paradigm_Table(const Text& word, const Text& lower) {
     Weaken_Plural_Stem();
     Apply_Ending_Rows(Listed_Word_Rows_First(), word, lower, state);
     Apply_Ending_Rows(Listed_Word_Rows_Second(), word, lower, state);
+    Mend_Noun_In_Us(lower);
     if (Superlative_Of_Adjective(lower)) {
         Fill_Superlative_Endings(word);
         state.matchMark = 1;

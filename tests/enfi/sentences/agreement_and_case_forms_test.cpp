@@ -129,6 +129,21 @@ TEST_F(AgreementAndCaseForms, CaseFormsAndIllativesFollowTheWordsTable) {
         true);
 }
 
+// A noun in -us made from an adjective declines on "-ude-", one made from a
+// verb on "-ukse-", whichever its final letters suggest.
+TEST_F(AgreementAndCaseForms, NounsInUsDeclineAsTheWordTheyAreMadeFrom) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He made a reservation.", U"varauksen", U"varauden"},
+            {U"I have no reservation.", U"varausta", U"varautta"},
+            {U"We spoke of freedom.", U"vapaudesta", U"vapauksesta"},
+            {U"He fought for freedom of speech.", U"sananvapaude", U"sananvapaukse"},
+            {U"I gave an answer.", U"vastauksen", U"vastauden"},
+        },
+        true);
+}
+
 // An adjective between a possessive word and its noun agrees with the noun,
 // which takes the suffix: in the nominative, in the genitive as the object,
 // in the noun's case after a preposition.
