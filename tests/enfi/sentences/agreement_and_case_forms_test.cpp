@@ -26,6 +26,7 @@ TEST_F(AgreementAndCaseForms, AnAdjectiveTakesTheNumberOfItsPluralNoun) {
             {U"We bought big houses.", U"isoja taloja", U"ison"},
             {U"We saw old cars.", U"vanhoja autoja", U"vanhan"},
             {U"He has two big dogs.", U"kaksi isoa koiraa", U"isoja"},
+            {U"It is bigger than any of the other two new houses.", U"kaksi uutta taloa", U"uusta"},
             {U"They were in six houses.", U"kuudessa talossa", U"kuusissa"},
             {U"They live in a big house.", U"isossa talossa", U"isoissa"},
             // An adjective in -inen takes the case too, not its genitive.
@@ -183,6 +184,9 @@ TEST_F(AgreementAndCaseForms, ComparativesTakeTheirOwnEndings) {
             {U"They want a smaller house.", U"pienemmän talon", U"pienemman"},
             {U"They want a bigger house.", U"isomman talon", U"isommen"},
             {U"He lives in a smaller house.", U"pienemmässä talossa", U"pienemmassa"},
+            // After a number and its noun the comparative is not counted.
+            {U"It is 10 percent cheaper.", U"halvempi", U"halvempta"},
+            {U"He was 3 seconds faster.", U"nopeampi", U"nopeampta"},
         },
         true);
 }
