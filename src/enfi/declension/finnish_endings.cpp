@@ -997,14 +997,42 @@ bool Finnish_Form(const Text& word, long k, Text& form) {
     return true;
 }
 
+namespace {
+
+// `stem` less its last vowel, with the consonants before that vowel as
+// `strong` has them at the same place where the two differ in gradation
+// consonants alone ("vanhemm-a" by "vanhemp-iin"), then the vowel again.
+Text Strong_Grade_Before_Last_Vowel(const Text& stem, const Text& strong) {
+    const Text core = Left(stem, Len(stem) - 1);
+    size_t p = 0;
+    while (p < core.size() && p < strong.size() && core[p] == strong[p])
+        ++p;
+    size_t q = p;
+    while (q < strong.size() && !Is_Vowel(strong[q]))
+        ++q;
+    const Text weak = core.substr(p);
+    const Text grade = strong.substr(p, q - p);
+    if (weak.empty() || grade.empty() || q == strong.size() || !Gradation_Letters(weak) ||
+        !Gradation_Letters(grade))
+        return stem;
+    return core.substr(0, p) + grade + stem.back();
+}
+
+}  // namespace
+
 bool Possessive_Stem(const Text& word, Text& stem) {
     if (EndingCut > Len(word) || EndingsOfUninflectedWord) return false;
     if (TargetWords.In_Range(TargetIndex) && word == TargetWords[TargetIndex] && !word.empty() &&
         word == LCase(word) && word == LCase(SourceWord) && Finnish_Headword_Classes(word).empty())
         return false;
-    // A nominative plural loses its "t" (silmälasit: silmälasinsa).
+    // A nominative plural loses its "t" (silmälasit: silmälasinsa), and a
+    // weak grade before its last vowel turns strong as in the illative
+    // (vanhemmat: vanhempiin, vanhempansa; tiedot: tietoihin, tietonsa).
     if (EndingsOfPlural && Ends_With(word, U"t")) {
         stem = Left(word, Len(word) - 1);
+        Text illative;
+        if (Len(stem) >= 3 && Is_Vowel(stem.back()) && Finnish_Form(word, 8, illative))
+            stem = Strong_Grade_Before_Last_Vowel(stem, illative);
         return true;
     }
     const Text& illative = FinnishEndings[8];

@@ -170,6 +170,9 @@ TEST_F(AgreementAndCaseForms, StemsBeforeAPossessiveSuffix) {
         {
             {U"She took off her tights.", U"sukkahousunsa", U"sukkahouseensa"},
             {U"I read his analysis.", U"analyysinsä", U"analyynsä"},
+            {U"I saw her parents.", U"vanhempansa", U"vanhemmansa"},
+            {U"He gave his information.", U"tietonsa", U"tiedonsa"},
+            {U"She hid her face.", U"kasvonsa", U"kasvoinsa"},
         },
         true);
 }
