@@ -657,9 +657,19 @@ bool Verbal_Noun_Table(const Text& text, const Text& lowerText) {
 
 namespace {
 
+// A genitive of a noun in -to/-tö after a consonant ("ympäristön",
+// "puiston", "kirjaston"), which a dictionary gives for an English
+// adjective: a caritive adjective has a vowel before its -ton/-tön
+// (rahaton, työtön, laiton).
+bool Genitive_In_Ton(const Text& word) {
+    const long n = Len(word);
+    return n >= 5 && (Ends_With(word, U"ton") || Ends_With(word, U"tön")) && !Is_Vowel(word[n - 4]);
+}
+
 // An adjective in -ton/-tön right after a preposition or "of".
 bool Caritive_After_Preposition(const Text& word) {
-    return (Ends_With(word, U"ton") || Ends_With(word, U"tön")) && (CodesEnd(U"90") || CodesEnd(U"91"));
+    return (Ends_With(word, U"ton") || Ends_With(word, U"tön")) && !Genitive_In_Ton(word) &&
+           (CodesEnd(U"90") || CodesEnd(U"91"));
 }
 
 // A number with a metric unit of length glued to it ("200m", "10km") is
@@ -700,12 +710,14 @@ bool Metric_Length_Table(const Text& word) {
 // word. True when the current target word is to be given back its text.
 bool Compute_Finnish_Endings(long mode, Text& word) {
     // An adjective in -n that is not -nen (a genitive attribute such as
-    // "kunnon") stays as it is in the singular; a cardinal in -n
+    // "kunnon") stays as it is in the singular, and a genitive in -ton/-tön
+    // in both numbers ("ympäristön kysymyksistä"); a cardinal in -n
     // ("kahdeksan", "kymmenen") is no such genitive and declines, nor does an
     // adjective in -ton/-tön right after a preposition, which takes its case
     // ("in an illegal house": laittomassa).
-    if (Ends_With(word, U"n") && !Ends_With(word, U"nen") && WordClass == 5 && mode == 1 && Plural == 0 &&
-        !Ends_In_Count_Above_One(word) && !Caritive_After_Preposition(word))
+    if (Ends_With(word, U"n") && !Ends_With(word, U"nen") && WordClass == 5 && mode == 1 &&
+        (Plural == 0 || Genitive_In_Ton(word)) && !Ends_In_Count_Above_One(word) &&
+        !Caritive_After_Preposition(word))
         return false;
     // A capitalised name in -ton: "Bostonin", "Bostonissa".
     if (Left(word, 1) == UCase(Left(word, 1)) && Ends_With(word, U"ton")) {

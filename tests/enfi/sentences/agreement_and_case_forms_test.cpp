@@ -130,6 +130,19 @@ TEST_F(AgreementAndCaseForms, CaseFormsAndIllativesFollowTheWordsTable) {
         true);
 }
 
+// A genitive in -ton/-tön given for an English adjective keeps its form in
+// both numbers; a caritive adjective takes the case of its noun.
+TEST_F(AgreementAndCaseForms, AGenitiveInTonIsNoCaritive) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He spoke about environmental issues.", U"ympäristön kysymyksistä", U"ympäristtöm"},
+            {U"He lives in an illegal house.", U"laittomassa talossa", U"laiton talossa"},
+            {U"We talked about the illegal houses.", U"laittomista taloista", U"laiton taloista"},
+        },
+        true);
+}
+
 // A noun in -us made from an adjective declines on "-ude-", one made from a
 // verb on "-ukse-", whichever its final letters suggest.
 TEST_F(AgreementAndCaseForms, NounsInUsDeclineAsTheWordTheyAreMadeFrom) {
