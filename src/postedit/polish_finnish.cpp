@@ -128,7 +128,6 @@ constexpr Replacement_Row Finnish_Rows[] = {
     {U":ien ", U" "},
     {U"ssassa ", U"ssa "},
     {U"ssässä ", U"ssä "},
-    {U"ii ", U"i "},
     {U"luopunut", U"luovunut"},
     {U"Uk ", U"UK "},
     {U"giksi ", U"keihin "},
