@@ -16,9 +16,10 @@ enum class UsKind { Unknown, OfAdjective, OfVerb };
 // The kind of noun that `base`, the noun less its "us"/"ys", makes: the
 // longest last part of at least three letters that, with the final vowel,
 // is an adjective (vapa-a, oike-a, sananvapaus by vapaa) or, with "ta",
-// a verb (vara-ta, vasta-ta).
+// a verb (vara-ta, vasta-ta). A first part before it has three letters at
+// least: "vauraus" is no "v" and "aurata".
 UsKind Kind_Of_Base(const Text& base, const Text& a) {
-    for (long start = 1; start + 2 <= Len(base); ++start) {
+    for (long start = 1; start + 2 <= Len(base); start = start == 1 ? 4 : start + 1) {
         const Text part = Mid(base, start);
         if (Contains(Finnish_Headword_Classes(part + a), U"5")) return UsKind::OfAdjective;
         if (Contains(Finnish_Headword_Classes(part + U"t" + a), U"3")) return UsKind::OfVerb;
