@@ -194,6 +194,7 @@ TEST_F(DeclensionRealTables, CommonVerbsGetTheirSevenForms) {
         {U"haluta", U"halua", U"halusi", U"haluttu", U"halunnut", U"halunneet", U"haluttiin", U"haluaisi"},
         {U"pestä", U"pese", U"pesi", U"pesty", U"pessyt", U"pesseet", U"pestiin", U"pesisi"},
         {U"irrota", U"irtoa", U"irtosi", U"irrottu", U"irronnut", U"irronneet", U"irrottiin", U"irtoaisi"},
+        {U"saapua", U"saavu", U"saapui", U"saavuttu", U"saapunut", U"saapuneet", U"saavuttiin", U"saapuisi"},
     };
     for (const auto& c : cases) {
         const std::vector<Text> expected(c.begin() + 1, c.end());

@@ -46,7 +46,6 @@ ROWS = [
     (41, 'ends', ('da',), {}, None, 'participle_u'),
     (42, 'ends', ('dä',), {}, None, 'participle_y'),
     (43, 'ends', ('rvetä',), {1: 'rveä'}, None, None),
-    (44, 'ends', ('aapua',), {1: 'apu'}, None, None),
     (45, 'lower', ('ladata',), {1: 'taa', 2: 'tasi', 7: 'taisi'}, None, None),
     (46, 'ends', ('entaa',), {2: 'nsi'}, None, None),
     (47, 'ends', ('stella',), {4: 'stellut', 7: 'stelisi'}, None, None),

@@ -36,6 +36,20 @@ void Rebuild_Third_Singular(VerbConjugation& v) {
     T(0) = Person_Form(v, 1, Person::ThirdSingular);
 }
 
+// A form of the negative verb ("ei", "eivät") stands in one of the three
+// slots before the current one ("ei", "ei ehkä"): the verb after it stays in
+// its bare stem.
+bool Negation_Before() {
+    static constexpr const char32_t* kNegatives[] = {U" ei ",   U" en ",   U" et ",
+                                                     U" emme ", U" ette ", U" eivät "};
+    for (long back = 2; back <= 6 && TargetIndex - back >= 1; back += 2) {
+        const Text slot = U" " + LCase(TargetWords[TargetIndex - back]) + U" ";
+        for (const char32_t* negative : kNegatives)
+            if (Contains(slot, negative)) return true;
+    }
+    return false;
+}
+
 bool Noun_Subjects_And_Conditional(VerbConjugation& v) {
     const bool noAuxiliary = !Has_Code(U"95");
     // After a noun subject: the past stem for a simple past after an unmarked
@@ -56,9 +70,12 @@ bool Noun_Subjects_And_Conditional(VerbConjugation& v) {
         return Fire(U"03");
     }
     // A verb with its plural flag set: the present stem; right after a
-    // singular noun, whose present the flag marks, the third person singular.
+    // singular noun, whose present the flag marks, the third person singular,
+    // also where the subject's words were joined into a neutral slot or into
+    // one with an adjective before them ("20 vuoden tuki loppuu", "valtion
+    // tuki loppuu").
     if (WordClass == 3 && Plural > 0) {
-        if (CodesEnd(U"01") && Tense == 0)
+        if (Tense == 0 && (CodesEnd(U"01") || ((CodesEnd(U"05") || CodesEnd(U"88")) && !Negation_Before())))
             Rebuild_Third_Singular(v);
         else
             Rebuild_Verb(1);

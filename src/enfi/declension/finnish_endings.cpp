@@ -14,6 +14,7 @@
 #include "dictionary/index_directory.h"
 #include "enfi/declension/finnish_ending_index.h"
 #include "enfi/declension/finnish_ending_rows.h"
+#include "enfi/declension/finnish_nouns_in_us.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_tables.h"
 #include "runtime/fast_find.h"
@@ -459,6 +460,7 @@ void Paradigm_Table(const Text& word, const Text& lower) {
     Weaken_Plural_Stem();
     Apply_Ending_Rows(Listed_Word_Rows_First(), word, lower, state);
     Apply_Ending_Rows(Listed_Word_Rows_Second(), word, lower, state);
+    Mend_Noun_In_Us(lower);
     if (Superlative_Of_Adjective(lower)) {
         Fill_Superlative_Endings(word);
         state.matchMark = 1;
@@ -655,9 +657,19 @@ bool Verbal_Noun_Table(const Text& text, const Text& lowerText) {
 
 namespace {
 
+// A genitive of a noun in -to/-tö after a consonant ("ympäristön",
+// "puiston", "kirjaston"), which a dictionary gives for an English
+// adjective: a caritive adjective has a vowel before its -ton/-tön
+// (rahaton, työtön, laiton).
+bool Genitive_In_Ton(const Text& word) {
+    const long n = Len(word);
+    return n >= 5 && (Ends_With(word, U"ton") || Ends_With(word, U"tön")) && !Is_Vowel(word[n - 4]);
+}
+
 // An adjective in -ton/-tön right after a preposition or "of".
 bool Caritive_After_Preposition(const Text& word) {
-    return (Ends_With(word, U"ton") || Ends_With(word, U"tön")) && (CodesEnd(U"90") || CodesEnd(U"91"));
+    return (Ends_With(word, U"ton") || Ends_With(word, U"tön")) && !Genitive_In_Ton(word) &&
+           (CodesEnd(U"90") || CodesEnd(U"91"));
 }
 
 // A Finnish genitive singular that an English adjective gives as its
@@ -714,15 +726,16 @@ bool Metric_Length_Table(const Text& word) {
 // word. True when the current target word is to be given back its text.
 bool Compute_Finnish_Endings(long mode, Text& word) {
     // An adjective in -n that is not -nen (a genitive attribute such as
-    // "kunnon") stays as it is in the singular, and a genitive of a noun
+    // "kunnon") stays as it is in the singular, and a genitive in -ton/-tön
+    // in both numbers ("ympäristön kysymyksistä"), and a genitive of a noun
     // ("kongressin johtajille") in either number and whatever class the
     // rules give the slot; a cardinal in -n ("kahdeksan", "kymmenen") is no
     // such genitive and declines, nor does an adjective in -ton/-tön right
     // after a preposition, which takes its case ("in an illegal house":
     // laittomassa).
     if (Ends_With(word, U"n") && !Ends_With(word, U"nen") && mode == 1 &&
-        ((WordClass == 5 && Plural == 0) || Genitive_Of_A_Noun(word)) && !Ends_In_Count_Above_One(word) &&
-        !Caritive_After_Preposition(word))
+        ((WordClass == 5 && (Plural == 0 || Genitive_In_Ton(word))) || Genitive_Of_A_Noun(word)) &&
+        !Ends_In_Count_Above_One(word) && !Caritive_After_Preposition(word))
         return false;
     // A capitalised name in -ton: "Bostonin", "Bostonissa".
     if (Left(word, 1) == UCase(Left(word, 1)) && Ends_With(word, U"ton")) {
@@ -1014,14 +1027,42 @@ bool Finnish_Form(const Text& word, long k, Text& form) {
     return true;
 }
 
+namespace {
+
+// `stem` less its last vowel, with the consonants before that vowel as
+// `strong` has them at the same place where the two differ in gradation
+// consonants alone ("vanhemm-a" by "vanhemp-iin"), then the vowel again.
+Text Strong_Grade_Before_Last_Vowel(const Text& stem, const Text& strong) {
+    const Text core = Left(stem, Len(stem) - 1);
+    size_t p = 0;
+    while (p < core.size() && p < strong.size() && core[p] == strong[p])
+        ++p;
+    size_t q = p;
+    while (q < strong.size() && !Is_Vowel(strong[q]))
+        ++q;
+    const Text weak = core.substr(p);
+    const Text grade = strong.substr(p, q - p);
+    if (weak.empty() || grade.empty() || q == strong.size() || !Gradation_Letters(weak) ||
+        !Gradation_Letters(grade))
+        return stem;
+    return core.substr(0, p) + grade + stem.back();
+}
+
+}  // namespace
+
 bool Possessive_Stem(const Text& word, Text& stem) {
     if (EndingCut > Len(word) || EndingsOfUninflectedWord) return false;
     if (TargetWords.In_Range(TargetIndex) && word == TargetWords[TargetIndex] && !word.empty() &&
         word == LCase(word) && word == LCase(SourceWord) && Finnish_Headword_Classes(word).empty())
         return false;
-    // A nominative plural loses its "t" (silmälasit: silmälasinsa).
+    // A nominative plural loses its "t" (silmälasit: silmälasinsa), and a
+    // weak grade before its last vowel turns strong as in the illative
+    // (vanhemmat: vanhempiin, vanhempansa; tiedot: tietoihin, tietonsa).
     if (EndingsOfPlural && Ends_With(word, U"t")) {
         stem = Left(word, Len(word) - 1);
+        Text illative;
+        if (Len(stem) >= 3 && Is_Vowel(stem.back()) && Finnish_Form(word, 8, illative))
+            stem = Strong_Grade_Before_Last_Vowel(stem, illative);
         return true;
     }
     const Text& illative = FinnishEndings[8];

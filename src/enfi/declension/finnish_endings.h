@@ -96,7 +96,7 @@ bool Finnish_Form(const Text& word, long k, Text& form);
 // the table has one (äiti: äitini, koti: kotini, käsi: käteni), else form 5.
 // The nominative plural takes the same stem ("minun äitini"), and a word the
 // table declines as a nominative plural its own less "t" (silmälasinsa,
-// kasvonsa). False, and
+// kasvonsa), in the strong grade of its illative (vanhempansa). False, and
 // `stem` untouched, when the cut exceeds the word's length.
 bool Possessive_Stem(const Text& word, Text& stem);
 

@@ -119,7 +119,6 @@ const EndingRow kVerbFormCorrections[] = {
     {EndsIn, U"da", {}, 0, ParticipleU},
     {EndsIn, U"dä", {}, 0, ParticipleY},
     {EndsIn, U"rvetä", {{{1, U"rveä"}}}},
-    {EndsIn, U"aapua", {{{1, U"apu"}}}},
     {LowerIs, U"ladata", {{{1, U"taa"}, {2, U"tasi"}, {7, U"taisi"}}}},
     {EndsIn, U"entaa", {{{2, U"nsi"}}}},
     {EndsIn, U"stella", {{{4, U"stellut"}, {7, U"stelisi"}}}},

@@ -66,13 +66,20 @@ bool Tier2_Of_Chains_Adjective_And_Plural_Forms() {
         Set_Code(-6, U"888888");
     }
 
-    // An adjective after a number takes the partitive singular, then joins
-    // the word before it, and a following "and" with it.
+    // An adjective after a number takes the partitive singular of its table
+    // (kaksi vanhaa, uutta), then joins the word before it, and a following
+    // "and" with it. After a number and its noun the noun is the one counted
+    // and the adjective stays as it is: "3 sekuntia nopeampi".
     if (WordClass == 5 && TargetIndex > 2) {
-        if (InList(LCase(S(-2)), NumberWords) || Val(T(-2)) > 0) {
+        if (InList(LCase(S(-2)), NumberWords) || (Val(T(-2)) > 0 && !Contains(Trim(T(-2)), U" "))) {
             Get_Finnish_Endings(1, T(0));
-            if (Right(T(0), 1) == U"i") T(0) = Left(T(0), Len(T(0)) - 1);
-            if (!Occurs(Right(T(0), 1), U"aeiouäö")) T(0) += U"t" + Right(FinnishEndings[4], 1);
+            Text partitive;
+            if (!FinnishEndings[7].empty() && Finnish_Form(T(0), 7, partitive) && !partitive.empty()) {
+                T(0) = partitive;
+            } else {
+                if (Right(T(0), 1) == U"i") T(0) = Left(T(0), Len(T(0)) - 1);
+                if (!Occurs(Right(T(0), 1), U"aeiouäö")) T(0) += U"t" + Right(FinnishEndings[4], 1);
+            }
         }
         Join_Back(T(-2) + U" " + T(0));
         if (S(2) != U"and") return true;

@@ -26,6 +26,7 @@ TEST_F(AgreementAndCaseForms, AnAdjectiveTakesTheNumberOfItsPluralNoun) {
             {U"We bought big houses.", U"isoja taloja", U"ison"},
             {U"We saw old cars.", U"vanhoja autoja", U"vanhan"},
             {U"He has two big dogs.", U"kaksi isoa koiraa", U"isoja"},
+            {U"It is bigger than any of the other two new houses.", U"kaksi uutta taloa", U"uusta"},
             {U"They were in six houses.", U"kuudessa talossa", U"kuusissa"},
             {U"They live in a big house.", U"isossa talossa", U"isoissa"},
             // An adjective in -inen takes the case too, not its genitive.
@@ -161,6 +162,34 @@ TEST_F(AgreementAndCaseForms, CaseFormsAndIllativesFollowTheWordsTable) {
         true);
 }
 
+// A genitive in -ton/-tön given for an English adjective keeps its form in
+// both numbers; a caritive adjective takes the case of its noun.
+TEST_F(AgreementAndCaseForms, AGenitiveInTonIsNoCaritive) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He spoke about environmental issues.", U"ympäristön kysymyksistä", U"ympäristtöm"},
+            {U"He lives in an illegal house.", U"laittomassa talossa", U"laiton talossa"},
+            {U"We talked about the illegal houses.", U"laittomista taloista", U"laiton taloista"},
+        },
+        true);
+}
+
+// A noun in -us made from an adjective declines on "-ude-", one made from a
+// verb on "-ukse-", whichever its final letters suggest.
+TEST_F(AgreementAndCaseForms, NounsInUsDeclineAsTheWordTheyAreMadeFrom) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He made a reservation.", U"varauksen", U"varauden"},
+            {U"I have no reservation.", U"varausta", U"varautta"},
+            {U"We spoke of freedom.", U"vapaudesta", U"vapauksesta"},
+            {U"He fought for freedom of speech.", U"sananvapaude", U"sananvapaukse"},
+            {U"I gave an answer.", U"vastauksen", U"vastauden"},
+        },
+        true);
+}
+
 // An adjective between a possessive word and its noun agrees with the noun,
 // which takes the suffix: in the nominative, in the genitive as the object,
 // in the noun's case after a preposition.
@@ -186,6 +215,9 @@ TEST_F(AgreementAndCaseForms, StemsBeforeAPossessiveSuffix) {
         {
             {U"She took off her tights.", U"sukkahousunsa", U"sukkahouseensa"},
             {U"I read his analysis.", U"analyysinsä", U"analyynsä"},
+            {U"I saw her parents.", U"vanhempansa", U"vanhemmansa"},
+            {U"He gave his information.", U"tietonsa", U"tiedonsa"},
+            {U"She hid her face.", U"kasvonsa", U"kasvoinsa"},
         },
         true);
 }
@@ -200,6 +232,9 @@ TEST_F(AgreementAndCaseForms, ComparativesTakeTheirOwnEndings) {
             {U"They want a smaller house.", U"pienemmän talon", U"pienemman"},
             {U"They want a bigger house.", U"isomman talon", U"isommen"},
             {U"He lives in a smaller house.", U"pienemmässä talossa", U"pienemmassa"},
+            // After a number and its noun the comparative is not counted.
+            {U"It is 10 percent cheaper.", U"halvempi", U"halvempta"},
+            {U"He was 3 seconds faster.", U"nopeampi", U"nopeampta"},
         },
         true);
 }

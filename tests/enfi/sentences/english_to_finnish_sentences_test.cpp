@@ -113,7 +113,7 @@ TEST_F(EnglishToFinnishSentences, YesNoQuestionsWithANounSubject) {
             // the question verb, which agrees with it.
             {U"Can my brother swim?", U"Voiko minun veljeni uida?", U"Tölkki"},
             {U"Could their father help?", U"Voisiko heidän isänsä auttaa?", U"apu"},
-            {U"Can my parents come?", U"Voivatko minun vanhemmani tulla?", U"tulivat"},
+            {U"Can my parents come?", U"Voivatko minun vanhempani tulla?", U"tulivat"},
             {U"Is my brother here?", U"Onko minun veljeni tässä?", U"veljeillä"},
         },
         true);

@@ -112,6 +112,23 @@ TEST_F(VerbObjectsAndWordForms, SubjectPronounsLeaveTheVerbItsObject) {
         true);
 }
 
+// An English verb in -s after its subject is the third person singular, also
+// where the subject is a genitive and its noun or an age before its noun,
+// and the verb of a stem in -i keeps its long vowel; after the negative verb
+// it is the bare stem.
+TEST_F(VerbObjectsAndWordForms, AVerbInSAfterItsSubjectIsTheThirdPerson) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The 20-year subsidy expires.", U"tuki loppuu", U"lopu."},
+            {U"The subsidy of the state expires.", U"Valtion tuki loppuu", U"lopu."},
+            {U"The law demands money.", U"vaatii rahaa", U"vaati rahaa"},
+            {U"The company does not know the answer.", U"ei tiedä", U"tietää"},
+            {U"He does not seek work.", U"ei etsi", U"etsii"},
+        },
+        true);
+}
+
 // A month is the Finnish month in lower case; a day with it is an ordinal
 // before the month's partitive, with no preposition; "May" beside no date
 // stays the modal or the name. An age in years is one adjective.
