@@ -57,12 +57,17 @@ Text Replace_Word_Ending(TextView text, TextView ending, TextView with) {
     return out;
 }
 
-// A Finnish third-person past (ending in a single "i" after a consonant or
-// another vowel: kuoli, saapui) translated by an English simple past: an
+// A Finnish third-person past, singular (ending in a single "i" after a
+// consonant or another vowel: kuoli, saapui) or plural (in "-ivat" or
+// "-ivät": kuolivat, lähtivät), translated by an English simple past: an
 // irregular past that is not also a base form (came, not put), or a regular
-// one in "-ed" (died, not need).
+// one in "-ed" (died, not need). A present plural of a verb in "-ida"
+// (voivat: can) is told by its English.
 bool Is_Listed_Past(TextView finnish, TextView english) {
-    if (!Lower_Ends_With(finnish, U"i") || Lower_Ends_With(finnish, U"ii")) return false;
+    const bool singular = Lower_Ends_With(finnish, U"i") && !Lower_Ends_With(finnish, U"ii");
+    const bool plural =
+        finnish.size() > 4 && (Lower_Ends_With(finnish, U"ivat") || Lower_Ends_With(finnish, U"iv\u00e4t"));
+    if (!singular && !plural) return false;
     const Text first =
         LCase(Left(english, InStr(english, U" ") > 0 ? InStr(english, U" ") - 1 : Len(english)));
     if (first == U"was"sv || first == U"were"sv) return false;

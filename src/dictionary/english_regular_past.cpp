@@ -3,7 +3,9 @@
 // English "ed" spelling rules, and the rest of the phrase stays behind it
 // ("look after" becomes "looked after").
 #include "dictionary/english_forms.h"
+#include "dictionary/listed_past.h"
 #include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -66,6 +68,13 @@ void Make_Regular_Or_Irregular_Past() {
         W = U"visited" + rest;
         return;
     }
+    // A Finnish past that the dictionary lists whole is translated by the
+    // English simple past already: a regular one in "-ed" ("loi": created,
+    // not "createded"), or an irregular one of the line of the word itself
+    // ("söi": ate). A past that the analysis read through its base keeps
+    // the base's English, which may look like a past ("haavoittui": wound,
+    // which takes its "-ed").
+    if (Tense < 2 && Is_Listed_Past(S(0), first) && (Ends_With(first, U"ed") || Headword == S(0))) return;
     Text past, participle;
     if (Irregular_Forms(first, past, participle)) {
         Text form = Tense == 1 ? past : (Tense == 2 || Tense == 3) ? participle : first;

@@ -7,9 +7,9 @@
 
 namespace quorva {
 
-// A Finnish third-person past that the dictionary lists whole (kuoli) with
-// an English simple past as its translation (died, came): it agrees with a
-// plural subject as it stands.
+// A Finnish third-person past that the dictionary lists whole (kuoli,
+// lähtivät) with an English simple past as its translation (died, left): it
+// agrees with a plural subject as it stands.
 bool Is_Listed_Past(TextView finnish, TextView english);
 
 // The present of a verb whose stem ends in a long vowel or a diphthong

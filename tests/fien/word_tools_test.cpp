@@ -340,5 +340,20 @@ TEST_F(WordToolsTest, PluralNextWordMarkDoesNotOutliveItsSentence) {
     EXPECT_EQ(PluralNextPos, 0);
 }
 
+// Only the first infinitive's ending makes a verb's own line an infinitive:
+// the finite forms that the dictionary lists whole end otherwise.
+TEST_F(WordToolsTest, InfinitiveEndingTellsTheInfinitiveFromListedForms) {
+    const struct {
+        TextView finnish;
+        bool infinitive;
+    } cases[] = {
+        {U"lähteä", true}, {U"tehdä", true},       {U"olla", true},   {U"Lähteä", true},
+        {U"LÄHTEÄ", true}, {U"lähteä pois", true}, {U"lähti", false}, {U"lähtivät", false},
+        {U"lähde", false}, {U"oli ollut", false},  {U"", false},      {U" ", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Has_Infinitive_Ending(c.finnish), c.infinitive) << To_Utf8(c.finnish);
+}
+
 }  // namespace
 }  // namespace quorva

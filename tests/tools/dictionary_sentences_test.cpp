@@ -93,6 +93,26 @@ TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
         {"Hän luki kirjan.", false, "read", "harvestman"},
         {"Hän tuli kotiin.", false, "came", "fire"},
         {"Hän oli kotona.", false, "was", "oli"},
+        // A third-person past with a line of its own is the finite past of
+        // its subject wherever it stands, never an infinitive with "to";
+        // a real infinitive after a verb keeps its "to".
+        {"He lähtivät.", false, "They left.", "to left"},
+        {"Sitten he lähtivät.", false, "Then they left.", "to left"},
+        {"He kaikki lähtivät.", false, "They all left.", "to left"},
+        {"Ne lähtivät.", false, "They left.", "to left"},
+        {"Kun he lähtivät, satoi.", false, "When they left", "to left"},
+        {"He tekivät.", false, "They did.", "to did"},
+        {"He jäivät.", false, "They stayed.", "to stayed"},
+        {"Ketkä jäivät?", false, "Who stayed?", "to stayed"},
+        {"Nyt tuli.", false, "Now came.", "to came"},
+        {"Me lähdimme.", false, "We left.", "to left"},
+        {"He halusivat lähteä.", false, "They wanted to leave.", "wanted leave"},
+        {"Haluan lähteä pois.", false, "want to leave", "want leave"},
+        // Such a past is English already and takes no second ending; a past
+        // read through its base takes the base's one.
+        {"Isä loi talon.", false, "created the house", "createded"},
+        {"Isä söi omenan.", false, "ate the apple", "ated"},
+        {"Hän kaatoi puun.", false, "felled the tree", "fell the"},
     };
     for (const Case& c : cases)
         Check(c);

@@ -221,8 +221,12 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         WordClass = 1;
         Plural = 1;
     }
+    // A verb in its dictionary form at the end of a clause after a word
+    // that is no noun is an infinitive ("Haluan lähteä.": I want to leave).
+    // A finite form with a line of its own (lähti, lähtivät, lähde) is no
+    // infinitive: "Sitten he lähtivät." is "Then they left".
     if (PrevWordClass > 2 && WordClass == 3 && PendingWord.empty() && Headword == S(0) &&
-        !Is_Word(S(1), U" "sv))
+        !Is_Word(S(1), U" "sv) && Has_Infinitive_Ending(S(0)))
         PendingWord = U"to";
     if (WordClass == 1 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 && TargetIndex == 1) {
         Restore_Word_Case();

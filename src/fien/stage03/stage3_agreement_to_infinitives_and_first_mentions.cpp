@@ -65,24 +65,28 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    // A verb in its dictionary form takes "to".
-    if (CodesEnd(U"01") && Headword == S(0) && WordClass == 3 && Gen(-2) > 0) {
+    // A verb in its dictionary form takes "to"; a finite form that the
+    // dictionary lists whole (lähti, lähtivät) does not.
+    if (CodesEnd(U"01") && Headword == S(0) && WordClass == 3 && Gen(-2) > 0 && Has_Infinitive_Ending(S(0))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && Headword == S(0) && WordClass == 3 && First_Code(U"78") == 0) {
+    if (CodesEnd(U"05") && Headword == S(0) && WordClass == 3 && First_Code(U"78") == 0 &&
+        Has_Infinitive_Ending(S(0))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Plural > 0 &&
         Tag_Is(TargetIndex - 2, U"g1") && PrevPlural == 0)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"03") && PrevPlural > 0 && Headword == S(0) && WordClass == 3) {
+    if (CodesEnd(U"03") && PrevPlural > 0 && Headword == S(0) && WordClass == 3 &&
+        Has_Infinitive_Ending(S(0))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     if (TargetIndex == 1 && WordClass == 3 && Tense == 0 && PendingWord.empty()) return Complete(U"03");
-    if (CodesEnd(U"03") && PrevTense > 0 && Headword == S(0) && WordClass == 3) {
+    if (CodesEnd(U"03") && PrevTense > 0 && Headword == S(0) && WordClass == 3 &&
+        Has_Infinitive_Ending(S(0))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

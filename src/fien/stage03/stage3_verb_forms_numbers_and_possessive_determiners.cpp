@@ -119,7 +119,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord) {
+    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && Has_Infinitive_Ending(SourceWord)) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

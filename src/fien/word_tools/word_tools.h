@@ -29,6 +29,12 @@ bool Verb_Before_Infinitive();
 // a verb that takes an infinitive.
 bool Infinitive_Opens_Phrase();
 
+// The Finnish word has the ending of a first infinitive, the form of a
+// verb's own dictionary line: "a" or "ä" (lähteä, tehdä), for a verb phrase
+// at the end of its first word (lähteä pois). A finite form that the
+// dictionary lists whole as a line of its own (lähti, lähtivät, lähde) ends
+// otherwise, and takes no "to".
+bool Has_Infinitive_Ending(TextView finnish);
 // Source slot of the word to be made plural because a number word stands
 // before it; 0 for none. Cleared at the first word of every sentence.
 extern long PluralNextPos;

@@ -1,0 +1,16 @@
+// Whether a Finnish verb form is shaped as the first infinitive: the rules
+// that read a verb's own dictionary line as an infinitive with "to" ask it,
+// as the dictionary also lists frequent finite forms whole.
+#include "fien/word_tools/word_tools.h"
+
+namespace quorva {
+
+bool Has_Infinitive_Ending(TextView finnish) {
+    const size_t blank = finnish.find(U' ');
+    const TextView first = blank == TextView::npos ? finnish : finnish.substr(0, blank);
+    if (first.empty()) return false;
+    const Char last = LCase_Char(first.back());
+    return last == U'a' || last == U'\u00e4';
+}
+
+}  // namespace quorva
