@@ -3,7 +3,7 @@
 // missed are translated, not copied into the English: the local case forms
 // of the quantifiers moni, usea, muu and eräs read as the quantifier with
 // its preposition (not a name or a noun of like spelling), the
-// comparatives of plain adjectives read as "more" and the adjective, and the
+// comparatives of plain adjectives read as English comparatives, and the
 // adverbs of adjectives in -kas, -ton and -ras as English adverbs.
 #include <gtest/gtest.h>
 
@@ -34,13 +34,14 @@ TEST(QuantifierCaseForms, ReadAsTheQuantifier) {
 TEST(ComparativeForms, ReadAsMoreAndTheAdjective) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
-        // A stem in -e of an adjective in -a or -ä.
-        {"Kivi on kovempi kuin puu.", "more hard", "kovempi"},
-        {"Ilma on kuivempi kuin eilen.", "more dry", "kuivempi"},
-        {"Kivet ovat kovemmat kuin puut.", "more hard", "kovemmat"},
+        // A stem in -e of an adjective in -a or -ä; a short English
+        // adjective compares with its ending.
+        {"Kivi on kovempi kuin puu.", "harder", "kovempi"},
+        {"Ilma on kuivempi kuin eilen.", "drier", "kuivempi"},
+        {"Kivet ovat kovemmat kuin puut.", "harder", "kovemmat"},
         // An adjective that keeps its last vowel.
-        {"Verotus on kireämpi kuin ennen.", "more tight", "kireämpi"},
-        {"Valo on himmeämpi kuin eilen.", "more dull", "himmeämpi"},
+        {"Verotus on kireämpi kuin ennen.", "tighter", "kireämpi"},
+        {"Valo on himmeämpi kuin eilen.", "duller", "himmeämpi"},
         // A comparative that is a noun of its own stays that noun.
         {"Vanhempi tuli kotiin.", "parent", "more old"},
     };
