@@ -10,6 +10,7 @@
 
 namespace quorva {
 
+bool Extra_Genitive_Before_Case_Word(long& handled);
 bool Extra_Questions_And_First_Words(long& handled);
 bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled);
 bool Extra_Verb_Phrases_And_Word_Fixes(long& handled);
