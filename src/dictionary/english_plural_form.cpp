@@ -128,11 +128,12 @@ bool Plural_Entry_Steps() {
     // number or an adjective.
     if (WordClass < 3 && !Headword.empty() && Headword == PartitiveHeadword) {
         if (Last_Code() != U"05"sv) return true;
-    } else if (WordClass < 3 && SourceWord == Headword) {
+    } else if (WordClass < 3 && SourceWord == Headword && !Is_Genitive_Plural_Line()) {
         // The Finnish word stood in its base form, unless it is a genitive
         // that the dictionary lists whole (lapsen) or a noun after "muutama",
         // and a count before it makes it plural (kahden lapsen: two children,
-        // muutama mies: a few men).
+        // muutama mies: a few men). A genitive plural listed whole (lasten,
+        // talojen) is plural by itself.
         const bool small_count =
             (InList(T(-2), NumberWords) && !InList(T(-2), U" hundred thousand million billion ")) ||
             (Val(T(-2)) > 1 && Val(T(-2)) < 1000) || Lower_Is(S(-2), U"muutaman"sv);

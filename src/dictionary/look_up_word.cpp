@@ -561,6 +561,7 @@ void Look_Up_Word(long cut, Text& ending) {
             Replace_Class_Marker(EntryList, U'7', U'1');
             GenitiveFlags[TargetIndex + 1] = 1;
             Plural = 1;
+            GenitivePluralHeadword = LookupStem;
         }
         // A partitive singular of a noun (lasta, vuotta) reads as the noun;
         // its headword is noted, so that the plural step does not take the

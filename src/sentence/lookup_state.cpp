@@ -15,6 +15,7 @@ Text LookupStem;
 Text Headword;
 Text HitHeadword;
 Text PartitiveHeadword;
+Text GenitivePluralHeadword;
 Text WordEntry;
 Text EntryLine;
 Text EntryList;
@@ -41,6 +42,7 @@ void Reset_Lookup_State() {
     Headword.clear();
     HitHeadword.clear();
     PartitiveHeadword.clear();
+    GenitivePluralHeadword.clear();
     WordEntry.clear();
     EntryLine.clear();
     EntryList.clear();

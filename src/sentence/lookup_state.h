@@ -67,6 +67,10 @@ extern Text HitHeadword;  // index: headword and ";"; user database: the source 
 // The headword of the last Finnish hit whose index line marks a partitive
 // singular noun form (class 4: lasta, vuotta). Such a form is no base form.
 extern Text PartitiveHeadword;
+// The headword of the last Finnish hit whose index line marks a genitive
+// plural noun form (class 7: ihmisten, talojen). Such a form is a plural
+// though it stands as a headword of its own.
+extern Text GenitivePluralHeadword;
 extern Text WordEntry;          // the hit in user-database form: word{d}translation
 extern Text EntryLine;          // the last line read from the entry file
 extern Text EntryList;          // class groups of the hit, from the chosen group on
@@ -89,6 +93,11 @@ extern bool LastHitFromUserDatabase;
 extern long KeepSingular;
 // The last word kept singular; a later plural request for it leaves it as is.
 extern Text KeptSingularWord;
+
+// The current word was read from a genitive plural line of its own.
+inline bool Is_Genitive_Plural_Line() {
+    return !GenitivePluralHeadword.empty() && Headword == GenitivePluralHeadword;
+}
 
 // Empties every result above and the cached block, and sizes IndexBlock 0..1.
 // The loaded index and directories are kept. Used at start-up and by tests.

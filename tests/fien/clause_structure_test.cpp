@@ -255,5 +255,28 @@ TEST_F(ClauseStructureTest, GenitivesPassivesAndWinning) {
     Expect_Clauses(std::begin(cases), std::end(cases));
 }
 
+// A noun in the genitive plural owns the noun after it as a plural: alone,
+// after an attribute or count in the genitive plural, with the irregular
+// English plurals, and as the owner inside a phrase of a case preposition,
+// where a plural takes the apostrophe that a singular compound does not.
+TEST_F(ClauseStructureTest, GenitivePluralOwners) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Clause_Case cases[] = {
+        {U"Ihmisten talot paloivat.", "People's houses burned.", ""},
+        {U"Tuhansien ihmisten talot paloivat.", "Thousands of people's houses burned.", ""},
+        {U"Pienten lasten vanhemmat tulivat.", "Small children's parents came.", ""},
+        {U"Miesten autot ovat uusia.", "Men's cars are new.", ""},
+        {U"Naisten oikeudet ovat tärkeitä.", "Women's rights are important.", ""},
+        {U"Näiden talojen katot ovat punaisia.", "of these houses", ""},
+        {U"Hän näki lasten kirjat.", "the books of the children", ""},
+        {U"Se on ihmisten asia.", "of people", "human"},
+        {U"Lasten huoneessa on sänky.", "In the children's room", ""},
+        {U"Rion kisojen turvallisuudesta vastaa poliisi.", "the Rio games' safety", ""},
+        {U"Viime vuosien laskusuunnasta huolimatta se tuli.", "Despite the last years' downtrend", ""},
+        {U"Hän kantaa sen Kallion kirjaston suojiin Helsingissä.", "Kallio library", "'"},
+    };
+    Expect_Clauses(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace quorva

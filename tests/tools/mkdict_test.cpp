@@ -242,6 +242,9 @@ class MkdictBuild : public ::testing::Test {
                         "voittaa /v/ <v>\n1. beat, defeat\nolla parempi\n2. win\nsaada voitto\n",
                         "Suomi /s/ <pn>\nFinland\nvaltio\n",
                         "suomi /s/ <n>\nFinnish\nkieli\n",
+                        "nainen /n/ <n>\nwoman, lady\naikuinen\n",
+                        "ihminen /i/ <n>\nhuman, person\nolento\n",
+                        "ihmiset /i/ <n>\npeople\njoukko\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -299,6 +302,7 @@ class MkdictBuild : public ::testing::Test {
                 "work /w/ <v>\ntyöskennellä\nto labour\n",
                 "means /m/ <n>\nkeino\nmethod\n",
                 "mean /m/ <v>\ntarkoittaa\nto intend\n",
+                "ladies /l/ <n>\nnaisten\ntoilets for women\n",
             });
         std::string error;
         ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
@@ -396,6 +400,11 @@ TEST_F(MkdictBuild, InflectedFormLines) {
     EXPECT_EQ(fi["vesien"], (std::vector<std::string>{"7:water"}));
     EXPECT_EQ(fi["talojen"], (std::vector<std::string>{"7:house/home"}));
     EXPECT_EQ(fi.count("talon"), 0u);  // the lookup finds talo + n by itself
+    // A genitive of the hand-written list takes the place of a reading that
+    // only the other direction gives (ladies: naisten, for the toilets), and
+    // one given with a nominative plural reads as that plural (people).
+    EXPECT_EQ(fi["naisten"], (std::vector<std::string>{"7:woman/lady"}));
+    EXPECT_EQ(fi["ihmisten"], (std::vector<std::string>{"7:people"}));
 }
 
 // A case form that only the English-to-Finnish data gives as a noun or

@@ -1393,9 +1393,14 @@ void Builder::Add_Finnish_Inflected_Forms() {
         at[finnish_lines_[i].headword] = i;
     std::vector<Line> added;
     std::unordered_set<Text> done;
+    // A genitive that the hand-written list gives is that list's to place.
+    std::unordered_set<Text> by_hand;
+    for (const SupplementEntry& e : src_.finnish_forms)
+        by_hand.insert(LCase(Trim(e.headword)));
     for (const InflectedForm& f : src_.finnish_inflected) {
         if (f.form == f.base || !done.insert(f.form).second) continue;
         inflected_done_.insert(f.form);
+        if (f.kind.starts_with(U"gen") && by_hand.count(f.form)) continue;
         auto base = at.find(f.base);
         if (base == at.end()) continue;
         const bool person = f.kind.size() > 5 &&
@@ -2394,7 +2399,9 @@ void Builder::Add_English_Relational_Words() {
 // Genitive singular (class 6) and plural (class 7) forms of frequent nouns,
 // pointing at the noun's English translations. Forms that the lookup finds
 // by itself (the noun plus "n", longer than four letters) are left out, and
-// so is any form that is a headword of its own.
+// so is any form that is a headword of its own, unless the hand-written list
+// gives it: the list's reading replaces what the other direction's data made
+// of the form (miesten: gentleman, for men's toilets, is "men's").
 void Builder::Add_Finnish_Genitives() {
     std::unordered_map<Text, size_t> at;
     for (size_t i = 0; i < finnish_lines_.size(); ++i)
@@ -2405,9 +2412,13 @@ void Builder::Add_Finnish_Genitives() {
     for (const SupplementEntry& e : src_.finnish_forms) {
         Text form = LCase(Trim(e.headword)), noun = LCase(Trim(e.translations.front()));
         auto it = at.find(noun);
-        if (it == at.end() || at.count(form) || !taken.insert(form).second) continue;
+        if (it == at.end() || !taken.insert(form).second) continue;
         by_hand.insert(noun + U"/" + Text(1, static_cast<Char>(U'0' + e.class_digit)));
-        added.push_back({form, {Group{e.class_digit, finnish_lines_[it->second].groups.front().targets, 0}}});
+        Group group{e.class_digit, finnish_lines_[it->second].groups.front().targets, 0};
+        if (auto own = at.find(form); own != at.end())
+            finnish_lines_[own->second].groups = {group};
+        else
+            added.push_back({form, {group}});
         (e.class_digit == 6 ? finnish_genitives_ : finnish_genitive_plurals_)++;
     }
     // Nouns in order of frequency, so that a form two nouns share goes to the commoner one.

@@ -22,6 +22,31 @@ bool Previous_Copied_Through() {
     return Same_Lower(S(-2), T(-2));
 }
 
+// The genitive before its noun in one preposition phrase. A singular one is
+// the first part of a compound ("in the house roof"), and so is a counted
+// measure ("in the 100 metres final"); a plural noun is an owner and takes
+// the apostrophe ("from the hits' maker", "for the children's needs"), as a
+// plural used as the first part would not read.
+Text Genitive_Before_Noun(const Text& genitive) {
+    // The Finnish word before is a genitive plural (-ien, -jen, -ten, -den).
+    if (PrevPlural == 0 || Contains(genitive, U"'") || !Ending_In(LCase(S(-2)), 3, U" ien jen ten den "))
+        return genitive;
+    Text word;
+    for (long i = 1; i <= Len(genitive) + 1; ++i) {
+        const Text c = Mid(genitive, i, 1);
+        if (!c.empty() && c != U" "sv) {
+            word += c;
+            continue;
+        }
+        if (Val(word) > 0 || InList(LCase(word), NumberWords) || LCase(word) == U"few"sv) return genitive;
+        if (!c.empty()) word.clear();
+    }
+    // `word` is the last word now.
+    if (InList(LCase(word), U" people children men women ")) return genitive + U"'s";
+    const bool regular_plural = Ends_With(word, U"s") && !Ends_With(word, U"ss");
+    return regular_plural ? genitive + U"'" : genitive;
+}
+
 }  // namespace
 
 bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
@@ -139,7 +164,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             if (Last_Code_Is(U"01") && WordClass < 3 && case_preposition_waits() &&
                 PrevPendingWord != PendingWord && Tagged(-2, U"g1")) {
                 Restore_Word_Case();
-                T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
+                T(-2) = PendingWord + U" the " + Genitive_Before_Noun(T(-2)) + U" " + T(0);
                 TargetIndex -= 2;
                 Set_Tag(0, U"pr");
                 handled = 1;
@@ -147,7 +172,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             }
         }
         if (Codes_Is(U"05") && WordClass < 3 && case_preposition_waits() && Tagged(-2, U"g1")) {
-            T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
+            T(-2) = PendingWord + U" the " + Genitive_Before_Noun(T(-2)) + U" " + T(0);
             TargetIndex -= 2;
             Set_Tag(0, U"pr");
             handled = 1;

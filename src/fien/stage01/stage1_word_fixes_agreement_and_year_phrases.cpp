@@ -311,7 +311,9 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
             if (Ends_With(T(-2), tail)) Remove_Final(T(-2), tail);
     }
     if (WordClass == 8 && PluralSubjectMark > 0) PluralSubjectMark = 0;
-    if (Lower_Is(SourceWord, Headword) && WordClass < 3) Plural = 0;
+    // A noun in its base form is singular; a genitive plural that the
+    // dictionary lists whole (ihmisten, talojen) is not.
+    if (Lower_Is(SourceWord, Headword) && WordClass < 3 && !Is_Genitive_Plural_Line()) Plural = 0;
     // Every rule of this run asks for one of the texts of kLastFixes.
     if (kLastFixes.May_Be(T(0))) {
         // Strikes (never met in practice: the tests mirror the other direction).
