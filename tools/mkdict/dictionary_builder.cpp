@@ -378,6 +378,10 @@ class Builder {
     std::vector<Line> Make_Lines(const Graph& graph, Language source);
     void Add_English_Verb_Forms();
     void Add_English_Agent_Nouns();
+    // The group of `class_digit` in the English line of `word` (`at` maps a
+    // headword to its line); none where the word has no line or no such group.
+    const Group* English_Group(const std::unordered_map<Text, size_t>& at, const Text& word,
+                               int class_digit) const;
     void Add_English_Words_From_Synonyms();
     void Add_English_Relational_Words();
     Text Finnish_Genitive_Of(const Text& noun);
@@ -2100,6 +2104,15 @@ void Builder::Add_English_Agent_Nouns() {
     }
 }
 
+const Group* Builder::English_Group(const std::unordered_map<Text, size_t>& at, const Text& word,
+                                    int class_digit) const {
+    auto line = at.find(word);
+    if (line == at.end()) return nullptr;
+    for (const Group& g : english_lines_[line->second].groups)
+        if (g.class_digit == class_digit) return &g;
+    return nullptr;
+}
+
 // English words that neither dictionary translates in a class where WordNet
 // knows them (swerve, longtime, combatant, holidaymaker; feature and outrage
 // as verbs) take the Finnish words that the other words of their main
@@ -2127,13 +2140,7 @@ void Builder::Add_English_Words_From_Synonyms() {
         forms.insert(f.form);
     for (const auto& [plural, singular] : wn.noun_exceptions)
         forms.insert(plural);
-    auto group_of = [&](const Text& word, int class_digit) -> const Group* {
-        auto line = at.find(word);
-        if (line == at.end()) return nullptr;
-        for (const Group& g : english_lines_[line->second].groups)
-            if (g.class_digit == class_digit) return &g;
-        return nullptr;
-    };
+    auto group_of = [&](const Text& word, int class_digit) { return English_Group(at, word, class_digit); };
     // The Finnish words of the first of the word's senses whose synonyms
     // give any, ordered by how many synonyms give them and how early.
     // Finnish headword and class -> the English words its own line gives.
@@ -2296,13 +2303,7 @@ void Builder::Add_English_Relational_Words() {
     for (size_t i = 0; i < finnish_lines_.size(); ++i)
         finnish_at[finnish_lines_[i].headword] = i;
     const WordNet& wn = src_.wordnet;
-    auto group_of = [&](const Text& word, int class_digit) -> const Group* {
-        auto line = at.find(word);
-        if (line == at.end()) return nullptr;
-        for (const Group& g : english_lines_[line->second].groups)
-            if (g.class_digit == class_digit) return &g;
-        return nullptr;
-    };
+    auto group_of = [&](const Text& word, int class_digit) { return English_Group(at, word, class_digit); };
     auto word_of = [&](const WordNetSynset::Pointer& p) -> Text {
         auto it = wn.synsets.find(p.target);
         if (it == wn.synsets.end() || p.target_word < 1 ||
