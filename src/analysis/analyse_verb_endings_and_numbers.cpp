@@ -37,7 +37,12 @@ bool Probe_Plural_Verb() {
         // ice, tuo: that). Other forms go on to the later rules, which tell
         // a past from a present.
         if (!pronoun_subject) return false;
-        return Look_Up_Wanted(3, U"da", 3) || Look_Up_Wanted(3, U"", 3);
+        if (Look_Up_Wanted(3, U"da", 3)) return true;
+        if (!Look_Up_Wanted(3, U"", 3)) return false;
+        // A past stem found as the singular past (olivat: oli, "was") is
+        // the plural's: "he olivat" is "they were".
+        if (T(0) == U"was"sv) T(0) = U"were";
+        return true;
     }
 
     if (Last_Letters_In(LookupWord, 5, U" livat livät ")) {

@@ -106,6 +106,22 @@ TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
         {"Ketkä jäivät?", false, "Who stayed?", "to stayed"},
         {"Nyt tuli.", false, "Now came.", "to came"},
         {"Me lähdimme.", false, "We left.", "to left"},
+        // A plural past in -oivat is the verb's even where the letters also
+        // make a noun (kertaa: times); "olivat" is "were" wherever it
+        // stands; -itte and -imme of a verb in -teä are the past, -ette
+        // and -emme its present.
+        {"He kertoivat asiasta.", false, "They told", "times"},
+        {"Pojat kertoivat.", false, "told", "times"},
+        {"He olivat.", false, "They were.", "was"},
+        {"He olivat, mutta me emme.", false, "They were,", "was"},
+        {"Ne olivat suuria.", false, "They were big", "was"},
+        {"Te lähditte eilen.", false, "You left yesterday", "leave"},
+        {"Lähditte eilen.", false, "You left", "leave"},
+        {"Te lähdette huomenna.", false, "You leave", "left"},
+        {"Me lähdemme huomenna.", false, "We leave", "left"},
+        {"Te tunsitte hänet.", false, "You knew", "know"},
+        {"Te olitte kotona.", false, "You were home", "was"},
+        {"Hän muisti kerrat.", false, "remembered the times", "told"},
         {"He halusivat lähteä.", false, "They wanted to leave.", "wanted leave"},
         {"Haluan lähteä pois.", false, "want to leave", "want leave"},
         // Such a past is English already and takes no second ending; a past

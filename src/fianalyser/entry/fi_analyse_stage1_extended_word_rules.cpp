@@ -98,7 +98,10 @@ bool Extended_Word_Rules() {
         return true;
     }
     if (Tail_In(4, U" iaan iään ") && Probe(2, U"s")) return true;
-    if (Tail_In(5, U" oivat öivät ") && Probe(5, U"aa")) {
+    // The past plural of a verb in -aa/-ää (maksoivat: maksaa); a noun of
+    // the same letters (kertaa: times, for kertoivat: told) is taken back,
+    // so that the later rules find the verb of the past stem.
+    if (Tail_In(5, U" oivat öivät ") && Probe(5, U"aa") && Accept_Class(3)) {
         Tense = 1;
         return true;
     }

@@ -51,7 +51,15 @@ bool Person_Stem_Forms(Text& person) {
 bool First_Or_Second_Person_Plural(const Stage8Word& word) {
     if (!Tail_In(3, U" mme tte ")) return false;
     Text person = Tail(3) == U"tte"sv ? Text(U"you") : Text(U"we");
-    Probes({{5, U"tea"}, {3, U""}});
+    // A verb in -teä has one stem for both tenses before the ending's
+    // vowel: -ette is the present (lähdette: you leave), -itte and -imme
+    // the past (lähditte: you left, lähdimme: we left).
+    const bool past_stem = Tail_In(4, U" itte imme ");
+    if (Probe(5, U"tea")) {
+        if (past_stem) Tense = 1;
+    } else {
+        Probe(3);
+    }
     if (!Hit() && Letters_From_End(LookupWord, 5, 2) == U"ti"sv && Probe(4, U"taa")) Tense = 1;
     const Text agent = Letters_From_End(LookupWord, 6, 3);
     if (!Hit() && agent == U"miä"sv && (Probe(6, U"ä") || Verb_Stem_Probe(1, 6))) Tense = 3;

@@ -261,7 +261,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     if (T(0) == U"to itself"sv && PossessivePronoun == U"his"sv) T(0) = U"to himself";
     if (T(0) == U"for you"sv && S(0) == U"teille"sv) T(0) = U"you";
     if (T(0) == U"be"sv && SourceWord == U"olivat"sv) {
-        T(0) = U"was";
+        T(0) = U"were";
         WordClass = 95;
     }
     if (TargetIndex > 2 && WordClass == 81 && T(0) == U"despite"sv) {

@@ -56,9 +56,11 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Merge_With_Previous();
         Remove_Last_Code();
     }
+    // The past of "be": "were" for the plural persons wherever the verb
+    // stands ("he olivat": they were, "te olitte": you were).
     if (T(0) == U"be"sv && Tense == 1) {
         Append_Code(U"95");
-        T(0) = U"was";
+        T(0) = In_List_Lower(SourceToken, U" olivat olimme olitte ") ? U"were" : U"was";
         return true;
     }
     if (Starts_With(T(0), U"has to ")) {
