@@ -134,8 +134,10 @@ bool Plural_Entry_Steps() {
         // and a count before it makes it plural (kahden lapsen: two children,
         // muutama mies: a few men). A genitive plural listed whole (lasten,
         // talojen) is plural by itself.
+        // The count may open the sentence with a capital ("Kahden lapsen").
+        const Text count = LCase(T(-2));
         const bool small_count =
-            (InList(T(-2), NumberWords) && !InList(T(-2), U" hundred thousand million billion ")) ||
+            (InList(count, NumberWords) && !InList(count, U" hundred thousand million billion ")) ||
             (Val(T(-2)) > 1 && Val(T(-2)) < 1000) || Lower_Is(S(-2), U"muutaman"sv);
         const bool counted = Last_Code() == U"05"sv && ((GenitiveFlags[TargetIndex] > 0 && small_count) ||
                                                         Lower_Is(S(-2), U"muutama"sv));

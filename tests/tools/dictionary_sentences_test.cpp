@@ -163,6 +163,10 @@ TEST(DictionarySentences, CountsAboveOneTakeThePluralAndNoArticle) {
         // A count in the genitive or another case, before a postposition
         // too, and "monta", "muutama" and "paljon" count in the plural.
         {"Hän on kahden lapsen äiti.", false, "two children", "two child."},
+        // A genitive count at the head of the sentence, with its capital.
+        {"Kahden miehen auto on uusi.", false, "Two men's car", "man's"},
+        {"Viiden lapsen äiti on väsynyt.", false, "Five children's mother", "child's"},
+        {"Kahden viikon kuluttua hän tuli.", false, "two weeks", "two week,"},
         {"Puhuin kolmen miehen kanssa.", false, "with three men", "the three"},
         {"Hän asui kahdessa kaupungissa.", false, "in two cities", "the two"},
         {"Odotin kolmen tunnin ajan.", false, "three hours", "the three"},
@@ -174,6 +178,26 @@ TEST(DictionarySentences, CountsAboveOneTakeThePluralAndNoArticle) {
         // After a place the verb before the counted noun is its own.
         {"Pöydällä oli kolme kirjaa.", false, "were three books", "was three"},
         {"Se on kaksi metriä pitkä.", false, "It is two", "It are"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+// A genitive owner before a phrase given with "one's" takes its place, with
+// the preposition in front of the owner: a pronoun, a noun, a name, a plural
+// and a counted owner.
+TEST(DictionarySentences, GenitiveOwnerTakesThePlaceOfOnes) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Minun mielestäni se on hyvä.", false, "In my opinion it", "one's"},
+        {"Hänen mielestään se on hyvä.", false, "In his opinion it", "one's"},
+        {"Heidän mielestään se on hyvä.", false, "In their opinion it", "one's"},
+        {"Opettajan mielestä se on hyvä.", false, "In the teacher's opinion it", "one"},
+        {"Se on hyvä opettajan mielestä.", false, "good in the teacher's opinion", "one"},
+        {"Opettajien mielestä se on hyvä.", false, "In the teachers' opinion", "one"},
+        {"Matin mielestä se on hyvä.", false, "In Matti's opinion", "one"},
+        {"Monien ihmisten mielestä se on hyvä.", false, "In many people's opinion", "one"},
+        {"Kahden miehen mielestä se on hyvä.", false, "In two men's opinion", "one"},
     };
     for (const Case& c : cases)
         Check(c);

@@ -20,6 +20,7 @@ namespace {
 constexpr bool (*kStage1Blocks[])() = {
     Place_Demonstrative_Adverb,
     Quantifier_Of_Pronoun,
+    Opinion_Of_Owner,
     Negated_Perfect_Question,
     Female_Pronoun_Forms,
     Necessity_With_Genitive_Subject,

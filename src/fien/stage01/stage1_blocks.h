@@ -6,6 +6,7 @@ namespace quorva {
 
 bool Place_Demonstrative_Adverb();
 bool Quantifier_Of_Pronoun();
+bool Opinion_Of_Owner();
 bool Negated_Perfect_Question();
 bool Female_Pronoun_Forms();
 bool Necessity_With_Genitive_Subject();

@@ -75,10 +75,11 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
     // A count in a case and its noun right after it (kolmessa kaupungissa,
     // kahden päivän): Finnish keeps the noun singular, English counts it in
     // the plural. A genitive after "million" and the like is left as it is:
-    // it stands before another noun ("20 million euro savings").
+    // it stands before another noun ("20 million euro savings"). The count
+    // may open the sentence with a capital ("Kahden miehen auto").
     if (Last_Code_Is(U"05") && WordClass < 3 && Plural == 0 && T(-1) == U" "sv &&
         !Lower_Is(S(-2), PrevHeadword)) {
-        const TextView count = Last_Blank_Word(T(-2));
+        const Text count = LCase(Last_Blank_Word(T(-2)));
         if (InList(count, NumberWords) &&
             !(Gen(0) > 0 && InList(count, U" hundred thousand million billion ")))
             Plural = 1;

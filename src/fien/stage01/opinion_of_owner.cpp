@@ -1,0 +1,76 @@
+// A genitive owner before a phrase that the dictionary gives with "one's"
+// ("opettajan mielestä": in one's opinion): the owner takes the place of
+// "one's", and the preposition goes in front of the owner ("in the teacher's
+// opinion", "in his opinion", "in many people's opinion"). Left alone, the
+// owner and "one's" both stood ("In his one's opinion").
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/word_tests.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+// The genitive pronouns, whose English is already an owner word.
+constexpr TextView kGenitivePronouns = U" minun sinun hänen meidän teidän heidän sen niiden ";
+constexpr TextView kOwnerWords = U" my your his her its our their ";
+
+// Words that count the owner and go with it, with no article: "many people's".
+constexpr TextView kCountingWords = U" many several few some all most both ";
+
+bool Is_Count(TextView word) {
+    const Text lower = LCase(word);
+    return InList(lower, kCountingWords) || InList(lower, NumberWords);
+}
+
+// The possessive of a noun: "teacher's", "teachers'", "people's".
+Text Possessive(const Text& noun, bool plural) {
+    return noun + Text(plural && Ends_With(noun, U"s") ? U"'" : U"'s");
+}
+
+// The owner before the current word as it stands before a noun, and in
+// `width` the slots it takes back; empty when no genitive owner stands there.
+Text Owner_Words(long& width) {
+    width = 2;
+    const Text english = Trim(T(-2));
+    if (english.empty() || !Is_Word(S(-1), U" "sv)) return {};
+    if (In_List_Lower(S(-2), kGenitivePronouns))
+        return InList(LCase(english), kOwnerWords) ? LCase(english) : Text();
+    if (Gen(-2) == 0 && !Tag_Is(TargetIndex - 2, U"g1")) return {};
+    // A count and its noun that an earlier rule joined: "two men's".
+    if (Has_Blank(english)) return Is_Count(First_Word(english)) ? Possessive(LCase(english), true) : Text();
+    // The first word of a sentence has a capital of its own; only a name
+    // keeps it.
+    const bool first = SourceIndex == 3;
+    const bool name = Capital_Proof(S(-2)) && Lower_Proof(Mid(english, 2, 1)) &&
+                      (!first || PrevWordClass == 2 || english == S(-2));
+    const Text owner = Possessive(name ? english : LCase(english), PrevPlural > 0);
+    // A counting word in the slot before the owner belongs to it.
+    if (TargetIndex > 4 && Is_Word(S(-3), U" "sv) && !Has_Blank(T(-4)) && Is_Count(T(-4))) {
+        width = 4;
+        return LCase(T(-4)) + U" " + owner;
+    }
+    return name ? owner : U"the " + owner;
+}
+
+}  // namespace
+
+bool Opinion_Of_Owner() {
+    if (TargetIndex < 3) return false;
+    const long mark = InStr(T(0), U" one's ");
+    if (mark == 0 || Has_Blank(Left(T(0), mark - 1))) return false;
+    long width = 2;
+    const Text owner = Owner_Words(width);
+    if (owner.empty()) return false;
+    Merge_Back(width, Left(T(0), mark - 1) + U" " + owner + U" " + Mid(T(0), mark + 7));
+    Gen(0) = 0;
+    Set_Tag_At(TargetIndex, U"  ");
+    return Complete(U"88");
+}
+
+}  // namespace quorva
