@@ -70,6 +70,17 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         // A genitive read as the genitive of its common base.
         {"Voiton jälkeen hän lähti.", "victory", "butterless"},
         {"Valtion talous kasvaa.", "State", "statal"},
+        // A case form with a single k, p or t of the weak grade is the noun
+        // with the double consonant (katto, matto, pakko), not the word with
+        // the single one (kato, mato, pako), whose own forms have another
+        // weak grade; that word keeps its own forms, and a passive
+        // participle in -tu stays the participle.
+        {"Kissa istui talon katolla.", "on the roof", "attrition"},
+        {"Kissa istui matolla.", "on the carpet", "worm"},
+        {"Katot olivat punaisia.", "Roofs", "ttrition"},
+        {"Hän teki sen pakolla.", "force", "flight"},
+        {"Sadon kato oli suuri.", "attrition", "roof"},
+        {"Poliisi löysi murhatun naisen.", "murdered", "homicide"},
         // A partitive read as the partitive of its common base, not as a
         // rare verb of the same look.
         {"Meillä ei ole rahaa.", "money", "incuse"},

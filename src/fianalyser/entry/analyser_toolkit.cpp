@@ -3,6 +3,7 @@
 // accept.
 #include "fianalyser/entry/analyser_toolkit.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -78,7 +79,42 @@ void Mark_Before_Lookup() {
     Mark.next_slot.assign(TargetWords[TargetIndex + 1]);
 }
 
+// A stem whose last vowel follows a single k, p or t after a vowel (kato-,
+// mato-, pako-), cut of an ending that takes the weak grade (-lla, -ssa,
+// -n, -t ...): the stem is the weak grade of a noun with the double
+// consonant (katolla: katto, matolla: matto, pakolla: pakko). A word with
+// the single consonant has a weak grade of its own in those forms (kato:
+// kadolla, mato: madolla), so the noun with the double consonant is probed
+// first; a hit of another class is taken back. W is left as it was.
+bool Strong_Grade_Probe(long cut, TextView ending) {
+    static constexpr TextView kWeakGradeEndings[] = {U"n",   U"t",   U"lla", U"llä", U"lta", U"ltä", U"lle",
+                                                     U"ssa", U"ssä", U"sta", U"stä", U"ksi", U"tta", U"ttä"};
+    Text& W = LookupWord;
+    if (cut < 0 || W.size() < static_cast<size_t>(cut) + 3) return false;
+    const size_t n = W.size() - static_cast<size_t>(cut);
+    const Char consonant = W[n - 2];
+    if ((consonant != U'k' && consonant != U'p' && consonant != U't') || !Is_Vowel(W[n - 1]) ||
+        !Is_Vowel(W[n - 3]))
+        return false;
+    if (std::find(std::begin(kWeakGradeEndings), std::end(kWeakGradeEndings), ending) ==
+        std::end(kWeakGradeEndings))
+        return false;
+    // A long stem in -tu/-ty is the passive participle of a verb (murhatun:
+    // murhattu, murdered), which the participle rules read.
+    if (consonant == U't' && n >= 5 && (W[n - 1] == U'u' || W[n - 1] == U'y')) return false;
+    const Text kept = W;
+    W.insert(n - 2, 1, consonant);
+    Mark_Before_Lookup();
+    Look_Up_Word(cut, U"");
+    W = kept;
+    if (LookupFound > 0 && WordClass != 1) Withdraw();
+    return LookupFound > 0;
+}
+
 bool Probe(long cut, RuleText ending) {
+    if (cut > 0 && ending.view.empty() && static_cast<size_t>(cut) <= LookupWord.size() &&
+        Strong_Grade_Probe(cut, TextView(LookupWord).substr(LookupWord.size() - static_cast<size_t>(cut))))
+        return true;
     Mark_Before_Lookup();
     Look_Up_Word(cut, ending.view);
     return LookupFound > 0;

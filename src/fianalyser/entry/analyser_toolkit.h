@@ -315,8 +315,12 @@ struct ProbeStep {
     RuleText ending;
 };
 
-// One call of Look_Up_Word(cut, ending); true when it hit.
+// One call of Look_Up_Word(cut, ending); true when it hit. A cut of a
+// weak-grade ending probes first the strong grade of the stem (Strong_Grade_Probe).
 bool Probe(long cut, RuleText ending = U"");
+// The noun whose weak grade is the stem of W less `cut` letters, cut of
+// `ending` (katolla: katto); true when it hit. W is left as it was.
+bool Strong_Grade_Probe(long cut, TextView ending);
 // Probes in turn: each runs only while nothing is found.
 bool Probes(std::initializer_list<ProbeStep> steps);
 // Probes in turn where a hit of another class than `word_class` is withdrawn
