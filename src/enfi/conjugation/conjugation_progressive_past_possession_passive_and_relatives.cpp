@@ -145,7 +145,8 @@ bool Modals_Adverbs_And_Relatives(VerbConjugation& v) {
 
 bool Auxiliaries_And_Participles(VerbConjugation& v) {
     // An English has/have/had before the participle: on/ovat/oli and the
-    // participle of its number.
+    // participle of its number; "had" after a noun subject in the
+    // nominative plural is "olivat" ("Johtajat olivat tavanneet").
     if (CodesEnd(U"95") && WordClass == 3 && Tense > 0) {
         v.FormSlot = 0;
         Text& auxiliary = T(-2);
@@ -154,8 +155,15 @@ bool Auxiliaries_And_Participles(VerbConjugation& v) {
             auxiliary = U"ovat";
             v.FormSlot = 1;
         }
+        // "olivat" already standing is "were", not taken here.
+        const bool plural_had = auxiliary == U"had" && TargetIndex > 4 && CodeAt(TargetIndex - 4) == U"01" &&
+                                TagAt(TargetIndex - 4) == U"pl" && Ends_With(Trim(T(-4)), U"t");
+        if (plural_had) {
+            auxiliary = U"olivat";
+            v.FormSlot = 1;
+        }
         if (auxiliary == U"had") auxiliary = U"oli";
-        if (InList(auxiliary, U" on oli ovat ")) {
+        if (plural_had || InList(auxiliary, U" on oli ovat ")) {
             Re_Split(v);
             Refresh_Verb_Table();
             Set_Verb_Form(v, v.FormSlot + 4);

@@ -206,6 +206,13 @@ void Make_Conditional() {
 
     if (t <= 4) return;
     Text& subject = TargetWords[t - 4];
+    // A noun subject in the nominative plural: the third person plural
+    // ("Lapset tulisivat").
+    if (CodeAt(t - 4) == U"01" && TagAt(t - 4) == U"pl" && Ends_With(Trim(subject), U"t") &&
+        !Contains(Trim(subject), U" ja ")) {
+        Add_Behind_First_Word(T(0), pluralEnding);
+        return;
+    }
     for (const auto& list : kConditionalSubjects) {
         if (!InList(subject, list.words)) continue;
         Add_Behind_First_Word(T(0), *list.ending ? Text(list.ending) : pluralEnding);

@@ -341,8 +341,9 @@ void Be_After_The_Negation_Verb() {
     const bool past = InList(be, U" was were oli olivat olin olit olimme olitte ollut olleet ");
     if (!past && !InList(be, U" is are am on ovat olen olet olemme olette ole ")) return;
     // A noun subject in the nominative plural takes "eivät" ("Hyökkäykset
-    // eivät ole", "Isot talot eivät ole").
-    if (negation == U"ei" && TargetIndex > 6 && CodeAt(TargetIndex - 6) == U"01" &&
+    // eivät ole", "Isot talot eivät ole"), also one after a determiner that
+    // left it a neutral slot ("Nämä työntekijät eivät ole").
+    if (negation == U"ei" && TargetIndex > 6 && InList(CodeAt(TargetIndex - 6), U" 01 88 ") &&
         TagAt(TargetIndex - 6) == U"pl" && Ends_With(Trim(T(-6)), U"t")) {
         negation = U"eivät";
         T(-4) = negation;

@@ -84,7 +84,10 @@ bool Tier2_Possession_Perfects_Participles_And_Plural_Subjects() {
     if (CodesEnd(U"0501") && WordClass > 2 && !counted) {
         if (Tag(-2) == U"pl") Decline(T(-2), 1, plural_form);
     }
-    if (CodesEnd(U"8801") && WordClass > 2 && !counted) {
+    // A subject already in the nominative plural before "would" stays so
+    // ("Nämä työntekijät tulisivat").
+    const bool conditional_subject = T(0) == U"olisi" && Ends_With(T(-2), U"t");
+    if (CodesEnd(U"8801") && WordClass > 2 && !counted && !conditional_subject) {
         if (Tag(-2) == U"pl") {
             Decline(T(-2), 1, plural_form);
             Set_Code(-2, U"88");

@@ -69,6 +69,16 @@ TEST_F(AgreementAndCaseForms, APluralSubjectWithAnAttributeIsNominativePlural) {
             {U"Many people were there.", U"Monet ihmiset olivat", U"kansa"},
             {U"Some people came.", U"Joitakin ihmisiä tuli.", U"Eräs"},
             {U"Other people came.", U"Muut ihmiset tulivat.", U"Toinen"},
+            // "had", "would" and the negation verb take the plural person;
+            // a singular subject keeps the singular.
+            {U"The new leaders had met.", U"Uudet johtajat olivat tavanneet.", U" oli "},
+            {U"The big houses had fallen.", U"Isot talot olivat pudonneet.", U"pudonnut"},
+            {U"The leader had met her.", U"Johtaja oli tavannut", U"olivat"},
+            {U"The new leaders would meet.", U"Uudet johtajat tapaisivat.", U"tapaisi."},
+            {U"These workers would sleep.", U"Nämä työntekijät nukkuisivat.", U"työntekijöitä"},
+            {U"The leader would sleep.", U"Johtaja nukkuisi.", U"nukkuisivat"},
+            {U"These workers are not tired.", U"Nämä työntekijät eivät ole", U" ei "},
+            {U"These workers were not tired.", U"Nämä työntekijät eivät olleet", U" ei "},
             {U"There are children in the garden.", U"lapsia", U"lapset"},
             {U"We saw big dogs.", U"isoja koiria", U"isot koirat"},
         },
