@@ -172,6 +172,10 @@ TEST_F(DeclensionRealTables, CommonNounsAndAdjectivesGetTheirNineForms) {
          U"viidettä", U"viidenteen", U"viidensiin"},
         {U"kuudes", U"kuudennen", U"kuudensien", U"kuudennet", U"kuudensia", U"kuudenne", U"kuudensi",
          U"kuudetta", U"kuudenteen", U"kuudensiin"},
+        // A cardinal that ends a time of day declines as the cardinal, not as
+        // the tree of the same letters (kuusi: kuusen).
+        {U"kello kuusi", U"kello kuuden", U"kello kuusien", U"kello kuudet", U"kello kuusia", U"kello kuude",
+         U"kello kuusi", U"kello kuutta", U"kello kuuteen", U"kello kuusiin"},
     };
     for (const auto& c : cases) {
         const std::vector<Text> expected(c.begin() + 1, c.end());

@@ -447,6 +447,8 @@ void Fill_Superlative_Endings(const Text& word) {
     EndingCut = 2;
 }
 
+Text Last_Word_Lower(const Text& text);
+
 // The table of a noun or adjective from the paradigm of its final letters,
 // the listed words and the generic endings.
 void Paradigm_Table(const Text& word, const Text& lower) {
@@ -458,8 +460,13 @@ void Paradigm_Table(const Text& word, const Text& lower) {
     }
     Derive_Slots();
     Weaken_Plural_Stem();
-    Apply_Ending_Rows(Listed_Word_Rows_First(), word, lower, state);
-    Apply_Ending_Rows(Listed_Word_Rows_Second(), word, lower, state);
+    // A cardinal that ends a text of several words ("kello kuusi") declines
+    // as the cardinal alone does (kello kuudelta), not as the noun of its
+    // letters (kuusi, spruce: kuusen).
+    const Text last = Last_Word_Lower(lower);
+    const Text& listed = last != lower && Ends_In_Count_Above_One(last) ? last : lower;
+    Apply_Ending_Rows(Listed_Word_Rows_First(), word, listed, state);
+    Apply_Ending_Rows(Listed_Word_Rows_Second(), word, listed, state);
     Mend_Noun_In_Us(lower);
     if (Superlative_Of_Adjective(lower)) {
         Fill_Superlative_Endings(word);
