@@ -231,6 +231,30 @@ bool Line_Has_Name_Group(const Text& block, long position) {
     return (Scan_Index_Line(TextView(block).substr(static_cast<size_t>(position))).markers & (1u << 2)) != 0;
 }
 
+// The index line at `position` of the block reads first as a noun.
+bool Line_Reads_First_As_Noun(const Text& block, long position) {
+    const LineMarks marks = Scan_Index_Line(TextView(block).substr(static_cast<size_t>(position)));
+    return marks.ends && marks.colon_after_semicolon != Text::npos &&
+           TextView(block).substr(static_cast<size_t>(position) + marks.colon_after_semicolon, 2) == U":1"sv;
+}
+
+// The strong grade of a genitive's stem whose last vowel follows a single k,
+// p or t after a vowel (kato-: katto, mato-: matto, rapu-: rappu); empty for
+// any other stem, and for a long one in -tu/-ty, which is a passive
+// participle's (murhatu-: murhattu).
+Text Strong_Grade_Of_Genitive_Stem(TextView stem) {
+    const size_t n = stem.size();
+    if (n < 4) return {};
+    const Char consonant = stem[n - 2];
+    if ((consonant != U'k' && consonant != U'p' && consonant != U't') || !Is_Vowel(stem[n - 1]) ||
+        !Is_Vowel(stem[n - 3]))
+        return {};
+    if (consonant == U't' && n >= 5 && (stem[n - 1] == U'u' || stem[n - 1] == U'y')) return {};
+    Text strong(stem);
+    strong.insert(n - 2, 1, consonant);
+    return strong;
+}
+
 // Finnish retries for a word not found whole: without a genitive "in" or "n",
 // or without a final "a". Returns the position of the hit that stands.
 // A name found without "-in" (Merkelin: Merkel) stands for a word written
@@ -262,6 +286,19 @@ long Finnish_Retries() {
             hit = found;
             strip = 1;
         }
+        // A genitive on a single k, p or t of the weak grade is the noun
+        // with the double consonant (katon: katto, maton: matto), whose
+        // stem shares the block: the word with the single consonant has a
+        // weak grade of its own there (kato: kadon, mato: madon).
+        if (strip != 2) {
+            const Text strong = Strong_Grade_Of_Genitive_Stem(TextView(LookupStem).substr(0, length - 1));
+            const long noun = strong.empty() ? 0 : Find_Headword_Line(block, strong);
+            if (noun > 0 && Line_Reads_First_As_Noun(block, noun)) {
+                GenitiveFlags[TargetIndex + 1] = 1;
+                LookupStem = strong;
+                return noun;
+            }
+        }
     }
     if (Ends_With(LookupStem, U"a")) {
         long found = Find_Headword_Line(block, TextView(LookupStem).substr(0, length - 1));
@@ -284,13 +321,7 @@ bool Next_Word_Is_Noun_Headword() {
     Load_Index_Block(TextView(next));
     const Text& block = IndexBlock[1];
     const long found = Find_Headword_Line(block, next);
-    bool noun = false;
-    if (found > 0) {
-        const LineMarks marks = Scan_Index_Line(TextView(block).substr(static_cast<size_t>(found)));
-        if (marks.ends && marks.colon_after_semicolon != Text::npos)
-            noun = TextView(block).substr(static_cast<size_t>(found) + marks.colon_after_semicolon, 2) ==
-                   U":1"sv;
-    }
+    const bool noun = found > 0 && Line_Reads_First_As_Noun(block, found);
     Load_Index_Block(TextView(LookupStem));
     return noun;
 }
@@ -335,8 +366,9 @@ bool Next_Word_Agrees_In_Case(const Text& word) {
 }
 
 // The class marker wanted for an index line of two or more groups, chosen by
-// the context of the sentence. An empty marker asks for no class.
-Text Choose_Class_Group(long cut, const Text& ending) {
+// the context of the sentence; `genitive_line` says that the line was one of
+// a genitive form. An empty marker asks for no class.
+Text Choose_Class_Group(long cut, const Text& ending, bool genitive_line) {
     const Text& source = SourceWords[SourceIndex];
     Text wanted = First_Group_Marker(EntryList);
 
@@ -364,10 +396,14 @@ Text Choose_Class_Group(long cut, const Text& ending) {
     // Finnish man, nuoret miehet: young men); alone it stays the noun (hän on
     // suomalainen: a Finn). The noun is a headword read first as a noun
     // after a word in its base form, or agrees in case with an inflected one.
+    // A genitive line of such a word is the adjective before a genitive
+    // that agrees with it (suomalaisen yrityksen: of a Finnish company),
+    // and keeps the genitive mark, as the genitive of an adjective does.
     if (Target_Is_English() && wanted == U":1"sv && First_Group_Marker(EntryList) == U":1"sv &&
         Contains(EntryList, U":5") && !Contains(source, U" ") && !Contains(source, U"-")) {
         const Text word = LCase(source);
-        if (Lower_Is(source, LookupStem) ? Next_Word_Is_Noun_Headword() : Next_Word_Agrees_In_Case(word))
+        if (Lower_Is(source, LookupStem) && !genitive_line ? Next_Word_Is_Noun_Headword()
+                                                           : Next_Word_Agrees_In_Case(word))
             wanted = U":5";
     }
     // Finnish to English: a word read first as a verb (the imperative "tee")
@@ -552,6 +588,7 @@ void Look_Up_Word(long cut, Text& ending) {
             return;
         }
     }
+    const bool genitive_line = target_english && (markers & ((1u << 6) | (1u << 7))) != 0;
     if (target_english) {
         if (markers & (1u << 6)) {
             Replace_Class_Marker(EntryList, U'6', U'1');
@@ -616,7 +653,7 @@ void Look_Up_Word(long cut, Text& ending) {
         return;
     }
 
-    Text wanted = Choose_Class_Group(cut, ending);
+    Text wanted = Choose_Class_Group(cut, ending, genitive_line);
 
     EntryListBackup = EntryList;
     if (Is_Blank(EntryList)) {

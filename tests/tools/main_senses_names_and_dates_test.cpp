@@ -74,11 +74,14 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         // with the double consonant (katto, matto, pakko), not the word with
         // the single one (kato, mato, pako), whose own forms have another
         // weak grade; that word keeps its own forms, and a passive
-        // participle in -tu stays the participle.
+        // participle in -tu stays the participle. So is a genitive that
+        // the lookup finds without its -n.
         {"Kissa istui talon katolla.", "on the roof", "attrition"},
         {"Kissa istui matolla.", "on the carpet", "worm"},
         {"Katot olivat punaisia.", "Roofs", "ttrition"},
         {"Hän teki sen pakolla.", "force", "flight"},
+        {"Talon katon väri on punainen.", "roof's", "attrition"},
+        {"Lakin väri on musta.", "Cap's", "Law"},
         {"Sadon kato oli suuri.", "attrition", "roof"},
         {"Poliisi löysi murhatun naisen.", "murdered", "homicide"},
         // A partitive read as the partitive of its common base, not as a
@@ -103,11 +106,15 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         {"Yritys kasvaa nopeasti.", "company", "attempt"},
         {"Kauppa on auki.", "shop", "business"},
         // A noun read first that is an adjective too is the adjective before
-        // its noun, in the base form, the plural and the cases; alone, or
-        // before a verb, it stays the noun.
+        // its noun, in the base form, the plural and the cases (a word in
+        // -lainen in the genitive too); alone, or before a verb, it stays
+        // the noun.
         {"Suomalainen mies tuli.", "Finnish man", "Finn "},
         {"Nuoret miehet tulivat.", "young men", "outh"},
         {"Suomalaiset yritykset kasvavat.", "Finnish companies", "Finns"},
+        {"Suomalaisen yrityksen johtaja tuli.", "Finnish company's", "Finn company"},
+        {"Suomalaisten yritysten johtajat tulivat.", "Finnish companies'", "Finns"},
+        {"Suomalaisen mielestä se on hyvä.", "Finn's", "Finnish"},
         {"Hän tapasi nuoria naisia.", "young women", "outh"},
         {"Hän on suomalainen.", "a Finn", "Finnish"},
         {"Suomalainen voitti.", "Finn", "Finnish"},

@@ -235,6 +235,19 @@ std::string Hex(size_t n) {
     return buffer;
 }
 
+// The adjective group of a word in -lainen/-läinen that reads first as a
+// noun (suomalainen: Finn, then Finnish; helsinkiläinen): such a word before
+// its noun, in any case, is the adjective. None for any other line: the
+// adjective reading of another noun is often a side one (varat: funds, vara:
+// spare), which a chain of genitives would take.
+const Group* Adjective_Group(const Line& line) {
+    if (!line.headword.ends_with(U"lainen") && !line.headword.ends_with(U"läinen")) return nullptr;
+    if (line.groups.empty() || line.groups.front().class_digit != 1) return nullptr;
+    for (const Group& g : line.groups)
+        if (g.class_digit == 5) return &g;
+    return nullptr;
+}
+
 class Builder {
   public:
     explicit Builder(const Sources& s) : src_(s) {
@@ -1452,11 +1465,15 @@ void Builder::Add_Finnish_Inflected_Forms() {
         if (own == at.end() && imperative) continue;
         // A plural of a noun whose line reads as an adjective too keeps that
         // reading behind its nouns: an English adjective takes no plural
-        // (nuoret miehet: young men, suomalaiset yritykset: Finnish companies).
+        // (nuoret miehet: young men, suomalaiset yritykset: Finnish
+        // companies). So does a genitive of a word in -lainen/-läinen
+        // (suomalaisen yrityksen: a Finnish company's).
         std::optional<Group> adjective;
         if (plural && from->class_digit == 1)
             for (const Group& g : finnish_lines_[base->second].groups)
                 if (!adjective && g.class_digit == 5) adjective = g;
+        if (genitive && from->class_digit == 1)
+            if (const Group* g = Adjective_Group(finnish_lines_[base->second])) adjective = *g;
         if (own == at.end()) {
             added.push_back({f.form, {group}});
             if (adjective) added.back().groups.push_back(*adjective);
@@ -1487,6 +1504,7 @@ void Builder::Add_Finnish_Inflected_Forms() {
             // the rare word's groups go; a partitive's stay behind the base's.
             if (genitive) {
                 own_groups = {group};
+                if (adjective) own_groups.push_back(*adjective);
                 genitives_replaced_++;
             } else {
                 own_groups.insert(own_groups.begin(), group);
@@ -1975,9 +1993,14 @@ void Builder::Add_Finnish_Stems() {
                 inflected_done_.count(stem) || !taken.insert(stem).second)
                 break;
             const Group& group = finnish_lines_[i].groups.front();
+            // A noun that reads as an adjective too keeps that reading behind
+            // its stem's noun, so that the case forms before their noun read
+            // as the adjective (suomalaisessa yrityksessä: in a Finnish company).
+            const Group* adjective = Adjective_Group(finnish_lines_[i]);
             auto own = at.find(stem);
             if (own == at.end()) {
                 added.push_back({stem, {group}});
+                if (adjective) added.back().groups.push_back(*adjective);
                 stem_lines_++;
             } else {
                 auto& groups = finnish_lines_[own->second].groups;
@@ -2444,6 +2467,11 @@ void Builder::Add_Finnish_Genitives() {
                 if (!src_.finnish_frequency.rank.count(c) || c == noun + U"n") continue;
                 if (at.count(c) || verb_forms.count(c) || !taken.insert(c).second) break;
                 added.push_back({c, {Group{cls, finnish_lines_[i].groups.front().targets, 0}}});
+                // A noun that reads as an adjective too keeps that reading
+                // behind the genitive (suomalaisen yrityksen: of a Finnish
+                // company), as its plural does.
+                if (const Group* adjective = Adjective_Group(finnish_lines_[i]))
+                    added.back().groups.push_back(*adjective);
                 (cls == 6 ? finnish_genitives_ : finnish_genitive_plurals_)++;
                 break;
             }
