@@ -289,8 +289,10 @@ long Finnish_Retries() {
         // A genitive on a single k, p or t of the weak grade is the noun
         // with the double consonant (katon: katto, maton: matto), whose
         // stem shares the block: the word with the single consonant has a
-        // weak grade of its own there (kato: kadon, mato: madon).
-        if (strip != 2) {
+        // weak grade of its own there (kato: kadon, mato: madon). A name
+        // written with a capital after the head stays the name (Joukon:
+        // Jouko's, not joukko).
+        if (strip != 2 && !(found > 0 && Capitalised_After_Head() && Line_Has_Name_Group(block, found))) {
             const Text strong = Strong_Grade_Of_Genitive_Stem(TextView(LookupStem).substr(0, length - 1));
             const long noun = strong.empty() ? 0 : Find_Headword_Line(block, strong);
             if (noun > 0 && Line_Reads_First_As_Noun(block, noun)) {
@@ -365,6 +367,17 @@ bool Next_Word_Agrees_In_Case(const Text& word) {
     return false;
 }
 
+// The next word of the sentence ends as a genitive may, not as an illative
+// in -hVn, -seen or -siin (suomalaisen yrityksen, not suomalaisten
+// suosikkeihin).
+bool Next_Word_May_Be_Genitive() {
+    const Text next = LCase(SourceWords[SourceIndex + 2]);
+    const size_t n = next.size();
+    if (n < 4 || next.back() != U'n') return false;
+    if (next[n - 3] == U'h' && Is_Vowel(next[n - 2])) return false;
+    return !Ends_With(next, U"seen") && !Ends_With(next, U"siin");
+}
+
 // The class marker wanted for an index line of two or more groups, chosen by
 // the context of the sentence; `genitive_line` says that the line was one of
 // a genitive form. An empty marker asks for no class.
@@ -402,8 +415,9 @@ Text Choose_Class_Group(long cut, const Text& ending, bool genitive_line) {
     if (Target_Is_English() && wanted == U":1"sv && First_Group_Marker(EntryList) == U":1"sv &&
         Contains(EntryList, U":5") && !Contains(source, U" ") && !Contains(source, U"-")) {
         const Text word = LCase(source);
-        if (Lower_Is(source, LookupStem) && !genitive_line ? Next_Word_Is_Noun_Headword()
-                                                           : Next_Word_Agrees_In_Case(word))
+        if (genitive_line                  ? Next_Word_Agrees_In_Case(word) && Next_Word_May_Be_Genitive()
+            : Lower_Is(source, LookupStem) ? Next_Word_Is_Noun_Headword()
+                                           : Next_Word_Agrees_In_Case(word))
             wanted = U":5";
     }
     // Finnish to English: a word read first as a verb (the imperative "tee")

@@ -105,6 +105,14 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         // attempt); a side reading of a common English word does not lead.
         {"Yritys kasvaa nopeasti.", "company", "attempt"},
         {"Kauppa on auki.", "shop", "business"},
+        // A sense that its words together rate far above the lead's, by the
+        // frequency of each pair of words, goes first (maa: country, before
+        // the ground that three senses share); a lead that the other data
+        // gives mostly for the headword stays (päätös: decision).
+        {"Maa on pieni.", "country", "ground"},
+        {"Monet maat ovat köyhiä.", "countries", "grounds"},
+        {"Verkko toimii taas.", "network", " net "},
+        {"Päätös tehtiin eilen.", "decision", "award"},
         // A noun read first that is an adjective too is the adjective before
         // its noun, in the base form, the plural and the cases (a word in
         // -lainen in the genitive too); alone, or before a verb, it stays

@@ -876,6 +876,9 @@ TEST(MkdictEnglishForms, PluralAndPast) {
         {U"fireman", U"firemen"},
         {U"human", U"humans"},
         {U"German", U"Germans"},
+        // A singular in -ies is its own plural.
+        {U"species", U"species"},
+        {U"series", U"series"},
     };
     for (auto& [word, plural] : plurals)
         EXPECT_EQ(To_Utf8(English_Plural(word, wn)), To_Utf8(plural)) << To_Utf8(word);

@@ -317,6 +317,9 @@ class Builder {
     // The same for a Finnish noun's or adjective's English translations
     // (headword, class, English headword).
     std::map<std::tuple<Text, int, Text>, std::set<size_t>> fin_eng_senses_;
+    // The English headwords of each sense of a Finnish noun or adjective, in
+    // the data's order (headword, class).
+    std::map<std::pair<Text, int>, std::vector<std::vector<Text>>> fin_eng_sense_words_;
     // What each direction's own entries give, without what the other
     // direction adds: Finnish headword -> class -> English headword, and
     // English headword -> class -> Finnish headword.
@@ -389,6 +392,9 @@ class Builder {
                      bool any_word = false) const;
     void Drop_English_Forms_Shadowing_Verbs();
     std::vector<Line> Make_Lines(const Graph& graph, Language source);
+    void Raise_Best_Rated_Sense(const Text& head, int cls,
+                                std::vector<std::pair<double, Text>>& scored) const;
+    double Share_Of_First(const Text& english, int cls, const Text& finnish) const;
     void Add_English_Verb_Forms();
     void Add_English_Agent_Nouns();
     // The group of `class_digit` in the English line of `word` (`at` maps a
@@ -463,8 +469,11 @@ void Builder::Read_Fin_Eng() {
         if (head.empty()) continue;
         finnish_[head].own_classes.insert(cls);
         if (Is_Closed_Pos(entry.pos)) finnish_closed_.insert(head);
+        std::vector<std::vector<Text>>* sense_words =
+            cls == 1 || cls == 5 ? &fin_eng_sense_words_[{head, cls}] : nullptr;
         for (size_t s = 0; s < entry.senses.size(); ++s) {
             const auto& translations = entry.senses[s].translations;
+            if (sense_words != nullptr) sense_words->emplace_back();
             for (size_t p = 0; p < translations.size(); ++p) {
                 Text english = English_Display(translations[p], cls);
                 if (english.empty()) continue;
@@ -479,8 +488,12 @@ void Builder::Read_Fin_Eng() {
                 finnish_[head].by_class[cls][english] += 2.0 * w;
                 Text english_head = Clean_Headword(english, Language::English);
                 if (cls == 3 && !english_head.empty()) fin_eng_verb_senses_[{head, english_head}].insert(s);
-                if ((cls == 1 || cls == 5) && !english_head.empty())
+                if ((cls == 1 || cls == 5) && !english_head.empty()) {
                     fin_eng_senses_[{head, cls, english_head}].insert(s);
+                    auto& words = sense_words->back();
+                    if (std::find(words.begin(), words.end(), english_head) == words.end())
+                        words.push_back(english_head);
+                }
                 if (!english_head.empty()) fin_eng_own_[head].by_class[cls][english_head] += w;
                 if (!english_head.empty()) english_confirmed_.insert(english_head);
                 if (english_head.empty() || finnish.empty()) continue;
@@ -892,6 +905,100 @@ bool Builder::Is_Finnish_Text(const Text& target) {
     return true;
 }
 
+// How much better a sense must be rated than the lead's for its first word
+// to go first: the data's order of senses is mostly right.
+constexpr double BetterRatedSense = 2.5;
+// How near the weight of the headword among the new lead's own translations
+// in the other direction must come to the heaviest one: the other data gives
+// that word first for the headword, or nearly so (country: kantri, the
+// music, and maa).
+constexpr double NearlyFirstTranslation = 0.9;
+// The share of its translations that the new lead must give the headword
+// where it alone of its sense rates (verkko: network), which several words of
+// a sense that confirm it need not (maa: country and land).
+constexpr double OneWordSenseAgreement = 0.4;
+
+// The weight of `finnish` among the English word's own Finnish translations
+// in the class, as a share of the heaviest one's (1 when it is first).
+double Builder::Share_Of_First(const Text& english, int cls, const Text& finnish) const {
+    auto own = eng_fin_own_.find(english);
+    if (own == eng_fin_own_.end()) return 0;
+    auto by = own->second.by_class.find(cls);
+    if (by == own->second.by_class.end()) return 0;
+    double heaviest = 0, weight = 0;
+    for (const auto& [t, ev] : by->second) {
+        heaviest = std::max(heaviest, ev);
+        if (t == finnish) weight = ev;
+    }
+    return heaviest > 0 ? weight / heaviest : 0;
+}
+
+void Builder::Raise_Best_Rated_Sense(const Text& head, int cls,
+                                     std::vector<std::pair<double, Text>>& scored) const {
+    auto order = fin_eng_sense_words_.find({head, cls});
+    if (order == fin_eng_sense_words_.end()) return;
+    const auto lead = std::max_element(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+    if (lead->first >= HandWrittenFloor) return;
+    const Text lead_key = Clean_Headword(lead->second, Language::English);
+    // A lead that the other direction gives mostly for the headword is its
+    // main sense there too (päätös: decision, not award).
+    if (Agreement(lead_key, Language::English, cls, head, true) >= MainSenseAgreement) return;
+    std::vector<const std::vector<Text>*> senses;
+    for (const auto& words : order->second)
+        if (!words.empty()) senses.push_back(&words);
+    if (senses.size() < 2) return;
+    std::unordered_map<Text, int> spread;
+    for (const auto* words : senses)
+        for (const Text& w : *words)
+            spread[w]++;
+    // Only a lead that the data gives in several senses owes its place to
+    // its evidence summed over them; one of a single sense leads by the
+    // data's own order (tekijä: maker, laji: kind).
+    if (spread[lead_key] < 2) return;
+    auto pair_rate = [&](const Text& w) {
+        if (english_closed_.count(w) || w.find(U' ') != Text::npos) return 0.0;
+        return src_.english_frequency.Score(w) * Agreement(w, Language::English, cls, head, true) / spread[w];
+    };
+    double lead_rating = 0, best_rating = 0;
+    const std::vector<Text>* best = nullptr;
+    for (const auto* words : senses) {
+        double rating = 0;
+        for (const Text& w : *words)
+            rating += pair_rate(w);
+        if (std::find(words->begin(), words->end(), lead_key) != words->end())
+            lead_rating = std::max(lead_rating, rating);
+        else if (rating > best_rating) {
+            best_rating = rating;
+            best = words;
+        }
+    }
+    // A lead that never leads back to the headword gives no measure to
+    // overturn the data's order by.
+    if (best == nullptr || lead_rating == 0 || best_rating < BetterRatedSense * lead_rating) return;
+    // The sense's first rated word goes first: a word no rarer than the
+    // lead, which the other data gives for the headword first, and mostly so
+    // where the sense has no other rated word.
+    const auto rated =
+        std::count_if(best->begin(), best->end(), [&](const Text& w) { return pair_rate(w) > 0; });
+    const double agreement_needed = rated > 1 ? MainSenseAgreement / 2 : OneWordSenseAgreement;
+    const double lead_frequency = src_.english_frequency.Score(lead_key);
+    for (const Text& w : *best) {
+        if (pair_rate(w) == 0) continue;
+        auto it = std::find_if(scored.begin(), scored.end(), [&](const auto& c) {
+            return Clean_Headword(c.second, Language::English) == w;
+        });
+        if (it == scored.end()) continue;
+        if (it->first >= HandWrittenFloor || src_.english_frequency.Score(w) < lead_frequency ||
+            Agreement(w, Language::English, cls, head) < agreement_needed ||
+            Share_Of_First(w, cls, head) < NearlyFirstTranslation)
+            return;
+        it->first = std::max(it->first, lead->first * (1.0 + CommonerPairLeadMargin));
+        return;
+    }
+}
+
 std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
     const Language target = source == Language::Finnish ? Language::English : Language::Finnish;
     std::vector<Line> lines;
@@ -1024,6 +1131,17 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                             score = std::max(score, lead_score * (1.0 + CommonerPairLeadMargin));
                     }
             }
+            // A Finnish noun or adjective whose data gives several senses:
+            // each sense gathers the evidence of its words, the English
+            // word's frequency times the share of its translations in the
+            // other direction that is the headword (how often the pair is
+            // met), a word given in several senses spread evenly over them.
+            // Where the lead is a word of several senses, a sense far the
+            // better rated than the lead's goes first with its first word,
+            // the data's order of synonyms kept (maa: country, before the
+            // ground that three senses share; verkko: network before net).
+            if (source == Language::Finnish && (cls == 1 || cls == 5) && scored.size() > 1)
+                Raise_Best_Rated_Sense(head, cls, scored);
             // A Finnish verb whose senses the English-to-Finnish data
             // confirms for one English verb and not for another that it
             // knows just as well: the unconfirmed one, given in another

@@ -127,7 +127,10 @@ Text English_Plural(TextView noun, const WordNet& wordnet) {
     static const std::unordered_set<Text> not_man = {
         U"human",   U"german",  U"roman",  U"shaman", U"talisman", U"caiman", U"cayman",
         U"ottoman", U"walkman", U"dolman", U"ataman", U"brahman",  U"hetman", U"desman"};
-    if (lower.ends_with(U"man") && !not_man.count(lower))
+    // A singular in -ies is its own plural (species, series).
+    if (lower.ends_with(U"ies"))
+        out = word;
+    else if (lower.ends_with(U"man") && !not_man.count(lower))
         out = word.substr(0, n - 3) + Text(word.substr(n - 3, 1)) + U"en";
     else if (last == U'y' && n > 1 && !Is_English_Vowel(lower[n - 2]))
         out = word.substr(0, n - 1) + U"ies";
