@@ -123,6 +123,8 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         {"Suomalaisen yrityksen johtaja tuli.", "Finnish company's", "Finn company"},
         {"Suomalaisten yritysten johtajat tulivat.", "Finnish companies'", "Finns"},
         {"Suomalaisen mielestä se on hyvä.", "Finn's", "Finnish"},
+        {"Hän työskentelee suomalaisessa yrityksessä.", "in a Finnish company", "fennic"},
+        {"Hän asuu suomalaisessa kaupungissa.", "in a Finnish city", "fennic"},
         {"Hän tapasi nuoria naisia.", "young women", "outh"},
         {"Hän on suomalainen.", "a Finn", "Finnish"},
         {"Suomalainen voitti.", "Finn", "Finnish"},

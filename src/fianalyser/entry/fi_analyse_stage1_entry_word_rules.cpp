@@ -30,9 +30,12 @@ bool Passive_Present(const Stage1Word&) {
 }
 
 // The second infinitive -essa/-essä: "when doing", "in the ... state", or
-// "with the doing of" after a noun.
+// "with the doing of" after a noun. A word in -isessa/-isessä is the
+// inessive of a word in -inen (suomalaisessa, tavallisessa), which no verb
+// ends so: a verb in -istaa has -istaessa.
 bool While_Doing(const Stage1Word&) {
     if (!(Tail_In(4, U" essa essä ") && !Tail_In(5, U" eessa eessä "))) return false;
+    if (Tail_In(6, U" isessa isessä ")) return false;
     if (Probe(4, U"a")) {
         Tense = 2;
         PendingWord = U"when";
