@@ -19,6 +19,13 @@ long Class_Digit_Value(TextView wanted);
 // new match. True when the list held the marker.
 bool Replace_Class_Marker(Text& list, Char from, Char to);
 
+// English to Finnish: the proper-name groups (class 2) of a group list
+// dropped for a word of the current token written in lower case where the
+// line has other groups, and put first for a word written with a capital
+// after the head of the sentence where the line has no adjective group.
+// True when the list changed.
+bool Order_English_Name_Groups(Text& list);
+
 // Records the entry just read for the group marker `wanted`: WordEntry becomes
 // stem{d}entry line (in its own buffer), and WordClass and OriginalWordClass
 // the marker's class number.

@@ -116,6 +116,7 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
     Headword = BaseFormHeadword;
     BaseFormEntryList = Mid(line, semicolon + 1);
 
+    Order_English_Name_Groups(BaseFormEntryList);
     // A proper name reads as a noun; the inflected verb forms of the index
     // read as verbs: 6 a past participle, 7 a simple past.
     Replace_Class_Marker(BaseFormEntryList, U'2', U'1');

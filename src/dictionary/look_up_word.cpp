@@ -313,20 +313,26 @@ long Finnish_Retries() {
     return hit;
 }
 
-// Finnish to English: the next word of the sentence is a headword whose
-// line reads first as a noun (mies, yritys). The block of the current word
-// is put back, so the lookup goes on as before.
+}  // namespace
+
 bool Next_Word_Is_Noun_Headword() {
     if (SourceWords[SourceIndex + 1] != U" "sv) return false;
     const Text next = LCase(SourceWords[SourceIndex + 2]);
     if (next.empty() || !Is_Letter(next[0])) return false;
     Load_Index_Block(TextView(next));
-    const Text& block = IndexBlock[1];
-    const long found = Find_Headword_Line(block, next);
-    const bool noun = found > 0 && Line_Reads_First_As_Noun(block, found);
+    long found = Find_Headword_Line(IndexBlock[1], next);
+    // An English plural in -s is the noun of its singular (local employees).
+    if (found == 0 && Target_Is_Finnish() && next.size() > 3 && next.back() == U's') {
+        const Text singular = next.substr(0, next.size() - 1);
+        Load_Index_Block(TextView(singular));
+        found = Find_Headword_Line(IndexBlock[1], singular);
+    }
+    const bool noun = found > 0 && Line_Reads_First_As_Noun(IndexBlock[1], found);
     Load_Index_Block(TextView(LookupStem));
     return noun;
 }
+
+namespace {
 
 // The letter with its back-vowel partner in place of a front vowel, so that
 // an ending compares across the vowel harmony (-ssä as -ssa).
@@ -649,6 +655,9 @@ void Look_Up_Word(long cut, Text& ending) {
     // itself is none).
     size_t colon_at = semicolon == 0 ? marks.colon : marks.colon_after_semicolon;
     if (colon_at != Text::npos) colon_at -= semicolon;
+
+    if (target_finnish && !Form13.Visible && Order_English_Name_Groups(EntryList))
+        colon_at = EntryList.find(U':');
 
     // With a noun preference, a verb reading first and an adjective reading
     // but no noun: the adjective is read.

@@ -58,6 +58,12 @@ void Find_English_Base_Form(TextView wanted, long cut = 0, TextView ending = U""
 // was accepted.
 void Look_Up_English_Word();
 
+// The next word of the sentence is a headword whose line reads first as a
+// noun (mies, yritys; English to Finnish also the singular of a plural in
+// -s: track, employees). The index block of the current word is put back,
+// so a lookup goes on as before.
+bool Next_Word_Is_Noun_Headword();
+
 // ---- multi-word lookups --------------------------------------------------------
 // `result` is the caller's RuleFired.
 void Look_Up_Phrase(long& result);

@@ -1043,7 +1043,12 @@ TEST_F(MkdictBuild, AgentNounsOfVerbsWithoutEntries) {
 // knows it in takes the Finnish words of the other words of its main sense,
 // the one that most of them share first; a noun with a line of its own gets
 // the verb reading it lacks, and an English word form (reported) and a word
-// without a translated synonym get nothing.
+// without a translated synonym get nothing. A word in -ing or -ed of a
+// headword that is no verb (housing: house, talented: talent) is a word of
+// its own, while one of a headword that gains its verb reading here
+// (featuring) is its form. A line made so (a word neither dictionary has)
+// ends in a name group of the word with a capital, unless it is an
+// adjective.
 TEST_F(MkdictBuild, WordsFromTheirWordNetSynonyms) {
     Sources s = sources_;
     s.finnish_spelling = [](TextView) { return true; };
@@ -1056,6 +1061,10 @@ TEST_F(MkdictBuild, WordsFromTheirWordNetSynonyms) {
     s.eng_fin.push_back(entry(U"star", U"v", {U"esiintyä"}));
     s.eng_fin.push_back(entry(U"report", U"v", {U"raportoida"}));
     s.eng_fin.push_back(entry(U"alleged", U"adj", {U"väitetty"}));
+    s.eng_fin.push_back(entry(U"house", U"n", {U"talo"}));
+    s.eng_fin.push_back(entry(U"lodging", U"n", {U"majoitus"}));
+    s.eng_fin.push_back(entry(U"talent", U"n", {U"lahjakkuus"}));
+    s.eng_fin.push_back(entry(U"gifted", U"adj", {U"lahjakas"}));
     WordNet& wn = s.wordnet;
     auto synset = [&](const std::string& key, std::vector<Text> words) {
         WordNetSynset set;
@@ -1068,10 +1077,16 @@ TEST_F(MkdictBuild, WordsFromTheirWordNetSynonyms) {
     synset("v00000102", {U"feature", U"star"});
     synset("a00000103", {U"reported", U"alleged"});
     synset("v00000104", {U"cordon", U"cordon off"});
+    synset("n00000105", {U"housing", U"lodging"});
+    synset("n00000106", {U"featuring", U"lodging"});
+    synset("a00000107", {U"talented", U"gifted"});
     wn.counts[U"feature"] = {0, 3, 2, 0, 0};
     Built built = Build_Dictionary(s);
     auto en = Lines(built.english_db, built.finnish_wds);
-    EXPECT_EQ(en["swerve"], (std::vector<std::string>{"3:kääntyä/kaartaa"}));
+    EXPECT_EQ(en["swerve"], (std::vector<std::string>{"3:kääntyä/kaartaa", "2:Swerve"}));
+    EXPECT_EQ(en["housing"], (std::vector<std::string>{"1:majoitus", "2:Housing"}));
+    EXPECT_EQ(en.count("featuring"), 0u);
+    EXPECT_EQ(en["talented"], (std::vector<std::string>{"5:lahjakas"}));
     EXPECT_EQ(en["feature"], (std::vector<std::string>{"1:piirre", "3:esiintyä"}));
     EXPECT_EQ(en.count("reported"), 0u);
     EXPECT_EQ(en.count("cordon"), 0u);

@@ -343,7 +343,8 @@ class Builder {
         degree_reordered_ = 0, inflected_lines_ = 0, inflected_reordered_ = 0, plural_lines_ = 0,
         plural_reordered_ = 0, stem_lines_ = 0, stem_reordered_ = 0, dropped_case_forms_ = 0,
         degree_lines_ = 0, degree_fronted_ = 0;
-    int english_agent_nouns_ = 0, british_spellings_ = 0, synonym_lines_ = 0, synonym_verb_groups_ = 0;
+    int english_agent_nouns_ = 0, british_spellings_ = 0, synonym_lines_ = 0, synonym_verb_groups_ = 0,
+        synonym_name_groups_ = 0;
     int dropped_question_forms_ = 0;
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
@@ -2266,8 +2267,8 @@ const Group* Builder::English_Group(const std::unordered_map<Text, size_t>& at, 
 // synonym's other sense does not lead (fighter: hävittäjä). The commonest English verbs are no synonyms here
 // (have, get): they mean too much else. A word with no line gets a group for each class; a word with a line
 // only gets the verb reading it lacks, and only where WordNet's tagged texts use it as a verb at least a
-// quarter as often as a noun. An English word form (reported, houses), a British spelling, a name and a short
-// word (gabby, josh: names as often) are left to the rules.
+// quarter as often as a noun. An English word form (reported, houses; an -ing or -ed word only of a verb), a
+// British spelling, a name and a short word (gabby, josh: names as often) are left to the rules.
 void Builder::Add_English_Words_From_Synonyms() {
     constexpr int MostTargets = 3;
     std::unordered_map<Text, size_t> at;
@@ -2355,9 +2356,12 @@ void Builder::Add_English_Words_From_Synonyms() {
         int wordnet_pos;
         int class_digit;
     };
-    static const Part parts[] = {{'n', 1, 1}, {'v', 2, 3}, {'a', 3, 5}, {'r', 4, 9}};
+    // The verbs first: a word in -ing or -ed of a headword that gains its
+    // verb reading here is that verb's form.
+    static const Part parts[] = {{'v', 2, 3}, {'n', 1, 1}, {'a', 3, 5}, {'r', 4, 9}};
     std::map<Text, std::vector<Group>> fresh;
     std::vector<std::pair<size_t, Group>> verbs;
+    std::unordered_set<size_t> verb_lines;
     for (auto [pos, wordnet_pos, class_digit] : parts) {
         auto lemmas = wn.senses.find(pos);
         if (lemmas == wn.senses.end()) continue;
@@ -2384,18 +2388,27 @@ void Builder::Add_English_Words_From_Synonyms() {
                 // capital (Gabby, Josh, Ruck) or a part of a longer word
                 // (mola) as the rare word.
                 if (word.size() < 6) continue;
+                // A word in -ing or -ed is a form of a headword only where
+                // that headword is a verb: the rules reach it through the
+                // verb, and a noun (house, talent) has no such form (housing,
+                // talented: words of their own).
+                const bool verb_form = word.ends_with(U"ing") || word.ends_with(U"ed");
                 bool form_of_a_headword = false;
                 for (const Text& base : English_Regular_Bases(word))
-                    if (at.count(base)) form_of_a_headword = true;
+                    if (at.count(base) &&
+                        (!verb_form || group_of(base, 3) != nullptr || verb_lines.count(at[base])))
+                        form_of_a_headword = true;
                 if (form_of_a_headword) continue;
             }
             std::vector<Text> targets = from_synonyms(word, synsets, class_digit);
             if (targets.empty()) continue;
             Group group{class_digit, targets, static_cast<double>(wn.Count(word, wordnet_pos))};
-            if (line != at.end())
+            if (line != at.end()) {
                 verbs.push_back({line->second, group});
-            else
+                verb_lines.insert(line->second);
+            } else {
                 fresh[word].push_back(group);
+            }
         }
     }
     for (auto& [line, group] : verbs) {
@@ -2406,6 +2419,17 @@ void Builder::Add_English_Words_From_Synonyms() {
         // The class that WordNet's tagged texts use most comes first.
         std::stable_sort(groups.begin(), groups.end(),
                          [](const Group& a, const Group& b) { return a.score > b.score; });
+        // A word that neither dictionary has is rare: written with a capital
+        // after the head of a sentence it is a name (a paper named Politico,
+        // a horse named Predilection), so its line ends in a name group of
+        // the word with a capital, which the lookup takes only there. An
+        // adjective keeps its reading (the line has no use for the name).
+        if (std::none_of(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 5; })) {
+            Text capital = word;
+            capital[0] = UCase(Text(1, capital[0]))[0];
+            groups.push_back(Group{2, {capital}, 0});
+            synonym_name_groups_++;
+        }
         english_lines_.push_back({word, groups});
         synonym_lines_++;
     }
@@ -2666,7 +2690,7 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "English.db agent nouns of verbs: " << english_agent_nouns_
       << ", British spellings: " << british_spellings_ << "\n";
     r << "English.db words from their WordNet synonyms: " << synonym_lines_ << " headwords, "
-      << synonym_verb_groups_ << " verb readings\n";
+      << synonym_verb_groups_ << " verb readings, " << synonym_name_groups_ << " name groups\n";
     r << "English.db words that WordNet derives from another: " << relational_adjectives_
       << " adjectives as the genitive of their noun, " << relational_adverbs_ << " adverbs in -sti\n";
     r << "Finnish.db genitives: " << finnish_genitives_ << " singular (6), " << finnish_genitive_plurals_

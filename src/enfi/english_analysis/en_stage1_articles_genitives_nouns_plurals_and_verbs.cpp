@@ -96,9 +96,19 @@ bool Nouns_Before_And_After() {
     }
     if (S(2) == U"will" && First_Accepted({{U":1", 0, U"", kNoun}})) return true;
     if (SourceIndex > 2 && Capitalised(SourceWord) && First_Accepted({{U":1", 0, U"", kNoun}})) return true;
-    if (SourceIndex > 2 && InList(S(-2), U" my your our their his her its ") &&
-        First_Accepted({{U":1", 0, U"", kNoun}}))
-        return true;
+    // After a possessive determiner a noun; a word that reads as an
+    // adjective too, before a noun, is left to the later rule that reads
+    // it as that noun's adjective (his local track: paikallisella
+    // radallaan, not paikallisellaan ura).
+    if (SourceIndex > 2 && InList(S(-2), U" my your our their his her its ")) {
+        bool adjective_of_next = false;
+        if (Next_Word_Is_Noun_Headword()) {
+            Class_Lookup(U":5");
+            adjective_of_next = Hit_Of(5);
+            Withdraw_Standing_Hit();
+        }
+        if (!adjective_of_next && First_Accepted({{U":1", 0, U"", kNoun}})) return true;
+    }
     if (InList(S(2), U" me you us them him her it ") && First_Accepted({{U":3", 0, U"", kVerb}})) return true;
 
     // A subject before an auxiliary or a modal, singular or plural.

@@ -15,6 +15,12 @@ namespace quorva {
 // word of another class leaves it 0, so the tier goes on with the word.
 void Add_Possessive_Suffix(long& handled);
 
+// The English word after the current one, with a plain blank between, is a
+// lower-case word of the noun phrase: no mark, number, auxiliary,
+// preposition or conjunction; false after a capitalised word (a name or a
+// title: "his Chief of Staff").
+bool Noun_Follows_Adjective();
+
 // Person ending of the subject pronoun two slots back on the current verb.
 // Leaves RuleFired alone.
 void Add_Person_Ending();

@@ -313,8 +313,14 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
         T(0) = U"vaihe";
         WordClass = 1;
     }
-    // An adjective in -nen after a possessive determiner takes -sen.
-    if (CodesEnd(U"98") && WordClass == 5 && Right(T(0), 3) == U"nen") {
+    // An English adjective has no plural: one in -s after a possessive
+    // determiner (his previous car, her famous songs) is no plural form,
+    // whatever a probe made of its "s"; the noun brings the number.
+    if (CodesEnd(U"98") && WordClass == 5) Plural = 0;
+    // An adjective in -nen after a possessive determiner takes -sen, unless
+    // its noun follows: then it agrees with the noun, which takes the suffix
+    // (hänen paikallisella radallaan, in his local track).
+    if (CodesEnd(U"98") && WordClass == 5 && Right(T(0), 3) == U"nen" && !Noun_Follows_Adjective()) {
         T(0) = Replace(T(0), U"nen", U"sen");
         return Complete(U"05");
     }

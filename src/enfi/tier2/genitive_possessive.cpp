@@ -97,7 +97,9 @@ void Make_Genitive_Possessive(long& /*flag*/) {
     if (Finnish_Form(T(0), stem_slot, stem)) T(0) = stem + case_ending + suffix;
     // An adjective joined before the noun (here or by an earlier rule)
     // takes the same case and number
-    // without the suffix: "hänen omassa talossaan", "omista merkeistään".
+    // without the suffix: "hänen omassa talossaan", "omista merkeistään",
+    // also one in -nen ("paikallisella radallaan"); a word that is already a
+    // genitive in -n stays one.
     const long blank = InStrRev(T(0), U" ");
     if ((between_code == U"05" || between_code.empty()) && blank > 1) {
         Text adjectives;
@@ -107,8 +109,8 @@ void Make_Genitive_Possessive(long& /*flag*/) {
             rest = next > 0 ? Mid(rest, next + 1) : Text();
             Text adjective_stem;
             Get_Finnish_Endings(1, word);
-            if (!Ends_With(word, U"n") && Val(word) == 0 && Finnish_Form(word, stem_slot, adjective_stem) &&
-                !adjective_stem.empty())
+            if ((!Ends_With(word, U"n") || Ends_With(word, U"nen")) && Val(word) == 0 &&
+                Finnish_Form(word, stem_slot, adjective_stem) && !adjective_stem.empty())
                 word = adjective_stem + Harmonised(case_ending, adjective_stem);
             adjectives += word + U" ";
         }

@@ -78,16 +78,20 @@ bool Tier2_Possession_Perfects_Participles_And_Plural_Subjects() {
     // word that is no noun: the partitive plural. Before "are" or "were" it
     // is their subject, in the nominative plural ("että isot talot ovat",
     // "tutkijat olivat").
-    // A counted noun keeps the partitive singular the count gave it.
+    // A counted noun keeps the partitive singular the count gave it. A
+    // mark between the noun and the word ends the noun's phrase, and the
+    // noun stands as it was made (nämä asiat, mutta; not asioitia, a second
+    // partitive on the first).
     const long plural_form = InList(T(0), U" are were ") ? 3 : 4;
     const bool counted = plural_form == 3 && Holds_A_Count(T(-2));
-    if (CodesEnd(U"0501") && WordClass > 2 && !counted) {
+    const bool after_a_mark = S(-1) != U" ";
+    if (CodesEnd(U"0501") && WordClass > 2 && !counted && !after_a_mark) {
         if (Tag(-2) == U"pl") Decline(T(-2), 1, plural_form);
     }
     // A subject already in the nominative plural before "would" stays so
     // ("Nämä työntekijät tulisivat").
     const bool conditional_subject = T(0) == U"olisi" && Ends_With(T(-2), U"t");
-    if (CodesEnd(U"8801") && WordClass > 2 && !counted && !conditional_subject) {
+    if (CodesEnd(U"8801") && WordClass > 2 && !counted && !after_a_mark && !conditional_subject) {
         if (Tag(-2) == U"pl") {
             Decline(T(-2), 1, plural_form);
             Set_Code(-2, U"88");

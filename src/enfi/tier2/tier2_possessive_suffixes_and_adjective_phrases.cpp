@@ -47,7 +47,8 @@ bool Add_Determiner_Suffix(long n) {
     if (Possessive_Stem(T(0), stem)) T(0) = stem + suffix;
     // The object of a verb in the singular: the adjectives before the noun
     // take the genitive, as the noun's own form with the suffix stands for
-    // it ("myimme oman talomme").
+    // it ("myimme oman talomme", "myi suomalaisen autonsa"); a word that is
+    // already a genitive in -n stays one.
     const long blank = InStrRev(T(0), U" ");
     if (blank > 1 && Plural == 0 && CodeAt(TargetIndex - n - 2) == U"03") {
         Text adjectives;
@@ -57,7 +58,8 @@ bool Add_Determiner_Suffix(long n) {
             rest = next > 0 ? Mid(rest, next + 1) : Text();
             Text genitive;
             Get_Finnish_Endings(1, word);
-            if (!Ends_With(word, U"n") && Finnish_Form(word, 1, genitive) && !genitive.empty())
+            if ((!Ends_With(word, U"n") || Ends_With(word, U"nen")) && Finnish_Form(word, 1, genitive) &&
+                !genitive.empty())
                 word = genitive;
             adjectives += word + U" ";
         }

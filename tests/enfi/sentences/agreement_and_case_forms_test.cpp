@@ -213,6 +213,13 @@ TEST_F(AgreementAndCaseForms, AnAdjectiveAfterAPossessiveWordAgreesWithItsNoun) 
             {U"We sold our own house.", U"oman talomme", U"oma talo"},
             {U"She lives in her own house.", U"omassa talossaan", U"oma talo"},
             {U"He spoke about his own signs.", U"omista merkeistään", U"oman"},
+            // An adjective in -nen, one that is a noun too, and one in -s.
+            {U"He went to his local track.", U"paikalliselle uralleen", U"paikalliselleen"},
+            {U"He came from our local school.", U"paikallisesta koulustamme", U"paikallisestamme"},
+            {U"She lives in her Finnish house.", U"suomalaisessa talossaan", U"suomalaisen"},
+            {U"He sat on his previous car.", U"edellisellä autollaan", U"edellisillään"},
+            {U"His previous car was red.", U"edellinen autonsa", U"edellisensä"},
+            {U"He sold his Finnish car.", U"suomalaisen autonsa", U"suomalainen auto"},
         },
         true);
 }
