@@ -33,7 +33,8 @@ bool Approximate_Tens() {
     // Most words do not end so: the word is lowered only when its last
     // letters read "kymmentä" in any case.
     const TextView word = LookupWord;
-    if (word.size() <= kTens.size() || !Lower_Is(word.substr(word.size() - kTens.size()), kTens)) return false;
+    if (word.size() <= kTens.size() || !Lower_Is(word.substr(word.size() - kTens.size()), kTens))
+        return false;
     const Text w = LCase(word);
     const TextView stem = TextView(w).substr(0, w.size() - kTens.size());
     for (const Approximation& a : kApproximations) {
