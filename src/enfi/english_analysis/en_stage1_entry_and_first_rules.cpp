@@ -421,7 +421,7 @@ bool Verb_After_Modal(long& result) {
     // The participle after a modal's passive ("voidaan", "täytyy") and "be"
     // is the verb's infinitive.
     const Text& before = Previous_Target_Word();
-    if (LCase(Previous_Word()) == U"be" && Last_Code() == U"88" &&
+    if (Lower_Is(Previous_Word(), U"be") && Last_Code() == U"88" &&
         (InList(before, U" voidaan voitaisiin saatetaan täytyy pitäisi ") ||
          InList(before, U"*ei voida*ei voitu*ei saa*ei pitäisi*", U'*'))) {
         long tense = 0;
@@ -444,7 +444,7 @@ bool Verb_After_Modal(long& result) {
         LookupWord = LCase(S(0));
         return false;
     }
-    const bool after_not = LCase(Previous_Word()) == U"not" && Last_Codes(2) == U"0388";
+    const bool after_not = Lower_Is(Previous_Word(), U"not") && Last_Codes(2) == U"0388";
     const Text& modal = after_not ? SourceWords[SourceIndex - 4] : Previous_Word();
     if (!InList(LCase(modal), U" can could may might must should would shall cannot ")) return false;
     if (!after_not && Last_Code() != U"03") return false;
@@ -562,7 +562,7 @@ bool Context_Rules(long& result) {
     // word is the verb being negated ("I don't like coffee": pitää, never the
     // preposition "kuten"), when it has a verb reading; an adverb with a
     // verb reading ("even", "still") stays the adverb.
-    if (SourceIndex > 4 && LCase(previous) == U"not" && Last_Code() == U"88" &&
+    if (SourceIndex > 4 && Lower_Is(previous, U"not") && Last_Code() == U"88" &&
         InList(LCase(S(-4)), U" do does did ") &&
         !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&
         Verb_Reading_Lookup()) {
@@ -580,7 +580,7 @@ bool Context_Rules(long& result) {
     }
     // So is the word after "do not" and an adverb ("We didn't really like
     // it").
-    if (SourceIndex > 6 && LCase(S(-4)) == U"not" && Last_Code() == U"88" &&
+    if (SourceIndex > 6 && Lower_Is(S(-4), U"not") && Last_Code() == U"88" &&
         InList(LCase(S(-6)), U" do does did ") &&
         InList(LCase(previous),
                U" even really always usually often ever yet actually necessarily quite fully just "

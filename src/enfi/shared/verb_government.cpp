@@ -230,8 +230,10 @@ bool Governing_Verb_Before() {
 }  // namespace
 
 ObjectCase Governed_Case(const Text& finnish, const Text& english, const Text& preposition, bool pronoun) {
+    // The English verb is lowered once for all the rows.
+    const Text lower = LCase(english);
     for (const auto& row : kGovernedVerbs)
-        if (Row_Fits(row, finnish, LCase(english), preposition)) return pronoun ? row.pronoun : row.noun;
+        if (Row_Fits(row, finnish, lower, preposition)) return pronoun ? row.pronoun : row.noun;
     return Accusative;
 }
 
