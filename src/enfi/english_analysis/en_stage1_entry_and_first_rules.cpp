@@ -180,7 +180,7 @@ bool Fixed_Words_And_Skips() {
     // "the" and an adjective that "are" or "were" follows is the people of
     // that kind ("The young are restless.": nuoret): the adjective's
     // nominative plural as the subject.
-    if (SourceIndex > 2 && LCase(Previous_Word()) == U"the" && Next_Token() == U" " &&
+    if (SourceIndex > 2 && Lower_Is(Previous_Word(), U"the") && Next_Token() == U" " &&
         InList(LCase(Next_Word()), U" are were ") && Begins_Lower(As_Written()) && Class_Lookup(U":5")) {
         // Only a word whose main reading is the adjective ("young", not
         // "key" or "female").
@@ -317,9 +317,9 @@ bool Looks_Like_Participle(const Text& word) {
 bool Passive_After_Modal() {
     if (TargetIndex < 2 || !Begins_Lower(As_Written())) return false;
     long k = 2;
-    const bool negated = LCase(S(k)) == U"not" || Word() == U"cannot";
-    if (LCase(S(k)) == U"not") k += 2;
-    if (LCase(S(k)) != U"be" || S(k - 1) != U" " || S(k + 1) != U" " || !Looks_Like_Participle(S(k + 2)))
+    const bool negated = Lower_Is(S(k), U"not") || Word() == U"cannot";
+    if (Lower_Is(S(k), U"not")) k += 2;
+    if (!Lower_Is(S(k), U"be") || S(k - 1) != U" " || S(k + 1) != U" " || !Looks_Like_Participle(S(k + 2)))
         return false;
     static const struct {
         const char32_t* modal;
@@ -370,7 +370,7 @@ bool Passive_After_Modal() {
 // not" are "ei ehkä", "would not" the negation verb before a conditional.
 // True when the stage ends.
 bool Negated_Modal(long& result) {
-    if (TargetIndex < 2 || LCase(Next_Word()) != U"not" || Next_Token() != U" " ||
+    if (TargetIndex < 2 || !Lower_Is(Next_Word(), U"not") || Next_Token() != U" " ||
         !Begins_Lower(As_Written()))
         return false;
     const Text modal = Word();
@@ -389,7 +389,7 @@ bool Negated_Modal(long& result) {
         SourceIndex += 2;
         Emit(U"ei ehkä", 8);
         return true;
-    } else if (modal == U"would" && LCase(S(4)) != U"have") {
+    } else if (modal == U"would" && !Lower_Is(S(4), U"have")) {
         // "would not": the negation verb, the verb after it in the
         // conditional ("hän ei tulisi").
         SourceIndex += 2;
@@ -717,7 +717,7 @@ bool Context_Rules(long& result) {
             return Report_Handled(result);
     }
 
-    if (SourceIndex > 2 && Ends_In(Word(), U"s") && LCase(previous) == U"this" && Class_Lookup(U":3"))
+    if (SourceIndex > 2 && Ends_In(Word(), U"s") && Lower_Is(previous, U"this") && Class_Lookup(U":3"))
         return Report_Handled(result);
     if (SourceIndex > 2 && Ends_In(Word(), U"ing") && InList(previous, U" is am are ") && Class_Lookup(U":3"))
         return Report_Handled(result);
@@ -818,7 +818,7 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     // before "of" ("the 3rd of May") is left to the rules of dates, and a
     // word after a preposition to the rules of preposition phrases, which
     // reach the affix rules themselves.
-    if (LCase(Next_Word()) != U"of" && !CodesEnd(U"90") && !CodesEnd(U"91") &&
+    if (!Lower_Is(Next_Word(), U"of") && !CodesEnd(U"90") && !CodesEnd(U"91") &&
         Affix_Digit_Ordinals_And_Decades())
         return true;
 
