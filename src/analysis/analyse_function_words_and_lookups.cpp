@@ -52,7 +52,8 @@ bool Retry_As_Noun(AnalyseContext& ctx) {
 // "ä"; the first hit stands where there is none.
 void Prefer_Verb_After_Negation() {
     Text& W = LookupWord;
-    if (SourceIndex <= 2 || Len(W) < 4 || !InList(LCase(S(-2)), U" en et ei emme ette eivät ")) return;
+    if (SourceIndex <= 2 || Len(W) < 4 || !InList(LowerCaseWord(S(-2)), U" en et ei emme ette eivät "))
+        return;
     if (InStr(U"aeiouyäö", Right(W, 1)) == 0) return;
     const Text word = W;
     const bool back = word.find_first_of(U"aou") != Text::npos;

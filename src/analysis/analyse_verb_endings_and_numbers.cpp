@@ -21,7 +21,7 @@ namespace {
 // before is the subject in capitals too, as it opens the sentence as often
 // as not ("He opettavat": they teach, not "instructive").
 bool Probe_Plural_Verb() {
-    const bool pronoun_subject = InList(LCase(S(-2)), U" jotka ne he ");
+    const bool pronoun_subject = InList(LowerCaseWord(S(-2)), U" jotka ne he ");
     if (pronoun_subject) PrevPlural = 1;
 
     if (!(Last_Letters_In(LookupWord, 3, U" vat vät ") && SourceIndex > 2)) return false;

@@ -180,7 +180,7 @@ bool Fixed_Words_And_Skips() {
     // "the" and an adjective that "are" or "were" follows is the people of
     // that kind ("The young are restless.": nuoret): the adjective's
     // nominative plural as the subject.
-    if (SourceIndex > 2 && LCase(Previous_Word()) == U"the" && Next_Token() == U" " &&
+    if (SourceIndex > 2 && Lower_Is(Previous_Word(), U"the") && Next_Token() == U" " &&
         InList(LCase(Next_Word()), U" are were ") && Begins_Lower(As_Written()) && Class_Lookup(U":5")) {
         // Only a word whose main reading is the adjective ("young", not
         // "key" or "female").
@@ -317,9 +317,9 @@ bool Looks_Like_Participle(const Text& word) {
 bool Passive_After_Modal() {
     if (TargetIndex < 2 || !Begins_Lower(As_Written())) return false;
     long k = 2;
-    const bool negated = LCase(S(k)) == U"not" || Word() == U"cannot";
-    if (LCase(S(k)) == U"not") k += 2;
-    if (LCase(S(k)) != U"be" || S(k - 1) != U" " || S(k + 1) != U" " || !Looks_Like_Participle(S(k + 2)))
+    const bool negated = Lower_Is(S(k), U"not") || Word() == U"cannot";
+    if (Lower_Is(S(k), U"not")) k += 2;
+    if (!Lower_Is(S(k), U"be") || S(k - 1) != U" " || S(k + 1) != U" " || !Looks_Like_Participle(S(k + 2)))
         return false;
     static const struct {
         const char32_t* modal;
@@ -370,7 +370,7 @@ bool Passive_After_Modal() {
 // not" are "ei ehkä", "would not" the negation verb before a conditional.
 // True when the stage ends.
 bool Negated_Modal(long& result) {
-    if (TargetIndex < 2 || LCase(Next_Word()) != U"not" || Next_Token() != U" " ||
+    if (TargetIndex < 2 || !Lower_Is(Next_Word(), U"not") || Next_Token() != U" " ||
         !Begins_Lower(As_Written()))
         return false;
     const Text modal = Word();
@@ -389,7 +389,7 @@ bool Negated_Modal(long& result) {
         SourceIndex += 2;
         Emit(U"ei ehkä", 8);
         return true;
-    } else if (modal == U"would" && LCase(S(4)) != U"have") {
+    } else if (modal == U"would" && !Lower_Is(S(4), U"have")) {
         // "would not": the negation verb, the verb after it in the
         // conditional ("hän ei tulisi").
         SourceIndex += 2;
@@ -421,7 +421,7 @@ bool Verb_After_Modal(long& result) {
     // The participle after a modal's passive ("voidaan", "täytyy") and "be"
     // is the verb's infinitive.
     const Text& before = Previous_Target_Word();
-    if (LCase(Previous_Word()) == U"be" && Last_Code() == U"88" &&
+    if (Lower_Is(Previous_Word(), U"be") && Last_Code() == U"88" &&
         (InList(before, U" voidaan voitaisiin saatetaan täytyy pitäisi ") ||
          InList(before, U"*ei voida*ei voitu*ei saa*ei pitäisi*", U'*'))) {
         long tense = 0;
@@ -444,7 +444,7 @@ bool Verb_After_Modal(long& result) {
         LookupWord = LCase(S(0));
         return false;
     }
-    const bool after_not = LCase(Previous_Word()) == U"not" && Last_Codes(2) == U"0388";
+    const bool after_not = Lower_Is(Previous_Word(), U"not") && Last_Codes(2) == U"0388";
     const Text& modal = after_not ? SourceWords[SourceIndex - 4] : Previous_Word();
     if (!InList(LCase(modal), U" can could may might must should would shall cannot ")) return false;
     if (!after_not && Last_Code() != U"03") return false;
@@ -562,7 +562,7 @@ bool Context_Rules(long& result) {
     // word is the verb being negated ("I don't like coffee": pitää, never the
     // preposition "kuten"), when it has a verb reading; an adverb with a
     // verb reading ("even", "still") stays the adverb.
-    if (SourceIndex > 4 && LCase(previous) == U"not" && Last_Code() == U"88" &&
+    if (SourceIndex > 4 && Lower_Is(previous, U"not") && Last_Code() == U"88" &&
         InList(LCase(S(-4)), U" do does did ") &&
         !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&
         Verb_Reading_Lookup()) {
@@ -580,7 +580,7 @@ bool Context_Rules(long& result) {
     }
     // So is the word after "do not" and an adverb ("We didn't really like
     // it").
-    if (SourceIndex > 6 && LCase(S(-4)) == U"not" && Last_Code() == U"88" &&
+    if (SourceIndex > 6 && Lower_Is(S(-4), U"not") && Last_Code() == U"88" &&
         InList(LCase(S(-6)), U" do does did ") &&
         InList(LCase(previous),
                U" even really always usually often ever yet actually necessarily quite fully just "
@@ -717,7 +717,7 @@ bool Context_Rules(long& result) {
             return Report_Handled(result);
     }
 
-    if (SourceIndex > 2 && Ends_In(Word(), U"s") && LCase(previous) == U"this" && Class_Lookup(U":3"))
+    if (SourceIndex > 2 && Ends_In(Word(), U"s") && Lower_Is(previous, U"this") && Class_Lookup(U":3"))
         return Report_Handled(result);
     if (SourceIndex > 2 && Ends_In(Word(), U"ing") && InList(previous, U" is am are ") && Class_Lookup(U":3"))
         return Report_Handled(result);
@@ -818,7 +818,7 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     // before "of" ("the 3rd of May") is left to the rules of dates, and a
     // word after a preposition to the rules of preposition phrases, which
     // reach the affix rules themselves.
-    if (LCase(Next_Word()) != U"of" && !CodesEnd(U"90") && !CodesEnd(U"91") &&
+    if (!Lower_Is(Next_Word(), U"of") && !CodesEnd(U"90") && !CodesEnd(U"91") &&
         Affix_Digit_Ordinals_And_Decades())
         return true;
 

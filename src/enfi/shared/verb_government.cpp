@@ -24,7 +24,9 @@ using enum ObjectCase;
 // between it and its object ("-" for none; empty means none only); the case
 // of a noun object and of a personal pronoun object.
 struct GovernedVerb {
-    const char32_t* finnish;
+    // The words compared whole are views of known length, not counted on
+    // every comparison.
+    TextView finnish;
     const char32_t* english;
     const char32_t* prepositions;
     ObjectCase noun;
@@ -136,7 +138,7 @@ bool Takes_Back_Vowels(const Text& word) {
 }
 
 struct PronounForms {
-    const char32_t* english;
+    TextView english;
     const char32_t* forms[6];  // accusative (unused), partitive, elative, illative, allative, ablative
 };
 
@@ -157,7 +159,7 @@ constexpr PronounForms kPronouns[] = {
 // before a noun ("Finnish food": suomalainen ruoka; empty where none is
 // listed).
 struct LanguageName {
-    const char32_t* english;
+    TextView english;
     const char32_t* partitive;
     const char32_t* translative;
     const char32_t* adjective;
@@ -230,8 +232,10 @@ bool Governing_Verb_Before() {
 }  // namespace
 
 ObjectCase Governed_Case(const Text& finnish, const Text& english, const Text& preposition, bool pronoun) {
+    // The English verb is lowered once for all the rows.
+    const Text lower = LCase(english);
     for (const auto& row : kGovernedVerbs)
-        if (Row_Fits(row, finnish, LCase(english), preposition)) return pronoun ? row.pronoun : row.noun;
+        if (Row_Fits(row, finnish, lower, preposition)) return pronoun ? row.pronoun : row.noun;
     return Accusative;
 }
 

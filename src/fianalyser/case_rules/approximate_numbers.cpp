@@ -30,8 +30,12 @@ constexpr Approximation kApproximations[] = {
 
 bool Approximate_Tens() {
     static constexpr TextView kTens = U"kymmentä";
-    const Text w = LCase(LookupWord);
-    if (w.size() <= kTens.size() || !Ends_With(w, kTens)) return false;
+    // Most words do not end so: the word is lowered only when its last
+    // letters read "kymmentä" in any case.
+    const TextView word = LookupWord;
+    if (word.size() <= kTens.size() || !Lower_Is(word.substr(word.size() - kTens.size()), kTens))
+        return false;
+    const Text w = LCase(word);
     const TextView stem = TextView(w).substr(0, w.size() - kTens.size());
     for (const Approximation& a : kApproximations) {
         if (stem != a.stem) continue;

@@ -64,7 +64,7 @@ void Handle_Finnish_Word() {
 
     UnknownWordWork w;
     w.Token = S(0);
-    LookupWord = LCase(w.Token);
+    Lower_Into(LookupWord, w.Token);
     w.WholeWord = LookupWord;
     if (Probe_Part(0)) return;
 
