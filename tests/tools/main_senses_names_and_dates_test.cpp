@@ -1,7 +1,7 @@
 // Finnish to English through the headless translator with the dictionary the
 // build wrote: a word that has a rare reading beside its common one reads as
 // the common one, a known name in the middle of a sentence stays a name with
-// its case ending taken off, a date stays a date, and the words of nations
+// its case ending taken off and its capitals as written, a date stays a date, and the words of nations
 // and languages keep their capital.
 #include <gtest/gtest.h>
 
@@ -252,6 +252,15 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         {"Eilen Stockmann tuli.", "Stockmann came", "Stockman "},
         {"Menin Stockmannille.", "to Stockmann.", "Stockmanni"},
         {"Tapasin Glennin.", "Glenn", "Glen."},
+        // A name with a capital inside keeps the source's letters, after a
+        // given name, alone, with a case ending, and in lower case at the
+        // head of the name.
+        {"Ellen McCourt sanoi sen.", "Ellen McCourt said", "Mccourt"},
+        {"Eilen McCourt sanoi sen.", "McCourt said", "Mccourt"},
+        {"Se oli McCourtille hyvä.", "to McCourt", "Mccourt"},
+        {"Puhuimme DeLucasta.", "DeLuca", "Deluca"},
+        {"Hän osti iPhonen.", "iPhone", "iphone"},
+        {"Yhtiön nimi on eBay.", "eBay", "ebay"},
     };
     for (const Case& c : cases)
         Check(c);
