@@ -334,6 +334,11 @@ bool Next_Word_Agrees_In_Case(const Text& word) {
     return false;
 }
 
+// The word ends in the -vat/-vät of a verb's third person plural.
+bool Verb_Plural_Ending(const Text& word) {
+    return Len(word) > 5 && (Ends_With(word, U"vat") || Ends_With(word, U"vät"));
+}
+
 // The class marker wanted for an index line of two or more groups, chosen by
 // the context of the sentence. An empty marker asks for no class.
 Text Choose_Class_Group(long cut, const Text& ending) {
@@ -404,6 +409,17 @@ Text Choose_Class_Group(long cut, const Text& ending) {
             if (!Is_Blank(others)) wanted = First_Group_Marker(others);
         }
     }
+    // Finnish to English: the analyser probing for a verb (juhli, the past
+    // of juhlia) wants the verb group of a line read first as another word's
+    // form (juhlia: the partitive plural of juhla, festivals).
+    // So does a stem probed for a form in -vat/-vät, the third person plural
+    // of a verb or its present participle (juhlivat: juhlia).
+    // Only a noun or adjective reading gives way: a function word's (eivät:
+    // the negation) stays first.
+    if (Target_Is_English() && Contains(EntryList, U":3") &&
+        (First_Group_Marker(EntryList) == U":1"sv || First_Group_Marker(EntryList) == U":5"sv) &&
+        (PreferVerb > 0 || (Len(LookupStem) < Len(source) && Verb_Plural_Ending(LCase(source)))))
+        wanted = U":3";
     if (!Contains(EntryList, wanted)) wanted = First_Group_Marker(EntryList);
 
     // English to Finnish, after a preposition still to become a case ending.
