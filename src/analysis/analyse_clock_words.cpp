@@ -133,7 +133,8 @@ AnalyseFlow Clock_Words_And_Pronoun_Ne(AnalyseContext&) {
         SourceIndex += 2;
         LookupWord = LCase(S(0));
     }
-    if (LookupWord == U"kello"sv && Is_Digit(Char_At(S(2), 1))) {
+    // "klo", its usual short form, before a time written in digits too.
+    if ((LookupWord == U"kello"sv || LookupWord == U"klo"sv) && Is_Digit(Char_At(S(2), 1))) {
         Translate_Kello_Time();
         return AnalyseFlow::End;
     }
