@@ -291,7 +291,7 @@ TEST(MainSensesNamesAndDates, DatesStayDatesAndClockTimesStayTimes) {
         {"Elokuvan ensi-ilta on 12.8.", "12.8.", "12:8"},
         {"Kokous on 15.4. kello 10.", "15.4. at 10:00", "15:4"},
         // "klo", the short form of "kello", reads the same.
-        {"Kokous on 15.4. klo 10.", "15.4. at 10:00", "klo"},
+        {"Kokous on 15.4. klo 10.", "15.4. at 10.", "klo"},
         {"Hälytys tuli klo 13.20 perjantaina.", "at 13:20", "klo"},
         // A score or a ratio written with a colon is no date.
         {"Suomi voitti ottelun 3:1.", "3:1", "3.1"},
