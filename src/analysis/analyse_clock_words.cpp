@@ -10,8 +10,9 @@ using namespace std::string_view_literals;
 namespace {
 
 // "kello 9" is "at 09:00", "kello 11:een" is "to 11:00"; a following "aikaan"
-// ("around") is dropped with them.
-void Translate_Kello_Time() {
+// ("around") is dropped with them. Without `whole_hour_minutes` a whole hour
+// stays as written ("klo 9": at 9).
+void Translate_Kello_Time(bool whole_hour_minutes) {
     PendingWord = U"at";
     SourceIndex += 2;
     if (Ends_With(S(0), U":n")) {
@@ -23,9 +24,9 @@ void Translate_Kello_Time() {
         PendingWord = U"to";
     }
     LookupWord = LCase(S(0));
-    if (Len(LookupWord) == 1)
+    if (whole_hour_minutes && Len(LookupWord) == 1)
         LookupWord = U"0" + LookupWord + U":00";
-    else if (Len(LookupWord) == 2)
+    else if (whole_hour_minutes && Len(LookupWord) == 2)
         LookupWord += U":00";
     if (S(2) == U"aikaan"sv) S(2).clear();
     Emit(PendingWord + U" " + LookupWord, 8);
@@ -133,8 +134,11 @@ AnalyseFlow Clock_Words_And_Pronoun_Ne(AnalyseContext&) {
         SourceIndex += 2;
         LookupWord = LCase(S(0));
     }
-    if (LookupWord == U"kello"sv && Is_Digit(Char_At(S(2), 1))) {
-        Translate_Kello_Time();
+    // "klo", its usual short form, reads the same; its whole hour keeps the
+    // form written ("klo 10": at 10).
+    const bool short_form = LookupWord == U"klo"sv;
+    if ((LookupWord == U"kello"sv || short_form) && Is_Digit(Char_At(S(2), 1))) {
+        Translate_Kello_Time(!short_form);
         return AnalyseFlow::End;
     }
 

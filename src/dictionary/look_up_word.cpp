@@ -384,6 +384,11 @@ bool Next_Word_May_Be_Genitive() {
     return !Ends_With(next, U"seen") && !Ends_With(next, U"siin");
 }
 
+// The word ends in the -vat/-vät of a verb's third person plural.
+bool Verb_Plural_Ending(const Text& word) {
+    return Len(word) > 5 && (Ends_With(word, U"vat") || Ends_With(word, U"vät"));
+}
+
 // The class marker wanted for an index line of two or more groups, chosen by
 // the context of the sentence; `genitive_line` says that the line was one of
 // a genitive form. An empty marker asks for no class.
@@ -460,6 +465,17 @@ Text Choose_Class_Group(long cut, const Text& ending, bool genitive_line) {
             if (!Is_Blank(others)) wanted = First_Group_Marker(others);
         }
     }
+    // Finnish to English: the analyser probing for a verb (juhli, the past
+    // of juhlia) wants the verb group of a line read first as another word's
+    // form (juhlia: the partitive plural of juhla, festivals).
+    // So does a stem probed for a form in -vat/-vät, the third person plural
+    // of a verb or its present participle (juhlivat: juhlia).
+    // Only a noun or adjective reading gives way: a function word's (eivät:
+    // the negation) stays first.
+    if (Target_Is_English() && Contains(EntryList, U":3") &&
+        (First_Group_Marker(EntryList) == U":1"sv || First_Group_Marker(EntryList) == U":5"sv) &&
+        (PreferVerb > 0 || (Len(LookupStem) < Len(source) && Verb_Plural_Ending(LCase(source)))))
+        wanted = U":3";
     if (!Contains(EntryList, wanted)) wanted = First_Group_Marker(EntryList);
 
     // English to Finnish, after a preposition still to become a case ending.

@@ -500,8 +500,10 @@ void Polish_English() {
                     [](const auto& row) { return row.with.find(U'"') != TextView::npos; });
     // Before the table: its rows write the thousands of "5.000" as "5,000".
     Decimal_Points(s);
+    Tie_Object_Pronouns(s);
     Yield_To_Window();
     Apply_Replacement_Table(s, table);
+    Object_Pronoun_After_A_Preposition(s);
     Shorten_Final_Double_N(s);
     Yield_To_Window();
 

@@ -64,6 +64,13 @@ void Base_Form_After_Auxiliary(Text& s);
 // No "to" before a subject pronoun ("To they were told": they were told).
 // A step of Polish_English.
 void No_Preposition_Before_A_Subject(Text& s);
+// An object pronoun after a preposition is tied to it before the table, so
+// that no agreement row reads it as a subject ("Of them does not know" was
+// "Of they do not know"); after the table the tie is undone and a subject
+// pronoun after a preposition takes the object form ("from they": from
+// them). Steps of Polish_English, around the table.
+void Tie_Object_Pronouns(Text& s);
+void Object_Pronoun_After_A_Preposition(Text& s);
 // "This the roof of house" from "Tämän talon katto" becomes "The roof of
 // this house". A step of Polish_English.
 void Demonstrative_Of_A_Genitive(Text& s);

@@ -82,7 +82,7 @@ extern Text LastHitEntryList;   // copy of EntryListBackup left by every diction
 extern Text LastEntryCopy;      // WordEntry of the last single-group read
 extern Text BaseFormHeadword;   // headword of the base form's line
 extern long OriginalWordClass;  // the class the dictionary gave the current word
-extern long PreferVerb;         // 1 asks for a verb reading (English affix analysis)
+extern long PreferVerb;         // 1 asks for a verb reading (affix analysis, verb stem probes)
 extern long PluralFormFound;    // 1 after the base-form lookup found a plural
 // True when the last hit of Look_Up_Word came from the user database, whose
 // hit leaves EntryList and EntryListCopy as an earlier index hit left them.

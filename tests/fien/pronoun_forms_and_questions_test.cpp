@@ -126,6 +126,63 @@ TEST_F(PronounAndQuestionTest, PronounParadigmReadsAsPronouns) {
     }
 }
 
+// A postposition with a possessive suffix is the English preposition with the
+// object pronoun of the suffix's person; a genitive pronoun before it names
+// the person and goes into the phrase ("Hänen mukaansa": according to him,
+// never "his with"), and without one a third person is the subject's.
+TEST_F(PronounAndQuestionTest, PostpositionWithSuffixTakesTheObjectPronoun) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        const char* english;
+    } cases[] = {
+        {U"Hänen mukaansa kaupunki on kaunis.", " according to him "},
+        {U"Heidän mukaansa hinta nousee.", " according to them "},
+        {U"Talot, jotka hänen mukaansa ovat vanhoja.", " which according to him "},
+        {U"Hän tuli hänen kanssaan.", " came with him "},
+        {U"Meidän kanssamme he lähtivät.", " with us "},
+        {U"Tule kanssani!", " come with me "},
+        {U"He ottivat lapset mukaansa.", " with them "},
+        {U"Tuuli puhalsi sen pois heidän luotaan.", " from them "},
+        {U"Ihmiset hänen ympärillään keräsivät valtaa.", " people around him "},
+        {U"Hänen takiaan lähdimme.", " because of him "},
+        {U"Vaino nimitettiin hänen tilalleen.", " in his place "},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        const std::string words = Words_Of(english);
+        EXPECT_NE(words.find(c.english), std::string::npos)
+            << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected" << c.english;
+        EXPECT_EQ(words.find(" his with "), std::string::npos) << To_Utf8(english);
+        EXPECT_EQ(words.find(" their with "), std::string::npos) << To_Utf8(english);
+    }
+}
+
+// A pronoun after a preposition stays in the object form before a passive
+// or an impersonal verb ("of them", not "of they"); after "to" it becomes the
+// subject of the English passive.
+TEST_F(PronounAndQuestionTest, PronounAfterAPrepositionKeepsTheObjectForm) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        const char* english;
+        const char* never;
+    } cases[] = {
+        {U"Heistä ei tiedetä.", " of them ", " of they "},
+        {U"Heiltä kysyttiin.", " from them ", " from they "},
+        {U"Hänestä puhutaan.", " about him ", " about he "},
+        {U"Heistä puhuttiin paljon.", " of them ", " of they "},
+        {U"Heille kerrottiin asiasta.", " they were told ", " to they "},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        const std::string words = Words_Of(english);
+        EXPECT_NE(words.find(c.english), std::string::npos)
+            << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected" << c.english;
+        EXPECT_EQ(words.find(c.never), std::string::npos) << To_Utf8(english);
+    }
+}
+
 // An adessive pronoun before a form of "olla" is the owner: the subject of
 // "have" or "has", whatever the tense or the negation.
 TEST_F(PronounAndQuestionTest, AdessivePronounOwnsWhatFollows) {

@@ -1,7 +1,8 @@
 // Whole Finnish sentences through the headless main window with the built
 // dictionary: agreement of the verb with its subject, relative clauses,
-// quantifiers with a pronoun, owners with a clitic, places before "on",
-// counted case phrases, articles and the pronoun of a known woman.
+// quantifiers with a pronoun, owners with a clitic, verbs joined by "ja",
+// places before "on", counted case phrases, articles and the pronoun of a
+// known woman.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,6 +61,25 @@ TEST_F(SentenceGrammarTest, PresentAgreesWithSingularSubject) {
         {U"Tyttö muistaa sen.", " the girl remembers "},
     };
     Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
+// "ja" joins two verbs of one clause: no article before "and" and no "to"
+// before the second verb, which takes the first one's person.
+TEST_F(SentenceGrammarTest, AndJoinsTheVerbsOfAClause) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Hän tuli ja lähti.", " he came and left "},
+        {U"Hän ampui kahdeksan kertaa ja pakeni.", " times and escaped "},
+        {U"Hän lähti ja otti kirjan.", " left and took "},
+        {U"Dettori voittaa ja saavuttaa paljon.", " wins and achieves "},
+        {U"He voittavat ja saavuttavat paljon.", " they win and achieve "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+    for (const auto& c : cases) {
+        const std::string words = Words_Of(Headless_Translate(c.finnish, false));
+        EXPECT_EQ(words.find(" the and "), std::string::npos) << words;
+        EXPECT_EQ(words.find(" and to "), std::string::npos) << words;
+    }
 }
 
 // A relative clause after a person opens with "who", or "whom" as an object

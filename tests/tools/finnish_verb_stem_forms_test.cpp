@@ -73,4 +73,20 @@ TEST(FinnishVerbStemForms, PassiveParticipleReadsAsThePastParticiple) {
         Expect_Translation(c);
 }
 
+// A verb whose infinitive is also the form of a noun (juhlia: the partitive
+// plural of juhla, festival; uusia of uusi, new) reads as the verb in its
+// past, its plural and its passive.
+TEST(FinnishVerbStemForms, VerbWhoseInfinitiveIsANounFormReadsAsTheVerb) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Joukkue juhli voittoa.", "The team ", "juhli"},
+        {"He juhlivat joulua.", "They ", "festival"},
+        {"Kaupungissa juhlitaan.", "In the city", "festival"},
+        {"He uusivat sopimuksen.", "They renew", "new agreement"},
+        {"He hyötyivät siitä.", "They benefited", "benefit about"},
+    };
+    for (const Case& c : cases)
+        Expect_Translation(c);
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // Finnish to English through the headless translator with the dictionary the
 // build wrote: a word that has a rare reading beside its common one reads as
 // the common one, a known name in the middle of a sentence stays a name with
-// its case ending taken off, a date stays a date, and the words of nations
+// its case ending taken off and its capitals as written, a date stays a date, and the words of nations
 // and languages keep their capital.
 #include <gtest/gtest.h>
 
@@ -269,6 +269,15 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         {"Eilen Stockmann tuli.", "Stockmann came", "Stockman "},
         {"Menin Stockmannille.", "to Stockmann.", "Stockmanni"},
         {"Tapasin Glennin.", "Glenn", "Glen."},
+        // A name with a capital inside keeps the source's letters, after a
+        // given name, alone, with a case ending, and in lower case at the
+        // head of the name.
+        {"Ellen McCourt sanoi sen.", "Ellen McCourt said", "Mccourt"},
+        {"Eilen McCourt sanoi sen.", "McCourt said", "Mccourt"},
+        {"Se oli McCourtille hyvä.", "to McCourt", "Mccourt"},
+        {"Puhuimme DeLucasta.", "DeLuca", "Deluca"},
+        {"Hän osti iPhonen.", "iPhone", "iphone"},
+        {"Yhtiön nimi on eBay.", "eBay", "ebay"},
     };
     for (const Case& c : cases)
         Check(c);
@@ -298,6 +307,9 @@ TEST(MainSensesNamesAndDates, DatesStayDatesAndClockTimesStayTimes) {
         // A day and a month alone; a time has two digits after its colon.
         {"Elokuvan ensi-ilta on 12.8.", "12.8.", "12:8"},
         {"Kokous on 15.4. kello 10.", "15.4. at 10:00", "15:4"},
+        // "klo", the short form of "kello", reads the same.
+        {"Kokous on 15.4. klo 10.", "15.4. at 10.", "klo"},
+        {"Hälytys tuli klo 13.20 perjantaina.", "at 13:20", "klo"},
         // A score or a ratio written with a colon is no date.
         {"Suomi voitti ottelun 3:1.", "3:1", "3.1"},
         {"Peli päättyi 2:2, ja 5.6. pelataan taas.", "2:2", "2.2"},

@@ -167,7 +167,8 @@ std::shared_ptr<const StemTableIndex> NounTableIndexes[11];
 // pair found, and the end of the pairs of a length).
 template <typename AcceptFn>
 bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTexts& tables, long mode,
-                const Text& c, long from, long to, bool cut_only_when_longer, bool yield_each, AcceptFn accept) {
+                const Text& c, long from, long to, bool cut_only_when_longer, bool yield_each,
+                AcceptFn accept) {
     if (from > to) return false;
     const std::shared_ptr<const StemTableIndex> index = Index_Of(slot, tables, mode);
     const Text& table = index->table;
@@ -347,17 +348,26 @@ void Try_Verb_Stem(long mode, long cut, TextView ending) {
         WordClass = 3;
         return;
     }
+    // Only a verb is taken here: a line that reads first as another word
+    // gives its verb group.
+    const long prefer_verb = PreferVerb;
+    PreferVerb = 1;
     // The form itself may be the verb; the mode adds nothing then.
-    if (Probe(0) && Accept_Class(3)) return;
+    if (Probe(0) && Accept_Class(3)) {
+        PreferVerb = prefer_verb;
+        return;
+    }
 
     if (mode >= 1 && mode <= 7) {
         Window window = kVerbWindows[mode];
         long to = std::min(window.to, Len(c));
         if (Table_Pass(VerbTableIndexes[mode], VerbStemTables, mode, c, window.from, to, false, true,
                        [] { return Accept_Class(3); })) {
+            PreferVerb = prefer_verb;
             Verb_Mode_Effect(mode);
         }
     }
+    PreferVerb = prefer_verb;
     LookupWord = original;
 }
 

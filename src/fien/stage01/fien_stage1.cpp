@@ -21,6 +21,7 @@ constexpr bool (*kStage1Blocks[])() = {
     Place_Demonstrative_Adverb,
     Quantifier_Of_Pronoun,
     Opinion_Of_Owner,
+    Postposition_Of_Pronoun,
     Negated_Perfect_Question,
     Female_Pronoun_Forms,
     Necessity_With_Genitive_Subject,
@@ -64,6 +65,7 @@ void FiEn_Stage_1() {
         Plural = 1;
     }
     Trim_In_Place(T(0));
+    Keep_Source_Spelling_Of_Name();
     // A "plural next word" mark never outlives its sentence.
     if (SourceIndex <= 1) PluralNextPos = 0;
     // "koska" joins a cause; opening a question it asks the time, as the

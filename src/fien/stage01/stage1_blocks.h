@@ -7,6 +7,7 @@ namespace quorva {
 bool Place_Demonstrative_Adverb();
 bool Quantifier_Of_Pronoun();
 bool Opinion_Of_Owner();
+bool Postposition_Of_Pronoun();
 bool Negated_Perfect_Question();
 bool Female_Pronoun_Forms();
 bool Necessity_With_Genitive_Subject();

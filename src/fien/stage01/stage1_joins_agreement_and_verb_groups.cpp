@@ -218,6 +218,14 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     }
     if (TargetIndex > 2 && PendingWord == U"to"sv && WordClass < 3 && Starts_With(T(-2), U"to be "))
         Set_Code_At(TargetIndex - 2, U"88");
+    // "lisää" after a verb in the present and "and" is the verb too: "sanoo
+    // ja lisää" says and adds.
+    if (S(0) == U"lisää"sv && TargetIndex > 4 && T(-2) == U"and"sv && !Has_Blank(T(-4)) &&
+        Ends_With(T(-4), U"s") && !Ends_With(T(-4), U"ss") && Is_Word(S(-1), U" "sv)) {
+        T(0) = U"adds";
+        WordClass = 3;
+        return Complete(U"03");
+    }
     // "lisää" before punctuation: "more".
     if (T(0) == U"increase"sv && TargetIndex > 2 && !Is_Word(S(1), U" "sv) && S(0) == U"lisää"sv &&
         Lower_Proof(T(-2))) {

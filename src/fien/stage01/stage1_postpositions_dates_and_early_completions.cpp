@@ -65,9 +65,15 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     if (Positive_Value(T(0))) WordClass = 5;
     if (!PendingWord.empty() && WordClass < 3 && Gen(0) > 0) Gen(0) = 0;
     // A headword of blanks only is no postposition (the list holds double blanks).
-    if (Headword.find_first_not_of(U' ') != Text::npos && In_List_Again(Headword, Postpositions)) WordClass = 81;
+    if (Headword.find_first_not_of(U' ') != Text::npos && In_List_Again(Headword, Postpositions))
+        WordClass = 81;
     if (Ends_With(T(0), U" all") && Ends_With(SourceWord, U"koko")) Replace_Final(T(0), U" all", U" size");
-    if (Lower_Proof(SourceWord)) Lower_In_Place(T(0));
+    // A lower-case source word gives a lower-case target; a name that opens
+    // in lower case (iPhone, eBay) keeps its capitals.
+    if (Lower_Proof(SourceWord)) {
+        Lower_In_Place(T(0));
+        Keep_Source_Spelling_Of_Name();
+    }
     if (Lower_Is(S(0), U"he"sv)) T(0) = U"they";
     if (Is_Word(T(0), U"month"sv) && Starts_With(SourceWord, U"K")) T(0) = U"moon";
     if (Is_Word(T(0), U"carried out"sv) && WordClass == 4) {

@@ -142,7 +142,11 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     }
     if (Codes_Is(U"8895") && WordClass == 3 && Tense > 1 && Tag_Is(1, U"pr")) Set_Code_At(1, U"01");
     if (CodesEnd(U"05") && WordClass < 3) Join_Different();
-    if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0) {
+    // A verb after a function word is an infinitive; after "and" or "or" it
+    // is the next verb of the clause ("tuli ja lähti": came and left), and a
+    // second infinitive there takes no "to" in English either.
+    if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
+        !InList(T(-2), U" and or ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -119,7 +119,19 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && Has_Infinitive_Ending(SourceWord)) {
+    // A present after "and" that follows a verb in the third person singular
+    // takes that person too: "voittaa ja saavuttaa" wins and achieves.
+    if (CodesEnd(U"0388") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Headword == SourceWord &&
+        InList(T(-2), U" and or ") && !Has_Blank(T(-4)) && Ends_With(T(-4), U"s") &&
+        !Ends_With(T(-4), U"ss")) {
+        Plural = 1;
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    // Not after "and" or "or", where the verb goes on the clause (voittaa ja
+    // saavuttaa: wins and achieves).
+    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && Has_Infinitive_Ending(SourceWord) &&
+        !InList(T(-2), U" and or ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

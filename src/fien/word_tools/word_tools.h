@@ -17,6 +17,11 @@ Text Vowel_Article(const Text& w);
 // Takes a leading article off the target word in slot `index`.
 void Strip_Article(long& index);
 
+// A target word that spells the source word or its stem with other capitals
+// takes the source's letters where the source has a capital inside it
+// ("McCourt", "iPhone"; the analysis had given "mccourt").
+void Keep_Source_Spelling_Of_Name();
+
 // Joins "ja"/"tai" before a capitalised word, places a held-back phrase or
 // verb after the word, and merges a title with the name after it.
 void Join_Title_And_Name();

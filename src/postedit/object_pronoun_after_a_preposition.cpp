@@ -1,0 +1,102 @@
+// A pronoun after a preposition is in the object form: a Finnish elative,
+// ablative or adessive of a personal pronoun ("heistä", "häneltä") comes as
+// "of them", "from him". The agreement rows of the table read such an object
+// pronoun before a verb as the subject ("them was": they were) and so wrote
+// "Of they do not know": before the table the pronoun is tied to its
+// preposition, and after it a subject pronoun that a preposition governs
+// takes the object form. "to" is left out: its pronoun before a passive is
+// the English subject ("Heille kerrottiin": they were told).
+#include <algorithm>
+#include <vector>
+
+#include "postedit/post_editing.h"
+
+namespace quorva {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+// Prepositions that are never conjunctions: "after they left", "for they
+// knew" and "as they said" keep their subject.
+constexpr TextView kPrepositions[] = {
+    U"of",     U"from",    U"about",   U"with",   U"at",      U"in",      U"on",      U"by",
+    U"into",   U"onto",    U"without", U"among",  U"amongst", U"between", U"against", U"around",
+    U"behind", U"near",    U"over",    U"under",  U"through", U"towards", U"toward",  U"across",
+    U"beside", U"besides", U"upon",    U"within", U"via",     U"despite",
+};
+
+struct Pronoun_Forms {
+    TextView subject;
+    TextView object;
+};
+
+constexpr Pronoun_Forms kPronouns[] = {
+    {U"they", U"them"}, {U"he", U"him"}, {U"she", U"her"}, {U"we", U"us"}, {U"I", U"me"},
+};
+
+// Put for the second letter of a pronoun tied to its preposition, so that
+// no row finds the pronoun; no text holds it.
+constexpr Char kTie = U'\uE000';
+
+bool Is_Preposition(TextView word) {
+    for (TextView preposition : kPrepositions) {
+        if (word.size() != preposition.size()) continue;
+        bool same = true;
+        for (size_t i = 0; i < word.size() && same; ++i)
+            same = LCase_Char(word[i]) == preposition[i];
+        if (same) return true;
+    }
+    return false;
+}
+
+// Calls `on_pair(start, length)` for every word that directly follows a
+// preposition, with the word's start and length.
+template <typename OnPair>
+void For_Each_Governed_Word(const Text& s, OnPair on_pair) {
+    size_t start = 0;
+    while (start < s.size()) {
+        const size_t end = std::min(s.find(U' ', start), s.size());
+        if (end >= s.size()) return;
+        const size_t next = end + 1;
+        const size_t next_end = std::min(s.find_first_of(U" ,.;:!?", next), s.size());
+        if (Is_Preposition(TextView(s).substr(start, end - start)) && next_end > next)
+            on_pair(next, next_end - next);
+        start = next;
+    }
+}
+
+}  // namespace
+
+void Tie_Object_Pronouns(Text& s) {
+    std::vector<size_t> ties;
+    For_Each_Governed_Word(s, [&s, &ties](size_t at, size_t length) {
+        const TextView word = TextView(s).substr(at, length);
+        // "her" is also the owner before a noun ("of her peers"), whose rows
+        // must still read it.
+        for (const auto& pronoun : kPronouns)
+            if (word == pronoun.object && word != U"her"sv) ties.push_back(at + 1);
+    });
+    for (auto at = ties.rbegin(); at != ties.rend(); ++at)
+        s.insert(*at, 1, kTie);
+}
+
+void Object_Pronoun_After_A_Preposition(Text& s) {
+    std::erase(s, kTie);
+    Text out;
+    size_t copied = 0;
+    For_Each_Governed_Word(s, [&](size_t at, size_t length) {
+        const TextView word = TextView(s).substr(at, length);
+        for (const auto& pronoun : kPronouns) {
+            if (word != pronoun.subject) continue;
+            out.append(s, copied, at - copied);
+            out.append(pronoun.object);
+            copied = at + length;
+        }
+    });
+    if (copied == 0) return;
+    out.append(s, copied, Text::npos);
+    s = out;
+}
+
+}  // namespace quorva
