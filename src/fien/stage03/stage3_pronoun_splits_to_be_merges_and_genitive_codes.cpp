@@ -50,7 +50,10 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     }
     if (T(0) == U"to the fight against"sv) WordClass = 81;
     if (T(0) == U"in connection with"sv) WordClass = 81;
-    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && IngForm == 0 && PendingWord.empty()) {
+    // A verb after a verb is its infinitive with "to"; a finite form that the
+    // dictionary lists whole (lähti, jäi: left, stayed) is none.
+    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && IngForm == 0 && PendingWord.empty() &&
+        !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -142,7 +145,8 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     }
     if (Codes_Is(U"8895") && WordClass == 3 && Tense > 1 && Tag_Is(1, U"pr")) Set_Code_At(1, U"01");
     if (CodesEnd(U"05") && WordClass < 3) Join_Different();
-    if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0) {
+    if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
+        !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
