@@ -147,13 +147,15 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 &&
         Ending_In(S(0), 2, U" aa ää ") && Gen(-2) > 0)
         Plural = 0;
-    if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 &&
+        !Listed_Finite_Form()) {
         PendingWord = PrevPlural > 0 ? U"are" : U"is";
         Make_Progressive(handled);
         T(0) = PendingWord + U" " + T(0);
         return O::Completes;
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0) {
+    if (CodesEnd(U"88") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 &&
+        !Listed_Finite_Form()) {
         values.RuleText = PrevPlural > 0 ? U"are " : U"is ";
         Make_Progressive(handled);
         // The adverb the routine took from the source stands after the
