@@ -55,6 +55,10 @@ TEST_F(Stage1SentenceTest, GenitiveBeforeAPlaceCase) {
         {U"Se tuli Suomen markkinoille.", U"came to the Finnish markets", U"Finnish to"},
         {U"Hän jätti auton kadulle.", U"left the car", U"of the car"},
         {U"Hän jätti auton kadulla.", U"left the car on ", U"on the car"},
+        // A thing put down lies on the place; a person is given it.
+        {U"Hän jätti kirjan pöydälle.", U"left the book on the table", U"to the table"},
+        {U"Hän heitti pallon katolle.", U" on the roof", U"to the roof"},
+        {U"Hän jätti kirjan opettajalle.", U"to the teacher", U"on the teacher"},
         {U"Hän näki miehen pöydällä.", U"saw the man on ", U"on the man"},
         {U"Hän vei laukun junaan.", U"the bag to the train", U"to the bag"},
         {U"Viittasin uimarin suoritukseen.", U"swimmer", U"the swimmer to"},

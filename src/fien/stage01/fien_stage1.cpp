@@ -21,6 +21,7 @@ constexpr bool (*kStage1Blocks[])() = {
     Place_Demonstrative_Adverb,
     Quantifier_Of_Pronoun,
     Opinion_Of_Owner,
+    Surface_Of_Placing,
     Negated_Perfect_Question,
     Female_Pronoun_Forms,
     Necessity_With_Genitive_Subject,
