@@ -39,6 +39,9 @@ TEST(DictionarySentences, PhrasesDoNotSwallowTheLiteralReading) {
         {"Hän oli poissa kaksi viikkoa.", false, "two weeks", "fortnight"},
         {"Hän joi kaksi olutta.", false, "two beers", "please"},
         {"Hän soitti kaksi kertaa.", false, "twice", "two time"},
+        // "kyseessä on" says what the thing spoken of is.
+        {"Kyseessä oli virhe.", false, "It was", "question"},
+        {"Hän sanoi, että kyseessä on virhe.", false, "that it is", "question"},
     };
     for (const Case& c : cases)
         Check(c);
