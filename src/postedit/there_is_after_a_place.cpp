@@ -8,6 +8,7 @@
 
 #include "postedit/post_editing.h"
 #include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -58,12 +59,90 @@ void One_Preposition_For_A_Phrase(Text& s) {
     }
 }
 
+// "ovat" or "olivat": the verb agrees with a plural subject.
+bool Is_Plural_Verb(const Text& word) {
+    const Text lower = LCase(word);
+    return lower == U"ovat"sv || lower == U"olivat"sv;
+}
+
 // A Finnish word in the inessive or adessive, the cases of a place.
 bool Is_Place_Case(const Text& word) {
     const Text lower = LCase(word);
     for (TextView ending : {U"ssa"sv, U"ssä"sv, U"lla"sv, U"llä"sv})
         if (lower.size() > 4 && Ends_With(lower, ending)) return true;
     return false;
+}
+
+// Words that open an English phrase that is no bare thing: articles,
+// determiners, pronouns, adverbs and verb words.
+constexpr TextView kNotABareThing =
+    U" the a an this that these those it he she they we i you his her its their my our your not no also "
+    U"still always now then very too so being been to be is are was were has have had here there today "
+    U"yesterday tomorrow only even already again with of in on at from for by about into ";
+
+// What follows the verb of a place-first sentence when it has no article
+// or number: a single word that ends the sentence says how the place is
+// ("Suomessa on kylmä.": It is cold in Finland); a bare noun phrase is what
+// is there, counted by its head noun ("Kulhoissa on ruskeaa riisiä.": In the
+// bowls there is brown rice, "Kadulla oli hylsyjä.": On the street there
+// were cases).
+void Bare_Thing_At_A_Place(Text& s, size_t verb_at, TextView found, long verb, TextView place) {
+    // An adessive before the verb names an owner as often as a place ("Uudella
+    // sijainnilla on etuja": the new location has advantages); only one that
+    // the English already reads as a surface ("On the street") is a place.
+    if (Ends_With(LCase(SourceWords[verb - 2]), U"lla") || Ends_With(LCase(SourceWords[verb - 2]), U"llä"))
+        if (!Starts_With(place, U"On ")) return;
+    const Text next = LCase(SourceWords[verb + 2]);
+    const bool finnish_plural = Is_Plural_Verb(SourceWords[verb]);
+    const size_t after = verb_at + found.size();
+    // The English phrase after the verb, up to a comma or the end.
+    size_t end = after;
+    while (end < s.size() && s[end] != U',' && s[end] != U'.' && s[end] != U'!' && s[end] != U'?' &&
+           s[end] != U';' && s[end] != U':')
+        ++end;
+    const Text phrase = Trim(s.substr(after, end - after));
+    // A name ("In Turku is Aura") or a sign is no bare thing.
+    if (phrase.empty() || !Is_Letter(phrase[0]) || LCase_Char(phrase[0]) != phrase[0]) return;
+    const bool single = phrase.find(U' ') == Text::npos;
+    const Text first = single ? phrase : phrase.substr(0, phrase.find(U' '));
+    if (InList(first, kNotABareThing) || Ends_With(first, U"ing") || Ends_With(first, U"ly") ||
+        Ends_With(first, U"ed"))
+        return;
+    // The Finnish word after the verb is the last word: punctuation or
+    // nothing follows it.
+    const Text& following = SourceWords[verb + 3];
+    const bool last_of_sentence =
+        verb + 3 > SourceCount || (!following.empty() && !Is_Letter(following[0]) && following != U" "sv);
+    const bool past = found == U" was "sv || found == U" were "sv || found == U" had "sv;
+    // A plural ("hylsyjä", "hiiriä") counts things, never says how the place is.
+    const bool plural_shape = Ends_With(next, U"t") || Ends_With(next, U"ia") || Ends_With(next, U"iä") ||
+                              Ends_With(next, U"ja") || Ends_With(next, U"jä") || Ends_With(phrase, U"s");
+    if (single && last_of_sentence && end < s.size() && !finnish_plural && !plural_shape &&
+        (found == U" is "sv || found == U" was "sv)) {
+        // "In Finland is cold." becomes "It is cold in Finland."
+        Text place_text(place);
+        if (!place_text.empty()) place_text[0] = LCase_Char(place_text[0]);
+        s = Text(past ? U"It was " : U"It is ") + phrase + U" " + place_text + s.substr(end);
+        return;
+    }
+    // A bare noun phrase: the Finnish word after the verb is a partitive or
+    // a plural, the thing whose amount the sentence gives.
+    if (!(Ends_With(next, U"a") || Ends_With(next, U"ä") || Ends_With(next, U"t"))) return;
+    // The head is the last word before a preposition that opens what
+    // follows it ("cases with the sidewalk": cases).
+    Text head;
+    for (size_t at = 0; at < phrase.size();) {
+        size_t blank = phrase.find(U' ', at);
+        if (blank == Text::npos) blank = phrase.size();
+        const Text word = phrase.substr(at, blank - at);
+        if (!head.empty() && InList(word, U" with of in on at from to for by about ")) break;
+        head = word;
+        at = blank + 1;
+    }
+    const bool plural = finnish_plural || (Ends_With(head, U"s") && !Ends_With(head, U"ss"));
+    const TextView there = past ? (plural ? U" there were "sv : U" there was "sv)
+                                : (plural ? U" there are "sv : U" there is "sv);
+    s.replace(verb_at, found.size(), there);
 }
 
 }  // namespace
@@ -74,7 +153,7 @@ void There_Is_After_A_Place(Text& s) {
     long verb = 0;
     for (long k = 1; k <= 5 && k <= SourceCount; k += 2) {
         const Text word = LCase(SourceWords[k]);
-        if (word == U"on"sv || word == U"oli"sv) {
+        if (word == U"on"sv || word == U"oli"sv || word == U"ovat"sv || word == U"olivat"sv) {
             verb = k;
             break;
         }
@@ -84,8 +163,8 @@ void There_Is_After_A_Place(Text& s) {
     // The next word is what is there: a noun, a number or a quantifier, not
     // an adjective or a participle that says how the place is.
     const Text next = LCase(SourceWords[verb + 2]);
-    if (next.empty() || !(Is_Letter(next[0]) || Is_Digit(next[0])) || Ends_With(next, U"nut") ||
-        Ends_With(next, U"nyt"))
+    if (next.empty() || !(Is_Letter(next[0]) || Is_Digit(next[0])) || Ends_With(next, U"ut") ||
+        Ends_With(next, U"yt"))
         return;
 
     // The English: a place phrase of at most five words, then the verb.
@@ -121,17 +200,19 @@ void There_Is_After_A_Place(Text& s) {
     // more after a plural.
     const size_t after = best + row->found.size();
     const TextView first = Letters_At(s, after);
-    // Only a thing that the English marks as counted or measured is sure:
-    // "cold" after "is" says how the place is ("Suomessa on kylmä").
+    // A thing that the English marks as counted or measured is sure; what
+    // has no such mark is read from its own shape below.
     static constexpr TextView kOne = U" a an one ";
     static constexpr TextView kMore =
         U" many several some few lots two three four five six seven eight nine ten hundreds thousands ";
     const Text framed = U" " + Text(first) + U" ";
     const bool one = kOne.find(framed) != TextView::npos;
     const bool more = kMore.find(framed) != TextView::npos || (after < s.size() && Is_Digit(s[after]));
-    if (!one && !more) return;
-    const bool plural = more;
-    s.replace(best, row->found.size(), plural ? row->plural : row->singular);
+    if (one || more) {
+        s.replace(best, row->found.size(), more ? row->plural : row->singular);
+        return;
+    }
+    Bare_Thing_At_A_Place(s, best, row->found, verb, place);
 }
 
 }  // namespace quorva

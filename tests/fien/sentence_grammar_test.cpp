@@ -151,6 +151,12 @@ TEST_F(SentenceGrammarTest, PlaceFirstSaysThereIs) {
         {U"Pöydällä on omena.", " on the table there is an apple "},
         {U"Huoneessa on kolme tuolia.", " in the room there are three chairs "},
         {U"Talossa oli kaksi ovea.", " there were two doors "},
+        // With no article or number: a word alone says how the place is, a
+        // bare noun phrase what is there, counted by its head noun.
+        {U"Suomessa on kylmä.", " it is cold in finland "},
+        {U"Huoneessa oli lämmin.", " it was warm in the room "},
+        {U"Kulhoissa on ruskeaa riisiä.", " in the bowls there is brown rice "},
+        {U"Kadulla oli hylsyjä.", " on the street there were "},
     };
     Expect_Phrases(std::begin(cases), std::end(cases));
 }

@@ -39,6 +39,9 @@ TEST(DictionarySentences, PhrasesDoNotSwallowTheLiteralReading) {
         {"Hän oli poissa kaksi viikkoa.", false, "two weeks", "fortnight"},
         {"Hän joi kaksi olutta.", false, "two beers", "please"},
         {"Hän soitti kaksi kertaa.", false, "twice", "two time"},
+        // "kyseessä on" says what the thing spoken of is.
+        {"Kyseessä oli virhe.", false, "It was", "question"},
+        {"Hän sanoi, että kyseessä on virhe.", false, "that it is", "question"},
     };
     for (const Case& c : cases)
         Check(c);
@@ -106,6 +109,10 @@ TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
         {"Ketkä jäivät?", false, "Who stayed?", "to stayed"},
         {"Nyt tuli.", false, "Now came.", "to came"},
         {"Me lähdimme.", false, "We left.", "to left"},
+        {"Kaikki lähti.", false, "All left.", "to left"},
+        {"Jokainen jäi.", false, "stayed.", "to stayed"},
+        {"Tämä kuoli onnettomuudessa.", false, "This died", "dieding"},
+        {"Tämä on ollut vaikeaa.", false, "This has been", "to has"},
         // A plural past in -oivat is the verb's even where the letters also
         // make a noun (kertaa: times); "olivat" is "were" wherever it
         // stands; -itte and -imme of a verb in -teä are the past, -ette
@@ -198,6 +205,12 @@ TEST(DictionarySentences, GenitiveOwnerTakesThePlaceOfOnes) {
         {"Matin mielestä se on hyvä.", false, "In Matti's opinion", "one"},
         {"Monien ihmisten mielestä se on hyvä.", false, "In many people's opinion", "one"},
         {"Kahden miehen mielestä se on hyvä.", false, "In two men's opinion", "one"},
+        // A genitive before the owner owns it in turn; with no owner word a
+        // third-person suffix stands for the subject.
+        {"Suomen hallituksen mielestä vero on korkea.", false, "In the Finnish government's opinion", "one"},
+        {"Mielestään se oli hyvä.", false, "In his opinion it was good.", "one"},
+        {"Mielestään he olivat oikeassa.", false, "In their opinion they", "one"},
+        {"Pekka sanoi, että mielestään se oli hyvä.", false, "that in his opinion it", "one"},
     };
     for (const Case& c : cases)
         Check(c);

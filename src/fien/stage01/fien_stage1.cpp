@@ -22,6 +22,7 @@ constexpr bool (*kStage1Blocks[])() = {
     Quantifier_Of_Pronoun,
     Opinion_Of_Owner,
     Postposition_Of_Pronoun,
+    Surface_Of_Placing,
     Negated_Perfect_Question,
     Female_Pronoun_Forms,
     Necessity_With_Genitive_Subject,

@@ -8,6 +8,7 @@
 #include "fien/stage01/stage1_extra_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 
 namespace quorva {
@@ -18,18 +19,6 @@ namespace {
 
 // The prepositions of the place and direction cases.
 constexpr TextView kPlacePrepositions = U" in on to from into at ";
-
-// English forms of verbs that take no object: a genitive right after one of
-// them cannot be the verb's total object, so it belongs to the noun after it.
-constexpr TextView kNoObjectVerbForms =
-    U" is are was were be been being am sit sits sat sitting live lives lived living come comes came "
-    U"coming go goes went gone going stay stays stayed staying stand stands stood standing lie lies "
-    U"lay lying arrive arrives arrived arriving die dies died dying travel travels travelled traveled "
-    U"travelling traveling walk walks walked walking sleep sleeps slept sleeping wait waits waited "
-    U"waiting remain remains remained remaining work works worked working happen happens happened "
-    U"happening appear appears appeared appearing belong belongs belonged belonging born rise rises rose "
-    U"risen rising fight fights fought fighting complain complains complained complaining participate "
-    U"participates participated participating ";
 
 // The genitive two slots back is a noun of its own, with no preposition of
 // its own and nothing but a blank before the current word.
@@ -57,9 +46,7 @@ bool Genitive_Is_Name(TextView english) {
 bool Genitive_Is_No_Object(bool name) {
     if (T(-3) != U" "sv) return false;
     if (Code(-4) != U"03"sv && !(name && (Code(-4) == U"88"sv || Code(-4) == U"95"sv))) return false;
-    const Text verb = LCase(T(-4));
-    const long blank = InStrRev(verb, U" ");
-    return InList(blank > 0 ? Mid(verb, blank + 1) : verb, kNoObjectVerbForms);
+    return Takes_No_Object(T(-4));
 }
 
 // An adessive before a form of "olla" names an owner ("X:n Y:llä on": X's Y

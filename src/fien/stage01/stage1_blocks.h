@@ -8,6 +8,9 @@ bool Place_Demonstrative_Adverb();
 bool Quantifier_Of_Pronoun();
 bool Opinion_Of_Owner();
 bool Postposition_Of_Pronoun();
+// Sets "on" for an allative after the object of a verb that puts it down;
+// completes nothing.
+bool Surface_Of_Placing();
 bool Negated_Perfect_Question();
 bool Female_Pronoun_Forms();
 bool Necessity_With_Genitive_Subject();

@@ -143,7 +143,8 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
 
     // A verb in its base form after a genitive noun: "to" + verb.
-    if (Last_Code_Is(U"01") && WordClass == 3 && Headword == SourceWord && Tagged(-2, U"g1")) {
+    if (Last_Code_Is(U"01") && WordClass == 3 && Headword == SourceWord && !Listed_Finite_Form() &&
+        Tagged(-2, U"g1")) {
         T(0) = U"to " + T(0);
         Append_Code(U"03");
         handled = 1;

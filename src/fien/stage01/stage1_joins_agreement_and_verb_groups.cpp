@@ -190,8 +190,11 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     }
     if (Last_Code_Is(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" "))
         Set_Code_At(TargetIndex - 2, U"88");
+    // An illative after a genitive owner: "to the city center". After a verb
+    // that moves something the genitive is what is moved ("vei laukun
+    // junaan": took the bag to the train).
     if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(SourceWord, U"n") &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+        Tag_Is(TargetIndex - 2, U"g1") && !Genitive_Is_Moved_Object()) {
         Restore_Word_Case();
         Merge_Back(2, U"to the " + T(-2) + U" " + T(0));
         return true;

@@ -160,7 +160,8 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (Last_Code_Is(U"88") && WordClass == 3 && SourceWord == Headword && T(-2) == U"is not able"sv) {
+    if (Last_Code_Is(U"88") && WordClass == 3 && SourceWord == Headword && !Listed_Finite_Form() &&
+        T(-2) == U"is not able"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

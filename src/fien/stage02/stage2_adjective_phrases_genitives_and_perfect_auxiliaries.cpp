@@ -172,7 +172,8 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !Ending_In(SourceWord, 3, kLlaEndings) &&
         Tag_Is(TargetIndex - 2, U"pr") && PrevPendingWord != PendingWord)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && T(-2) == U"not worth"sv) {
+    if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && !Listed_Finite_Form() &&
+        T(-2) == U"not worth"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

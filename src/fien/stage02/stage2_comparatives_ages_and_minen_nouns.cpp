@@ -39,7 +39,8 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     if (CodesEnd(U"01") && WordClass == 5 && Ends_With(Headword, U"mpi") && S(1) != U" "sv)
         return Comparative_Before_Previous();
     // A base-form verb after an adjective, not after a plain blank: "is ...ing".
-    if (CodesEnd(U"05") && WordClass == 3 && Headword == SourceWord && T(-1) != U" "sv) {
+    if (CodesEnd(U"05") && WordClass == 3 && Headword == SourceWord && !Listed_Finite_Form() &&
+        T(-1) != U" "sv) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);
@@ -84,7 +85,8 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         return true;
     }
     // A base-form verb after a word with a waiting preposition: an infinitive.
-    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && Tag_Is(TargetIndex - 2, U"pr")) {
+    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && !Listed_Finite_Form() &&
+        Tag_Is(TargetIndex - 2, U"pr")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

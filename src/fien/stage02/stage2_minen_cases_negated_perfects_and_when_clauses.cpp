@@ -49,7 +49,8 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && !Listed_Finite_Form() &&
+        Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -165,7 +165,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
     // waiting preposition.
     if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword) {
         if (Ends_With(T(-2), U" not")) return Complete(U"03");
-        if (Ends_With(T(-2), U" able")) {
+        if (Ends_With(T(-2), U" able") && !Listed_Finite_Form()) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }

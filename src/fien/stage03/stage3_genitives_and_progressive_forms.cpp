@@ -65,7 +65,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass == 3 && SourceWord == Headword) {
+    if (CodesEnd(U"03") && WordClass == 3 && SourceWord == Headword && !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -170,7 +170,8 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         }
     }
     // A verb in its dictionary form after a separator other than a blank.
-    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && S(-1) != U" "sv) {
+    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && !Listed_Finite_Form() &&
+        S(-1) != U" "sv) {
         IngForm = 1;
         Make_Ing_Form();
         Append_Code(U"03");

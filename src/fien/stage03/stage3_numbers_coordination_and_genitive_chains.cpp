@@ -83,7 +83,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         In_Short_List_Lower(T(-2), kAnythingSomethingNothing))
         T(-2) = Replace(T(-2), U"thing", U"");
     if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
-        T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"pr")) {
+        !Listed_Finite_Form() && T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"pr")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -50,7 +50,10 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     }
     if (T(0) == U"to the fight against"sv) WordClass = 81;
     if (T(0) == U"in connection with"sv) WordClass = 81;
-    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && IngForm == 0 && PendingWord.empty()) {
+    // A verb after a verb is its infinitive with "to"; a finite form that the
+    // dictionary lists whole (lähti, jäi: left, stayed) is none.
+    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && IngForm == 0 && PendingWord.empty() &&
+        !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -146,7 +149,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     // is the next verb of the clause ("tuli ja lähti": came and left), and a
     // second infinitive there takes no "to" in English either.
     if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
-        !InList(T(-2), U" and or ")) {
+        !InList(T(-2), U" and or ") && !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -46,7 +46,8 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         if (T(-2) == U"are still not"sv) T(-2) = U"have still not been";
     }
     // A held-back verb goes in front of a base-form verb with " to ".
-    if (TargetIndex > 2 && !DeferredVerb.empty() && WordClass == 3 && SourceWord == Headword) {
+    if (TargetIndex > 2 && !DeferredVerb.empty() && WordClass == 3 && SourceWord == Headword &&
+        !Listed_Finite_Form()) {
         T(0) = DeferredVerb + U" to " + T(0);
         DeferredVerb.clear();
         PendingPhrase.clear();

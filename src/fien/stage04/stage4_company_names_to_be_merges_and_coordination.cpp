@@ -7,6 +7,7 @@
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -181,7 +182,8 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     }
     // A dictionary-form verb after a "g1" noun, with no negation so far, is
     // an infinitive.
-    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceToken && First_Code(U"78") == 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceToken && !Listed_Finite_Form() &&
+        First_Code(U"78") == 0) {
         if (Tagged(-2, U"g1")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");

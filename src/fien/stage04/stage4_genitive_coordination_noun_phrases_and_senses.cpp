@@ -9,6 +9,7 @@
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -73,7 +74,8 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         if (Lower_Is(T(-2), U"them"sv)) T(-2) = U"these";
     }
     if (TargetIndex > 2 && PendingWord.empty() && WordClass < 9) {
-        if (Starts_With(T(-2), U"to be ") && WordClass == 3 && SourceToken == Headword) {
+        if (Starts_With(T(-2), U"to be ") && WordClass == 3 && SourceToken == Headword &&
+            !Listed_Finite_Form()) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         } else if (Ends_With(T(-2), U" of") && WordClass == 3) {

@@ -10,6 +10,7 @@
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/stage06/case_preposition.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -66,8 +67,9 @@ void Auxiliary_To_Perfect(long auxiliary, TextView is, TextView are, TextView wa
 bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // From the third word on, a dictionary-form verb after a noun is an
     // infinitive.
-    if (CodesEnd(U"01") && Headword == SourceToken && SourceIndex > 4 && WordClass == 3 && Tense == 0 &&
-        PendingWord.empty() && PendingPhrase.empty() && DeferredVerb.empty() && !PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && Headword == SourceToken && !Listed_Finite_Form() && SourceIndex > 4 &&
+        WordClass == 3 && Tense == 0 && PendingWord.empty() && PendingPhrase.empty() &&
+        DeferredVerb.empty() && !PrevPendingWord.empty()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -166,7 +168,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             Tense = 1;
         }
     }
-    if (CodesEnd(U"0388") && WordClass == 3 && SourceToken == Headword) {
+    if (CodesEnd(U"0388") && WordClass == 3 && SourceToken == Headword && !Listed_Finite_Form()) {
         if (Holds(T(-2), U"of the")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");

@@ -11,6 +11,7 @@
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
@@ -63,7 +64,7 @@ bool Rules_Before_Positions() {
     }
     // A dictionary-form verb after a sentence-initial adverb in -sti is a
     // progressive. The test reads the whole trail: one word coded "05".
-    if (Codes_Is(U"05") && WordClass == 3 && Headword == SourceWord) {
+    if (Codes_Is(U"05") && WordClass == 3 && Headword == SourceWord && !Listed_Finite_Form()) {
         if (Ends_With(S(-2), U"sti")) {
             IngForm = 1;
             Make_Ing_Form();
@@ -107,7 +108,7 @@ bool Rules_Before_Positions() {
         }
     }
     // A second verb after "is ...ing and" takes the -ing form too.
-    if (CodesEnd(U"0388") && WordClass == 3 && Headword == SourceWord) {
+    if (CodesEnd(U"0388") && WordClass == 3 && Headword == SourceWord && !Listed_Finite_Form()) {
         if (Starts_With(T(-4), U"is ") && T(-2) == U"and"sv) {
             IngForm = 1;
             Make_Ing_Form();

@@ -6,6 +6,7 @@
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -93,8 +94,8 @@ bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
         Capital_Proof(T(-2)))
         Set_Code(-2, U"05");
     if (T(0) == U"impact on"sv && PendingWord == U"would"sv) T(0) = U"seem";
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && Tense == 0 && PendingWord.empty() &&
-        Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && !Listed_Finite_Form() && Tense == 0 &&
+        PendingWord.empty() && Tagged(-2, U"g1")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

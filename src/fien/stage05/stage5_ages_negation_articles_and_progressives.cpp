@@ -2,10 +2,11 @@
 // its quantity word), negation of verbs and auxiliaries, "a" or "an" after
 // "has", "the" before a noun after a verb, progressive forms, joins of
 // phrases that share a first word, and a few word senses.
-#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -119,8 +120,7 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
         Clear_Negation_Slot(v.NegationPos);
         return Complete(U"88");
     }
-    if (v.NegationPos > First_Code(U"95") && WordClass == 3 && PendingWord.empty())
-        return Negated_Verb(v);
+    if (v.NegationPos > First_Code(U"95") && WordClass == 3 && PendingWord.empty()) return Negated_Verb(v);
     if (TargetIndex > 2 && Holds(T(0), U"year-olds") && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
     return false;
 }
@@ -156,7 +156,7 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     if (v.NegationPos == 0 && TargetIndex > 2 && WordClass == 3 && SourceToken == Headword &&
-        Lower_Is(T(-2), U"this"sv)) {
+        !Listed_Finite_Form() && Lower_Is(T(-2), U"this"sv)) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);

@@ -2,10 +2,11 @@
 // "saa", quantity words before numbers, dates with their day, genitive
 // chains, -minen phrases with "for", titles and names, clock hours after
 // "kello", "is worth" for "kannattaa", and plain infinitives.
-#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -136,8 +137,8 @@ bool Genitive_Chains_And_Minen_Phrases() {
         S(-1) != U" "sv)
         Set_Code(-2, U"88");
     // A second verb joins a progressive before "and": "is singing and dancing".
-    if (CodesEnd(U"0388") && WordClass == 3 && SourceToken == Headword && T(-2) == U"and"sv &&
-        Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing")) {
+    if (CodesEnd(U"0388") && WordClass == 3 && SourceToken == Headword && !Listed_Finite_Form() &&
+        T(-2) == U"and"sv && Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing")) {
         IngForm = 1;
         Make_Ing_Form();
         Merge_Back(4, T(-4) + U" and " + T(0));

@@ -4,15 +4,15 @@
 // -ing form, "to" before an infinitive, "has"/"had" after an adessive name,
 // capitals of month and day names, and a few word senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -47,7 +47,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && S(0) == Headword && !PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && S(0) == Headword && !Listed_Finite_Form() &&
+        !PrevPendingWord.empty()) {
         v.InsertWord = PrevPlural > 0 ? U"are " : U"is ";
         IngForm = 1;
         Make_Ing_Form();
@@ -55,7 +56,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return Complete(U"03");
     }
     // "-uus"/"-yys" nouns take an infinitive: "the possibility to go".
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Plural == 0 &&
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() && Plural == 0 &&
         Ending_In(S(-2), 3, U" uus yys ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
@@ -194,8 +195,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
             }
         }
     }
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
-        (Ends_With(T(-2), U"way") || Ends_With(T(-2), U"ways"))) {
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() && Tense == 0 &&
+        PendingWord.empty() && (Ends_With(T(-2), U"way") || Ends_With(T(-2), U"ways"))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

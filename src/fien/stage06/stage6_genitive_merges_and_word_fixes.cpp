@@ -4,13 +4,13 @@
 // slots tidied for the later stages, "to"/"to be" forms, "when i/you/...",
 // and a few word senses and flags.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage06/stage6_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -68,7 +68,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         return true;
     }
     if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && Tense == 0 &&
-        Headword == SourceToken) {
+        Headword == SourceToken && !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

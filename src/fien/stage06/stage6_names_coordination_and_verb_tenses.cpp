@@ -4,14 +4,14 @@
 // or "or", perfect and past forms by tense, "to" before a base verb, "for"
 // from "varten", and a few word senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -71,7 +71,8 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Make_Ing_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty()) {
+    if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && !Listed_Finite_Form() && Tense == 0 &&
+        PendingWord.empty()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

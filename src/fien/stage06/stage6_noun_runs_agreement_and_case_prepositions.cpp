@@ -5,16 +5,16 @@
 // possession "has"/"had", and the waiting preposition placed with its
 // article.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage06/case_preposition.h"
+#include "fien/stage06/leading_word_test.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/stage06/leading_word_test.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -116,7 +116,8 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         Drop_Code_Chars(2);
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and")) Set_Tag(-2, U"g1");
-    if (CodesEnd(U"03") && WordClass == 3 && Headword == SourceToken && Ends_With(T(-2), U"ing")) {
+    if (CodesEnd(U"03") && WordClass == 3 && Headword == SourceToken && !Listed_Finite_Form() &&
+        Ends_With(T(-2), U"ing")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -212,8 +213,8 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && !Has_Blank(T(0)) &&
-        OriginalWordClass != 4 && In_Short_List_Lower(S(-2), kDegreeWords)) {
+    if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && !Has_Blank(T(0)) && OriginalWordClass != 4 &&
+        In_Short_List_Lower(S(-2), kDegreeWords)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);

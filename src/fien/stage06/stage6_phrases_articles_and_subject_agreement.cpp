@@ -4,15 +4,15 @@
 // plural verbs), words merged into the phrase before them, the first word's
 // class, and a few word senses (among them "vuoden" before a year).
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -181,8 +181,8 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         if (Ends_With(T(-2), U" was")) T(-2) = Replace_Word(T(-2), U" was", U" had");
         if (Ends_With(T(-2), U" were")) T(-2) = Replace_Word(T(-2), U" were", U" had");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && PrevPlural > 0 &&
-        PendingWord.empty() && Tense == 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && !Listed_Finite_Form() &&
+        PrevPlural > 0 && PendingWord.empty() && Tense == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

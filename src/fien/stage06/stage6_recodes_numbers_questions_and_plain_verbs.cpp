@@ -148,7 +148,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         if (SourceToken == Headword && WordClass == 3 && Lower_Is(T(-2), U"from others"sv))
             T(-2) = U"remember";
         if (CodesEnd(U"95") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-            SourceToken == Headword && In_Short_List(T(-2), U" was were ")) {
+            SourceToken == Headword && !Listed_Finite_Form() && In_Short_List(T(-2), U" was were ")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }

@@ -4,14 +4,14 @@
 // number, "it" after a verb, "degrees", progressive senses and "is"/"are"
 // with an -ing form.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -100,8 +100,8 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
     }
     if (CodesEnd(U"01") && WordClass < 3 && Holds(T(-2), U" of the ")) Set_Code(-2, U"88");
     // A base-form verb after its own noun form: "is"/"are" and the -ing form.
-    if (CodesEnd(U"01") && WordClass == 3 && Headword == S(0) && S(1) == U" "sv && DeferredVerb.empty() &&
-        First_Code(U"78") == 0 && S(-2) == PrevHeadword) {
+    if (CodesEnd(U"01") && WordClass == 3 && Headword == S(0) && !Listed_Finite_Form() && S(1) == U" "sv &&
+        DeferredVerb.empty() && First_Code(U"78") == 0 && S(-2) == PrevHeadword) {
         v.Aux = PrevPlural > 0 ? U"are " : U"is ";
         IngForm = 1;
         Make_Ing_Form();

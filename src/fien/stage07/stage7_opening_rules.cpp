@@ -6,9 +6,9 @@
 // essive form itself, which ends the chain at this stage.
 #include "dictionary/lookup.h"
 #include "fien/stage07/stage7_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -36,8 +36,7 @@ void Strip_Stray_Articles() {
 // A "-neita"/"-neitä" passive participle after a noun: after a waiting word
 // it is a perfect, otherwise an adjective made of the participle.
 void Stage7_Neita_Participle() {
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 &&
-        Ending_In(SourceToken, 5, U" neita neitä ")) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && Ending_In(SourceToken, 5, U" neita neitä ")) {
         if (!PrevPendingWord.empty()) Tense = 2;
         if (Tense == 3) {
             Make_Past_Form();
@@ -106,8 +105,7 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         return true;
     }
     // "is not" before a base-form verb is "does not".
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Holds(T(-2), U" is not ")) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Holds(T(-2), U" is not ")) {
         Replace_All(T(-2), U" is not ", U" does not ");
         return Complete(U"03");
     }
@@ -141,7 +139,7 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
     }
     // A base-form verb after a word that waited for it: "to" and the verb.
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass == 3 && Headword == S(0) &&
-        !Ending_In(SourceToken, 2, U" ee ii oo uu ")) {
+        !Listed_Finite_Form() && !Ending_In(SourceToken, 2, U" ee ii oo uu ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

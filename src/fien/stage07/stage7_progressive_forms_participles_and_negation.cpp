@@ -5,9 +5,9 @@
 #include "dictionary/lookup.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/word_sense_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -35,7 +35,9 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
     if (CodesEnd(U"01") && WordClass == 8 && Ending_In(SourceToken, 5, U" massa mässä ") &&
         Ends_With(T(0), U"ing") && !Has_Blank(T(0)))
         v.IngMode = 1;
-    if (WordClass == 3 && PendingWord.empty() && Plural > 0) v.IngMode = 2;
+    // A finite form that the dictionary lists whole (kuoli: died, on ollut:
+    // has been) stays as it is.
+    if (WordClass == 3 && PendingWord.empty() && Plural > 0 && !Listed_Finite_Form()) v.IngMode = 2;
     // "is"/"are" and the -ing form; an earlier "not" joins them.
     if (v.IngMode > 0) {
         if (v.IngMode == 2) {
@@ -55,7 +57,8 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
 
     if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is"sv && Tense == 2 && PrevPlural > 0)
         PendingWord = U"are";
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && !Listed_Finite_Form() &&
+        Tagged(-2, U"g1")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

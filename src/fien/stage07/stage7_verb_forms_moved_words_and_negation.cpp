@@ -6,10 +6,10 @@
 #include "dictionary/lookup.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -101,8 +101,8 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         Drop_Code_Chars(2);
         return true;
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && Starts_With(T(-2), U"is ") &&
-        Ends_With(T(-2), U"ing")) {
+    if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && !Listed_Finite_Form() &&
+        Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -121,8 +121,8 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         PendingWord == PrevPendingWord && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     // "in the" after "in" keeps only the preposition.
-    if (WordClass < 3 && !PendingWord.empty() && Has_Blank(PendingWord) &&
-        Ends_With(SourceToken, U"n") && !PrevPendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && Has_Blank(PendingWord) && Ends_With(SourceToken, U"n") &&
+        !PrevPendingWord.empty()) {
         v.Pos = Len(PrevPendingWord);
         if (Left(PendingWord, v.Pos + 1) == PrevPendingWord + U" ") PendingWord = Left(PendingWord, v.Pos);
     }

@@ -4,10 +4,10 @@
 // senses.
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -26,7 +26,8 @@ bool Complete_Genitive_Noun() {
 }  // namespace
 
 bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
-    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Headword == SourceToken && Gen(-2) > 0) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Headword == SourceToken &&
+        !Listed_Finite_Form() && Gen(-2) > 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -127,7 +128,8 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         !PrevPendingWord.empty() && Tagged(-2, U"Nu"))
         Set_Tag(-2, U"pr");
     // "its" and a verb: "to ... it".
-    if (CodesEnd(U"98") && WordClass == 3 && Headword == SourceToken && T(-2) == U"its"sv) {
+    if (CodesEnd(U"98") && WordClass == 3 && Headword == SourceToken && !Listed_Finite_Form() &&
+        T(-2) == U"its"sv) {
         Merge_Back(2, U"to " + T(0) + U" it");
         Set_Code(0, U"88");
         return true;

@@ -3,13 +3,13 @@
 // punctuation, the perfect after "be" and "have", years after "year", names
 // of capitalised words and a few word senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -47,7 +47,8 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         return true;
     }
     // "which" before a verb: "which is" and the -ing form.
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Lower_Is(T(-2), U"which"sv)) {
+    if (S(0) == Headword && !Listed_Finite_Form() && WordClass == 3 && TargetIndex > 2 &&
+        Lower_Is(T(-2), U"which"sv)) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);

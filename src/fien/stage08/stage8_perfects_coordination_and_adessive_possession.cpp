@@ -4,13 +4,13 @@
 // "to be", the final infinitive, and adessive possession ("has",
 // "does not have").
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage08/stage8_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -114,7 +114,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         Set_Code(-2, U"88");
     if (CodesEnd(U"05") && WordClass == 81 && Number_Of(T(-2)) > 0) Set_Code(-2, U"01");
     // A dictionary-form verb that ends the sentence is an infinitive.
-    if (PendingWord.empty() && S(0) == Headword && WordClass == 3 && Tense == 0 &&
+    if (PendingWord.empty() && S(0) == Headword && !Listed_Finite_Form() && WordClass == 3 && Tense == 0 &&
         SourceIndex + 2 >= SourceCount) {
         T(0) = U"to " + T(0);
         return Complete(U"03");

@@ -4,14 +4,15 @@
 // form, codes for plural present and past verbs, "do"/"does" with a held-back
 // verb, and the infinitive marker after "possible", "intention" and phrases.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -58,8 +59,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         T(0) = WorkText + U" " + Replace(T(0), U"will be ", U"");
     }
     if (Tense == 3) Plural = 0;
-    if (Ending_In(SourceToken, 3, U" vat vät ") && WordClass == 3 && Tense == 0 &&
-        First_Code(U"78") == 0)
+    if (Ending_In(SourceToken, 3, U" vat vät ") && WordClass == 3 && Tense == 0 && First_Code(U"78") == 0)
         return Complete(U"03");
     if (WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
@@ -97,7 +97,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         }
     }
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && Plural == 0 && S(0) == Headword &&
-        PendingWord.empty() && Has_Blank(T(-2))) {
+        !Listed_Finite_Form() && PendingWord.empty() && Has_Blank(T(-2))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

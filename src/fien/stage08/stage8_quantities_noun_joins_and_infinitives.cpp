@@ -5,15 +5,15 @@
 // determiners and plurals after numerals joined, auxiliaries and the -ing
 // form. A word that none of its rules ends goes on to stage 9.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -104,8 +104,8 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
         Ending_In(SourceToken, 5, U" mista mistä ") && Tagged(-2, U"g1"))
         WordClass = 81;
-    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pr") && Tagged(-2, U"g1") &&
-        Left(T(-4), Len(PendingWord)) == PendingWord) {
+    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"g1") && Left(T(-4), Len(PendingWord)) == PendingWord) {
         Restore_Word_Case();
         return Complete(U"88");
     }
@@ -163,8 +163,8 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))
         return Complete(U"88");
     if (In_Short_List(T(0), U" am is are was were ")) return Stage8_Complete_Auxiliary();
-    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && PendingWord.empty() && Tense == 0 &&
-        Plural == 0) {
+    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && !Listed_Finite_Form() &&
+        PendingWord.empty() && Tense == 0 && Plural == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -155,7 +155,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
             T(-1) = U", ";
         }
     }
-    const bool infinitive = SourceToken == Headword || Infinitive_Opens_Phrase();
+    const bool infinitive = (SourceToken == Headword && !Listed_Finite_Form()) || Infinitive_Opens_Phrase();
     if (CodesEnd(U"88") && WordClass == 3 && !infinitive && First_Code(U"78") == 0 && DeferredVerb.empty() &&
         Tense == 0 && PendingWord.empty() && Plural == 0)
         return Complete(U"03");

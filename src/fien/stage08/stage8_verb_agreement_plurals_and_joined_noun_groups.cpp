@@ -4,12 +4,12 @@
 // possessive determiners, the simple past, joined adjectives and genitives,
 // and "be" made "is" or "are".
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage08/stage8_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -146,8 +146,9 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
     if (TargetIndex > 4 && Number_Of(T(0)) == 0 && Capital_Proof(S(0)) && Tagged(-4, U"pr") &&
         Tagged(-2, U"va"))
         Join_Title_And_Name();
-    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
-        Plural == 0 && T(-1) == U" "sv && In_Short_List(S(-2), U" mahdollisuus mahdollisuutta ")) {
+    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && !Listed_Finite_Form() && Tense == 0 &&
+        PendingWord.empty() && Plural == 0 && T(-1) == U" "sv &&
+        In_Short_List(S(-2), U" mahdollisuus mahdollisuutta ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -2,13 +2,13 @@
 // genitives with "'s", hyphenated pairs joined by "ja", "would like to",
 // articles before a bare word, -ly and frequency adverbs placed beside their
 // verb, "about 5" and prepositions written in lower case.
-#include "sentence/slots.h"
 #include "fien/stage09/stage9_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -48,7 +48,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Ends_With(T(-2), U" of"))
         T(-2) = Replace_Word(T(-2), U" of", U"");
     if (First_Code(U"78") == 0 && TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
-        T(-2) == U"would like"sv) {
+        !Listed_Finite_Form() && T(-2) == U"would like"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -107,8 +107,8 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && PrevPlural > 0 && Tense == 0 &&
         PendingWord.empty())
         return Complete(U"03");
-    if (CodesEnd(U"0388") && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
-        Plural == 0) {
+    if (CodesEnd(U"0388") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() && Tense == 0 &&
+        PendingWord.empty() && Plural == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

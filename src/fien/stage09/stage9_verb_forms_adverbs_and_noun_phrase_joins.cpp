@@ -4,16 +4,16 @@
 // joins, a number phrase put in front of its preposition phrase, waiting
 // words and a few word senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -66,11 +66,10 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         S(4).clear();
     }
     if (WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
-    if (WordClass == 3 && First_Code(U"78") == 0 && Ending_In(SourceToken, 3, U" vat vät ") &&
-        Tense == 0 && PendingWord.empty())
+    if (WordClass == 3 && First_Code(U"78") == 0 && Ending_In(SourceToken, 3, U" vat vät ") && Tense == 0 &&
+        PendingWord.empty())
         return Complete(U"03");
-    if (PendingWord == U"in"sv && Ending_In(S(0), 3, U" lla llä ") && S(2) == U"has been"sv &&
-        WordClass < 3)
+    if (PendingWord == U"in"sv && Ending_In(S(0), 3, U" lla llä ") && S(2) == U"has been"sv && WordClass < 3)
         PendingWord.clear();
     if (TargetIndex == 1 && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
@@ -108,14 +107,14 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (First_Code(U"78") == 0 && Plural == 0 && Tense == 0 && PendingWord.empty() && WordClass == 3 &&
-        S(0) == Headword) {
+        S(0) == Headword && !Listed_Finite_Form()) {
         if (CodesEnd(U"88")) return Infinitive_With_To();
         Plural = 1;
     }
     if (WordClass == 3 && Plural == 1 && Tense == 2) Plural = 0;
     // A verb after a noun: the progressive.
     if (PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Plural == 1 && PrevWordClass != 3 &&
-        PrevWordClass != 5) {
+        PrevWordClass != 5 && !Listed_Finite_Form()) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = Be_For_Previous() + U" " + T(0);

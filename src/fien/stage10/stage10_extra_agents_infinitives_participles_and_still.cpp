@@ -6,12 +6,12 @@
 #include "dictionary/lookup.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_extra_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -51,7 +51,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         return Complete_With(U"03");
     }
     if (WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() && S(0) == Headword &&
-        PrevWordClass == 3 && PrevPlural > 0) {
+        !Listed_Finite_Form() && PrevWordClass == 3 && PrevPlural > 0) {
         T(0) = U"to " + T(0);
         return Complete_With(U"03");
     }
@@ -86,8 +86,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     }
     if (TargetIndex > 2 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
     if (PossessivePronoun == U"her"sv && Holds(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" her ");
-    if (PossessivePronoun == U"their"sv && Holds(T(0), U" his "))
-        T(0) = Replace(T(0), U" his ", U" their ");
+    if (PossessivePronoun == U"their"sv && Holds(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" their ");
     if (Ends_With(T(0), U"point-of-view")) T(0) = Replace(T(0), U"point-of-view", U"population");
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"has been"sv) Tense = 2;
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"well"sv) {
@@ -127,8 +126,8 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     }
     // Finnish present participles in -va/-vä and -vaa/-vää.
     if (CodesEnd(U"01") && Gen(0) == 0 && WordClass == 5 &&
-        (Ending_In(S(0), 2, U" va vä ") || Ending_In(S(0), 3, U" vaa vää ")) &&
-        Ends_With(T(0), U"ing") && PendingWord.empty() && (Gen(-2) > 0 || !PrevPendingWord.empty())) {
+        (Ending_In(S(0), 2, U" va vä ") || Ending_In(S(0), 3, U" vaa vää ")) && Ends_With(T(0), U"ing") &&
+        PendingWord.empty() && (Gen(-2) > 0 || !PrevPendingWord.empty())) {
         Set_Tag(0, U"va");
         return Complete_With(U"05");
     }
@@ -148,13 +147,15 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 &&
         Ending_In(S(0), 2, U" aa ää ") && Gen(-2) > 0)
         Plural = 0;
-    if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 &&
+        !Listed_Finite_Form()) {
         PendingWord = PrevPlural > 0 ? U"are" : U"is";
         Make_Progressive(handled);
         T(0) = PendingWord + U" " + T(0);
         return O::Completes;
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0) {
+    if (CodesEnd(U"88") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 &&
+        !Listed_Finite_Form()) {
         values.RuleText = PrevPlural > 0 ? U"are " : U"is ";
         Make_Progressive(handled);
         // The adverb the routine took from the source stands after the

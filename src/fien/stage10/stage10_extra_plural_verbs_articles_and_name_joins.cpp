@@ -4,13 +4,13 @@
 // preposition, modal verbs, articles for a noun after a verb, word senses,
 // "Pitääkö", and titles and given names joined with the name after them.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -28,8 +28,8 @@ O Complete_With(TextView code) {
 }  // namespace
 
 Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Values& values) {
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && Plural == 0 &&
-        Holds(T(-2), U"'s")) {
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() && Tense == 0 &&
+        Plural == 0 && Holds(T(-2), U"'s")) {
         T(0) = U"to " + T(0);
         return Complete_With(U"03");
     }

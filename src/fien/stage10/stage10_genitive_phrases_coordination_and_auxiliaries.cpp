@@ -4,14 +4,14 @@
 // forms, "the" after "have", "its" made "their" for a plural subject, and
 // the negated auxiliary at the slot of the negative verb.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -64,8 +64,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
             return true;
         }
     }
-    if (Holds(T(0), U" its ") && PossessivePronoun == U"their"sv)
-        T(0) = Replace(T(0), U" its ", U" their ");
+    if (Holds(T(0), U" its ") && PossessivePronoun == U"their"sv) T(0) = Replace(T(0), U" its ", U" their ");
     if (S(0) == U"olivat"sv || S(0) == U"ovat"sv) PossessivePronoun = U"their";
     // "X- ja Y": the first part, the conjunction and the current word in one
     // slot, which keeps the current word's genitive mark.
@@ -168,7 +167,8 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-1) != U" "sv)
         return Complete(U"03");
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && In_Number_Words(T(0))) WordClass = 5;
-    if (CodesEnd(U"03") && WordClass == 3 && Headword == S(0) && Tense == 0 && Plural == 0) {
+    if (CodesEnd(U"03") && WordClass == 3 && Headword == S(0) && !Listed_Finite_Form() && Tense == 0 &&
+        Plural == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -4,15 +4,15 @@
 // perfect and participle phrases, number from the source form, word senses
 // fixed by context and the letter case of verbs.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -42,8 +42,8 @@ bool Merge_Repeated_Pending_Word() {
 bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
     // A verb in its dictionary form after a -ta/-tä form of the previous
     // headword is an infinitive.
-    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceToken && DeferredVerb.empty() &&
-        PendingWord.empty() && Tense == 0 && Plural == 0 &&
+    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceToken && !Listed_Finite_Form() &&
+        DeferredVerb.empty() && PendingWord.empty() && Tense == 0 && Plural == 0 &&
         (S(-2) == PrevHeadword + U"ta" || S(-2) == PrevHeadword + U"tä")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
@@ -62,8 +62,8 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         PendingWord = Replace(PendingWord, U" their", U"");
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
-        Plural == 0) {
+    if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && !Listed_Finite_Form() && Tense == 0 &&
+        PendingWord.empty() && Plural == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

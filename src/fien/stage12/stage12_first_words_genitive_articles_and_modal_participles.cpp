@@ -6,10 +6,10 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -48,8 +48,8 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         Make_Past_Form();
         return Complete(U"05");
     }
-    if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && PendingWord.empty() && Tense == 0 &&
-        SourceIndex > 2 && S(-2) == PrevHeadword) {
+    if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() &&
+        PendingWord.empty() && Tense == 0 && SourceIndex > 2 && S(-2) == PrevHeadword) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -6,10 +6,11 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -40,8 +41,8 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         const long p = First_Code(U"95");
         if (p > 0) Set_Code_At(p, U"88");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && !Ends_With(T(0), U" by"sv) && Tense == 0 &&
-        Gen(-2) > 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() &&
+        !Ends_With(T(0), U" by"sv) && Tense == 0 && Gen(-2) > 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

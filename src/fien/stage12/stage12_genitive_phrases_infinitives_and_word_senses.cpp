@@ -4,11 +4,11 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -48,8 +48,8 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"g1") &&
         Tagged(-2, U"pp"))
         Set_Code(-2, U"03");
-    if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && Tense == 0 && Plural == 0 &&
-        PendingWord.empty() && T(-1) == U" "sv) {
+    if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() && Tense == 0 &&
+        Plural == 0 && PendingWord.empty() && T(-1) == U" "sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -64,8 +64,8 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
     }
     // "olevaa" after a noun says nothing of its own.
     if (WordClass < 3 && S(2) == U"olevaa"sv) Consume(2);
-    if (WordClass == 3 && S(0) == Headword && TargetIndex > 2 && Tense == 0 && SourceIndex > 2 &&
-        In_Short_List(S(-2), U" mahdollisuus ")) {
+    if (WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() && TargetIndex > 2 && Tense == 0 &&
+        SourceIndex > 2 && In_Short_List(S(-2), U" mahdollisuus ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -4,13 +4,13 @@
 // and commas, and fixed phrases ("more than", "up N percent", "carry away").
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -51,7 +51,7 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
     if (In_Long_List(T(0), FemaleNames)) PossessivePronoun = U"her";
     if (CodesEnd(U"95") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
     if (CodesEnd(U"05") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Headword == SourceToken &&
-        T(-1) == U" "sv) {
+        !Listed_Finite_Form() && T(-1) == U" "sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -96,13 +96,12 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
     }
     if (CodesEnd(U"01") && WordClass == 3 && Lower_Is(T(-2), U"right"sv)) T(-2) = U"court";
     if (CodesEnd(U"01") && WordClass == 3 && T(-1) == U", "sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"95") && WordClass == 3 && S(0) == Headword && Tense == 0 &&
+    if (CodesEnd(U"95") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() && Tense == 0 &&
         In_Short_List_Lower(T(-2), U" is are am was were ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass == 3 && Ending_In(S(0), 3, U" vat vät ") && DeferredVerb.empty())
-        return Complete(U"03");
+    if (WordClass == 3 && Ending_In(S(0), 3, U" vat vät ") && DeferredVerb.empty()) return Complete(U"03");
     // "in his" before "his X": the possessive already stands.
     if (WordClass < 3 && First_Blank(PendingWord) > 0 && CodesEnd(U"98"))
         PendingWord = Replace_Word(PendingWord, U" " + T(-2), U"");

@@ -6,15 +6,15 @@
 // have".
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -68,13 +68,13 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
-        T(-1) == U" "sv) {
+    if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() && Tense == 0 &&
+        PendingWord.empty() && T(-1) == U" "sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && !PrevPendingWord.empty() &&
-        In_Short_List(PrevPendingWord, U" my your our their his her its ")) {
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() &&
+        !PrevPendingWord.empty() && In_Short_List(PrevPendingWord, U" my your our their his her its ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -120,8 +120,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         for (const auto& [possessive, object] : kObjectPronouns)
             if (T(-2) == possessive) T(-2) = Text(object);
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Lower_Is(T(-2), U"which"sv))
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Lower_Is(T(-2), U"which"sv))
         return Complete(U"03");
     if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
         (Number_Of(T(0)) > 0 || In_Number_Words(T(0)))) {

@@ -5,13 +5,13 @@
 // question word, and a postposition put in front of its noun.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -53,7 +53,8 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         Set_Tag(0, U"pr");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Occurs(U"year old ", T(-2))) {
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() &&
+        Occurs(U"year old ", T(-2))) {
         Make_Ing_Form();
         return Complete(U"03");
     }

@@ -4,13 +4,14 @@
 // "Nu" joined with the word after them and "in the " for -misessa.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
+#include "fien/stage06/leading_word_test.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/stage06/leading_word_test.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -46,8 +47,8 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Ends_With(T(-2), U"ing"sv) && PrevPendingWord == U"by"sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
-        Plural == 0) {
+    if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() && Tense == 0 &&
+        PendingWord.empty() && Plural == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

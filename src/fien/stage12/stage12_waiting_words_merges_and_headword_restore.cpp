@@ -7,11 +7,11 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -111,7 +111,7 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
         return Complete(U"03");
     }
     if (TargetIndex > 1 && Tense == 0 && PendingWord.empty() && DeferredVerb.empty() && PrevWordClass < 3 &&
-        WordClass == 3 && S(0) == Headword && T(-1) == U" "sv && SourceIndex > 2 &&
+        WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() && T(-1) == U" "sv && SourceIndex > 2 &&
         Ending_In(S(-2), 3, U" uus yys ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");

@@ -3,14 +3,14 @@
 // "per cent", names, untranslated "-ksi" words, a sentence that opens with a
 // preposition phrase, coordinated genitives, infinitives and do-questions.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -202,8 +202,9 @@ bool Stage13_Group_C() {
     }
 
     // a verb in its base form after a neutral slot is an infinitive.
-    if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && DeferredVerb.empty() &&
-        PendingPhrase.empty() && T(-1) == U" "sv && Tense == 0 && PendingWord.empty()) {
+    if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() &&
+        DeferredVerb.empty() && PendingPhrase.empty() && T(-1) == U" "sv && Tense == 0 &&
+        PendingWord.empty()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

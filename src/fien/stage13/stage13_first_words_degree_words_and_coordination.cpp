@@ -4,15 +4,15 @@
 // possessives, modal verbs, participles, a coordination "X- ja Y", and
 // single word senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -82,8 +82,7 @@ bool Stage13_Group_G() {
 
     if (CodesEnd(U"05") && T(0) == U"different"sv && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
     // a present participle after an auxiliary is an -ing form.
-    if (PrevWordClass == 95 && WordClass == 3 && Ending_In(S(0), 3, U" ava ävä ") &&
-        !PendingWord.empty()) {
+    if (PrevWordClass == 95 && WordClass == 3 && Ending_In(S(0), 3, U" ava ävä ") && !PendingWord.empty()) {
         PendingWord.clear();
         IngForm = 1;
         Make_Ing_Form();
@@ -174,7 +173,8 @@ bool Stage13_Group_G() {
         Join_Coordinated_Word();
 
     if (InList(T(0), kModals) && DeferredVerb.empty() && PendingWord.empty()) return Complete(U"03");
-    if (TargetIndex > 4 && WordClass == 3 && S(0) == Headword && InList(T(-4), kModals))
+    if (TargetIndex > 4 && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() &&
+        InList(T(-4), kModals))
         return Complete(U"03");
     if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
         Ending_In(S(0), 4, U" maan mään ")) {
@@ -188,7 +188,8 @@ bool Stage13_Group_G() {
     }
 
     // the word before is no longer the head of a phrase of its own.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && In_Short_List(PrevPendingWord, kPossessives))
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() &&
+        In_Short_List(PrevPendingWord, kPossessives))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
         In_Long_List(S(2), Postpositions))

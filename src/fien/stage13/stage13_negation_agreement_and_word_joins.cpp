@@ -4,11 +4,11 @@
 // into the previous slot, and single words.
 #include "dictionary/lookup.h"
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -114,8 +114,8 @@ bool Stage13_Group_D() {
     }
 
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && DeferredVerb.empty() &&
-        PrevPendingWord.empty() && Gen(0) == 0 && Starts_With(LCase(T(-2)), U"to be ") &&
-        Tagged(-2, U"  ") && Ends_With(S(-2), U"ksi"))
+        PrevPendingWord.empty() && Gen(0) == 0 && Starts_With(LCase(T(-2)), U"to be ") && Tagged(-2, U"  ") &&
+        Ends_With(S(-2), U"ksi"))
         Set_Tag(-2, U"pr");
 
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Gen(-2) > 0 && PrevPlural > 0)
@@ -202,7 +202,8 @@ bool Stage13_Group_D() {
     if (CodesEnd(U"03") && !PendingWord.empty() && WordClass < 3 && Starts_With(T(-2), U"to "))
         Set_Code(-2, U"88");
 
-    if (CodesEnd(U"01") && WordClass == 3 && PrevPlural > 0 && S(0) == Headword && Tense == 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && PrevPlural > 0 && S(0) == Headword && !Listed_Finite_Form() &&
+        Tense == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -222,8 +223,7 @@ bool Stage13_Group_D() {
         Join_Title_And_Name();
 
     // an agent phrase goes in front of its possessor.
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && TargetIndex > 3 &&
-        (Tagged(-2, U"g1") || Gen(-2) > 0)) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && TargetIndex > 3 && (Tagged(-2, U"g1") || Gen(-2) > 0)) {
         Put_Before_Previous(U" ");
         Gen(0) = 0;
         Set_Code(-2, U"88");

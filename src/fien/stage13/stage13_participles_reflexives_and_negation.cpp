@@ -3,14 +3,14 @@
 // that agree with the possessive pronoun, negation in a slot of its own, two
 // verbs coordinated by "ja", and single words and classes.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -55,8 +55,7 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Tag(0, U"gg");
         Gen(0) = 1;
     }
-    if (T(0) == U"hurt"sv && WordClass == 3 && TargetIndex > 2 && Holds(T(-2), U"plane"))
-        T(0) = U"infringe";
+    if (T(0) == U"hurt"sv && WordClass == 3 && TargetIndex > 2 && Holds(T(-2), U"plane")) T(0) = U"infringe";
 
     // a capitalised noun after a verb is complete.
     if (CodesEnd(U"03") && Capital_Proof(S(0)) && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
@@ -89,8 +88,8 @@ bool Stage13_Group_B_Before_Yield() {
     if (WordClass == 3 && Tense == 2 && In_Short_List(Right(S(0), 3), U" tta ttä "))
         Participle_As_Adjective();
 
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Tense == 0 && T(-1) == U" "sv &&
-        Ends_With(T(-2), U"ways")) {
+    if (S(0) == Headword && !Listed_Finite_Form() && WordClass == 3 && TargetIndex > 2 && Tense == 0 &&
+        T(-1) == U" "sv && Ends_With(T(-2), U"ways")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

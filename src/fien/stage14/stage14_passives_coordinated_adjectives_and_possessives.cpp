@@ -5,16 +5,16 @@
 // "would" for "do", word senses, "his" and "her" phrases, the plural of a
 // verb phrase, "i am" and the like, and "is still being".
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -182,7 +182,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Gen(-2) = 0;
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && WordClass == 3 && Headword == S(0)) {
+    if (CodesEnd(U"01") && PrevPlural > 0 && WordClass == 3 && Headword == S(0) && !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -227,8 +227,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     }
     if (CodesEnd(U"0105") && WordClass < 3 && Plural > 0 && Ending_In(S(-2), 3, U" vat vät "))
         Blank_Tags(-4, 4);
-    if (WordClass == 3 && Plural > 0 && Has_Blank(T(0)) && PendingWord.empty())
-        return Plural_Verb_Phrase(v);
+    if (WordClass == 3 && Plural > 0 && Has_Blank(T(0)) && PendingWord.empty()) return Plural_Verb_Phrase(v);
     if (CodesEnd(U"8878") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
         In_Short_List(PendingWord, U" is are ")) {
         static constexpr TextView kDoToBe[][2] = {

@@ -4,13 +4,13 @@
 // nouns, passive participles, highway numbers, a question around a held-back
 // verb, "to have" made a relative clause, and a number after a degree word.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -88,7 +88,8 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
     if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"  ") &&
         Tagged(-2, U"va"))
         return Rebuild_Sentence_Start();
-    if (CodesEnd(U"01") && DeferredVerb.empty() && WordClass == 3 && S(0) == Headword && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && DeferredVerb.empty() && WordClass == 3 && S(0) == Headword &&
+        !Listed_Finite_Form() && Gen(-2) > 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

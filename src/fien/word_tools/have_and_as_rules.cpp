@@ -283,7 +283,9 @@ void Apply_Have_And_As_Rules(long& handled) {
         WordClass = In_Kept_List(T(0), NumberWords) ? 5 : 2;
     }
     // After a noun the phrase joins it, with "the" before a singular possessor.
-    if (CodesEnd(U"01") && !PendingWord.empty()) {
+    // A genitive right after a finite verb is that verb's object ("näki
+    // miehen pöydällä": saw the man on the table), no owner of the place.
+    if (CodesEnd(U"01") && !PendingWord.empty() && !Genitive_Is_Verb_Object()) {
         Text joiner;
         if (Tag_Is(prev, U"g1")) joiner = PrevPlural == 0 ? U" the " : U" ";
         if (!joiner.empty()) {

@@ -40,6 +40,20 @@ bool Infinitive_Opens_Phrase();
 // dictionary lists whole as a line of its own (lähti, lähtivät, lähde) ends
 // otherwise, and takes no "to".
 bool Has_Infinitive_Ending(TextView finnish);
+// The current verb is a finite form with a dictionary line of its own: a
+// past translated by an English past, or a headword equal to the source word
+// without the infinitive's ending ("Kaikki lähti.": All left).
+bool Listed_Finite_Form();
+// The last word of the English `verb` is a form of a verb that takes no
+// object ("lived", "is sitting").
+bool Takes_No_Object(TextView verb);
+// The genitive two slots back stands right after a finite verb that takes an
+// object, and is that object ("näki miehen pöydällä": saw the man on the
+// table), not the owner of the current word.
+bool Genitive_Is_Verb_Object();
+// The same after a verb that moves or puts its object somewhere ("vei
+// laukun junaan": took the bag to the train), where an illative follows.
+bool Genitive_Is_Moved_Object();
 // Source slot of the word to be made plural because a number word stands
 // before it; 0 for none. Cleared at the first word of every sentence.
 extern long PluralNextPos;
