@@ -5,8 +5,10 @@
 // with its noun in the case reads the case's preposition once ("in all the
 // houses", "in this house"), not before each word.
 #include <algorithm>
+#include <iterator>
 
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
@@ -30,20 +32,32 @@ void One_Preposition_For_A_Phrase(Text& s) {
     static constexpr TextView kPrepositions[] = {U"in", U"on", U"at", U"to", U"from", U"with"};
     static constexpr TextView kDeterminers[] = {U"this", U"that",  U"these", U"those",
                                                 U"all",  U"every", U"each"};
+    // The determiner stands between blanks after its preposition; most
+    // sentences hold none of them, and are left at once. Until the sentence
+    // is first cut it stays as it was read here.
+    bool framed[std::size(kDeterminers)] = {};
+    bool any_framed = false;
+    for (size_t d = 0; d < std::size(kDeterminers); ++d)
+        any_framed |= framed[d] = Scan_Short_Framed(s, kDeterminers[d], U' ');
+    if (!any_framed) return;
     // The sentence in lower case, made once and cut as the sentence is.
     Text lower;
+    Text lower_find;
     for (TextView preposition : kPrepositions) {
-        for (TextView determiner : kDeterminers) {
-            const Text lower_find =
-                Text(preposition) + U" " + Text(determiner) + U" " + Text(preposition) + U" ";
+        for (size_t d = 0; d < std::size(kDeterminers); ++d) {
+            const TextView determiner = kDeterminers[d];
             if (lower.empty()) {
-                // The determiner stands between blanks after its
-                // preposition; most sentences hold none of them, and make no
-                // lower-case copy.
-                if (s.find(U" " + Text(determiner) + U" ") == Text::npos) continue;
+                if (!framed[d]) continue;
                 lower = LCase(s);
             }
-            for (size_t at = lower.find(lower_find); at != Text::npos; at = lower.find(lower_find, at + 1)) {
+            lower_find.assign(preposition)
+                .append(U" ")
+                .append(determiner)
+                .append(U" ")
+                .append(preposition)
+                .append(U" ");
+            for (size_t at = Find_Text(lower, lower_find); at != Text::npos;
+                 at = Find_Text(lower, lower_find, at + 1)) {
                 if (at > 0 && Is_Letter(s[at - 1])) continue;
                 const size_t second = at + preposition.size() + determiner.size() + 2;
                 size_t cut = preposition.size() + 1;
