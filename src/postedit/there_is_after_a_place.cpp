@@ -32,23 +32,30 @@ void One_Preposition_For_A_Phrase(Text& s) {
     static constexpr TextView kPrepositions[] = {U"in", U"on", U"at", U"to", U"from", U"with"};
     static constexpr TextView kDeterminers[] = {U"this", U"that",  U"these", U"those",
                                                 U"all",  U"every", U"each"};
-    // The determiner stands between blanks after its preposition; most
-    // sentences hold none of them, and are left at once. Until the sentence
-    // is first cut it stays as it was read here.
+    // The determiner stands between blanks after its preposition: a
+    // determiner that stands so nowhere is not looked for. Most sentences
+    // hold none of them, and are left at once; the sentence stays as it was
+    // read here until its lower-case copy is made, and the copy is read
+    // again after every cut.
     bool framed[std::size(kDeterminers)] = {};
-    bool any_framed = false;
-    for (size_t d = 0; d < std::size(kDeterminers); ++d)
-        any_framed |= framed[d] = Scan_Short_Framed(s, kDeterminers[d], U' ');
-    if (!any_framed) return;
+    auto find_framed = [&](TextView text) {
+        bool any = false;
+        for (size_t d = 0; d < std::size(kDeterminers); ++d)
+            any |= framed[d] = Scan_Short_Framed(text, kDeterminers[d], U' ');
+        return any;
+    };
+    if (!find_framed(s)) return;
     // The sentence in lower case, made once and cut as the sentence is.
     Text lower;
     Text lower_find;
     for (TextView preposition : kPrepositions) {
         for (size_t d = 0; d < std::size(kDeterminers); ++d) {
             const TextView determiner = kDeterminers[d];
+            if (!framed[d]) continue;
             if (lower.empty()) {
-                if (!framed[d]) continue;
                 lower = LCase(s);
+                find_framed(lower);
+                if (!framed[d]) continue;
             }
             lower_find.assign(preposition)
                 .append(U" ")
@@ -67,6 +74,7 @@ void One_Preposition_For_A_Phrase(Text& s) {
                 if (drop_article) cut += article.size() + 1;
                 s.erase(second, cut);
                 lower.erase(second, cut);
+                find_framed(lower);
             }
         }
     }
