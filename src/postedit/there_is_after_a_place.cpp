@@ -37,11 +37,19 @@ void One_Preposition_For_A_Phrase(Text& s) {
     // hold none of them, and are left at once; the sentence stays as it was
     // read here until its lower-case copy is made, and the copy is read
     // again after every cut.
+    // One pass over the words between two blanks finds them all.
     bool framed[std::size(kDeterminers)] = {};
     auto find_framed = [&](TextView text) {
+        std::fill(std::begin(framed), std::end(framed), false);
         bool any = false;
-        for (size_t d = 0; d < std::size(kDeterminers); ++d)
-            any |= framed[d] = Scan_Short_Framed(text, kDeterminers[d], U' ');
+        for (size_t blank = text.find(U' '); blank != TextView::npos;) {
+            const size_t next = text.find(U' ', blank + 1);
+            if (next == TextView::npos) break;
+            const TextView word = text.substr(blank + 1, next - blank - 1);
+            for (size_t d = 0; d < std::size(kDeterminers); ++d)
+                if (word == kDeterminers[d]) any = framed[d] = true;
+            blank = next;
+        }
         return any;
     };
     if (!find_framed(s)) return;
