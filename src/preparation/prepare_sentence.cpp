@@ -248,7 +248,7 @@ void Take_Clitics_Off_Pronouns(std::vector<Text>& pieces, size_t first) {
         U" minä sinä hän me te he minulla sinulla hänellä meillä teillä heillä ";
     static constexpr TextView kClitics[][2] = {
         {U"kin", U" too"}, {U"kaan", U" either"}, {U"kään", U" either"}};
-    // The lower-case word is made in the same room for every piece.
+    // Each word is lowered into the same room, with no new text per word.
     static thread_local Text word;
     for (size_t i = first; i + 1 < pieces.size(); ++i) {
         Lower_Into(word, pieces[i]);
