@@ -7,6 +7,7 @@
 #include "postedit/post_editing.h"
 #include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -35,12 +36,11 @@ constexpr TextView kPersonNouns =
 bool Is_Person_Word(const Text& word) {
     if (word.empty()) return false;
     const Text lower = LCase(word);
-    if (kPersonNouns.find(U" " + lower + U" ") != TextView::npos) return true;
+    if (InList(lower, kPersonNouns)) return true;
     // A given name: a capital, and the name lists hold it.
     if (word[0] == lower[0]) return false;
-    const Text framed = U" " + lower + U" ";
     for (const ListText* names : {&MaleNames, &FemaleNames, &EnglishMaleNames, &EnglishFemaleNames})
-        if (names->find(framed) != Text::npos) return true;
+        if (InList(lower, *names)) return true;
     return false;
 }
 
