@@ -66,13 +66,27 @@ void Base_Form_After_Auxiliary(Text& s) {
     static constexpr TextView kDo[] = {U"Does", U"Did", U"does", U"did"};
     static constexpr TextView kModals[] = {U"Can", U"Could", U"Would", U"Will", U"Must", U"May",
                                            U"can", U"could", U"would", U"will", U"must", U"may"};
-    static constexpr TextView kSubjects[] = {U"he", U"she", U"it"};
-    for (TextView subject : kSubjects) {
+    // Each subject with the verb after it, as the sentence must hold them
+    // for any auxiliary to come before: a sentence without them is passed
+    // over, and the base form never makes them.
+    struct Subject {
+        TextView subject;
+        TextView with_has;
+        TextView with_is;
+    };
+    static constexpr Subject kSubjects[] = {{U"he", U" he has ", U" he is "},
+                                            {U"she", U" she has ", U" she is "},
+                                            {U"it", U" it has ", U" it is "}};
+    for (const Subject& row : kSubjects) {
+        const TextView subject = row.subject;
+        const bool has = Contains(s, row.with_has);
+        const bool is = Contains(s, row.with_is);
+        if (!has && !is) continue;
         for (TextView auxiliary : kDo)
-            Base_Form(s, auxiliary, subject, U"has", U"have");
+            if (has) Base_Form(s, auxiliary, subject, U"has", U"have");
         for (TextView auxiliary : kModals) {
-            Base_Form(s, auxiliary, subject, U"has", U"have");
-            Base_Form(s, auxiliary, subject, U"is", U"be");
+            if (has) Base_Form(s, auxiliary, subject, U"has", U"have");
+            if (is) Base_Form(s, auxiliary, subject, U"is", U"be");
         }
     }
 }

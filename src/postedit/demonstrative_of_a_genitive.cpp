@@ -14,7 +14,7 @@ namespace {
 
 bool Source_Holds(TextView word) {
     for (long k = 1; k <= SourceCount; ++k)
-        if (LCase(SourceWords[k]) == word) return true;
+        if (Lower_Is(SourceWords[k], word)) return true;
     return false;
 }
 

@@ -2,6 +2,7 @@
 // noun: English says the independent possessive, "The book is mine", not
 // "is my". Only where the clause ends after it.
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 
 namespace quorva {
 
@@ -12,7 +13,7 @@ void Independent_Possessive_Predicate(Text& s) {
     static constexpr TextView kForms[][2] = {
         {U"my", U"mine"}, {U"your", U"yours"}, {U"our", U"ours"}, {U"their", U"theirs"}};
     for (TextView verb : kVerbs) {
-        for (size_t at = s.find(verb); at != Text::npos; at = s.find(verb, at + 1)) {
+        for (size_t at = Find_Text(s, verb); at != Text::npos; at = Find_Text(s, verb, at + 1)) {
             // "Is this your?": the subject between the verb and the pronoun,
             // which ends the question.
             size_t word = at + verb.size();

@@ -3,21 +3,26 @@
 // leave the allative's "to" before it ("To they were told"); no preposition
 // stands before a subject pronoun, so it goes.
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
 void No_Preposition_Before_A_Subject(Text& s) {
-    static constexpr TextView kSubjects[] = {U"they", U"he", U"she", U"we", U"I"};
-    for (TextView subject : kSubjects) {
-        const Text head = U"To " + Text(subject) + U" ";
+    // Each subject pronoun as it stands at the head ("To they ") and inside
+    // the sentence (" to they ").
+    static constexpr TextView kSubjects[][2] = {{U"To they ", U" to they "},
+                                                {U"To he ", U" to he "},
+                                                {U"To she ", U" to she "},
+                                                {U"To we ", U" to we "},
+                                                {U"To I ", U" to I "}};
+    for (const auto& [head, inside] : kSubjects) {
         if (Starts_With(s, head)) {
             s.erase(0, 3);
             s[0] = UCase_Char(s[0]);
         }
-        const Text inside = U" to " + Text(subject) + U" ";
-        for (size_t at = s.find(inside); at != Text::npos; at = s.find(inside, at + 1))
+        for (size_t at = Find_Text(s, inside); at != Text::npos; at = Find_Text(s, inside, at + 1))
             s.erase(at, 3);
     }
 }

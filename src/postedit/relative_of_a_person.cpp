@@ -5,7 +5,9 @@
 // comma that opens the clause: a noun of the list below, or a given name.
 #include "lexicon/word_tables.h"
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -34,12 +36,11 @@ constexpr TextView kPersonNouns =
 bool Is_Person_Word(const Text& word) {
     if (word.empty()) return false;
     const Text lower = LCase(word);
-    if (kPersonNouns.find(U" " + lower + U" ") != TextView::npos) return true;
+    if (InList(lower, kPersonNouns)) return true;
     // A given name: a capital, and the name lists hold it.
     if (word[0] == lower[0]) return false;
-    const Text framed = U" " + lower + U" ";
     for (const ListText* names : {&MaleNames, &FemaleNames, &EnglishMaleNames, &EnglishFemaleNames})
-        if (names->find(framed) != Text::npos) return true;
+        if (InList(lower, *names)) return true;
     return false;
 }
 
@@ -74,8 +75,8 @@ constexpr TextView kSubjectPronouns = U" i you he she it we they ";
 }  // namespace
 
 void Who_For_Persons(Text& s) {
-    if (s.find(U"which") == Text::npos || !Source_Has_Relative()) return;
-    for (size_t at = s.find(U"which"); at != Text::npos; at = s.find(U"which", at + 5)) {
+    if (Find_Text(s, U"which") == Text::npos || !Source_Has_Relative()) return;
+    for (size_t at = Find_Text(s, U"which"); at != Text::npos; at = Find_Text(s, U"which", at + 5)) {
         if (at == 0 || s[at - 1] != U' ' || Is_Letter_At(s, at + 5)) continue;
         // The comma that opens the clause, with one preposition between.
         size_t before = at - 1;

@@ -5,8 +5,10 @@
 // with its noun in the case reads the case's preposition once ("in all the
 // houses", "in this house"), not before each word.
 #include <algorithm>
+#include <iterator>
 
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
@@ -31,20 +33,47 @@ void One_Preposition_For_A_Phrase(Text& s) {
     static constexpr TextView kPrepositions[] = {U"in", U"on", U"at", U"to", U"from", U"with"};
     static constexpr TextView kDeterminers[] = {U"this", U"that",  U"these", U"those",
                                                 U"all",  U"every", U"each"};
+    // The determiner stands between blanks after its preposition: a
+    // determiner that stands so nowhere is not looked for. Most sentences
+    // hold none of them, and are left at once; the sentence stays as it was
+    // read here until its lower-case copy is made, and the copy is read
+    // again after every cut.
+    // One pass over the words between two blanks finds them all.
+    bool framed[std::size(kDeterminers)] = {};
+    auto find_framed = [&](TextView text) {
+        std::fill(std::begin(framed), std::end(framed), false);
+        bool any = false;
+        for (size_t blank = text.find(U' '); blank != TextView::npos;) {
+            const size_t next = text.find(U' ', blank + 1);
+            if (next == TextView::npos) break;
+            const TextView word = text.substr(blank + 1, next - blank - 1);
+            for (size_t d = 0; d < std::size(kDeterminers); ++d)
+                if (word == kDeterminers[d]) any = framed[d] = true;
+            blank = next;
+        }
+        return any;
+    };
+    if (!find_framed(s)) return;
     // The sentence in lower case, made once and cut as the sentence is.
     Text lower;
+    Text lower_find;
     for (TextView preposition : kPrepositions) {
-        for (TextView determiner : kDeterminers) {
-            const Text lower_find =
-                Text(preposition) + U" " + Text(determiner) + U" " + Text(preposition) + U" ";
+        for (size_t d = 0; d < std::size(kDeterminers); ++d) {
+            const TextView determiner = kDeterminers[d];
+            if (!framed[d]) continue;
             if (lower.empty()) {
-                // The determiner stands between blanks after its
-                // preposition; most sentences hold none of them, and make no
-                // lower-case copy.
-                if (s.find(U" " + Text(determiner) + U" ") == Text::npos) continue;
                 lower = LCase(s);
+                find_framed(lower);
+                if (!framed[d]) continue;
             }
-            for (size_t at = lower.find(lower_find); at != Text::npos; at = lower.find(lower_find, at + 1)) {
+            lower_find.assign(preposition)
+                .append(U" ")
+                .append(determiner)
+                .append(U" ")
+                .append(preposition)
+                .append(U" ");
+            for (size_t at = Find_Text(lower, lower_find); at != Text::npos;
+                 at = Find_Text(lower, lower_find, at + 1)) {
                 if (at > 0 && Is_Letter(s[at - 1])) continue;
                 const size_t second = at + preposition.size() + determiner.size() + 2;
                 size_t cut = preposition.size() + 1;
@@ -54,6 +83,7 @@ void One_Preposition_For_A_Phrase(Text& s) {
                 if (drop_article) cut += article.size() + 1;
                 s.erase(second, cut);
                 lower.erase(second, cut);
+                find_framed(lower);
             }
         }
     }

@@ -45,20 +45,27 @@ Text Back_Vowels(TextView s) {
 
 // The untranslated English word that `word` begins with, followed by a
 // Finnish case ending; empty when there is none. `ending` takes the case.
+// Where several listed words would do, the one listed first is taken. A case
+// ending with its linking vowel is at most four letters, so only the stems
+// that leave one to four letters are looked for in the list (whose words
+// stand between stars, "*word*word*"), not every listed word in turn.
 Text Untranslated_Stem(const Text& word, Text& ending) {
     const Text lower = LCase(word);
-    const Text& listed = UnknownWordsSeen.str();
-    size_t from = 1;
-    for (;;) {
-        const size_t star = listed.find(U'*', from);
-        if (star == Text::npos) return Text();
-        const TextView english = TextView(listed).substr(from, star - from);
-        from = star + 1;
-        if (english.size() < 3 || english.size() >= lower.size() || !TextView(lower).starts_with(english))
-            continue;
-        ending = Case_Of_Ending(TextView(lower).substr(english.size()));
-        if (!ending.empty()) return word.substr(0, english.size());
+    constexpr size_t kLongestEnding = 4;
+    long first_listed = 0;
+    size_t stem_size = 0;
+    const size_t shortest = lower.size() > kLongestEnding + 3 ? lower.size() - kLongestEnding : 3;
+    for (size_t size = shortest; size < lower.size(); ++size) {
+        Text case_ending = Case_Of_Ending(TextView(lower).substr(size));
+        if (case_ending.empty()) continue;
+        const long at = Find_Between(UnknownWordsSeen, U'*', TextView(lower).substr(0, size), U'*');
+        if (at == 0 || (first_listed != 0 && at > first_listed)) continue;
+        first_listed = at;
+        stem_size = size;
+        ending = std::move(case_ending);
     }
+    if (first_listed == 0) return Text();
+    return word.substr(0, stem_size);
 }
 
 struct Piece {

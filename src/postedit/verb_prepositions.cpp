@@ -66,8 +66,11 @@ struct Word {
 // The words of `s`: runs of letters and apostrophes; every other mark ends a
 // word, and a comma or a full stop ends the phrase (kept as a word of its
 // own so that no rule reaches over it).
-std::vector<Word> Words_Of(const Text& s) {
-    std::vector<Word> words;
+// The list is kept from sentence to sentence, so a sentence makes nothing on
+// the heap.
+const std::vector<Word>& Words_Of(const Text& s) {
+    static thread_local std::vector<Word> words;
+    words.clear();
     for (size_t i = 0; i < s.size();) {
         if (Is_Letter(s[i]) || s[i] == U'\'') {
             size_t end = i;
@@ -86,7 +89,7 @@ std::vector<Word> Words_Of(const Text& s) {
 }  // namespace
 
 void Verb_Prepositions(Text& s) {
-    const std::vector<Word> words = Words_Of(s);
+    const std::vector<Word>& words = Words_Of(s);
     auto word_at = [&](size_t k) { return TextView(s).substr(words[k].at, words[k].size); };
     // The edits, from the right at the end: the preposition at `at` (of
     // `size` letters and the blank after it) becomes `with`.
@@ -95,7 +98,8 @@ void Verb_Prepositions(Text& s) {
         size_t size;
         TextView with;
     };
-    std::vector<Edit> edits;
+    static thread_local std::vector<Edit> edits;
+    edits.clear();
     for (size_t k = 0; k + 2 < words.size(); ++k) {
         const TextView verb = word_at(k);
         const TextView preposition = word_at(k + 1);

@@ -14,7 +14,7 @@ namespace {
 // The source holds "vuonna" with a number after it.
 bool Source_Has_Year_Essive() {
     for (long k = 1; k + 2 <= SourceCount; ++k) {
-        if (LCase(SourceWords[k]) != U"vuonna"sv) continue;
+        if (!Lower_Is(SourceWords[k], U"vuonna")) continue;
         const Text& next = SourceWords[k + 2];
         if (!next.empty() && next[0] >= U'0' && next[0] <= U'9') return true;
     }

@@ -248,8 +248,10 @@ void Take_Clitics_Off_Pronouns(std::vector<Text>& pieces, size_t first) {
         U" minä sinä hän me te he minulla sinulla hänellä meillä teillä heillä ";
     static constexpr TextView kClitics[][2] = {
         {U"kin", U" too"}, {U"kaan", U" either"}, {U"kään", U" either"}};
+    // Each word is lowered into the same room, with no new text per word.
+    static thread_local Text word;
     for (size_t i = first; i + 1 < pieces.size(); ++i) {
-        const Text word = LCase(pieces[i]);
+        Lower_Into(word, pieces[i]);
         for (const auto& row : kClitics) {
             if (word.size() <= row[0].size() + 1 || !Ends_With(word, row[0])) continue;
             const Text base = word.substr(0, word.size() - row[0].size());

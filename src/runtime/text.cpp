@@ -213,7 +213,7 @@ bool Is_Lower(Char c) {
 bool Is_Upper(Char c) {
     return LCase_Char(c) != c;
 }
-bool Is_Letter(Char c) {
+bool Is_Wide_Letter(Char c) {
     return Is_Lower(c) || Is_Upper(c);
 }
 bool Is_Vowel(Char c) {

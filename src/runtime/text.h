@@ -184,7 +184,13 @@ inline bool Same_Lower(TextView a, TextView b) {
         if (a[i] != b[i] && LCase_Char(a[i]) != LCase_Char(b[i])) return false;
     return true;
 }
-bool Is_Letter(Char c);  // a letter of Windows-1252 (upper or lower case)
+// A letter of Windows-1252 (upper or lower case). Asked for nearly every
+// character of a sentence, most of them below 128: those are answered inline.
+bool Is_Wide_Letter(Char c);
+inline bool Is_Letter(Char c) {
+    if (c < 0x80) return (c | 32) - U'a' < 26u;
+    return Is_Wide_Letter(c);
+}
 bool Is_Upper(Char c);
 bool Is_Lower(Char c);
 inline bool Is_Digit(Char c) {  // 0-9

@@ -70,6 +70,16 @@ TEST(PolishFinnish, UntranslatedAttributesLoseTheirFinnishEndings) {
     UnknownWordsSeen = U"*";
 }
 
+// "webissa" is "webi" with "ssa" and "web" with "issa": of two listed words
+// that both leave a case ending, the one the run listed first is the stem.
+TEST(PolishFinnish, OfTwoFittingUntranslatedWordsTheFirstListedIsTheStem) {
+    UnknownWordsSeen = U"*webi*blog*web*";
+    Expect_All({{U"Hän luki webissa sivussa.", U"Hän luki webi sivussa."}});
+    UnknownWordsSeen = U"*web*blog*webi*";
+    Expect_All({{U"Hän luki webissa sivussa.", U"Hän luki web sivussa."}});
+    UnknownWordsSeen = U"*";
+}
+
 // Rows that corrupted correct Finnish are narrowed: correct verbs ending in
 // "ee" and a sentence opening with "Olen" pass unchanged.
 TEST(PolishFinnish, MendedRowsLeaveCorrectTextAlone) {

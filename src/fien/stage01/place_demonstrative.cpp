@@ -11,9 +11,8 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 bool Place_Demonstrative_Adverb() {
-    const Text word = LCase(S(0));
-    const bool near = word == U"tässä"sv;
-    if (!near && word != U"tuossa"sv) return false;
+    const bool near = Lower_Is(S(0), U"tässä");
+    if (!near && !Lower_Is(S(0), U"tuossa")) return false;
     if (T(0) != U"in this"sv && T(0) != U"in that"sv) return false;
     // A word in the inessive right after it is the noun it points at, or an
     // adjective before that noun.

@@ -45,14 +45,12 @@ constexpr Elative_Pronoun kElativePronouns[] = {
 
 bool Quantifier_Of_Pronoun() {
     if (TargetIndex < 3 || !Is_Word(S(-1), U" "sv)) return false;
-    const Text pronoun = LCase(S(0));
     const Elative_Pronoun* of = nullptr;
     for (const auto& row : kElativePronouns)
-        if (pronoun == row.finnish) of = &row;
+        if (Lower_Is(S(0), row.finnish)) of = &row;
     if (of == nullptr) return false;
-    const Text before = LCase(S(-2));
     for (const auto& row : kQuantifiers) {
-        if (before != row.finnish) continue;
+        if (!Lower_Is(S(-2), row.finnish)) continue;
         // The quantifier keeps the capital it had at the head of the sentence.
         Text english = Text(row.english) + U" of " + Text(of->english);
         if (!T(-2).empty() && T(-2)[0] != LCase_Char(T(-2)[0])) english[0] = UCase_Char(english[0]);
