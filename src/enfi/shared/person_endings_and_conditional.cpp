@@ -207,9 +207,8 @@ void Make_Conditional() {
     if (t <= 4) return;
     Text& subject = TargetWords[t - 4];
     // A noun subject in the nominative plural: the third person plural
-    // ("Lapset tulisivat").
-    if (CodeAt(t - 4) == U"01" && TagAt(t - 4) == U"pl" && Ends_With(Trim(subject), U"t") &&
-        !Contains(Trim(subject), U" ja ")) {
+    // ("Lapset tulisivat", "Ystäväni tulisivat").
+    if (Nominative_Plural_Subject_At(t - 4)) {
         Add_Behind_First_Word(T(0), pluralEnding);
         return;
     }
