@@ -83,6 +83,8 @@ TEST_F(VerbObjectsAndWordForms, WholeAndPartialObjectsTakeTheirCases) {
             {U"They warned us.", U"varoittivat meitä.", U"meidät"},
             {U"I understand you.", U"ymmärrän sinua.", U"sinut"},
             {U"Can you help me?", U"auttaa minua?", U"minut"},
+            {U"I do not see you.", U"en näe sinua.", U"nähdään"},
+            {U"See you!", U"Nähdään!", U"sinut"},
             // After a possessor the head takes the object's case, a
             // demonstrative before the possessor its genitive.
             {U"I don't understand this novel's plot.", U"en ymmärrä tämän romaanin juonta.", U"juoni"},
