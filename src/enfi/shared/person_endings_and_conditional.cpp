@@ -194,7 +194,9 @@ void Make_Conditional() {
         TargetWords[t - 2].clear();
         Set_Code_At(t - 2, U"88");
         Tense = 0;
-        WordClass = 8;
+        // The conditional stays a verb: the object after it takes the case
+        // the verb governs ("ostaisin talon", "rakastaisi sinua").
+        WordClass = 3;
     } else {
         // "would go and eat": the first verb and "ja" take the slot of
         // "olisi", which waits in the current slot for the next verb.

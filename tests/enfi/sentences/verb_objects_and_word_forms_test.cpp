@@ -84,6 +84,11 @@ TEST_F(VerbObjectsAndWordForms, WholeAndPartialObjectsTakeTheirCases) {
             {U"I understand you.", U"ymmärrän sinua.", U"sinut"},
             {U"Can you help me?", U"auttaa minua?", U"minut"},
             {U"I do not see you.", U"en näe sinua.", U"nähdään"},
+            // So does the object of a conditional.
+            {U"I would buy the house.", U"Ostaisin talon.", U"talo."},
+            {U"I would drink milk.", U"Joisin maitoa.", U"lypsää"},
+            {U"He would love you.", U"rakastaisi sinua.", U"sinä."},
+            {U"They would see us.", U"näkisivät meidät.", U"meitä"},
             {U"See you!", U"Nähdään!", U"sinut"},
             // After a possessor the head takes the object's case, a
             // demonstrative before the possessor its genitive.
