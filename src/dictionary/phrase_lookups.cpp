@@ -51,8 +51,9 @@ bool Opens_English_Question_Clause() {
 // An English phrase of a verb and its object pronoun that the dictionary
 // holds as a word of its own, not as a verb ("see you": nähdään, "thank
 // you": kiitos), is that set phrase only
-// where no subject pronoun stands before it: after one its first word is the
-// subject's verb ("I see you": minä näen sinut), which the rules build. The
+// where no subject pronoun, auxiliary, "not" or "to" stands before it: after
+// one its first word is the subject's verb ("I see you": minä näen sinut,
+// "I do not see you": en näe sinua), which the rules build. The
 // hit is taken back out of its slot and the word is looked up on its own.
 bool Drop_Set_Phrase_After_Subject() {
     if (!EnFi() || LookupFound == 0 || WordClass != 9 || SourceIndex < 3) return false;
@@ -62,9 +63,15 @@ bool Drop_Set_Phrase_After_Subject() {
     const size_t blank = LookupWord.rfind(U' ');
     if (blank == Text::npos || !InList(LookupWord.substr(blank + 1), U" you me us him her them it "))
         return false;
+    // After a subject pronoun, an auxiliary, "not" or "to" the verb and its
+    // pronoun are a verb and its object ("I will see you": näen sinut, not
+    // the greeting "nähdään").
     Text before;
     Lower_Into(before, SourceWords[SourceIndex - 2]);
-    if (!InList(before, U" i you we they he she ")) return false;
+    if (!InList(before,
+                U" i you we they he she not never to will would shall should can could may might must "
+                U"do does did "))
+        return false;
     TargetIndex -= 1;
     LookupFound = 0;
     return true;

@@ -5,6 +5,7 @@
 
 #include "driver/token_text.h"
 #include "driver/translate.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "lexicon/word_tables.h"
 #include "preparation/pair_filter.h"
 #include "sentence/slots.h"
@@ -263,6 +264,7 @@ void Build_Sentence() {
     if (!EnFi()) Indirect_Yes_No_Question();
     BuildEndIndex = TargetIndex;
     if (EnFi()) {
+        Existential_Place_First();
         for (long j = first; j <= BuildEndIndex; ++j)
             Fix_Finnish_Slot(j);
     }

@@ -6,6 +6,9 @@
 #include "enfi/conjugation/verb_conjugation.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/clause_code_pos.h"
+#include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/tier1/tier1_rules.h"
+#include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -37,6 +40,23 @@ constexpr RuleGroup kClosingGroups[] = {
     Conjugation_Auxiliaries_Passives_And_Merged_Participles,
     Conjugation_Noun_Subjects_Conditional_And_Last_Auxiliaries,
 };
+
+// The noun subject before has/have/had and a participle, which the
+// possession rules left in its nominative singular for an owner: a plural
+// one takes the nominative plural ("Johtajat ovat tavanneet"), one after a
+// possessive determiner the suffix ("Ystäväni ovat tavanneet").
+void Subject_Of_A_Perfect() {
+    if (!CodesEnd(U"95") || WordClass != 3 || Tense == 0 || TargetIndex <= 4) return;
+    if (!InList(T(-2), U" has have had ")) return;
+    const long subject = TargetIndex - 4;
+    if (CodeAt(subject) != U"01") return;
+    const bool plural = TagAt(subject) == U"pl";
+    if (CodeAt(subject - 2) == U"89" || Possessive_Subject_At(subject, plural) || !plural) return;
+    Text& noun = TargetWords[subject];
+    const long blank = InStrRev(noun, U" ");
+    const Text last = LCase(blank > 0 ? Mid(noun, blank + 1) : noun);
+    if (!Ends_With(last, U"t") && !Finnish_Headword_Classes(last).empty()) noun = Nominative_Plural_Of(noun);
+}
 
 bool Run_Groups(VerbConjugation& v) {
     for (RuleGroup group : kOpeningGroups)
@@ -70,6 +90,7 @@ void Conjugate_Finnish_Verb() {
     // With a several-word entry an object pronoun in the current source slot
     // becomes the placeholder "xx", which post-editing removes.
     if (!v.VerbTail.empty() && InList(S(0), U" me us them him ")) S(0) = U"xx";
+    Subject_Of_A_Perfect();
     Get_Finnish_Endings(2, T(0));
 
     if (Run_Groups(v)) return;

@@ -5,6 +5,7 @@
 // relative clauses, and an English auxiliary still standing before the verb.
 #include "enfi/conjugation/verb_conjugation.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -156,8 +157,8 @@ bool Auxiliaries_And_Participles(VerbConjugation& v) {
             v.FormSlot = 1;
         }
         // "olivat" already standing is "were", not taken here.
-        const bool plural_had = auxiliary == U"had" && TargetIndex > 4 && CodeAt(TargetIndex - 4) == U"01" &&
-                                TagAt(TargetIndex - 4) == U"pl" && Ends_With(Trim(T(-4)), U"t");
+        const bool plural_had =
+            auxiliary == U"had" && TargetIndex > 4 && Nominative_Plural_Subject_At(TargetIndex - 4);
         if (plural_had) {
             auxiliary = U"olivat";
             v.FormSlot = 1;

@@ -75,11 +75,13 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
     // eaten"): the nominative plural, "ovat" or "olivat".
     const long noun_pos = negated ? subject_pos - 2 : subject_pos;
     const bool plural_subject = noun_pos > 0 && CodeAt(noun_pos) == U"01" && TagAt(noun_pos) == U"pl";
-    const bool plural_noun = plural_subject && Plain_Nominative(TargetWords[noun_pos]);
-    // A subject already in the nominative plural ("hinnat") agrees as well.
-    const bool nominative_plural = plural_subject && !plural_noun &&
-                                   InStr(TargetWords[noun_pos], U" ") == 0 &&
-                                   Ends_With(TargetWords[noun_pos], U"t");
+    const bool possessed = noun_pos > 2 && CodeAt(noun_pos - 2) == U"89";
+    const bool plural_noun = plural_subject && !possessed && Plain_Nominative(TargetWords[noun_pos]);
+    // A subject already in the nominative plural ("hinnat", "minun
+    // veljeni") agrees as well.
+    const bool nominative_plural =
+        plural_subject && !plural_noun &&
+        ((InStr(TargetWords[noun_pos], U" ") == 0 && Ends_With(TargetWords[noun_pos], U"t")) || possessed);
     const bool pluperfect =
         T(-2) == U"had" && (Is_Subject_Pronoun(subject_slot) || negated || plural_noun || nominative_plural);
     if (CodesEnd(U"95") && Tense > 0 && (InList(T(-2), U" has have ") || pluperfect)) {

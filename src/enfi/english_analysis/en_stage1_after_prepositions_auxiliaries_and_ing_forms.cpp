@@ -153,6 +153,64 @@ bool Irregular_Verb_Found() {
     return EnStage1.IrregularVerbTense > 0 && Class_Lookup(U":3") && WordClass == 3;
 }
 
+// A word in "-ed" right after a noun that ends its clause or stands before
+// its object, an infinitive, a clause with "that" or a particle is the
+// simple past of its verb ("The plan failed": epäonnistui, "the company
+// closed the factory": sulki, "the family failed to ..."), also where the
+// dictionary lists the form as an adjective of its own ("failed":
+// epäonnistunut). Before a preposition, a noun or an adverb it may be a
+// participle that tells of the noun ("powder mixed with soil", "enhanced
+// selfies"), and stays to the other rules. The verb is found by its base:
+// "failed" fail, "closed" close, "stopped" stop, "carried" carry. True when
+// the verb was found.
+bool Past_Of_A_Regular_Verb_After_Its_Subject() {
+    if (!Ends_In(Word(), U"ed") || Len(Word()) < 5 || S(-1) != U" " || !Begins_Lower(As_Written()))
+        return false;
+    const bool clause_ends = InList(Trim(Next_Token()), U" . , ; : ! ? ");
+    const bool object_follows =
+        Next_Token() == U" " &&
+        InList(LCase(Next_Word()),
+               U" the a an his her its their our my your this these those me him us them to that up down out "
+               U"off back away ");
+    if (!clause_ends && !object_follows) return false;
+    // Before a finite verb of the same clause it tells of the noun ("the
+    // money transferred to the bank was lost").
+    for (long i = SourceIndex + 2; i <= SourceCount; i += 2) {
+        const Text after = LCase(SourceWords[i]);
+        if (Contains(SourceWords[i - 1], U",") ||
+            InList(after, U" that and but or which who when if because "))
+            break;
+        if (InList(after, U" is are was were has have had will would can could must ")) return false;
+    }
+    // After a form of "be" or another auxiliary in the clause the word is its
+    // participle or adjective ("Were the men tired?", "is the door
+    // locked?").
+    for (long i = SourceIndex - 2; i >= 1; i -= 2) {
+        const Text before = LCase(SourceWords[i]);
+        if (Contains(SourceWords[i + 1], U",") ||
+            InList(before, U" that and but or which who when if because "))
+            break;
+        if (InList(before,
+                   U" is are was were be been being am has have had do does did will would can could "
+                   U"should may might must get gets got become became seem seems seemed "))
+            return false;
+    }
+    const Text word = Word();
+    // The base itself is looked up: a lookup of the whole form stops at the
+    // form's own entry.
+    for (const auto& [cut, ending] : {std::pair<long, TextView>{1, U""}, {2, U""}, {3, U""}, {3, U"y"}}) {
+        LookupWord = Left(word, Len(word) - cut) + Text(ending);
+        if (Class_Lookup(U":3") && WordClass == 3) {
+            LookupWord = word;
+            Tense = 1;
+            return true;
+        }
+        Withdraw_Standing_Hit();
+    }
+    LookupWord = word;
+    return false;
+}
+
 // The class from the code and the translation of the word before, and the
 // genitive endings. True when the stage ends.
 bool Class_From_The_Word_Before() {
@@ -160,6 +218,7 @@ bool Class_From_The_Word_Before() {
     const Text code = Last_Code();
     if (code == U"01" && !Ends_In(Word(), U"s") && Class_Lookup(U":1") && WordClass < 3) return true;
     if (code == U"01" && Ends_In(Word(), U"ing") && Class_Lookup(U":3") && WordClass == 3) return true;
+    if (code == U"01" && Past_Of_A_Regular_Verb_After_Its_Subject()) return true;
     if (code == U"08" && Ends_In(Word(), U"ing") && Class_Lookup(U":3") && WordClass == 3) return true;
 
     // An adverb in -ly, translated in -sti, and a past form.

@@ -170,8 +170,9 @@ bool Class_From_The_Codes_Before() {
         First_Accepted({{U":1", 0, U"", kNoun}}))
         return true;
 
-    // A past form.
-    if (Ends_In(Word(), U"d") && First_Accepted({{U":3", 0, U"", Accept::Any_Hit}})) {
+    // A past form in "-ed"; a word that only ends in "d" is no past of its
+    // own ("friend", "stand": the irregular pasts are found before).
+    if (Ends_In(Word(), U"ed") && First_Accepted({{U":3", 0, U"", Accept::Any_Hit}})) {
         Tense = 1;
         return true;
     }

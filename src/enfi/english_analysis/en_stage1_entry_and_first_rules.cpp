@@ -446,8 +446,14 @@ bool Verb_After_Modal(long& result) {
     }
     const bool after_not = Lower_Is(Previous_Word(), U"not") && Last_Codes(2) == U"0388";
     const Text& modal = after_not ? SourceWords[SourceIndex - 4] : Previous_Word();
-    if (!InList(LCase(modal), U" can could may might must should would shall cannot ")) return false;
-    if (!after_not && Last_Code() != U"03") return false;
+    if (!InList(LCase(modal), U" can could may might must should would shall cannot will ")) return false;
+    // "will" and "shall" took no slot, and "would" stands as "olisi": the
+    // word after them is the infinitive too ("would come": tulisi, not the
+    // participle of the same spelling).
+    const bool slotless =
+        !after_not && InList(LCase(modal), U" will shall ") && Previous_Target_Word() != modal;
+    const bool conditional = !after_not && LCase(modal) == U"would" && Previous_Target_Word() == U"olisi";
+    if (!after_not && Last_Code() != U"03" && !slotless && !conditional) return false;
     // A modal that opens a question stands before its subject ("Can you
     // swim?").
     if (SourceIndex <= 3 ||
@@ -459,10 +465,18 @@ bool Verb_After_Modal(long& result) {
                U"then yet ") ||
         Ends_In(Word(), U"ly"))
         return false;
+    // "would like" asks for something politely: the conditional of
+    // "haluta" ("haluaisin kahvia"), not of "pitää".
+    const Text looked_up = Word();
+    if (conditional && Word() == U"like") LookupWord = U"want";
     if (Verb_Reading_Lookup()) {
         Tense = 0;
         return Report_Handled(result);
     }
+    LookupWord = looked_up;
+    // After "will", which took no slot, a word with no verb reading is left
+    // to the other rules.
+    if (slotless) return false;
     // A verb that the dictionary gives under another class ("lead": johtaa)
     // is still the verb here, when its translation has the shape of a
     // Finnish infinitive (a vowel, "d", "t", "l", "n", "r" or "s" and a
@@ -591,6 +605,14 @@ bool Context_Rules(long& result) {
         return Report_Handled(result);
     }
 
+    // Right after a noun with its possessive pronoun at the head of the
+    // sentence ("minun veljeni") a word with a verb reading that agrees with
+    // the noun's number is its verb: "My parents live", "My brother lives".
+    if (SourceIndex == 5 && Last_Codes(2) == U"8988" && S(-1) == U" " && S(-3) == U" " &&
+        InList(LCase(S(-4)), U" my your his her its our their ") && Begins_Lower(As_Written()) &&
+        (TagAt(Len(ClassCodes) - 1) == U"pl") != Ends_With(Word(), U"s") && !Ends_With(Word(), U"ing") &&
+        Verb_Reading_Lookup())
+        return true;
     // Right after a subject pronoun a word with a verb reading is that verb
     // ("I like", "she lives", "they can"), not its noun or preposition.
     // Adverbs that also have a verb reading ("she still lives"), and a word

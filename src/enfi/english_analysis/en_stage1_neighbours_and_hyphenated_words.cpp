@@ -77,8 +77,12 @@ bool Determiners_And_Agreement(long& result) {
         IngForm = 1;
         return Report_Handled(result);
     }
+    // A plural noun after a possessive determiner; the past an irregular
+    // verb of the same stem gave the word ("thoughts": thought) is no tense
+    // of it.
     if (Last_Code() == U"98" && Ends_In_S() && Class_Lookup(U":1")) {
         Plural = 1;
+        if (WordClass < 3) Tense = 0;
         return Report_Handled(result);
     }
     // A verb in -ing before an object with a determiner, in a sentence with

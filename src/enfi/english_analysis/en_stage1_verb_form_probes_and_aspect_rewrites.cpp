@@ -108,9 +108,10 @@ bool En_Stage1_Verb_Form_Probes_And_Aspect_Rewrites(long& result) {
         LookupWord = EnStage1.HyphenWord;
     }
 
-    // A past form in -d.
+    // A past form in -ed; a word that only ends in "d" is no past of its
+    // own ("friend", "stand": the irregular pasts are found before).
     Yield_To_Window();
-    if (Ends_In(word, U"d") && Verb_Probes({{1, U""}, {2, U""}, {3, U""}, {3, U"e"}, {3, U"y"}, {3, U""}})) {
+    if (Ends_In(word, U"ed") && Verb_Probes({{1, U""}, {2, U""}, {3, U""}, {3, U"e"}, {3, U"y"}, {3, U""}})) {
         Tense = 1;
         return true;
     }

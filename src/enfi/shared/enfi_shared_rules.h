@@ -14,6 +14,26 @@ namespace quorva {
 // completed the word; a postposition moved behind a genitive phrase before a
 // word of another class leaves it 0, so the tier goes on with the word.
 void Add_Possessive_Suffix(long& handled);
+// The form of a word (a case form or a nominative) with the possessive
+// suffix of `owner`, an English or Finnish possessive word: "veljellä" and
+// "my" give "veljelläni", the third person lengthens a final vowel
+// ("veljellään"); the form as it is for no owner.
+Text With_Owner_Suffix(const Text& form, const Text& owner);
+// The noun at `slot` right after an English possessive determiner: the
+// determiner becomes the genitive pronoun (code "89") and the noun, given in
+// its nominative singular, takes the suffix, which stands for the
+// nominative plural as well ("minun ystäväni"); a plural noun is marked so
+// for its verb. False when no determiner stands there.
+bool Possessive_Subject_At(long slot, bool plural);
+// The noun phrase at `slot` is a plural subject in the nominative: the
+// nominative plural in "t" ("johtajat"), or a noun with a possessive suffix
+// after its genitive pronoun ("minun ystäväni"), marked plural.
+bool Nominative_Plural_Subject_At(long slot);
+
+// The finished slots of a sentence that opens with "there is", "there are",
+// "there was" or "there were" and ends with a place: the place goes first,
+// then the verb and what is there ("Talossa on kissa").
+void Existential_Place_First();
 
 // The English word after the current one, with a plain blank between, is a
 // lower-case word of the noun phrase: no mark, number, auxiliary,

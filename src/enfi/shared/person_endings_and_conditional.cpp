@@ -194,7 +194,9 @@ void Make_Conditional() {
         TargetWords[t - 2].clear();
         Set_Code_At(t - 2, U"88");
         Tense = 0;
-        WordClass = 8;
+        // The conditional stays a verb: the object after it takes the case
+        // the verb governs ("ostaisin talon", "rakastaisi sinua").
+        WordClass = 3;
     } else {
         // "would go and eat": the first verb and "ja" take the slot of
         // "olisi", which waits in the current slot for the next verb.
@@ -207,9 +209,8 @@ void Make_Conditional() {
     if (t <= 4) return;
     Text& subject = TargetWords[t - 4];
     // A noun subject in the nominative plural: the third person plural
-    // ("Lapset tulisivat").
-    if (CodeAt(t - 4) == U"01" && TagAt(t - 4) == U"pl" && Ends_With(Trim(subject), U"t") &&
-        !Contains(Trim(subject), U" ja ")) {
+    // ("Lapset tulisivat", "Ystäväni tulisivat").
+    if (Nominative_Plural_Subject_At(t - 4)) {
         Add_Behind_First_Word(T(0), pluralEnding);
         return;
     }

@@ -63,7 +63,65 @@ Text Joined(std::initializer_list<Text> words) {
     return out;
 }
 
+// The English possessive determiners and their Finnish genitive pronouns.
+struct OwnerPronoun {
+    const char32_t* english;
+    const char32_t* finnish;
+};
+constexpr OwnerPronoun kOwnerPronouns[] = {
+    {U"my", U"minun"},  {U"your", U"sinun"}, {U"our", U"meidän"}, {U"their", U"heidän"},
+    {U"his", U"hänen"}, {U"her", U"hänen"},  {U"its", U"sen"},
+};
+
 }  // namespace
+
+Text With_Owner_Suffix(const Text& form, const Text& owner) {
+    Text suffix = Possessive_Suffix(LCase(owner));
+    if (suffix.empty() || form.empty()) return form;
+    const bool back = !Contains(form, U"ä") && !Contains(form, U"ö") && !Contains(form, U"y");
+    if (suffix == U"nsa" || suffix == U"nsä") {
+        // A case ending in a short vowel lengthens it ("veljellään").
+        const long n = Len(form);
+        if (n >= 3 && Is_Vowel(form[n - 1]) && !Is_Vowel(form[n - 2]) &&
+            InList(Right(form, 3), U" lla llä ssa ssä sta stä lta ltä lle "))
+            return form + Right(form, 1) + U"n";
+        suffix = back ? U"nsa" : U"nsä";
+    }
+    return form + suffix;
+}
+
+bool Possessive_Subject_At(long slot, bool plural) {
+    if (slot < 3 || CodeAt(slot - 2) != U"98") return false;
+    Text& owner = TargetWords[slot - 2];
+    const OwnerPronoun* pronoun = nullptr;
+    for (const auto& row : kOwnerPronouns)
+        if (LCase(owner) == row.english) pronoun = &row;
+    if (!pronoun) return false;
+    Text& noun = TargetWords[slot];
+    const long blank = InStrRev(noun, U" ");
+    const Text head = blank > 0 ? Left(noun, blank) : Text();
+    const Text last = blank > 0 ? Mid(noun, blank + 1) : noun;
+    Get_Finnish_Endings(1, last);
+    Text stem;
+    if (last.empty() || !Possessive_Stem(last, stem) || stem.empty()) return false;
+    const Text suffix = Possessive_Suffix(pronoun->english);
+    if (suffix.empty()) return false;
+    noun = head + stem + suffix;
+    Text finnish = pronoun->finnish;
+    if (LCase_Char(owner[0]) != owner[0]) finnish[0] = UCase_Char(finnish[0]);
+    owner = finnish;
+    Set_Code_At(slot - 2, U"89");
+    if (plural) Set_Tag_At(slot, U"pl");
+    return true;
+}
+
+bool Nominative_Plural_Subject_At(long slot) {
+    if (slot < 1 || TagAt(slot) != U"pl") return false;
+    const Text word = Trim(TargetWords[slot]);
+    if (Contains(word, U" ja ")) return false;
+    if (CodeAt(slot) == U"01" && Ends_With(word, U"t")) return true;
+    return slot > 2 && InList(CodeAt(slot), U" 01 88 ") && CodeAt(slot - 2) == U"89";
+}
 
 void Add_Possessive_Suffix(long& handled) {
     handled = 0;

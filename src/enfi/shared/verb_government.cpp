@@ -79,6 +79,30 @@ constexpr GovernedVerb kGovernedVerbs[] = {
     {U"häiritä", U"", U"", Partitive, Partitive},
     {U"muistuttaa", U" remind ", U"", Partitive, Partitive},
     {U"soittaa", U" play ", U"", Partitive, Partitive},
+    // Actions aimed at someone that bring about no end: striking and
+    // hurting, blaming, warning and advising, leading and representing.
+    {U"lyödä", U"", U"", Partitive, Partitive},
+    {U"iskeä", U"", U"", Partitive, Partitive},
+    {U"satuttaa", U"", U"", Partitive, Partitive},
+    {U"vahingoittaa", U"", U"", Partitive, Partitive},
+    {U"kiusata", U"", U"", Partitive, Partitive},
+    {U"uhata", U"", U"", Partitive, Partitive},
+    {U"uhkailla", U"", U"", Partitive, Partitive},
+    {U"arvostella", U"", U"", Partitive, Partitive},
+    {U"kritisoida", U"", U"", Partitive, Partitive},
+    {U"moittia", U"", U"", Partitive, Partitive},
+    {U"kehua", U"", U"", Partitive, Partitive},
+    {U"syyttää", U"", U"", Partitive, Partitive},
+    {U"varoittaa", U"", U"", Partitive, Partitive},
+    {U"neuvoa", U"", U"", Partitive, Partitive},
+    {U"opettaa", U"", U"", Partitive, Partitive},
+    {U"edustaa", U"", U"", Partitive, Partitive},
+    {U"kohdella", U"", U"", Partitive, Partitive},
+    {U"jahdata", U"", U"", Partitive, Partitive},
+    {U"pilkata", U"", U"", Partitive, Partitive},
+    // Understanding a person is partial ("ymmärrän sinua"), a thing whole
+    // ("ymmärrän ongelman").
+    {U"ymmärtää", U"", U"", Accusative, Partitive},
     // The illative: trust and belief, answers, taking part, getting used.
     {U"luottaa", U"", U" - in on ", Illative, Illative},
     {U"uskoa", U"", U" in ", Illative, Illative},

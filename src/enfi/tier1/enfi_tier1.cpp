@@ -343,8 +343,10 @@ void Be_After_The_Negation_Verb() {
     // A noun subject in the nominative plural takes "eivät" ("Hyökkäykset
     // eivät ole", "Isot talot eivät ole"), also one after a determiner that
     // left it a neutral slot ("Nämä työntekijät eivät ole").
-    if (negation == U"ei" && TargetIndex > 6 && InList(CodeAt(TargetIndex - 6), U" 01 88 ") &&
-        TagAt(TargetIndex - 6) == U"pl" && Ends_With(Trim(T(-6)), U"t")) {
+    if (negation == U"ei" && TargetIndex > 6 &&
+        ((InList(CodeAt(TargetIndex - 6), U" 01 88 ") && TagAt(TargetIndex - 6) == U"pl" &&
+          Ends_With(Trim(T(-6)), U"t")) ||
+         Nominative_Plural_Subject_At(TargetIndex - 6))) {
         negation = U"eivät";
         T(-4) = negation;
     }

@@ -79,8 +79,12 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
             Text negation = TargetIndex > 4 ? Tier1_Negative_Verb_Of(T(-4)) : Text();
             // A noun subject in the nominative plural ("lapset") takes the
             // plural negative verb too.
-            if (negation.empty() && TargetIndex > 4 && CodeAt(TargetIndex - 4) == U"01" &&
-                Right(T(-4), 1) == U"t" && InStr(U"aeiouyäö", Mid(T(-4), Len(T(-4)) - 1, 1)) > 0)
+            // So does a noun with its possessive suffix marked plural
+            // ("ystäväni eivät").
+            if (negation.empty() && TargetIndex > 4 &&
+                ((CodeAt(TargetIndex - 4) == U"01" && Right(T(-4), 1) == U"t" &&
+                  InStr(U"aeiouyäö", Mid(T(-4), Len(T(-4)) - 1, 1)) > 0) ||
+                 Nominative_Plural_Subject_At(TargetIndex - 4)))
                 negation = U"eivät";
             if (!negation.empty()) T(-2) = negation + (maybe ? U" ehkä" : U"");
             // The auxiliary before the source "not": a verb of several words
@@ -254,6 +258,9 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
             Text owner = T(-4);
             Finnish_Form(T(-4), Plural + 5, owner);
             T(-4) = owner + L.WorkWord;
+            // An owner after a possessive determiner takes its suffix
+            // ("veljelläni on").
+            if (CodeAt(TargetIndex - 6) == U"98") T(-4) = With_Owner_Suffix(T(-4), T(-6));
             T(-2) = T(-2) == U"had" ? U"oli" : U"on";
             Set_Code_At(TargetIndex - 4, U"8888");
         }

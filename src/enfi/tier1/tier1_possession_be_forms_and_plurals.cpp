@@ -59,21 +59,24 @@ bool Split_Preposition(const Text& preposition, Text noun) {
 }
 
 // English object pronouns and their Finnish object forms after a verb: the
-// partitive after a negated verb, and the form after any other verb where
-// the dictionary's word is not the object ("it": se, the object "sen"); an
-// empty form keeps the dictionary's accusative ("him": hänet).
+// partitive after a negated verb, and after any other verb the accusative
+// of a whole object, as a noun takes it ("näen sinut", "näen talon"), where
+// the dictionary's word is not that form ("it": se, the object "sen"); an
+// empty form keeps the dictionary's accusative ("him": hänet). A verb that
+// governs the partitive ("rakastan sinua") is settled before the table.
 struct ObjectPronoun {
     const char32_t* english;
     const char32_t* negated;
     const char32_t* plain;
 };
 constexpr ObjectPronoun kObjectPronouns[] = {
-    {U"me", U"minua", U"minua"}, {U"you", U"sinua", U"sinua"}, {U"us", U"meitä", U"meitä"},
+    {U"me", U"minua", U"minut"}, {U"you", U"sinua", U"sinut"}, {U"us", U"meitä", U"meidät"},
     {U"them", U"heitä", U""},    {U"him", U"häntä", U""},      {U"it", U"sitä", U"sen"},
 };
 
-// A personal pronoun right after a verb phrase is its object and takes the
-// partitive ("He eivät halveksi sinua", "Hän auttaa minua"), unless it opens
+// A personal pronoun right after a verb phrase is its object: the
+// accusative ("Minä näen sinut"), the partitive after a negated verb or one
+// that governs it ("He eivät halveksi sinua", "Hän auttaa minua"), unless it opens
 // a clause of its own ("I think you are right"). The rule of the later tier
 // does the same, but a function word that ends its clause is complete before
 // it is reached. True when the word is complete.
@@ -370,9 +373,11 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     }
 
     // A subject before "are" is left to the nominative plural of the rule
-    // for it ("toimistot ovat").
-    if (!CodesEnd(U"03") && ClauseCodePos == 0 && L.PrepCodePos == 0 && WordClass < 3 && Plural > 0 &&
-        S(2) != U"of" && S(2) != U"are") {
+    // for it ("toimistot ovat"); a noun after a possessive determiner to the
+    // possessive suffix, which stands for the nominative plural as well
+    // ("ystäväni tulivat").
+    if (!CodesEnd(U"03") && !CodesEnd(U"98") && ClauseCodePos == 0 && L.PrepCodePos == 0 && WordClass < 3 &&
+        Plural > 0 && S(2) != U"of" && S(2) != U"are") {
         // After a determiner at the head of a clause the noun may yet be
         // the subject of a verb after it ("Nämä työntekijät ovat").
         const Text determiner =

@@ -76,6 +76,12 @@ bool Add_Determiner_Suffix(long n) {
     Remove_Last_Code();
     ClassCodes += U"89";
     T(-n) = pronoun;
+    // A plural noun with the suffix stands for the nominative plural: marked
+    // so for the person of a verb after it ("Lapsemme tulivat"), also one
+    // whose dictionary entry is plural already ("parents": vanhemmat).
+    const Text english = LCase(SourceWord);
+    if (Plural > 0 || (Ends_With(english, U"s") && !Ends_With(english, U"ss") && !Ends_With(english, U"'s")))
+        Set_Tag_At(TargetIndex, U"pl");
     return Complete(U"88");
 }
 

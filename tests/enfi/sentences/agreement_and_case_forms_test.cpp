@@ -85,6 +85,39 @@ TEST_F(AgreementAndCaseForms, APluralSubjectWithAnAttributeIsNominativePlural) {
         true);
 }
 
+// A noun after a possessive determiner takes the suffix, which stands for
+// the nominative plural as well; as the subject its verb agrees with the
+// English number through every tense, the auxiliaries and the negation;
+// the owner of "have" takes the suffix on its adessive.
+TEST_F(AgreementAndCaseForms, APossessedSubjectTakesTheSuffixAndItsVerbAgrees) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"My friends came.", U"Minun ystäväni tulivat.", U"ystäviä"},
+            {U"My friend came.", U"Minun ystäväni tuli.", U"auttaa"},
+            {U"Our children are here.", U"Meidän lapsemme ovat tässä.", U"lapsia"},
+            {U"His parents live in Turku.", U"Hänen vanhempansa asuvat Turussa.", U"suora"},
+            {U"My brother lives in Turku.", U"Minun veljeni asuu Turussa.", U"suora"},
+            {U"Her children play football.", U"Hänen lapsensa pelaavat", U"pelaa "},
+            {U"My brothers had left.", U"Minun veljeni olivat lähteneet.", U"veljet"},
+            {U"Our teachers have met.", U"Meidän opettajamme ovat tavanneet.", U"opettaja "},
+            {U"My brother has left.", U"Minun veljeni on lähtenyt.", U"veli"},
+            {U"My friends will come.", U"Minun ystäväni tulevat.", U"tulivat"},
+            {U"My friends would come.", U"Minun ystäväni tulisivat.", U"tulisi."},
+            {U"My friends did not come.", U"Minun ystäväni eivät tulleet.", U" ei "},
+            {U"My friends are not here.", U"Minun ystäväni eivät ole", U" ei "},
+            {U"Our thoughts are with the family.", U"Meidän ajatuksemme ovat", U"sanoi"},
+            {U"My brother has a car.", U"Minun veljelläni on auto.", U"veljellä "},
+            {U"His sister has a car.", U"Hänen sisarellaan on auto.", U"sisarella "},
+            // A plural noun subject before "have" or "had" and a participle
+            // is the nominative plural; its possession stays the adessive.
+            {U"Leaders have met.", U"Johtajat ovat tavanneet.", U"Johtaja "},
+            {U"The workers had left.", U"Työntekijät olivat lähteneet.", U" oli "},
+            {U"The leaders have a car.", U"Johtajilla on auto.", U"Johtajat"},
+        },
+        true);
+}
+
 // A possessive suffix goes on no word that takes no ending, nor on an
 // English word that the sentence leaves as written; a noun takes it as ever.
 TEST_F(AgreementAndCaseForms, NoPossessiveSuffixOnAWordThatTakesNone) {

@@ -187,6 +187,16 @@ TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
             {U"He left.", U"Hän lähti.", U"jätti"},
             {U"The train left at nine.", U"Juna lähti ", U"jätti"},
             {U"He left the room.", U"Hän jätti huoneen.", U"lähti"},
+            // A regular past after a noun that ends its clause or has an
+            // object is the past, also where the dictionary has the form
+            // as an adjective of its own; after "be" and before a
+            // preposition it stays the participle.
+            {U"The plan failed.", U"Suunnitelma epäonnistui.", U"epäonnistunut"},
+            {U"Politico reported that the plan failed.", U"että suunnitelma epäonnistui.", U"epäonnistunut"},
+            {U"The company closed the factory.", U"Yhtiö sulki tehtaan.", U"suljettu"},
+            {U"The family failed to cooperate.", U"Perhe epäonnistui", U"epäonnistunut"},
+            {U"Were the men tired?", U"Olivatko miehet väsyneitä?", U"väsyttivät"},
+            {U"The chili powder mixed with soil is packed.", U"sekoitettu", U"sekoitti"},
             {U"The door opened.", U"Ovi aukeni.", U"avasi"},
             {U"He opened the door.", U"Hän avasi oven.", U"aukeni"},
             {U"The shop closes at six.", U"Kauppa sulkeutuu ", U"sulkee"},
@@ -233,6 +243,14 @@ TEST_F(EnglishToFinnishSentences, ModalsTakeTheirVerbSubjectAndPassiveForms) {
             {U"They might not be ready.", U"He eivät ehkä ole ", U"olla"},
             {U"My brother can swim.", U"Minun veljeni voi uida.", U"tölkki"},
             {U"The man would not come.", U"Mies ei tulisi.", U"olisi"},
+            // "would" and "will" before a base form that is also a
+            // participle ("come", "become"): the conditional and the
+            // present; "would have" the conditional perfect.
+            {U"He would come.", U"Hän tulisi.", U"olisi"},
+            {U"They would come.", U"He tulisivat.", U"tullut"},
+            {U"He would have come.", U"Hän olisi tullut.", U"tulisi"},
+            {U"They will come.", U"He tulevat.", U"tulivat"},
+            {U"I would like coffee.", U"Haluaisin", U"kuten"},
             {U"He would not be happy.", U"Hän ei olisi onnellinen.", U"olisi ei"},
             {U"The company shall pay.", U"Yhtiö maksaa.", U"shall"},
         },
@@ -284,6 +302,27 @@ TEST_F(EnglishToFinnishSentences, PossessionWithHaveTakesTheAdessiveOwner) {
             {U"There is no money in the bank.", U"Ei ole rahaa pankissa.", U"raha "},
             {U"The company had no money.", U"Yhtiöllä ei ollut rahaa.", U"ei oli"},
             {U"The man has no car.", U"Miehellä ei ole autoa.", U"on ei"},
+        },
+        true);
+}
+
+// "there is" and "there are" with a place at the end: the place first, then
+// the verb and what is there; a mass noun with no article takes the
+// partitive. A place with more than a noun phrase keeps its place.
+TEST_F(EnglishToFinnishSentences, WhatIsSomewhereFollowsThePlace) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"There is a cat in the house.", U"Talossa on kissa.", U"On kissa"},
+            {U"There are many people in Helsinki.", U"Helsingissä on monia ihmisiä.", U"On monia"},
+            {U"There is a book on the table.", U"Pöydällä on kirja.", U"kirjaa"},
+            {U"There are children in the garden.", U"Puutarhassa on lapsia.", U"lapsiaa"},
+            {U"There is a cat in the big house.", U"Isossa talossa on kissa.", U"On kissa"},
+            {U"There was a man in the car.", U"Autossa oli mies.", U"Siellä"},
+            {U"There is water in the glass.", U"Lasissa on vettä.", U"vesi"},
+            {U"There is time.", U"On aikaa.", U"aika."},
+            {U"There is a problem.", U"On ongelma.", U"ongelmaa"},
+            {U"There is a cat in the house of my father.", U"talossa.", U"Talossa on kissa minun"},
         },
         true);
 }

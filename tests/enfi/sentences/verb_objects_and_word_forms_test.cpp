@@ -71,6 +71,25 @@ TEST_F(VerbObjectsAndWordForms, WholeAndPartialObjectsTakeTheirCases) {
             {U"He didn't buy a new car.", U"ei ostanut uutta autoa.", U"auton"},
             {U"He hired emergency workers.", U"työntekijöitä.", U"työntekijöiden"},
             {U"He ate an apple.", U"söi omenan.", U"omenaa"},
+            // A personal pronoun takes the accusative where a noun takes the
+            // whole object, the partitive after a negated verb or one that
+            // governs it.
+            {U"I see you.", U"näen sinut.", U"sinua"},
+            {U"She saw me.", U"näki minut.", U"minua"},
+            {U"They saw us.", U"näkivät meidät.", U"meitä"},
+            {U"I will find you.", U"löydän sinut.", U"sinua"},
+            {U"I love you.", U"rakastan sinua.", U"sinut"},
+            {U"I am waiting for you.", U"Odotan sinua.", U"sinut"},
+            {U"They warned us.", U"varoittivat meitä.", U"meidät"},
+            {U"I understand you.", U"ymmärrän sinua.", U"sinut"},
+            {U"Can you help me?", U"auttaa minua?", U"minut"},
+            {U"I do not see you.", U"en näe sinua.", U"nähdään"},
+            // So does the object of a conditional.
+            {U"I would buy the house.", U"Ostaisin talon.", U"talo."},
+            {U"I would drink milk.", U"Joisin maitoa.", U"lypsää"},
+            {U"He would love you.", U"rakastaisi sinua.", U"sinä."},
+            {U"They would see us.", U"näkisivät meidät.", U"meitä"},
+            {U"See you!", U"Nähdään!", U"sinut"},
             // After a possessor the head takes the object's case, a
             // demonstrative before the possessor its genitive.
             {U"I don't understand this novel's plot.", U"en ymmärrä tämän romaanin juonta.", U"juoni"},

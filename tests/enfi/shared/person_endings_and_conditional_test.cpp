@@ -87,20 +87,21 @@ struct ConditionalCase {
 
 TEST_F(SharedRulesTest, ConditionalTakesTheSubjectsEnding) {
     const ConditionalCase cases[] = {
-        // I would go: "olisi" goes, the subject gives its ending and goes.
-        {U"i| |would| |go|.", 5, U"i| |olisi| |mennä", U"2995", 0, U"| || |menisin", U"2988", 8, 5},
-        {U"you| |would| |go|.", 5, U"sinä| |olisi| |mennä", U"2995", 0, U"| || |menisit", U"2988", 8, 5},
-        {U"we| |would| |come|.", 5, U"we| |olisi| |tulla", U"2995", 0, U"| || |tulisimme", U"2988", 8, 5},
+        // I would go: "olisi" goes, the subject gives its ending and goes;
+        // the conditional stays a verb for the object after it.
+        {U"i| |would| |go|.", 5, U"i| |olisi| |mennä", U"2995", 0, U"| || |menisin", U"2988", 3, 5},
+        {U"you| |would| |go|.", 5, U"sinä| |olisi| |mennä", U"2995", 0, U"| || |menisit", U"2988", 3, 5},
+        {U"we| |would| |come|.", 5, U"we| |olisi| |tulla", U"2995", 0, U"| || |tulisimme", U"2988", 3, 5},
         // they keeps its slot; the ending follows the verb's harmony.
-        {U"they| |would| |go|.", 5, U"they| |olisi| |mennä", U"2995", 0, U"they| || |menisivät", U"2988", 8,
+        {U"they| |would| |go|.", 5, U"they| |olisi| |mennä", U"2995", 0, U"they| || |menisivät", U"2988", 3,
          5},
-        {U"they| |would| |come|.", 5, U"they| |olisi| |tulla", U"2995", 0, U"they| || |tulisivat", U"2988", 8,
+        {U"they| |would| |come|.", 5, U"they| |olisi| |tulla", U"2995", 0, U"they| || |tulisivat", U"2988", 3,
          5},
         // The third person singular and the Finnish "he" take no ending.
-        {U"he| |would| |go|.", 5, U"he| |olisi| |mennä", U"2995", 0, U"he| || |menisi", U"2988", 8, 5},
+        {U"he| |would| |go|.", 5, U"he| |olisi| |mennä", U"2995", 0, U"he| || |menisi", U"2988", 3, 5},
         // A verb of several words: the ending before the rest.
         {U"i| |would| |go| |away|.", 5, U"i| |olisi| |mennä pois", U"2995", 0, U"| || |menisin pois", U"2988",
-         8, 5},
+         3, 5},
         // "and" follows: the first verb with "ja" takes the slot of "olisi",
         // which waits for the next verb with the subject's ending; "and" is
         // consumed.
@@ -109,10 +110,10 @@ TEST_F(SharedRulesTest, ConditionalTakesTheSubjectsEnding) {
         {U"they| |would| |go| |and| |eat", 5, U"they| |olisi| |mennä", U"2995", 0,
          U"they| |menisi ja| |olisivat", U"2995", 3, 7},
         // A past form after "would be" is taken as the verb,
-        {U"it| |would| |be| |done|.", 7, U"se| |olisi| |tehdä", U"2995", 2, U"se| || |tekisi", U"2988", 8, 7},
+        {U"it| |would| |be| |done|.", 7, U"se| |olisi| |tehdä", U"2995", 2, U"se| || |tekisi", U"2988", 3, 7},
         // and so is one after a first verb joined with "ja".
         {U"i| |would| |go| |and| |ate|.", 9, U"x| |menisi ja| |olisi| |tehdä", U"018895", 1,
-         U"x| |menisi ja| || |tekisi", U"018888", 8, 9},
+         U"x| |menisi ja| || |tekisi", U"018888", 3, 9},
         // A past form after "would" alone is left to the tier.
         {U"i| |would| |done|.", 5, U"i| |olisi| |tehdä", U"2995", 2, U"i| |olisi| |tehdä", U"2995", 3, 5},
         // No "olisi" before the verb: nothing.
