@@ -204,6 +204,21 @@ bool Fixed_Words_And_Skips() {
         Emit(As_Written(), 2);
         return true;
     }
+    // A surname or a name that is also a word stays the name where a title
+    // or a given name stands before it. A possessive mark marks the slot's
+    // genitive and stays out of the name (Trump's: Trumpin).
+    if (Name_By_Neighbour()) {
+        Text name = As_Written();
+        if (Ends_With(name, U"'s") || Ends_With(name, U"\u2019s")) {
+            name = Left(name, Len(name) - 2);
+            Gen(1) = 1;
+        } else if (Ends_With(name, U"'") || Ends_With(name, U"\u2019")) {
+            name = Left(name, Len(name) - 1);
+            Gen(1) = 1;
+        }
+        Emit(name, 1);
+        return true;
+    }
     // "will" gets no slot: the verb after it is analysed in its place. At the
     // end of the sentence there is no verb to pass on to, and "will" stays.
     // "shall" is the same future.

@@ -20,6 +20,9 @@ struct EnStage1Locals {
 extern EnStage1Locals EnStage1;
 
 bool En_Stage1_Entry_And_First_Rules(long& result);
+// A capitalised word inside the sentence that is a person's name by the
+// title or listed given name right before it.
+bool Name_By_Neighbour();
 bool En_Stage1_Neighbours_And_Hyphenated_Words(long& result);
 bool En_Stage1_After_Prepositions_Auxiliaries_And_Ing_Forms(long& result);
 bool En_Stage1_Articles_Genitives_Nouns_Plurals_And_Verbs(long& result);

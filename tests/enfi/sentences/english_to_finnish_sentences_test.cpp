@@ -613,5 +613,31 @@ TEST_F(EnglishToFinnishSentences, GivenNamesKeepTheirSpellingAndTakeEndings) {
     }
 }
 
+// A surname that is also an English word is the name after a title or a
+// given name, and takes its Finnish endings; the word itself still
+// translates where nothing marks a name.
+TEST_F(EnglishToFinnishSentences, SurnamesThatAreWordsStayNamesAfterTitlesAndGivenNames) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text english;
+        Text finnish_part;
+    } cases[] = {
+        {U"President Trump said no.", U"Presidentti Trump sanoi"},
+        {U"I met Mr Trump yesterday.", U"tapasin Mr Trumpin eilen"},
+        {U"President Trump's campaign is new.", U"Presidentti Trumpin kampanja"},
+        {U"I saw Gordon Brown.", U"näin Gordon Brownin."},
+        {U"Mr Cook's car is red.", U"Mr Cookin auto"},
+        {U"Theresa May is the prime minister.", U"Theresa May on"},
+        {U"I will come in May.", U"toukokuussa"},
+        {U"The White House said no.", U"Valkoinen talo"},
+        {U"The brown dog sleeps.", U"ruskea"},
+    };
+    for (const auto& c : cases) {
+        const Text finnish = Translate(c.english);
+        SCOPED_TRACE(To_Utf8(c.english) + " -> " + To_Utf8(finnish));
+        EXPECT_NE(finnish.find(c.finnish_part), Text::npos);
+    }
+}
+
 }  // namespace
 }  // namespace quorva
