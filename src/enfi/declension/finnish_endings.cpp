@@ -363,12 +363,15 @@ bool Is_Foreign_Name_With_Apostrophe(const Text& word) {
 }
 
 // An English given name that ends in a consonant (James, Jack, Tom) is a
-// foreign name too, wherever it stands: Jamesin, Jackin, Tomilla.
+// foreign name too, wherever it stands: Jamesin, Jackin, Tomilla; so is a
+// surname that the text has kept as a name.
 bool Is_Foreign_Given_Name(const Text& word) {
     if (word.empty() || InStr(U"aeiouyäöå", LCase(Right(word, 1))) > 0 || Contains(word, U" ")) return false;
     const Text lower = LCase(word);
+    // The names that the English analysis kept as a person's name in this
+    // text count too (Trump, Brown: Trumpilla, Brownilla).
     if (!In_Long_List(lower, EnglishMaleNames) && !In_Long_List(lower, EnglishFemaleNames) &&
-        !InList(lower, LCase(EnglishWordGivenNames)))
+        !InList(lower, LCase(EnglishWordGivenNames)) && NamesOfText.count(lower) == 0)
         return false;
     // Only where the source sentence writes it with a capital.
     for (long i = 1; i <= SourceCount; ++i)

@@ -2,8 +2,8 @@
 // name by the word before it. Many surnames are English words (Trump, Brown,
 // May, Cook, Rice, Stone), and a dictionary line seldom gives them a name
 // reading. Written with a capital right after a title ("President Trump",
-// "Mr Cook") or a listed given name ("Theresa May", "Gordon Brown"), the
-// word is the name. A word of a line in Title Case, where most
+// "Mr Cook") or a given name ("Theresa May", "Gordon Brown", "Donald
+// Trump"), the word is the name. A word of a line in Title Case, where most
 // words carry a capital, is judged by nothing of this.
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
@@ -62,16 +62,76 @@ bool Is_Given_Name(const Text& word) {
     return In_Long_List(lower, EnglishMaleNames) || In_Long_List(lower, EnglishFemaleNames);
 }
 
+// A capitalised word that the dictionary has no line for under its own
+// letters (Weinstein, Donald), and that is no English form in "-s", "-ed",
+// "-ing", "-ly" or "-men", whose base the dictionary may know
+// (Republicans, Women).
+bool Unknown_Name_Shaped_Word(const Text& word) {
+    if (!Is_Name_Shaped(word)) return false;
+    for (TextView ending :
+         {TextView(U"s"), TextView(U"ed"), TextView(U"ing"), TextView(U"ly"), TextView(U"men")})
+        if (Ends_With(word, ending)) return false;
+    const Text saved = LookupWord;
+    LookupWord = LCase(word);
+    const bool found = Plain_Lookup();
+    Withdraw_Standing_Hit();
+    LookupWord = saved;
+    return !found;
+}
+
+// Common nouns that close the name of a place, a building or a body after an
+// unknown name (Downing Street, Comite River, Rio Stadium, Stockmann Group):
+// they translate, where a surname after an unknown given name stays.
+constexpr TextView kNameHeadNouns =
+    U" Street Road Avenue Lane Square Place Bridge River Lake Bay Beach Island Islands Mountain Mountains "
+    U"Valley Park Parish County State Province District City Town Village Hill Hills Group Company Bank "
+    U"Stadium Arena Council Committee Federation Union Party Army Airport Station Hall House Palace Castle "
+    U"Church Cathedral College University School Hospital Centre Center Museum Gallery Library Theatre "
+    U"Club Hotel Market Forest Sea Ocean Coast Gulf Court Office Ministry Department Institute Foundation "
+    U"Association Agency Authority Service Police Prison Road Way Gate Tower Crossing Military ";
+
 }  // namespace
 
 bool Name_By_Neighbour() {
-    if (SourceIndex <= 2 || SourceWords[SourceIndex - 1] != U" ") return false;
     const Text word = Without_Possessive(As_Written());
-    if (!Is_Name_Shaped(word) || InList(word, kPersonTitles)) return false;
+    if (!Is_Name_Shaped(word) || InList(word, kPersonTitles) || Title_Case_Sentence()) return false;
+    // At the head of a sentence only a name kept earlier in the text tells,
+    // and not before a pronoun ("May I ...?", "Will you ...?").
+    if (SourceIndex <= 2)
+        return NamesOfText.count(LCase(word)) > 0 && SourceWords[SourceIndex + 1] == U" " &&
+               !InList(LCase(Next_Word()), U" i you he she it we they ");
+    const Text& before = SourceWords[SourceIndex - 1];
     const Text previous = Without_Possessive(Previous_Word());
-    if (previous != Previous_Word() || !Is_Name_Shaped(previous)) return false;
-    if (!InList(previous, kPersonTitles) && !Is_Given_Name(previous)) return false;
-    return !Title_Case_Sentence();
+    const bool after_article = InList(LCase(previous), U" a an the ");
+    // A name that an earlier sentence of the text kept is the name again
+    // ("President Trump ..." and later "He said Trump is ..."), though not
+    // after an article ("Jack White ... the White House").
+    if (!after_article && NamesOfText.count(LCase(word)) > 0) return true;
+    // A word of no line of its own, found only as a form of another
+    // ("Donald" read as a past of "don"), is the name.
+    if (Unknown_Name_Shaped_Word(word)) return true;
+    if (before != U" " || previous != Previous_Word() || !Is_Name_Shaped(previous)) return false;
+    // After a title or a listed given name the word is a person's name,
+    // which the rest of the text keeps.
+    if (InList(previous, kPersonTitles) || Is_Given_Name(previous)) {
+        NamesOfText.insert(LCase(word));
+        return true;
+    }
+    // An unknown word before, a name by the rule above (Simone Biles,
+    // Donald Trump), counts inside the sentence only, and not before a
+    // plural, an adjective or a noun that heads the name of a place or a
+    // body (Rio Games, Rio Olympic, Downing Street).
+    if (SourceIndex <= 4 || Ends_With(word, U"s") || InList(word, kNameHeadNouns) ||
+        !Unknown_Name_Shaped_Word(previous))
+        return false;
+    const Text saved = LookupWord;
+    LookupWord = LCase(word);
+    const bool adjective = Class_Lookup(U":5") && WordClass == 5;
+    Withdraw_Standing_Hit();
+    LookupWord = saved;
+    if (adjective) return false;
+    NamesOfText.insert(LCase(word));
+    return true;
 }
 
 }  // namespace quorva

@@ -614,8 +614,9 @@ TEST_F(EnglishToFinnishSentences, GivenNamesKeepTheirSpellingAndTakeEndings) {
 }
 
 // A surname that is also an English word is the name after a title or a
-// given name, and takes its Finnish endings; the word itself still
-// translates where nothing marks a name.
+// given name, and again where the text has already kept it as a name; it
+// takes its Finnish endings. The word itself still translates where nothing
+// marks a name.
 TEST_F(EnglishToFinnishSentences, SurnamesThatAreWordsStayNamesAfterTitlesAndGivenNames) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     const struct {
@@ -624,13 +625,17 @@ TEST_F(EnglishToFinnishSentences, SurnamesThatAreWordsStayNamesAfterTitlesAndGiv
     } cases[] = {
         {U"President Trump said no.", U"Presidentti Trump sanoi"},
         {U"I met Mr Trump yesterday.", U"tapasin Mr Trumpin eilen"},
+        {U"I met Donald Trump yesterday.", U"tapasin Donald Trumpin eilen"},
+        {U"President Trump spoke. He said Trump is ready.", U"sanoi Trump on valmis"},
+        {U"I wrote to President Trump.", U" Trumpille."},
         {U"President Trump's campaign is new.", U"Presidentti Trumpin kampanja"},
         {U"I saw Gordon Brown.", U"näin Gordon Brownin."},
+        {U"Mr Brown has a plan.", U"Mr Brownilla on suunnitelma."},
         {U"Mr Cook's car is red.", U"Mr Cookin auto"},
         {U"Theresa May is the prime minister.", U"Theresa May on"},
         {U"I will come in May.", U"toukokuussa"},
         {U"The White House said no.", U"Valkoinen talo"},
-        {U"The brown dog sleeps.", U"ruskea"},
+        {U"I have a brown dog.", U"ruskea koira"},
     };
     for (const auto& c : cases) {
         const Text finnish = Translate(c.english);
