@@ -98,8 +98,9 @@ bool Name_By_Neighbour() {
     // At the head of a sentence only a name kept earlier in the text tells,
     // and not before a pronoun ("May I ...?", "Will you ...?").
     if (SourceIndex <= 2)
-        return NamesOfText.count(LCase(word)) > 0 && SourceWords[SourceIndex + 1] == U" " &&
-               !InList(LCase(Next_Word()), U" i you he she it we they ");
+        return NamesOfText.count(LCase(word)) > 0 &&
+               (Next_Token() == U", " ||
+                (Next_Token() == U" " && !InList(LCase(Next_Word()), U" i you he she it we they ")));
     const Text& before = SourceWords[SourceIndex - 1];
     const Text previous = Without_Possessive(Previous_Word());
     const bool after_article = InList(LCase(previous), U" a an the ");
