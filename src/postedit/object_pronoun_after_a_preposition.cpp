@@ -39,11 +39,15 @@ constexpr Pronoun_Forms kPronouns[] = {
 // no row finds the pronoun; no text holds it.
 constexpr Char kTie = U'\uE000';
 
+// The prepositions are two to seven letters long: a word of another length,
+// most words, is none, and the first letter is lowered once for all rows.
 bool Is_Preposition(TextView word) {
+    if (word.size() < 2 || word.size() > 7) return false;
+    const Char first = LCase_Char(word[0]);
     for (TextView preposition : kPrepositions) {
-        if (word.size() != preposition.size()) continue;
+        if (word.size() != preposition.size() || first != preposition[0]) continue;
         bool same = true;
-        for (size_t i = 0; i < word.size() && same; ++i)
+        for (size_t i = 1; i < word.size() && same; ++i)
             same = LCase_Char(word[i]) == preposition[i];
         if (same) return true;
     }
@@ -59,9 +63,11 @@ void For_Each_Governed_Word(const Text& s, OnPair on_pair) {
         const size_t end = std::min(s.find(U' ', start), s.size());
         if (end >= s.size()) return;
         const size_t next = end + 1;
-        const size_t next_end = std::min(s.find_first_of(U" ,.;:!?", next), s.size());
-        if (Is_Preposition(TextView(s).substr(start, end - start)) && next_end > next)
-            on_pair(next, next_end - next);
+        // The end of the next word is looked for only after a preposition.
+        if (Is_Preposition(TextView(s).substr(start, end - start))) {
+            const size_t next_end = std::min(s.find_first_of(U" ,.;:!?", next), s.size());
+            if (next_end > next) on_pair(next, next_end - next);
+        }
         start = next;
     }
 }
