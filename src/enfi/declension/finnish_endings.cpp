@@ -230,13 +230,13 @@ bool Listed_Exit(long mode, Text& word, bool& writeBack) {
 
     if (Ends_With(word, U"\"")) word = Left(word, length - 1);
 
-    if (LCase(word) == U"kertaa") {
+    if (Lower_Is(word, U"kertaa")) {
         Fill_Slots(1, 9, U"ta");
         EndingCut = 3;
         writeBack = false;
         return true;
     }
-    if (InList(LCase(word), U" suomen englannin ranskan saksan ruotsin venäjän ")) {
+    if (In_List_Lower(word, U" suomen englannin ranskan saksan ruotsin venäjän ")) {
         Fill_Slots(1, 9, Right(word, 3));
         EndingCut = 3;
         return true;
@@ -768,12 +768,12 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
         return true;
     }
 
-    if (LCase(word) == U"täytyä") {
+    if (Lower_Is(word, U"täytyä")) {
         FinnishEndings[1] = U"yty";
         FinnishEndings[2] = U"ytyi";
     }
-    if (LCase(word) == U"joka") word = U"jokainen";
-    if (LCase(word) == U"vaatteet") word = U"vaate";
+    if (Lower_Is(word, U"joka")) word = U"jokainen";
+    if (Lower_Is(word, U"vaatteet")) word = U"vaate";
     if (Ends_With(word, U" lisää")) word = Left(word, Len(word) - 1);
 
     if (mode == 1 && Metric_Length_Table(word)) return true;

@@ -37,7 +37,7 @@ bool Tier1_Numbers_Of_Phrases_And_Possession() {
 
     // A number word before an adjective is marked as a number.
     if (CodesEnd(U"05")) {
-        if (InList(LCase(S(-2)), NumberWords)) Set_Tag_At(TargetIndex - 2, U"Nu");
+        if (In_List_Lower(S(-2), NumberWords)) Set_Tag_At(TargetIndex - 2, U"Nu");
     }
 
     // "lakko" after a capitalised word is "isku" (a strike).

@@ -48,7 +48,7 @@ bool Tier2_Auxiliaries_Modals_And_Hyphenated_Words() {
     }
 
     if (T(0) == U"sanantapa" && SourceIndex > 2) {
-        if (!InList(LCase(S(-2)), U" a an the ")) {
+        if (!In_List_Lower(S(-2), U" a an the ")) {
             T(0) = U"sanoa";
             WordClass = 3;
             IngForm = 1;

@@ -71,7 +71,7 @@ bool Tier2_Of_Chains_Adjective_And_Plural_Forms() {
     // "and" with it. After a number and its noun the noun is the one counted
     // and the adjective stays as it is: "3 sekuntia nopeampi".
     if (WordClass == 5 && TargetIndex > 2) {
-        if (InList(LCase(S(-2)), NumberWords) || (Val(T(-2)) > 0 && !Contains(Trim(T(-2)), U" "))) {
+        if (In_List_Lower(S(-2), NumberWords) || (Val(T(-2)) > 0 && !Contains(Trim(T(-2)), U" "))) {
             Get_Finnish_Endings(1, T(0));
             Text partitive;
             if (!FinnishEndings[7].empty() && Finnish_Form(T(0), 7, partitive) && !partitive.empty()) {
