@@ -348,8 +348,7 @@ void Clear_Table() {
 // of a Finnish word would cut into (Thomas: Thoman, as if "hammas"). A name
 // in -nen declines as the Finnish word it is (Virtanen's: Virtasen).
 bool Is_Foreign_Name_With_Apostrophe(const Text& word) {
-    if (word.empty() || Ends_With(word, U"nen") || InStr(U"aeiouyäöå", LCase(Right(word, 1))) > 0)
-        return false;
+    if (word.empty() || Ends_With(word, U"nen") || Is_Vowel(word.back())) return false;
     // The word as the sentence writes it; at the head of a sentence the
     // name may have been lower-cased.
     const Text lower = LCase(word);
@@ -365,10 +364,11 @@ bool Is_Foreign_Name_With_Apostrophe(const Text& word) {
 // An English given name that ends in a consonant (James, Jack, Tom) is a
 // foreign name too, wherever it stands: Jamesin, Jackin, Tomilla.
 bool Is_Foreign_Given_Name(const Text& word) {
-    if (word.empty() || InStr(U"aeiouyäöå", LCase(Right(word, 1))) > 0 || Contains(word, U" ")) return false;
+    static const Text kWordGivenNamesLower = LCase(EnglishWordGivenNames);
+    if (word.empty() || Is_Vowel(word.back()) || Contains(word, U" ")) return false;
     const Text lower = LCase(word);
     if (!In_Long_List(lower, EnglishMaleNames) && !In_Long_List(lower, EnglishFemaleNames) &&
-        !InList(lower, LCase(EnglishWordGivenNames)))
+        !InList(lower, kWordGivenNamesLower))
         return false;
     // Only where the source sentence writes it with a capital.
     for (long i = 1; i <= SourceCount; ++i)

@@ -187,7 +187,7 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
     }
 
     // A noun written as its own headword is singular.
-    if (LCase(S(0)) == LCase(Headword) && WordClass < 3 && Plural > 0) Plural = 0;
+    if (Same_Lower(S(0), Headword) && WordClass < 3 && Plural > 0) Plural = 0;
 
     // "is not" + -ing: the verb's present stem after "ei".
     if (TargetIndex > 2 && WordClass == 3) {

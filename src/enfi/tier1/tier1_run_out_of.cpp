@@ -46,7 +46,7 @@ bool Tier1_Noun_After_A_Quantity() {
     if (WordClass >= 3 || TargetIndex < 3 || Gen(0) > 0 || Val(T(0)) > 0 || InStr(T(0), U" ") > 0 ||
         !In_List_Lower(Trim(T(-2)), U" paljon vähän enemmän vähemmän tarpeeksi riittävästi liikaa ") ||
         !In_List_Lower(S(-2), U" much little more less enough of plenty ") || S(-1) != U" " ||
-        LCase(T(0)) == LCase(SourceWord) || Capital_Proof(SourceWord))
+        Same_Lower(T(0), SourceWord) || Capital_Proof(SourceWord))
         return false;
     // "little" after a determiner is small ("his little body"), no amount.
     if (Lower_Is(S(-2), U"little") &&

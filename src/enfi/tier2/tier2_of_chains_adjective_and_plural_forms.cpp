@@ -20,7 +20,7 @@ bool Tier2_Of_Chains_Adjective_And_Plural_Forms() {
     Replace_Code(U"9105", U"9101");
     Replace_Code(U"05019101", U"01019101");
     // A word that came through untranslated keeps no plural.
-    if (LCase(SourceWord) == LCase(T(0)) && WordClass < 3) Plural = 0;
+    if (Same_Lower(SourceWord, T(0)) && WordClass < 3) Plural = 0;
 
     // A stray "of" before a neutral slot: the clause's first "of" goes.
     if (CodesEnd(U"88") && Has_Code(U"91")) {

@@ -57,7 +57,7 @@ bool Tier2_Prepositions_Of_Chains_And_Relatives() {
     const bool speaker = S(2).empty() && In_List_Lower(S(-2),
                                                        U" says said notes noted adds added tells told asks "
                                                        U"asked explains explained writes wrote ");
-    if (LCase(T(0)) == LCase(SourceWord) && (capital_after || speaker)) {
+    if (Same_Lower(T(0), SourceWord) && (capital_after || speaker)) {
         Upper_Char(T(0), 1);
         return Complete(U"01");
     }

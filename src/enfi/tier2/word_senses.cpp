@@ -68,7 +68,7 @@ void Fix_Word_Senses() {
 
     // An untranslated capitalised word in -in is taken as a genitive; its
     // text stays as written.
-    if (LCase(T(0)) == LCase(SourceWord) && Capital_Proof(SourceWord)) {
+    if (Same_Lower(T(0), SourceWord) && Capital_Proof(SourceWord)) {
         if (Right(T(0), 2) == U"in" && WordClass < 3) Gen(0) = 1;
     }
     if (T(0) == U"eu") T(0) = U"EU";

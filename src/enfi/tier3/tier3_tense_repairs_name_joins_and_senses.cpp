@@ -22,7 +22,7 @@ void Join_Name_To_Previous() {
 }
 
 bool Name_Joins_Previous() {
-    return Capital_Proof(SourceWord) && WordClass < 3 && LCase(T(-2)) == LCase(S(-2));
+    return Capital_Proof(SourceWord) && WordClass < 3 && Same_Lower(T(-2), S(-2));
 }
 
 }  // namespace
