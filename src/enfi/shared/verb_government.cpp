@@ -226,9 +226,8 @@ constexpr LanguageName kLanguages[] = {
 };
 
 const LanguageName* Language_Row(const Text& english) {
-    const Text lower = LCase(english);
     for (const auto& row : kLanguages)
-        if (lower == row.english) return &row;
+        if (Lower_Is(english, row.english)) return &row;
     return nullptr;
 }
 
