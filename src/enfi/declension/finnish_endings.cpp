@@ -355,8 +355,10 @@ bool Is_Foreign_Name_With_Apostrophe(const Text& word) {
     for (long i = 1; i <= SourceCount; ++i) {
         const Text& s = SourceWords[i];
         if (s.empty() || UCase_Char(s[0]) != s[0] || LCase_Char(s[0]) == s[0]) continue;
-        const Text written = LCase(s);
-        if (written == lower + U"'" || written == lower + U"'s") return true;
+        // The word, then "'" or "'s", compared in lower case in place.
+        if (s.size() <= lower.size() || !Lower_Is(TextView(s).substr(0, lower.size()), lower)) continue;
+        const TextView rest = TextView(s).substr(lower.size());
+        if (Lower_Is(rest, U"'") || Lower_Is(rest, U"'s")) return true;
     }
     return false;
 }
@@ -382,7 +384,7 @@ bool Is_Foreign_Name(const Text& word) {
 
 bool Gradation_Letters(const Text& letters) {
     for (Char c : letters)
-        if (!Contains(U"kptgdvmnlrj", Text(1, c))) return false;
+        if (TextView(U"kptgdvmnlrj").find(c) == TextView::npos) return false;
     return true;
 }
 
