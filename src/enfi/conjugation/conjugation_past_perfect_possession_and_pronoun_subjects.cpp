@@ -52,7 +52,7 @@ void Possession_Phrase_To_Pronoun(VerbConjugation& v, bool past) {
 
 bool Past_And_Perfect_Forms(VerbConjugation& v) {
     // "sillä on" before a participle is the perfect "se on".
-    if (TargetIndex > 2 && LCase(T(-2)) == U"sillä on" && Tense > 0) {
+    if (TargetIndex > 2 && Lower_Is(T(-2), U"sillä on") && Tense > 0) {
         T(-2) = U"se on";
         Tense = 2;
     }
@@ -158,7 +158,7 @@ bool Pronoun_And_Verb_Merged(VerbConjugation& v) {
     }
     Person person = Person::Any;
     for (const auto& row : kSubjectPronouns) {
-        if (!InList(LCase(T(-2)), row.words)) continue;
+        if (!In_List_Lower(T(-2), row.words)) continue;
         T(-2) = row.pronoun;
         person = row.person;
         if (row.person == Person::ThirdPlural)
@@ -204,7 +204,7 @@ bool Pronoun_Subjects(VerbConjugation& v) {
         v.QuestionSuffix = By_Harmony(U"ko", U"kö");
         Person person = Person::Any;
         for (const auto& row : kQuestionSubjects) {
-            if (!InList(LCase(T(-2)), row.words)) continue;
+            if (!In_List_Lower(T(-2), row.words)) continue;
             person = row.person;
             if (*row.ending) v.VerbSuffix = row.ending;
             if (row.front == Front::They) {

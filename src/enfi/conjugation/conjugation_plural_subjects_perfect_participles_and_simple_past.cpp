@@ -64,7 +64,7 @@ bool Noun_Subject_Of_Modal_Or_Negation(VerbConjugation& v) {
     if (!CodesEnd(U"01") || WordClass != 3 || TargetIndex <= 2) return false;
     const EntryWords verb{T(0), v.VerbTail};
     const bool plural = TagAt(TargetIndex - 2) == U"pl" || PrevPlural > 0;
-    const bool must = LCase(verb.first) == U"täytyä";
+    const bool must = Lower_Is(verb.first, U"täytyä");
     const bool negated = verb.first == U"ei";
     if (must || Is_Impersonal_Modal(verb.first) ||
         (negated && Is_Impersonal_Modal(Split_Entry(Trim(verb.rest)).first))) {

@@ -76,7 +76,7 @@ constexpr SubjectRow kSubjects[] = {
 // slot's text as the rows before it left it.
 void Partitive_Object(Text& slot) {
     for (const auto& row : kPartitiveObjects)
-        if (InList(LCase(slot), row.words)) slot = row.object;
+        if (In_List_Lower(slot, row.words)) slot = row.object;
 }
 
 bool Pronoun_Passives(VerbConjugation&) {
@@ -184,7 +184,7 @@ bool Person_Ending_After_Pronoun(VerbConjugation& v) {
         return Fire_With_Driver_Code();
     }
     for (const auto& row : kSubjects) {
-        if (!InList(LCase(T(-2)), row.words)) continue;
+        if (!In_List_Lower(T(-2), row.words)) continue;
         person = row.person;
         if (*row.ending) v.VerbSuffix = row.ending;
         if (row.front == Front::They) {

@@ -94,8 +94,8 @@ bool Necessity_Relatives_And_Perfect_Questions(VerbConjugation& v) {
     }
     // After a question or relative word the verb is in the third person
     // singular: the present with its long vowel, else the past stem.
-    if (TargetIndex > 2 && (InList(LCase(T(-2)), U" kuka tämä että mitä mikä ") ||
-                            (LCase(T(-2)) == U"tuo" && InList(T(0), U" voida saattaa ")))) {
+    if (TargetIndex > 2 && (In_List_Lower(T(-2), U" kuka tämä että mitä mikä ") ||
+                            (Lower_Is(T(-2), U"tuo") && InList(T(0), U" voida saattaa ")))) {
         if (Tense > 0) {
             Tense = 1;
             Set_Verb_Form(v, 2);

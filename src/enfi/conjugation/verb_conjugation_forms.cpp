@@ -80,7 +80,7 @@ Text Person_Form(const VerbConjugation& v, long k, Person person, TextView suffi
 }
 
 bool Impersonal_Modal_Phrase(const VerbConjugation& v, const Text& subject, Text& phrase) {
-    const bool infinitive = LCase(T(0)) == U"täytyä";
+    const bool infinitive = Lower_Is(T(0), U"täytyä");
     if (!infinitive && !Is_Impersonal_Modal(T(0))) return false;
     static const struct {
         const char32_t* words;
@@ -88,7 +88,7 @@ bool Impersonal_Modal_Phrase(const VerbConjugation& v, const Text& subject, Text
     } kGenitiveSubjects[] = {{U" i minä ", U"minun"},     {U" you sinä ", U"sinun"}, {U" we me ", U"meidän"},
                              {U" he she hän ", U"hänen"}, {U" it se ", U"sen"},      {U" they ", U"heidän"}};
     for (const auto& row : kGenitiveSubjects) {
-        if (!InList(LCase(subject), row.words)) continue;
+        if (!In_List_Lower(subject, row.words)) continue;
         phrase = Text(row.genitive) + U" " +
                  (infinitive ? Person_Form(v, Tense + 1, Person::ThirdSingular) : T(0) + v.VerbTail);
         return true;

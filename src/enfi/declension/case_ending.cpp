@@ -13,7 +13,7 @@ namespace {
 // blank. Only the first occurrence of a preposition counts.
 Text Case_Ending_Of(const Text& preposition) {
     // Motion onto a surface: the allative.
-    if (LCase(preposition) == U"onto") return U"lle";
+    if (Lower_Is(preposition, U"onto")) return U"lle";
     const long p = InStr(CasePrepositions, U" " + LCase(preposition) + U" ");
     const long start = p + 1;
     const long q = InStr(start + 1, CaseEndings, U" ");

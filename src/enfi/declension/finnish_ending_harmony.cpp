@@ -146,7 +146,7 @@ void Harmonise_Endings(long index, Text& suffix, long mode) {
             Get_Finnish_Endings(1, w);
             // A back-vowel word whose table gives a front partitive.
             if (Ends_With(FinnishEndings[4], U"ä") &&
-                (Has_Back_Vowel(Right(w, 4)) || LCase(w) == U"kongressi"))
+                (Has_Back_Vowel(Right(w, 4)) || Lower_Is(w, U"kongressi")))
                 Set_Key(U'a');
         }
         if (mode == 2) Get_Finnish_Endings(2, w);

@@ -230,13 +230,13 @@ bool Listed_Exit(long mode, Text& word, bool& writeBack) {
 
     if (Ends_With(word, U"\"")) word = Left(word, length - 1);
 
-    if (LCase(word) == U"kertaa") {
+    if (Lower_Is(word, U"kertaa")) {
         Fill_Slots(1, 9, U"ta");
         EndingCut = 3;
         writeBack = false;
         return true;
     }
-    if (InList(LCase(word), U" suomen englannin ranskan saksan ruotsin venäjän ")) {
+    if (In_List_Lower(word, U" suomen englannin ranskan saksan ruotsin venäjän ")) {
         Fill_Slots(1, 9, Right(word, 3));
         EndingCut = 3;
         return true;
@@ -348,16 +348,17 @@ void Clear_Table() {
 // of a Finnish word would cut into (Thomas: Thoman, as if "hammas"). A name
 // in -nen declines as the Finnish word it is (Virtanen's: Virtasen).
 bool Is_Foreign_Name_With_Apostrophe(const Text& word) {
-    if (word.empty() || Ends_With(word, U"nen") || InStr(U"aeiouyäöå", LCase(Right(word, 1))) > 0)
-        return false;
+    if (word.empty() || Ends_With(word, U"nen") || Is_Vowel(word.back())) return false;
     // The word as the sentence writes it; at the head of a sentence the
     // name may have been lower-cased.
     const Text lower = LCase(word);
     for (long i = 1; i <= SourceCount; ++i) {
         const Text& s = SourceWords[i];
         if (s.empty() || UCase_Char(s[0]) != s[0] || LCase_Char(s[0]) == s[0]) continue;
-        const Text written = LCase(s);
-        if (written == lower + U"'" || written == lower + U"'s") return true;
+        // The word, then "'" or "'s", compared in lower case in place.
+        if (s.size() <= lower.size() || !Lower_Is(TextView(s).substr(0, lower.size()), lower)) continue;
+        const TextView rest = TextView(s).substr(lower.size());
+        if (Lower_Is(rest, U"'") || Lower_Is(rest, U"'s")) return true;
     }
     return false;
 }
@@ -366,12 +367,13 @@ bool Is_Foreign_Name_With_Apostrophe(const Text& word) {
 // foreign name too, wherever it stands: Jamesin, Jackin, Tomilla; so is a
 // surname that the text has kept as a name.
 bool Is_Foreign_Given_Name(const Text& word) {
-    if (word.empty() || InStr(U"aeiouyäöå", LCase(Right(word, 1))) > 0 || Contains(word, U" ")) return false;
+    static const Text kWordGivenNamesLower = LCase(EnglishWordGivenNames);
+    if (word.empty() || Is_Vowel(word.back()) || Contains(word, U" ")) return false;
     const Text lower = LCase(word);
     // The names that the English analysis kept as a person's name in this
     // text count too (Trump, Brown: Trumpilla, Brownilla).
     if (!In_Long_List(lower, EnglishMaleNames) && !In_Long_List(lower, EnglishFemaleNames) &&
-        !InList(lower, LCase(EnglishWordGivenNames)) && NamesOfText.count(lower) == 0)
+        !InList(lower, kWordGivenNamesLower) && NamesOfText.count(lower) == 0)
         return false;
     // Only where the source sentence writes it with a capital.
     for (long i = 1; i <= SourceCount; ++i)
@@ -385,7 +387,7 @@ bool Is_Foreign_Name(const Text& word) {
 
 bool Gradation_Letters(const Text& letters) {
     for (Char c : letters)
-        if (!Contains(U"kptgdvmnlrj", Text(1, c))) return false;
+        if (TextView(U"kptgdvmnlrj").find(c) == TextView::npos) return false;
     return true;
 }
 
@@ -771,12 +773,12 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
         return true;
     }
 
-    if (LCase(word) == U"täytyä") {
+    if (Lower_Is(word, U"täytyä")) {
         FinnishEndings[1] = U"yty";
         FinnishEndings[2] = U"ytyi";
     }
-    if (LCase(word) == U"joka") word = U"jokainen";
-    if (LCase(word) == U"vaatteet") word = U"vaate";
+    if (Lower_Is(word, U"joka")) word = U"jokainen";
+    if (Lower_Is(word, U"vaatteet")) word = U"vaate";
     if (Ends_With(word, U" lisää")) word = Left(word, Len(word) - 1);
 
     if (mode == 1 && Metric_Length_Table(word)) return true;

@@ -96,7 +96,7 @@ bool Word_Ends(TextView ending) {
 }
 
 bool Lower_In(TextView word, TextView list) {
-    return InList(LCase(word), list);
+    return In_List_Lower(word, list);
 }
 
 Text Harmony_Vowel(TextView word) {

@@ -169,9 +169,10 @@ bool Past_Of_A_Regular_Verb_After_Its_Subject() {
     const bool clause_ends = InList(Trim(Next_Token()), U" . , ; : ! ? ");
     const bool object_follows =
         Next_Token() == U" " &&
-        InList(LCase(Next_Word()),
-               U" the a an his her its their our my your this these those me him us them to that up down out "
-               U"off back away ");
+        In_List_Lower(
+            Next_Word(),
+            U" the a an his her its their our my your this these those me him us them to that up down out "
+            U"off back away ");
     if (!clause_ends && !object_follows) return false;
     // Before a finite verb of the same clause it tells of the noun ("the
     // money transferred to the bank was lost").

@@ -114,13 +114,13 @@ bool En_Stage1_Class_From_Neighbour_Codes_And_Endings(long& result) {
     // After an article or a demonstrative: an adjective, else a noun; after
     // "these"/"those" any hit of an -s word is a plural.
     if (TargetIndex > 1) {
-        if (InList(LCase(Previous_Word()), U" a an the this that ")) {
+        if (In_List_Lower(Previous_Word(), U" a an the this that ")) {
             if (Lookup_Accepted(U":5", 0, Adjective_Hit)) return true;
             Undo_Unless_Class(5);
             if (Lookup_Accepted(U":1", 0, Noun_Hit)) return true;
             Undo_Above_2();
         }
-        if (InList(LCase(Previous_Word()), U" these those ") && Ends_In(word, U"s") &&
+        if (In_List_Lower(Previous_Word(), U" these those ") && Ends_In(word, U"s") &&
             Lookup_Accepted(U":1", 1, Any_Hit)) {
             Plural = 1;
             return true;

@@ -181,7 +181,7 @@ bool Fixed_Words_And_Skips() {
     // that kind ("The young are restless.": nuoret): the adjective's
     // nominative plural as the subject.
     if (SourceIndex > 2 && Lower_Is(Previous_Word(), U"the") && Next_Token() == U" " &&
-        InList(LCase(Next_Word()), U" are were ") && Begins_Lower(As_Written()) && Class_Lookup(U":5")) {
+        In_List_Lower(Next_Word(), U" are were ") && Begins_Lower(As_Written()) && Class_Lookup(U":5")) {
         // Only a word whose main reading is the adjective ("young", not
         // "key" or "female").
         const bool adjective_first = Mid(RawEntryList, InStr(RawEntryList, U":") + 1, 1) == U"5";
@@ -200,7 +200,7 @@ bool Fixed_Words_And_Skips() {
     // spelling means ("James" is no plural of "jam"); after an article it is
     // the common word ("the Finn").
     if ((InList(As_Written(), EnglishWordGivenNames) || Is_Listed_English_Given_Name(As_Written())) &&
-        !InList(LCase(Previous_Word()), U" a an the ")) {
+        !In_List_Lower(Previous_Word(), U" a an the ")) {
         Emit(As_Written(), 2);
         return true;
     }
@@ -253,7 +253,7 @@ bool Irregular_Verb() {
     // rose." is rise, "fell" and "drove" fall and drive, not the flower, the
     // hill and the herd.
     if (past > 0 && tense == 0 && Irregular_Participle_At(Word()) == 0 && TargetIndex > 0 &&
-        !InList(LCase(Previous_Word()), kIrregularPastNotAfter)) {
+        !In_List_Lower(Previous_Word(), kIrregularPastNotAfter)) {
         const Text form = LookupWord;
         // Only a form that the dictionary also knows as a noun: the others
         // find their verb, and their phrasal verbs, through the later rules.
@@ -292,11 +292,11 @@ constexpr TextView kNounContinuations =
 // when the stage ends.
 bool Modal_After_Subject(long& result) {
     const bool subject = Last_Code() == U"01" || Last_Codes(2) == U"8988" ||
-                         InList(LCase(Previous_Word()), U" this that these those which who ") ||
-                         (Word() == U"may" && InList(LCase(Previous_Word()), U" i you he she it we they "));
+                         In_List_Lower(Previous_Word(), U" this that these those which who ") ||
+                         (Word() == U"may" && In_List_Lower(Previous_Word(), U" i you he she it we they "));
     if (!subject || !InList(Word(), kModals) || !Begins_Lower(As_Written())) return false;
     if (Next_Token() != U" " || Next_Word().empty() || !Begins_Lower(Next_Word()) ||
-        InList(LCase(Next_Word()), kNounContinuations))
+        In_List_Lower(Next_Word(), kNounContinuations))
         return false;
     if (Class_Lookup(U":3") && WordClass == 3) {
         // "may" is "voida", which says both what is possible and what is
@@ -398,7 +398,7 @@ bool Negated_Modal(long& result) {
     else if (modal == U"should")
         negated = &kShould;
     else if ((modal == U"may" || modal == U"might") &&
-             !InList(LCase(S(4)), U" even always ever yet quite really just only also still necessarily ")) {
+             !In_List_Lower(S(4), U" even always ever yet quite really just only also still necessarily ")) {
         // "may not", "might not": the negation verb and "ehkä", the verb after
         // them in its negative form as after "does not" ("hän ei ehkä tule").
         SourceIndex += 2;
@@ -461,13 +461,13 @@ bool Verb_After_Modal(long& result) {
     }
     const bool after_not = Lower_Is(Previous_Word(), U"not") && Last_Codes(2) == U"0388";
     const Text& modal = after_not ? SourceWords[SourceIndex - 4] : Previous_Word();
-    if (!InList(LCase(modal), U" can could may might must should would shall cannot will ")) return false;
+    if (!In_List_Lower(modal, U" can could may might must should would shall cannot will ")) return false;
     // "will" and "shall" took no slot, and "would" stands as "olisi": the
     // word after them is the infinitive too ("would come": tulisi, not the
     // participle of the same spelling).
     const bool slotless =
-        !after_not && InList(LCase(modal), U" will shall ") && Previous_Target_Word() != modal;
-    const bool conditional = !after_not && LCase(modal) == U"would" && Previous_Target_Word() == U"olisi";
+        !after_not && In_List_Lower(modal, U" will shall ") && Previous_Target_Word() != modal;
+    const bool conditional = !after_not && Lower_Is(modal, U"would") && Previous_Target_Word() == U"olisi";
     if (!after_not && Last_Code() != U"03" && !slotless && !conditional) return false;
     // A modal that opens a question stands before its subject ("Can you
     // swim?").
@@ -513,7 +513,7 @@ bool Verb_After_Modal(long& result) {
 // the verb takes the auxiliary's slot, in the past after "was" and "were".
 // True when the stage ends.
 bool Born_After_Be(long& result) {
-    if (Word() != U"born" || Last_Code() != U"95" || !InList(LCase(Previous_Word()), U" was were is are am "))
+    if (Word() != U"born" || Last_Code() != U"95" || !In_List_Lower(Previous_Word(), U" was were is are am "))
         return false;
     LookupWord = U"be born";
     if (!Class_Lookup(U":3") || WordClass != 3) {
@@ -522,10 +522,10 @@ bool Born_After_Be(long& result) {
         return false;
     }
     Verb_Moves_Back();
-    Tense = InList(LCase(Previous_Word()), U" was were ") ? 1 : 0;
+    Tense = In_List_Lower(Previous_Word(), U" was were ") ? 1 : 0;
     // A noun subject before "were" or "are" is plural: the verb agrees with
     // it, not with the auxiliary whose slot it took.
-    if (Last_Code() == U"01" && InList(LCase(Previous_Word()), U" were are ")) PrevPlural = 1;
+    if (Last_Code() == U"01" && In_List_Lower(Previous_Word(), U" were are ")) PrevPlural = 1;
     return Report_Handled(result);
 }
 
@@ -564,7 +564,7 @@ bool Verb_After_Singular_Subject() {
     const Text previous = LCase(Previous_Word());
     const bool noun_subject =
         SourceIndex == 5 && Last_Code() == U"01" && !Ends_In(previous, U"s") &&
-        InList(LCase(SourceWords[1]), U" the a an my your his her its our their this that ");
+        In_List_Lower(SourceWords[1], U" the a an my your his her its our their this that ");
     if (!noun_subject) return false;
     const Text& separator = Next_Token();
     const bool clause_ends = separator != U" " || Next_Word().empty();
@@ -592,7 +592,7 @@ bool Context_Rules(long& result) {
     // preposition "kuten"), when it has a verb reading; an adverb with a
     // verb reading ("even", "still") stays the adverb.
     if (SourceIndex > 4 && Lower_Is(previous, U"not") && Last_Code() == U"88" &&
-        InList(LCase(S(-4)), U" do does did ") &&
+        In_List_Lower(S(-4), U" do does did ") &&
         !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&
         Verb_Reading_Lookup()) {
         Tense = 0;
@@ -600,7 +600,7 @@ bool Context_Rules(long& result) {
     }
     // So is the word after a subject and an adverb of frequency ("The man
     // never smiles", "Prices often rise").
-    if (SourceIndex > 4 && InList(LCase(previous), U" never always often usually sometimes rarely seldom ") &&
+    if (SourceIndex > 4 && In_List_Lower(previous, U" never always often usually sometimes rarely seldom ") &&
         Last_Code() == U"88" && InList(Mid(ClassCodes, Len(ClassCodes) - 3, 2), U" 01 29 ") &&
         !InList(Word(), U" is am are was were has have had will would can could should must do does did ") &&
         Verb_Reading_Lookup()) {
@@ -610,10 +610,10 @@ bool Context_Rules(long& result) {
     // So is the word after "do not" and an adverb ("We didn't really like
     // it").
     if (SourceIndex > 6 && Lower_Is(S(-4), U"not") && Last_Code() == U"88" &&
-        InList(LCase(S(-6)), U" do does did ") &&
-        InList(LCase(previous),
-               U" even really always usually often ever yet actually necessarily quite fully just "
-               U"still also exactly completely entirely particularly normally generally simply ") &&
+        In_List_Lower(S(-6), U" do does did ") &&
+        In_List_Lower(previous,
+                      U" even really always usually often ever yet actually necessarily quite fully just "
+                      U"still also exactly completely entirely particularly normally generally simply ") &&
         !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&
         Verb_Reading_Lookup()) {
         Tense = 0;
@@ -624,7 +624,7 @@ bool Context_Rules(long& result) {
     // sentence ("minun veljeni") a word with a verb reading that agrees with
     // the noun's number is its verb: "My parents live", "My brother lives".
     if (SourceIndex == 5 && Last_Codes(2) == U"8988" && S(-1) == U" " && S(-3) == U" " &&
-        InList(LCase(S(-4)), U" my your his her its our their ") && Begins_Lower(As_Written()) &&
+        In_List_Lower(S(-4), U" my your his her its our their ") && Begins_Lower(As_Written()) &&
         (TagAt(Len(ClassCodes) - 1) == U"pl") != Ends_With(Word(), U"s") && !Ends_With(Word(), U"ing") &&
         Verb_Reading_Lookup())
         return true;
@@ -637,28 +637,28 @@ bool Context_Rules(long& result) {
     const bool question_subject_before =
         SourceWords[SourceCount] == U"?" &&
         (((SourceIndex == 7 || (SourceIndex == 9 && Len(ClassCodes) == 4 && Right(ClassCodes, 2) == U"01")) &&
-          InList(LCase(SourceWords[3]), U" the a an ")) ||
-         (SourceIndex == 7 && InList(LCase(SourceWords[3]), U" my your his her its our their ")) ||
+          In_List_Lower(SourceWords[3], U" the a an ")) ||
+         (SourceIndex == 7 && In_List_Lower(SourceWords[3], U" my your his her its our their ")) ||
          (SourceIndex == 5 && Capitalised(SourceWords[3]) && SourceWords[2] == U" ")) &&
-        (InList(LCase(SourceWords[1]), U" do does did can could will would should must have has had ") ||
-         (InList(LCase(SourceWords[1]), U" am is are was were ") && Ends_With(LCase(SourceWord), U"ing")));
+        (In_List_Lower(SourceWords[1], U" do does did can could will would should must have has had ") ||
+         (In_List_Lower(SourceWords[1], U" am is are was were ") && Ends_With(LCase(SourceWord), U"ing")));
     // A question word and do, does or did before the subject ("Where does
     // the boy live?", "What do children eat?"): the word after the subject
     // is the verb.
     const bool subject_after_question_word_and_do =
         SourceWords[SourceCount] == U"?" &&
-        InList(LCase(SourceWords[1]), U" what where when why how who whom which ") &&
-        InList(LCase(SourceWords[3]), U" do does did ") &&
+        In_List_Lower(SourceWords[1], U" what where when why how who whom which ") &&
+        In_List_Lower(SourceWords[3], U" do does did ") &&
         ((SourceIndex == 9 &&
-          InList(LCase(SourceWords[5]), U" the a an my your his her its our their this that these those ")) ||
-         (SourceIndex == 7 && !InList(LCase(SourceWords[5]),
-                                      U" i you he she it we they not n't the a an my your "
-                                      U"his her its our their this that these those ")) ||
+          In_List_Lower(SourceWords[5], U" the a an my your his her its our their this that these those ")) ||
+         (SourceIndex == 7 && !In_List_Lower(SourceWords[5],
+                                             U" i you he she it we they not n't the a an my your "
+                                             U"his her its our their this that these those ")) ||
          // "this" or "that" alone as the subject ("What does this mean?"):
          // the verb closes the question or an object follows it.
-         (SourceIndex == 7 && InList(LCase(SourceWords[5]), U" this that ") &&
+         (SourceIndex == 7 && In_List_Lower(SourceWords[5], U" this that ") &&
           (SourceIndex + 1 == SourceCount ||
-           InList(LCase(S(2)), U" the a an to in on at for with about me you him her us them it "))));
+           In_List_Lower(S(2), U" the a an to in on at for with about me you him her us them it "))));
     // "do" closing such a question is its main verb ("What does your father
     // do?": mitä isäsi tekee), not the noun "hairdo".
     if (subject_after_question_word_and_do && Word() == U"do" && SourceIndex + 1 == SourceCount &&
@@ -667,14 +667,14 @@ bool Context_Rules(long& result) {
         return true;
     }
     if (SourceIndex > 2 && Next_Token() != U"'" &&
-        (InList(LCase(previous), U" i you we they he she ") || question_subject_before ||
+        (In_List_Lower(previous, U" i you we they he she ") || question_subject_before ||
          subject_after_question_word_and_do) &&
         !InList(Word(),
                 U" is am are was were has have had will would shall should may might must do did can ") &&
         !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&
-        !InList(LCase(Next_Word()),
-                U" is am are was were has have had will would shall should may might must do "
-                U"does did not don't doesn't didn't can't won't cannot ")) {
+        !In_List_Lower(Next_Word(),
+                       U" is am are was were has have had will would shall should may might must do "
+                       U"does did not don't doesn't didn't can't won't cannot ")) {
         if (Word() == U"does") {
             // "does" as a verb of its own is "do", not a plural of "doe".
             if (!InList(Next_Word(), U" not n't ")) {
@@ -685,7 +685,7 @@ bool Context_Rules(long& result) {
             }
         } else if (Verb_Reading_Lookup()) {
             return true;
-        } else if (InList(LCase(previous), U" he she ") && Ends_In(Word(), U"s") && !Ends_In(Word(), U"ss")) {
+        } else if (In_List_Lower(previous, U" he she ") && Ends_In(Word(), U"s") && !Ends_In(Word(), U"ss")) {
             // A form in -s that the dictionary holds only as a plural noun
             // ("works": kone) is the verb of its base form after "he" or
             // "she" (hän työskentelee).
@@ -748,7 +748,7 @@ bool Context_Rules(long& result) {
     // After the Finnish "must" words a verb.
     if (TargetIndex > 1) {
         const Text& before = Previous_Target_Word();
-        if ((InList(LCase(before), U" täytyä täytyy pakko ") || Ends_In(before, U" täytyä") ||
+        if ((In_List_Lower(before, U" täytyä täytyy pakko ") || Ends_In(before, U" täytyä") ||
              Ends_In(before, U" täytyy") || Ends_In(before, U" pakko")) &&
             Class_Lookup(U":3"))
             return Report_Handled(result);
@@ -791,7 +791,7 @@ bool Context_Rules(long& result) {
 
     if (TargetIndex > 1 && InList(previous, U" is are am was were be been ") && Class_Lookup(U":5"))
         return Report_Handled(result);
-    if (Last_Code() == U"01" && Is_Question() && LCase(TargetWords[1]) == U"tehdä" && Class_Lookup(U":3"))
+    if (Last_Code() == U"01" && Is_Question() && Lower_Is(TargetWords[1], U"tehdä") && Class_Lookup(U":3"))
         return Report_Handled(result);
     if (Last_Code() == U"01" && PrevPlural == 0 && !Ends_In(Word(), U"s") && !Is_Question() &&
         Class_Lookup(U":1"))
@@ -869,7 +869,7 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     // "one" after a determiner or an adjective ("each one", "a good one")
     // is the pronoun, left to the other rules.
     const bool pronoun_one = Word() == U"one" && TargetIndex > 1 &&
-                             (PrevWordClass == 5 || InList(LCase(Previous_Word()), kDeterminers));
+                             (PrevWordClass == 5 || In_List_Lower(Previous_Word(), kDeterminers));
     if (!pronoun_one && InList(Word(), kCardinalWords) && Class_Lookup(U":5")) {
         if (WordClass == 5) return Report_Handled(result);
         Take_Back_Hit();
@@ -891,15 +891,15 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     // such a reading ("If you have time", "She has blue eyes", "I have some
     // bread").
     const auto possessive_have = [](long k) {
-        return SourceIndex + k > 0 && InList(LCase(S(k)), U" has have had ") && Have_Is_Possession(k);
+        return SourceIndex + k > 0 && In_List_Lower(S(k), U" has have had ") && Have_Is_Possession(k);
     };
     const bool owned =
         possessive_have(-2) ||
-        (InList(LCase(S(-2)), U" a an the some any no many much few several ") && possessive_have(-4));
+        (In_List_Lower(S(-2), U" a an the some any no many much few several ") && possessive_have(-4));
     // Before another word of the phrase the adjective reading comes first
     // ("a red car"), at its end the noun ("time, ...", "fun at").
     const bool phrase_goes_on = S(1) == U" " && !S(2).empty() &&
-                                !InList(LCase(S(2)), U" at in on of for with to from by and or but ");
+                                !In_List_Lower(S(2), U" at in on of for with to from by and or but ");
     if (owned) {
         // Only a word with a verb reading needs this: the others are read
         // by the rules below.

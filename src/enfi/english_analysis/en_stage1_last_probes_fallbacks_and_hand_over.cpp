@@ -156,7 +156,7 @@ bool En_Stage1_Last_Probes_Fallbacks_And_Hand_Over(long& result) {
         }
     }
     if (SourceIndex > 4 && Last_Code() == U"01" && Ends_In(word, U"s") &&
-        InList(LCase(S(-4)), U" a an the ")) {
+        In_List_Lower(S(-4), U" a an the ")) {
         Class_Lookup(U":3");
         if (Hit_Below_3()) return Report_Handled(result);
     }

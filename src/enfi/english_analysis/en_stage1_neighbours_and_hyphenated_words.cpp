@@ -39,7 +39,7 @@ bool Determiners_And_Agreement(long& result) {
     if (SourceIndex > 2) {
         // The word before repeats the previous headword: a singular noun.
         if (Last_Code() == U"01" && PrevHeadword == previous) PrevPlural = 0;
-        if (InList(LCase(previous), U" a an the no ") && (Class_Lookup(U":1") || Class_Lookup(U":5")))
+        if (In_List_Lower(previous, U" a an the no ") && (Class_Lookup(U":1") || Class_Lookup(U":5")))
             return Report_Handled(result);
         if (Last_Code() == U"01" && PrevPlural == 0 && Ends_In_S() && Next_Word() == U"to" &&
             Class_Lookup(U":3")) {
@@ -88,7 +88,7 @@ bool Determiners_And_Agreement(long& result) {
     // A verb in -ing before an object with a determiner, in a sentence with
     // no auxiliary "olla" yet (searched code by code).
     if (!Has_Code(U"95") && Ends_In(Word(), U"ing") &&
-        InList(LCase(Next_Word()), U" a an the my your our their his her its ") && Plain_Lookup())
+        In_List_Lower(Next_Word(), U" a an the my your our their his her its ") && Plain_Lookup())
         return Report_Handled(result);
     if (Last_Code() == U"01" && !Ends_In_S() && Previous_Tag() == kTwoBlanks && Class_Lookup(U":1"))
         return Report_Handled(result);
@@ -96,7 +96,7 @@ bool Determiners_And_Agreement(long& result) {
     // ("must be", "may be") is none.
     if (Next_Token() == U" " &&
         InList(Next_Word(), U" is are am was were be been will can must could would should ") &&
-        !InList(LCase(Word()), U" must may might can could will would shall should ") && Class_Lookup(U":1"))
+        !In_List_Lower(Word(), U" must may might can could will would shall should ") && Class_Lookup(U":1"))
         return Report_Handled(result);
     return false;
 }
@@ -131,9 +131,9 @@ bool Codes_And_Neighbours(long& result) {
     // function word before a noun ("Can you ...?").
     const bool question_opening =
         SourceIndex <= 2 && SourceWords[SourceCount] == U"?" &&
-        (InList(LCase(Next_Word()),
-                U" i you we they he she it the a an this that there my your his her our their ") ||
-         (InList(LCase(As_Written()), U" can could will would should must ") && Capitalised(Next_Word())));
+        (In_List_Lower(Next_Word(),
+                       U" i you we they he she it the a an this that there my your his her our their ") ||
+         (In_List_Lower(As_Written(), U" can could will would should must ") && Capitalised(Next_Word())));
     if (Capitalised(As_Written()) && Class_Lookup(question_opening ? U":3" : U":1"))
         return Report_Handled(result);
     if (TargetIndex > 3 && EnStage1.AfterGenitiveNoun == 0 && Last_Code() == U"01" &&
@@ -171,7 +171,7 @@ bool Codes_And_Neighbours(long& result) {
     if (Last_Codes(2) == U"0301" && Is_Question() && Class_Lookup(U":3")) return Report_Handled(result);
     // A word after a determiner is its noun ("Is my brother here?").
     if (TargetIndex == 4 && Is_Question() && PrevHeadword != TargetWords[TargetIndex - 2] &&
-        !InList(LCase(S(-2)), U" my your his her its our their the a an ") && Class_Lookup(U":3"))
+        !In_List_Lower(S(-2), U" my your his her its our their the a an ") && Class_Lookup(U":3"))
         return Report_Handled(result);
     if (Ends_In(Word(), U"ing") && Next_Token() == U" " && InList(Next_Word(), U" is are am was were ") &&
         Class_Lookup(U":1"))
@@ -194,10 +194,10 @@ bool Codes_And_Neighbours(long& result) {
 bool People_After_A_Quantity() {
     if (SourceIndex <= 2 || Word() != U"people" || S(-1) != U" ") return false;
     if (English_Leading_Number(Previous_Word()) == 0 &&
-        !InList(LCase(Previous_Word()),
-                U" many several few some most all both these those other two three four five "
-                U"six seven eight nine ten hundred hundreds thousand thousands million "
-                U"millions "))
+        !In_List_Lower(Previous_Word(),
+                       U" many several few some most all both these those other two three four five "
+                       U"six seven eight nine ten hundred hundreds thousand thousands million "
+                       U"millions "))
         return false;
     Emit(U"ihminen", 1);
     Plural = 1;

@@ -256,7 +256,7 @@ bool En_Stage1_Verb_Form_Probes_And_Aspect_Rewrites(long& result) {
         if (Hit_Below_3()) return Report_Handled(result);
     }
     // After an article: a noun, else an adjective.
-    if (SourceIndex > 2 && InList(LCase(Previous_Word()), U" a an the ")) {
+    if (SourceIndex > 2 && In_List_Lower(Previous_Word(), U" a an the ")) {
         Class_Lookup(U":1");
         if (Hit_Below_3()) return Report_Handled(result);
         Class_Lookup(U":5");

@@ -82,7 +82,7 @@ bool Base_Forms_For_Finnish() {
         if (Base_Probe(5, 0) && WordClass == 5) return Finish();
         if (Base_Probe(1, 0) && WordClass < 3) return Finish();
     }
-    return LCase(Previous_Target_Word()) == U"kuka" && Base_Probe(3, 0) && Finish();
+    return Lower_Is(Previous_Target_Word(), U"kuka") && Base_Probe(3, 0) && Finish();
 }
 
 // A regular past form found through its base verb is read as a participle.

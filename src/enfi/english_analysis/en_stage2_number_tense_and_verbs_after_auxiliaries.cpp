@@ -104,8 +104,8 @@ bool Stage2_Number_Tense_And_Verbs_After_Auxiliaries() {
     // After a neutral slot: a verb, but not as the thing owned after "have"
     // or after "have" and a determiner ("I do not have time", "I have some
     // bread").
-    const bool owned = (InList(LCase(S(-2)), U" has have had ") && Have_Is_Possession(-2)) ||
-                       (SourceIndex > 4 && InList(LCase(S(-4)), U" has have had ") && Have_Is_Possession(-4));
+    const bool owned = (In_List_Lower(S(-2), U" has have had ") && Have_Is_Possession(-2)) ||
+                       (SourceIndex > 4 && In_List_Lower(S(-4), U" has have had ") && Have_Is_Possession(-4));
     if (CodesEnd(U"88") && !owned && Base_Probe(3, 0) && WordClass == 3) return Finish_With_Flag_2();
 
     if (Possessive_Form()) return true;

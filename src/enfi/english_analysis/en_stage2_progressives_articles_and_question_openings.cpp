@@ -136,7 +136,7 @@ bool Stage2_Progressives_Articles_And_Question_Openings() {
 
     // After a noun and "has": a verb, unless "has" is possession ("The boys
     // have cats").
-    if (CodesEnd(U"0195") && !(InList(LCase(S(-2)), U" has have had ") && Have_Is_Possession(-2))) {
+    if (CodesEnd(U"0195") && !(In_List_Lower(S(-2), U" has have had ") && Have_Is_Possession(-2))) {
         Verb_Probe(0);
         if (WordClass == 3) return Finish_Handled();
         Undo();

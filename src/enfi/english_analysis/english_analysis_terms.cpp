@@ -43,8 +43,7 @@ bool Capitalised(TextView written) {
     return first == UCase(first);
 }
 bool Begins_Lower(TextView written) {
-    Text first = Left(written, 1);
-    return first == LCase(first);
+    return written.empty() || LCase_Char(written[0]) == written[0];
 }
 bool Ends_In(TextView word, TextView ending) {
     return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;

@@ -30,22 +30,22 @@ bool Is_Place_Case(const Text& phrase) {
 }  // namespace
 
 void Existential_Place_First() {
-    if (LCase(SourceWords[1]) != U"there" || SourceWords[2] != U" " ||
-        !InList(LCase(SourceWords[3]), U" is are was were ") || SourceWords[4] != U" ")
+    if (!Lower_Is(SourceWords[1], U"there") || SourceWords[2] != U" " ||
+        !In_List_Lower(SourceWords[3], U" is are was were ") || SourceWords[4] != U" ")
         return;
     const long last = TargetIndex;
     long verb = Next_Word_Slot(1, last);
     // "there was" and "there were", which no phrase of the dictionary
     // joins, stand as "siellä" and the English verb: "oli" alone.
-    if (verb > 0 && LCase(Trim(TargetWords[verb])) == U"siellä") {
+    if (verb > 0 && Lower_Is(Trim(TargetWords[verb]), U"siellä")) {
         const long past = Next_Word_Slot(verb + 1, last);
-        if (past == 0 || !InList(LCase(Trim(TargetWords[past])), U" was were ")) return;
+        if (past == 0 || !In_List_Lower(Trim(TargetWords[past]), U" was were ")) return;
         TargetWords[verb].clear();
         if (TargetWords[verb + 1] == U" ") TargetWords[verb + 1].clear();
         verb = past;
         TargetWords[verb] = U"oli";
     }
-    if (verb == 0 || !InList(LCase(Trim(TargetWords[verb])), U" on ovat oli olivat ")) return;
+    if (verb == 0 || !In_List_Lower(Trim(TargetWords[verb]), U" on ovat oli olivat ")) return;
     const long subject = Next_Word_Slot(verb + 1, last);
     if (subject == 0) return;
 
@@ -53,9 +53,9 @@ void Existential_Place_First() {
     // its partitive singular ("On aikaa", "Lasissa on vettä").
     const Text english = LCase(SourceWords[5]);
     Text& thing = TargetWords[subject];
-    if (InList(LCase(SourceWords[3]), U" is was ") && subject == verb + 2 && CodeAt(subject) == U"01" &&
+    if (In_List_Lower(SourceWords[3], U" is was ") && subject == verb + 2 && CodeAt(subject) == U"01" &&
         SourceWords[5] == english &&
-        (SourceWords[6] != U" " || InList(LCase(SourceWords[7]), U" in on at ")) &&
+        (SourceWords[6] != U" " || In_List_Lower(SourceWords[7], U" in on at ")) &&
         !InList(english, U" a an the this that these those some any no many much few several one ") &&
         Val(english) == 0 && !Ends_With(english, U"s") && !Contains(Trim(thing), U" ") &&
         !Finnish_Headword_Classes(LCase(Trim(thing))).empty()) {
@@ -68,7 +68,7 @@ void Existential_Place_First() {
     // that ends the sentence: no "of", relative clause or list.
     long preposition = 0;
     for (long i = 5; i < SourceCount && preposition == 0; i += 2)
-        if (InList(LCase(SourceWords[i]), U" in on at ")) preposition = i;
+        if (In_List_Lower(SourceWords[i], U" in on at ")) preposition = i;
     if (preposition == 0) return;
     for (long i = preposition + 1; i <= SourceCount; ++i) {
         const Text token = LCase(Trim(SourceWords[i]));

@@ -15,7 +15,7 @@ namespace {
 constexpr const char32_t* kNegationVerbs = U" en et ei emme ette eivät ";
 
 bool Is_Negation(const Text& word) {
-    return InList(LCase(word), kNegationVerbs);
+    return In_List_Lower(word, kNegationVerbs);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ bool Object_Is_Partial() {
     // A "verb" right after an article is a word of a noun phrase ("a close
     // knit family").
     if (GoverningVerbSourceIndex > 2 &&
-        InList(LCase(SourceWords[GoverningVerbSourceIndex - 2]), U" a an the "))
+        In_List_Lower(SourceWords[GoverningVerbSourceIndex - 2], U" a an the "))
         return false;
     // The English word after the current one ("" at a mark).
     const Text next = S(1) == U" " ? LCase(S(2)) : Text();
@@ -106,7 +106,7 @@ void Decline_Object_Noun() {
     // A noun followed by a finite verb of its own is that clause's subject
     // and stays in the nominative ("He said the tax would rise": hän sanoi
     // vero nousisi, not veron).
-    if (S(1) == U" " && InList(LCase(S(2)), kVerbsAfterSubject) && !Is_Possessor(SourceWord)) {
+    if (S(1) == U" " && In_List_Lower(S(2), kVerbsAfterSubject) && !Is_Possessor(SourceWord)) {
         if (Plural > 0) Decline(T(0), 1, 3);
         return;
     }
@@ -123,7 +123,7 @@ bool Decline_Object_After_Possessor() {
     long verb = -4;
     if (CodeAt(TargetIndex + verb) == U"98" ||
         (CodeAt(TargetIndex + verb) == U"88" &&
-         InList(LCase(T(verb)), U" tämä tuo se nämä nuo ne tämän tuon sen näiden noiden niiden ")))
+         In_List_Lower(T(verb), U" tämä tuo se nämä nuo ne tämän tuon sen näiden noiden niiden ")))
         verb -= 2;
     if (CodeAt(TargetIndex + verb) != U"03" || GoverningVerbSourceIndex <= 0 ||
         SourceIndex - GoverningVerbSourceIndex > 10)

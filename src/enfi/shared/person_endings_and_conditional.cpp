@@ -63,8 +63,9 @@ void Add_Behind_First_Word(Text& text, const Text& ending) {
 }  // namespace
 
 bool Is_Weather_Verb(const Text& verb) {
-    return InList(LCase(Split_Entry(Trim(verb)).first),
-                  U" sataa tuulla tuiskuta pyryttää ukkostaa salamoida tihuuttaa jäätää hämärtää sarastaa ");
+    return In_List_Lower(
+        Split_Entry(Trim(verb)).first,
+        U" sataa tuulla tuiskuta pyryttää ukkostaa salamoida tihuuttaa jäätää hämärtää sarastaa ");
 }
 
 void Add_Person_Ending() {
@@ -86,7 +87,7 @@ void Add_Person_Ending() {
         pronoun = row.pronoun;
         // The Finnish "he" is "they": the English word before the verb tells
         // it from the English "he".
-        if (subject == U"he" && LCase(S(-2)) == U"they") {
+        if (subject == U"he" && Lower_Is(S(-2), U"they")) {
             person = Person::ThirdPlural;
             pronoun = U"he";
         }
@@ -132,7 +133,7 @@ void Add_Person_Ending() {
     }
     // "täytyä" and the modals without person ("pitäisi") stay in the third
     // person; a pronoun subject stands in the genitive ("minun täytyy").
-    const bool mustVerb = LCase(verb.first) == U"täytyä";
+    const bool mustVerb = Lower_Is(verb.first, U"täytyä");
     if (mustVerb || Is_Impersonal_Modal(verb.first)) {
         Text modal;
         if (mustVerb && Tense == 0 && Third_Person_Singular(verb.first, modal))

@@ -85,14 +85,14 @@ bool Reads_As_Participle(const Text& word) {
 }
 
 bool Owned_Thing_Follows(long k) {
-    return S(k + 1) == U" " && InList(LCase(S(k + 2)), kOwnedThingOpeners);
+    return S(k + 1) == U" " && In_List_Lower(S(k + 2), kOwnedThingOpeners);
 }
 
 bool Have_Is_Possession(long k) {
     // "I'd" is read as "I had", but before a verb it is "I would" ("I'd
     // hate to"): a sentence with that contraction keeps "had" for the rules
     // of the auxiliary.
-    if (LCase(S(k)) == U"had") {
+    if (Lower_Is(S(k), U"had")) {
         const Text& sentence = SourceSentences[SentenceIndex];
         if (InStr(sentence, U"'d ") > 0 || InStr(sentence, U"\u2019d ") > 0) return false;
     }

@@ -176,7 +176,7 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
     // A name that passes through as written ("as Putin") is left to the
     // rules of names.
     if ((ending == U"na" || ending == U"nä") && !Contains(T(0), U" ") && !Contains(T(0), U":") &&
-        LCase(T(0)) != LCase(SourceWord)) {
+        !Same_Lower(T(0), SourceWord)) {
         Text essive;
         if (Essive_Form(T(0), ending, essive)) {
             T(0) = essive;

@@ -20,7 +20,7 @@ bool Number_Ends_Phrase() {
     if (next.empty()) return true;
     const Char first = next[0];
     if (Is_Digit(first) || UCase_Char(first) == first) return true;
-    return InList(LCase(next), kAfterNumberPhrase);
+    return In_List_Lower(next, kAfterNumberPhrase);
 }
 
 // The last number word as Finnish reads a number in digits: its vowel

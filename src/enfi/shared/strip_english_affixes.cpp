@@ -42,7 +42,7 @@ bool Affix_Preposition_And_Inflections() {
 
     // "tämä" and an adjective and a noun before a word in -s: the word is a
     // verb of the third person ("this big dog barks").
-    if (CodesEnd(U"0501") && Ends_With(word, U"s") && LCase(T(-3)) == U"tämä" && Verb_Probe(1)) {
+    if (CodesEnd(U"0501") && Ends_With(word, U"s") && Lower_Is(T(-3), U"tämä") && Verb_Probe(1)) {
         Plural = 1;
         return true;
     }

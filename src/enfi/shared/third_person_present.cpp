@@ -34,7 +34,7 @@ bool Third_Person_Stem(const Text& verb, Text& stem) {
 }
 
 bool Third_Person_Singular(const Text& verb, Text& form) {
-    if (LCase(verb) == U"olla") {
+    if (Lower_Is(verb, U"olla")) {
         form = Left(verb, 1) + U"n";
         return true;
     }
@@ -74,7 +74,7 @@ Text Negated_Rest(const Text& person_ending, const Text& rest) {
 }
 
 bool Is_Impersonal_Modal(const Text& word) {
-    return InList(LCase(word), U" täytyy täytyisi täytyi pitäisi tarvitsee tarvitsisi ");
+    return In_List_Lower(word, U" täytyy täytyisi täytyi pitäisi tarvitsee tarvitsisi ");
 }
 
 Text Genitive_Subject(const Text& pronoun) {

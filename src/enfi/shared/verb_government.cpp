@@ -226,9 +226,8 @@ constexpr LanguageName kLanguages[] = {
 };
 
 const LanguageName* Language_Row(const Text& english) {
-    const Text lower = LCase(english);
     for (const auto& row : kLanguages)
-        if (lower == row.english) return &row;
+        if (Lower_Is(english, row.english)) return &row;
     return nullptr;
 }
 
@@ -283,17 +282,17 @@ bool Span_Of_Time_After_For() {
     if (GoverningVerbSourceIndex == 0 || GoverningVerbSourceIndex < SourceIndex - 4 ||
         GoverningVerbSourceIndex >= SourceIndex)
         return false;
-    if (LCase(SourceWord) != U"for" || S(-1) != U" " || S(1) != U" ") return false;
+    if (!Lower_Is(SourceWord, U"for") || S(-1) != U" " || S(1) != U" ") return false;
     const bool adverb_between =
         GoverningVerbSourceIndex == SourceIndex - 4 && CodesEnd(U"0388") &&
-        (InList(LCase(S(-2)), U" there here home away abroad ") || Ends_With(S(-2), U"ly"));
+        (In_List_Lower(S(-2), U" there here home away abroad ") || Ends_With(S(-2), U"ly"));
     if (!(CodesEnd(U"03") && GoverningVerbSourceIndex == SourceIndex - 2) && !adverb_between) return false;
     if (InList(First_Word(GoverningVerbEntry), kPlannedSpanVerbs)) return false;
     const Text count = LCase(S(2));
     const bool counted =
         InList(count, U" a an one two three four five six seven eight nine ten several few many ") ||
         (!count.empty() && count[0] >= U'0' && count[0] <= U'9');
-    if (!counted || S(3) != U" " || !InList(LCase(S(4)), kTimeUnits)) return false;
+    if (!counted || S(3) != U" " || !In_List_Lower(S(4), kTimeUnits)) return false;
     // The preposition leaves no word: the span is the verb's object, in the
     // accusative of one unit or a count with its partitive.
     GoverningVerbPreposition = U"for a span";
@@ -318,7 +317,7 @@ bool Drop_Governed_Preposition() {
     const Text after = LCase(S(2));
     if (after.empty()) return false;
     if (preposition == U"for" && (InList(after, kSpanWords) || (after[0] >= U'0' && after[0] <= U'9') ||
-                                  (InList(after, U" a an ") && InList(LCase(S(4)), kSpanWords))))
+                                  (InList(after, U" a an ") && In_List_Lower(S(4), kSpanWords))))
         return false;
     GoverningVerbPreposition = preposition;
     // The preposition leaves no word: the next word takes its slot.
@@ -362,7 +361,7 @@ ObjectCase Current_Object_Case() {
     // auton"), which English marks with "a".
     if (InList(finnish, U" tarvita "))
         for (long i = GoverningVerbSourceIndex + 2; i < SourceIndex; i += 2)
-            if (InList(LCase(SourceWords[i]), U" a an one ")) return Accusative;
+            if (In_List_Lower(SourceWords[i], U" a an one ")) return Accusative;
     return Noun_Object_Case();
 }
 
@@ -460,13 +459,13 @@ bool Make_Object_Case(Text& word, ObjectCase objectCase, long plural) {
 ObjectCase Governed_Pronoun_Case() {
     if (!Governing_Verb_Before()) return Accusative;
     // "her", "this" and "that" before a noun are determiners of the object.
-    if (InList(LCase(SourceWord), U" her this that ") && S(1) == U" " && !InList(LCase(S(2)), kAfterLanguage))
+    if (In_List_Lower(SourceWord, U" her this that ") && S(1) == U" " && !In_List_Lower(S(2), kAfterLanguage))
         return Accusative;
     const ObjectCase objectCase =
         Governed_Case(First_Word(GoverningVerbEntry), GoverningVerbHeadword, GoverningVerbPreposition, true);
     // "asked him to come", "told them to go": a request, not a question or
     // news told to someone.
-    if ((objectCase == Allative || objectCase == Ablative) && LCase(S(2)) == U"to") return Accusative;
+    if ((objectCase == Allative || objectCase == Ablative) && Lower_Is(S(2), U"to")) return Accusative;
     return objectCase;
 }
 
@@ -479,7 +478,7 @@ Text Pronoun_In_Case(const Text& english, ObjectCase objectCase) {
 }
 
 Text Language_Object(const Text& english, const Text& verb) {
-    if (!InList(LCase(verb), kLanguageVerbs)) return Text();
+    if (!In_List_Lower(verb, kLanguageVerbs)) return Text();
     const LanguageName* row = Language_Row(english);
     return row != nullptr ? Text(row->partitive) : Text();
 }
@@ -487,7 +486,7 @@ Text Language_Object(const Text& english, const Text& verb) {
 bool Language_And_Nationality_Words() {
     const LanguageName* row = Language_Row(SourceWord);
     if (row == nullptr || !Capital_Proof(SourceWord)) return false;
-    const bool phrase_ends = S(1) != U" " || InList(LCase(S(2)), kAfterLanguage);
+    const bool phrase_ends = S(1) != U" " || In_List_Lower(S(2), kAfterLanguage);
     // "in Finnish" at the end of its phrase: "suomeksi".
     if (phrase_ends && CodesEnd(U"90") && T(-2) == U"in" && S(-1) == U" ") {
         T(-2) = row->translative;
@@ -536,7 +535,7 @@ bool Governed_Word_After_Conjunction() {
     if (WordClass != 5 && WordClass >= 3) return false;
     if (GovernedAdjectives == U" " || GoverningVerbSourceIndex == 0) return false;
     if (SourceIndex <= GoverningVerbSourceIndex || SourceIndex - GoverningVerbSourceIndex > 14) return false;
-    if (!InList(LCase(S(-2)), U" and or ") || !InList(T(-2), U" ja tai ") || S(-1) != U" " || S(-3) != U" ")
+    if (!In_List_Lower(S(-2), U" and or ") || !InList(T(-2), U" ja tai ") || S(-1) != U" " || S(-3) != U" ")
         return false;
     const long blank = InStrRev(T(-4), U" ");
     if (!InList(blank > 0 ? Mid(T(-4), blank + 1) : T(-4), GovernedAdjectives)) return false;
@@ -596,7 +595,7 @@ bool Governed_Object() {
         return false;
     // A language word, unless a noun follows it ("Finnish literature" is
     // literature): the phrase ends, or an adverb or a joining word comes next.
-    if (S(1) != U" " || InList(LCase(S(2)), kAfterLanguage)) {
+    if (S(1) != U" " || In_List_Lower(S(2), kAfterLanguage)) {
         const Text language = Language_Object(SourceWord, GoverningVerbHeadword);
         if (!language.empty()) {
             T(0) = language;

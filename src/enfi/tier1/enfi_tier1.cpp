@@ -144,12 +144,12 @@ bool Weather_Verb_After_It() {
 // The completed verb of the weather loses the "se" that stood for "it",
 // whether the conjugation put it in the verb's slot or left it before.
 void Drop_Subject_Of_Weather_Verb() {
-    if (LCase(Left(T(0), 3)) == U"se ") {
+    if (Lower_Is(Left(T(0), 3), U"se ")) {
         T(0) = Mid(T(0), 4);
-    } else if (TargetIndex > 2 && LCase(T(-2)) == U"se") {
+    } else if (TargetIndex > 2 && Lower_Is(T(-2), U"se")) {
         T(-2).clear();
         if (T(-3) == U" ") T(-3).clear();
-    } else if (TargetIndex > 4 && InList(LCase(T(-2)), U" ei on oli ") && LCase(T(-4)) == U"se") {
+    } else if (TargetIndex > 4 && In_List_Lower(T(-2), U" ei on oli ") && Lower_Is(T(-4), U"se")) {
         // "it does not rain": ei sada; "it has rained": on satanut.
         T(-4).clear();
         if (T(-5) == U" ") T(-5).clear();
@@ -249,8 +249,8 @@ void Restore_Source_Word(const WordAside& aside) {
 // True when the adverb was put aside.
 bool Put_Adverb_After_Negation_Aside(WordAside& aside) {
     if (WordClass != 3 || TargetIndex <= 4 || SourceIndex <= 6 || CodeAt(TargetIndex - 2) != U"88" ||
-        LCase(T(-4)) != U"ei" || LCase(S(-4)) != U"not" || !InList(LCase(S(-6)), U" do does did ") ||
-        !InList(LCase(S(-2)), kAdverbsAfterNot) || S(-1) != U" ")
+        !Lower_Is(T(-4), U"ei") || !Lower_Is(S(-4), U"not") || !In_List_Lower(S(-6), U" do does did ") ||
+        !In_List_Lower(S(-2), kAdverbsAfterNot) || S(-1) != U" ")
         return false;
     aside.negationSlot = TargetIndex - 4;
     aside.finnish = Adverb_Under_Negation(S(-2), Trim(T(-2)));
@@ -262,7 +262,7 @@ bool Put_Adverb_After_Negation_Aside(WordAside& aside) {
 // moved the negation verb away.
 void Restore_Adverb_After_Negation(const WordAside& aside) {
     Text& negation = TargetWords[aside.negationSlot];
-    if (InList(LCase(Trim(negation)), U" en et ei emme ette eivät "))
+    if (In_List_Lower(Trim(negation), U" en et ei emme ette eivät "))
         negation = Trim(negation) + U" " + aside.finnish;
     else
         TargetWords[aside.negationSlot + 2] =
@@ -276,7 +276,7 @@ void Restore_Adverb_After_Negation(const WordAside& aside) {
 bool Put_Adverb_After_Subject_Aside(WordAside& aside) {
     if (WordClass != 3 || TargetIndex <= 4 || CodeAt(TargetIndex - 2) != U"88" ||
         !InList(CodeAt(TargetIndex - 4), U" 01 29 ") || S(-1) != U" " || S(-3) != U" " ||
-        !InList(LCase(S(-2)), U" always often usually sometimes rarely seldom also still ") ||
+        !In_List_Lower(S(-2), U" always often usually sometimes rarely seldom also still ") ||
         Trim(T(-2)).empty() || Contains(Trim(T(-2)), U" "))
         return false;
     aside.negationSlot = TargetIndex - 4;
@@ -303,17 +303,17 @@ void Restore_Adverb_After_Subject(const WordAside& aside) {
 // put aside.
 bool Put_Been_Before_Ing_Aside(WordAside& aside) {
     if (WordClass != 3 || TargetIndex <= 2 || !Ends_With(LCase(SourceWord), U"ing") ||
-        LCase(S(-2)) != U"been" || S(-1) != U" " || CodeAt(TargetIndex - 2) != U"95")
+        !Lower_Is(S(-2), U"been") || S(-1) != U" " || CodeAt(TargetIndex - 2) != U"95")
         return false;
     // "been" in a slot of its own after "have", or with no slot, "have"
     // right before the verb.
     // In a question "have" opens it and the subject stands between ("Have
     // you been waiting?").
     const bool question = SourceIndex == 7 && SourceWords[SourceCount] == U"?" &&
-                          InList(LCase(SourceWords[1]), U" has have had ");
+                          In_List_Lower(SourceWords[1], U" has have had ");
     const bool own_slot =
-        TargetIndex > 4 && T(-2) == U"olla" && (question || InList(LCase(T(-4)), U" has have had "));
-    if (!own_slot && !InList(LCase(T(-2)), U" has have had ")) return false;
+        TargetIndex > 4 && T(-2) == U"olla" && (question || In_List_Lower(T(-4), U" has have had "));
+    if (!own_slot && !In_List_Lower(T(-2), U" has have had ")) return false;
     if (own_slot)
         Take_Previous_Word_Aside(aside);
     else
@@ -358,9 +358,9 @@ void Be_After_The_Negation_Verb() {
 // imperative: "älä" before the verb's negative form ("Älä unohda
 // avaimiasi!").
 void Negative_Imperative() {
-    if (WordClass != 3 || TargetIndex != 3 || LCase(Trim(T(-2))) != U"ei" ||
-        SourceWords[SourceCount] == U"?" || LCase(SourceWords[1]) != U"do" ||
-        !InList(LCase(SourceWords[3]), U" not n't "))
+    if (WordClass != 3 || TargetIndex != 3 || !Lower_Is(Trim(T(-2)), U"ei") ||
+        SourceWords[SourceCount] == U"?" || !Lower_Is(SourceWords[1], U"do") ||
+        !In_List_Lower(SourceWords[3], U" not n't "))
         return;
     T(-2) = U"älä";
 }
@@ -369,7 +369,7 @@ void Negative_Imperative() {
 // passive's last vowel and "n" ("ei vähennetä", "ei estetä"): a verb
 // completed in the present passive right after the negation verb.
 void Passive_After_Ei() {
-    if (WordClass != 3 || TargetIndex <= 2 || LCase(Trim(T(-2))) != U"ei" || InStr(T(0), U" ") > 0) return;
+    if (WordClass != 3 || TargetIndex <= 2 || !Lower_Is(Trim(T(-2)), U"ei") || InStr(T(0), U" ") > 0) return;
     const Text& verb = T(0);
     if (Len(verb) < 6 || !Ends_In(verb, 4, U" taan tään daan dään laan lään naan nään raan rään ")) return;
     T(0) = Left(verb, Len(verb) - 2);
@@ -420,8 +420,8 @@ void EnFi_Tier_1() {
     // adjective ("kaksi isoa koiraa").
     // A count itself is no such adjective ("kuudessa iskussa").
     if (WordClass == 5 && Plural == 0 && (CodesEnd(U"90") || CodesEnd(U"03")) && Next_Word_Is_Plural_Noun() &&
-        !InList(LCase(S(-2)), NumberWords) && Val(S(-2)) == 0 && !Ends_In_Count_In_Any_Case(T(0)) &&
-        !InList(LCase(SourceWord), kEnglishCardinals))
+        !In_List_Lower(S(-2), NumberWords) && Val(S(-2)) == 0 && !Ends_In_Count_In_Any_Case(T(0)) &&
+        !In_List_Lower(SourceWord, kEnglishCardinals))
         Plural = 1;
 
     Be_After_The_Negation_Verb();

@@ -15,7 +15,7 @@ constexpr const char32_t* kAgeCountWords =
 }  // namespace
 
 bool Tier1_Age_In_Years() {
-    if (LCase(SourceWord) != U"old" || SourceIndex < 3 || S(-1) != U" ") return false;
+    if (!Lower_Is(SourceWord, U"old") || SourceIndex < 3 || S(-1) != U" ") return false;
     // A count in digits and its unit written as one word ("25-years old")
     // stand in one slot ("25-vuosi").
     const Text hyphened = LCase(S(-2));
@@ -36,7 +36,7 @@ bool Tier1_Age_In_Years() {
     // A count in digits joins with a hyphen ("17-vuotias"), a count in words
     // is written as one word with it ("kaksivuotias").
     const bool digits = Val(count) > 0 && Ends_In_Digit(count);
-    if (!digits && !InList(LCase(count), kAgeCountWords)) return false;
+    if (!digits && !In_List_Lower(count, kAgeCountWords)) return false;
     // The count and its unit in one slot ("17 vuotta") or in two.
     long back = 0;
     Text finnish;

@@ -33,11 +33,11 @@ bool Tier1_Leave_Without_An_Object() {
     };
     // "be" counts right before the verb or one word before ("is not open").
     static constexpr const char32_t* kBeForms = U" is are am was were be been being ";
-    if (WordClass != 3 || S(-1) != U" " || InList(LCase(S(-2)), kBeForms) || InList(LCase(S(-4)), kBeForms))
+    if (WordClass != 3 || S(-1) != U" " || In_List_Lower(S(-2), kBeForms) || In_List_Lower(S(-4), kBeForms))
         return false;
-    if (S(1) == U" " && !InList(LCase(S(2)),
-                                U" at in on for from after before early late yesterday today tomorrow "
-                                U"now soon again already then when because and but "))
+    if (S(1) == U" " && !In_List_Lower(S(2),
+                                       U" at in on for from after before early late yesterday today tomorrow "
+                                       U"now soon again already then when because and but "))
         return false;
     for (const auto& row : kCounterparts) {
         if (Headword == row.english && T(0) == row.transitive) {
@@ -91,7 +91,7 @@ bool Tier1_Auxiliaries_Participles_And_Word_Senses() {
 
     // "firm" after "the" is the company.
     if (T(0) == U"luja" && SourceIndex > 2) {
-        if (LCase(S(-2)) == U"the") {
+        if (Lower_Is(S(-2), U"the")) {
             T(0) = U"yhtiö";
             WordClass = 1;
         }

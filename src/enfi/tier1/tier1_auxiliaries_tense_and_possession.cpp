@@ -63,7 +63,7 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
 
     // "että" right before a verb is the demonstrative "tuo".
     if (TargetIndex > 2 && WordClass == 3) {
-        if (LCase(T(-2)) == U"että") T(-2) = U"tuo";
+        if (Lower_Is(T(-2), U"että")) T(-2) = U"tuo";
     }
 
     // A verb after the negation "ei" is conjugated from its base form; the
@@ -72,8 +72,8 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
     // negative verb: "we did not see" is "me emme nähneet".
     if (TargetIndex > 2 && WordClass == 3) {
         // "ei ehkä" ("might not") is the negation verb with its adverb.
-        const bool maybe = LCase(T(-2)) == U"ei ehkä";
-        if (LCase(T(-2)) == U"ei" || maybe) {
+        const bool maybe = Lower_Is(T(-2), U"ei ehkä");
+        if (Lower_Is(T(-2), U"ei") || maybe) {
             Tense = 0;
             Plural = 1;
             Text negation = TargetIndex > 4 ? Tier1_Negative_Verb_Of(T(-4)) : Text();
@@ -91,7 +91,7 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
             // ("go home": mennä kotiin) stands a few source slots after it.
             Text auxiliary;
             for (long k = 2; k <= 6 && SourceIndex > k + 2 && auxiliary.empty(); k += 2)
-                if (LCase(S(-k)) == U"not") auxiliary = LCase(S(-k - 2));
+                if (Lower_Is(S(-k), U"not")) auxiliary = LCase(S(-k - 2));
             // After "would not" the verb is in the conditional ("ei tulisi").
             if (!maybe && auxiliary == U"would") {
                 const Text rest = Split_Verb_Phrase();
@@ -228,7 +228,7 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
     // a plural noun before "have been" and an -ing form is the subject of a
     // perfect.
     if (ClauseCodePos == 0 && WordClass < 3 && InList(S(2), U" has have had ") &&
-        !(Plural > 0 && LCase(S(4)) == U"been" && Ends_With(LCase(S(6)), U"ing"))) {
+        !(Plural > 0 && Lower_Is(S(4), U"been") && Ends_With(LCase(S(6)), U"ing"))) {
         Set_Genitive_Plural(TargetIndex);
         return Complete(U"01");
     }
@@ -298,7 +298,7 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
 
     // The verb of a do/does/did question.
     if (TargetIndex > 2 && WordClass == 3 && Sentence_Is_Question()) {
-        if (InList(LCase(SourceWords[1]), U" do does did ")) {
+        if (In_List_Lower(SourceWords[1], U" do does did ")) {
             Make_Do_Question();
             if (RuleFired > 0) return true;
         }

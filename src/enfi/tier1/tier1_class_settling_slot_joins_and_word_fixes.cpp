@@ -23,7 +23,7 @@ bool Tier1_Class_Settling_Slot_Joins_And_Word_Fixes() {
     }
 
     // A perfect before a subject pronoun is a simple past.
-    if (InList(LCase(S(2)), U" i you we they he she it ") && WordClass == 3 && Tense > 1) Tense = 1;
+    if (In_List_Lower(S(2), U" i you we they he she it ") && WordClass == 3 && Tense > 1) Tense = 1;
 
     // A pending modal is an auxiliary from here on.
     Replace_Code(U"av", U"95");

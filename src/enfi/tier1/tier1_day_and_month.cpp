@@ -52,7 +52,7 @@ Text Day_Of_Ordinal_Word(const Text& word) {
 // A month after "by", with or without its year, is the time limit: the
 // illative and "mennessä" ("by May 2017": toukokuuhun 2017 mennessä).
 bool By_Month() {
-    if (TargetIndex <= 2 || S(-1) != U" " || LCase(S(-2)) != U"by" || Trim(T(-2)) != U"by") return false;
+    if (TargetIndex <= 2 || S(-1) != U" " || !Lower_Is(S(-2), U"by") || Trim(T(-2)) != U"by") return false;
     Text limit = T(0) + U"hun";
     if (S(1) == U" " && Len(S(2)) == 4 && Val(S(2)) >= 1000) {
         limit += U" " + S(2);
@@ -73,20 +73,20 @@ bool Tier1_Day_And_Month() {
     Text day;
     if (TargetIndex > 2 && S(-1) == U" " && !(day = Day_Of(Trim(T(-2)))).empty()) {
         back = 2;
-    } else if (TargetIndex > 4 && LCase(S(-2)) == U"of" && (Trim(T(-2)).empty() || LCase(T(-2)) == U"of") &&
+    } else if (TargetIndex > 4 && Lower_Is(S(-2), U"of") && (Trim(T(-2)).empty() || Lower_Is(T(-2), U"of")) &&
                !(day = Day_Of(Trim(T(-4)))).empty()) {
         back = 4;
-    } else if (TargetIndex > 4 && InList(LCase(S(-2)), U" of from ") &&
-               (Trim(T(-2)).empty() || InList(LCase(T(-2)), U" of from ")) &&
+    } else if (TargetIndex > 4 && In_List_Lower(S(-2), U" of from ") &&
+               (Trim(T(-2)).empty() || In_List_Lower(T(-2), U" of from ")) &&
                !(day = Day_Of_Ordinal_Word(S(-4))).empty() &&
-               !InList(LCase(Trim(T(-4))), U" on oli ensiksi toiseksi ")) {
+               !In_List_Lower(Trim(T(-4)), U" on oli ensiksi toiseksi ")) {
         // An ordinal word has had its "of" read as "from" ("sixth of"). As
         // the subject or predicate it stays a word ("Today is the sixth of
         // December": kuudes joulukuuta); after a preposition, whose case
         // it took, the date is written in digits (6. joulukuuta).
         back = 4;
-        const bool after_preposition = SourceIndex > 6 && InList(LCase(S(-6)), U" the ") &&
-                                       InList(LCase(S(-8)), U" on by from until till since before after ");
+        const bool after_preposition = SourceIndex > 6 && In_List_Lower(S(-6), U" the ") &&
+                                       In_List_Lower(S(-8), U" on by from until till since before after ");
         if (!after_preposition && !Trim(T(-4)).empty() && Val(T(-4)) == 0) day = T(-4);
     } else if (S(1) == U" " && !(day = Day_Of(S(2))).empty() && !Ends_With(S(2), U".") && S(3) != U":") {
         Consume(2);

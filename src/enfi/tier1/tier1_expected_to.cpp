@@ -48,8 +48,8 @@ Text Genitive_Of_Pronoun(const Text& english, const Text& finnish) {
 }  // namespace
 
 bool Tier1_Passive_Of_Saying_And_To() {
-    if (WordClass != 3 || TargetIndex < 9 || Tense != 0 || LCase(S(-2)) != U"to" ||
-        !InList(LCase(S(-6)), U" is are was were ") || !InList(CodeAt(TargetIndex - 8), U" 01 29 ") ||
+    if (WordClass != 3 || TargetIndex < 9 || Tense != 0 || !Lower_Is(S(-2), U"to") ||
+        !In_List_Lower(S(-6), U" is are was were ") || !InList(CodeAt(TargetIndex - 8), U" 01 29 ") ||
         S(-1) != U" " || S(-3) != U" " || S(-5) != U" ")
         return false;
     const Text participle = LCase(S(-4));
@@ -57,7 +57,7 @@ bool Tier1_Passive_Of_Saying_And_To() {
     for (const auto& row : kSayingVerbs)
         if (participle == row.english) saying = &row;
     if (saying == nullptr) return false;
-    const bool past = InList(LCase(S(-6)), U" was were ");
+    const bool past = In_List_Lower(S(-6), U" was were ");
 
     // The subject in the genitive.
     Text& subject = T(-8);

@@ -179,7 +179,7 @@ bool Tier1_Genitive_Joins_Passive_Agents_And_Questions() {
 
     // A question opening with "do", "does" or "did": the verb "tehdä" opens
     // the clause.
-    if (Sentence_Is_Question() && InList(LCase(SourceWords[1]), U" do does did ") && TargetIndex == 1) {
+    if (Sentence_Is_Question() && In_List_Lower(SourceWords[1], U" do does did ") && TargetIndex == 1) {
         T(0) = U"tehdä";
         ClassCodes = U"03";
         return true;
@@ -275,7 +275,7 @@ bool Tier1_Genitive_Joins_Passive_Agents_And_Questions() {
 
     // A capitalised preposition taken for a noun is a preposition after all.
     if (CodesEnd(U"01")) {
-        if (InList(LCase(T(-2)), CasePrepositions)) {
+        if (In_List_Lower(T(-2), CasePrepositions)) {
             T(-2) = LCase(T(-2));
             Set_Code_At(TargetIndex - 2, U"90");
         }

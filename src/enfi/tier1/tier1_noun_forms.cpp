@@ -65,7 +65,7 @@ void Make_Partitive_Plural() {
 
 long Form_After_Quantity(long back) {
     const Text& number = T(-back);
-    const Text source = LCase(S(-back));
+    const Text& source = S(-back);
     if (!number.empty() && InStr(number, U" ") == 0 && Val(number) > 0) {
         // "1" counts one thing and an ordinal ("17.") counts nothing: the noun
         // stays as it is; a decimal or anything above one takes the
@@ -79,11 +79,12 @@ long Form_After_Quantity(long back) {
         const Text count = Left(number, blank - 1);
         if (Val(count) > 1 && Right(count, 1) != U".") return 7;
     }
-    if (source == U"one") return 0;
-    if (InList(source,
-               U" two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
-               U"sixteen seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty "
-               U"ninety hundred thousand million billion "))
+    if (Lower_Is(source, U"one")) return 0;
+    if (In_List_Lower(
+            source,
+            U" two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
+            U"sixteen seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty "
+            U"ninety hundred thousand million billion "))
         return 7;
     return 4;
 }

@@ -44,7 +44,7 @@ bool Tier1_Noun_Phrase_Joins_Genitives_And_Numbers() {
     }
 
     // A number between a noun and a month or weekday name joins the noun.
-    if (Val(T(0)) > 0 && InList(LCase(S(2)), DateWords)) {
+    if (Val(T(0)) > 0 && In_List_Lower(S(2), DateWords)) {
         if (CodesEnd(U"01")) {
             Merge_Back(2, T(-2) + U" " + T(0));
             return true;
@@ -209,7 +209,7 @@ bool Tier1_Noun_Phrase_Joins_Genitives_And_Numbers() {
     // A singular English noun after "much" or "a lot of" is a mass noun,
     // which "paljon" takes in the partitive singular ("paljon aikaa").
     if (TargetIndex > 2 && T(-2) == U"paljon" && WordClass < 3 && Plural == 0 && !Contains(T(0), U" ") &&
-        InList(LCase(S(-2)), U" much of ")) {
+        In_List_Lower(S(-2), U" much of ")) {
         Get_Finnish_Endings(1, T(0));
         Finnish_Form(T(0), 7, T(0));
     }
@@ -253,10 +253,10 @@ bool Tier1_Noun_Phrase_Joins_Genitives_And_Numbers() {
     if (T(0) == U"milloin" && TargetIndex == 1 && SourceWords[SourceCount] != U"?") T(0) = U"kun";
 
     // "struck" is "iskeä".
-    if (T(0) == U"lakkoilla" && LCase(SourceWord) == U"struck") T(0) = U"iskeä";
+    if (T(0) == U"lakkoilla" && Lower_Is(SourceWord, U"struck")) T(0) = U"iskeä";
 
     // "they" stays as the mark that the conjugation takes for its subject.
-    if (T(0) == U"he" && LCase(SourceWord) == U"they") {
+    if (T(0) == U"he" && Lower_Is(SourceWord, U"they")) {
         T(0) = U"they";
         return Complete(U"29");
     }

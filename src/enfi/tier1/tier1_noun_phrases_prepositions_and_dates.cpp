@@ -187,7 +187,7 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
     }
 
     // A noun written as its own headword is singular.
-    if (LCase(S(0)) == LCase(Headword) && WordClass < 3 && Plural > 0) Plural = 0;
+    if (Same_Lower(S(0), Headword) && WordClass < 3 && Plural > 0) Plural = 0;
 
     // "is not" + -ing: the verb's present stem after "ei".
     if (TargetIndex > 2 && WordClass == 3) {
@@ -205,7 +205,7 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
 
     // Preposition + number + date word: the number and the date word go into
     // the preposition's slot as one noun.
-    if (CodesEnd(U"9005") && InList(LCase(SourceWord), DateWords)) {
+    if (CodesEnd(U"9005") && In_List_Lower(SourceWord, DateWords)) {
         if (Val(T(-2)) > 0) {
             Merge_Back(4, T(-2) + U" " + T(0));
             Drop_Code_Chars(4);
@@ -216,7 +216,7 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
 
     // A number + a date word: one name.
     if (TargetIndex > 2) {
-        if (Val(T(-2)) > 0 && InList(LCase(SourceWord), DateWords)) {
+        if (Val(T(-2)) > 0 && In_List_Lower(SourceWord, DateWords)) {
             Merge_Back(2, T(-2) + U" " + T(0));
             Set_Code_At(TargetIndex, U"02");
             return true;
@@ -268,7 +268,7 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
 
     // "as" before a verb or function word is "kun".
     if (CodesEnd(U"90") && WordClass > 2) {
-        if (LCase(T(-2)) == U"as") {
+        if (Lower_Is(T(-2), U"as")) {
             T(-2) = U"kun";
             Set_Code_At(TargetIndex - 2, U"88");
         }
@@ -296,8 +296,8 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
     // the pronoun, and counts only as "tuo" before a modal ("tuo voi").
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && TargetIndex > 2 &&
         SourceWords[SourceCount] != U"?" &&
-        ((InList(LCase(T(-2)), U" tämä joka kuka mikä ") && InList(LCase(S(-2)), U" who which this ")) ||
-         (LCase(T(-2)) == U"tuo" && InList(T(0), U" voida saattaa ")))) {
+        ((In_List_Lower(T(-2), U" tämä joka kuka mikä ") && In_List_Lower(S(-2), U" who which this ")) ||
+         (Lower_Is(T(-2), U"tuo") && InList(T(0), U" voida saattaa ")))) {
         if (T(-2) == U"kuka") T(-2) = U"joka";
         if (Conjugated()) return true;
     }

@@ -37,7 +37,7 @@ bool Tier1_Numbers_Of_Phrases_And_Possession() {
 
     // A number word before an adjective is marked as a number.
     if (CodesEnd(U"05")) {
-        if (InList(LCase(S(-2)), NumberWords)) Set_Tag_At(TargetIndex - 2, U"Nu");
+        if (In_List_Lower(S(-2), NumberWords)) Set_Tag_At(TargetIndex - 2, U"Nu");
     }
 
     // "lakko" after a capitalised word is "isku" (a strike).
@@ -70,13 +70,13 @@ bool Tier1_Numbers_Of_Phrases_And_Possession() {
 
     // An untranslated plural noun is taken as singular; opening the sentence
     // it is complete.
-    if (LCase(T(0)) == LCase(S(0)) && WordClass < 3 && Plural > 0) {
+    if (Same_Lower(T(0), S(0)) && WordClass < 3 && Plural > 0) {
         Plural = 0;
         if (TargetIndex == 1) return Complete(U"01");
     }
 
     // An untranslated noun opening the sentence is complete.
-    if (LCase(T(0)) == LCase(S(0)) && TargetIndex == 1 && WordClass < 3) {
+    if (Same_Lower(T(0), S(0)) && TargetIndex == 1 && WordClass < 3) {
         ClassCodes = U"01";
         return true;
     }

@@ -8,9 +8,9 @@
 namespace quorva {
 
 void Party_As_Celebration() {
-    if (WordClass >= 3 || T(0) != U"puolue" || LCase(SourceWord) != U"party") return;
-    if (SourceIndex < 3 || S(-1) != U" " || LCase(S(-2)) != U"a") return;
-    if (S(1) == U" " && InList(LCase(S(2)), U" to of ")) return;
+    if (WordClass >= 3 || T(0) != U"puolue" || !Lower_Is(SourceWord, U"party")) return;
+    if (SourceIndex < 3 || S(-1) != U" " || !Lower_Is(S(-2), U"a")) return;
+    if (S(1) == U" " && In_List_Lower(S(2), U" to of ")) return;
     T(0) = U"juhla";
 }
 

@@ -27,7 +27,7 @@ Text Nominative_Plural_Of(const Text& word) {
 
 bool Opens_Clause(long slot, long before) {
     if (slot <= 1) return true;
-    if (InList(LCase(SourceWords[before]), U" the these those ")) before -= 2;
+    if (In_List_Lower(SourceWords[before], U" the these those ")) before -= 2;
     if (before < 1) return true;
     if (Contains(SourceWords[before + 1], U",")) return true;
     const Text word = LCase(SourceWords[before]);
@@ -104,7 +104,7 @@ void Plural_Subject_Before_Verb() {
     // "will" or "did" between the noun and the current word took no slot of
     // its own: the current word is the verb or "not" that carries it.
     const bool merged_auxiliary = note.SourceSlot == SourceIndex - 4 && S(-3) == U" " &&
-                                  InList(LCase(S(-2)), U" will would shall do does did ");
+                                  In_List_Lower(S(-2), U" will would shall do does did ");
     if (note.SourceSlot != SourceIndex - 2 && !merged_auxiliary) return;
     // A finite verb: a present or simple past form, or an auxiliary or
     // modal; not an -ing form, a past participle or "to".

@@ -28,8 +28,8 @@ namespace {
 bool Plural_Be_Before() {
     // The verb itself in a plural person ("Olemme", "Olivatko"): its
     // subject is plural.
-    if (TargetIndex >= 3 && InList(LCase(S(-2)), U" are were we they you ") &&
-        InList(LCase(T(-2)), U" olemme olette ovat olimme olitte olivat "))
+    if (TargetIndex >= 3 && In_List_Lower(S(-2), U" are were we they you ") &&
+        In_List_Lower(T(-2), U" olemme olette ovat olimme olitte olivat "))
         return true;
     if (TargetIndex < 5) return false;
     // An English plural noun is a plural subject ("my friends"), and so is
@@ -39,13 +39,13 @@ bool Plural_Be_Before() {
         const Text english = LCase(S(k));
         if (InList(english, U" they we ") || TagAt(TargetIndex + k) == U"pl") return true;
         if (Right(english, 1) == U"s" && !InList(Right(english, 2), U" ss us is 's ")) return true;
-        return SourceIndex + k > 2 && LCase(S(k - 2)) == U"the" && CodeAt(TargetIndex + k) == U"01" &&
+        return SourceIndex + k > 2 && Lower_Is(S(k - 2), U"the") && CodeAt(TargetIndex + k) == U"01" &&
                Ends_With(T(k), U"t") && !Contains(T(k), U" ");
     };
-    if (InList(LCase(S(-2)), U" are were ") && T(-2) != U"" && plural_subject(-4)) return true;
+    if (In_List_Lower(S(-2), U" are were ") && T(-2) != U"" && plural_subject(-4)) return true;
     return SourceWords[SourceCount] == U"?" && SourceIndex + 2 >= SourceCount &&
-           InList(LCase(SourceWords[1]), U" are were ") && plural_subject(-2) && TargetIndex == 5 &&
-           (SourceIndex == 5 || (SourceIndex >= 7 && InList(LCase(SourceWords[3]), U" the a an ")));
+           In_List_Lower(SourceWords[1], U" are were ") && plural_subject(-2) && TargetIndex == 5 &&
+           (SourceIndex == 5 || (SourceIndex >= 7 && In_List_Lower(SourceWords[3], U" the a an ")));
 }
 
 // The translation moves two slots on, behind a separator slot, and the slot
@@ -92,9 +92,9 @@ bool Object_Pronoun_After_Verb() {
         return false;
     // After an auxiliary that opens a question it is the subject ("Would
     // you like ...?").
-    if (InList(LCase(S(-2)),
-               U" am are is was were will would can could should must shall may might have has had "
-               U"do does did "))
+    if (In_List_Lower(S(-2),
+                      U" am are is was were will would can could should must shall may might have has had "
+                      U"do does did "))
         return false;
     // A verb that governs another case gives it to the pronoun too ("pidän
     // sinusta", "luotan häneen").
@@ -305,8 +305,8 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
         LCase(Left(T(0), 1)) != UCase(Left(T(0), 1))) {
         const Text& before = T(-2);
         const long blank = InStrRev(before, U" ");
-        if (InList(LCase(blank > 0 ? Mid(before, blank + 1) : before),
-                   U" olla on oli olisi oltava olen olet olin olit ole was is am "))
+        if (In_List_Lower(blank > 0 ? Mid(before, blank + 1) : before,
+                          U" olla on oli olisi oltava olen olet olin olit ole was is am "))
             return Complete(U"05");
     }
 
@@ -359,7 +359,7 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     // "are" or "were": the subject, in the nominative plural with its
     // determiner ("Nämä työntekijät ovat", "Monet ihmiset olivat").
     if (CodesEnd(U"88") && ClauseCodePos == 0 && L.PrepCodePos == 0 && WordClass < 3 && Plural > 0 &&
-        InList(LCase(S(2)), U" are were ") && S(1) == U" " && !L.PartitivePluralMade &&
+        In_List_Lower(S(2), U" are were ") && S(1) == U" " && !L.PartitivePluralMade &&
         !Contains(T(0), U" ") && !Contains(T(-2), U" ") && Opens_Clause(TargetIndex - 2, SourceIndex - 4)) {
         const Text determiner = Determiner_Of_Plural_Subject(T(-2));
         const Text subject = determiner.empty() ? Text() : Nominative_Plural_Of(T(0));
@@ -391,7 +391,7 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
             // Its determiner agrees ("monia ihmisiä"), but for one after a
             // count or "kaikki", whose case goes by the count.
             if (CodesEnd(U"88") && Ends_In(T(0), 1, U" a ä ") && !Ends_In_Count_In_Any_Case(T(-4)) &&
-                LCase(T(-4)) != U"kaikki")
+                !Lower_Is(T(-4), U"kaikki"))
                 T(-2) = Determiner_Before_Partitive_Plural(T(-2));
         }
         Append_Code(U"01");

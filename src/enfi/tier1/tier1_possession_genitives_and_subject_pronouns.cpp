@@ -46,7 +46,7 @@ Text Pronoun_Of_Be_Form(const Text& be_form) {
 // the partitive of the thing owned alone ("We do not have any money":
 // meillä ei ole rahaa).
 void Take_Any_After_Negation() {
-    if (LCase(S(2)) == U"any" && S(1) == U" " && S(3) == U" ") SourceIndex += 2;
+    if (Lower_Is(S(2), U"any") && S(1) == U" " && S(3) == U" ") SourceIndex += 2;
 }
 
 // "had" of a negated perfect or one with an adverb ("We have not had
@@ -54,7 +54,7 @@ void Take_Any_After_Negation() {
 // possession, the owner in the adessive ("Meillä ei ole ollut aikaa",
 // "Hänellä ei ole koskaan ollut autoa"). True when the word is complete.
 bool Perfect_Of_Possession() {
-    if (!(LCase(S(0)) == U"had" && TargetIndex > 6 && InList(T(-2), U" has have ") &&
+    if (!(Lower_Is(S(0), U"had") && TargetIndex > 6 && InList(T(-2), U" has have ") &&
           InList(CodeAt(TargetIndex - 6), U" 29 01 ") && Have_Is_Possession(0)))
         return false;
     const Text between = LCase(T(-4));
@@ -82,13 +82,13 @@ bool Perfect_Of_Possession() {
 // ("Onko sinulla kynää?"). A noun owner of a plain statement waits for the
 // thing owned (Make_Possession). True when the word is complete.
 bool Possession_Of_Pronoun_Or_Negated_Owner() {
-    const bool past_have = LCase(S(0)) == U"had";
+    const bool past_have = Lower_Is(S(0), U"had");
     // "do not have", "did not have".
-    if ((CodesEnd(U"2988") || CodesEnd(U"0188")) && LCase(T(-2)) == U"ei" && LCase(S(-2)) == U"not" &&
-        InList(LCase(S(-4)), U" do does did ") && TargetIndex > 4 && !Ends_With(T(-4), U"den") &&
+    if ((CodesEnd(U"2988") || CodesEnd(U"0188")) && Lower_Is(T(-2), U"ei") && Lower_Is(S(-2), U"not") &&
+        In_List_Lower(S(-4), U" do does did ") && TargetIndex > 4 && !Ends_With(T(-4), U"den") &&
         !Ends_With(T(-4), U"tten")) {
         Make_Owner_Adessive(TargetIndex - 4, S(-6));
-        T(0) = LCase(S(-4)) == U"did" ? U"ollut" : U"ole";
+        T(0) = Lower_Is(S(-4), U"did") ? U"ollut" : U"ole";
         Take_Any_After_Negation();
         Set_Code_At(TargetIndex - 4, U"8888");
         return Complete(U"88");
@@ -96,9 +96,9 @@ bool Possession_Of_Pronoun_Or_Negated_Owner() {
     // "Do you have", "Did they have": the question verb opens, the owner
     // follows.
     if (CodesEnd(U"29") && TargetIndex == 5 && SourceWords[SourceCount] == U"?" &&
-        InList(LCase(S(-4)), U" do does did ")) {
+        In_List_Lower(S(-4), U" do does did ")) {
         Make_Owner_Adessive(TargetIndex - 2, S(-2));
-        T(-4) = LCase(S(-4)) == U"did" ? U"Oliko" : U"Onko";
+        T(-4) = Lower_Is(S(-4), U"did") ? U"Oliko" : U"Onko";
         T(0).clear();
         Take_Any_After_Negation();
         Set_Code_At(TargetIndex - 4, U"8888");
@@ -106,12 +106,12 @@ bool Possession_Of_Pronoun_Or_Negated_Owner() {
     }
     // "I have", "she had"; "no" or "not" after it is the negation ("He had
     // no time": hänellä ei ollut aikaa; "I have not a car").
-    if (CodesEnd(U"29") && TargetIndex > 2 && !InList(LCase(S(-4)), U" do does did have has had ")) {
+    if (CodesEnd(U"29") && TargetIndex > 2 && !In_List_Lower(S(-4), U" do does did have has had ")) {
         Make_Owner_Adessive(TargetIndex - 2, S(-2));
         T(0) = past_have ? U"oli" : U"on";
         // "got" of "have got" is taken along ("I have not got a car").
         const auto next_is = [](const char32_t* words) {
-            return InList(LCase(S(2)), words) && S(1) == U" " && S(3) == U" ";
+            return In_List_Lower(S(2), words) && S(1) == U" " && S(3) == U" ";
         };
         if (next_is(U" got ")) SourceIndex += 2;
         if (next_is(U" no not ")) {
@@ -146,7 +146,7 @@ constexpr BeenRow kBeenAuxiliaries[] = {
 // sairas"); "been" is the participle in a neutral slot. True when the word
 // is complete.
 bool Perfect_Of_Be() {
-    if (!(CodesEnd(U"95") && TargetIndex > 4 && LCase(SourceWord) == U"been" && T(0) == U"olla" &&
+    if (!(CodesEnd(U"95") && TargetIndex > 4 && Lower_Is(SourceWord, U"been") && T(0) == U"olla" &&
           InList(T(-2), U" has have had ")))
         return false;
     const Text next = LCase(S(2));
@@ -194,13 +194,13 @@ bool Perfect_Of_Be() {
 // word is complete.
 bool Passive_Perfect() {
     if (!(CodesEnd(U"9595") && WordClass == 3 && Tense > 0 && TargetIndex > 6 && T(-2) == U"olla" &&
-          LCase(S(-2)) == U"been" && InList(T(-4), U" has have had ")))
+          Lower_Is(S(-2), U"been") && InList(T(-4), U" has have had ")))
         return false;
     const bool past = T(-4) == U"had";
     // The subject, or "ei" with the subject before it.
-    const bool negated = LCase(T(-6)) == U"ei";
+    const bool negated = Lower_Is(T(-6), U"ei");
     const long subject = TargetIndex - (negated ? 8 : 6);
-    if (!(CodeAt(subject) == U"01" || LCase(TargetWords[subject]) == U"se")) return false;
+    if (!(CodeAt(subject) == U"01" || Lower_Is(TargetWords[subject], U"se"))) return false;
     T(-4) = past ? (negated ? U"ollut" : U"oli") : (negated ? U"ole" : U"on");
     T(-2).clear();
     Set_Code_At(TargetIndex - 4, U"8888");
@@ -225,17 +225,17 @@ bool Owned_Thing_In_The_Partitive() {
     // nouns).
     if (WordClass == 5 && Ends_With(LCase(S(2)), U"s")) return false;
     if (first_word && WordClass < 3 && S(1) == U" " && !S(2).empty() &&
-        !InList(LCase(S(2)), U" at in on of for with to from by and or but "))
+        !In_List_Lower(S(2), U" at in on of for with to from by and or but "))
         return false;
     const long v = after_adjective ? -4 : -2;
     const auto adessive = [](const Text& word) { return Ends_With(word, U"lla") || Ends_With(word, U"llä"); };
     const bool negated =
-        (InList(T(v), U" ole ollut ") && LCase(T(v - 2)) == U"ei" && adessive(T(v - 4))) ||
+        (InList(T(v), U" ole ollut ") && Lower_Is(T(v - 2), U"ei") && adessive(T(v - 4))) ||
         ((T(v) == U"ei ole" || T(v) == U"ei ollut") && adessive(T(v - 2))) ||
         (T(v) == U"ollut" && Starts_With(T(v - 2), U"ole") && T(v - 4) == U"ei" && adessive(T(v - 6)));
     const bool question = T(v).empty() && adessive(T(v - 2)) && InList(T(v - 4), U" Onko Oliko ");
     // "There is no time": the thing that is not there ("Ei ole aikaa").
-    const bool none_there = InList(T(v), U" ei ole ei ollut ") && LCase(S(v)) == U"no";
+    const bool none_there = InList(T(v), U" ei ole ei ollut ") && Lower_Is(S(v), U"no");
     if (!negated && !question && !none_there) return false;
     Get_Finnish_Endings(1, T(0));
     T(0) = Form_Or_Word(T(0), 7);
@@ -269,25 +269,25 @@ bool Tier1_There_Is_No() {
     // "there is no", "there was no": Finnish says what is not there with the
     // negated "olla" and no word for "there" ("Ei ole aikaa", "Ei ollut
     // vettä"); the words of "there" and the verb give up their slots.
-    if (LCase(SourceWord) != U"no" || SourceIndex < 5 || LCase(S(-4)) != U"there" ||
-        !InList(LCase(S(-2)), U" is are was were ") || S(1) != U" ")
+    if (!Lower_Is(SourceWord, U"no") || SourceIndex < 5 || !Lower_Is(S(-4), U"there") ||
+        !In_List_Lower(S(-2), U" is are was were ") || S(1) != U" ")
         return false;
     for (long k = 2; k <= 4 && TargetIndex > k; k += 2) {
         if (!InList(CodeAt(TargetIndex - k), U" 95 88 ") ||
-            !InList(LCase(T(-k)), U" on ovat oli olivat siellä is are was were there "))
+            !In_List_Lower(T(-k), U" on ovat oli olivat siellä is are was were there "))
             break;
         T(-k).clear();
         if (T(-k + 1) == U" ") T(-k + 1).clear();
         Set_Code_At(TargetIndex - k, U"88");
     }
-    T(0) = InList(LCase(S(-2)), U" was were ") ? U"ei ollut" : U"ei ole";
+    T(0) = In_List_Lower(S(-2), U" was were ") ? U"ei ollut" : U"ei ole";
     return Complete(U"88");
 }
 
 bool Tier1_Noun_Owner_Has_No() {
     // A noun owner with "has no", "had no": the negated possession and the
     // thing owned in the partitive ("Yhtiöllä ei ollut rahaa").
-    if (WordClass >= 3 || TargetIndex < 7 || LCase(S(-2)) != U"no" || T(-2) != U"ei" ||
+    if (WordClass >= 3 || TargetIndex < 7 || !Lower_Is(S(-2), U"no") || T(-2) != U"ei" ||
         !InList(T(-4), U" on oli ") || !(Ends_With(T(-6), U"lla") || Ends_With(T(-6), U"llä")))
         return false;
     T(-2) = T(-4) == U"oli" ? U"ollut" : U"ole";
@@ -414,10 +414,10 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
         // clause is the subject: both words in the nominative plural ("Isot
         // talot ovat"), not the partitive, which the subject's plural would
         // build on ("talojat").
-        if (form == 4 && InList(LCase(S(2)), U" are were ") && Plain_Nominative_Adjective(T(-2)) &&
+        if (form == 4 && In_List_Lower(S(2), U" are were ") && Plain_Nominative_Adjective(T(-2)) &&
             !Contains(T(0), U" ") && Tier1.Pos61 + Tier1.Pos90 + Tier1.Pos91 == 0 &&
             (TargetIndex <= 3 ||
-             InList(LCase(S(-4)), U" the and but that when if because while where who which "))) {
+             In_List_Lower(S(-4), U" the and but that when if because while where who which "))) {
             form = 3;
             Text adjective = T(-2);
             Get_Finnish_Endings(1, adjective);

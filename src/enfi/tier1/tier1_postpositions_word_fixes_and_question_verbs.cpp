@@ -55,7 +55,7 @@ constexpr const char32_t* kQuestionWords = U" what where when why how who whom w
 long Subject_Source_Offset() {
     if (SourceWords[SourceCount] != U"?") return 0;
     for (long k = 2; k <= 6 && SourceIndex > k; k += 2)
-        if (InList(LCase(S(-k)), U" i you he she it we they ")) return k;
+        if (In_List_Lower(S(-k), U" i you he she it we they ")) return k;
     return 0;
 }
 
@@ -79,9 +79,9 @@ void Question_Word_Of_Do_Question(long source) {
     const Text closing = last > SourceIndex ? LCase(SourceWords[last]) : Text();
     if (InList(closing, U" to from ")) {
         const bool to = closing == U"to";
-        if (english == U"who" && LCase(word) == U"kuka") finnish = to ? U"kenelle" : U"keneltä";
-        if (english == U"what" && LCase(word) == U"mikä") finnish = to ? U"mihin" : U"mistä";
-        if (english == U"where" && LCase(word) == U"missä") finnish = to ? U"minne" : U"mistä";
+        if (english == U"who" && Lower_Is(word, U"kuka")) finnish = to ? U"kenelle" : U"keneltä";
+        if (english == U"what" && Lower_Is(word, U"mikä")) finnish = to ? U"mihin" : U"mistä";
+        if (english == U"where" && Lower_Is(word, U"missä")) finnish = to ? U"minne" : U"mistä";
         if (!finnish.empty()) {
             // The question mark moves onto the blank before the preposition,
             // which ends the sentence there.
@@ -102,19 +102,19 @@ void Question_Word_Of_Do_Question(long source) {
             {ObjectCase::Elative, U"mistä", U"kenestä"},  {ObjectCase::Illative, U"mihin", U"keneen"},
             {ObjectCase::Allative, U"mille", U"kenelle"}, {ObjectCase::Ablative, U"miltä", U"keneltä"},
         };
-        const bool what = english == U"what" && LCase(word) == U"mikä";
-        const bool who = InList(english, U" who whom ") && LCase(word) == U"kuka";
+        const bool what = english == U"what" && Lower_Is(word, U"mikä");
+        const bool who = InList(english, U" who whom ") && Lower_Is(word, U"kuka");
         if (what || who) {
             const ObjectCase objectCase = Governed_Case(verb, LCase(Headword), U"", !what);
             for (const auto& row : kObjectWords)
                 if (row.objectCase == objectCase) finnish = what ? row.what : row.who;
         }
         // "where" with a verb of going is "minne".
-        if (english == U"where" && LCase(word) == U"missä" &&
+        if (english == U"where" && Lower_Is(word, U"missä") &&
             InList(verb, U" mennä tulla lähteä matkustaa muuttaa juosta kävellä ajaa lentää "))
             finnish = U"minne";
     }
-    if (english == U"when" && LCase(word) == U"kun") finnish = U"milloin";
+    if (english == U"when" && Lower_Is(word, U"kun")) finnish = U"milloin";
     if (finnish.empty()) return;
     if (UCase_Char(word[0]) == word[0]) finnish[0] = UCase_Char(finnish[0]);
     word = finnish;
@@ -129,7 +129,7 @@ void Drop_Auxiliary_Of_Question_Word() {
     const long k = Subject_Source_Offset();
     if (TargetIndex < 7 || k == 0 || SourceIndex <= k + 4) return;
     const Text auxiliary = LCase(S(-k - 2));
-    if (!InList(auxiliary, U" do does did ") || !InList(LCase(S(-k - 4)), kQuestionWords)) return;
+    if (!InList(auxiliary, U" do does did ") || !In_List_Lower(S(-k - 4), kQuestionWords)) return;
     T(-4).clear();
     T(-5).clear();
     Set_Code_At(TargetIndex - 4, U"88");
@@ -144,8 +144,8 @@ void Drop_Auxiliary_Of_Question_Word() {
 bool Make_Negated_Question_Word_Verb() {
     const long k = Subject_Source_Offset();
     if (TargetIndex < 7 || k == 0 || SourceIndex <= k + 6) return false;
-    if (LCase(S(-k - 2)) != U"not" || !InList(LCase(S(-k - 4)), U" do does did ") ||
-        !InList(LCase(S(-k - 6)), kQuestionWords) || !InList(LCase(T(-4)), U" en et ei emme ette eivät "))
+    if (!Lower_Is(S(-k - 2), U"not") || !In_List_Lower(S(-k - 4), U" do does did ") ||
+        !In_List_Lower(S(-k - 6), kQuestionWords) || !In_List_Lower(T(-4), U" en et ei emme ette eivät "))
         return false;
     Question_Word_Of_Do_Question(SourceIndex - k - 6);
     // The subject stands before the negation verb, which keeps its place
@@ -159,7 +159,7 @@ bool Make_Negated_Question_Word_Verb() {
     const Text rest = Split_Verb_Phrase();
     Get_Finnish_Endings(2, T(0));
     long form = 1;
-    if (LCase(S(-k - 4)) == U"did") form = InList(negation, U" emme ette eivät ") ? 5 : 4;
+    if (Lower_Is(S(-k - 4), U"did")) form = InList(negation, U" emme ette eivät ") ? 5 : 4;
     T(0) = Verb_Table_Form(T(0), form) + rest;
     Tense = 0;
     RuleFired = 1;
@@ -173,18 +173,18 @@ bool Tier1_Question_Word_And_Do_Before_A_Noun() {
     // pronoun ("Where does the boy live?", "When did the train arrive?"):
     // the auxiliary leaves no word, and the noun after it is the subject in
     // the nominative, not the object of "tehdä".
-    if (SourceWords[SourceCount] != U"?" || !InList(LCase(SourceWords[1]), kQuestionWords) ||
-        !InList(LCase(SourceWords[3]), U" do does did ") || SourceWords[2] != U" ")
+    if (SourceWords[SourceCount] != U"?" || !In_List_Lower(SourceWords[1], kQuestionWords) ||
+        !In_List_Lower(SourceWords[3], U" do does did ") || SourceWords[2] != U" ")
         return false;
     if (SourceIndex == 3 && TargetIndex == 3 && SourceWords[4] == U" " &&
-        !InList(LCase(SourceWords[5]), U" i you he she it we they not n't ") && !SourceWords[5].empty()) {
+        !In_List_Lower(SourceWords[5], U" i you he she it we they not n't ") && !SourceWords[5].empty()) {
         T(0).clear();
         Plural = 0;
         return Complete(U"88");
     }
     // The subject noun, alone or after an article, in the nominative.
     if (WordClass < 3 && TargetIndex == 5 && CodeAt(3) == U"88" && Trim(TargetWords[3]).empty() &&
-        (SourceIndex == 5 || (SourceIndex == 7 && InList(LCase(SourceWords[5]), U" the a an ")))) {
+        (SourceIndex == 5 || (SourceIndex == 7 && In_List_Lower(SourceWords[5], U" the a an ")))) {
         if (Plural > 0) Decline(T(0), 1, 3);
         // A name keeps its capital.
         if (SourceIndex == 5 && Capital_Proof(SourceWords[5])) Upper_Char(T(0), 1);
@@ -196,7 +196,7 @@ bool Tier1_Question_Word_And_Do_Before_A_Noun() {
     // takes the case of the verb's object or of going.
     if (WordClass == 3 && SourceIndex > 5 && CodeAt(3) == U"88" && Trim(TargetWords[3]).empty() &&
         !Has_Code(U"03") && !Has_Code(U"95") && Subject_Source_Offset() == 0) {
-        Tense = LCase(SourceWords[3]) == U"did" ? 1 : 0;
+        Tense = Lower_Is(SourceWords[3], U"did") ? 1 : 0;
         Question_Word_Of_Do_Question(1);
     }
     return false;
@@ -207,13 +207,13 @@ bool Tier1_Never_Before_A_Verb() {
     // with the subject's person and "koskaan", then the verb's negative form,
     // the past participle for a past ("Minä en koskaan syö lihaa", "Hän ei
     // koskaan tullut", "Lapset eivät koskaan kuuntele").
-    if (WordClass != 3 || TargetIndex <= 4 || LCase(S(-2)) != U"never" || T(-2) != U"koskaan" ||
+    if (WordClass != 3 || TargetIndex <= 4 || !Lower_Is(S(-2), U"never") || T(-2) != U"koskaan" ||
         CodeAt(TargetIndex - 2) != U"88" || !InList(CodeAt(TargetIndex - 4), U" 29 01 ") || Tense > 1 ||
         S(-1) != U" " || S(-3) != U" ")
         return false;
     Text& subject = T(-4);
-    if (LCase(subject) == U"they") subject = U"he";
-    Text negation = Tier1_Negative_Verb_Of(LCase(S(-4)) == U"they" ? Text(U"they") : subject);
+    if (Lower_Is(subject, U"they")) subject = U"he";
+    Text negation = Tier1_Negative_Verb_Of(Lower_Is(S(-4), U"they") ? Text(U"they") : subject);
     const bool plural_noun = CodeAt(TargetIndex - 4) == U"01" && TagAt(TargetIndex - 4) == U"pl" &&
                              InStr(subject, U" ") == 0 && Ends_With(subject, U"t");
     if (negation.empty()) negation = plural_noun ? U"eivät" : U"ei";
@@ -232,29 +232,29 @@ bool Tier1_Negated_Progressive() {
     // and the verb's negative form, the past participle in the past ("He
     // eivät tule", "Hän ei tullut"), not the -massa form.
     if (WordClass != 3 || TargetIndex <= 2 || SourceIndex <= 4 || !Ends_With(LCase(SourceWord), U"ing") ||
-        !InList(LCase(S(-2)), U" not n't ") || !InList(LCase(S(-4)), U" am is are was were "))
+        !In_List_Lower(S(-2), U" not n't ") || !In_List_Lower(S(-4), U" am is are was were "))
         return false;
     // The form of "be" may still hold a slot after the negation verb: the
     // verb takes it.
     if (TargetIndex > 4 && CodeAt(TargetIndex - 2) == U"95" &&
-        InList(LCase(Trim(T(-2))), U" am is are was were on ovat oli olivat ") &&
-        InList(LCase(Trim(T(-4))), U" en et ei emme ette eivät ")) {
+        In_List_Lower(Trim(T(-2)), U" am is are was were on ovat oli olivat ") &&
+        In_List_Lower(Trim(T(-4)), U" en et ei emme ette eivät ")) {
         T(-2) = T(0);
         T(0).clear();
         T(-1).clear();
         TargetIndex -= 2;
         Drop_Code_Chars(2);
     }
-    if (!InList(LCase(Trim(T(-2))), U" en et ei emme ette eivät ")) return false;
+    if (!In_List_Lower(Trim(T(-2)), U" en et ei emme ette eivät ")) return false;
     // A noun subject in the nominative plural, with its adjective or not,
     // takes "eivät".
-    if (LCase(Trim(T(-2))) == U"ei" && TargetIndex > 4 && CodeAt(TargetIndex - 4) == U"01" &&
+    if (Lower_Is(Trim(T(-2)), U"ei") && TargetIndex > 4 && CodeAt(TargetIndex - 4) == U"01" &&
         TagAt(TargetIndex - 4) == U"pl" && Ends_With(Trim(T(-4)), U"t"))
         T(-2) = U"eivät";
-    const bool past = InList(LCase(S(-4)), U" was were ");
+    const bool past = In_List_Lower(S(-4), U" was were ");
     const Text rest = Split_Verb_Phrase();
     Get_Finnish_Endings(2, T(0));
-    const long form = past ? (InList(LCase(Trim(T(-2))), U" emme ette eivät ") ? 5 : 4) : 1;
+    const long form = past ? (In_List_Lower(Trim(T(-2)), U" emme ette eivät ") ? 5 : 4) : 1;
     T(0) = Verb_Table_Form(T(0), form) + rest;
     Tense = 0;
     IngForm = 0;
@@ -267,8 +267,8 @@ bool Tier1_Be_Question_With_Pronoun() {
     // sad?"): the pronoun stands before "olla" in its person ("Miksi sinä
     // olet surullinen?"). Done at the word after the pronoun.
     if (WordClass == 3 || TargetIndex != 7 || SourceWords[SourceCount] != U"?" ||
-        !InList(LCase(SourceWords[1]), U" what where when why how who which ") ||
-        !InList(LCase(SourceWords[3]), U" am is are was were ") || CodeAt(3) != U"95" || CodeAt(5) != U"29")
+        !In_List_Lower(SourceWords[1], U" what where when why how who which ") ||
+        !In_List_Lower(SourceWords[3], U" am is are was were ") || CodeAt(3) != U"95" || CodeAt(5) != U"29")
         return false;
     static constexpr struct {
         const char32_t* english;
@@ -282,7 +282,7 @@ bool Tier1_Be_Question_With_Pronoun() {
         {U"it", U"se", U"on", U"oli"},
     };
     const Text english = LCase(SourceWords[5]);
-    const bool past = InList(LCase(SourceWords[3]), U" was were ");
+    const bool past = In_List_Lower(SourceWords[3], U" was were ");
     for (const auto& row : kPersons) {
         if (english != row.english) continue;
         TargetWords[3] = row.pronoun;
@@ -298,7 +298,8 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
     // A verb after a noun with a possessive pronoun before it ("minun
     // veljeni voi", "minun isäni syntyi") is conjugated with the noun as its
     // subject, plural where the English noun is ("my parents").
-    if (CodesEnd(U"8988") && WordClass == 3 && TargetIndex > 4 && SourceIndex > 2 && LCase(S(-2)) != U"to") {
+    if (CodesEnd(U"8988") && WordClass == 3 && TargetIndex > 4 && SourceIndex > 2 &&
+        !Lower_Is(S(-2), U"to")) {
         Set_Code_At(TargetIndex - 2, U"01");
         // The English noun stands before the verb, or before the form of
         // "be" whose slot the verb took ("my father was born").
@@ -418,7 +419,7 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
     if (CodesEnd(U"05") && ClauseCodePos == 0 && WordClass < 3 && Plural > 0 && T(0) == U"vähän")
         T(0) = U"muutamia";
     // "last" before a month or a weekday is "viime".
-    if (T(0) == U"kestää" && InList(LCase(S(2)), LCase(DateWords))) {
+    if (T(0) == U"kestää" && In_List_Lower(S(2), LCase(DateWords))) {
         T(0) = U"viime";
         WordClass = 5;
     }
@@ -455,7 +456,7 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
         if (Make_Have_Got_Question()) return true;
         if (Make_Auxiliary_Question()) return true;
         if (TargetIndex == 5 && SourceIndex == 5 && SourceWords[SourceCount] == U"?" &&
-            InList(LCase(SourceWords[1]), U" do does did ")) {
+            In_List_Lower(SourceWords[1], U" do does did ")) {
             Make_Do_Question();
             // The question is built: the first word turns neutral, so that a
             // later verb does not rebuild it.
@@ -474,7 +475,7 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
     // ("Have they already left?") steps aside while the question is built,
     // then stands before the participle: "Ovatko he jo lähteneet?".
     if (CodesEnd(U"2988") && WordClass == 3 && TargetIndex == 7 && SourceIndex == 7 &&
-        InList(T(-2), U" jo vielä juuri aina koskaan ") && InList(LCase(SourceWords[1]), U" have has had ")) {
+        InList(T(-2), U" jo vielä juuri aina koskaan ") && In_List_Lower(SourceWords[1], U" have has had ")) {
         const Text adverb = T(-2);
         T(-2) = T(0);
         T(0).clear();
@@ -501,7 +502,7 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
         Set_Tag_At(TargetIndex - 4, U"  ");
     }
     // "did" opening a question is the verb "teki" for now.
-    if (TargetIndex == 1 && SourceWords[SourceCount] == U"?" && LCase(SourceWord) == U"did") {
+    if (TargetIndex == 1 && SourceWords[SourceCount] == U"?" && Lower_Is(SourceWord, U"did")) {
         T(0) = U"teki";
         ClassCodes = U"03";
         return true;

@@ -144,7 +144,7 @@ bool Tier1_Preposition_Phrases_Agreement_And_Ing_Forms() {
     // "something", "anything", "nothing" + "to" + verb: the -ava form of the
     // verb in the slot of "to"; "ei" before them is "ei mitään".
     if (CodesEnd(U"8890") && WordClass == 3) {
-        if (InList(LCase(S(-4)), U" something anything nothing ") && T(-2) == U"to") {
+        if (In_List_Lower(S(-4), U" something anything nothing ") && T(-2) == U"to") {
             if (T(-4) == U"ei") T(-4) = U"ei mitään";
             Tier1_Split_Current_Word();
             Get_Finnish_Endings(2, T(0));

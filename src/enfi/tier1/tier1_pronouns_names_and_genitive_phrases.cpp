@@ -146,7 +146,7 @@ bool Tier1_Pronouns_Names_And_Genitive_Phrases() {
         if (!CodesEnd(U"05")) {
             // A demonstrative before the possessor is its genitive too
             // ("tämän romaanin juoni").
-            if (InList(LCase(S(-2)), U" this that these those ")) T(-2) = Demonstrative_Genitive(T(-2));
+            if (In_List_Lower(S(-2), U" this that these those ")) T(-2) = Demonstrative_Genitive(T(-2));
             Append_Code(U"01");
             Set_Tag_At(TargetIndex, U"g1");
             return true;

@@ -23,7 +23,7 @@ QuestionPerson Person_Of_Subject(const Text& subject) {
     if (word == U"me" || word == U"we") return QuestionPerson::FirstPlural;
     if (word == U"they") return QuestionPerson::ThirdPlural;
     if (word == U"he")
-        return LCase(S(-2)) == U"he" ? QuestionPerson::ThirdSingular : QuestionPerson::ThirdPlural;
+        return Lower_Is(S(-2), U"he") ? QuestionPerson::ThirdSingular : QuestionPerson::ThirdPlural;
     if (InList(word, U" hän se she it ")) return QuestionPerson::ThirdSingular;
     return QuestionPerson::None;
 }
@@ -90,16 +90,16 @@ void Drop_Or_Keep_Subject(QuestionPerson person) {
         person == QuestionPerson::FirstPlural) {
         T(-2).clear();
         T(-3).clear();
-    } else if (!InList(LCase(T(-2)), U" hän se he ")) {
+    } else if (!In_List_Lower(T(-2), U" hän se he ")) {
         // An English pronoun still in the slot: "it" is "se", the others by person.
-        T(-2) = LCase(T(-2)) == U"it" ? Text(U"se") : Text(kFinnish[static_cast<int>(person)]);
+        T(-2) = Lower_Is(T(-2), U"it") ? Text(U"se") : Text(kFinnish[static_cast<int>(person)]);
     }
 }
 
 // "it" as the subject of a verb of the weather has no Finnish word: the verb
 // alone says it ("Sataako?", "Satoiko lunta?").
 void Drop_Weather_Subject(const Text& verb) {
-    if (LCase(S(-2)) != U"it" || !Is_Weather_Verb(verb)) return;
+    if (!Lower_Is(S(-2), U"it") || !Is_Weather_Verb(verb)) return;
     T(-2).clear();
     T(-3).clear();
 }
@@ -132,7 +132,7 @@ void Make_Do_Question() {
     const Text verb = T(0);
     Get_Finnish_Endings(2, verb);
     if (Tense > 0) Tense = 1;
-    if (LCase(SourceWords[1]) == U"did") Tense = 1;
+    if (Lower_Is(SourceWords[1], U"did")) Tense = 1;
     // A subject pronoun gives the verb its person; any other subject stays
     // and the verb is in the third person singular.
     const QuestionPerson pronoun = Person_Of_Subject(T(-2));
@@ -163,7 +163,7 @@ bool Make_Auxiliary_Question() {
     if (person == QuestionPerson::None) return false;
     // "been" before an -ing form waits for the verb: "Have you been
     // waiting?" asks with the verb's perfect ("Oletko odottanut?").
-    if (have && LCase(SourceWord) == U"been" && Ends_With(LCase(S(2)), U"ing")) {
+    if (have && Lower_Is(SourceWord, U"been") && Ends_With(LCase(S(2)), U"ing")) {
         T(0) = U"olla";
         return Complete(U"95");
     }
@@ -226,7 +226,7 @@ bool Make_Noun_Subject_Have_Question() {
 // question verb of "olla" opens, the subject follows in the adessive, and
 // "got" leaves its slot empty. True when the question was built.
 bool Make_Have_Got_Question() {
-    if (TargetIndex != 5 || SourceIndex != 5 || LCase(SourceWord) != U"got" ||
+    if (TargetIndex != 5 || SourceIndex != 5 || !Lower_Is(SourceWord, U"got") ||
         SourceWords[SourceCount] != U"?")
         return false;
     const Text opener = LCase(SourceWords[1]);
@@ -236,7 +236,7 @@ bool Make_Have_Got_Question() {
     TargetWords[1] = opener == U"had" ? U"Oliko" : U"Onko";
     T(0).clear();
     // "any" is said by the partitive of the thing owned alone.
-    if (LCase(S(2)) == U"any" && S(1) == U" " && S(3) == U" ") SourceIndex += 2;
+    if (Lower_Is(S(2), U"any") && S(1) == U" " && S(3) == U" ") SourceIndex += 2;
     Set_Code_At(1, U"88");
     Set_Code_At(3, U"88");
     return Complete(U"88");
@@ -253,7 +253,7 @@ constexpr const char32_t* kNounQuestionOpeners =
 // article ("the company"), or a name of one word right after the opener
 // ("John").
 bool Subject_After_Opener(long at) {
-    if (at == 5) return InList(LCase(SourceWords[3]), U" the a an ");
+    if (at == 5) return In_List_Lower(SourceWords[3], U" the a an ");
     return at == 3 && Capital_Proof(SourceWords[3]) && SourceWords[2] == U" " &&
            !Capital_Proof(SourceWords[5]);
 }
@@ -263,7 +263,7 @@ bool Subject_After_Opener(long at) {
 // a name right after the opener.
 bool At_Question_Noun_Subject() {
     return TargetIndex == 3 && SourceWords[SourceCount] == U"?" &&
-           InList(LCase(SourceWords[1]), kNounQuestionOpeners) &&
+           In_List_Lower(SourceWords[1], kNounQuestionOpeners) &&
            (Subject_After_Opener(SourceIndex) || (SourceIndex > 5 && Subject_After_Opener(5)));
 }
 
@@ -284,8 +284,8 @@ bool Question_Noun_Subject() {
     // An adjective and the noun after the article: both in the adjective's
     // slot, agreeing in the nominative ("Ovatko uudet autot kalliita?").
     if (TargetIndex == 5 && SourceIndex == 7 && CodesEnd(U"05") && SourceWords[SourceCount] == U"?" &&
-        InList(LCase(SourceWords[1]), kNounQuestionOpeners) && Subject_After_Opener(5) &&
-        !InList(LCase(SourceWords[1]), U" should must ")) {
+        In_List_Lower(SourceWords[1], kNounQuestionOpeners) && Subject_After_Opener(5) &&
+        !In_List_Lower(SourceWords[1], U" should must ")) {
         if (Plural > 0) {
             Decline(T(-2), 1, 3);
             Decline(T(0), 1, 3);
@@ -328,11 +328,11 @@ bool Build_Noun_Subject_Question(const Text& opener, bool plural);
 // verb.
 bool Make_Possessed_Subject_Question() {
     if (TargetIndex != 7 || SourceIndex != 7 || WordClass != 3 || SourceWords[SourceCount] != U"?" ||
-        !CodesEnd(U"8988") || !InList(LCase(SourceWords[3]), U" my your his her its our their "))
+        !CodesEnd(U"8988") || !In_List_Lower(SourceWords[3], U" my your his her its our their "))
         return false;
     const Text opener = LCase(SourceWords[1]);
     if (!InList(opener, kNounQuestionOpeners) || InList(opener, U" have has had ") ||
-        LCase(SourceWord) == U"have")
+        Lower_Is(SourceWord, U"have"))
         return false;
     const Text noun = LCase(SourceWords[5]);
     const bool plural = Ends_With(noun, U"s") && !Ends_With(noun, U"ss");
@@ -343,7 +343,7 @@ bool Make_Possessed_Subject_Question() {
 
 bool Make_Noun_Subject_Question() {
     if (Make_Possessed_Subject_Question()) return true;
-    const bool have = LCase(SourceWord) == U"have";
+    const bool have = Lower_Is(SourceWord, U"have");
     // The verb is the word after the subject noun, or a phrase that begins
     // there ("go home").
     if (TargetIndex != 5 || SourceIndex < 5 || (WordClass != 3 && !(have && WordClass == 95)) ||
@@ -425,7 +425,7 @@ bool Build_Noun_Subject_Question(const Text& opener, bool plural) {
 // True when the question was built.
 bool Make_Will_Question() {
     if (TargetIndex != 3 || WordClass != 3 || SourceWords[SourceCount] != U"?" ||
-        LCase(SourceWords[1]) != U"will" || !InList(CodeAt(1), U" 29 01 "))
+        !Lower_Is(SourceWords[1], U"will") || !InList(CodeAt(1), U" 29 01 "))
         return false;
     const bool name = CodeAt(1) == U"01" && SourceIndex == 5 && Capital_Proof(SourceWords[3]);
     QuestionPerson person = Person_Of_Subject(T(-2));
@@ -441,8 +441,8 @@ bool Make_Will_Question() {
         if (person == QuestionPerson::First || person == QuestionPerson::Second ||
             person == QuestionPerson::FirstPlural)
             subject.clear();
-        else if (!InList(LCase(subject), U" hän se he "))
-            subject = LCase(subject) == U"it" ? Text(U"se") : Text(kFinnish[static_cast<int>(person)]);
+        else if (!In_List_Lower(subject, U" hän se he "))
+            subject = Lower_Is(subject, U"it") ? Text(U"se") : Text(kFinnish[static_cast<int>(person)]);
     }
     T(-2) = Finite_Form(verb, person, 0) + Question_Suffix(verb);
     T(0) = Trim(subject + rest);

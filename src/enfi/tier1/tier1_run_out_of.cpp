@@ -14,8 +14,8 @@
 namespace quorva {
 
 bool Tier1_Run_Out_Of() {
-    if (WordClass >= 3 || TargetIndex < 7 || LCase(S(-2)) != U"of" || LCase(S(-4)) != U"out" ||
-        !InList(LCase(S(-6)), U" run runs ran ") || !Starts_With(LCase(T(-4)), U"lop") ||
+    if (WordClass >= 3 || TargetIndex < 7 || !Lower_Is(S(-2), U"of") || !Lower_Is(S(-4), U"out") ||
+        !In_List_Lower(S(-6), U" run runs ran ") || !Starts_With(LCase(T(-4)), U"lop") ||
         !InList(CodeAt(TargetIndex - 6), U" 88 29 01 "))
         return false;
     // The owner: the adessive of the owner routine turned into the ablative.
@@ -29,7 +29,7 @@ bool Tier1_Run_Out_Of() {
     else
         return false;
     // The verb in the third person of the thing that runs out.
-    const bool past = LCase(S(-6)) == U"ran";
+    const bool past = Lower_Is(S(-6), U"ran");
     const bool plural = Plural > 0;
     static constexpr const char32_t* kForms[2][2] = {{U"loppuu", U"loppuvat"}, {U"loppui", U"loppuivat"}};
     T(-4) = kForms[past ? 1 : 0][plural ? 1 : 0];
@@ -44,12 +44,13 @@ bool Tier1_Run_Out_Of() {
 
 bool Tier1_Noun_After_A_Quantity() {
     if (WordClass >= 3 || TargetIndex < 3 || Gen(0) > 0 || Val(T(0)) > 0 || InStr(T(0), U" ") > 0 ||
-        !InList(LCase(Trim(T(-2))), U" paljon vähän enemmän vähemmän tarpeeksi riittävästi liikaa ") ||
-        !InList(LCase(S(-2)), U" much little more less enough of plenty ") || S(-1) != U" " ||
-        LCase(T(0)) == LCase(SourceWord) || Capital_Proof(SourceWord))
+        !In_List_Lower(Trim(T(-2)), U" paljon vähän enemmän vähemmän tarpeeksi riittävästi liikaa ") ||
+        !In_List_Lower(S(-2), U" much little more less enough of plenty ") || S(-1) != U" " ||
+        Same_Lower(T(0), SourceWord) || Capital_Proof(SourceWord))
         return false;
     // "little" after a determiner is small ("his little body"), no amount.
-    if (LCase(S(-2)) == U"little" && InList(LCase(S(-4)), U" my your his her its our their the a this that "))
+    if (Lower_Is(S(-2), U"little") &&
+        In_List_Lower(S(-4), U" my your his her its our their the a this that "))
         return false;
     Get_Finnish_Endings(1, T(0));
     T(0) = Form_Or_Word(T(0), Plural > 0 ? 4 : 7);

@@ -74,7 +74,7 @@ bool Tier1_Tense_Participles_And_Question_Verbs() {
 
     // "about" before the current word is a modifier.
     if (CodesEnd(U"88")) {
-        if (InList(LCase(S(-2)), U" about ")) Set_Code_At(TargetIndex - 2, U"05");
+        if (In_List_Lower(S(-2), U" about ")) Set_Code_At(TargetIndex - 2, U"05");
     }
 
     // A compass point after a preposition and before a capitalised word is a
@@ -114,7 +114,7 @@ bool Tier1_Tense_Participles_And_Question_Verbs() {
 
     // "vähän" before a plural noun is "muutamia" (a few).
     if (TargetIndex > 2 && WordClass == 1 && Plural > 0) {
-        if (LCase(T(-2)) == U"vähän") T(-2) = U"muutamia";
+        if (Lower_Is(T(-2), U"vähän")) T(-2) = U"muutamia";
     }
 
     // -minen noun + possessive word + noun: the noun in the genitive, followed

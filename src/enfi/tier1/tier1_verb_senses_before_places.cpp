@@ -34,8 +34,8 @@ void Verb_Sense_Before_Place() {
     bool place = InList(next, kPlaceWords);
     if ((next == U"in" || next == U"with") && S(3) == U" ") {
         const Text& after = S(4);
-        place = next == U"in" ? Capital_Proof(after) || InList(LCase(after), kPlaceOpeners)
-                              : InList(LCase(after), kPossessives);
+        place = next == U"in" ? Capital_Proof(after) || In_List_Lower(after, kPlaceOpeners)
+                              : In_List_Lower(after, kPossessives);
     }
     if (!place) return;
     for (const auto& sense : kSenses) {

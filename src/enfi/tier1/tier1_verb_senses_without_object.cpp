@@ -32,12 +32,12 @@ void Verb_Sense_Without_Object() {
     // and a word set off by punctuation before it ("Smith, left, and ...")
     // is no verb of going.
     if (SourceIndex > 2 &&
-        (S(-1) != U" " || InList(LCase(S(-2)), U" is are am was were be been being get gets got ")))
+        (S(-1) != U" " || In_List_Lower(S(-2), U" is are am was were be been being get gets got ")))
         return;
     // The next source word: none, or a punctuation mark, at the sentence's
     // or clause's end.
     const bool clause_ends = S(1) != U" " || Trim(S(2)).empty();
-    if (!clause_ends && !InList(LCase(S(2)), kNoObjectWords)) return;
+    if (!clause_ends && !In_List_Lower(S(2), kNoObjectWords)) return;
     for (const auto& sense : kSenses) {
         if (!InList(english, sense.english)) continue;
         if (T(0) == sense.transitive)

@@ -44,11 +44,11 @@ bool Tier2_Auxiliaries_Modals_And_Hyphenated_Words() {
     // A capitalised word inside a name stays as written.
     if (SourceIndex > 2 && S(1) == U" " && WordClass < 3 && Capital_Proof(SourceWord) &&
         Capital_Proof(S(2))) {
-        if (LCase(SourceWord) == LCase(Headword)) T(0) = Headword;
+        if (Same_Lower(SourceWord, Headword)) T(0) = Headword;
     }
 
     if (T(0) == U"sanantapa" && SourceIndex > 2) {
-        if (!InList(LCase(S(-2)), U" a an the ")) {
+        if (!In_List_Lower(S(-2), U" a an the ")) {
             T(0) = U"sanoa";
             WordClass = 3;
             IngForm = 1;

@@ -39,7 +39,7 @@ Text Suffix_For(const Text& pronoun, const Text& vowel) {
 bool Tier2_Case_Prepositions_Possessor_Chains_And_Clean_Up() {
     // An English case preposition waits in a slot of its own before the
     // word's translation.
-    if (InList(LCase(SourceWord), CasePrepositions) && WordClass == 9) {
+    if (In_List_Lower(SourceWord, CasePrepositions) && WordClass == 9) {
         if (CodesEnd(U"6101")) {
             Swap_Slots(-4, -2);
             Set_Code(-4, U"8888");

@@ -41,7 +41,7 @@ bool Tier2_Duplicates_Titles_And_First_Words() {
             T(-2) = U"is";
             Set_Code_At(TargetIndex - 2, U"95");
         }
-        if (InList(LCase(S(-2)), U" a an the ")) Tense = 3;
+        if (In_List_Lower(S(-2), U" a an the ")) Tense = 3;
     }
 
     // An adjective between a preposition and a noun is part of the noun.

@@ -108,7 +108,7 @@ bool Tier2_Genitive_Nouns_Compounds_And_Pronoun_Passive() {
     // A noun after an article, before any clause code, is done.
     if (ClauseCodePos == 0 && WordClass < 3 && SourceIndex > 2 && Plural == 0) {
         Capitalise_After_Capital();
-        if (InList(LCase(S(-2)), U" a an the ")) return Complete(U"01");
+        if (In_List_Lower(S(-2), U" a an the ")) return Complete(U"01");
     }
 
     // A be or have auxiliary before a past participle: "was" and "were"

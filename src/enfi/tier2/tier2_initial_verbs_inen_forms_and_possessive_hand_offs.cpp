@@ -50,10 +50,10 @@ bool Tier2_Initial_Verbs_Inen_Forms_And_Possessive_Hand_Offs() {
     // A sentence that opens with "aalli" before a noun or "salli" before a
     // verb.
     if (Codes_Is(U"03") && WordClass < 3) {
-        if (LCase(T(-2)) == U"aalli") T(-2) = U"anna";
+        if (Lower_Is(T(-2), U"aalli")) T(-2) = U"anna";
     }
     if (Codes_Is(U"03") && WordClass == 3) {
-        if (LCase(T(-2)) == U"salli") {
+        if (Lower_Is(T(-2), U"salli")) {
             T(-2) = U"is";
             ClassCodes = U"95";
         }
@@ -61,7 +61,7 @@ bool Tier2_Initial_Verbs_Inen_Forms_And_Possessive_Hand_Offs() {
 
     // "olisi" after a pronoun and a pending modal is the auxiliary "is".
     if (CodesEnd(U"29av") && WordClass == 3 && Tense > 0) {
-        if (LCase(T(-2)) == U"olisi") {
+        if (Lower_Is(T(-2), U"olisi")) {
             T(-2) = U"is";
             Set_Code_At(TargetIndex - 2, U"95");
         }
@@ -69,7 +69,7 @@ bool Tier2_Initial_Verbs_Inen_Forms_And_Possessive_Hand_Offs() {
 
     // "after" before a noun and "of" is the conjunction "kun".
     if (CodesEnd(U"610191")) {
-        if (LCase(T(-6)) == U"jälkeen") {
+        if (Lower_Is(T(-6), U"jälkeen")) {
             T(-6) = U"kun";
             Set_Code_At(TargetIndex - 6, U"88");
         }
@@ -124,7 +124,7 @@ bool Tier2_Initial_Verbs_Inen_Forms_And_Possessive_Hand_Offs() {
 
     // A past participle after "kun" is passive.
     if (TargetIndex > 2 && WordClass == 3 && Tense > 0) {
-        if (LCase(T(-2)) == U"kun") Tense = 3;
+        if (Lower_Is(T(-2), U"kun")) Tense = 3;
     }
 
     // "could" before a plain verb is "voi".

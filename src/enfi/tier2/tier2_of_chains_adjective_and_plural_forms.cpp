@@ -20,7 +20,7 @@ bool Tier2_Of_Chains_Adjective_And_Plural_Forms() {
     Replace_Code(U"9105", U"9101");
     Replace_Code(U"05019101", U"01019101");
     // A word that came through untranslated keeps no plural.
-    if (LCase(SourceWord) == LCase(T(0)) && WordClass < 3) Plural = 0;
+    if (Same_Lower(SourceWord, T(0)) && WordClass < 3) Plural = 0;
 
     // A stray "of" before a neutral slot: the clause's first "of" goes.
     if (CodesEnd(U"88") && Has_Code(U"91")) {
@@ -71,7 +71,7 @@ bool Tier2_Of_Chains_Adjective_And_Plural_Forms() {
     // "and" with it. After a number and its noun the noun is the one counted
     // and the adjective stays as it is: "3 sekuntia nopeampi".
     if (WordClass == 5 && TargetIndex > 2) {
-        if (InList(LCase(S(-2)), NumberWords) || (Val(T(-2)) > 0 && !Contains(Trim(T(-2)), U" "))) {
+        if (In_List_Lower(S(-2), NumberWords) || (Val(T(-2)) > 0 && !Contains(Trim(T(-2)), U" "))) {
             Get_Finnish_Endings(1, T(0));
             Text partitive;
             if (!FinnishEndings[7].empty() && Finnish_Form(T(0), 7, partitive) && !partitive.empty()) {

@@ -58,7 +58,7 @@ bool Tier2_Passive_And_Genitive_Pronouns_And_Senses() {
     }
 
     if (CodesEnd(U"01") && WordClass < 3) {
-        if (LCase(T(-2)) == U"kaihdin") T(-2) = U"sokea";
+        if (Lower_Is(T(-2), U"kaihdin")) T(-2) = U"sokea";
     }
     if (CodesEnd(U"03") && SourceWord == U"lives") {
         T(0) = U"henki";
@@ -71,7 +71,7 @@ bool Tier2_Passive_And_Genitive_Pronouns_And_Senses() {
     // "has"/"have" read as "on" before a participle is the perfect's
     // auxiliary.
     if (TargetIndex > 2 && WordClass == 3 && Tense > 0) {
-        if (InList(LCase(S(-2)), U" have has has ") && T(-2) == U"on") {
+        if (In_List_Lower(S(-2), U" have has has ") && T(-2) == U"on") {
             Set_Code(-2, U"95");
             Tense = 2;
         }
@@ -80,7 +80,7 @@ bool Tier2_Passive_And_Genitive_Pronouns_And_Senses() {
 
     // The auxiliary "do" has no Finnish word.
     if (TargetIndex > 2 && WordClass == 3) {
-        if (InList(LCase(T(-2)), U" tehdä do does did ")) {
+        if (In_List_Lower(T(-2), U" tehdä do does did ")) {
             T(-2).clear();
             Set_Code(-2, U"88");
             Tense = 0;
@@ -93,7 +93,7 @@ bool Tier2_Passive_And_Genitive_Pronouns_And_Senses() {
         if (Right(S(-2), 2) == U"'s") T(0) = U"isku";
     }
     if (CodesEnd(U"05") && T(0) == U"lakko") T(0) = U"isku";
-    if (T(0) == U"by" && InList(LCase(S(2)), LCase(DateWords))) {
+    if (T(0) == U"by" && In_List_Lower(S(2), LCase(DateWords))) {
         T(0) = U"ennen";
         WordClass = 8;
     }

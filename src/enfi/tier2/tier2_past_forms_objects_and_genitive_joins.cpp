@@ -45,7 +45,7 @@ bool Tier2_Past_Forms_Objects_And_Genitive_Joins() {
     }
 
     if (CodesEnd(U"05") && WordClass < 3 && S(2) == U"and") {
-        if (LCase(T(-2)) == U"molempi") T(-2) = U"sekä";
+        if (Lower_Is(T(-2), U"molempi")) T(-2) = U"sekä";
     }
 
     // A noun after a verb as the sentence's last word: the genitive object.

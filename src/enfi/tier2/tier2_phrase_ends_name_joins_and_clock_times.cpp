@@ -33,7 +33,7 @@ bool Tier2_Phrase_Ends_Name_Joins_And_Clock_Times() {
 
     // Two words that the lookup copied unchanged make one name.
     if (CodesEnd(U"01") && WordClass < 3) {
-        if (LCase(S(0)) == LCase(T(0)) && LCase(S(-2)) == LCase(T(-2))) {
+        if (Same_Lower(S(0), T(0)) && Same_Lower(S(-2), T(-2))) {
             Upper_Char(T(0), 1);
             Merge_Back(2, T(-2) + U" " + T(0));
             Remove_Last_Code();

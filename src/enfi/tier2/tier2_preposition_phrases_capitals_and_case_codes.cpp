@@ -80,7 +80,7 @@ bool Tier2_Preposition_Phrases_Capitals_And_Case_Codes() {
     // An English subject pronoun stays before a verb that the conjugation
     // left, so that the person ending can be taken from it.
     if (CodesEnd(U"29") && WordClass == 3) {
-        if (InList(LCase(S(-2)), U" i you we they he she it ")) T(-2) = S(-2);
+        if (In_List_Lower(S(-2), U" i you we they he she it ")) T(-2) = S(-2);
     }
 
     // An auxiliary before a noun is neutral.

@@ -54,10 +54,10 @@ bool Tier2_Prepositions_Of_Chains_And_Relatives() {
     // name. The end of the sentence is no capitalised word; there a name
     // after a verb of saying is its subject ("says Vanhanen") and stays too.
     const bool capital_after = !S(2).empty() && LCase_Char(S(2)[0]) != S(2)[0];
-    const bool speaker = S(2).empty() && InList(LCase(S(-2)),
-                                                U" says said notes noted adds added tells told asks "
-                                                U"asked explains explained writes wrote ");
-    if (LCase(T(0)) == LCase(SourceWord) && (capital_after || speaker)) {
+    const bool speaker = S(2).empty() && In_List_Lower(S(-2),
+                                                       U" says said notes noted adds added tells told asks "
+                                                       U"asked explains explained writes wrote ");
+    if (Same_Lower(T(0), SourceWord) && (capital_after || speaker)) {
         Upper_Char(T(0), 1);
         return Complete(U"01");
     }

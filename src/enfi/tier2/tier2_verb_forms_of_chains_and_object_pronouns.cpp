@@ -40,7 +40,7 @@ bool Tier2_Verb_Forms_Of_Chains_And_Object_Pronouns() {
     }
 
     // An English preposition kept in a noun slot is a preposition.
-    if (CodesEnd(U"01") && InList(LCase(T(-2)), CasePrepositions)) Set_Code_At(TargetIndex - 2, U"90");
+    if (CodesEnd(U"01") && In_List_Lower(T(-2), CasePrepositions)) Set_Code_At(TargetIndex - 2, U"90");
 
     // Postposition, noun, "of", noun, then another word: one slot with the
     // second noun in the genitive, the first noun and the postposition; the
@@ -63,7 +63,7 @@ bool Tier2_Verb_Forms_Of_Chains_And_Object_Pronouns() {
     if (T(0) == U"of") return Complete(U"91");
 
     // The preposition "on" that the lookup took for "is".
-    if (T(0) == U"is" && LCase(S(0)) == U"on") {
+    if (T(0) == U"is" && Lower_Is(S(0), U"on")) {
         T(0) = U"on";
         WordClass = 90;
     }

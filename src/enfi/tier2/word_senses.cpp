@@ -64,11 +64,11 @@ void Fix_Word_Senses() {
         WordClass = 95;
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense > 1) Tense = 1;
-    if (LCase(T(0)) == U"he" && LCase(S(0)) == U"he") T(0) = U"hän";
+    if (Lower_Is(T(0), U"he") && Lower_Is(S(0), U"he")) T(0) = U"hän";
 
     // An untranslated capitalised word in -in is taken as a genitive; its
     // text stays as written.
-    if (LCase(T(0)) == LCase(SourceWord) && Capital_Proof(SourceWord)) {
+    if (Same_Lower(T(0), SourceWord) && Capital_Proof(SourceWord)) {
         if (Right(T(0), 2) == U"in" && WordClass < 3) Gen(0) = 1;
     }
     if (T(0) == U"eu") T(0) = U"EU";
@@ -109,7 +109,7 @@ void Fix_Word_Senses() {
         T(0) = U"kanssa";
     }
     if (T(0) == U"lakki" && SourceIndex > 2) {
-        if (InList(LCase(S(-2)), U" a the ")) T(0) = U"katto";
+        if (In_List_Lower(S(-2), U" a the ")) T(0) = U"katto";
     }
     if (InList(T(0), U" ovat oli olivat ")) WordClass = 95;
     if (T(0) == U"tasainen" && Val(S(2)) > 0) {
@@ -173,11 +173,11 @@ void Fix_Word_Senses() {
     if (Right(SourceWord, 2) == U"'s" && WordClass < 3) Gen(0) = 1;
     // The capital given above does not hide these two: "On" opening the
     // sentence is the verb, and "it's" keeps its "on" ("Se on").
-    if (SourceWord == U"On" && LCase(T(0)) == U"is") {
+    if (SourceWord == U"On" && Lower_Is(T(0), U"is")) {
         T(0) = U"On";
         WordClass = 3;
     }
-    if (LCase(SourceWord) == U"it's" && LCase(T(0)) == U"se") {
+    if (Lower_Is(SourceWord, U"it's") && Lower_Is(T(0), U"se")) {
         T(0) += U" on";
         WordClass = 8;
     }

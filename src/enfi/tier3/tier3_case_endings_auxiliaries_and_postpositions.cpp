@@ -124,7 +124,7 @@ bool Tier3_Case_Endings_Auxiliaries_And_Postpositions() {
 
     // "do" + verb after a pronoun: the verb takes the slot of "tehdä" and its
     // code.
-    if (CodesEnd(U"2903") && WordClass == 3 && LCase(T(-2)) == U"tehdä" && S(-2) == U"do") {
+    if (CodesEnd(U"2903") && WordClass == 3 && Lower_Is(T(-2), U"tehdä") && S(-2) == U"do") {
         T(-2) = T(0);
         TargetIndex -= 2;
         return true;

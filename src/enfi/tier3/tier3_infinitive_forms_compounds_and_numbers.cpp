@@ -106,7 +106,7 @@ bool Tier3_Infinitive_Forms_Compounds_And_Numbers() {
         Gen(0) = 0;
     }
 
-    if (InList(LCase(T(0)), Postpositions)) WordClass = 61;
+    if (In_List_Lower(T(0), Postpositions)) WordClass = 61;
 
     if (Ends_In_Digit(T(0))) {
         WordClass = 5;

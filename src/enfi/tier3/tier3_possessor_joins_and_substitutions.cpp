@@ -99,7 +99,7 @@ bool Tier3_Possessor_Joins_And_Substitutions() {
         }
     }
 
-    if (TargetIndex == 3 && WordClass == 3 && LCase(TargetWords[1]) == U"että") TargetWords[1] = U"sitä";
+    if (TargetIndex == 3 && WordClass == 3 && Lower_Is(TargetWords[1], U"että")) TargetWords[1] = U"sitä";
 
     if (WordClass == 4) {
         Set_Tag(0, U"g1");

@@ -22,7 +22,7 @@ void Join_Name_To_Previous() {
 }
 
 bool Name_Joins_Previous() {
-    return Capital_Proof(SourceWord) && WordClass < 3 && LCase(T(-2)) == LCase(S(-2));
+    return Capital_Proof(SourceWord) && WordClass < 3 && Same_Lower(T(-2), S(-2));
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ bool Tier3_Tense_Repairs_Name_Joins_And_Senses() {
 
     // A singular word after one of these particles joins its slot.
     if (TargetIndex > 2 && Plural == 0 && T(-1) == U" " &&
-        InList(LCase(T(-2)), U" kun kuin vielä yhä eri nämä näitä niitä noita ")) {
+        In_List_Lower(T(-2), U" kun kuin vielä yhä eri nämä näitä niitä noita ")) {
         T(-2) = T(-2) + U" " + T(0);
         TargetIndex -= 2;
         return true;
@@ -99,7 +99,7 @@ bool Tier3_Tense_Repairs_Name_Joins_And_Senses() {
     // A name after a compass word: one hyphenated noun.
     if (Number_Of(T(0)) == 0 && Capital_Proof(SourceWord) && !Contains(T(0), U"-") && WordClass < 3 &&
         TargetIndex > 2 &&
-        InList(LCase(S(-2)), U" north east south west northern eastern southern western ")) {
+        In_List_Lower(S(-2), U" north east south west northern eastern southern western ")) {
         Upper_Char(T(0), 1);
         T(-2) = T(-2) + U"-" + T(0);
         Remove_Last_Code();

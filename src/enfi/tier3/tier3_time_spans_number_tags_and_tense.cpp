@@ -50,8 +50,7 @@ bool Tier3_Time_Spans_Number_Tags_And_Tense() {
 
     // A capitalised word carried over unchanged before another capitalised
     // word is a name: it stays as written.
-    if (WordClass < 3 && Capital_Proof(SourceWord) && Capital_Proof(S(2)) &&
-        LCase(SourceWord) == LCase(T(0))) {
+    if (WordClass < 3 && Capital_Proof(SourceWord) && Capital_Proof(S(2)) && Same_Lower(SourceWord, T(0))) {
         T(0) = SourceWord;
         Plural = 0;
     }

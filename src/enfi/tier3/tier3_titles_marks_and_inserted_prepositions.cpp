@@ -66,7 +66,7 @@ bool Tier3_Titles_Marks_And_Inserted_Prepositions() {
     if (T(0) == U"on") WordClass = 90;
 
     // A noun after "menossa": "to" after it.
-    if (SourceIndex > 2 && TargetIndex > 2 && WordClass < 3 && LCase(T(-2)) == U"menossa") {
+    if (SourceIndex > 2 && TargetIndex > 2 && WordClass < 3 && Lower_Is(T(-2), U"menossa")) {
         ++TargetIndex;
         T(0) = U" ";
         ++TargetIndex;

@@ -97,7 +97,7 @@ bool Tier3_Word_Fixes_Minen_Merges_And_Verb_Forms() {
 
     // Two names, the second with 's: one genitive slot.
     if (Last_Code() == U"01" && WordClass < 3 && Ends_With(S(0), U"'s") && Capital_Proof(SourceWord) &&
-        LCase(S(-2)) == LCase(T(-2))) {
+        Same_Lower(S(-2), T(-2))) {
         Upper_Char(T(0), 1);
         T(-2) = T(-2) + U" " + T(0);
         Fold();
