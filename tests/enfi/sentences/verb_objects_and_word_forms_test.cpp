@@ -121,15 +121,19 @@ TEST_F(VerbObjectsAndWordForms, ToAndAVerbTakeTheInfinitiveTheirVerbGoverns) {
 }
 
 // The first object of a verb of telling, giving or showing is its receiver,
-// in the allative; of asking, in the ablative. A pronoun before a
-// determiner after another verb is its object as anywhere else.
+// in the allative; of asking, in the ablative. The noun after the receiver
+// is the verb's object, whole or partial as after the verb itself. A
+// pronoun before a determiner after another verb is its object as anywhere
+// else.
 TEST_F(VerbObjectsAndWordForms, ReceiversOfTellingAndGivingTakeTheAllative) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
         {
             {U"Tell me the truth.", U"Kerro minulle totuus.", U"minä"},
+            {U"He told me the truth.", U"kertoi minulle totuuden.", U"minä"},
+            {U"He did not give me the book.", U"ei antanut minulle kirjaa.", U"kirjan"},
             {U"I told them.", U"kerroin heille.", U"heidät"},
-            {U"He gave me the book.", U"antoi minulle ", U"minä"},
+            {U"He gave me the book.", U"antoi minulle kirjan.", U"minä"},
             {U"She showed us the house.", U"näytti meille ", U"meidät"},
             {U"I will tell you everything.", U"kerron sinulle kaikki.", U"sinut"},
             {U"Send me the file.", U"Lähetä minulle tiedosto.", U"minut"},
