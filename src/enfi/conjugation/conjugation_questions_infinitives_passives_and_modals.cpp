@@ -27,13 +27,18 @@ constexpr const char32_t* kPlainInfinitiveVerbs =
     U"begin begins began begun beginning forget forgets forgot forgotten promise promises promised "
     U"intend intends intended dare dares dared wish wishes wished ";
 
-// The English word at source slot k is such a verb, or "like" and "love"
-// after "would" or "'d" ("I would like to take it": haluaisin ottaa; "I like
-// to swim" is a liking, no wish).
-bool Governs_Plain_Infinitive(long k) {
-    const Text word = LCase(S(k));
+// The English word before the "to" of the current verb (the last one to
+// three words, a verb of several words being one entry: "to go home") is
+// such a verb, or "like" and "love" after "would" or "'d" ("I would like
+// to take it": haluaisin ottaa; "I like to swim" is a liking, no wish).
+bool Governs_Plain_Infinitive() {
+    long k = -2;
+    while (k >= -6 && LCase(S(k)) != U"to")
+        k -= 2;
+    if (k < -6) return false;
+    const Text word = LCase(S(k - 2));
     if (InList(word, kPlainInfinitiveVerbs)) return true;
-    return InList(word, U" like love ") && InList(LCase(S(k - 2)), U" would 'd ");
+    return InList(word, U" like love ") && InList(LCase(S(k - 4)), U" would 'd ");
 }
 
 bool Questions_And_Infinitives(VerbConjugation& v) {
@@ -52,7 +57,7 @@ bool Questions_And_Infinitives(VerbConjugation& v) {
     // avata", "haluaisin ottaa"), while going and coming keep the illative
     // ("meni ostamaan").
     if (CodesEnd(U"90") && WordClass == 3 && T(-2) == U"to") {
-        if (Governs_Plain_Infinitive(-4)) {
+        if (Governs_Plain_Infinitive()) {
             T(0) += v.VerbTail;
             T(-2).clear();
             Set_Code_At(TargetIndex - 2, U"88");

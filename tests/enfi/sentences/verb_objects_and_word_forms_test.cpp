@@ -112,6 +112,7 @@ TEST_F(VerbObjectsAndWordForms, ToAndAVerbTakeTheInfinitiveTheirVerbGoverns) {
             {U"She tried to open the door.", U"yritti avata oven.", U"avaamaan"},
             {U"He began to cry.", U"alkoi itkeä.", U"itkemään"},
             {U"Do you want to eat?", U"Haluatko syödä?", U"syömään"},
+            {U"I want to go home.", U"haluan mennä kotiin.", U"mukaan"},
             {U"We plan to build a house.", U"suunnittelemme rakentaa talon.", U"rakentamaan"},
             {U"He forgot to call.", U"unohti ", U"maan"},
             {U"He went to buy bread.", U"meni ostamaan leipää.", U"ostaa"},
