@@ -56,13 +56,31 @@ bool Opens_English_Question_Clause() {
 // "I do not see you": en näe sinua), which the rules build. The
 // hit is taken back out of its slot and the word is looked up on its own.
 bool Drop_Set_Phrase_After_Subject() {
-    if (!EnFi() || LookupFound == 0 || WordClass != 9 || SourceIndex < 3) return false;
+    if (!EnFi() || LookupFound == 0 || SourceIndex < 3) return false;
     if (SourceWords[SourceIndex - 1] != U" "sv) return false;
-    // Only a verb with its object pronoun: "do not" and "in front of" after
-    // a pronoun stay whole.
-    const size_t blank = LookupWord.rfind(U' ');
-    if (blank == Text::npos || !InList(LookupWord.substr(blank + 1), U" you me us him her them it "))
-        return false;
+    // "to" and a verb after a verb of wanting, needing or trying is the
+    // verb's infinitive, never a set phrase ("I want to go home": haluan
+    // mennä kotiin, not "to go": mukaan).
+    if (Starts_With(LookupWord, U"to ")) {
+        Text verb;
+        Lower_Into(verb, SourceWords[SourceIndex - 2]);
+        if (InList(verb,
+                   U" want wants wanted need needs needed try tries tried like love decide "
+                   U"decides decided hope hopes hoped plan plans planned ")) {
+            TargetIndex -= 1;
+            LookupFound = 0;
+            return true;
+        }
+    }
+    if (WordClass != 9) return false;
+    // Only a verb with its object pronoun, alone or with what follows it
+    // ("see you tomorrow"): "do not" and "in front of" after a pronoun stay
+    // whole.
+    const size_t blank = LookupWord.find(U' ');
+    if (blank == Text::npos) return false;
+    const size_t end = LookupWord.find(U' ', blank + 1);
+    const size_t length = end == Text::npos ? Text::npos : end - blank - 1;
+    if (!InList(LookupWord.substr(blank + 1, length), U" you me us him her them it ")) return false;
     // After a subject pronoun, an auxiliary, "not" or "to" the verb and its
     // pronoun are a verb and its object ("I will see you": näen sinut, not
     // the greeting "nähdään").

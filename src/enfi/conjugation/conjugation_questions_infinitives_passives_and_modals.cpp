@@ -18,6 +18,29 @@ namespace {
 // The Finnish phrases of necessity that the passive participle follows.
 constexpr const char32_t* kNecessityPhrases[] = {U"täytyä", U"täytyy", U"on pakko"};
 
+// The English verbs after which "to" and a verb is the Finnish first
+// infinitive: "haluta", "yrittää", "päättää", "toivoa", "suunnitella",
+// "tarvita", "alkaa", "unohtaa", "luvata", "aikoa", "uskaltaa" take it.
+constexpr const char32_t* kPlainInfinitiveVerbs =
+    U" want wants wanted wanting try tries tried trying attempt attempts attempted decide decides "
+    U"decided deciding hope hopes hoped hoping plan plans planned planning need needs needed "
+    U"begin begins began begun beginning forget forgets forgot forgotten promise promises promised "
+    U"intend intends intended dare dares dared wish wishes wished ";
+
+// The English word before the "to" of the current verb (the last one to
+// three words, a verb of several words being one entry: "to go home") is
+// such a verb, or "like" and "love" after "would" or "'d" ("I would like
+// to take it": haluaisin ottaa; "I like to swim" is a liking, no wish).
+bool Governs_Plain_Infinitive() {
+    long k = -2;
+    while (k >= -6 && LCase(S(k)) != U"to")
+        k -= 2;
+    if (k < -6) return false;
+    const Text word = LCase(S(k - 2));
+    if (InList(word, kPlainInfinitiveVerbs)) return true;
+    return InList(word, U" like love ") && InList(LCase(S(k - 4)), U" would 'd ");
+}
+
 bool Questions_And_Infinitives(VerbConjugation& v) {
     // A question with do or did: the verb, in the form of its tense, takes
     // the question clitic and stands in the first slot of the sentence.
@@ -29,8 +52,17 @@ bool Questions_And_Infinitives(VerbConjugation& v) {
     }
     // "sanoa" after a comma or a quotation mark is the simple past.
     if (T(0) == U"sanoa" && TargetIndex > 2 && Tense > 1 && S(-1) != U" ") Tense = 1;
-    // "to" + verb: the third infinitive in the illative, "to" goes.
+    // "to" + verb: the third infinitive in the illative, "to" goes; after a
+    // verb of wanting, trying or deciding the plain infinitive ("yritti
+    // avata", "haluaisin ottaa"), while going and coming keep the illative
+    // ("meni ostamaan").
     if (CodesEnd(U"90") && WordClass == 3 && T(-2) == U"to") {
+        if (Governs_Plain_Infinitive()) {
+            T(0) += v.VerbTail;
+            T(-2).clear();
+            Set_Code_At(TargetIndex - 2, U"88");
+            return Fire(U"03");
+        }
         v.VerbSuffix = By_Harmony(U"maan", U"mään");
         T(0) = Strong_Stem_Form(v, v.VerbSuffix);
         T(-2).clear();

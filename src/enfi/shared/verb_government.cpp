@@ -617,4 +617,44 @@ bool Governed_Object() {
     return true;
 }
 
+namespace {
+
+// The English verbs whose first object is the receiver: the telling ones
+// always ("tell him": kerro hänelle), the giving and showing ones before a
+// second object or a word that is no particle ("give me time", but "give it
+// back", "show him out"), the sending ones only before a determiner ("send
+// me the file", but "send him home"), the asking ones in the ablative
+// unless a request follows ("ask him": kysy häneltä, "ask him to come").
+constexpr const char32_t* kTellingVerbs = U" tell tells told telling ";
+constexpr const char32_t* kGivingVerbs =
+    U" give gives gave given giving show shows showed shown showing offer offers offered offering ";
+constexpr const char32_t* kSendingVerbs =
+    U" send sends sent sending bring brings brought bringing lend lends lent hand hands handed buy "
+    U"buys bought pay pays paid email emails emailed mail mails mailed ";
+constexpr const char32_t* kAskingVerbs = U" ask asks asked asking ";
+constexpr const char32_t* kDeterminers =
+    U" the a an my your his her our their this that these those some any every no ";
+constexpr const char32_t* kParticles =
+    U" to back away up down in out off on over into for from at with by about around and or but "
+    U"it them this that ";
+
+}  // namespace
+
+ObjectCase Receiver_Case(const Text& english) {
+    if (!InList(english, U" me you him her us them ")) return ObjectCase::Accusative;
+    const Text verb = LCase(S(-2));
+    const Text next = LCase(S(2));
+    const bool determiner_next = S(1) == U" " && InList(next, kDeterminers);
+    const bool word_next = S(1) == U" " && !next.empty() && !InList(next, kParticles) && Is_Lower(S(2)[0]);
+    if (InList(verb, kTellingVerbs)) return ObjectCase::Allative;
+    // "them" and "her" before a word may be an object and a determiner
+    // ("give them time", but "show her house").
+    if (InList(verb, kGivingVerbs) && (determiner_next || (word_next && !InList(english, U" them her "))))
+        return ObjectCase::Allative;
+    if (InList(verb, kSendingVerbs) && determiner_next) return ObjectCase::Allative;
+    // "ask him to come" is a request of its own (pyydä häntä).
+    if (InList(verb, kAskingVerbs) && !InList(next, U" to for out ")) return ObjectCase::Ablative;
+    return ObjectCase::Accusative;
+}
+
 }  // namespace quorva

@@ -65,6 +65,12 @@ bool Object_Is_Whole();
 // "that" before a noun are determiners and get none.
 ObjectCase Governed_Pronoun_Case();
 
+// The case of the object pronoun `english` (lower case) in the current
+// source slot as the receiver of the verb before it: the allative after a
+// verb of telling or giving ("kerro minulle"), the ablative after one of
+// asking ("kysy häneltä"); the accusative where it is no receiver.
+ObjectCase Receiver_Case(const Text& english);
+
 // `word` in `objectCase`, singular or plural (a noun or an adjective of the
 // object). Accusative leaves it for the caller: false, and the word
 // untouched. False also when the form cannot be made.

@@ -83,11 +83,20 @@ constexpr ObjectPronoun kObjectPronouns[] = {
 bool Object_Pronoun_After_Verb() {
     if (!CodesEnd(U"03") || WordClass == 3) return false;
     const Text english = LCase(SourceWord);
-    // Before an auxiliary the pronoun is a subject; before a determiner it is
-    // the receiver ("Tell me the truth").
+    // The receiver of a verb of telling or giving is in the allative, of
+    // asking in the ablative ("Kerro minulle totuus", "Anna meille tietoa",
+    // "Kysy häneltä kysymys").
+    const ObjectCase receiver = Receiver_Case(english);
+    if (receiver != ObjectCase::Accusative) {
+        T(0) = Pronoun_In_Case(english, receiver);
+        WordClass = 8;
+        return Complete(U"88");
+    }
+    // Before an auxiliary the pronoun is a subject; before a determiner it
+    // is the object as anywhere else ("näin hänet päivää ennen").
     if (InList(S(2),
                U" am are is was were will would can could should must shall may might have has had do "
-               U"does did don't doesn't didn't won't can't the a an my your his her our their this that ") ||
+               U"does did don't doesn't didn't won't can't ") ||
         Right(S(2), 2) == U"'s")
         return false;
     // After an auxiliary that opens a question it is the subject ("Would

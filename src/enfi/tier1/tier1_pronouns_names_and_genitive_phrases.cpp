@@ -57,6 +57,23 @@ bool Tier1_Pronouns_Names_And_Genitive_Phrases() {
         if (!Governed_Object()) Decline_Object_Noun();
         return Complete(U"01");
     }
+    // So does a noun after the verb's receiver ("Hän antoi minulle kirjan",
+    // "Hän ei antanut minulle kirjaa"); the whole object of an imperative
+    // that opens the sentence stays in the nominative ("Kerro minulle
+    // totuus").
+    if (CodesEnd(U"0388") && WordClass < 3 && InList(S(-2), U" a an the ") &&
+        InList(LCase(S(-4)), U" me you him her us them ") &&
+        InList(T(-2),
+               U" minulle sinulle hänelle meille teille heille minulta sinulta häneltä meiltä "
+               U"teiltä heiltä ")) {
+        if (Verb_Is_Negated(-4))
+            Decline(T(0), 1, Plural > 0 ? 4 : 7);
+        else if (SourceIndex == 7 || LCase(S(-8)) == U"please") {
+            if (Plural > 0) Decline(T(0), 1, 3);
+        } else
+            Decline_Object_Noun();
+        return Complete(U"01");
+    }
 
     // Nouns joined by "of" with and/or or a possessive: the Finnish genitive
     // order.

@@ -5,6 +5,7 @@
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/shared_rule_forms.h"
+#include "enfi/shared/verb_government.h"
 #include "enfi/tier2/tier2_rules.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -14,14 +15,18 @@ namespace quorva {
 
 namespace {
 
-// English object pronouns after a verb, by headword, in the partitive.
+// English object pronouns after a verb, by headword: the partitive, and
+// the accusative of a whole object (empty for "it", whose object here may
+// be the subject of a clause after the verb and keeps the partitive).
 struct ObjectPronoun {
     const char32_t* headword;
     const char32_t* partitive;
+    const char32_t* accusative;
 };
 constexpr ObjectPronoun kObjectPronouns[] = {
-    {U"me", U"minua"},  {U"you", U"sinua"}, {U"us", U"meitä"}, {U"them", U"heitä"},
-    {U"him", U"häntä"}, {U"her", U"häntä"}, {U"it", U"sitä"},
+    {U"me", U"minua", U"minut"},    {U"you", U"sinua", U"sinut"}, {U"us", U"meitä", U"meidät"},
+    {U"them", U"heitä", U"heidät"}, {U"him", U"häntä", U"hänet"}, {U"her", U"häntä", U"hänet"},
+    {U"it", U"sitä", U""},
 };
 
 }  // namespace
@@ -90,13 +95,26 @@ bool Tier2_Verb_Forms_Of_Chains_And_Object_Pronouns() {
         }
     }
 
-    // An object pronoun after a verb is in the partitive.
+    // An object pronoun after a verb takes the case the first tier gives
+    // it: the partitive after a negated verb or one that governs it ("en näe
+    // sinua", "rakastan sinua"), another governed case as its verb asks
+    // ("pidän hänestä"), the receiver's case after a verb of telling or
+    // asking ("kysyin häneltä"), else the accusative of a whole object
+    // ("näin hänet päivää ennen").
     if (CodesEnd(U"03")) {
         for (const auto& row : kObjectPronouns) {
-            if (Headword == row.headword) {
+            if (Headword != row.headword) continue;
+            const ObjectCase receiver = Receiver_Case(Headword);
+            const ObjectCase governed =
+                receiver != ObjectCase::Accusative ? receiver : Governed_Pronoun_Case();
+            const Text in_case = Pronoun_In_Case(Headword, governed);
+            if (!in_case.empty() && governed != ObjectCase::Partitive)
+                T(0) = in_case;
+            else if (governed == ObjectCase::Partitive || Verb_Is_Negated(-2) || *row.accusative == 0)
                 T(0) = row.partitive;
-                WordClass = 8;
-            }
+            else
+                T(0) = row.accusative;
+            WordClass = 8;
         }
     }
 

@@ -102,6 +102,51 @@ TEST_F(VerbObjectsAndWordForms, WholeAndPartialObjectsTakeTheirCases) {
         true);
 }
 
+// "to" and a verb after a verb of wanting, trying, deciding or beginning is
+// the first infinitive; after going and coming it stays in "maan".
+TEST_F(VerbObjectsAndWordForms, ToAndAVerbTakeTheInfinitiveTheirVerbGoverns) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I would like to take it.", U"Haluaisin ottaa sen.", U"ottamaan"},
+            {U"She tried to open the door.", U"yritti avata oven.", U"avaamaan"},
+            {U"He began to cry.", U"alkoi itkeä.", U"itkemään"},
+            {U"Do you want to eat?", U"Haluatko syödä?", U"syömään"},
+            {U"I want to go home.", U"haluan mennä kotiin.", U"mukaan"},
+            {U"We plan to build a house.", U"suunnittelemme rakentaa talon.", U"rakentamaan"},
+            {U"He forgot to call.", U"unohti ", U"maan"},
+            {U"He went to buy bread.", U"meni ostamaan leipää.", U"ostaa"},
+            {U"She came to help us.", U"tuli auttamaan meitä.", U"auttaa"},
+        },
+        true);
+}
+
+// The first object of a verb of telling, giving or showing is its receiver,
+// in the allative; of asking, in the ablative. The noun after the receiver
+// is the verb's object, whole or partial as after the verb itself. A
+// pronoun before a determiner after another verb is its object as anywhere
+// else.
+TEST_F(VerbObjectsAndWordForms, ReceiversOfTellingAndGivingTakeTheAllative) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"Tell me the truth.", U"Kerro minulle totuus.", U"minä"},
+            {U"He told me the truth.", U"kertoi minulle totuuden.", U"minä"},
+            {U"He did not give me the book.", U"ei antanut minulle kirjaa.", U"kirjan"},
+            {U"I told them.", U"kerroin heille.", U"heidät"},
+            {U"He gave me the book.", U"antoi minulle kirjan.", U"minä"},
+            {U"She showed us the house.", U"näytti meille ", U"meidät"},
+            {U"I will tell you everything.", U"kerron sinulle kaikki.", U"sinut"},
+            {U"Send me the file.", U"Lähetä minulle tiedosto.", U"minut"},
+            {U"Send him home.", U"Lähetä hänet ", U"hänelle"},
+            {U"Ask him the question.", U"Kysy häneltä ", U"hänet"},
+            {U"I saw him the day before.", U"näin hänet ", U"häntä"},
+            {U"I did not see him the day before.", U"en nähnyt häntä ", U"hänet"},
+            {U"I like him the most.", U"pidän hänestä ", U"hänet"},
+        },
+        true);
+}
+
 // A subject pronoun is the subject of the verb after it, also where the
 // dictionary holds the two as one headword ("i know": tiedän) or the verb's
 // form in -s only as a plural noun ("works"); such a headword stands only
@@ -118,6 +163,9 @@ TEST_F(VerbObjectsAndWordForms, SubjectPronounsLeaveTheVerbItsObject) {
             {U"I see you.", U"Minä näen sinu", U"nähdään"},
             {U"We thank you.", U"Me kiitämme", U"Kiitos"},
             {U"See you tomorrow.", U"Nähdään huomenna.", U"näen"},
+            {U"I will see you tomorrow.", U"Minä näen sinut huomenna.", U"nähdään"},
+            {U"We will see you tomorrow.", U"Me näemme sinut huomenna.", U"nähdään"},
+            {U"See you tomorrow!", U"Nähdään huomenna!", U"näen"},
             {U"I am tired.", U"Olen väsynyt.", U"Minä"},
             {U"He works in an office.", U"Hän työskentelee toimistossa.", U"kone"},
             {U"He tries.", U"Hän yrittää.", U"puita"},
