@@ -93,7 +93,7 @@ bool Fixed_Words_And_Names(AnalyseFlow& flow) {
     }
     if (W == U"vei"sv) {
         Emit(U"take", 3);
-        Tense = 2;
+        Tense = 1;
         flow = AnalyseFlow::Closing;
         return true;
     }

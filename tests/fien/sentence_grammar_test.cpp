@@ -179,6 +179,58 @@ TEST_F(SentenceGrammarTest, PerfectQuestionsAndKnownSubjects) {
     Expect_Phrases(std::begin(cases), std::end(cases));
 }
 
+// A personal pronoun in the allative before a passive of telling or giving
+// is the English subject, and the auxiliary agrees with it; "said" to a
+// person is "told".
+TEST_F(SentenceGrammarTest, AllativePronounIsTheSubjectOfAPassive) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Minulle kerrottiin asiasta.", " i was told about "},
+        {U"Sinulle kerrottiin asiasta.", " you were told about "},
+        {U"Hänelle kerrottiin asiasta.", " he was told about "},
+        {U"Meille kerrottiin asiasta.", " we were told about "},
+        {U"Teille kerrottiin asiasta.", " you were told about "},
+        {U"Heille kerrottiin asiasta.", " they were told about "},
+        {U"Meille sanottiin, että hän tulee.", " we were told that he "},
+        {U"Hänelle annettiin kirja.", " he was given "},
+        {U"Meille tarjottiin kahvia.", " we were offered "},
+        {U"Meille kerrotaan asiasta.", " we are told about "},
+        {U"Hän sanoi, että meille kerrottiin asiasta.", " that we were told "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
+// "kukaan" and "mikään" before the negation are "nobody" and "nothing" with a
+// positive verb; after a negated verb "ketään" is "anyone".
+TEST_F(SentenceGrammarTest, NobodyAndNothingAsSubjects) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Kukaan ei tullut.", " nobody came "},
+        {U"Kukaan ei nähnyt häntä.", " nobody saw him "},
+        {U"Mikään ei auttanut.", " nothing helped "},
+        {U"Hän sanoi, että kukaan ei tullut.", " that nobody came "},
+        {U"En nähnyt ketään.", " i did not see anyone "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
+// The perfect of "olla" with no pronoun takes its subject from the person
+// of "olla", as the present does.
+TEST_F(SentenceGrammarTest, PerfectOfOllaTakesThePersonOfItsEnding) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const Sentence_Case cases[] = {
+        {U"Olen ollut kotona.", " i have been "},
+        {U"Olet ollut kotona.", " you have been "},
+        {U"Olemme olleet kotona.", " we have been "},
+        {U"Olette olleet kotona.", " you have been "},
+        {U"Me olemme olleet kotona.", " we have been "},
+        {U"Minä olen ollut kotona.", " i have been home "},
+        {U"Koska olen ollut kotona, olen iloinen.", " because i have been "},
+        {U"Oletko ollut kotona?", " have you been "},
+    };
+    Expect_Phrases(std::begin(cases), std::end(cases));
+}
+
 // Once a woman is the subject, "hän" is "she" and its other forms follow
 // for the rest of the text; a man's keep "his".
 TEST_F(SentenceGrammarTest, PronounFormsOfAWomanAcrossSentences) {

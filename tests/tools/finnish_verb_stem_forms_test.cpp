@@ -26,6 +26,19 @@ TEST(FinnishVerbStemForms, ContractedPresentReadsAsItsVerb) {
         Expect_Translation(c);
 }
 
+// The past of a verb whose stem of one syllable changes its vowel pair is
+// the simple past, not the participle.
+TEST(FinnishVerbStemForms, VowelChangePastIsTheSimplePast) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Hän vei kirjan.", "He took", "taken"},
+        {"Hän söi leivän.", "He ate", "eaten"},
+        {"Hän toi kirjan.", "He brought", "bring"},
+    };
+    for (const Case& c : cases)
+        Expect_Translation(c);
+}
+
 TEST(FinnishVerbStemForms, PresentStemAfterNegationReadsAsItsVerb) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
@@ -73,9 +86,10 @@ TEST(FinnishVerbStemForms, PassiveParticipleReadsAsThePastParticiple) {
         Expect_Translation(c);
 }
 
-// A verb whose infinitive is also the form of a noun (juhlia: the partitive
-// plural of juhla, festival; uusia of uusi, new) reads as the verb in its
-// past, its plural and its passive.
+// A verb whose infinitive is also the form of a noun or an adjective (juhlia:
+// the partitive plural of juhla, festival; uusia of uusi, new; ilmaista of
+// ilmainen, free) reads as the verb in its past, its persons, its plural and
+// its passive, not as that word with a possessive suffix.
 TEST(FinnishVerbStemForms, VerbWhoseInfinitiveIsANounFormReadsAsTheVerb) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
@@ -84,6 +98,10 @@ TEST(FinnishVerbStemForms, VerbWhoseInfinitiveIsANounFormReadsAsTheVerb) {
         {"Kaupungissa juhlitaan.", "In the city", "festival"},
         {"He uusivat sopimuksen.", "They renew", "new agreement"},
         {"He hyötyivät siitä.", "They benefited", "benefit about"},
+        {"Me juhlimme.", "We ", "festival"},
+        {"Juhlimme joulua.", "We ", "festival"},
+        {"Te juhlitte.", "You ", "festival"},
+        {"Hän ilmaisi mielipiteensä.", "expressed", "free"},
     };
     for (const Case& c : cases)
         Expect_Translation(c);

@@ -120,6 +120,14 @@ bool Probe(long cut, RuleText ending) {
     return LookupFound > 0;
 }
 
+bool Verb_Probe(long cut, RuleText ending) {
+    const long prefer_verb = PreferVerb;
+    PreferVerb = 1;
+    const bool found = Probe(cut, ending);
+    PreferVerb = prefer_verb;
+    return found;
+}
+
 bool E_Stem_Plural_Mark(long i_from_end) {
     if (Letter_From_End(i_from_end) != U'i') return false;
     const bool found = (Probe(i_from_end, U"en") ||

@@ -318,6 +318,10 @@ struct ProbeStep {
 // One call of Look_Up_Word(cut, ending); true when it hit. A cut of a
 // weak-grade ending probes first the strong grade of the stem (Strong_Grade_Probe).
 bool Probe(long cut, RuleText ending = U"");
+// Probe for a verb form whose stem with `ending` is the infinitive (juhli-mme:
+// juhlia, ilmais-i: ilmaista): a line that reads first as another word's
+// form (juhlia, the partitive plural of juhla) gives its verb group.
+bool Verb_Probe(long cut, RuleText ending = U"");
 // The noun whose weak grade is the stem of W less `cut` letters, cut of
 // `ending` (katolla: katto); true when it hit. W is left as it was.
 bool Strong_Grade_Probe(long cut, TextView ending);

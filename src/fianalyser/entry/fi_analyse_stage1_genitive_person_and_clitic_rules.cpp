@@ -24,7 +24,6 @@ bool Sta_Verb_Past(TextView w) {
     return vowel(a) && vowel(b);
 }
 
-
 // A participle used as an adjective.
 bool Participle_Adjective(long tense) {
     Past_Form(tense);
@@ -231,7 +230,7 @@ bool Participle_And_Present_Plural_Rules() {
         return Pending_Hit(U"we");
     }
     if (Tail_In(5, U" sivat sivät ") && Probe(5, U"ta")) return Tense_Hit(1);
-    if (Tail_In(4, U" lisi lisi ") && Probe(1, U"ta")) return Tense_Hit(1);
+    if (Tail_In(4, U" lisi lisi ") && Verb_Probe(1, U"ta")) return Tense_Hit(1);
     if (CodesEnd(U"01") && Tail_Inside(5, U" mista mistä milta miltä ") && Probe(5, U"a") &&
         Accept_Class(3)) {
         Tense = 3;

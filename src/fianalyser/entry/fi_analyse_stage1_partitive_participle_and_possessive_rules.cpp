@@ -268,7 +268,7 @@ bool Derivation_And_Infinitive_Rules() {
         Tense = 2;
         return Pending_Hit(U"would be");
     }
-    if (Tail_In(4, U" aisi äisi  ") && Probe(1, U"ta")) return Tense_Hit(1);
+    if (Tail_In(4, U" aisi äisi  ") && Verb_Probe(1, U"ta")) return Tense_Hit(1);
     if (Tail_In(3, U" tti ") && Probe(1, U"aa")) return Tense_Hit(1);
     if (Tail_In(4, U" ista istä ") && Probe(3)) return Pending_Hit(U"from");
     if (Tail_In(6, U" naista näistä ") && Probe(3, U"nen")) return true;

@@ -60,10 +60,11 @@ bool Illative_And_Person_Rules() {
         Tense = 1;
         return Pending_Hit(U"we");
     }
-    // "-mme": "we" with a verb, "our" with anything else.
+    // "-mme": "we" with a verb, "our" with anything else; a stem with an
+    // infinitive's ending is the verb.
     if (Tail_In(3, U" mme ")) {
-        if (Probes({{3, U""}, {3, U"a"}, {3, U"da"}, {4, U"ta"}}))
-            return Pending_Hit(WordClass == 3 ? U"we" : U"our");
+        const bool found = Probe(3) || Verb_Probe(3, U"a") || Verb_Probe(3, U"da") || Verb_Probe(4, U"ta");
+        if (found) return Pending_Hit(WordClass == 3 ? U"we" : U"our");
         if (Probe(4, U"a")) {
             Tense = 1;
             return Pending_Hit(U"we");

@@ -64,7 +64,7 @@ bool First_Or_Second_Person_Plural(const Stage8Word& word) {
     const Text agent = Letters_From_End(LookupWord, 6, 3);
     if (!Hit() && agent == U"miä"sv && (Probe(6, U"ä") || Verb_Stem_Probe(1, 6))) Tense = 3;
     if (!Hit() && agent == U"mia"sv && (Probe(6, U"a") || Verb_Stem_Probe(1, 6))) Tense = 3;
-    if (!Hit()) Probe(3, U"a");
+    if (!Hit()) Verb_Probe(3, U"a");
     if (Hit()) {
         if (person == U"we"sv && WordClass != 3) person = U"our";
         if (Tense == 3) person = U"our";

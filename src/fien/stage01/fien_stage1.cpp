@@ -28,6 +28,8 @@ constexpr bool (*kStage1Blocks[])() = {
     Necessity_With_Genitive_Subject,
     Question_Clause_Verb,
     Negated_Modal_Verb,
+    Allative_Subject_Of_Passive,
+    Nobody_Before_Negation,
     Stage1_Postpositions_Dates_And_Early_Completions,
     Stage1_Joins_Agreement_And_Verb_Groups,
     Stage1_Negation_Phrase_Fixes_And_Merges,

@@ -15,6 +15,10 @@ bool Negated_Perfect_Question();
 bool Female_Pronoun_Forms();
 bool Necessity_With_Genitive_Subject();
 bool Negated_Modal_Verb();
+// A personal allative before a passive of telling or giving is its subject.
+bool Allative_Subject_Of_Passive();
+// "kukaan" or "mikään" before the negation verb: "nobody", "nothing".
+bool Nobody_Before_Negation();
 bool Question_Clause_Verb();
 bool Stage1_Postpositions_Dates_And_Early_Completions();
 bool Stage1_Joins_Agreement_And_Verb_Groups();
