@@ -507,6 +507,13 @@ bool Finnish_Headword(const Text& word) {
     return Starts_With(lines, line) || Contains(lines, U"\n" + line);
 }
 
+// The English sentence holds `lower` as one of its words, in either case.
+bool Held_By_Source_Sentence(const Text& lower) {
+    for (long i = 1; i <= SourceCount; ++i)
+        if (Lower_Is(SourceWords[i], lower)) return true;
+    return false;
+}
+
 // A word that the dictionary gives as a nominative plural ("kasvot",
 // "ohjeet", "ihmisoikeudet", "Yhdysvallat") takes the plural forms in every
 // slot: its genitive, stem, partitive and illative are those of the plural.
@@ -534,8 +541,7 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
         return false;
     // A word the English sentence holds itself ("Brexit") is a loan, not a
     // Finnish plural.
-    for (long i = 1; i <= SourceCount; ++i)
-        if (LCase(SourceWords[i]) == lower) return false;
+    if (Held_By_Source_Sentence(lower)) return false;
     struct Pair {
         Text form, baseEnding;
     };
@@ -812,11 +818,14 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
 
 // Tables already made. A table depends on the word, the mode, whether the
 // current word is an adjective and whether it is plural, whether it is a
-// foreign name the sentence writes with an apostrophe, and on the word
-// tables of start-up, and for an adjective in -ton/-tön on whether a
-// preposition stands before it; nothing else is read. The remembered tables are
-// dropped whenever the word tables are no longer the ones they were made
-// from, and when there are many of them.
+// foreign name the sentence writes with an apostrophe, for an adjective in
+// -ton/-tön on whether a preposition stands before it, for a word in "t" on
+// whether the English sentence holds its last word (a loan, not a Finnish
+// plural), and on the word tables and the Finnish dictionary of start-up
+// (neither is loaded again while the program runs; the user's own databases
+// are not read); nothing else is read. The remembered tables are dropped
+// whenever the word tables are no longer the ones they were made from, and
+// when there are many of them.
 struct RememberedEndings {
     std::array<Text, kTableTop + 1> slots;
     long cut = 0;
@@ -907,11 +916,15 @@ void Get_Finnish_Endings(long mode, Text& word) {
     // A foreign name written with an apostrophe genitive somewhere in the
     // sentence declines apart from the same word elsewhere.
     const bool foreignName = mode == 1 && Is_Foreign_Name(word);
+    // A word in "t" that the English sentence holds itself declines as a
+    // loan there and as a Finnish plural elsewhere.
+    const bool loan = mode == 1 && Ends_With(word, U"t") && Held_By_Source_Sentence(Last_Word_Lower(word));
     const int state = (WordClass == 5 ? 1 : 0) +
                       (Plural > 0    ? 2
                        : Plural == 0 ? 0
                                      : 4) +
-                      (foreignName ? 8 : 0) + (WordClass == 5 && Caritive_After_Preposition(word) ? 16 : 0);
+                      (foreignName ? 8 : 0) + (WordClass == 5 && Caritive_After_Preposition(word) ? 16 : 0) +
+                      (loan ? 32 : 0);
     EndingsKey key{word, mode, state};
     if (auto it = memo.tables.find(key); it != memo.tables.end()) {
         const RememberedEndings& known = it->second;

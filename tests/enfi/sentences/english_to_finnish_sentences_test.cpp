@@ -7,6 +7,7 @@
 
 #include "common/built_dictionary_test.h"
 #include "common/sentence_cases.h"
+#include "enfi/declension/finnish_endings.h"
 #include "runtime/text.h"
 #include "shell/headless.h"
 
@@ -640,6 +641,27 @@ TEST_F(EnglishToFinnishSentences, SurnamesThatAreWordsStayNamesAfterTitlesAndGiv
     for (const auto& c : cases) {
         const Text finnish = Translate(c.english);
         SCOPED_TRACE(To_Utf8(c.english) + " -> " + To_Utf8(finnish));
+        EXPECT_NE(finnish.find(c.finnish_part), Text::npos);
+    }
+}
+
+// A Finnish plural-only word that an English sentence holds as it is stays a
+// loan there; a later sentence whose English word the dictionary gives as
+// that Finnish word still declines it as the plural, whatever the earlier
+// sentence left behind.
+TEST_F(EnglishToFinnishSentences, AWordHeldAsALoanEarlierDeclinesAsAPluralLater) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text loan, english, finnish_part;
+    } cases[] = {
+        {U"He talked about housut.", U"He talked about the trousers.", U" housuista."},
+        {U"He talked about sakset.", U"He talked about the scissors.", U" saksista."},
+    };
+    for (const auto& c : cases) {
+        Forget_Finnish_Endings();
+        Translate(c.loan);
+        const Text finnish = Translate(c.english);
+        SCOPED_TRACE(To_Utf8(c.loan) + " then " + To_Utf8(c.english) + " -> " + To_Utf8(finnish));
         EXPECT_NE(finnish.find(c.finnish_part), Text::npos);
     }
 }
