@@ -106,6 +106,27 @@ bool Modal_After_Own_Negation() {
     return false;
 }
 
+// The negation joined to the verb in one word ("ei tunne": does not know,
+// "ei ollut": was not), right after the pronoun.
+bool Negation_In_The_Verb() {
+    if (WordClass != 3 || !Lower_Is(T(-2), U"any"sv) || !Opens_Clause(-2)) return false;
+    const TextView pronoun = Pronoun_Of(Lower_Is(S(-2), U"ei"sv) ? S(-4) : S(-2));
+    if (pronoun.empty()) return false;
+    if (Lower_Is(S(0), U"ei ollut"sv) && T(0) == U"was not"sv) {
+        Set_Pronoun(-2, pronoun);
+        T(0) = U"was";
+        return false;
+    }
+    if (!Lower_Is(S(-2), U"ei"sv) || !Starts_With(T(0), U"does not ")) return false;
+    const Text rest = Mid(T(0), 10);
+    const long blank = First_Blank(rest);
+    const Text verb = blank > 0 ? Left(rest, blank - 1) : rest;
+    if (verb.empty()) return false;
+    Set_Pronoun(-2, pronoun);
+    T(0) = Third_Person_S(verb) + Mid(rest, Len(verb) + 1);
+    return false;
+}
+
 }  // namespace
 
 bool Nobody_Before_Negation() {
@@ -113,6 +134,7 @@ bool Nobody_Before_Negation() {
     // The verb of several words ("to come") follows only a modal.
     const bool one_word = !Has_Blank(T(0));
     if (one_word && Negation_Before_Pronoun()) return true;
+    Negation_In_The_Verb();
     if (TargetIndex < 5) return false;
     // A joined negation and verb ("ei voi") may leave an empty source slot
     // between it and the pronoun.
