@@ -210,6 +210,23 @@ TEST_F(SentenceGrammarTest, NobodyAndNothingAsSubjects) {
         {U"Mikään ei auttanut.", " nothing helped "},
         {U"Hän sanoi, että kukaan ei tullut.", " that nobody came "},
         {U"En nähnyt ketään.", " i did not see anyone "},
+        {U"Kukaan ei tiedä.", " nobody knows "},
+        {U"Kukaan ei katso.", " nobody watches "},
+        {U"Kukaan ei yritä.", " nobody tries "},
+        {U"Hän sanoi, että kukaan ei tiedä.", " that nobody knows "},
+        {U"Kukaan ei ole tullut.", " nobody has come "},
+        {U"Mikään ei ole varmaa.", " nothing is certain "},
+        {U"Kukaan ei ole kotona.", " nobody is home "},
+        {U"Kukaan ei voi tietää.", " nobody can know "},
+        {U"Kukaan ei voinut tulla.", " nobody could come "},
+        {U"Kukaan ei halua tulla.", " nobody wants to come "},
+        {U"Mikään ei parantunut.", " nothing improved "},
+        {U"Kukaan ei ollut kotona.", " nobody was home "},
+        {U"Kukaan ei ollut tullut.", " nobody had come "},
+        {U"Kukaan ei tunne häntä.", " nobody knows him "},
+        {U"Ei kukaan tullut.", " nobody came "},
+        {U"Ei mikään auttanut.", " nothing helped "},
+        {U"Kukaan muu ei tiedä.", " else "},
     };
     Expect_Phrases(std::begin(cases), std::end(cases));
 }
