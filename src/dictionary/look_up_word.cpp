@@ -396,10 +396,22 @@ Text Choose_Class_Group(long cut, const Text& ending, bool genitive_line) {
     const Text& source = SourceWords[SourceIndex];
     Text wanted = First_Group_Marker(EntryList);
 
-    // An adjective reading first and a noun reading too.
+    // An adjective reading first and a noun reading too. After no word, a
+    // noun or a name it is the noun, unless, in Finnish to English, its own
+    // noun follows: a headword read first as a noun after the base form, a
+    // word that agrees in case after an inflected one (Ranskalainen yritys
+    // kasvoi: The French company grew; Ranskalaisen yrityksen johtaja).
     if (!Contains(source, U"-") && wanted == U":5"sv && Contains(EntryList, U":1")) {
         if (!Is_Blank(SourceWords[SourceIndex + 1])) wanted = U"";
-        if (Previous_Code_Number() < 3) wanted = U":1";
+        if (Previous_Code_Number() < 3) {
+            const bool before_its_noun =
+                Target_Is_English() && !Contains(source, U" ") &&
+                (Lower_Is(source, LookupStem)
+                     ? Next_Word_Is_Noun_Headword()
+                     : Next_Word_Agrees_In_Case(LCase(source)) &&
+                           (LCase(source).back() != U'n' || Next_Word_May_Be_Genitive()));
+            wanted = before_its_noun ? U":5" : U":1";
+        }
         if (SourceIndex + 1 >= SourceCount) wanted = U":1";
     }
     // Finnish to English: an adjective reading first of a word in its base

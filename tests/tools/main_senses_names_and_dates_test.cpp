@@ -129,6 +129,16 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         {"Hän on suomalainen.", "a Finn", "Finnish"},
         {"Suomalainen voitti.", "Finn", "Finnish"},
         {"Nuoret ovat täällä.", "outh", "young"},
+        // So too a word read first as an adjective and then as a noun, at
+        // the head of the sentence, in the base form and the genitive;
+        // before a verb it is the noun.
+        {"Ranskalainen yritys kasvoi.", "French company", "Frenchman"},
+        {"Tanskalainen yritys kasvoi.", "Danish company", "Dane"},
+        {"Englantilainen yritys kasvoi.", "English company", "Englishman"},
+        {"Ranskalaisen yrityksen johtaja tuli.", "French company's", "Frenchman"},
+        {"Koko maa juhli.", "whole country", "Size"},
+        {"Ranskalainen tuli.", "Frenchman", "French "},
+        {"Tanskalainen voitti.", "Dane", "Danish"},
         // A word of a place's people that the data gives only as the place's
         // name made an adjective is the name before a noun.
         {"Helsinkiläinen yritys kasvaa.", "Helsinki company", "helsinkian"},
