@@ -285,6 +285,21 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         {"Ellen McCourt sanoi sen.", "Ellen McCourt said", "Mccourt"},
         {"Eilen McCourt sanoi sen.", "McCourt said", "Mccourt"},
         {"Se oli McCourtille hyvä.", "to McCourt", "Mccourt"},
+        // A foreign name that ends in a consonant takes its case ending
+        // after a linking "i", which goes with the ending; a name that ends
+        // in "-ia" itself keeps its letters.
+        {"He kritisoivat McCourtia.", "McCourt.", "McCourtia"},
+        {"He näkivät Johnsonia.", "Johnson.", "Johnsonia"},
+        {"He tapasivat Schwartzia.", "Schwartz.", "Schwartzia"},
+        {"He tapasivat Jinpingiä.", "Jinping.", "Jinpingiä"},
+        {"He tapasivat Richardia.", "Richard.", "Richardia"},
+        {"Hän soitti Johnsonille.", "to Johnson.", "Sony"},
+        {"Hän puhui Johnsonista.", " Johnson.", "Sony"},
+        {"He olivat Johnsonissa.", "in Johnson.", "Sony"},
+        {"He tapasivat Julian.", "Julia", "Jul."},
+        {"Hän rakastaa Oliviaa.", "Olivia", "Oliv."},
+        {"He tapasivat Antonia.", "Antonia", "Anton."},
+        {"He tapasivat Salvinia.", "Salvin", "Salvin."},
         {"Puhuimme DeLucasta.", "DeLuca", "Deluca"},
         {"Hän osti iPhonen.", "iPhone", "iphone"},
         {"Yhtiön nimi on eBay.", "eBay", "ebay"},

@@ -54,6 +54,7 @@ constexpr Phase (*kPhases[])(UnknownWordWork&) = {
 
 void Handle_Finnish_Word() {
     LookupFound = 0;
+    if (Foreign_Name_With_Case_Ending(S(0))) return;
     if (Len(LookupWord) < 8) {
         Write_Short_Word();
         return;

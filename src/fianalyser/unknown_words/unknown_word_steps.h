@@ -108,6 +108,12 @@ Phase Prefix_Route(UnknownWordWork& w);
 Phase Part_By_Part_Split(UnknownWordWork& w);
 Phase Unsplit_Word_Last_Resort(UnknownWordWork& w);
 
+// A capitalised word after the head of the sentence that the dictionary does
+// not hold, in the shape of a foreign name with a case ending after a linking
+// "i" (Johnsonia, McCourtille): the name as written, class 2, the ending's
+// preposition pending. True when it was one.
+bool Foreign_Name_With_Case_Ending(TextView token);
+
 // A capitalised word after the head of the sentence that ends in a word of
 // the landscape (Pääjärvellä, Oulujoesta): the place's name in its base form,
 // class 2, the case ending's preposition pending. True when it was one.
