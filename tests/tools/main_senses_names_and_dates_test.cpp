@@ -296,6 +296,10 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         {"Hän soitti Johnsonille.", "to Johnson.", "Sony"},
         {"Hän puhui Johnsonista.", " Johnson.", "Sony"},
         {"He olivat Johnsonissa.", "in Johnson.", "Sony"},
+        // A name that ends in two vowels takes the illative in -hVn, which
+        // is no genitive "-in".
+        {"Hän siirtyi Murrayhin.", "to Murray.", "Murrayh"},
+        {"Hän matkusti Sydneyhin.", "to Sydney.", "Sydneyh"},
         {"He tapasivat Julian.", "Julia", "Jul."},
         {"Hän rakastaa Oliviaa.", "Olivia", "Oliv."},
         {"He tapasivat Antonia.", "Antonia", "Anton."},

@@ -39,6 +39,17 @@ long Name_Cut() {
     return 0;
 }
 
+// A name that ends in a long vowel or a diphthong takes the illative in
+// -hVn (Murrayhin, Sydneyhin, Shanghaihin: to Murray), which would otherwise
+// be cut as a genitive in "-in".
+bool Illative_Of_Name_In_Two_Vowels(TextView word) {
+    const Text lower = LCase(word);
+    const size_t n = lower.size();
+    if (n < 7 || lower[n - 1] != U'n' || lower[n - 3] != U'h' || !Is_Vowel(lower[n - 2])) return false;
+    auto vowel_like = [](Char c) { return Is_Vowel(c) || c == U'w'; };
+    return vowel_like(lower[n - 4]) && vowel_like(lower[n - 5]);
+}
+
 }  // namespace
 
 void Fi_Analyse_Stage_8() {
@@ -50,6 +61,11 @@ void Fi_Analyse_Stage_8() {
 
     LookupWord = AnalysedWord;
     const long cut = Name_Cut();
+    if (cut == 2 && Illative_Of_Name_In_Two_Vowels(LookupWord)) {
+        PendingWord = U"to";
+        Write_Name_Slot(Left(S(0), Len(S(0)) - 3));
+        return;
+    }
     // The genitive of a -nen name is "-sen" after a vowel (Hakkaraisen:
     // Hakkarainen's).
     if (cut == 1 && Len(S(0)) > 5 && Tail(3) == U"sen"sv &&
