@@ -105,6 +105,12 @@ long Previous_Code_Number() {
 // Each vowel is swapped for its partner letter by letter, in place: the
 // ending is a few letters and most probes give one.
 void Harmonise_Ending(Text& ending) {
+    // An ending without a vowel of a pair ("n", "t", "ksi", "lle", "ne")
+    // stays as it is: the word is not read for it.
+    if (std::none_of(ending.begin(), ending.end(), [](Char c) {
+            return c == U'a' || c == U'o' || c == U'u' || c == U'ä' || c == U'ö' || c == U'y';
+        }))
+        return;
     const bool back_vowels = std::any_of(LookupWord.begin(), LookupWord.end(),
                                          [](Char c) { return c == U'a' || c == U'o' || c == U'u'; });
     for (Char& c : ending) {
@@ -533,14 +539,17 @@ void Look_Up_Word(long cut, Text& ending) {
     const bool source_english = Char_At(Direction, 8) == U'E';
 
     // The stem is the word less `cut` letters, then the ending; it is made
-    // in the buffer LookupStem already has.
+    // in the buffer LookupStem already has, by appending (the plain copy
+    // that needs no care for overlapping texts).
     if (cut > 0 || !ending.empty()) {
         if (target_english) Harmonise_Ending(ending);
         const size_t keep = cut <= 0 ? LookupWord.size() : LookupWord.size() - static_cast<size_t>(cut);
-        LookupStem.assign(LookupWord, 0, keep);
-        LookupStem += ending;
+        LookupStem.clear();
+        LookupStem.append(LookupWord.data(), keep);
+        LookupStem.append(ending.data(), ending.size());
     } else {
-        LookupStem = LookupWord;
+        LookupStem.clear();
+        LookupStem.append(LookupWord.data(), LookupWord.size());
     }
 
     Load_Index_Block(LookupStem);
