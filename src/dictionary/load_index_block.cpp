@@ -1,5 +1,6 @@
 // Selection of the index block: the bucket of a word's three-character key,
 // held in IndexBlock(1) until a word of another key is looked up.
+#include <cstdint>
 #include <cstring>
 
 #include "dictionary/headword_index.h"
@@ -33,9 +34,21 @@ bool Key_Is_Current(const Text& word) {
 // by character.
 constexpr TextView kFinnishSource = U"QUORVA_SE";
 constexpr TextView kEnglishSource = U"QUORVA_ES";
+static_assert(kFinnishSource.size() == 9 && kEnglishSource.size() == 9);
+// Nine characters, 36 bytes: four 8-byte words and a 4-byte one, compared
+// in place of a call of memcmp on every probe.
+inline uint64_t Eight_Bytes_At(const Char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline bool Same_Nine_Chars(const Char* a, const Char* b) {
+    return ((Eight_Bytes_At(a) ^ Eight_Bytes_At(b)) | (Eight_Bytes_At(a + 2) ^ Eight_Bytes_At(b + 2)) |
+            (Eight_Bytes_At(a + 4) ^ Eight_Bytes_At(b + 4)) |
+            (Eight_Bytes_At(a + 6) ^ Eight_Bytes_At(b + 6)) | static_cast<uint64_t>(a[8] ^ b[8])) == 0;
+}
 inline bool Direction_Is(TextView direction) {
-    return Direction.size() == direction.size() &&
-           std::memcmp(Direction.data(), direction.data(), sizeof(Char) * direction.size()) == 0;
+    return Direction.size() == direction.size() && Same_Nine_Chars(Direction.data(), direction.data());
 }
 inline bool Direction_Is_Finnish_Source() {
     return Direction_Is(kFinnishSource);
@@ -64,16 +77,11 @@ void Forget_Index_Block() {
     Forget_Headword_Tables();
 }
 
-void Load_Index_Block(Text& word) {
-    Yield_To_Window();
+namespace {
 
-    // Most probes: a word without a control character or blank at its ends,
-    // in the direction of the block already held, of its key. Nothing is
-    // changed (the checks below would pass through to the same return).
-    if (!word.empty() && word[0] >= 32 && word[0] != U' ' && word.back() != U' ' && SingleWordMode <= 0 &&
-        Key_Is_Current(word) && Direction_Selects_Cached_Language())
-        return;
-
+// Load_Index_Block past its first test: the word may need trimming, or
+// its key or direction is not the block's.
+[[gnu::noinline]] void Load_Other_Index_Block(Text& word) {
     if (!word.empty() && word[0] < 32) word.erase(0, 1);
     if (!word.empty() && (word.front() == U' ' || word.back() == U' ')) word = Trim(word);
 
@@ -101,6 +109,21 @@ void Load_Index_Block(Text& word) {
     }
 
     Yield_To_Window();
+}
+
+}  // namespace
+
+void Load_Index_Block(Text& word) {
+    Yield_To_Window();
+
+    // Most probes: a word without a control character or blank at its ends,
+    // in the direction of the block already held, of its key. Nothing is
+    // changed (the checks of the rest would pass through to the same
+    // return); this test is kept apart so that it costs no more than itself.
+    if (!word.empty() && word[0] >= 32 && word[0] != U' ' && word.back() != U' ' && SingleWordMode <= 0 &&
+        Key_Is_Current(word) && Direction_Selects_Cached_Language())
+        return;
+    Load_Other_Index_Block(word);
 }
 
 void Load_Index_Block(TextView word) {
