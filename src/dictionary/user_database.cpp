@@ -233,8 +233,10 @@ bool Read_All(int fd, size_t size, std::string& bytes) {
     return true;
 }
 
-// The plain search, as InStr(text, LF & word & "{") finds it.
-long Search_User_Text(const Text& text, TextView word) {
+// The plain search, as InStr(text, LF & word & "{") finds it. Kept out of
+// Find_User_Entry (as is the store's search), so that the probe of a run
+// without a database costs only its two tests.
+[[gnu::noinline]] long Search_User_Text(const Text& text, TextView word) {
     const size_t need = word.size() + 2;
     for (size_t lf = text.find(U'\n'); lf != Text::npos && text.size() - lf >= need;
          lf = text.find(U'\n', lf + 1)) {
@@ -242,6 +244,10 @@ long Search_User_Text(const Text& text, TextView word) {
             return static_cast<long>(lf) + 1;
     }
     return 0;
+}
+
+[[gnu::noinline]] long Find_In_Store(Store& store, TextView word) {
+    return store.Find(word);
 }
 
 }  // namespace
@@ -327,7 +333,7 @@ long Find_User_Entry(TextView word) {
     const Text& text = TextBuffers[2];
     if (!text.empty()) return Search_User_Text(text, word);
     Store* store = The_Databases().current;
-    return store ? store->Find(word) : 0;
+    return store && !store->lines.empty() ? Find_In_Store(*store, word) : 0;
 }
 
 bool User_Database_Is_Empty() {
