@@ -72,6 +72,12 @@ bool Past_Rules_For_Every_Word() {
         W = Tense > 1 ? Mid(W, 4) : Replace_Word(W, U"be ", plural ? U"were " : U"was ");
         return true;
     }
+    // So is a "become" phrase's participle ("näyttää väsyneeltä": looks
+    // tired, from "become tired").
+    if (Last_Code() != U"95"sv && Starts_With(W, U"become ") && Tense == 3) {
+        W = Mid(W, 8);
+        return true;
+    }
     if (W == U"force-feed"sv) {
         W = U"force-fed";
         return true;

@@ -389,6 +389,8 @@ TEST(MainSensesNamesAndDates, VerbsOfWhatBefallsTheSubjectTakeBe) {
         {"Iskussa yli 20 loukkaantui.", "over 20 were injured.", "was injured"},
         {"Hän hämmästyi.", "He was astonished.", "He astonished"},
         {"Hän pelästyi.", "He was scared.", "He scared"},
+        // A reflexive that only the causative's line gives (yllättää: surprise).
+        {"Hän yllättyi.", "He was surprised.", "He surprised"},
         {"Hän väsyi.", "He became tired.", "He tired"},
         {"Hän suuttui.", "He became angry.", "temper"},
         {"He ovat väsyneitä.", "They are tired.", "become"},

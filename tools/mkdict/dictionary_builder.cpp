@@ -1818,6 +1818,8 @@ void Builder::Add_Finnish_Imperative_Lines() {
 // its participle ("be injure": be injured, "get accustom": get accustomed),
 // and of two of "be", "become" and "get" in a row, the data's alternatives,
 // the first stands ("become get interested": become interested).
+// Last, a reflexive of a causative that the data lacks gets such a line
+// (yllättyä: be surprised, from yllättää: surprise).
 void Builder::Put_Be_Participles_First() {
     const WordNet& wn = src_.wordnet;
     auto verbs = wn.senses.find('v');
@@ -1916,6 +1918,36 @@ void Builder::Put_Be_Participles_First() {
             be_participle_groups_++;
         }
     }
+    // The reflexive of a causative in -ttAA that the data lacks (yllättää:
+    // surprise, yllättyä) is read by the analyser from the causative ("He
+    // surprised"): where the morphology's list gives it as a verb with forms
+    // of its own and the causative's lead is a verb of feeling, it gets a
+    // line of its own, "be" and the participle (be surprised). The
+    // spell-checker is no judge here: it knows "herättyä" and "nukuttua" as
+    // forms of other words (after waking, after sleeping).
+    std::unordered_set<Text> heads, verbs_of_forms;
+    for (const Line& l : finnish_lines_)
+        heads.insert(l.headword);
+    for (const InflectedForm& f : src_.finnish_inflected)
+        if (f.kind.starts_with(U"pres") || f.kind.starts_with(U"past")) verbs_of_forms.insert(f.base);
+    std::vector<Line> added;
+    for (const Line& line : finnish_lines_) {
+        const Text& head = line.headword;
+        if (head.find(U' ') != Text::npos || !(head.ends_with(U"ttaa") || head.ends_with(U"ttää"))) continue;
+        const Text reflexive = head.substr(0, head.size() - 2) + (head.ends_with(U"aa") ? U"ua" : U"yä");
+        if (heads.count(reflexive) || line.groups.empty() || line.groups.front().class_digit != 3 ||
+            line.groups.front().targets.empty())
+            continue;
+        const Text& lead = line.groups.front().targets.front();
+        const std::set<int>* frames = main_frames(lead);
+        if (frames == nullptr || *frames != std::set<int>{9, 10} || !verbs_of_forms.count(reflexive))
+            continue;
+        heads.insert(reflexive);
+        added.push_back({reflexive, {Group{3, {U"be " + English_Past(lead, participles)}, 0}}});
+        be_participle_groups_++;
+    }
+    for (Line& l : added)
+        finnish_lines_.push_back(std::move(l));
 }
 
 // A Finnish verb group whose first translation is no English verb (väsyä:
