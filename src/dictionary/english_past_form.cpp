@@ -61,8 +61,21 @@ bool Past_Rules_For_Every_Word() {
     Trim_In_Place(T(0));
     Text& W = T(0);
 
+    // A "be" phrase (be born, be injured) with no form of "olla" before it:
+    // a participle is the phrase's own ("syntyneet lapset": born children,
+    // not "was born children"); the simple past is "was", or "were" after a
+    // plural Finnish verb or a figure ("Lapset syntyivät": the children were
+    // born, "yli 20 loukkaantui": over 20 were injured).
     if (Last_Code() != U"95"sv && Starts_With(W, U"be ") && PrevPlural == 0) {
-        W = Replace_Word(W, U"be ", U"was ");
+        const bool plural =
+            Tense == 1 && (Source_Ends_In(U" vat vät ", 3) || TagAt(TargetIndex - 2) == U"Nu"sv);
+        W = Tense > 1 ? Mid(W, 4) : Replace_Word(W, U"be ", plural ? U"were " : U"was ");
+        return true;
+    }
+    // So is a "become" phrase's participle ("näyttää väsyneeltä": looks
+    // tired, from "become tired").
+    if (Last_Code() != U"95"sv && Starts_With(W, U"become ") && Tense == 3) {
+        W = Mid(W, 8);
         return true;
     }
     if (W == U"force-feed"sv) {
@@ -101,8 +114,10 @@ bool Past_Rules_For_Every_Word() {
         W = Replace_Word(W, U"be ", U"were ");
         return true;
     }
+    // After a plural noun the past of a "be" phrase is "were" ("Kaksi
+    // ihmistä loukkaantui": two people were injured).
     if (Last_Code() == U"01"sv && Tense == 1 && Starts_With(W, U"be ") && PrevPlural > 0) {
-        W = Replace_Word(W, U"be ", U"was ");
+        W = Replace_Word(W, U"be ", U"were ");
         return true;
     }
     // The first auxiliary of the clause becomes a perfect auxiliary, unless

@@ -1,8 +1,9 @@
 // Finnish to English through the headless translator with the dictionary the
 // build wrote: a word that has a rare reading beside its common one reads as
 // the common one, a known name in the middle of a sentence stays a name with
-// its case ending taken off and its capitals as written, a date stays a date, and the words of nations
-// and languages keep their capital.
+// its case ending taken off and its capitals as written, a date stays a date, the words of nations
+// and languages keep their capital, and a verb that says what befalls its subject is "be" or
+// "become" and the English participle or adjective.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -367,6 +368,42 @@ TEST(MainSensesNamesAndDates, WordsOfNationsAndLanguagesTakeACapital) {
         {"Hän on suomalainen.", "a Finn.", "finn"},
         {"Hän on ranskalainen.", "a Frenchman", "frenchman"},
         {"Hän asui Tanskassa tanskalaisten kanssa.", "Danes", "danes"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+// A Finnish -UA verb whose data gives the English verb that does it to
+// someone (syntyä: bear, loukkaantua: offend, hämmästyä: astonish) or a bare
+// adjective (väsyä: tired) is "be" and the participle or "become" and the
+// adjective, in each tense and person and under the negation; a verb whose
+// English goes without an object keeps it (avautua: open).
+TEST(MainSensesNamesAndDates, VerbsOfWhatBefallsTheSubjectTakeBe) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Hän syntyi Helsingissä.", "He was born in Helsinki.", "bore"},
+        {"Synnyin Turussa.", "I was born in Turku.", "I am born"},
+        {"Missä sinä synnyit?", "Where were you born?", "bear"},
+        {"Hän loukkaantui.", "He was injured.", "offend"},
+        {"Kaksi ihmistä loukkaantui onnettomuudessa.", "were injured in the accident.", "offend"},
+        {"Iskussa yli 20 loukkaantui.", "over 20 were injured.", "was injured"},
+        {"Hän hämmästyi.", "He was astonished.", "He astonished"},
+        {"Hän pelästyi.", "He was scared.", "He scared"},
+        // A reflexive that only the causative's line gives (yllättää: surprise).
+        {"Hän yllättyi.", "He was surprised.", "He surprised"},
+        {"Hän väsyi.", "He became tired.", "He tired"},
+        {"Hän suuttui.", "He became angry.", "temper"},
+        {"He ovat väsyneitä.", "They are tired.", "become"},
+        {"Hän kiinnostui asiasta.", "He became interested", "get"},
+        // The negated past: "be" takes the "not".
+        {"Hän ei syntynyt Suomessa.", "He was not born in Finland.", "He not"},
+        {"Hän ei innostunut.", "He was not excited.", "He not"},
+        {"Me emme nolostuneet.", "We were not embarrassed.", "did not be"},
+        {"Se ei löytynyt.", "It was not found.", "did not be"},
+        {"Hän ei tullut.", "He did not come.", "was not"},
+        // A verb that goes without an object keeps its active English.
+        {"Ovi avautui.", "The door opened.", "was opened"},
+        {"Tilanne muuttui.", "The situation changed.", "was changed"},
     };
     for (const Case& c : cases)
         Check(c);

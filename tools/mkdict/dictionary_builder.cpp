@@ -347,7 +347,7 @@ class Builder {
         synonym_name_groups_ = 0;
     int dropped_question_forms_ = 0;
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
-        passive_past_lines_ = 0, verb_groups_reordered_ = 0;
+        passive_past_lines_ = 0, verb_groups_reordered_ = 0, be_participle_groups_ = 0;
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
     int partitives_reordered_ = 0;
     int not_finnish_dropped_ = 0, not_finnish_groups_ = 0, not_finnish_lines_ = 0;
@@ -378,6 +378,7 @@ class Builder {
     void Add_Finnish_Imperative_Lines();
     void Add_Finnish_Short_Passive_Pasts();
     void Put_English_Verbs_First();
+    void Put_Be_Participles_First();
     void Put_Adverbs_Of_Adjectives_First();
     void Add_Finnish_Plurals();
     void Add_Finnish_Stems();
@@ -1513,9 +1514,13 @@ Text English_Person_Form(const Text& kind, const Text& verb,
     const bool past = kind.starts_with(U"past");
     const bool first_singular = kind.ends_with(U"1sg");
     const Text pronoun = first_singular ? U"I" : kind.ends_with(U"1pl") ? U"we" : U"you";
+    // "be" and a phrase on it (be born: innostuin, I was excited) take the
+    // person's form of "be".
+    const bool be = verb == U"be" || verb.starts_with(U"be ");
     Text form;
-    if (verb == U"be")
-        form = past ? (first_singular ? U"was" : U"were") : (first_singular ? U"am" : U"are");
+    if (be)
+        form =
+            (past ? (first_singular ? U"was" : U"were") : (first_singular ? U"am" : U"are")) + verb.substr(2);
     else
         form = past ? English_Past(verb, irregular_past) : verb;
     return pronoun + U" " + form;
@@ -1787,6 +1792,162 @@ void Builder::Add_Finnish_Imperative_Lines() {
     }
     for (auto& line : added)
         finnish_lines_.push_back(std::move(line));
+}
+
+// A Finnish verb in -UA, most of all one of the reflexive and automative
+// derivations in -tUA (syntyä, loukkaantua, hämmästyä, yllättyä), says what
+// befalls its subject, where the data gives the English verb that does it
+// to someone (syntyä: bear, hämmästyä: astonish): "He bore in Helsinki",
+// "He astonished". English says it with "be" and the participle (was born,
+// was astonished), or with "become" and an adjective (väsyä: tired, became
+// tired). A derivation's group whose lead is an English verb whose main
+// WordNet sense takes an object and never stands without one goes so where
+// that verb is one of feeling, done to somebody (offend, surprise: the
+// Finnish subject is the one who feels it, whatever the other data says), or
+// takes a thing as its object and is no translation that the
+// English-to-Finnish data gives for the headword (bear: kantaa, not syntyä).
+// A "be" translation of the group's own then leads (syntyä: be born,
+// loukkaantua: be injured), else "be" and the lead's past participle. A verb
+// whose English also goes without an object (muuttua: change, avautua:
+// open) keeps its lead. Any -UA verb led by an English adjective that is no
+// verb takes "become" before it (become tired, become angry), which the
+// participle rules drop again ("väsyneitä": tired), or "be" where it is the
+// participle of a verb that only takes an object (haavoittua: wounded, be
+// wounded). Broken forms of the data
+// are mended first, in every verb group: a bare verb after "be" or "get" is
+// its participle ("be injure": be injured, "get accustom": get accustomed),
+// and of two of "be", "become" and "get" in a row, the data's alternatives,
+// the first stands ("become get interested": become interested).
+// Last, a reflexive of a causative that the data lacks gets such a line
+// (yllättyä: be surprised, from yllättää: surprise).
+void Builder::Put_Be_Participles_First() {
+    const WordNet& wn = src_.wordnet;
+    auto verbs = wn.senses.find('v');
+    auto adjectives = wn.senses.find('a');
+    if (verbs == wn.senses.end() || adjectives == wn.senses.end()) return;
+    std::unordered_map<Text, Text> participles;
+    for (const IrregularForm& f : Irregular_Verb_Forms(wn))
+        if (f.class_digit == 6) participles.emplace(f.base, f.form);
+    for (const auto& [base, past] : irregular_past_)
+        participles.emplace(base, past);
+    auto is_verb = [&](const Text& w) { return verbs->second.count(w) > 0; };
+    auto is_adjective = [&](const Text& w) { return adjectives->second.count(w) > 0; };
+    // The frames of the verb's main sense: "Something ----s" and the like
+    // stand without an object; 9 and 10 take a person as the object.
+    static const std::set<int> without_object = {1,  2,  3,  4,  6,  7,  12, 13, 22,
+                                                 23, 26, 27, 28, 29, 32, 33, 34, 35};
+    auto main_frames = [&](const Text& w) -> const std::set<int>* {
+        auto senses = verbs->second.find(w);
+        if (senses == verbs->second.end() || senses->second.empty()) return nullptr;
+        auto synset = wn.synsets.find(senses->second.front());
+        return synset == wn.synsets.end() ? nullptr : &synset->second.frames;
+    };
+    auto takes_object_only = [&](const Text& w) {
+        const std::set<int>* frames = main_frames(w);
+        return frames != nullptr && !frames->empty() &&
+               std::none_of(frames->begin(), frames->end(),
+                            [&](int f) { return without_object.count(f) > 0; });
+    };
+    // An adjective that is the participle of a verb that only ever takes an
+    // object says what was done to its subject (haavoittua: wounded, was
+    // wounded), not what it became (tired: tire, which goes without one).
+    auto Done_To = [&](const Text& adjective) {
+        if (!adjective.ends_with(U"ed")) return false;
+        for (const Text& base :
+             {adjective.substr(0, adjective.size() - 1), adjective.substr(0, adjective.size() - 2),
+              adjective.substr(0, adjective.size() - 3) + U"y"})
+            if (base.size() > 1 && is_verb(base) && English_Past(base, participles) == adjective &&
+                takes_object_only(base))
+                return true;
+        return false;
+    };
+    static const std::set<Text> linking = {U"be", U"become", U"get"};
+    for (Line& line : finnish_lines_) {
+        const Text& head = line.headword;
+        for (Group& g : line.groups) {
+            if (g.class_digit != 3 || g.targets.empty()) continue;
+            for (Text& t : g.targets) {
+                std::vector<Text> words = Split_Words(t);
+                if (words.size() == 3 && linking.count(words[0]) && linking.count(words[1]))
+                    t = words[0] + U" " + words[2];
+                else if (words.size() == 2 && (words[0] == U"be" || words[0] == U"get") &&
+                         is_verb(words[1]) && !is_adjective(words[1]) &&
+                         English_Past(words[1], participles) != words[1])
+                    t = words[0] + U" " + English_Past(words[1], participles);
+            }
+            // Mending may leave two alike.
+            for (size_t i = 1; i < g.targets.size();)
+                if (std::find(g.targets.begin(), g.targets.begin() + static_cast<long>(i), g.targets[i]) !=
+                    g.targets.begin() + static_cast<long>(i))
+                    g.targets.erase(g.targets.begin() + static_cast<long>(i));
+                else
+                    ++i;
+            if (head.find(U' ') != Text::npos || !(head.ends_with(U"ua") || head.ends_with(U"yä"))) continue;
+            const Text lead = g.targets.front();
+            if (lead.find(U' ') != Text::npos || Is_Modal(lead) || english_closed_.count(lead)) continue;
+            if (!is_verb(lead)) {
+                if (!is_adjective(lead)) continue;
+                g.targets.front() = (Done_To(lead) ? U"be " : U"become ") + lead;
+                be_participle_groups_++;
+                continue;
+            }
+            // The derivations end in -tUA (-UtUA, -ntUA, -stUA, -ytyä,
+            // -iintyä); a plain -UA verb (paheksua: disapprove, väijyä: lurk)
+            // is as often one that takes an object itself. A verb that means
+            // many things (get, take) says nothing by its frames.
+            if (!(head.ends_with(U"tua") || head.ends_with(U"tyä")) || wn.Count(lead, 2) >= CommonestVerbUses)
+                continue;
+            if (!takes_object_only(lead)) continue;
+            const std::set<int>* frames = main_frames(lead);
+            // A verb of feeling: somebody and something do it to somebody
+            // (offend, astonish, scare); the Finnish subject is the one who
+            // feels it, whatever the other data says (offend: loukkaantua,
+            // "to feel offended"). Any other verb must take a thing as its
+            // object (bear, cause) and be a translation that the other data
+            // does not give for the headword.
+            const bool feeling = *frames == std::set<int>{9, 10};
+            const bool thing_object = frames->count(8) > 0 || frames->count(11) > 0;
+            if (!feeling && (!thing_object || eng_fin_verb_pairs_.count({head, lead}))) continue;
+            auto be = std::find_if(g.targets.begin(), g.targets.end(), [](const Text& t) {
+                return t.starts_with(U"be ") && Split_Words(t).size() == 2;
+            });
+            if (be != g.targets.end())
+                std::rotate(g.targets.begin(), be, be + 1);
+            else
+                g.targets.front() = U"be " + English_Past(lead, participles);
+            be_participle_groups_++;
+        }
+    }
+    // The reflexive of a causative in -ttAA that the data lacks (yllättää:
+    // surprise, yllättyä) is read by the analyser from the causative ("He
+    // surprised"): where the morphology's list gives it as a verb with forms
+    // of its own and the causative's lead is a verb of feeling, it gets a
+    // line of its own, "be" and the participle (be surprised). The
+    // spell-checker is no judge here: it knows "herättyä" and "nukuttua" as
+    // forms of other words (after waking, after sleeping).
+    std::unordered_set<Text> heads, verbs_of_forms;
+    for (const Line& l : finnish_lines_)
+        heads.insert(l.headword);
+    for (const InflectedForm& f : src_.finnish_inflected)
+        if (f.kind.starts_with(U"pres") || f.kind.starts_with(U"past")) verbs_of_forms.insert(f.base);
+    std::vector<Line> added;
+    for (const Line& line : finnish_lines_) {
+        const Text& head = line.headword;
+        if (head.find(U' ') != Text::npos || !(head.ends_with(U"ttaa") || head.ends_with(U"ttää"))) continue;
+        const Text reflexive = head.substr(0, head.size() - 2) + (head.ends_with(U"aa") ? U"ua" : U"yä");
+        if (heads.count(reflexive) || line.groups.empty() || line.groups.front().class_digit != 3 ||
+            line.groups.front().targets.empty())
+            continue;
+        const Text& lead = line.groups.front().targets.front();
+        const std::set<int>* frames = main_frames(lead);
+        if (frames == nullptr || *frames != std::set<int>{9, 10} || !verbs_of_forms.count(reflexive))
+            continue;
+        heads.insert(reflexive);
+        added.push_back({reflexive, {Group{3, {U"be " + English_Past(lead, participles)}, 0}}});
+        be_participle_groups_++;
+    }
+    for (Line& l : added)
+        finnish_lines_.push_back(std::move(l));
 }
 
 // A Finnish verb group whose first translation is no English verb (väsyä:
@@ -2724,6 +2885,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "Finnish.db past passives of one-syllable stems: " << passive_past_lines_ << "\n";
     r << "Finnish.db words of a place's people read as the place's name: " << dweller_places_named_ << "\n";
     r << "Finnish.db verb groups with an English verb put first: " << verb_groups_reordered_ << "\n";
+    r << "Finnish.db -UA verb groups led by \"be\" or \"get\" and a participle: " << be_participle_groups_
+      << "\n";
     r << "Finnish.db plurals: " << plural_lines_ << " lines of their own, " << plural_reordered_
       << " in front of a plural headword's own groups\n";
     r << "Finnish.db case stems: " << stem_lines_ << " lines of their own, " << stem_reordered_
@@ -3216,6 +3379,7 @@ Built Builder::Run() {
     Drop_Rare_Noun_Readings_Of_Adjectives();
     Drop_Rare_Adjective_Readings_Of_Participles();
     Drop_Count_Noun_Phrases();
+    Put_Be_Participles_First();
     Put_English_Verbs_First();
     Drop_English_Forms_Shadowing_Verbs();
     Put_Adverbs_Of_Adjectives_First();

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -85,6 +86,9 @@ struct WordNetSynset {
     // similar-to pointers: an adjective head's satellites, a satellite's head
     std::vector<std::string> similar;
     bool satellite = false;  // an adjective satellite ("s"), its head in `similar`
+    // A verb's sentence frames by number (1 "Something ----s", 2 "Somebody
+    // ----s", 8 "Somebody ----s something", 9 "Somebody ----s somebody" ...).
+    std::set<int> frames;
     // "\" pointers: the noun that a relational adjective pertains to
     // (congressional: congress), the adjective that an adverb is derived
     // from (reportedly: reported); numbered as the antonyms.

@@ -100,6 +100,12 @@ void Parse_Data_Line(std::string_view line, char pos, WordNet& wn) {
             synset.pertainyms.push_back({To_Int(st.substr(0, 2), 16), target, To_Int(st.substr(2, 2), 16)});
         }
     }
+    // A verb synset's sentence frames: "f_cnt" and then "+ frame word" each.
+    if (pos == 'v' && i < f.size()) {
+        int frames = To_Int(f[i++]);
+        for (int k = 0; k < frames && i + 2 < f.size(); ++k, i += 3)
+            synset.frames.insert(To_Int(f[i + 1]));
+    }
     wn.synsets.emplace(std::string(1, pos) + std::string(f[0]), std::move(synset));
 }
 

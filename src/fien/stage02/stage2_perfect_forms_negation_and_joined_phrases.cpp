@@ -46,16 +46,16 @@ Text Perfect_Auxiliary(const Text& be) {
 // The current participle follows a negative verb of the clause with no form
 // of "olla" between them ("en syönyt", "ei vielä tullut"), and the participle
 // is a plain past, not a word of its own that the dictionary gave whole.
-bool Negated_Simple_Past() {
+// The negative verb, or the empty text where there is none.
+Text Negated_Simple_Past() {
     // "ei ollut", "eivät olleet" are "was not", "were not", said elsewhere.
-    if (Headword == SourceWord || Headword == U"olla"sv || Starts_With(LCase(SourceWord), U"oll"))
-        return false;
+    if (Headword == SourceWord || Headword == U"olla"sv || Starts_With(LCase(SourceWord), U"oll")) return {};
     for (long k = SourceIndex - 2; k >= 1 && k >= SourceIndex - 8; k -= 2) {
         const Text word = LCase(SourceWords[k]);
-        if (In_Short_List(word, kNegativeVerbs)) return true;
-        if (In_Short_List(word, kOllaParts) || Trimmed(SourceWords[k + 1]) != U""sv) return false;
+        if (In_Short_List(word, kNegativeVerbs)) return word;
+        if (In_Short_List(word, kOllaParts) || Trimmed(SourceWords[k + 1]) != U""sv) return {};
     }
-    return false;
+    return {};
 }
 
 }  // namespace
@@ -133,10 +133,19 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         Take_Negation(negation_pos);
         WordClass = 8;
     }
-    if (negation_pos > 0 && WordClass == 3 && Tense == 2 && Negated_Simple_Past()) {
+    if (const Text negative =
+            negation_pos > 0 && WordClass == 3 && Tense == 2 ? Negated_Simple_Past() : Text();
+        !negative.empty()) {
         // A negative verb with the participle and no "ole" between is the
         // simple past: "En syönyt" "I did not eat", not "I have not eaten".
-        T(0) = U"did not " + T(0);
+        // A "be" phrase takes the "not" on its "be" in the negative verb's
+        // person: "Se ei löytynyt" "It was not found", "Emme nolostuneet"
+        // "We were not embarrassed".
+        if (Starts_With(T(0), U"be "))
+            T(0) =
+                (In_Short_List(negative, U" et emme ette eivät ") ? U"were not" : U"was not") + Mid(T(0), 3);
+        else
+            T(0) = U"did not " + T(0);
         Take_Negation(negation_pos);
         if (negation_pos > 2 &&
             Perfect_Auxiliary(TargetWords[negation_pos - 2]) != TargetWords[negation_pos - 2])
