@@ -34,7 +34,8 @@ class SafeArray {
         }
     }
     long UBound() const { return static_cast<long>(items_.size()) - 1; }
-    bool In_Range(long i) const { return i >= 0 && static_cast<size_t>(i) < items_.size(); }
+    // One unsigned comparison: a negative index, turned unsigned, lies past every size.
+    bool In_Range(long i) const { return static_cast<size_t>(i) < items_.size(); }
 
     // The rules read slots thousands of times for every word: the access is
     // inline wherever it is made, and the rare index outside goes to a call.

@@ -555,21 +555,50 @@ size_t Find_Rest(TextView s, TextView find, size_t i, Filter f) {
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Eight candidate starts at a time, on processors that have AVX2; the same
-// answers as the four-at-a-time search below.
+// The eight starts from `at` whose two filter characters both match, as
+// lanes of all ones.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i Filter_Matches_Avx2(const Char* at, Filter f,
+                                                                                        __m256i want_a,
+                                                                                        __m256i want_b) {
+    const __m256i chars_a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + f.a));
+    const __m256i chars_b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + f.b));
+    return _mm256_and_si256(_mm256_cmpeq_epi32(chars_a, want_a), _mm256_cmpeq_epi32(chars_b, want_b));
+}
+
+// One bit for each lane of all ones, the lowest lane lowest.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline unsigned Lane_Mask_Avx2(__m256i lanes) {
+    return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(lanes)));
+}
+
+// Sixteen candidate starts at a time, then eight, on processors that have
+// AVX2; the same answers as the four-at-a-time search below.
 __attribute__((target("avx2"))) size_t Find_Text_Avx2(TextView s, TextView find, size_t from, Filter f) {
     const Char* data = s.data();
     const __m256i want_a = _mm256_set1_epi32(static_cast<int>(find[f.a]));
     const __m256i want_b = _mm256_set1_epi32(static_cast<int>(find[f.b]));
     const size_t last_start = s.size() - find.size();
     size_t i = from;
-    // The loads stay inside `s`: the last one ends at i + 7 + b <= n - 1.
+    // Sixteen starts a round, with one test for both halves: in a long text
+    // most rounds hold no candidate at all. The candidates of a round that
+    // has some are compared whole, lowest first. The last load ends at
+    // i + 15 + b <= n - 1.
+    while (i + 15 <= last_start) {
+        const __m256i low = Filter_Matches_Avx2(data + i, f, want_a, want_b);
+        const __m256i high = Filter_Matches_Avx2(data + i + 8, f, want_a, want_b);
+        const __m256i any = _mm256_or_si256(low, high);
+        if (!_mm256_testz_si256(any, any)) {
+            unsigned mask = Lane_Mask_Avx2(low) | (Lane_Mask_Avx2(high) << 8);
+            while (mask != 0) {
+                const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
+                if (Matches_At(data + i + k, find)) return i + k;
+                mask &= mask - 1;
+            }
+        }
+        i += 16;
+    }
+    // Eight starts more at a time: the last load ends at i + 7 + b <= n - 1.
     while (i + 7 <= last_start) {
-        const __m256i chars_a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + f.a));
-        const __m256i chars_b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + f.b));
-        const __m256i both =
-            _mm256_and_si256(_mm256_cmpeq_epi32(chars_a, want_a), _mm256_cmpeq_epi32(chars_b, want_b));
-        unsigned mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(both)));
+        unsigned mask = Lane_Mask_Avx2(Filter_Matches_Avx2(data + i, f, want_a, want_b));
         while (mask != 0) {
             const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
             if (Matches_At(data + i + k, find)) return i + k;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -89,13 +90,20 @@ long InStr(long start, TextView s, TextArg find);
 // Last occurrence that begins at or before `start` (-1 = end of text).
 long InStrRev(TextView s, TextArg find, long start = -1);
 bool Contains(TextView s, TextArg find);
-// The `n` characters at `a` equal those at `b`. A plain loop, which the
-// compiler unrolls for a literal's known length: a comparison of two views
-// calls the library's compare out of line, for every test whose lengths fit.
+// The `n` characters at `a` equal those at `b`. Two characters a step, as
+// one 64-bit value, in a loop that the compiler unrolls for a literal's
+// known length: a comparison of two views calls the library's compare out
+// of line, for every test whose lengths fit.
 inline bool Same_Chars(const Char* a, const Char* b, size_t n) {
-    for (size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+    size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y) return false;
+    }
+    return i == n || a[i] == b[i];
 }
 // Asked for many times for every word: inline.
 inline bool Starts_With(TextView s, TextArg prefix) {

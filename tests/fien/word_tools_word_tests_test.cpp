@@ -237,6 +237,19 @@ TEST(WordToolsWordTests, CodeSearchAnswersAsFirstCodePos) {
         EXPECT_EQ(First_Code(U"03"), First_Code_Pos(U"03")) << To_Utf8(trail);
         EXPECT_EQ(First_Code(U"78") > 0, Has_Code(U"78")) << To_Utf8(trail);
     }
+    // Trails of several rounds of four slots: the code at every slot, after
+    // "0780" pairs that hold it off the grid across every boundary before it.
+    for (size_t slot = 0; slot < 20; ++slot) {
+        Text trail;
+        for (size_t k = 0; k < 20; ++k)
+            trail += k == slot ? U"78" : k % 2 == 0 ? U"07" : U"80";
+        for (size_t cut : {size_t{0}, size_t{1}}) {
+            ClassCodes = trail.substr(0, trail.size() - cut);
+            const long expected = slot < 19 || cut == 0 ? static_cast<long>(2 * slot + 1) : 0;
+            EXPECT_EQ(First_Code(U"78"), expected) << To_Utf8(ClassCodes);
+            EXPECT_EQ(First_Code(U"78"), First_Code_Pos(U"78")) << To_Utf8(ClassCodes);
+        }
+    }
     ClassCodes = U"0178957895";
     EXPECT_EQ(First_Code(U"78"), 3);
     EXPECT_EQ(First_Code(U"95"), 5);

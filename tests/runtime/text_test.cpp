@@ -64,6 +64,26 @@ TEST(TextSearch, InStrAndInStrRev) {
     EXPECT_FALSE(Ends_With(U"sa", U"ssa"));
 }
 
+// The prefix and suffix tests compare two characters a step: a difference
+// at every place, odd or even, of parts of every length up to the whole text.
+TEST(TextCompare, PrefixAndSuffixTestsSeeADifferenceAtEveryPlace) {
+    const Text text = U"abcdefghij";
+    for (size_t n = 0; n <= text.size(); ++n) {
+        const Text head = text.substr(0, n);
+        const Text tail = text.substr(text.size() - n);
+        EXPECT_TRUE(Starts_With(text, head)) << n;
+        EXPECT_TRUE(Ends_With(text, tail)) << n;
+        for (size_t k = 0; k < n; ++k) {
+            Text other_head = head;
+            Text other_tail = tail;
+            other_head[k] = U'x';
+            other_tail[k] = U'x';
+            EXPECT_FALSE(Starts_With(text, other_head)) << To_Utf8(other_head);
+            EXPECT_FALSE(Ends_With(text, other_tail)) << To_Utf8(other_tail);
+        }
+    }
+}
+
 TEST(TextRewrite, ReplaceDoesNotRescanItsOwnOutput) {
     EXPECT_EQ(Replace(U"aaa", U"a", U"aa"), U"aaaaaa");
     EXPECT_EQ(Replace(U"  x  ", U"  ", U" "), U" x ");

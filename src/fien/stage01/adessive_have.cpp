@@ -72,7 +72,7 @@ bool Clause_Ends_At(long k) {
     const Text& next = S(k);
     if (next.empty() || next == U" "sv) return true;
     if (InStr(U".,;:!?)", Left(next, 1)) > 0) return true;
-    return InList(LCase(next), U" ja mutta koska kun että eikä tai nyt tänään eilen taas ");
+    return In_List_Lower(next, U" ja mutta koska kun että eikä tai nyt tänään eilen taas ");
 }
 
 // The state idiom that starts at source slot k, or none.

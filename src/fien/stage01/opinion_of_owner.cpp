@@ -49,7 +49,7 @@ Text Owner_Of_Owner() {
     }
     if (Gen(-4) == 0 && !Tag_Is(TargetIndex - 4, U"g1")) return {};
     if (In_List_Lower(S(-4), kGenitivePronouns))
-        return InList(LCase(english), kOwnerWords) ? LCase(english) : Text();
+        return In_List_Lower(english, kOwnerWords) ? LCase(english) : Text();
     // A name keeps its capital; the first word of the sentence has one of
     // its own, and reads as a name only when the dictionary gave none.
     const bool name =
@@ -65,7 +65,7 @@ Text Owner_Words(long& width) {
     const Text english = Trim(T(-2));
     if (english.empty() || !Is_Word(S(-1), U" "sv)) return {};
     if (In_List_Lower(S(-2), kGenitivePronouns))
-        return InList(LCase(english), kOwnerWords) ? LCase(english) : Text();
+        return In_List_Lower(english, kOwnerWords) ? LCase(english) : Text();
     if (Gen(-2) == 0 && !Tag_Is(TargetIndex - 2, U"g1")) return {};
     // A count and its noun that an earlier rule joined: "two men's".
     if (Has_Blank(english)) return Is_Count(First_Word(english)) ? Possessive(LCase(english), true) : Text();

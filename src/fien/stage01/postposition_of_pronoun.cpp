@@ -5,6 +5,8 @@
 // of a third person suffix; without it the suffix points back to the subject
 // ("Hän otti lapset mukaansa": with him). Read word by word, the genitive
 // pronoun stood as an owner with nothing to own ("His with").
+#include <algorithm>
+
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tests.h"
@@ -112,9 +114,22 @@ TextView Subject_Owner() {
 
 }  // namespace
 
+// The longest form a row can give: its stem and a suffix of three letters
+// ("keskuudessansa"). A longer word is none of them and is not lowered.
+constexpr size_t kLongestForm = [] {
+    size_t longest = 0;
+    for (const auto& row : kPostpositions)
+        longest = std::max(longest, row.stem.size() + 3);
+    return longest;
+}();
+
 bool Postposition_Of_Pronoun() {
-    const Text word = LCase(S(0));
-    if (Len(word) < 6 || Has_Blank(word)) return false;
+    const TextView source = S(0);
+    if (Len(source) < 6 || source.size() > kLongestForm || Has_Blank(source)) return false;
+    Char lowered[kLongestForm];
+    for (size_t i = 0; i < source.size(); ++i)
+        lowered[i] = LCase_Char(source[i]);
+    const TextView word(lowered, source.size());
     const Pronoun_Postposition* found = nullptr;
     const TextView* owner = nullptr;
     for (const auto& row : kPostpositions) {

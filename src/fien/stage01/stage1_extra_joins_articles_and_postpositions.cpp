@@ -98,7 +98,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
             !Is_Count_Word(TargetWords[1]))
             TargetWords[1] = U"The " + LCase(TargetWords[1]);
         else if (Codes_Is(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-                 InList(LCase(TargetWords[1]), U" hundred thousand "))
+                 In_List_Lower(TargetWords[1], U" hundred thousand "))
             TargetWords[1] = U"A " + LCase(TargetWords[1]);
         // A name after a title.
         if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&

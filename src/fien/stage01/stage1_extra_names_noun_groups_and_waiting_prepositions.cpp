@@ -38,11 +38,11 @@ Text Genitive_Before_Noun(const Text& genitive) {
             word += c;
             continue;
         }
-        if (Val(word) > 0 || InList(LCase(word), NumberWords) || LCase(word) == U"few"sv) return genitive;
+        if (Val(word) > 0 || In_List_Lower(word, NumberWords) || LCase(word) == U"few"sv) return genitive;
         if (!c.empty()) word.clear();
     }
     // `word` is the last word now.
-    if (InList(LCase(word), U" people children men women ")) return genitive + U"'s";
+    if (In_List_Lower(word, U" people children men women ")) return genitive + U"'s";
     const bool regular_plural = Ends_With(word, U"s") && !Ends_With(word, U"ss");
     return regular_plural ? genitive + U"'" : genitive;
 }

@@ -102,7 +102,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     // A pronoun read with its preposition ("minulla": with me) goes to the
     // possession rule, which makes the object the subject ("I have").
     if (WordClass == 9 && Ends_In(S(0), 3, U" lla llä ") && Starts_With(LCase(T(0)), U"with ") &&
-        InList(LCase(Mid(T(0), 6)), U" me you him her us them whom which ") && Adessive_Owner_Verb(S(2)) &&
+        In_List_Lower(Mid(T(0), 6), U" me you him her us them whom which ") && Adessive_Owner_Verb(S(2)) &&
         Fired(Translate_Adessive_Have))
         return true;
     if (WordClass == 9 && Contains(T(0), U" ") && S(2) == U"on"sv && S(1) == U" "sv &&

@@ -52,7 +52,7 @@ inline bool Joins(TextView whole, TextView head, TextView tail) {
 inline bool Last_Code_Is(const Char (&code)[3]) {
     const Text& codes = ClassCodes;
     const size_t n = codes.size();
-    return n >= 2 && codes[n - 2] == code[0] && codes[n - 1] == code[1];
+    return n >= 2 && Same_Chars(codes.data() + n - 2, code, 2);
 }
 
 // CodesEnd(codes) for two or three codes ("0301", "010301"), read the same way.
@@ -61,10 +61,7 @@ inline bool Last_Codes_Are(const Char (&codes)[N]) {
     static_assert(N > 1, "an empty code never ends the trail");
     constexpr size_t k = N - 1;
     const Text& trail = ClassCodes;
-    if (trail.size() < k) return false;
-    for (size_t i = 0; i < k; ++i)
-        if (trail[trail.size() - k + i] != codes[i]) return false;
-    return true;
+    return trail.size() >= k && Same_Chars(trail.data() + trail.size() - k, codes, k);
 }
 
 // A noun after a noun: the word is of class 1 or 2 (or below) and the trail

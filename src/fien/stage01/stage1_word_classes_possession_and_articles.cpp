@@ -54,7 +54,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
     }
     // The owner may be a noun or name, or a pronoun read as an object ("with
     // me" for "minulla"), which the owner rule makes the subject.
-    if ((WordClass < 3 || (WordClass == 8 && InList(LCase(T(0)), U" me us them him her whom "))) &&
+    if ((WordClass < 3 || (WordClass == 8 && In_List_Lower(T(0), U" me us them him her whom "))) &&
         !PendingWord.empty() && Ending_In(SourceWord, 3, U" lla llä ") &&
         InList(PendingWord, U" on at with ") && Fired(Translate_Adessive_Have))
         return true;
@@ -174,8 +174,8 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
     // "is" kept from the later rules, "xs") and a subject pronoun is the
     // predicate, with its article ("Onko se talo?": is it a house).
     if (TargetIndex == 5 && WordClass == 1 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
-        !Is_Capitalised(S(0)) && Contains(S(1), U"?") && InList(LCase(T(-4)), U" is was xs ") &&
-        InList(LCase(T(-2)), U" it this that he she ")) {
+        !Is_Capitalised(S(0)) && Contains(S(1), U"?") && In_List_Lower(T(-4), U" is was xs ") &&
+        In_List_Lower(T(-2), U" it this that he she ")) {
         Text article = Occurs(Left(T(0), 1), U"aeiou") && !T(0).empty() ? U"an" : U"a";
         T(0) = article + U" " + T(0);
         return Complete(U"01");

@@ -113,7 +113,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     // "näin" after a relative pronoun in the object case is the verb (I
     // saw), not the adverb (so): "mies, jonka näin": the man whom I saw.
     if (TargetIndex > 2 && Lower_Is(SourceWord, U"näin"sv) &&
-        InList(LCase(S(-2)), U" jonka jota jotka joita minkä mitä ")) {
+        In_List_Lower(S(-2), U" jonka jota jotka joita minkä mitä ")) {
         T(0) = U"I saw";
         WordClass = 9;
     }

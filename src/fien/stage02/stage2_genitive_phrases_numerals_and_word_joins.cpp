@@ -120,7 +120,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
             Tag_Is(TargetIndex - 2, U"g1"))
             Set_Code_At(TargetIndex - 2, U"88");
         if (S(-1) == U" -"sv) Set_Tag_At(TargetIndex - 2, U"g1");
-        if (InList(LCase(T(-2)), kModifiers)) {
+        if (In_List_Lower(T(-2), kModifiers)) {
             Set_Code_At(TargetIndex - 2, U"05");
             Set_Tag_At(TargetIndex - 2, U"g1");
         }

@@ -139,7 +139,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         Consume(2);
     }
     // A month or weekday takes the day number after it.
-    if (Ends_In_Digit(S(2)) && InList(LCase(T(0)), Lower_Date_Words())) {
+    if (Ends_In_Digit(S(2)) && In_List_Lower(T(0), Lower_Date_Words())) {
         T(0) += U" " + S(2);
         Consume(2);
     }

@@ -86,7 +86,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         Ends_With(T(-2), U"ing"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (TargetIndex > 4 && WordClass < 3 && (PrevWordClass < 3 || PrevWordClass == 5) && Gen(0) == 0 &&
-        PendingWord.empty() && InList(LCase(T(-4)), kQuantityNouns))
+        PendingWord.empty() && In_List_Lower(T(-4), kQuantityNouns))
         T(-4) += U" of";
     // A hyphenated word written into a separator slot moves back to the word slot.
     if (TargetIndex % 2 == 0 && Contains(SourceWord, U"-")) {

@@ -56,7 +56,7 @@ bool Place_Postposition(Stage3_Locals& L) {
     // A counted noun takes no article either: "during three years".
     const TextView first_word = TextView(L.WorkText).substr(0, L.WorkText.find(U' '));
     const bool counted =
-        Has_Blank(L.WorkText) && (Val(first_word) > 0 || InList(LCase(first_word), NumberWords));
+        Has_Blank(L.WorkText) && (Val(first_word) > 0 || In_List_Lower(first_word, NumberWords));
     Merge_Back(2, T(0) + (name || counted ? U" " : U" the ") + L.WorkText);
     Set_Code_At(TargetIndex, U"88");
     Set_Tag_At(TargetIndex, U"  ");
@@ -142,9 +142,9 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     if (PendingWord.empty() && WordClass == 3 && TargetIndex > 4 && Tense == 0 &&
         Is_Accompany_Form(T(-4), false))
         T(-4) = U"could";
-    if (WordClass == 3 && TargetIndex > 2 && Headword == S(0) && InList(LCase(T(-2)), kModals))
+    if (WordClass == 3 && TargetIndex > 2 && Headword == S(0) && In_List_Lower(T(-2), kModals))
         return Complete(U"03");
-    if (WordClass == 3 && TargetIndex > 4 && Headword == S(0) && InList(LCase(T(-4)), kModals))
+    if (WordClass == 3 && TargetIndex > 4 && Headword == S(0) && In_List_Lower(T(-4), kModals))
         return Complete(U"03");
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
         Ending_In(SourceWord, 2, kUtYtEndings) && T(-2) == U"was"sv)

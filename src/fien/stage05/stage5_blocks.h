@@ -63,7 +63,7 @@ inline bool Starts_With_Digit(TextView s) {
 
 // A quantity word that joins the number after it.
 inline bool Is_Quantity_Word(TextView word) {
-    return InList(LCase(word), U" under over about almost nearly ");
+    return In_List_Lower(word, U" under over about almost nearly ");
 }
 
 // Runs the "to be" rules and reports whether one of them completed the word

@@ -63,7 +63,7 @@ Text Vowel_Article(const Text& w) {
     Text article = Occurs(Left(LCase(w), 1), U"aeiou") && !w.empty() ? U"an" : U"a";
     if (InList(w, kAnWords) || Starts_With(w, U"honour")) article = U"an";
     if (Starts_With(w, U"euro")) article = U"a";
-    if (InList(LCase(w), kAWords)) article = U"a";
+    if (In_List_Lower(w, kAWords)) article = U"a";
     return article;
 }
 

@@ -34,9 +34,14 @@ uint64_t Letter_Bit(Char c) {
 // The letters of `list`, read again when it changed since they were read (a
 // new stamp, or an append that made it longer).
 const List_Letters& Letters_Of(const ListText& list) {
+    // A list has one entry at most: an entry is taken only for a list that has none.
     List_Letters* entry = nullptr;
-    for (List_Letters& letters : kept_letters)
-        if (letters.list == &list) entry = &letters;
+    for (List_Letters& letters : kept_letters) {
+        if (letters.list == &list) {
+            entry = &letters;
+            break;
+        }
+    }
     if (entry != nullptr && entry->stamp == list.Stamp() && entry->length == list.size()) return *entry;
     if (entry == nullptr) {
         entry = &kept_letters[next_entry];

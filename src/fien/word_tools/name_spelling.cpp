@@ -9,18 +9,23 @@ namespace quorva {
 
 namespace {
 
+// Below 128 the lower-case letters are a-z and the capitals A-Z; the
+// letters from 128 up are asked of the case tables.
 bool Is_Lower_Letter(Char c) {
-    return Is_Letter(c) && LCase_Char(c) == c && UCase_Char(c) != c;
+    if (c < 0x80) return c - U'a' < 26u;
+    return Is_Wide_Letter(c) && LCase_Wide_Char(c) == c && UCase_Wide_Char(c) != c;
 }
 
 bool Is_Upper_Letter(Char c) {
-    return Is_Letter(c) && UCase_Char(c) == c && LCase_Char(c) != c;
+    if (c < 0x80) return c - U'A' < 26u;
+    return Is_Wide_Letter(c) && UCase_Wide_Char(c) == c && LCase_Wide_Char(c) != c;
 }
 
-// A lower-case letter followed by a capital.
+// A lower-case letter followed by a capital. The capital is looked for
+// first: most letters of a word are none.
 bool Has_Inner_Capital(TextView word) {
     for (size_t i = 1; i < word.size(); ++i)
-        if (Is_Lower_Letter(word[i - 1]) && Is_Upper_Letter(word[i])) return true;
+        if (Is_Upper_Letter(word[i]) && Is_Lower_Letter(word[i - 1])) return true;
     return false;
 }
 

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
@@ -174,10 +178,27 @@ bool In_Kept_List(TextView word, const ListText& list);
 // the grid of ClassCodes.
 inline long First_Code(const Char (&code)[3]) {
     const Text& codes = ClassCodes;
+    size_t i = 0;
+#ifdef __SSE2__
+    // Four slots a round: bit k of the mask is set where character i + k is
+    // the code's character for its place in a slot, and a slot holds the
+    // code where both of its bits are set.
+    const __m128i want = _mm_set_epi32(static_cast<int>(code[1]), static_cast<int>(code[0]),
+                                       static_cast<int>(code[1]), static_cast<int>(code[0]));
+    auto lanes_at = [&](size_t at) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes.data() + at));
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(chars, want))));
+    };
+    for (; i + 8 <= codes.size(); i += 8) {
+        const unsigned mask = lanes_at(i) | (lanes_at(i + 4) << 4);
+        const unsigned slots = mask & (mask >> 1) & 0x55u;
+        if (slots != 0) return static_cast<long>(i + static_cast<unsigned>(__builtin_ctz(slots))) + 1;
+    }
+#endif
     // The two characters of a slot are compared as one 64-bit value.
     uint64_t wanted;
     std::memcpy(&wanted, code, sizeof wanted);
-    for (size_t i = 0; i + 1 < codes.size(); i += 2) {
+    for (; i + 1 < codes.size(); i += 2) {
         uint64_t slot;
         std::memcpy(&slot, codes.data() + i, sizeof slot);
         if (slot == wanted) return static_cast<long>(i) + 1;
@@ -195,10 +216,7 @@ inline bool CodesEnd(const Char (&codes)[N]) {
     constexpr size_t n = N - 1;
     const Text& trail = ClassCodes;
     if (n == 0 || trail.size() < n) return false;  // an empty text never matches
-    const Char* tail = trail.data() + (trail.size() - n);
-    for (size_t i = 0; i < n; ++i)
-        if (tail[i] != codes[i]) return false;
-    return true;
+    return Same_Chars(trail.data() + (trail.size() - n), codes, n);
 }
 
 // Codes_Is(codes) for a literal: the whole trail is the literal, compared in
@@ -206,10 +224,7 @@ inline bool CodesEnd(const Char (&codes)[N]) {
 template <size_t N>
 inline bool Codes_Is(const Char (&codes)[N]) {
     const Text& trail = ClassCodes;
-    if (trail.size() != N - 1) return false;
-    for (size_t i = 0; i + 1 < N; ++i)
-        if (trail[i] != codes[i]) return false;
-    return true;
+    return trail.size() == N - 1 && Same_Chars(trail.data(), codes, N - 1);
 }
 
 // Val(s) for a slot's text. Val reads a number only from a text that begins
