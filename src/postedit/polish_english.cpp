@@ -155,7 +155,10 @@ void Drop_Doubled_Words(Text& s) {
     bool changed = false;
     for (size_t i = 0; i < words.size(); ++i) {
         const TextView first = words[i];
-        if (i + 1 >= words.size() || !Is_Plain_Word(first)) {
+        // Every case below needs the two words to open with the same letter:
+        // most neighbours do not, and are kept without a closer look.
+        if (i + 1 >= words.size() || first.empty() || words[i + 1].empty() ||
+            LCase_Char(first[0]) != LCase_Char(words[i + 1][0]) || !Is_Plain_Word(first)) {
             kept.push_back({words[i], {}});
             continue;
         }
