@@ -351,9 +351,14 @@ TextView Word_At(const Text& s, size_t at) {
 // French.": a language name as the object of a verb takes no article, and a
 // present progressive of speaking or knowing a language is the simple present.
 void Bare_Language_Objects(Text& s) {
+    // The partitive of every language name ends in "a" or "ä": a source
+    // word that ends otherwise, most of them, is not asked about.
     bool language_object = false;
-    for (long k = 1; k <= SourceCount && !language_object; ++k)
-        language_object = Is_Language_Partitive(SourceWords[k]);
+    for (long k = 1; k <= SourceCount && !language_object; ++k) {
+        const Text& word = SourceWords[k];
+        const Char last = word.empty() ? U'\0' : LCase_Char(word.back());
+        language_object = (last == U'a' || last == U'ä') && Is_Language_Partitive(word);
+    }
     if (!language_object) return;
     for (size_t at = s.find(U' '); at != Text::npos; at = s.find(U' ', at + 1)) {
         if (at == 0) continue;
