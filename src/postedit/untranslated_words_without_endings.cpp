@@ -57,16 +57,20 @@ Text Back_Vowels(TextView s) {
 // stand between stars, "*word*word*"), not every listed word in turn.
 Text Untranslated_Stem(TextView word, Text& ending) {
     if (word.empty() || !May_End_In_A_Case(LCase_Char(word.back()))) return Text();
-    const Text lower = LCase(word);
+    // Lowered into the same room for every word.
+    static thread_local Text lower;
+    Lower_Into(lower, word);
     constexpr size_t kLongestEnding = 4;
     long first_listed = 0;
     size_t stem_size = 0;
     const size_t shortest = lower.size() > kLongestEnding + 3 ? lower.size() - kLongestEnding : 3;
+    // The list answers from its index, in one probe; the endings are read
+    // only for a stem the list holds, which few are.
     for (size_t size = shortest; size < lower.size(); ++size) {
-        const TextView case_ending = Case_Of_Ending(TextView(lower).substr(size));
-        if (case_ending.empty()) continue;
         const long at = Find_Between(UnknownWordsSeen, U'*', TextView(lower).substr(0, size), U'*');
         if (at == 0 || (first_listed != 0 && at > first_listed)) continue;
+        const TextView case_ending = Case_Of_Ending(TextView(lower).substr(size));
+        if (case_ending.empty()) continue;
         first_listed = at;
         stem_size = size;
         ending = case_ending;
