@@ -111,20 +111,25 @@ template <uint32_t kBits>
     size_t from = 0;
     // Where every `with` stands in the new text (kept from call to call, so a
     // call makes nothing on the heap once the list has grown).
+    // Adding the characters around every `with` costs about as much a
+    // character as making the filter again from the whole text: the cheaper
+    // of the two is taken, and no more places are noted than that allows.
     static thread_local std::vector<size_t> noted;
     noted.clear();
+    const size_t most_noted = text.size() / (with.size() + 2);
+    bool made_again = false;
     for (; hit != TextView::npos; hit = Find_Text(all, find, from)) {
         out.append(all.substr(from, hit - from));
-        noted.push_back(out.size());
+        if (noted.size() < most_noted)
+            noted.push_back(out.size());
+        else
+            made_again = true;
         out.append(with);
         from = hit + find.size();
     }
     out.append(all.substr(from));
     text = std::move(out);
-    // Adding the characters around every `with` costs about as much a
-    // character as making the filter again from the whole text: the cheaper
-    // of the two is taken.
-    if (noted.size() * (with.size() + 2) > text.size()) {
+    if (made_again) {
         held.Reset(text);
         return;
     }
