@@ -2,6 +2,8 @@
 // the slots into OutputSentence, a short table of phrase fixes and the letter
 // case of the sentence's first letter.
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "driver/token_text.h"
 #include "driver/translate.h"
@@ -32,36 +34,80 @@ class LowerSlot {
     Text buffer_;
 };
 
+// The words that the fixes of a Finnish slot read.
+constexpr TextView kEnglishBe = U" has have is ";
+constexpr TextView kEnglishLeftovers = U" the of to in at ";
+constexpr TextView kMisformedVerbs[][2] = {{U"nämät", U"näitä"}, {U"näee", U"näkee"}, {U"teee", U"tekee"}};
+constexpr TextView kTrimmedMisformedVerbs[] = {U"tei", U"lukki"};
+constexpr TextView kPronounsBeforeOlla = U" minä sinä me he hän se ";
+
+// The first two letters, in lower case, of every word above. Every fix
+// needs the slot, after its leading blanks, to open as one of its words does
+// (a match in a list opens as the entry it starts at), and every word has two
+// letters or more: a slot that opens otherwise, most slots and every
+// separator, is left as it is without being read further.
+class Slot_Openings {
+  public:
+    Slot_Openings() {
+        auto add_list = [this](TextView list) {
+            for (size_t at = list.find_first_not_of(U' '); at != TextView::npos;
+                 at = list.find_first_not_of(U' ', list.find(U' ', at)))
+                Add(list.substr(at));
+        };
+        add_list(kEnglishBe);
+        add_list(kEnglishLeftovers);
+        for (const auto& form : kMisformedVerbs)
+            Add(form[0]);
+        for (TextView word : kTrimmedMisformedVerbs)
+            Add(word);
+        add_list(kPronounsBeforeOlla);
+    }
+    bool May_Open(TextView slot) const {
+        const size_t at = slot.find_first_not_of(U' ');
+        if (at == TextView::npos || at + 1 >= slot.size()) return false;
+        const Char first = LCase_Char(slot[at]);
+        const Char second = LCase_Char(slot[at + 1]);
+        for (const auto& opening : openings_)
+            if (opening[0] == first && opening[1] == second) return true;
+        return false;
+    }
+
+  private:
+    void Add(TextView word) { openings_.push_back({word[0], word[1]}); }
+    std::vector<std::array<Char, 2>> openings_;
+};
+
 // English to Finnish: English leftovers and misformed Finnish verb forms.
 void Fix_Finnish_Slot(long j) {
+    static const Slot_Openings openings;
+    if (!openings.May_Open(TargetWords[j])) return;
     static LowerSlot lower_slot;
     Text& slot = TargetWords[j];
     TextView lower = lower_slot.Of(slot);
-    if (InList(lower, U" has have is ")) {
+    if (InList(lower, kEnglishBe)) {
         slot = U"on";
         lower = lower_slot.Of(slot);
     }
-    if (InList(lower, U" the of to in at ")) {
+    if (InList(lower, kEnglishLeftovers)) {
         slot.clear();
         lower = lower_slot.Of(slot);
     }
-    static const TextView kForms[][2] = {{U"nämät", U"näitä"}, {U"näee", U"näkee"}, {U"teee", U"tekee"}};
-    for (const auto& form : kForms) {
+    for (const auto& form : kMisformedVerbs) {
         if (lower == form[0]) {
             slot = Text(form[1]);
             lower = lower_slot.Of(slot);
         }
     }
-    if (Trimmed(lower) == U"tei"sv) {
+    if (Trimmed(lower) == kTrimmedMisformedVerbs[0]) {
         slot = U"teki";
         lower = lower_slot.Of(slot);
     }
-    if (Trimmed(lower) == U"lukki"sv) {
+    if (Trimmed(lower) == kTrimmedMisformedVerbs[1]) {
         slot = U"luki";
         lower = lower_slot.Of(slot);
     }
     // A pronoun followed by the infinitive "olla" gets the present form.
-    if (InList(lower, U" minä sinä me he hän se ") && TargetWords[j + 2] == U"olla"sv) {
+    if (InList(lower, kPronounsBeforeOlla) && TargetWords[j + 2] == U"olla"sv) {
         static const TextView kOlla[][2] = {{U"minä", U"olen"}, {U"sinä", U"olet"}, {U"me", U"olemme"},
                                             {U"he", U"ovat"},   {U"hän", U"on"},    {U"se", U"on"}};
         for (const auto& row : kOlla) {

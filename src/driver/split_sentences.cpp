@@ -39,51 +39,48 @@ bool Is_Initial_At(const Text& text, size_t i, Char mark) {
 // English target the reverse, for the letters that stand as an initial with
 // a dot somewhere in the text. Rewriting one letter's mark never makes or
 // takes away an initial of another letter, so one pass over the text finds
-// the letters and one more rewrites their marks. True when the text changed.
-bool Mark_Initials(Text& text) {
-    if (text.size() < 3) return false;
+// the letters and one more rewrites their marks. `held` learns every mark
+// rewritten.
+void Mark_Initials(Text& text, Pair_Filter& held) {
+    if (text.size() < 3) return;
     const size_t last = text.size() - 3;
-    bool changed = false;
     if (Ends_With(Direction, U"S")) {
         for (size_t i = 0; i <= last; ++i) {
             if (Is_Initial_At(text, i, U'.')) {
                 text[i + 2] = U',';
-                changed = true;
+                held.Add_Around(text, i + 2, 1);
             }
         }
-        return changed;
+        return;
     }
     bool with_dot[26] = {};
     bool any = false;
     for (size_t i = 0; i <= last; ++i) {
         if (Is_Initial_At(text, i, U'.')) any = with_dot[text[i + 1] - U'A'] = true;
     }
-    if (!any) return false;
+    if (!any) return;
     for (size_t i = 0; i <= last; ++i) {
         if (Is_Initial_At(text, i, U',') && with_dot[text[i + 1] - U'A']) {
             text[i + 2] = U'.';
-            changed = true;
+            held.Add_Around(text, i + 2, 1);
         }
     }
-    return changed;
 }
 
 // A dot followed by a blank and a small letter (or by nothing after the
-// blank) does not end a sentence. True when the text changed.
-bool Unmark_Dots_Before_Small_Letters(Text& text) {
-    bool changed = false;
+// blank) does not end a sentence. `held` learns every dot taken away.
+void Unmark_Dots_Before_Small_Letters(Text& text, Pair_Filter& held) {
     long p = InStr(text, U". ");
     while (p > 0) {
         Char next = Char_At(text, p + 2);
         if ((next >= U'a' && next <= U'z') || next == U'\0') {
             Mid_Set(text, p, U" ");
-            changed = true;
+            held.Add_Around(text, static_cast<size_t>(p - 1), 1);
         }
         Yield_To_Window();
         p = InStr(p + 2, text, U". ");
     }
     Yield_To_Window();
-    return changed;
 }
 
 // Characters that join two words without a blank would make one token of
@@ -171,22 +168,20 @@ void Apply_Replacement_Table(Text& text, Pair_Filter& held) {
 }
 
 // A dash between two digits (a range of numbers or years) is marked so that
-// the sentence preparation keeps the numbers together. True when the text
-// changed.
-bool Mark_Dashes_Between_Digits(Text& text) {
-    bool changed = false;
+// the sentence preparation keeps the numbers together. `held` learns every
+// dash marked.
+void Mark_Dashes_Between_Digits(Text& text, Pair_Filter& held) {
     long p = InStr(text, U"-");
     while (p > 0) {
         Char after = Char_At(text, p + 1);
         if (p > 1 && Is_Digit(Char_At(text, p - 1)) && (after == U'\0' || Is_Digit(after))) {
             Mid_Set(text, p, kDashBetweenDigits);
-            changed = true;
+            held.Add_Around(text, static_cast<size_t>(p - 1), 1);
         }
         Yield_To_Window();
         p = InStr(p + 1, text, U"-");
     }
     Yield_To_Window();
-    return changed;
 }
 
 // A sentence of more words than its slots hold (a pasted list, a text
@@ -327,17 +322,19 @@ void Split_Sentences() {
     Separate_Glued_Words(text);
     // The replacements up to the layout copy ask a filter of the text first:
     // most patterns are not in the text, and each search reads all of it.
+    // The steps that rewrite a mark here and there tell the filter what they
+    // wrote, rather than have it read the whole text again.
     Pair_Filter held(text);
     Replace_If_Held(text, held, U": ", U".  ");
-    if (Mark_Initials(text)) held.Reset(text);
-    if (Unmark_Dots_Before_Small_Letters(text)) held.Reset(text);
+    Mark_Initials(text, held);
+    Unmark_Dots_Before_Small_Letters(text, held);
     if (UCase(Right(Direction, 1)) == U"S"sv) Replace_If_Held(text, held, U" all set ", U" ready ");
     if (Starts_With(text, U"- ")) {
         text = Mid(text, 3);
         held.Reset(text);
     }
     Apply_Replacement_Table(text, held);
-    if (Mark_Dashes_Between_Digits(text)) held.Reset(text);
+    Mark_Dashes_Between_Digits(text, held);
     // These rewrites reach the sentences; made before the layout copy, they
     // reach the layout text too, so the layout finds every sentence.
     Replace_If_Held(text, held, U". )", U")");

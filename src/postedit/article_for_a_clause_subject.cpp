@@ -4,6 +4,7 @@
 // was good). A lower-case noun between a conjunction and "is", "was", "has"
 // or "had" is the known subject of its clause and takes "the".
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -35,6 +36,11 @@ TextView Word_At(const Text& s, size_t at) {
 }  // namespace
 
 void Article_For_A_Clause_Subject(Text& s) {
+    // The verb stands after a blank: a sentence without one of the verbs so
+    // is left without reading its words.
+    if (Find_Text(s, U" is") == Text::npos && Find_Text(s, U" was") == Text::npos &&
+        Find_Text(s, U" has") == Text::npos && Find_Text(s, U" had") == Text::npos)
+        return;
     for (size_t at = 0; at < s.size(); ++at) {
         if (!Is_Letter(s[at]) || (at > 0 && Is_Letter(s[at - 1]))) continue;
         const TextView conjunction = Word_At(s, at);

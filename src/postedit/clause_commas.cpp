@@ -146,7 +146,12 @@ void Restrictive_Relative_Clauses(Text& s) {
             break;
         }
     }
-    if (s.find(U',') == Text::npos || !Source_Has_Relative_Clause()) return;
+    // Every relative word below opens with "wh", in either case: a sentence
+    // without those letters side by side has no clause to look for.
+    bool wh = false;
+    for (size_t i = 0; i + 1 < s.size() && !wh; ++i)
+        wh = LCase_Char(s[i]) == U'w' && LCase_Char(s[i + 1]) == U'h';
+    if (!wh || s.find(U',') == Text::npos || !Source_Has_Relative_Clause()) return;
     const std::vector<Piece> pieces = Pieces_Of(s);
     // The commas to drop, from the right at the end so the places hold.
     std::vector<size_t> drop;

@@ -7,6 +7,10 @@
 // takes the object form. "to" is left out: its pronoun before a passive is
 // the English subject ("Heille kerrottiin": they were told).
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "postedit/post_editing.h"
@@ -39,13 +43,28 @@ constexpr Pronoun_Forms kPronouns[] = {
 // no row finds the pronoun; no text holds it.
 constexpr Char kTie = U'\uE000';
 
-// The prepositions are two to seven letters long: a word of another length,
-// most words, is none, and the first letter is lowered once for all rows.
+// The prepositions by their length (two to seven letters) and first letter
+// (a to z): bit p of an entry stands for kPrepositions[p]. Most words have
+// no preposition of their length and first letter, and are answered by one
+// look at the index.
+constexpr size_t kLongestPreposition = 7;
+static_assert(std::size(kPrepositions) <= 32, "a preposition is one bit of an index entry");
+using Preposition_Index = std::array<std::array<std::uint32_t, 26>, kLongestPreposition + 1>;
+
+constexpr Preposition_Index Index_Prepositions() {
+    Preposition_Index index{};
+    for (size_t p = 0; p < std::size(kPrepositions); ++p)
+        index[kPrepositions[p].size()][kPrepositions[p][0] - U'a'] |= std::uint32_t{1} << p;
+    return index;
+}
+constexpr Preposition_Index kPrepositionIndex = Index_Prepositions();
+
 bool Is_Preposition(TextView word) {
-    if (word.size() < 2 || word.size() > 7) return false;
+    if (word.size() < 2 || word.size() > kLongestPreposition) return false;
     const Char first = LCase_Char(word[0]);
-    for (TextView preposition : kPrepositions) {
-        if (word.size() != preposition.size() || first != preposition[0]) continue;
+    if (first < U'a' || first > U'z') return false;
+    for (std::uint32_t rows = kPrepositionIndex[word.size()][first - U'a']; rows != 0; rows &= rows - 1) {
+        const TextView preposition = kPrepositions[std::countr_zero(rows)];
         bool same = true;
         for (size_t i = 1; i < word.size() && same; ++i)
             same = LCase_Char(word[i]) == preposition[i];

@@ -155,7 +155,10 @@ void Drop_Doubled_Words(Text& s) {
     bool changed = false;
     for (size_t i = 0; i < words.size(); ++i) {
         const TextView first = words[i];
-        if (i + 1 >= words.size() || !Is_Plain_Word(first)) {
+        // Every case below needs the two words to open with the same letter:
+        // most neighbours do not, and are kept without a closer look.
+        if (i + 1 >= words.size() || first.empty() || words[i + 1].empty() ||
+            LCase_Char(first[0]) != LCase_Char(words[i + 1][0]) || !Is_Plain_Word(first)) {
             kept.push_back({words[i], {}});
             continue;
         }
@@ -348,9 +351,14 @@ TextView Word_At(const Text& s, size_t at) {
 // French.": a language name as the object of a verb takes no article, and a
 // present progressive of speaking or knowing a language is the simple present.
 void Bare_Language_Objects(Text& s) {
+    // The partitive of every language name ends in "a" or "ä": a source
+    // word that ends otherwise, most of them, is not asked about.
     bool language_object = false;
-    for (long k = 1; k <= SourceCount && !language_object; ++k)
-        language_object = Is_Language_Partitive(SourceWords[k]);
+    for (long k = 1; k <= SourceCount && !language_object; ++k) {
+        const Text& word = SourceWords[k];
+        const Char last = word.empty() ? U'\0' : LCase_Char(word.back());
+        language_object = (last == U'a' || last == U'ä') && Is_Language_Partitive(word);
+    }
     if (!language_object) return;
     for (size_t at = s.find(U' '); at != Text::npos; at = s.find(U' ', at + 1)) {
         if (at == 0) continue;

@@ -18,7 +18,7 @@ namespace {
 // The case ending of `rest` when it is a Finnish case or number ending with
 // its linking vowel ("issa": "ssa", "in": "n", "ista": "sta"); empty when it
 // is none, or when a possessive suffix follows the case.
-Text Case_Of_Ending(TextView rest) {
+TextView Case_Of_Ending(TextView rest) {
     static constexpr TextView kLinks[] = {U"i", U"e", U""};
     static constexpr TextView kCases[] = {U"ssa", U"ssä", U"sta", U"stä", U"lla", U"llä",
                                           U"lta", U"ltä", U"lle", U"ksi", U"na",  U"nä",
@@ -27,9 +27,15 @@ Text Case_Of_Ending(TextView rest) {
         if (!rest.starts_with(link)) continue;
         const TextView after_link = rest.substr(link.size());
         for (TextView ending : kCases)
-            if (after_link == ending) return Text(ending);
+            if (after_link == ending) return ending;
     }
-    return Text();
+    return {};
+}
+
+// Every case ending above ends in one of these letters: a word that ends in
+// another can carry none, whatever its stem.
+bool May_End_In_A_Case(Char last) {
+    return last == U'a' || last == U'ä' || last == U'e' || last == U'i' || last == U'n';
 }
 
 // The same vowels for both harmonies: "ssä" and "ssa" are one case.
@@ -49,23 +55,28 @@ Text Back_Vowels(TextView s) {
 // ending with its linking vowel is at most four letters, so only the stems
 // that leave one to four letters are looked for in the list (whose words
 // stand between stars, "*word*word*"), not every listed word in turn.
-Text Untranslated_Stem(const Text& word, Text& ending) {
-    const Text lower = LCase(word);
+Text Untranslated_Stem(TextView word, Text& ending) {
+    if (word.empty() || !May_End_In_A_Case(LCase_Char(word.back()))) return Text();
+    // Lowered into the same room for every word.
+    static thread_local Text lower;
+    Lower_Into(lower, word);
     constexpr size_t kLongestEnding = 4;
     long first_listed = 0;
     size_t stem_size = 0;
     const size_t shortest = lower.size() > kLongestEnding + 3 ? lower.size() - kLongestEnding : 3;
+    // The list answers from its index, in one probe; the endings are read
+    // only for a stem the list holds, which few are.
     for (size_t size = shortest; size < lower.size(); ++size) {
-        Text case_ending = Case_Of_Ending(TextView(lower).substr(size));
-        if (case_ending.empty()) continue;
         const long at = Find_Between(UnknownWordsSeen, U'*', TextView(lower).substr(0, size), U'*');
         if (at == 0 || (first_listed != 0 && at > first_listed)) continue;
+        const TextView case_ending = Case_Of_Ending(TextView(lower).substr(size));
+        if (case_ending.empty()) continue;
         first_listed = at;
         stem_size = size;
-        ending = std::move(case_ending);
+        ending = case_ending;
     }
     if (first_listed == 0) return Text();
-    return word.substr(0, stem_size);
+    return Text(word.substr(0, stem_size));
 }
 
 struct Piece {
@@ -78,7 +89,9 @@ struct Piece {
 void Untranslated_Words_Without_Endings(Text& s) {
     if (UnknownWordsSeen.size() < 5) return;
     static constexpr TextView kMarks = U"\"'()[]{}.,;:!?«»“”‘’–—…*/";
-    std::vector<Piece> pieces;
+    // Kept from sentence to sentence, so a sentence makes nothing on the heap.
+    static thread_local std::vector<Piece> pieces;
+    pieces.clear();
     for (size_t at = 0; at < s.size();) {
         size_t end = s.find(U' ', at);
         if (end == Text::npos) end = s.size();
@@ -101,7 +114,7 @@ void Untranslated_Words_Without_Endings(Text& s) {
         const Piece& next = pieces[i];
         if (!word.plain || next.last <= next.first || Is_Upper(s[next.first])) continue;
         Text ending;
-        const Text stem = Untranslated_Stem(s.substr(word.first, word.last - word.first), ending);
+        const Text stem = Untranslated_Stem(TextView(s).substr(word.first, word.last - word.first), ending);
         if (stem.empty()) continue;
         const Text head = s.substr(next.first, next.last - next.first);
         if (!Ends_With(Back_Vowels(LCase(head)), Back_Vowels(ending))) continue;

@@ -100,13 +100,25 @@ void Verb_Prepositions(Text& s) {
     };
     static thread_local std::vector<Edit> edits;
     edits.clear();
+    // Every edit below is made on a "to", "from" or "about": a sentence
+    // without one of these words is left at once, and only the words before
+    // one are read as the verb of a row.
+    auto is_preposition = [](TextView w) { return w == U"to"sv || w == U"from"sv || w == U"about"sv; };
+    bool any_to = false;
+    bool any_preposition = false;
+    for (size_t k = 0; k < words.size(); ++k) {
+        const TextView word = word_at(k);
+        any_to |= word == U"to"sv;
+        any_preposition |= is_preposition(word);
+    }
+    if (!any_preposition) return;
     for (size_t k = 0; k + 2 < words.size(); ++k) {
         const TextView verb = word_at(k);
         const TextView preposition = word_at(k + 1);
         const TextView next = word_at(k + 2);
         // "put the book to the table": the object in up to four words, then
         // "to" and a noun phrase.
-        if (InList(verb, kPlacingVerbs)) {
+        if (any_to && InList(verb, kPlacingVerbs)) {
             for (size_t j = k + 2; j < words.size() && j <= k + 5; ++j) {
                 const TextView word = word_at(j);
                 if (words[j].size == 1 && !Is_Letter(word[0])) break;
@@ -117,6 +129,7 @@ void Verb_Prepositions(Text& s) {
                 break;
             }
         }
+        if (!is_preposition(preposition)) continue;
         const bool opener = InList(next, kPhraseOpeners) ||
                             (!next.empty() && UCase_Char(next[0]) == next[0] && Is_Letter(next[0]));
         // The preposition and the phrase after it first: they rule out

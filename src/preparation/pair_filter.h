@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "runtime/fast_find.h"
 #include "runtime/text.h"
@@ -108,26 +109,32 @@ template <uint32_t kBits>
     Text out;
     out.reserve(text.size() + with.size());
     size_t from = 0;
-    size_t inserts = 0;
-    // Where the first few `with` stand in the new text; past those, the
-    // filter is made again from the whole text.
-    constexpr size_t kNoted = 16;
-    size_t noted[kNoted];
+    // Where every `with` stands in the new text (kept from call to call, so a
+    // call makes nothing on the heap once the list has grown).
+    // Adding the characters around every `with` costs about as much a
+    // character as making the filter again from the whole text: the cheaper
+    // of the two is taken, and no more places are noted than that allows.
+    static thread_local std::vector<size_t> noted;
+    noted.clear();
+    const size_t most_noted = text.size() / (with.size() + 2);
+    bool made_again = false;
     for (; hit != TextView::npos; hit = Find_Text(all, find, from)) {
         out.append(all.substr(from, hit - from));
-        if (inserts < kNoted) noted[inserts] = out.size();
-        ++inserts;
+        if (noted.size() < most_noted)
+            noted.push_back(out.size());
+        else
+            made_again = true;
         out.append(with);
         from = hit + find.size();
     }
     out.append(all.substr(from));
     text = std::move(out);
-    if (inserts > kNoted) {
+    if (made_again) {
         held.Reset(text);
         return;
     }
-    for (size_t i = 0; i < inserts; ++i)
-        held.Add_Around(text, noted[i], with.size());
+    for (const size_t at : noted)
+        held.Add_Around(text, at, with.size());
 }
 
 // Most patterns of a list are ruled out by the filter: that test is made in

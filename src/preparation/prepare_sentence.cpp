@@ -251,6 +251,8 @@ void Take_Clitics_Off_Pronouns(std::vector<Text>& pieces, size_t first) {
     // Each word is lowered into the same room, with no new text per word.
     static thread_local Text word;
     for (size_t i = first; i + 1 < pieces.size(); ++i) {
+        // Every clitic ends in "n": a word that does not is none of these.
+        if (pieces[i].empty() || LCase_Char(pieces[i].back()) != U'n') continue;
         Lower_Into(word, pieces[i]);
         for (const auto& row : kClitics) {
             if (word.size() <= row[0].size() + 1 || !Ends_With(word, row[0])) continue;

@@ -39,6 +39,10 @@ TEST(SentenceAssembly, JoinsAndFixesTheSlots) {
         {{U"he", U" ", U"olla", U" ", U"kotona", U"."}, U"QUORVA_ES", U"He ovat kotona."},
         {{U"He", U" ", U"olla", U"."}, U"QUORVA_ES", U"He olla."},
         {{U"hän", U" ", U"tei", U"."}, U"QUORVA_SE", U"Hän teki."},
+        // The fixes read a slot in lower case and, for the misformed verbs,
+        // without its blanks.
+        {{U"Kissa", U" ", U" lukki", U" ", U"The", U" ", U"kirjan", U"."}, U"QUORVA_ES", U"Kissa luki kirjan."},
+        {{U"Nämät", U" ", U"Have", U" ", U"hyviä", U"."}, U"QUORVA_ES", U"Näitä on hyviä."},
         {{U"", U" ", U""}, U"QUORVA_SE", U" "},
         {{U".", U" ", U"x"}, U"QUORVA_SE", U""},
     };

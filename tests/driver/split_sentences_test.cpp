@@ -47,6 +47,13 @@ TEST(SentenceSplitting, SplitsAtSentenceEnds) {
         EXPECT_EQ(Split(c.working), c.sentences) << To_Utf8(c.working);
 }
 
+// The replacements after a step that rewrites marks in place find what the
+// step wrote: the dot taken away before a small letter leaves " - ", which
+// the dash row turns into a comma, though the text held no "- " before.
+TEST(SentenceSplitting, ReplacementsFindWhatTheDotStepWrote) {
+    EXPECT_EQ(Split(U"Hän tuli -. ja meni.@@"), (std::vector<Text>{U"Hän tuli,  ja meni.", U""}));
+}
+
 TEST(SentenceSplitting, MarksClosingAQuestionStayBetweenSentences) {
     // The quotation marks and brackets after a question or an exclamation
     // belong to neither sentence: the layout keeps them with the blank after

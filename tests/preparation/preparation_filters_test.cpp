@@ -268,14 +268,18 @@ TEST(PairFilter, RulesOutWhatTheTextLacks) {
 // again: after every row it still holds every piece of the text, and the text
 // is that of the plain replacements. The rows insert at the start and the
 // end, remove text so that two pieces meet, insert ä and ö, replace one
-// character by itself, and make more replacements in one text than are
-// noted one by one.
+// character by itself, make so many replacements in a short text that the
+// filter is made again, and many (twenty) in a long text, each noted.
 TYPED_TEST(PairFilter, ReplacementsInOrderAsThePlainReplacements) {
     const TextView rows[][2] = {
         {U"*", U"( "}, {U"( ", U"("}, {U"x", U"  "}, {U"  ", U" "}, {U"ab", U""},  {U"", U"?"},
         {U"b", U"b"},  {U"q", U"äö"}, {U"k", U""},   {U"ö", U"Ö "}, {U"e", U"ee"}, {U"c", U"c"},
     };
+    Text many_apart;
+    for (int i = 0; i < 20; ++i)
+        many_apart += U"q pitkä sana kaukana k toisesta * ";
     const Text texts[] = {
+        many_apart,
         U"",
         U"*",
         U"a*b x",
