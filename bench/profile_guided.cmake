@@ -9,8 +9,14 @@
 # the news corpus) against the data files of this build. The core of this
 # build is then compiled with the counts (-fprofile-use): which branches are
 # taken, which calls are hot. Code the training does not reach is optimised
-# as without a profile (-fprofile-partial-training). The translations are
-# the same either way; only the speed differs.
+# as without a profile (-fprofile-partial-training).
+#
+# The program (not the tests, tools and window program, which link the same
+# core) is also optimised across the core's files when it is linked
+# (QUORVA_PROGRAM_LINK_TIME): the core's objects carry the compiler's
+# intermediate code beside their machine code, and every other executable
+# links the machine code as usual. The translations are the same either
+# way; only the speed differs.
 #
 # Included from the top-level CMakeLists right after quorva_core is defined.
 # In the training build (QUORVA_PROFILE_STAGE=generate) it defines the
@@ -88,6 +94,15 @@ ExternalProject_Add(profile_training
 target_compile_options(quorva_core PRIVATE -fprofile-use=${QUORVA_PROFILE_DIR}
                        -fprofile-prefix-path=${CMAKE_BINARY_DIR} -fprofile-partial-training
                        -Wno-missing-profile)
+option(QUORVA_PROGRAM_LINK_TIME "Optimise the program across the core's files at its link (profile-guided build)" ON)
+set(QUORVA_PROGRAM_LINK_TIME_JOBS auto CACHE STRING "Parallel jobs of the program's link-time optimisation")
+if(QUORVA_PROGRAM_LINK_TIME)
+  target_compile_options(quorva_core PRIVATE -flto=auto -ffat-lto-objects)
+  # GCC optimises at the link whenever an object holds intermediate code, so
+  # every executable but the one marked QUORVA_LINK_TIME (the program) is
+  # told not to.
+  add_link_options($<IF:$<BOOL:$<TARGET_PROPERTY:QUORVA_LINK_TIME>>,-flto=${QUORVA_PROGRAM_LINK_TIME_JOBS},-fno-lto>)
+endif()
 # A compiler cache would not see a new profile: the core is compiled without
 # one, and with the precompiled header a build without a cache has.
 set_target_properties(quorva_core PROPERTIES CXX_COMPILER_LAUNCHER "")
