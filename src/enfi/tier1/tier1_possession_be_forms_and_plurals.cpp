@@ -128,6 +128,10 @@ bool Object_Pronoun_After_Verb() {
         // A demonstrative before a word is a determiner or the subject of
         // such a clause too.
         if (In_List_Lower(english, U" it this that ") && S(1) == U" ") continue;
+        // "that" before a comma or a quotation opens the clause said
+        // ("showed that, unlike ...", "wrote that \"...\""): the object only
+        // at the end of the sentence.
+        if (english == U"that" && !InList(Left(Trim(S(1)), 1), U" . ! ? ")) continue;
         T(0) = form;
         WordClass = 8;
         return Complete(U"88");
