@@ -103,7 +103,7 @@ TEST(QualitySentences, DoNotIsTheNegativeVerbOfTheSubject) {
             {"He didn't answer.", "Hän ei vastannut."},
             {"They did not eat.", "He eivät syöneet."},
             {"They will not come.", "He eivät tule."},
-            {"I do my work.", "Minä teen minun työni."},
+            {"I do my work.", "Minä teen työni."},
         },
         true);
 }

@@ -61,7 +61,8 @@ bool Split_Preposition(const Text& preposition, Text noun) {
 // English object pronouns and their Finnish object forms after a verb: the
 // partitive after a negated verb, and after any other verb the accusative
 // of a whole object, as a noun takes it ("näen sinut", "näen talon"), where
-// the dictionary's word is not that form ("it": se, the object "sen"); an
+// the dictionary's word is not that form ("it": se, the object "sen"; "this":
+// tämä, "tämän"); an
 // empty form keeps the dictionary's accusative ("him": hänet). A verb that
 // governs the partitive ("rakastan sinua") is settled before the table.
 struct ObjectPronoun {
@@ -72,6 +73,7 @@ struct ObjectPronoun {
 constexpr ObjectPronoun kObjectPronouns[] = {
     {U"me", U"minua", U"minut"}, {U"you", U"sinua", U"sinut"}, {U"us", U"meitä", U"meidät"},
     {U"them", U"heitä", U""},    {U"him", U"häntä", U""},      {U"it", U"sitä", U"sen"},
+    {U"this", U"tätä", U"tämän"}, {U"that", U"sitä", U"sen"},
 };
 
 // A personal pronoun right after a verb phrase is its object: the
@@ -99,11 +101,15 @@ bool Object_Pronoun_After_Verb() {
                U"does did don't doesn't didn't won't can't ") ||
         Right(S(2), 2) == U"'s")
         return false;
-    // After an auxiliary that opens a question it is the subject ("Would
-    // you like ...?").
+    // After an auxiliary that opens a question, first in the sentence or
+    // after a question word, it is the subject ("Would you like ...?",
+    // "What do you want?"); after "do" as the main verb of its clause it is
+    // the object ("en voi tehdä sitä").
     if (In_List_Lower(S(-2),
                       U" am are is was were will would can could should must shall may might have has had "
-                      U"do does did "))
+                      U"do does did ") &&
+        (SourceIndex <= 3 || S(-3) != U" " ||
+         In_List_Lower(S(-4), U" what where why how when who whom which whose ")))
         return false;
     // A verb that governs another case gives it to the pronoun too ("pidän
     // sinusta", "luotan häneen").
@@ -119,7 +125,13 @@ bool Object_Pronoun_After_Verb() {
         if (english != row.english || form.empty()) continue;
         // "it" before a word of its own may be the subject of a clause
         // after the verb ("said it expects"): the object only before a mark.
-        if (english == U"it" && S(1) == U" ") continue;
+        // A demonstrative before a word is a determiner or the subject of
+        // such a clause too.
+        if (In_List_Lower(english, U" it this that ") && S(1) == U" ") continue;
+        // "that" before a comma or a quotation opens the clause said
+        // ("showed that, unlike ...", "wrote that \"...\""): the object only
+        // at the end of the sentence.
+        if (english == U"that" && !InList(Left(Trim(S(1)), 1), U" . ! ? ")) continue;
         T(0) = form;
         WordClass = 8;
         return Complete(U"88");

@@ -4,7 +4,10 @@
 // subject pronoun before an auxiliary and a participle, two adjectives
 // joined, "'s" possessors, and an adjective after an English preposition.
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/preposition_phrase.h"
+#include "enfi/shared/shared_rule_forms.h"
+#include "enfi/shared/verb_government.h"
 #include "enfi/tier2/tier2_routines.h"
 #include "enfi/tier2/tier2_rules.h"
 #include "sentence/rule_helpers.h"
@@ -27,6 +30,65 @@ constexpr Determiner kDeterminers[] = {
     {U" its sen ", U"nsa", U"sen"},
 };
 
+// The subject pronouns and the determiners of the same person, English and
+// Finnish.
+struct OwnSubject {
+    const char32_t* subject;
+    const char32_t* determiners;
+};
+constexpr OwnSubject kOwnSubjects[] = {
+    {U"i", U" my minun "},   {U"you", U" your sinun "}, {U"we", U" our meidän "},
+    {U"they", U" their heidän "}, {U"he", U" his hänen "},  {U"she", U" her hänen "},
+};
+
+// Words that open a clause of their own, whose subject may be another.
+constexpr const char32_t* kClauseOpeners =
+    U" and but or that which who whom whose because when while if since after before until though although ";
+
+// The determiner n slots back is of the person of the sentence's pronoun
+// subject, in the same clause: Finnish says the owner by the suffix alone
+// ("Hän löysi avaimensa", not "hänen avaimensa", which is someone else's).
+bool Determiner_Of_The_Subject(long n) {
+    if (!In_List_Lower(TargetWords[1], U" minä sinä hän me te he ") || CodeAt(TargetIndex - n - 2) != U"03")
+        return false;
+    const Text subject = LCase(SourceWords[1]);
+    bool same = false;
+    for (const auto& row : kOwnSubjects)
+        if (subject == row.subject && In_List_Lower(T(-n), row.determiners)) same = true;
+    if (!same) return false;
+    for (long i = 2; i < SourceIndex; i += 2) {
+        if (SourceWords[i] != U" ") return false;
+        if (i + 1 < SourceIndex - 2 && In_List_Lower(SourceWords[i + 1], kClauseOpeners)) return false;
+    }
+    return true;
+}
+
+// The partitive of a possessed noun with its suffix: a short vowel at the
+// end is lengthened before the third person's "n" ("avaimiaan", "autoaan"),
+// a long one takes "nsa" ("kirjaansa"); the other suffixes join as they are
+// ("avaimiani").
+Text Partitive_With_Suffix(const Text& partitive, const Text& suffix) {
+    const long n = Len(partitive);
+    if (n < 2) return partitive + suffix;
+    if (suffix == U"nsa" || suffix == U"nsä") {
+        if (Is_Vowel(partitive[n - 1]) && partitive[n - 1] != partitive[n - 2])
+            return partitive + Right(partitive, 1) + U"n";
+        return partitive + (Right(partitive, 1) == U"ä" ? U"nsä" : U"nsa");
+    }
+    return partitive + suffix;
+}
+
+// The noun n slots back from the current word is the object of a negated
+// verb that takes the accusative: it is in the partitive.
+bool Possessed_Object_Of_Negated_Verb(long n) {
+    if (CodeAt(TargetIndex - n - 2) != U"03" || !Verb_Is_Negated(-n - 2) || GoverningVerbSourceIndex <= 0)
+        return false;
+    const Text finnish = Split_Entry(GoverningVerbEntry).first;
+    if (InList(finnish, U" olla tulla ")) return false;
+    return Governed_Case(finnish, GoverningVerbHeadword, GoverningVerbPreposition, false) ==
+           ObjectCase::Accusative;
+}
+
 // The determiner n slots back and the noun after it: the noun takes the
 // suffix on its singular or plural case stem. After "N of" the whole phrase
 // goes into the slot of the first noun; otherwise the determiner becomes the
@@ -44,7 +106,13 @@ bool Add_Determiner_Suffix(long n) {
     if (FinnishEndings[6] == U"löi") FinnishEndings[6] = FinnishEndings[5];
     if (suffix == U"nsa" && Right(FinnishEndings[4], 1) == U"ä") suffix = U"nsä";
     Text stem;
-    if (Possessive_Stem(T(0), stem)) T(0) = stem + suffix;
+    const bool partitive = Possessed_Object_Of_Negated_Verb(n) && !Contains(T(0), U" ");
+    if (partitive) {
+        const Text form = Form_Or_Word(T(0), Plural > 0 ? 4 : 7);
+        if (form != T(0)) T(0) = Partitive_With_Suffix(form, suffix);
+    } else if (Possessive_Stem(T(0), stem)) {
+        T(0) = stem + suffix;
+    }
     // The object of a verb in the singular: the adjectives before the noun
     // take the genitive, as the noun's own form with the suffix stands for
     // it ("myimme oman talomme", "myi suomalaisen autonsa"); a word that is
@@ -73,9 +141,16 @@ bool Add_Determiner_Suffix(long n) {
         TargetIndex -= 8;
         return true;
     }
+    const bool own = n == 2 && Determiner_Of_The_Subject(n);
     Remove_Last_Code();
-    ClassCodes += U"89";
-    T(-n) = pronoun;
+    if (own) {
+        Merge_Back(2, T(0));
+        T(2).clear();
+        T(1).clear();
+    } else {
+        ClassCodes += U"89";
+        T(-n) = pronoun;
+    }
     // A plural noun with the suffix stands for the nominative plural: marked
     // so for the person of a verb after it ("Lapsemme tulivat"), also one
     // whose dictionary entry is plural already ("parents": vanhemmat).

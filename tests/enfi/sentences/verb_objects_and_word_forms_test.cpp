@@ -102,6 +102,30 @@ TEST_F(VerbObjectsAndWordForms, WholeAndPartialObjectsTakeTheirCases) {
         true);
 }
 
+// A pronoun or a possessed noun as the object: after "do" as the main verb
+// the pronoun is its object, "this" and "that" before a mark too; under the
+// negation, also of a modal before the infinitive, the object is partitive,
+// a possessed one with its suffix; a determiner of the subject's own person
+// is the suffix alone, another owner keeps the genitive pronoun.
+TEST_F(VerbObjectsAndWordForms, PronounAndPossessedObjectsTakeTheirCases) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I can't do this.", U"en voi tehdä tätä.", U"tämä."},
+            {U"I can't do it.", U"en voi tehdä sitä.", U" se."},
+            {U"I don't do it.", U"en tee sitä.", U" se."},
+            {U"I can do this.", U"voin tehdä tämän.", U"tämä."},
+            {U"I know that.", U"tiedän sen.", U"sitä"},
+            {U"What do you want?", U"Mitä haluat?", U"sinut"},
+            {U"She couldn't find her keys.", U"ei voinut löytää avaimiaan.", U"hänen"},
+            {U"He didn't lose his car.", U"ei menettänyt autoaan.", U"autonsa"},
+            {U"I didn't read my book.", U"en lukenut kirjaani.", U"minun"},
+            {U"I found my keys.", U"löysin avaimeni.", U"minun"},
+            {U"She found his keys.", U"löysi hänen avaimensa.", U"avaimiaan"},
+        },
+        true);
+}
+
 // "to" and a verb after a verb of wanting, trying, deciding or beginning is
 // the first infinitive; after going and coming it stays in "maan".
 TEST_F(VerbObjectsAndWordForms, ToAndAVerbTakeTheInfinitiveTheirVerbGoverns) {
