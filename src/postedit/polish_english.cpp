@@ -481,6 +481,9 @@ void Polish_English() {
     if (marks.Double_Blank || marks.Caret || marks.Quote || marks.Carriage_Return || marks.Line_Feed)
         Replace_All(s, U"  ", U" ");
     if (marks.Comma) Replace_All(s, U" ,", U",");
+    // A subject pronoun that the verb's person ending said already leaves
+    // its blank before the mark ("Söitkö sinä?": Did you eat?).
+    if (Ends_With(s, U" ?")) s.erase(s.size() - 2, 1);
 
     // Word senses that only the rest of the sentence settles.
     if (Contains(s, U" dropped ") && Contains(s, U" income")) Replace_All(s, U" dropped ", U" calculated ");
