@@ -168,12 +168,19 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
 }
 
 // A present verb form with a long final vowel that is not the dictionary
-// form is progressive: "is singing", "are now singing" before "nyt".
+// form is progressive: "is singing", "are now singing" before "nyt". A verb
+// said with "be" (syntyä: be born, loukkaantua: be injured) is the present
+// of "be" and its participle: "Lapsi syntyy keväällä" The child is born in
+// the spring, not "is being born".
 bool Long_Vowel_Progressive(Stage5_Locals& v) {
     v.StageText = PluralSubjectMark > 0 ? Text(U"are ") : Text(U"is ");
     if (S(2) == U"nyt"sv) {
         v.StageText += U"now ";
         Consume(2);
+    }
+    if (Starts_With(T(0), U"be ")) {
+        T(0) = v.StageText + Mid(T(0), 4);
+        return Complete(U"03");
     }
     IngForm = 1;
     Make_Ing_Form();
