@@ -38,9 +38,11 @@ bool Plural_Subject(const std::vector<TextView>& subject) {
 // born?" "Is the child born?". The "be" comes round in front of the subject
 // in the auxiliary's tense, and of the subject's person and number.
 void Be_Phrase_After_Do(Text& s) {
-    if (s.find(U" be "sv) == Text::npos) return;
+    // A question that the auxiliary opens, or a clause of it after a comma;
+    // "did" elsewhere is a verb of its own ("did so to be").
+    if (s.find(U" be "sv) == Text::npos || !Ends_With(s, U"?")) return;
     for (size_t at = 0; at < s.size(); ++at) {
-        if (at > 0 && s[at - 1] != U' ') continue;
+        if (at > 0 && !(at >= 2 && s[at - 1] == U' ' && s[at - 2] == U',')) continue;
         TextView auxiliary;
         for (TextView a : {U"Did "sv, U"did "sv, U"Does "sv, U"does "sv, U"Do "sv, U"do "sv})
             if (TextView(s).substr(at, a.size()) == a) auxiliary = a.substr(0, a.size() - 1);
@@ -59,7 +61,10 @@ void Be_Phrase_After_Do(Text& s) {
                 if (!subject.empty() && end + 1 < s.size() && Is_Letter(s[end + 1])) be = word;
                 break;
             }
-            if (w == U"not"sv || w == U"do"sv || w == U"does"sv || w == U"did"sv) break;
+            // A subject holds no verb, no "to" and no preposition.
+            static constexpr TextView kNoSubject =
+                U" not do does did to so for in on at of from with by that what ";
+            if (Contains(kNoSubject, U" " + Text(w) + U" ")) break;
             subject.push_back(w);
             word = end + 1;
         }
