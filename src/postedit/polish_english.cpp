@@ -539,6 +539,7 @@ void Polish_English() {
     Article_For_A_Clause_Subject(s);
     There_Is_After_A_Place(s);
     Many_Of_A_Partitive_Plural(s);
+    In_A_Time_Of_Day_Or_Year(s);
     Comparison_Endings(s);
     if (preparation::QuestionVerbMoved) The_Subject_Of_A_Moved_Verb(s);
     The_Before_A_Known_Plural_Subject(s);

@@ -412,7 +412,8 @@ TEST(MainSensesNamesAndDates, VerbsOfWhatBefallsTheSubjectTakeBe) {
         {"Syntyykö lapsi?", "Is the child born?", "Does"},
         {"Söitkö sinä?", "Did you eat?", "eat ?"},
         // The present is "is" or "are" and the participle, no progressive.
-        {"Lapsi syntyy keväällä.", "The child is born", "being"},
+        {"Lapsi syntyy keväällä.", "The child is born in the spring.", "being"},
+        {"Hän tuli aamulla.", "He came in the morning.", "on the"},
         {"Lapset syntyvät.", "Children are born.", "be born"},
         {"He loukkaantuvat.", "They are injured.", "be injured"},
         {"Hän on syntymässä.", "He is being born.", "is born"},
