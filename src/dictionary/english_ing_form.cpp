@@ -146,8 +146,17 @@ void Ing_Verb_Rules() {
         w = Replace_Word(w, U"open ", U"opening ");
         return;
     }
+    // A verb said with "be" (syntyä: be born, löytyä: be found, pelätä: be
+    // afraid of) has no progressive of its finite present: the form of "be"
+    // that the rule puts before it is the present itself ("Lapsi syntyy":
+    // the child is born, "Avaimet löytyvät": the keys are found), so the
+    // participle stands alone. Elsewhere it is "being" ("on syntymässä":
+    // is being born).
     if (Starts_With(w, U"be ")) {
-        w = U"being " + Mid(w, 4);
+        const Text source = LCase(SourceWord);
+        const bool finite_present = InList(Right(source, 2), kDoubledVowels) ||
+                                    Ends_With(source, U"vat") || Ends_With(source, U"vät");
+        w = finite_present ? Mid(w, 4) : U"being " + Mid(w, 4);
         return;
     }
     static const struct {

@@ -1,7 +1,10 @@
 // After "do", "did", a modal and the subject the verb is the base form:
 // "Does he have children?", "Did he have a car?", not "has", which the
 // table writes after every "he" ("he have": he has); after a modal "is" is
-// "be" ("Would she be ready?"), and a modal's infinitive is bare.
+// "be" ("Would she be ready?"), and a modal's infinitive is bare. A "be"
+// phrase asks with its own "be" ("Were you born?").
+#include <vector>
+
 #include "postedit/post_editing.h"
 
 namespace quorva {
@@ -19,9 +22,70 @@ void Base_Form(Text& s, TextView auxiliary, TextView subject, TextView form, Tex
     }
 }
 
+// The subject ends in a plural: a plural pronoun, or a noun in -s (not
+// -ss, -us, -is) or one of the plurals without it.
+bool Plural_Subject(const std::vector<TextView>& subject) {
+    static constexpr TextView kPlurals = U" you we they people children men women police ";
+    const Text last = LCase(subject.back());
+    if (Contains(kPlurals, U" " + last + U" ")) return true;
+    if (subject.size() == 1 && Contains(U" he she it this that ", U" " + last + U" ")) return false;
+    return last.size() > 2 && last.back() == U's' && !Ends_With(last, U"ss") && !Ends_With(last, U"us") &&
+           !Ends_With(last, U"is") && !Ends_With(last, U"'s");
+}
+
+// "do" never asks with a "be" phrase (syntyä: be born, loukkaantua: be
+// injured): "Did you be born?" is "Were you born?", "Does the child be
+// born?" "Is the child born?". The "be" comes round in front of the subject
+// in the auxiliary's tense, and of the subject's person and number.
+void Be_Phrase_After_Do(Text& s) {
+    // A question that the auxiliary opens, or a clause of it after a comma;
+    // "did" elsewhere is a verb of its own ("did so to be").
+    if (s.find(U" be "sv) == Text::npos || !Ends_With(s, U"?")) return;
+    for (size_t at = 0; at < s.size(); ++at) {
+        if (at > 0 && !(at >= 2 && s[at - 1] == U' ' && s[at - 2] == U',')) continue;
+        TextView auxiliary;
+        for (TextView a : {U"Did "sv, U"did "sv, U"Does "sv, U"does "sv, U"Do "sv, U"do "sv})
+            if (TextView(s).substr(at, a.size()) == a) auxiliary = a.substr(0, a.size() - 1);
+        if (auxiliary.empty()) continue;
+        // At most four words of the subject, then "be" and the word it leads.
+        std::vector<TextView> subject;
+        size_t word = at + auxiliary.size() + 1;
+        size_t be = Text::npos;
+        while (subject.size() <= 4 && word < s.size()) {
+            size_t end = word;
+            while (end < s.size() && (Is_Letter(s[end]) || s[end] == U'\''))
+                ++end;
+            if (end == word || end >= s.size() || s[end] != U' ') break;
+            const TextView w = TextView(s).substr(word, end - word);
+            if (w == U"be"sv) {
+                if (!subject.empty() && end + 1 < s.size() && Is_Letter(s[end + 1])) be = word;
+                break;
+            }
+            // A subject holds no verb, no "to" and no preposition.
+            static constexpr TextView kNoSubject =
+                U" not do does did to so for in on at of from with by that what ";
+            if (Contains(kNoSubject, U" " + Text(w) + U" ")) break;
+            subject.push_back(w);
+            word = end + 1;
+        }
+        if (be == Text::npos) continue;
+        const bool first_singular = subject.size() == 1 && subject[0] == U"I"sv;
+        const bool plural = !first_singular && Plural_Subject(subject);
+        const bool past = LCase(auxiliary) == U"did"sv;
+        Text form = past ? (plural ? U"were" : U"was")
+                         : first_singular ? U"am"
+                         : (plural || LCase(auxiliary) == U"do"sv) ? U"are"
+                                                                  : U"is";
+        if (Is_Upper(auxiliary[0])) form[0] = UCase_Char(form[0]);
+        s.erase(be, 3);
+        s.replace(at, auxiliary.size(), form);
+    }
+}
+
 }  // namespace
 
 void Base_Form_After_Auxiliary(Text& s) {
+    Be_Phrase_After_Do(s);
     // A question that opens with a modal and its subject pronoun takes the
     // bare infinitive: "Can they come?", not "Can they to come?".
     if (Ends_With(s, U"?")) {

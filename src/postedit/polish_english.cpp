@@ -481,6 +481,9 @@ void Polish_English() {
     if (marks.Double_Blank || marks.Caret || marks.Quote || marks.Carriage_Return || marks.Line_Feed)
         Replace_All(s, U"  ", U" ");
     if (marks.Comma) Replace_All(s, U" ,", U",");
+    // A subject pronoun that the verb's person ending said already leaves
+    // its blank before the mark ("Söitkö sinä?": Did you eat?).
+    if (Ends_With(s, U" ?")) s.erase(s.size() - 2, 1);
 
     // Word senses that only the rest of the sentence settles.
     if (Contains(s, U" dropped ") && Contains(s, U" income")) Replace_All(s, U" dropped ", U" calculated ");
@@ -535,6 +538,8 @@ void Polish_English() {
     Like_For_Pitaa(s);
     Article_For_A_Clause_Subject(s);
     There_Is_After_A_Place(s);
+    Many_Of_A_Partitive_Plural(s);
+    In_A_Time_Of_Day_Or_Year(s);
     Comparison_Endings(s);
     if (preparation::QuestionVerbMoved) The_Subject_Of_A_Moved_Verb(s);
     The_Before_A_Known_Plural_Subject(s);

@@ -77,6 +77,11 @@ void Demonstrative_Of_A_Genitive(Text& s);
 // "The book is my." becomes "The book is mine." (also yours, ours,
 // theirs). A step of Polish_English.
 void Independent_Possessive_Predicate(Text& s);
+// "Autoja oli paljon": There were many cars (was The cars was much).
+void Many_Of_A_Partitive_Plural(Text& s);
+// "on the spring" is "in the spring", "on the morning" "in the morning",
+// but for a date after it.
+void In_A_Time_Of_Day_Or_Year(Text& s);
 // "voittaa" is "win" ("He won the game", "He won and got the victory"),
 // and "beat" where a rival follows ("Finland beat Sweden"). A step of
 // Polish_English.

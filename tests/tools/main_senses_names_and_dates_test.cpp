@@ -401,9 +401,41 @@ TEST(MainSensesNamesAndDates, VerbsOfWhatBefallsTheSubjectTakeBe) {
         {"Me emme nolostuneet.", "We were not embarrassed.", "did not be"},
         {"Se ei löytynyt.", "It was not found.", "did not be"},
         {"Hän ei tullut.", "He did not come.", "was not"},
+        // An adverb between the negative verb and the participle.
+        {"Hän ei vielä syntynyt.", "He was not yet born.", "He not"},
+        // After "kukaan" the participle takes "was".
+        {"Kukaan ei väsynyt.", "Nobody was tired.", "Nobody tired"},
+        {"Kukaan ei loukkaantunut.", "Nobody was", "Any"},
+        // A question asks with the "be", not with "do".
+        {"Synnyitkö sinä Suomessa?", "Were you born in Finland?", "Did"},
+        {"Syntyikö hän Suomessa?", "Was he born in Finland?", "Did"},
+        {"Syntyykö lapsi?", "Is the child born?", "Does"},
+        {"Söitkö sinä?", "Did you eat?", "eat ?"},
+        // The present is "is" or "are" and the participle, no progressive.
+        {"Lapsi syntyy keväällä.", "The child is born in the spring.", "being"},
+        {"Hän tuli aamulla.", "He came in the morning.", "on the"},
+        {"Lapset syntyvät.", "Children are born.", "be born"},
+        {"He loukkaantuvat.", "They are injured.", "be injured"},
+        {"Hän on syntymässä.", "He is being born.", "is born"},
         // A verb that goes without an object keeps its active English.
         {"Ovi avautui.", "The door opened.", "was opened"},
         {"Tilanne muuttui.", "The situation changed.", "was changed"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+// A Finnish noun translated both by an English group noun and by a word for
+// one of its members (poliisi: police, policeman) has the group noun as its
+// plural, and a partitive plural with "oli paljon" says how many there were.
+TEST(MainSensesNamesAndDates, GroupNounsStandForTheirPlural) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Poliisit tulivat.", "olice came.", "Polices"},
+        {"Poliiseja oli paljon.", "There were many police.", "was much"},
+        {"Autoja oli paljon.", "There were many cars.", "was much"},
+        // A group noun whose members are no other translation keeps its -s.
+        {"Armeijat taistelivat.", "Armies fought.", "Army fought"},
     };
     for (const Case& c : cases)
         Check(c);

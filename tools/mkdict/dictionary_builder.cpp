@@ -1576,7 +1576,7 @@ void Builder::Add_Finnish_Inflected_Forms() {
                 form = t == U"be" ? Text(f.kind == U"past sg" ? U"was" : U"were")
                                   : English_Past(t, irregular_past_);
             else if (plural && from->class_digit == 1)
-                form = English_Plural(t, src_.wordnet);
+                form = English_Plural_In_Group(t, from->targets, src_.wordnet);
             if (std::find(group.targets.begin(), group.targets.end(), form) == group.targets.end())
                 group.targets.push_back(form);
         }
@@ -2179,7 +2179,7 @@ void Builder::Add_Finnish_Plurals() {
                 break;
             Group group{1, {}, 0};
             for (const Text& t : finnish_lines_[i].groups.front().targets) {
-                Text p = English_Plural(t, src_.wordnet);
+                Text p = English_Plural_In_Group(t, finnish_lines_[i].groups.front().targets, src_.wordnet);
                 if (std::find(group.targets.begin(), group.targets.end(), p) == group.targets.end())
                     group.targets.push_back(p);
             }

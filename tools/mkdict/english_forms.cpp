@@ -112,6 +112,37 @@ bool Doubles_Final_Consonant(const Text& word) {
 
 }  // namespace
 
+namespace {
+
+// The synset of the word's main noun sense, or null.
+const WordNetSynset* Main_Noun_Synset(const Text& word, const WordNet& wordnet) {
+    auto nouns = wordnet.senses.find('n');
+    if (nouns == wordnet.senses.end()) return nullptr;
+    auto senses = nouns->second.find(word);
+    if (senses == nouns->second.end() || senses->second.empty()) return nullptr;
+    auto synset = wordnet.synsets.find(senses->second.front());
+    return synset == wordnet.synsets.end() ? nullptr : &synset->second;
+}
+
+// A word in -s whose main sense is used in the plural as it stands, by
+// WordNet's usage domain "plural" (headquarters, remains, scissors, not
+// headquarterses). A word of the domain without the -s is a singular as
+// often (firework, stocking).
+bool Plural_As_It_Stands(const Text& word, const WordNet& wordnet) {
+    if (!word.ends_with(U"s")) return false;
+    const WordNetSynset* synset = Main_Noun_Synset(word, wordnet);
+    if (synset == nullptr) return false;
+    for (const std::string& domain : synset->usage_domains) {
+        auto d = wordnet.synsets.find(domain);
+        if (d != wordnet.synsets.end() &&
+            std::find(d->second.words.begin(), d->second.words.end(), Text(U"plural")) != d->second.words.end())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Text English_Plural(TextView noun, const WordNet& wordnet) {
     auto [before, word] = Split_Last_Word(noun);
     if (word.empty()) return Text(noun);
@@ -119,6 +150,7 @@ Text English_Plural(TextView noun, const WordNet& wordnet) {
     // noun.exc maps plurals to singulars: the plural of a singular is found backwards.
     for (auto& [plural, singular] : wordnet.noun_exceptions)
         if (singular == lower && plural != lower && plural.find(U' ') == Text::npos) return before + plural;
+    if (Plural_As_It_Stands(lower, wordnet)) return Text(noun);
     const size_t n = word.size();
     const Char last = lower.back();
     Text out;
@@ -184,6 +216,26 @@ Text English_Comparison(TextView adjective, bool superlative, const WordNet& wor
     // English writes the ending only on short adjectives; the frequency list
     // tells which forms are in use (deeper, but not "beautifuller").
     return english.Score(form) > 0 ? form : analytic;
+}
+
+// The plural of a Finnish noun's translation among the others of its group:
+// an English word for a group whose members are another of the group's
+// translations (poliisi: police, policeman; police is the force, a
+// policeman one of it) is the plural of the Finnish word as it stands
+// ("poliisit": police, not polices); else English_Plural.
+Text English_Plural_In_Group(const Text& noun, const std::vector<Text>& group, const WordNet& wordnet) {
+    if (noun.find(U' ') == Text::npos) {
+        if (const WordNetSynset* synset = Main_Noun_Synset(LCase(noun), wordnet))
+            for (const std::string& member : synset->members) {
+                auto m = wordnet.synsets.find(member);
+                if (m == wordnet.synsets.end()) continue;
+                for (const Text& other : group)
+                    if (other != noun && std::find(m->second.words.begin(), m->second.words.end(), LCase(other)) !=
+                                             m->second.words.end())
+                        return noun;
+            }
+    }
+    return English_Plural(noun, wordnet);
 }
 
 }  // namespace quorva::mkdict

@@ -93,6 +93,11 @@ struct WordNetSynset {
     // (congressional: congress), the adjective that an adverb is derived
     // from (reportedly: reported); numbered as the antonyms.
     std::vector<Pointer> pertainyms;
+    // "%m" pointers: the synsets of a group's members (police: policeman).
+    std::vector<std::string> members;
+    // ";u" pointers: the usage domains of the synset ("plural" for people,
+    // headquarters, remains: nouns that are plural as they stand).
+    std::vector<std::string> usage_domains;
 };
 
 struct WordNet {
@@ -186,6 +191,10 @@ std::unordered_set<Text> Parse_Phrase_List(std::string_view utf8);
 // The plural of an English noun or noun phrase (its last word): WordNet's
 // irregular plurals, otherwise the spelling rules (boxes, cities, books).
 Text English_Plural(TextView noun, const WordNet& wordnet);
+// The plural of `noun` among the other translations of its group: a group
+// noun whose WordNet members are among them stands as it is (poliisi:
+// police, policeman: "poliisit" police).
+Text English_Plural_In_Group(const Text& noun, const std::vector<Text>& group, const WordNet& wordnet);
 // The simple past of an English verb or verb phrase (its first word):
 // `irregular_past` (base -> past) first, otherwise the spelling rules
 // (played, carried, stopped, liked).

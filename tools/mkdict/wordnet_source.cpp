@@ -96,6 +96,10 @@ void Parse_Data_Line(std::string_view line, char pos, WordNet& wn) {
             synset.antonyms.push_back({To_Int(st.substr(0, 2), 16), target, To_Int(st.substr(2, 2), 16)});
         } else if (symbol == "&") {
             synset.similar.push_back(target);
+        } else if (symbol == "%m") {
+            synset.members.push_back(target);
+        } else if (symbol == ";u") {
+            synset.usage_domains.push_back(target);
         } else if (symbol == "\\") {
             synset.pertainyms.push_back({To_Int(st.substr(0, 2), 16), target, To_Int(st.substr(2, 2), 16)});
         }

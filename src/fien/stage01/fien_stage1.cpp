@@ -69,6 +69,12 @@ void FiEn_Stage_1() {
     }
     Trim_In_Place(T(0));
     Keep_Source_Spelling_Of_Name();
+    // The third person plural of a verb said with "be" (syntyä: be born,
+    // löytyä: be found) is "are" and the participle: "Lapset syntyvät"
+    // Children are born; the plural present of any other verb is its base.
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Starts_With(T(0), U"be ") &&
+        SourceWord != Headword && (Ends_With(LCase(SourceWord), U"vat") || Ends_With(LCase(SourceWord), U"vät")))
+        T(0) = U"are " + Mid(T(0), 4);
     // A "plural next word" mark never outlives its sentence.
     if (SourceIndex <= 1) PluralNextPos = 0;
     // "koska" joins a cause; opening a question it asks the time, as the

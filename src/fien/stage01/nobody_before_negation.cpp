@@ -148,18 +148,20 @@ bool Nobody_Before_Negation() {
 
     // "ei" and the verb after it.
     if (negation == U"ei"sv && CodesEnd(U"8878") && one_word) {
-        // A participle that is an adjective too ("muuttunut": altered) is
-        // the verb's past where its English is a past form.
-        const bool past_adjective = WordClass == 5 && Ending_In(LCase(SourceWord), 3, U" nut nyt ") &&
-                                    Ends_With(T(0), U"ed") && !Ends_With(T(0), U"eed");
+        // A past participle read as an adjective ("väsynyt": tired,
+        // "syntynyt": born, "muuttunut": altered) says with "was" what the
+        // subject came to be: "Nobody was tired", not "Nobody tired".
+        const bool past_adjective =
+            WordClass == 5 && Ending_In(LCase(SourceWord), 3, U" nut nyt lut lyt rut ryt sut syt ");
         if (!past_adjective && (WordClass != 3 || (Tense != 0 && Tense != 2))) return false;
         Set_Pronoun(-4, pronoun);
         // The negation leaves no word of its own.
         T(-2).clear();
         Set_Code(-2, U"88");
         if (past_adjective) {
+            T(0) = U"was " + T(0);
             WordClass = 3;
-            Tense = 1;
+            Tense = 0;
             return Complete(U"03");
         }
         return Complete_Positive_Verb();

@@ -83,7 +83,10 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         if (Ends_With(T(-2), U" and") && Fired(Join_Coordinated_Words)) return true;
     }
     if (CodesEnd(U"0188") && WordClass == 9 && Fired(Join_Coordinated_Words)) return true;
-    if (CodesEnd(U"88") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
+    // An adverb between the negative verb and a participle ("ei vielä
+    // syntynyt") leaves the negated past to be said here.
+    if (CodesEnd(U"88") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0)
+        return Negated_Participle_Adjective() || Complete(U"05");
     // "ettei": "that", a blank and "not" coded as the negation.
     if (T(0) == U"that not"sv) {
         T(0) = U"that";

@@ -98,27 +98,6 @@ bool Negated_Verb(Stage5_Locals& v) {
     return Complete(U"03");
 }
 
-// The active past participle read as an adjective right after the
-// negative verb ("ei syntynyt": born, "emme väsyneet": tired) is the negated
-// past of its verb, which English says with "be": "was not born", "were not
-// tired"; the negation alone ("He not born") has no verb. The person is the
-// negative verb's.
-bool Negated_Participle_Adjective() {
-    static constexpr Short_List kNegativeVerbs(U" ei en et emme ette eivät ");
-    static constexpr Short_List kPluralNegatives(U" et emme ette eivät ");
-    const Text negative = LCase(S(-2));
-    if (TargetIndex > 2 && WordClass == 5 && Tense == 0 && PendingWord.empty() &&
-        In_Short_List(negative, kNegativeVerbs) && (T(-2) == U"no"sv || T(-2) == U"not"sv) &&
-        (Ending_In(LCase(SourceToken), 3, U" nut nyt lut lyt rut ryt sut syt ") ||
-         Ending_In(LCase(SourceToken), 4, U" neet leet reet seet "))) {
-        const bool plural = In_Short_List(negative, kPluralNegatives);
-        T(-2) = plural ? U"were not" : U"was not";
-        Set_Code(-2, U"95");
-        return Complete(U"05");
-    }
-    return false;
-}
-
 bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
     if (TargetIndex > 2 && Holds(T(0), U"year-old") && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
     if (CodesEnd(U"05") && Ends_In_Digit(S(0)) && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
@@ -189,12 +168,19 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
 }
 
 // A present verb form with a long final vowel that is not the dictionary
-// form is progressive: "is singing", "are now singing" before "nyt".
+// form is progressive: "is singing", "are now singing" before "nyt". A verb
+// said with "be" (syntyä: be born, loukkaantua: be injured) is the present
+// of "be" and its participle: "Lapsi syntyy keväällä" The child is born in
+// the spring, not "is being born".
 bool Long_Vowel_Progressive(Stage5_Locals& v) {
     v.StageText = PluralSubjectMark > 0 ? Text(U"are ") : Text(U"is ");
     if (S(2) == U"nyt"sv) {
         v.StageText += U"now ";
         Consume(2);
+    }
+    if (Starts_With(T(0), U"be ")) {
+        T(0) = v.StageText + Mid(T(0), 4);
+        return Complete(U"03");
     }
     IngForm = 1;
     Make_Ing_Form();

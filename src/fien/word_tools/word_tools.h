@@ -54,6 +54,10 @@ bool Genitive_Is_Verb_Object();
 // The same after a verb that moves or puts its object somewhere ("vei
 // laukun junaan": took the bag to the train), where an illative follows.
 bool Genitive_Is_Moved_Object();
+// The active past participle read as an adjective after the negative verb,
+// with at most two adverbs between, becomes "was not" or "were not" and the
+// participle ("Hän ei vielä syntynyt": He was not yet born); true when it did.
+bool Negated_Participle_Adjective();
 // Source slot of the word to be made plural because a number word stands
 // before it; 0 for none. Cleared at the first word of every sentence.
 extern long PluralNextPos;
