@@ -77,7 +77,7 @@ struct HeadwordTable {
     bool Headword_At_Is(uint32_t line, TextView word) const {
         const Text& text = *block;
         return line + word.size() < text.size() && text[line + word.size()] == U';' &&
-               TextView(text.data() + line, word.size()) == word;
+               Same_Chars(text.data() + line, word.data(), word.size());
     }
 
     // `hash` is the headword's hash (Hash_Of); `headword` holds no line mark.
