@@ -61,16 +61,31 @@ struct HeadwordTable {
     }
     // The hash of a headword, and in the same pass whether it holds a line
     // mark (";", CR or LF), which no headword of a table holds.
-    static uint32_t Hash_Of(TextView headword, bool& line_mark) {
-        uint64_t h = kHashStart;
+    // Folds the characters of `text` on to `h` (Fold_Char), and sets
+    // `line_mark` when one is a line mark (";", CR or LF). Two characters go
+    // in for each turn of the loop, which halves the loop's own steps on the
+    // many words looked up.
+    static uint64_t Fold_Text(uint64_t h, TextView text, bool& line_mark) {
         bool mark = false;
-        for (Char c : headword) {
+        const auto fold = [&h, &mark](Char c) {
             // Letters stand above ";": one comparison for most characters.
             if (c <= U';' && (c == U';' || c == U'\r' || c == U'\n')) mark = true;
             h = Fold_Char(h, c);
+        };
+        const Char* at = text.data();
+        const Char* const end = at + text.size();
+        for (const Char* const last_pair = at + (text.size() & ~size_t{1}); at != last_pair; at += 2) {
+            fold(at[0]);
+            fold(at[1]);
         }
-        line_mark = mark;
-        return Finish_Hash(h, headword.size());
+        if (at != end) fold(*at);
+        if (mark) line_mark = true;
+        return h;
+    }
+    // The hash of a headword, and whether it holds a line mark.
+    static uint32_t Hash_Of(TextView headword, bool& line_mark) {
+        line_mark = false;
+        return Finish_Hash(Fold_Text(kHashStart, headword, line_mark), headword.size());
     }
 
     // Whether the headword at `line` is `word` (a word without a line mark).
@@ -295,14 +310,7 @@ long Find_Headword_Line(const Text& block, TextView headword) {
 HeadwordPartsProbe::HeadwordPartsProbe(const Text& block, TextView head) : block_(block), head_(head) {
     if (current_table == nullptr || &block != current_table->block.get()) return;
     table_ = current_table;
-    uint64_t h = HeadwordTable::kHashStart;
-    bool mark = false;
-    for (Char c : head) {
-        if (c <= U';' && (c == U';' || c == U'\r' || c == U'\n')) mark = true;
-        h = HeadwordTable::Fold_Char(h, c);
-    }
-    head_hash_ = h;
-    head_mark_ = mark;
+    head_hash_ = HeadwordTable::Fold_Text(HeadwordTable::kHashStart, head, head_mark_);
 }
 
 bool HeadwordPartsProbe::Holds(TextView tail) const {
@@ -312,12 +320,7 @@ bool HeadwordPartsProbe::Holds(TextView tail) const {
     const HeadwordTable* table = static_cast<const HeadwordTable*>(table_);
     bool mark = head_mark_;
     uint64_t h = head_hash_;
-    if (table != nullptr && table == current_table) {
-        for (Char c : tail) {
-            if (c <= U';' && (c == U';' || c == U'\r' || c == U'\n')) mark = true;
-            h = HeadwordTable::Fold_Char(h, c);
-        }
-    }
+    if (table != nullptr && table == current_table) h = HeadwordTable::Fold_Text(h, tail, mark);
     if (table == nullptr || table != current_table || mark) {
         thread_local Text joined;
         joined.assign(head_);
