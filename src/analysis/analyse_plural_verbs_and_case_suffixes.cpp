@@ -14,7 +14,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-const Text kPluralVerbEndings = U" vat vät ";
+constexpr Char kPluralVerbEndings[] = U" vat vät ";
 
 bool Long_Plural_Verb(const Text& W) {
     return Last_Letters_In(W, 3, kPluralVerbEndings) && Len(W) > 6;

@@ -11,6 +11,7 @@
 // the next word.
 #pragma once
 
+#include "runtime/rule_list.h"
 #include "runtime/text.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
@@ -149,13 +150,10 @@ bool Look_Up_Wanted(long cut, TextView ending, long wanted);
 // LookupWord keeps the joined text until the caller puts its word back.
 bool Found_With_Next_Word();
 
-// The last `n` characters of `word` are one of the blank-framed `list`.
-bool Last_Letters_In(TextView word, long n, TextView list);
-// The same for a literal list, whose length comes from its type instead of
-// being counted on every call.
-template <size_t N>
-inline bool Last_Letters_In(TextView word, long n, const Char (&list)[N]) {
-    return Last_Letters_In(word, n, TextView(list, N - 1));
+// The last `n` characters of `word` are one of the blank-framed `list`:
+// Ends_In under the name the analysis rules read it by.
+inline bool Last_Letters_In(TextView word, long n, RuleList list) {
+    return Ends_In(word, n, list);
 }
 // The last two letters of a word of two letters or more are "aa", "aä" or
 // "ää".

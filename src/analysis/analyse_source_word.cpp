@@ -147,13 +147,6 @@ bool Look_Up_Wanted(long cut, TextView ending, long wanted) {
     return Found();
 }
 
-bool Last_Letters_In(TextView word, long n, TextView list) {
-    // Right(word, n) as a view of the word.
-    if (n <= 0) return InList(TextView(), list);
-    const size_t count = static_cast<size_t>(n);
-    return InList(count >= word.size() ? word : word.substr(word.size() - count), list);
-}
-
 bool Ends_In_Long_A(TextView word) {
     return Len(word) >= 2 && InStr(U"aaää", Right(word, 2)) > 0;
 }

@@ -8,9 +8,50 @@
 #include <cstdint>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "runtime/text.h"
 
 namespace quorva {
+
+// The hash of an entry of a word list or of a word looked for in one (of one
+// character or more), for the sets and indexes made of the lists: its length
+// and its first, middle and last characters. Entries of one list seldom share
+// all four, and the hash costs the same for every length.
+inline uint32_t Key_Of_Word(const Char* word, size_t length) {
+    uint32_t h = static_cast<uint32_t>(length) * 0x9E3779B1u;
+    h ^= static_cast<uint32_t>(word[0]) * 0x85EBCA77u;
+    h ^= static_cast<uint32_t>(word[length / 2]) * 0xC2B2AE3Du;
+    h ^= static_cast<uint32_t>(word[length - 1]) * 0x27D4EB2Fu;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 13;
+    return h;
+}
+
+// Whether `c` occurs in `word`: four characters at a time.
+inline bool Holds_Char(TextView word, Char c) {
+#ifdef __SSE2__
+    const size_t n = word.size();
+    if (n >= 4) {
+        const Char* data = word.data();
+        const __m128i want = _mm_set1_epi32(static_cast<int>(c));
+        auto any_at = [&](size_t i) {
+            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            return _mm_movemask_epi8(_mm_cmpeq_epi32(chars, want)) != 0;
+        };
+        for (size_t i = 0; i + 4 < n; i += 4) {
+            if (any_at(i)) return true;
+        }
+        return any_at(n - 4);
+    }
+#endif
+    for (Char x : word)
+        if (x == c) return true;
+    return false;
+}
 
 // The 0-based index of the first occurrence of `find` in `s` at or after
 // `from`; TextView::npos when there is none. Exactly s.find(find, from).

@@ -16,16 +16,10 @@ uint64_t ListText::New_Stamp() {
 
 namespace {
 
-// FNV-1a over the characters of a word, one step of it: the word is hashed in
-// the same pass that looks for the closing character.
-constexpr uint32_t kHashStart = 0x811C9DC5u;
-inline uint32_t Hash_Step(uint32_t h, Char c) { return (h ^ static_cast<uint32_t>(c)) * 0x01000193u; }
-
-inline uint32_t Hash_Of(const Char* text, size_t length) {
-    uint32_t h = kHashStart;
-    for (size_t i = 0; i < length; ++i)
-        h = Hash_Step(h, text[i]);
-    return h;
+// The hash of a run or a word: Key_Of_Word, and a fixed value for the empty
+// one (a doubled separator is a run too).
+inline uint32_t Run_Key(const Char* text, size_t length) {
+    return length == 0 ? 0x9E3779B9u : Key_Of_Word(text, length);
 }
 
 // The runs of one list between an opening and a closing character: for
@@ -82,9 +76,8 @@ class RunIndex {
         uint32_t length = 0;
     };
 
-    // The low bits of the hash depend only on the low bits of the
-    // characters: the high bits are folded in.
-    size_t First_Slot(uint32_t hash) const { return (hash ^ (hash >> 15)) & mask_; }
+    // Key_Of_Word mixes its high bits into the low ones: they pick the slot.
+    size_t First_Slot(uint32_t hash) const { return hash & mask_; }
 
     static bool Same(const Char* a, const Char* b, size_t length) {
         for (size_t k = 0; k < length; ++k)
@@ -94,7 +87,7 @@ class RunIndex {
 
     // Adds the run at `start` unless an equal run is kept already.
     void Insert(const Char* text, size_t start, size_t length) {
-        const uint32_t hash = Hash_Of(text + start, length);
+        const uint32_t hash = Run_Key(text + start, length);
         size_t i = First_Slot(hash);
         for (; slots_[i].start != 0; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
@@ -218,7 +211,7 @@ inline RunIndex& Index_For(const ListText& list, Char open, Char close) {
     for (size_t from = 0; from < word.size();) {
         size_t to = word.find(separator, from);
         if (to == TextView::npos) to = word.size();
-        if (to > from && index.Find(text, word.substr(from, to - from), Hash_Of(word.data() + from, to - from)) ==
+        if (to > from && index.Find(text, word.substr(from, to - from), Run_Key(word.data() + from, to - from)) ==
                              TextView::npos)
             return 0;
         from = to + 1;
@@ -246,25 +239,12 @@ void Drop_List_Indexes(const ListText& list) {
 long Find_Between(const ListText& list, Char open, TextView word, Char close) {
     const Text& text = list.str();
     if (text.size() >= kLongestIndexedList) return Search_Between(text, open, word, close);
-    // The word is hashed in the pass that looks for `close` in it, two
-    // characters a round.
-    const Char* characters = word.data();
-    const size_t length = word.size();
-    uint32_t hash = kHashStart;
-    size_t i = 0;
-    for (; i + 2 <= length; i += 2) {
-        const Char a = characters[i];
-        const Char b = characters[i + 1];
-        if (a == close || b == close) return Search_Holding_Close(list, open, word, close);
-        hash = Hash_Step(Hash_Step(hash, a), b);
-    }
-    if (i < length) {
-        if (characters[i] == close) return Search_Holding_Close(list, open, word, close);
-        hash = Hash_Step(hash, characters[i]);
-    }
+    // A word holding `close` is no single run. Any other is looked for among
+    // the runs by its length and three of its letters, whatever its length.
+    if (Holds_Char(word, close)) return Search_Holding_Close(list, open, word, close);
     RunIndex& index = Index_For(list, open, close);
     if (index.Scanned() < text.size()) index.Catch_Up(text);
-    size_t p = index.Find(text, word, hash);
+    size_t p = index.Find(text, word, Run_Key(word.data(), word.size()));
     return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
 }
 

@@ -778,44 +778,10 @@ bool Scan_Short_Framed(TextView list, TextView word, Char separator) {
 
 namespace {
 
-// The hash of an entry or a word (of one character or more): its length and
-// its first, middle and last characters. Entries of one list seldom share all
-// four, and the hash costs the same for every length.
-inline uint32_t Key_Of_Word(const Char* word, size_t length) {
-    uint32_t h = static_cast<uint32_t>(length) * 0x9E3779B1u;
-    h ^= static_cast<uint32_t>(word[0]) * 0x85EBCA77u;
-    h ^= static_cast<uint32_t>(word[length / 2]) * 0xC2B2AE3Du;
-    h ^= static_cast<uint32_t>(word[length - 1]) * 0x27D4EB2Fu;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 13;
-    return h;
-}
-
 // The lengths of a set's entries as bits: 1 to 63 each its own, longer ones
 // share the last.
 inline uint64_t Length_Bit(size_t length) {
     return uint64_t{1} << std::min<size_t>(length, 63);
-}
-
-// Whether `c` occurs in `word`: four characters at a time.
-inline bool Holds_Char(TextView word, Char c) {
-#ifdef __SSE2__
-    const size_t n = word.size();
-    if (n >= 4) {
-        const Char* data = word.data();
-        const __m128i want = _mm_set1_epi32(static_cast<int>(c));
-        auto any_at = [&](size_t i) {
-            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-            return _mm_movemask_epi8(_mm_cmpeq_epi32(chars, want)) != 0;
-        };
-        for (size_t i = 0; i + 4 < n; i += 4) {
-            if (any_at(i)) return true;
-        }
-        return any_at(n - 4);
-    }
-#endif
-    return word.find(c) != TextView::npos;
 }
 
 }  // namespace

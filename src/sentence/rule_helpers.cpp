@@ -37,13 +37,6 @@ bool Fired(void (*routine)(long& handled)) {
     return RuleFired > 0;
 }
 
-bool Ends_In(TextView word, long n, TextArg list) {
-    // The last n characters as a view of the word: Right's copy is not needed.
-    if (n <= 0) return false;
-    const size_t kept = std::min(static_cast<size_t>(n), word.size());
-    return InList(word.substr(word.size() - kept), list);
-}
-
 bool Occurs(TextArg part, TextArg text) {
     return text.find(part) != TextView::npos;
 }

@@ -11,6 +11,8 @@
 //   Consume(2);                                 // a consuming rule
 #pragma once
 
+#include "runtime/fast_find.h"
+#include "runtime/rule_list.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -62,9 +64,17 @@ inline bool Capital_Proof(TextView s) {
 inline bool Lower_Proof(TextView s) {
     return s.empty() || LCase_Char(s[0]) == s[0];
 }
-// The last n characters of `word` are a word of the blank-framed `list`
-// (" nsa nsä ", " lla llä ").
-bool Ends_In(TextView word, long n, TextArg list);
+// The last n characters of `word` (all of it when shorter) are a word of the
+// blank-framed `list` (" nsa nsä ", " lla llä "); an empty tail is in no
+// list. A literal list first turns away, by the letter sets worked out when
+// the program is compiled, a tail that no entry ends and starts like; most
+// words tested end there, before any search of the list.
+inline bool Ends_In(TextView word, long n, RuleList list) {
+    if (n <= 0 || word.empty()) return false;
+    const size_t kept = static_cast<size_t>(n);
+    if (kept < word.size()) word = word.substr(word.size() - kept);
+    return list.May_Hold_Framed(word) && Find_Framed(list.view, word, U' ');
+}
 // `part` occurs in `text` as a bare substring; the empty text occurs anywhere.
 bool Occurs(TextArg part, TextArg text);
 // The last character of `s` is a digit 0-9. The empty text does not end in a

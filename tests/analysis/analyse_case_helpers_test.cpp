@@ -109,6 +109,32 @@ TEST(AnalyseCaseHelpers, LowerInListAnswersAsInListOfTheLowerCase) {
                 << To_Utf8(token) << " in \"" << To_Utf8(list) << "\"";
 }
 
+// The last letters of a word tested against a literal list answer as the
+// plain search for the framed tail in the list's text: the letter and length
+// sets of the literal turn away no tail that the list holds, a tail spanning
+// two entries included.
+TEST(AnalyseCaseHelpers, LastLettersInAnswersAsTheFramedSearch) {
+    struct Case {
+        const char32_t* word;
+        long n;
+    };
+    const Case cases[] = {{U"tulevat", 3}, {U"menevät", 3}, {U"vat", 5},  {U"talo", 3}, {U"", 3},
+                          {U"tulevat", 0}, {U"a vät", 5},   {U"vat vät", 7}, {U"vät vat", 7}, {U"vätx", 4},
+                          {U"lukuvat", 2}, {U"ät", 2}};
+    for (const Case& c : cases) {
+        const Text word = c.word;
+        const Text list = U" vat vät ";
+        const Text tail = c.n <= 0 ? Text() : Right(word, c.n);
+        const bool framed = !tail.empty() && list.find(U" " + tail + U" ") != Text::npos;
+        SCOPED_TRACE(To_Utf8(word) + " " + std::to_string(c.n));
+        EXPECT_EQ(Last_Letters_In(word, c.n, U" vat vät "), framed);
+        EXPECT_EQ(Last_Letters_In(word, c.n, list), framed);
+    }
+    EXPECT_TRUE(Last_Letters_In(U"menevät", 3, U" vat vät "));
+    EXPECT_TRUE(Last_Letters_In(U"vat vät", 7, U" vat vät "));
+    EXPECT_FALSE(Last_Letters_In(U"menevät", 4, U" vat vät "));
+}
+
 TEST(AnalyseCaseHelpers, SourceLanguageIsTheLastLetterOfDirection) {
     const Text saved = Direction;
     for (const Text& direction :
