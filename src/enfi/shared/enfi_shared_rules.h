@@ -109,6 +109,9 @@ void Make_Participle(long& handled);
 // for a verb and never sets it; Be_Phrase_To_Pronoun clears it and hands it
 // what Conjugate_Finnish_Verb left in RuleFired.
 void Make_Perfect_Negative();
+// The Finnish genitive pronoun of an English possessive determiner in
+// lower case (my: minun, its: sen), or null.
+const char32_t* Genitive_Pronoun_Of(const Text& determiner);
 void Translate_Possessive_Pronoun();
 void Be_Form_To_Pronoun(long& handled);
 void Be_Phrase_To_Pronoun(long& handled);

@@ -63,16 +63,6 @@ Text Joined(std::initializer_list<Text> words) {
     return out;
 }
 
-// The English possessive determiners and their Finnish genitive pronouns.
-struct OwnerPronoun {
-    const char32_t* english;
-    const char32_t* finnish;
-};
-constexpr OwnerPronoun kOwnerPronouns[] = {
-    {U"my", U"minun"},  {U"your", U"sinun"}, {U"our", U"meidän"}, {U"their", U"heidän"},
-    {U"his", U"hänen"}, {U"her", U"hänen"},  {U"its", U"sen"},
-};
-
 }  // namespace
 
 Text With_Owner_Suffix(const Text& form, const Text& owner) {
@@ -93,10 +83,9 @@ Text With_Owner_Suffix(const Text& form, const Text& owner) {
 bool Possessive_Subject_At(long slot, bool plural) {
     if (slot < 3 || CodeAt(slot - 2) != U"98") return false;
     Text& owner = TargetWords[slot - 2];
-    const OwnerPronoun* pronoun = nullptr;
-    for (const auto& row : kOwnerPronouns)
-        if (LCase(owner) == row.english) pronoun = &row;
-    if (!pronoun) return false;
+    const Text determiner = LCase(owner);
+    const char32_t* genitive = Genitive_Pronoun_Of(determiner);
+    if (!genitive) return false;
     Text& noun = TargetWords[slot];
     const long blank = InStrRev(noun, U" ");
     const Text head = blank > 0 ? Left(noun, blank) : Text();
@@ -104,10 +93,10 @@ bool Possessive_Subject_At(long slot, bool plural) {
     Get_Finnish_Endings(1, last);
     Text stem;
     if (last.empty() || !Possessive_Stem(last, stem) || stem.empty()) return false;
-    const Text suffix = Possessive_Suffix(pronoun->english);
+    const Text suffix = Possessive_Suffix(determiner);
     if (suffix.empty()) return false;
     noun = head + stem + suffix;
-    Text finnish = pronoun->finnish;
+    Text finnish = genitive;
     if (LCase_Char(owner[0]) != owner[0]) finnish[0] = UCase_Char(finnish[0]);
     owner = finnish;
     Set_Code_At(slot - 2, U"89");

@@ -66,8 +66,12 @@ void Make_Perfect_Negative() {
     Tense = 2;
 }
 
+const char32_t* Genitive_Pronoun_Of(const Text& determiner) {
+    return Rewritten(determiner, kPossessivePronouns);
+}
+
 void Translate_Possessive_Pronoun() {
-    if (const char32_t* pronoun = Rewritten(T(0), kPossessivePronouns)) T(0) = pronoun;
+    if (const char32_t* pronoun = Genitive_Pronoun_Of(T(0))) T(0) = pronoun;
 }
 
 void Be_Form_To_Pronoun(long& handled) {
