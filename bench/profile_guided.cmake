@@ -67,8 +67,10 @@ set(training_cmake_args
   -DQUORVA_TRAINING_DATA_DIR=${QUORVA_PROGRAM_DIR}
   -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
   -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
-  # The counts fit only code compiled the same way.
-  "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}")
+  # The counts fit only code compiled the same way, in the same batches.
+  "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}"
+  -DQUORVA_UNITY_BUILD=${QUORVA_UNITY_BUILD}
+  -DQUORVA_UNITY_BATCH_SIZE=${QUORVA_UNITY_BATCH_SIZE})
 if(CMAKE_BUILD_TYPE)
   string(TOUPPER ${CMAKE_BUILD_TYPE} build_type)
   list(APPEND training_cmake_args "-DCMAKE_CXX_FLAGS_${build_type}=${CMAKE_CXX_FLAGS_${build_type}}")

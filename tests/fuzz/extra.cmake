@@ -23,7 +23,8 @@ if(QUORVA_FUZZ_AVAILABLE)
   include(ExternalProject)
   # No compiler launcher: a compiler cache cannot keep the objects of a
   # build with a precompiled header, which saves more here (see fuzzer/).
-  set(fuzz_cmake_args -DCMAKE_CXX_COMPILER=${QUORVA_CLANGXX} -DCMAKE_BUILD_TYPE=Fuzz)
+  set(fuzz_cmake_args -DCMAKE_CXX_COMPILER=${QUORVA_CLANGXX} -DCMAKE_BUILD_TYPE=Fuzz
+      -DQUORVA_UNITY_BUILD=${QUORVA_UNITY_BUILD} -DQUORVA_UNITY_BATCH_SIZE=${QUORVA_UNITY_BATCH_SIZE})
   # Every source change reaches the targets: the inner build runs each time
   # (a no-op when nothing changed), by default with as many jobs as the
   # machine has.
