@@ -57,7 +57,7 @@ struct Subject_Pronoun {
     bool third_singular;
 };
 
-constexpr Subject_Pronoun kSubjectPronouns[] = {
+constexpr Subject_Pronoun kPossessiveSubjects[] = {
     {U"my", U"I", false},  {U"your", U"you", false}, {U"our", U"we", false}, {U"their", U"they", false},
     {U"his", U"he", true}, {U"her", U"she", true},   {U"its", U"it", true},  {U"whose", U"who", true},
 };
@@ -94,7 +94,7 @@ bool Necessity_With_Genitive_Subject() {
     bool third_singular = true;
     const Text lower = LCase(subject);
     const Subject_Pronoun* found = nullptr;
-    for (const auto& row : kSubjectPronouns)
+    for (const auto& row : kPossessiveSubjects)
         if (lower == row.possessive) found = &row;
     const bool whose = lower == U"whose"sv && Lower_Is(S(k), U"kenen");
     if (found != nullptr && (Code(k) == U"98"sv || whose)) {

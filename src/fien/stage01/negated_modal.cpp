@@ -44,7 +44,7 @@ struct Negative_Verb {
     TextView subject;  // the person it carries, empty for the third singular
 };
 
-constexpr Negative_Verb kNegativeVerbs[] = {
+constexpr Negative_Verb kPlainNegativeVerbs[] = {
     {U"en", U"I"}, {U"et", U"you"}, {U"emme", U"we"}, {U"ette", U"you"}, {U"eivät", U"they"}, {U"ei", U""},
 };
 
@@ -64,7 +64,7 @@ bool Infinitive_Follows() {
 
 // The person of a negative verb, or null.
 const Negative_Verb* Person_Of(TextView negative) {
-    for (const auto& row : kNegativeVerbs)
+    for (const auto& row : kPlainNegativeVerbs)
         if (negative == row.finnish) return &row;
     return nullptr;
 }

@@ -63,19 +63,19 @@ constexpr Pronoun_Postposition kPostpositions[] = {
 };
 
 // The genitive personal pronouns, whose English is an owner word.
-constexpr TextView kGenitivePronouns = U" minun sinun hänen meidän teidän heidän ";
+constexpr TextView kPersonalGenitivePronouns = U" minun sinun hänen meidän teidän heidän ";
 
-struct Person {
+struct Owner_And_Object {
     TextView owner;   // my, his ...
     TextView object;  // me, him ...
 };
 
-constexpr Person kPersons[] = {
+constexpr Owner_And_Object kPersons[] = {
     {U"my", U"me"},  {U"your", U"you"},   {U"his", U"him"}, {U"her", U"her"},
     {U"our", U"us"}, {U"their", U"them"}, {U"its", U"it"},
 };
 
-const Person* Person_Of_Owner(TextView owner) {
+const Owner_And_Object* Person_Of_Owner(TextView owner) {
     for (const auto& person : kPersons)
         if (owner == person.owner) return &person;
     return nullptr;
@@ -143,8 +143,8 @@ bool Postposition_Of_Pronoun() {
 
     // The genitive pronoun of the same person before it goes into the phrase.
     const bool after_pronoun = TargetIndex > 2 && Is_Word(S(-1), U" "sv) &&
-                               In_List_Lower(S(-2), kGenitivePronouns) && !Has_Blank(Trim(T(-2)));
-    const Person* person = after_pronoun ? Person_Of_Owner(LCase(Trim(T(-2)))) : nullptr;
+                               In_List_Lower(S(-2), kPersonalGenitivePronouns) && !Has_Blank(Trim(T(-2)));
+    const Owner_And_Object* person = after_pronoun ? Person_Of_Owner(LCase(Trim(T(-2)))) : nullptr;
     // A pronoun of another person is no owner of this suffix.
     if (person != nullptr &&
         (owner->empty() ? InList(person->owner, U" my your our ") : person->owner != *owner))

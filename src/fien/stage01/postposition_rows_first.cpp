@@ -71,7 +71,7 @@ Exit Full_Of() {
 }
 
 // clang-format off
-constexpr Postposition_Rule kRows[] = {
+constexpr Postposition_Rule kRowsFirst[] = {
     {.code = U"01", .is = U"inside", .mark = G1_Tag},
     {.code = U"01", .is = U"broke", .word = U"poikki", .mark = G1_Tag, .becomes = U"across"},
     {.is = U"in connection with", .word = U"parissa"},
@@ -128,7 +128,7 @@ constexpr Postposition_Rule kRows[] = {
 }  // namespace
 
 std::span<const Postposition_Rule> Postposition_Rows_First() {
-    return kRows;
+    return kRowsFirst;
 }
 
 }  // namespace quorva

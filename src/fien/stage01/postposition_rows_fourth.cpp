@@ -65,7 +65,7 @@ Exit Since_The_Turn_Of() {
 }
 
 // clang-format off
-constexpr Postposition_Rule kRows[] = {
+constexpr Postposition_Rule kRowsFourth[] = {
     {.is = U"in the middle of", .own = In_The_Middle_Of},
     {.is = U"in violation of"},
     {.is = U"on the brink", .becomes = U"on the brink of"},
@@ -122,7 +122,7 @@ constexpr Postposition_Rule kRows[] = {
 }  // namespace
 
 std::span<const Postposition_Rule> Postposition_Rows_Fourth() {
-    return kRows;
+    return kRowsFourth;
 }
 
 }  // namespace quorva

@@ -59,7 +59,7 @@ Exit Between_Alone() {
 }
 
 // clang-format off
-constexpr Postposition_Rule kRows[] = {
+constexpr Postposition_Rule kRowsSecond[] = {
     {.is = U"alongside", .token = U"vierellä"},
     {.is = U"intervals", .slot = U"välejä", .mark = Genitive, .becomes = U"relations with"},
     {.code = U"01", .is = U"in memory of"},
@@ -116,7 +116,7 @@ constexpr Postposition_Rule kRows[] = {
 }  // namespace
 
 std::span<const Postposition_Rule> Postposition_Rows_Second() {
-    return kRows;
+    return kRowsSecond;
 }
 
 }  // namespace quorva

@@ -12,7 +12,7 @@ using enum Mark;
 using enum Exit;
 
 // clang-format off
-constexpr Postposition_Rule kRows[] = {
+constexpr Postposition_Rule kRowsThird[] = {
     {.code = U"01", .is = U"until"},
     {.is = U"since the start of"},
     {.code = U"01", .is = U"as target", .slot = U"kohteena", .becomes = U"target of", .clear_pending = true},
@@ -69,7 +69,7 @@ constexpr Postposition_Rule kRows[] = {
 }  // namespace
 
 std::span<const Postposition_Rule> Postposition_Rows_Third() {
-    return kRows;
+    return kRowsThird;
 }
 
 }  // namespace quorva

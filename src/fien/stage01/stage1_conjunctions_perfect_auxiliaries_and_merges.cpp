@@ -2,6 +2,7 @@
 // title-and-name joining, perfect auxiliaries, a sentence-initial "did", and
 // merges of number words, possessives and phrases into the previous slot.
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -13,12 +14,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-void Set_Previous_Code(TextView code) {
-    Set_Code_At(TargetIndex - 2, code);
-}
-
-constexpr Short_List kAndOr(U" and or ");
 
 // The texts that the late run of phrase rules compares T[i] with.
 constexpr Literal_Gate kLatePhrases = {U"in the middle", U"able", U"as compared to", U"with the help of",

@@ -14,8 +14,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-using namespace side_rules;
-
 // A count in digits or in words ("12", "two", "one"); "28-year-old" is an
 // adjective.
 bool Is_Count_Word(TextView word) {
@@ -29,6 +27,7 @@ bool Is_Count_Word(TextView word) {
 // proper name or a Finnish noun in "-uus"/"-yys"; none (but the blank) for a
 // capitalised source word.
 Text Article_For_Joined_Noun() {
+    using namespace side_rules;
     Text article = Vowel_Start(T(0)) ? U"an" : U"a";
     if (Plural > 0 || WordClass == 2 || Ends_In(Headword, 3, U" uus yys ")) article = U"the";
     Restore_Word_Case();
@@ -46,6 +45,7 @@ void Strip_Leading_Article(Text& slot) {
 }  // namespace
 
 bool Extra_Joins_Articles_And_Postpositions(long& handled) {
+    using namespace side_rules;
     // Every rule of this run asks for a word of class 1 or 2.
     if (WordClass < 3) {
         if (Noun_After_Noun()) {

@@ -15,8 +15,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-using namespace side_rules;
-
 // The previous target word stands as its source word was written.
 bool Previous_Copied_Through() {
     return Same_Lower(S(-2), T(-2));
@@ -50,6 +48,7 @@ Text Genitive_Before_Noun(const Text& genitive) {
 }  // namespace
 
 bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
+    using namespace side_rules;
     // Names and noun groups: every rule of this run asks for a noun after a noun.
     if (Noun_After_Noun()) {
         // A capitalised word with a waiting word after a name copied through.

@@ -3,6 +3,7 @@
 // first word of a sentence, and a few phrase rules.
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 
@@ -12,10 +13,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-using namespace side_rules;
-
-constexpr Short_List kPossessives(U" my your our their his her its ");
-constexpr Short_List kSubjectPronouns(U" i you we they he she it ");
+constexpr Short_List kEnglishSubjectPronouns(U" i you we they he she it ");
 
 // "i have" becomes "have I" in a question. Whole words only: "hawaii have"
 // keeps its "i". A slot without "have" holds none of the three.
@@ -29,6 +27,7 @@ void Invert_Have(Text& slot) {
 }  // namespace
 
 bool Extra_Questions_And_First_Words(long& handled) {
+    using namespace side_rules;
     const bool question = Is_Word(SourceWords[SourceCount], U"?"sv);
     if (TargetIndex > 1 && WordClass == 3 && Tense > 0 && question) Invert_Have(T(-2));
     if (TargetIndex > 1 && question) Invert_Have(T(0));
@@ -63,7 +62,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
         Gen(0) = 1;
     }
     if (In_Short_List(T(0), kPossessives)) WordClass = 98;
-    if (In_Short_List(T(0), kSubjectPronouns)) WordClass = 29;
+    if (In_Short_List(T(0), kEnglishSubjectPronouns)) WordClass = 29;
     if (Is_Word(S(1), U", "sv)) CommaCount += 1;
 
     // The first word of the sentence.

@@ -4,6 +4,7 @@
 // end of a sentence as "according to X", and single word fixes.
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -32,9 +33,6 @@ bool Modal_And_Subject(TextView slot) {
            In_List_Lower(Mid(slot, blank + 1), U" i you he she it we they one ");
 }
 
-using namespace side_rules;
-
-constexpr Short_List kAndOr(U" and or ");
 constexpr Short_List kSayVerbs(U" tells tell say ");
 
 // "something", "anything", "nothing" and "everything" before a noun lose
@@ -60,6 +58,7 @@ void Put_According_To(const Text& source) {
 }  // namespace
 
 bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
+    using namespace side_rules;
     // "does he X", "do they X", "did he X".
     if (TargetIndex > 2 && WordClass == 29 && !PendingPhrase.empty() &&
         In_List_Lower(T(-2), U" do does did ")) {

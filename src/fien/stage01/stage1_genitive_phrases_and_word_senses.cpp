@@ -3,6 +3,7 @@
 // "clock", and a year number joined to "year".
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -20,11 +21,6 @@ bool Join_Through_Separator() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
     Set_Tag_At(TargetIndex, U"g1");
     return true;
-}
-
-// The previous word's code.
-void Set_Previous_Code(TextView code) {
-    Set_Code_At(TargetIndex - 2, code);
 }
 
 // The texts that the run of single word senses compares T[i] with.

@@ -3,6 +3,7 @@
 #include "dictionary/listed_past.h"
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -18,7 +19,6 @@ namespace {
 // The finite forms of "be", "have", "do" and the modals.
 constexpr Short_List kFiniteAuxiliaries(
     U" am is are was were have has had do does did will would shall should can could may might must ");
-constexpr Short_List kPossessives(U" my your his her its our their ");
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
@@ -14,8 +15,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-constexpr TextView kPossessives = U" my your our their his her its ";
 
 struct Modal_Negation {
     TextView modal;
@@ -81,7 +80,8 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     if (Last_Code_Is(U"01") && T(0) == U"is returning"sv && Tag_Is(TargetIndex - 2, U"pr"))
         T(0) = U"is burning";
     // A possessive determiner, an adjective and a noun in one slot.
-    if (Last_Code_Is(U"05") && !PendingWord.empty() && InList(PendingWord, kPossessives) && WordClass < 3) {
+    if (Last_Code_Is(U"05") && !PendingWord.empty() && InList(PendingWord, kPossessives.text) &&
+        WordClass < 3) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + LCase(T(-2)) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");

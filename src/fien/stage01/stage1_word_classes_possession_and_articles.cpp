@@ -4,6 +4,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -26,10 +27,6 @@ constexpr Class_List kClassLists[] = {
     {Short_List(U" my your our their his her its "), 98},
     {Short_List(U" is are am was were "), 95},
 };
-
-void Set_Previous_Code(TextView code) {
-    Set_Code_At(TargetIndex - 2, code);
-}
 
 // "kimppuun" after a verb of attacking is dropped from the source.
 void Drop_Kimppuun(long k) {
