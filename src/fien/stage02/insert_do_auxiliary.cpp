@@ -2,6 +2,7 @@
 // whose verb phrase waits in PendingPhrase: the auxiliary agrees with the
 // subject, and the phrase is placed after the subject or the previous word.
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
@@ -13,10 +14,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-// The short word lists of the rules below, each built once: a literal in a
-// call is copied into a fresh list on every call.
-constexpr Short_List kDoDoesDid = U" do does did ";
 
 // The waiting phrase goes after the previous word.
 void Place_Phrase_After_Previous() {

@@ -4,6 +4,7 @@
 // "no" for a leading "not", and "could" for a verb of accompanying.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -23,9 +24,6 @@ constexpr Short_List kAmAreBe = U" am are be ";
 constexpr Short_List kIs = U" is ";
 constexpr Short_List kAmIsAreBe = U" am is are be ";
 constexpr Short_List kStaEndings = U" sta stä ";
-constexpr Short_List kLlaEndings = U" lla llä ";
-constexpr Short_List kLtaEndings = U" lta ltä ";
-constexpr Short_List kTtaEndings = U" tta ttä ";
 constexpr Short_List kOllaPresent = U" on ovat olen olet olemme olette ole ";
 constexpr Short_List kOllaPast = U" oli olivat olin olit olimme olitte ollut olleet ";
 constexpr Short_List kOllaQuestions = U" onko ovatko olivatko oliko ";

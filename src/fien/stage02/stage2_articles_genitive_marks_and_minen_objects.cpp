@@ -3,6 +3,7 @@
 // "the" before a noun whose possessive waits, per cent, and -minen verbal
 // nouns with the genitive object before them.
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
@@ -20,9 +21,6 @@ namespace {
 // call is copied into a fresh list on every call.
 constexpr Short_List kHisHerIts = U" his her its ";
 constexpr Short_List kVatEndings = U" vat vät ";
-constexpr Short_List kMinenMistaEndings = U" minen mista mistä ";
-constexpr Short_List kIhminenIhmisen = U" ihminen ihmisen ";
-constexpr Short_List kMisestaEndings = U" misesta misestä ";
 constexpr Short_List kMisenaEndings = U" misena misenä ";
 
 // The verbal noun, led by `before`, and then its object after `between`, in

@@ -4,6 +4,7 @@
 // a noun, which goes to its own routine.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -19,7 +20,6 @@ namespace {
 
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
-constexpr Short_List kDoDoesDid = U" do does did ";
 constexpr Short_List kGenitiveDeterminers =
     U" tämän tuon sen näiden noiden niiden minun sinun hänen meidän teidän heidän jokaisen ";
 

@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -23,16 +24,7 @@ namespace {
 constexpr Short_List kHeSheIt = U" he she it ";
 constexpr Short_List kToisenNiiden = U" toisen niiden ";
 constexpr Short_List kVaEndings = U" va vä ";
-constexpr Short_List kJaTai = U" ja tai ";
 constexpr Short_List kDoDoes = U" do does ";
-constexpr Short_List kDoDoesDid = U" do does did ";
-
-bool Same_Letters(const Text& a, const Text& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LCase_Char(a[i]) != LCase_Char(b[i])) return false;
-    return true;
-}
 
 // A phrase of "the beginning" is a preposition; a number word before it
 // becomes its noun.

@@ -4,6 +4,7 @@
 // and "has got".
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
@@ -16,20 +17,9 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// The short word lists of the rules below, each built once: a literal in a
-// call is copied into a fresh list on every call.
-constexpr Short_List kLlaEndings = U" lla llä ";
-
 // The current word joins the previous slot with the separator between them.
 bool Join_With_Separator() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
-    return true;
-}
-
-bool Same_Letters(const Text& a, const Text& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LCase_Char(a[i]) != LCase_Char(b[i])) return false;
     return true;
 }
 

@@ -4,6 +4,7 @@
 // dates, and one pass of the verb-group rules.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -21,9 +22,8 @@ namespace {
 // call is copied into a fresh list on every call.
 constexpr Short_List kMistaEndings = U" mista mistä ";
 constexpr Short_List kMahdollisuus = U" mahdollisuus ";
-constexpr Short_List kJaTai = U" ja tai ";
 constexpr Short_List kMiseenEndings = U" miseen ";
-constexpr Short_List kMisenaEndings = U" misena ";
+constexpr Short_List kBackVowelMisenaEnding = U" misena ";
 
 // The current word is put in front of the previous one as `text`; the
 // joined slot is neutral.
@@ -112,7 +112,8 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
     }
     if (WordClass < 3 && CodesEnd(U"01") && Ends_With(Headword, U"minen")) {
         if (Ending_In(SourceWord, 6, kMiseenEndings)) return Neutral_Join(U"for " + T(0) + U" " + T(-2));
-        if (Ending_In(SourceWord, 6, kMisenaEndings)) return Neutral_Join(U"as " + T(0) + T(-1) + T(-2));
+        if (Ending_In(SourceWord, 6, kBackVowelMisenaEnding))
+            return Neutral_Join(U"as " + T(0) + T(-1) + T(-2));
     }
     // A word after "... and" with a phrase waiting: it joins the list.
     if (CodesEnd(U"01") && !PendingPhrase.empty() && Ends_With(T(-2), U" and")) {

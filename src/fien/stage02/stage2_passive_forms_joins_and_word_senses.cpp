@@ -4,6 +4,7 @@
 // pairs), and fixed word senses.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -16,10 +17,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-// The short word lists of the rules below, each built once: a literal in a
-// call is copied into a fresh list on every call.
-constexpr Short_List kWasWere = U" was were ";
 
 // A slot that ends in the word " be" or " are" takes " have" for it.
 void Be_To_Have(Text& slot) {

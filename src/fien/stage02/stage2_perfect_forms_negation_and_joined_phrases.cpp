@@ -4,6 +4,7 @@
 // number words.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -19,10 +20,7 @@ namespace {
 
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
-constexpr Short_List kWasWere = U" was were ";
 constexpr Short_List kHasHaveHad = U" has have had ";
-constexpr Short_List kAndOr = U" and or ";
-constexpr Short_List kTtaEndings = U" tta ttä ";
 
 // The negation word at slot n is taken into the current word: its slot is
 // emptied and neutral.

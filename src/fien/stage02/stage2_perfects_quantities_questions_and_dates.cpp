@@ -4,6 +4,7 @@
 // hyphenated pairs), while- and when-clauses, and postpositions by headword.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr Short_List kMpiEndings = U" mpi ";
 constexpr Short_List kTetaDetaEndings = U" teta tetä deta detä ";
 constexpr Short_List kTtuTtyEndings = U" ttu tty ";
-constexpr Short_List kLtaEndings = U" lta ltä ";
 constexpr Short_List kWhileWhen = U" while when ";
 
 // The previous noun takes "when" before it; the current word is neutral.

@@ -3,6 +3,7 @@
 // joined by "and" and "or", negated participles, and a few fixed senses.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
@@ -18,9 +19,6 @@ namespace {
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
 constexpr Short_List kOnWith = U" on with ";
-constexpr Short_List kLlaEndings = U" lla llä ";
-constexpr Short_List kDoDoesDid = U" do does did ";
-constexpr Short_List kAndOr = U" and or ";
 constexpr Short_List kTaEndings = U" ta tä ";
 constexpr Short_List kUtYtEtEndings = U" ut yt et ";
 constexpr Short_List kMeUsThemHimEtc = U" me us them him her ";

@@ -5,6 +5,7 @@
 // the genitive mark of the noun.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
@@ -20,10 +21,7 @@ namespace {
 
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
-constexpr Short_List kMisestaEndings = U" misesta misestä ";
 constexpr Short_List kNsaEndings = U" nsa nsä ";
-constexpr Short_List kIhminenIhmisen = U" ihminen ihmisen ";
-constexpr Short_List kMinenMistaEndings = U" minen mista mistä ";
 
 // The joined slot is neutral and the word complete.
 void Close_Join(long& handled) {
