@@ -2,6 +2,7 @@
 // Finnish says so: before "to have", before a participle in -van or -neen,
 // and before an ablative complement, whose waiting "from" then goes.
 #include "fien/stage03/fien_stage3.h"
+#include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 
@@ -15,7 +16,6 @@ namespace {
 // call is copied into a fresh list on every call.
 constexpr Short_List kVanEndings = U" van vän ";
 constexpr Short_List kNeenEndings = U" neen ";
-constexpr Short_List kLtaEndings = U" lta ltä ";
 
 struct Seeming_Verb {
     TextView verb;

@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -13,10 +14,6 @@
 namespace quorva {
 
 namespace {
-
-// The short word lists of the rules below, each built once: a literal in a
-// call is copied into a fresh list on every call.
-constexpr Short_List kAndOr = U" and or ";
 
 struct Conjunction {
     TextView finnish;

@@ -7,6 +7,7 @@
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/seen_words.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -18,7 +19,6 @@ namespace {
 
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
-constexpr Short_List kTaEndings = U" ta tä ";
 constexpr Short_List kWhichWhatWhereWhenEtc =
     U" which what where when why how that before after that but also ";
 constexpr Short_List kIsAreAmWasEtc = U" is are am was were ";

@@ -4,6 +4,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -15,13 +16,10 @@ namespace {
 
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
-constexpr Short_List kNsaEndings = U" nsa nsä ";
-constexpr Short_List kLtaEndings = U" lta ltä ";
 constexpr Short_List kConcernConcernedWorryWorriedEtc = U" concern concerned worry worried talk speak ";
 constexpr Short_List kRightPossibilityOpportunity = U" right possibility opportunity ";
 constexpr Short_List kMassaEndings = U" massa mässä ";
 constexpr Short_List kTtaEndings = U" tta ttä ";
-constexpr Short_List kTaEndings = U" ta tä ";
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // "is"/"are" with the -ing form.
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -18,8 +19,6 @@ namespace {
 // call is copied into a fresh list on every call.
 constexpr Short_List kMinuaSinuaMeitaHeitaEtc = U" minua sinua meitä heitä häntä sitä ";
 constexpr Short_List kIhmHenAsu = U" ihm hen asu ";
-
-constexpr Short_List kLongVowels = U" aa ee ii oo uu ää öö yy ";
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // Finnish negative verb and the simple past, numbers, first-word capitals.
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -20,8 +21,6 @@ constexpr Short_List kMisestaMisessaMisellaMiselleEtcEndings =
     U" misesta misessä misessa misella misellä misestä miselle miseksi ";
 constexpr Short_List kMiselleEndings = U" miselle ";
 constexpr Short_List kMiseksiEndings = U" miseksi ";
-constexpr Short_List kNsaEndings = U" nsa nsä ";
-constexpr Short_List kAndOr = U" and or ";
 constexpr Short_List kNaEndings = U" na nä ";
 
 }  // namespace

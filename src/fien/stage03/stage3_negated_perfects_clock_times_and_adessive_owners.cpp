@@ -4,6 +4,7 @@
 // word, and an adessive owner before "on"/"oli" ("has", "have", "had").
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -17,11 +18,8 @@ namespace {
 // call is copied into a fresh list on every call.
 constexpr Short_List kKloKello = U" klo kello ";
 constexpr Short_List kIsAmAre = U" is am are ";
-constexpr Short_List kAnythingSomethingNothing = U" anything something nothing ";
 constexpr Short_List kAnyoneSomeone = U" anyone someone ";
 constexpr Short_List kHoldHeld = U" hold held ";
-constexpr Short_List kUtYtEndings = U" ut yt ";
-constexpr Short_List kCanCouldWouldShould = U" can could would should ";
 constexpr Short_List kInOnWith = U" in on with ";
 
 constexpr TextView kWhileWhen = U" while when ";

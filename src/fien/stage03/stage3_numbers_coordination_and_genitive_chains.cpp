@@ -4,6 +4,7 @@
 // slots, phrases with the same first word joined, and "take place".
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -15,8 +16,6 @@ namespace {
 
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
-constexpr Short_List kAnythingSomethingNothing = U" anything something nothing ";
-constexpr Short_List kAndOr = U" and or ";
 constexpr Short_List kExtremelyAlmost = U" extremely almost ";
 
 }  // namespace

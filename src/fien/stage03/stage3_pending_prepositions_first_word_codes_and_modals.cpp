@@ -5,6 +5,7 @@
 // "under the" before a genitive, and a postposition after a parenthesis.
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -16,7 +17,6 @@ namespace {
 
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
-constexpr Short_List kCanCouldWouldShould = U" can could would should ";
 constexpr Short_List kOverUnder = U" over under ";
 
 }  // namespace

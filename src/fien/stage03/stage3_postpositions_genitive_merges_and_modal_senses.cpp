@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -17,8 +18,6 @@ namespace {
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
 constexpr Short_List kOverUnderAlmostNearly = U" over under almost nearly ";
-constexpr Short_List kUtYtEndings = U" ut yt ";
-constexpr Short_List kAndOr = U" and or ";
 
 constexpr TextView kModals = U" could would should ";
 

@@ -4,6 +4,7 @@
 // "different" joined with the next word, and the first phrase tagged "pr".
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -16,7 +17,6 @@ namespace {
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
 constexpr Short_List kCouldWouldShould = U" could would should ";
-constexpr Short_List kNsaEndings = U" nsa nsä ";
 
 // A lower-case genitive before a capitalised noun is neutral.
 void Neutralise_Genitive_Before_Name() {

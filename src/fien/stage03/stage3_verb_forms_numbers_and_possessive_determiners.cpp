@@ -4,6 +4,7 @@
 // and its noun, and number words merged with the number before them.
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -20,11 +21,9 @@ constexpr Short_List kVoinutVoineet = U" voinut voineet ";
 constexpr Short_List kVielaEdelleenYha = U" vielä edelleen yhä ";
 constexpr Short_List kVatEndings = U" vat vät ";
 constexpr Short_List kStillYet = U" still yet ";
-constexpr Short_List kAndOr = U" and or ";
 constexpr Short_List kIYouWeTheyEtc = U" i you we they he she it ";
 
 constexpr TextView kPossessiveDeterminers = U" my your our their his her its ";
-constexpr Short_List kLongVowels = U" aa ee ii oo uu yy ää öö ";
 
 }  // namespace
 
