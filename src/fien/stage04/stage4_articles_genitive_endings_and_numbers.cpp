@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -20,7 +21,6 @@ namespace {
 // call is copied into a fresh list on every call.
 constexpr Short_List kUtYtEndings = U" ut yt ";
 constexpr Short_List kDayWeekMonthYear = U" day week month year ";
-constexpr Short_List kOnOli = U" on oli ";
 constexpr Short_List kIsAreWasWere = U" is are was were ";
 
 // The previous word's article becomes "the" before a plural noun that

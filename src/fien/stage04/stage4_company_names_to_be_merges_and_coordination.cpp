@@ -5,6 +5,7 @@
 // hand-overs to the verb-group rules.
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -18,12 +19,7 @@ namespace {
 
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
-constexpr Short_List kVanEndings = U" van vän ";
 constexpr Short_List kAndOr = U" and or ";
-
-void Join_Previous() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 // "to be a/an/the" of a predicate noun goes in front of the modifier before
 // it, all in the modifier's slot.

@@ -7,6 +7,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -21,12 +22,7 @@ namespace {
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
 constexpr Short_List kManEndings = U" man män ";
-constexpr Short_List kLtaEndings = U" lta ltä ";
 constexpr Short_List kCanCannotShould = U" can cannot should ";
-
-void Join_Previous() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 // A translative "to be X-ksi" after a genitive: the word without its
 // ending is looked up; an adjective reading settles it as a neutral slot.

@@ -8,6 +8,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/stage06/case_preposition.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -23,14 +24,7 @@ namespace {
 // call is copied into a fresh list on every call.
 constexpr Short_List kWasWere = U" was were ";
 constexpr Short_List kLlistaEndings = U" llista llistä ";
-constexpr Short_List kNsaEndings = U" nsa nsä ";
-constexpr Short_List kLtaEndings = U" lta ltä ";
-constexpr Short_List kIYouWeTheyEtc = U" i you we they he she it ";
 constexpr Short_List kVaEndings = U" va vä ";
-
-void Join_Previous() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 // The negation moves from the negative verb's slot, which is emptied, into
 // a perfect: "has been" becomes "has not been".

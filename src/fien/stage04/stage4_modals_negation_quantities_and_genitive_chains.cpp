@@ -6,6 +6,7 @@
 // senses.
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -21,7 +22,6 @@ namespace {
 // call is copied into a fresh list on every call.
 constexpr Short_List kCanCouldWouldShould = U" can could would should ";
 constexpr Short_List kVatEndings = U" vat vät ";
-constexpr Short_List kVanEndings = U" van vän ";
 constexpr Short_List kOiEndings = U" oi öi ";
 
 constexpr Short_List kQuantityWords = U" both many few several ";
@@ -36,11 +36,6 @@ bool Noun_Phrase_Tagged_pr() {
     Append_Code(U"01");
     Set_Tag(0, U"pr");
     return true;
-}
-
-// The current word joins the previous slot with the separator between them.
-void Join_Previous() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -20,10 +21,6 @@
 namespace quorva {
 
 namespace {
-
-// The short word lists of the rules below, each built once: a literal in a
-// call is copied into a fresh list on every call.
-constexpr Short_List kOnOli = U" on oli ";
 
 constexpr Short_List kDegreeWords = U" almost different whole all last next still yet much many ";
 constexpr Short_List kDegreeWordsWithOver =

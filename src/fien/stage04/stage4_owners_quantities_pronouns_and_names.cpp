@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -21,20 +22,13 @@ namespace {
 // call is copied into a fresh list on every call.
 constexpr Short_List kOnInWith = U" on in with ";
 constexpr Short_List kLlaEndings = U" lla llä ";
-constexpr Short_List kOnOli = U" on oli ";
 constexpr Short_List kJaTai = U" ja tai ";
-constexpr Short_List kIYouWeTheyEtc = U" i you we they he she it ";
 constexpr Short_List kMyYourOurTheirEtc = U" my your our their his her its ";
-constexpr Short_List kNsaEndings = U" nsa nsä ";
 
 constexpr TextView kQuantityNouns =
     U" list bit dozens series couple millions hundreds thousands amount rest remainder part some majority "
     U"piece "
     U"group handful cupful tankful full ";
-
-void Join_Previous() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 bool In_Number_Words(TextView word) {
     return Framed_Occurs_Kept(word, NumberWords);
