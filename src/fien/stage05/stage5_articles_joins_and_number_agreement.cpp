@@ -4,6 +4,7 @@
 // phrases placed, number agreement of "is", "has" and "was", and the leading
 // article taken off every word that reaches the middle of the block.
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/stage05/stage5_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 
 namespace quorva {
@@ -11,8 +12,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-constexpr Short_List kPossessives(U" my your our their his her its ");
 
 // A leading article is taken off; its other occurrences go too, but only
 // as whole words, so "a pizza bar" keeps the "a" of "pizza".

@@ -3,6 +3,7 @@
 // chains, -minen phrases with "for", titles and names, clock hours after
 // "kello", "is worth" for "kannattaa", and plain infinitives.
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/stage05/stage5_shared_vocabulary.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -22,8 +23,6 @@ bool Same_Ignoring_Case(TextView a, TextView b) {
         if (LCase_Char(a[i]) != LCase_Char(b[i])) return false;
     return true;
 }
-
-constexpr Short_List kPossessives(U" my your our their his her its ");
 
 // A -minen noun in a case that reads "for" joins the genitive before it:
 // "for building the house".
