@@ -23,7 +23,8 @@ namespace {
 
 // Finnish degree and quantity words that share the preposition of the word
 // after them ("koko talossa": "in the whole house").
-constexpr Short_List kDegreeWords(U" kaikki kauan liian oma niin näin ensi eri viime koko melko yli ");
+constexpr Short_List kDegreeWordsSharingPreposition(
+    U" kaikki kauan liian oma niin näin ensi eri viime koko melko yli ");
 
 // Completes the current word as a noun with a preposition.
 void Complete_With_Preposition(long& flag) {
@@ -166,7 +167,8 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     Restore_Word_Case();
-    if (TargetIndex > 2 && SourceIndex > 2 && CodesEnd(U"05") && In_Short_List_Lower(S(-2), kDegreeWords)) {
+    if (TargetIndex > 2 && SourceIndex > 2 && CodesEnd(U"05") &&
+        In_Short_List_Lower(S(-2), kDegreeWordsSharingPreposition)) {
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"pr");
         PendingWord.clear();
@@ -177,7 +179,7 @@ void Choose_Case_Preposition(long& flag) {
         flag = 1;
         return;
     }
-    if (!CodesEnd(U"05") && SourceIndex > 2 && In_Short_List_Lower(S(-2), kDegreeWords)) {
+    if (!CodesEnd(U"05") && SourceIndex > 2 && In_Short_List_Lower(S(-2), kDegreeWordsSharingPreposition)) {
         T(0) = PendingWord + U" " + T(0);
         Set_Tag(0, U"pr");
         PendingWord.clear();

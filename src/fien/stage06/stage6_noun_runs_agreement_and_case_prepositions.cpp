@@ -8,6 +8,7 @@
 #include "fien/stage06/case_preposition.h"
 #include "fien/stage06/leading_word_test.h"
 #include "fien/stage06/stage6_blocks.h"
+#include "fien/stage06/stage6_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -19,13 +20,6 @@
 namespace quorva {
 
 using namespace std::string_view_literals;
-
-namespace {
-
-// A word after these degree and quantity words belongs to their slot.
-constexpr Short_List kDegreeWords(U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ");
-
-}  // namespace
 
 bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     // A noun after a number phrase, a verb and an adjective.

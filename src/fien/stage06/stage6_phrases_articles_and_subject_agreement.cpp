@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
+#include "fien/stage06/stage6_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -17,12 +18,6 @@
 namespace quorva {
 
 using namespace std::string_view_literals;
-
-namespace {
-
-constexpr Short_List kPossessives(U" my your our their his her its ");
-
-}  // namespace
 
 bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     if (In_Short_List(T(0), U" do does did ") && !PendingPhrase.empty()) return Complete(U"88");
