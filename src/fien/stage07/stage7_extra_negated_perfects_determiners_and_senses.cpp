@@ -8,6 +8,7 @@
 #include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
+#include "fien/stage07/stage7_shared_vocabulary.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "fien/stage06/leading_word_test.h"
@@ -22,17 +23,11 @@ namespace {
 // A Finnish surname that is also a form of the adjective for "thin"; the
 // dictionary leaves it as it is, in lower case.
 constexpr TextView kThinSurname = U"laihia";
-constexpr Short_List kPossessives(U" my your our their his her its ");
 
 // The first character is a letter that upper-casing changes: a digit, a
 // sign or the empty text is no small letter here.
 bool Begins_With_Small_Letter(TextView s) {
     return !s.empty() && UCase_Char(s[0]) != s[0];
-}
-
-void Join_Into_Previous_Slot() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-    Drop_Code_Chars(2);
 }
 
 }  // namespace

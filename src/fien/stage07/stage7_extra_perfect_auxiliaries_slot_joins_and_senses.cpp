@@ -8,6 +8,7 @@
 #include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
+#include "fien/stage07/stage7_shared_vocabulary.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -24,11 +25,6 @@ namespace {
 // ordinal is accepted in its right spelling beside the misspelt one.
 constexpr TextView kOrdinalsAndFractions =
     U" quarter half first second third fourth fifth sixth seventh eigth eighth ninth tenth ";
-
-void Join_Into_Previous_Slot() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-    Drop_Code_Chars(2);
-}
 
 // The pronoun subject that a -nsa/-nsä form with an -ing word speaks of.
 void Subject_From_Possessive() {

@@ -6,6 +6,7 @@
 #include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
+#include "fien/stage07/stage7_shared_vocabulary.h"
 #include "sentence/lookup_state.h"
 #include "fien/stage06/leading_word_test.h"
 #include "fien/word_tools/word_tests.h"
@@ -18,10 +19,8 @@ namespace {
 
 // Finnish common words that are also names; when the source writes them as
 // names they stay as they are.
-constexpr TextView kLarkSurname = U"Kiuru";
 constexpr TextView kFieldSurname = U"Pelto";
 constexpr TextView kFieldGenitiveGivenName = U"Alan";
-constexpr TextView kPossessives = U" my your our their his her its ";
 
 // The last word of the sentence is taken into the current word: the
 // sentence ends earlier, and its final mark moves to the new end so that
@@ -169,7 +168,7 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
     if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U" him", U" her");
     // A possessive determiner leading a function-word phrase waits for the noun.
     v.BlankPos = First_Blank(T(0));
-    if (WordClass == 9 && v.BlankPos > 0 && Leads_In_List(Left(T(0), v.BlankPos), kPossessives)) {
+    if (WordClass == 9 && v.BlankPos > 0 && Leads_In_List(Left(T(0), v.BlankPos), kPossessives.text)) {
         PendingWord = Left(T(0), v.BlankPos - 1);
         T(0) = Right(T(0), Len(T(0)) - v.BlankPos);
         WordClass = 1;

@@ -20,12 +20,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
-struct Pronoun_Subject {
+struct Partitive_Pronoun_Subject {
     TextView partitive;
     TextView subject;
 };
 
-constexpr Pronoun_Subject kPartitiveSubjects[] = {
+constexpr Partitive_Pronoun_Subject kPartitiveSubjects[] = {
     {U"minua", U"i am"},     {U"sinua", U"you are"}, {U"meitä", U"we are"},
     {U"heitä", U"they are"}, {U"häntä", U"he is"},   {U"sitä", U"it is"},
 };

@@ -30,13 +30,13 @@ constexpr Word_Swap kDeterminerSubjects[] = {
     {U"his", U"he"}, {U"her", U"she"},  {U"its", U"it"},
 };
 
-struct Pronoun_Subject {
+struct Object_Pronoun_Subject {
     TextView object;
     TextView subject;
     TextView verb;
 };
 
-constexpr Pronoun_Subject kObjectSubjects[] = {
+constexpr Object_Pronoun_Subject kObjectSubjects[] = {
     {U"me", U"i", U"am"},       {U"you", U"you", U"are"}, {U"us", U"we", U"are"},
     {U"them", U"they", U"are"}, {U"him", U"he", U"is"},
 };

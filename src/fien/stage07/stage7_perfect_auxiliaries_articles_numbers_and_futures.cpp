@@ -7,6 +7,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
+#include "fien/stage07/stage7_shared_vocabulary.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -18,7 +19,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr Short_List kPossessives(U" my your our their his her its ");
 // "-ing" phrases after "when" that take " for"; "queuing" is also accepted in
 // its two spellings beside the misspelt one that the dictionary may hold.
 constexpr TextView kWhenWaitingFor =

@@ -6,6 +6,7 @@
 
 #include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
+#include "fien/stage07/stage7_shared_vocabulary.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
@@ -18,13 +19,11 @@ namespace {
 
 // Finnish common words that are also names of people: when the source word
 // is written as the name, the dictionary's common-word sense is taken back.
-constexpr TextView kLarkSurname = U"Kiuru";
 constexpr TextView kLastedSurname = U"Kesti";
 constexpr TextView kWhichGivenName = U"Kumpi";
 constexpr TextView kStonySurname = U"Kivinen";
 constexpr TextView kFlameSurname = U"Loimu";
 
-constexpr Short_List kPossessives(U" my your our their his her its ");
 constexpr TextView kFinnishDegreeWords =
     U" viime koko melkein lähes yli eri ensi jo yhä myös taas nyt jälleen ";
 
