@@ -7,6 +7,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
+#include "fien/stage09/stage9_shared_vocabulary.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -18,11 +19,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-bool Infinitive_With_To() {
-    T(0) = U"to " + T(0);
-    return Complete(U"03");
-}
 
 // A verb after the previous word's own base form with a partitive ending
 // ("haluan syödä").

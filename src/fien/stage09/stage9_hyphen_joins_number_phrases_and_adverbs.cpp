@@ -3,6 +3,7 @@
 // articles before a bare word, -ly and frequency adverbs placed beside their
 // verb, "about 5" and prepositions written in lower case.
 #include "fien/stage09/stage9_blocks.h"
+#include "fien/stage09/stage9_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -17,10 +18,6 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr Short_List kFrequencyAdverbs(U" now also often still really sometimes however ");
-
-void Merge() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 bool Plain_Noun_Without_Waiting_Word() {
     return CodesEnd(U"01") && WordClass < 3 && PendingWord.empty();

@@ -3,6 +3,7 @@
 // hyphenated pairs and a few word senses.
 #include "dictionary/lookup.h"
 #include "fien/stage09/stage9_blocks.h"
+#include "fien/stage09/stage9_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
@@ -39,17 +40,12 @@ void Perfect_Auxiliaries_In(Text& slot) {
     Replace_All(slot, U" am ", U" have ");
 }
 
-bool Infinitive_With_To(TextView code) {
-    T(0) = U"to " + T(0);
-    return Complete(code);
-}
-
 }  // namespace
 
 bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
     if (CodesEnd(U"88") && No_Negation() && WordClass == 3 && Plural == 0 && Tense == 0 &&
         PendingWord.empty() && Gen(-2) == 0)
-        return Infinitive_With_To(U"03");
+        return Infinitive_With_To();
     // A possessor before a noun with a possessive is no longer a noun of its own.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
         if (In_Short_List(PrevPendingWord, U" his her their its ")) Set_Code(-2, U"88");
@@ -58,7 +54,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
     // A base-form verb after a plural noun is an infinitive.
     if (CodesEnd(U"01") && PrevPlural > 0 && PrevPendingWord.empty() && No_Negation() &&
         Headword == SourceToken && WordClass == 3 && Plural == 0 && Tense == 0 && Gen(-2) == 0)
-        return Infinitive_With_To(U"03");
+        return Infinitive_With_To();
     // "amount" after a genitive: "amount of" the genitive.
     if (CodesEnd(U"01") && T(0) == U"amount"sv && PendingWord.empty() && Plural == 0 && Gen(0) == 0 &&
         Gen(-2) > 0) {
@@ -93,9 +89,9 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
             T(-2) = U"can be";
             Tense = 2;
         }
-        if (Ends_With(T(-2), U"intention")) return Infinitive_With_To(U"03");
+        if (Ends_With(T(-2), U"intention")) return Infinitive_With_To();
     }
-    if (PendingWord == U"to"sv && WordClass == 3 && Tense == 0) return Infinitive_With_To(U"03");
+    if (PendingWord == U"to"sv && WordClass == 3 && Tense == 0) return Infinitive_With_To();
     if (PendingWord == U"in order to"sv) {
         T(0) = U"in order to " + T(0);
         return Complete(U"88");

@@ -6,6 +6,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
+#include "fien/stage09/stage9_shared_vocabulary.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -19,15 +20,6 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr Short_List kModals(U" can could would should must ");
-
-void Merge() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
-
-bool Infinitive_With_To() {
-    T(0) = U"to " + T(0);
-    return Complete(U"03");
-}
 
 // "loppuun" after "sell" becomes part of "sell out"; when it ends the
 // sentence the sentence ends two slots earlier and keeps its final mark.

@@ -6,6 +6,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
+#include "fien/stage09/stage9_shared_vocabulary.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr Short_List kDegreeWords(U" almost over under nearly different ");
 constexpr TextView kSubjectPronouns = U" i you we they he she it ";
-
-void Merge() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 bool Begins_With_Digit(TextView s) {
     return !s.empty() && s[0] >= U'0' && s[0] <= U'9';

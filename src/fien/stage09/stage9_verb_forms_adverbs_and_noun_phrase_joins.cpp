@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
+#include "fien/stage09/stage9_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -23,11 +24,6 @@ namespace {
 
 Text Be_For_Previous() {
     return PrevPlural > 0 ? Text(U"are") : Text(U"is");
-}
-
-bool Infinitive_With_To() {
-    T(0) = U"to " + T(0);
-    return Complete(U"03");
 }
 
 bool Ly_Adverb_Of_Sti() {
