@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_extra_blocks.h"
+#include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -20,11 +21,6 @@ using namespace std::string_view_literals;
 namespace {
 
 using O = Extra_Outcome;
-
-O Complete_With(TextView code) {
-    Append_Code(code);
-    return O::Completes;
-}
 
 // The auxiliary with the -ing form: "is running", "are still running".
 void Make_Progressive(long& handled) {

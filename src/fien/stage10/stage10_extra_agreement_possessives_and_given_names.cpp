@@ -6,6 +6,7 @@
 #include "sentence/slots.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_extra_blocks.h"
+#include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
@@ -19,16 +20,6 @@ using namespace std::string_view_literals;
 namespace {
 
 using O = Extra_Outcome;
-
-O Complete_With(TextView code) {
-    Append_Code(code);
-    return O::Completes;
-}
-
-O Infinitive() {
-    T(0) = U"to " + T(0);
-    return Complete_With(U"03");
-}
 
 // The article that the word in the slot wants, in front of it; an empty
 // article leaves a blank there, which the sentence's assembly takes out.

@@ -8,6 +8,7 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_extra_blocks.h"
+#include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -22,11 +23,6 @@ using namespace std::string_view_literals;
 namespace {
 
 using O = Extra_Outcome;
-
-O Complete_With(TextView code) {
-    Append_Code(code);
-    return O::Completes;
-}
 
 O Comparative_With_Than() {
     T(-2) = T(0) + U" than " + T(-2);

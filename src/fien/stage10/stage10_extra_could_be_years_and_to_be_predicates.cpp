@@ -5,6 +5,7 @@
 // predicates and prepositions that lead a function word's translation.
 #include "dictionary/lookup.h"
 #include "fien/stage10/stage10_extra_blocks.h"
+#include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -19,17 +20,6 @@ using namespace std::string_view_literals;
 namespace {
 
 using O = Extra_Outcome;
-
-O Complete_With(TextView code) {
-    Append_Code(code);
-    return O::Completes;
-}
-
-O Join_Previous() {
-    Restore_Word_Case();
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-    return O::Completes;
-}
 
 void Remove_To_Be(Text& slot) {
     slot = Replace(slot, U"to be the ", U"");
@@ -105,7 +95,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0) Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord)
-        return Join_Previous();
+        return Join_Previous_Completes();
     if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && !Lower_Proof(S(0)) && Gen(-2) > 0 &&
         !Capital_Proof(S(-2)))
         Set_Code(-2, U"88");
@@ -144,7 +134,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         return O::Completes;
     }
     if (CodesEnd(U"030101") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0)
-        return Join_Previous();
+        return Join_Previous_Completes();
     if (!CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && Ends_With(T(-2), U"nobody")) {
         Set_Code(-2, U"01");
         Plural = 1;

@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "sentence/slots.h"
 #include "fien/stage10/stage10_extra_blocks.h"
+#include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
@@ -21,16 +22,6 @@ namespace {
 using O = Extra_Outcome;
 
 constexpr Short_List kPossessives(U" my your our their his her its ");
-
-O Complete_With(TextView code) {
-    Append_Code(code);
-    return O::Completes;
-}
-
-O Infinitive() {
-    T(0) = U"to " + T(0);
-    return Complete_With(U"03");
-}
 
 O Perfect_After(TextView from, TextView to) {
     T(-2) = Replace_Word(T(-2), from, to);

@@ -5,6 +5,7 @@
 // "Pitääkö", and titles and given names joined with the name after them.
 #include "dictionary/lookup.h"
 #include "fien/stage10/stage10_extra_blocks.h"
+#include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -19,11 +20,6 @@ using namespace std::string_view_literals;
 namespace {
 
 using O = Extra_Outcome;
-
-O Complete_With(TextView code) {
-    Append_Code(code);
-    return O::Completes;
-}
 
 }  // namespace
 

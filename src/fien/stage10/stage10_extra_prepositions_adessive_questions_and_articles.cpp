@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_extra_blocks.h"
+#include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -18,17 +19,6 @@ using namespace std::string_view_literals;
 namespace {
 
 using O = Extra_Outcome;
-
-O Complete_With(TextView code) {
-    Append_Code(code);
-    return O::Completes;
-}
-
-O Join_Previous() {
-    Restore_Word_Case();
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-    return O::Completes;
-}
 
 O Behind_Preposition() {
     Restore_Word_Case();
@@ -64,7 +54,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
         PendingWord != U"as"sv)
-        return Join_Previous();
+        return Join_Previous_Completes();
     if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, CasePrepositions) && WordClass < 3 &&
         !Lower_Proof(S(0)) && Tagged(-2, U"Nu"))
         return Behind_Preposition();
@@ -112,7 +102,8 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         return O::Completes;
     }
     if (WordClass < 3 && TargetIndex > 2 && !Lower_Proof(S(0))) Upper_Char(T(0), 1);
-    if (PendingWord == U"to be"sv && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) return Join_Previous();
+    if (PendingWord == U"to be"sv && TargetIndex > 2 && Starts_With(T(-2), U"to be "))
+        return Join_Previous_Completes();
     if (CodesEnd(U"01") && PendingWord == U"by"sv && PrevPendingWord.empty() && WordClass < 3 &&
         Ends_With(T(0), U"ing")) {
         Merge_Back(2, U"by " + T(0) + U" the " + T(-2));

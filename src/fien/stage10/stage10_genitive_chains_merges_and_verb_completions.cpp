@@ -7,6 +7,7 @@
 #include "dictionary/lookup.h"
 #include "sentence/slots.h"
 #include "fien/stage10/stage10_blocks.h"
+#include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
@@ -18,10 +19,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-void Merge_With_Separator() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 // A postpositional phrase after a genitive noun: "in the hands of company".
 bool Phrase_Around_Genitive(TextView phrase, TextView joiner) {

@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "sentence/slots.h"
 #include "fien/stage10/stage10_blocks.h"
+#include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
@@ -17,10 +18,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-void Merge_With_Separator() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 // The current word, as `word`, moves two slots on past a new separator,
 // and `left` takes its old slot with `code`.

@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
+#include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -19,10 +20,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-void Merge_With_Separator() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 // A waiting phrase that repeats the first word of the previous slot goes
 // into it: "in the" + "in big" + "house" -> "in the big house".

@@ -7,6 +7,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
+#include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -19,10 +20,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-void Merge_With_Separator() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 // Before a past or passive participle, "is no" and "are no" two words back
 // and a "no" that stands for the negative verb become perfect negations.

@@ -8,6 +8,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
+#include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -20,10 +21,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-void Merge_With_Separator() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 // "well" before an adjective: "really good". Run twice in the list, the
 // second time on what the rules between left.
