@@ -7,6 +7,7 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
+#include "fien/stage11/stage11_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -19,12 +20,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-bool Merge_Completes() {
-    Restore_Word_Case();
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-    return true;
-}
 
 void Merge_Behind_Pending_Word() {
     Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));

@@ -6,6 +6,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/stage11_blocks.h"
+#include "fien/stage11/stage11_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -22,12 +23,6 @@ namespace {
 
 bool Tags_Are(TextView t6, TextView t4, TextView t2) {
     return Tag(-6) == t6 && Tag(-4) == t4 && Tag(-2) == t2;
-}
-
-bool Merge_Completes() {
-    Restore_Word_Case();
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-    return true;
 }
 
 // The verb-group rows: a verb behind its genitive or prepositional noun.
