@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/stage13/stage13_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -22,10 +23,6 @@ namespace {
 // ("male", "bite"). None is known to need it yet, so both rules stay idle.
 constexpr TextView kSurnameForMale = U"";
 constexpr TextView kSurnameForBite = U"";
-
-void Join_With_Previous() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 bool Is_Number_Word_Or_Value(TextView word) {
     return Number_Of(word) > 0 || In_Number_Words(word);

@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/stage13/stage13_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -20,14 +21,9 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr Short_List kPossessives(U" my your our their his her its ");
 constexpr TextView kModals = U" can will could would should must ";
 // Words that take the adjective or number after them into their own slot.
 constexpr TextView kDegreeWords = U" too under over about almost nearly different ";
-
-void Join_With_Previous() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 // The two words end differently before their last letter; a word too short
 // to show that is no evidence either way.

@@ -6,6 +6,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/stage13/stage13_shared_vocabulary.h"
 #include "fien/stage13/stage13_state.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -18,25 +19,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-constexpr TextView kPossessives = U" my your our their his her its ";
-
-void Join_With_Previous() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
-
-// The current word goes in front of the previous one, `between` joining them.
-void Put_Before_Previous(TextView between) {
-    Merge_Back(2, T(0) + Text(between) + T(-2));
-}
-
-// The target word is a phrase led by a case preposition ("in the house").
-// A word that begins with a blank reads as an empty first word, which the
-// double blanks of the preposition columns hold as well.
-bool Led_By_Case_Preposition(TextView word) {
-    const long blank = First_Blank(word);
-    return blank > 0 && Occurs(U" " + Left(word, blank), CasePrepositions);
-}
 
 // The auxiliary of a present before a participle becomes that of a negated
 // perfect; a "be" phrase keeps its own verb, anything else gets "been".
@@ -281,7 +263,7 @@ bool Stage13_Group_F() {
     }
     if (CodesEnd(U"88") && PrevWordClass == 3 && Gen(0) > 0) Set_Code(-2, U"03");
 
-    if (!PendingWord.empty() && InList(PendingWord, kPossessives)) {
+    if (!PendingWord.empty() && InList(PendingWord, kPossessives.text)) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");
@@ -289,7 +271,7 @@ bool Stage13_Group_F() {
         return true;
     }
     // a word led by a possessive gives the subject's possessive pronoun.
-    if (WordClass > 5 && Has_Blank(T(0)) && InList(First_Word(T(0)), kPossessives)) {
+    if (WordClass > 5 && Has_Blank(T(0)) && InList(First_Word(T(0)), kPossessives.text)) {
         PossessivePronoun = First_Word(T(0));
         return Complete(U"88");
     }

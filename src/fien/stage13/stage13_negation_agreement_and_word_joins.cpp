@@ -4,6 +4,7 @@
 // into the previous slot, and single words.
 #include "dictionary/lookup.h"
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/stage13/stage13_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -17,15 +18,6 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr Short_List kModalsAndHave(U" could would should must has have had ");
-
-void Join_With_Previous() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
-
-// The current word goes in front of the previous one, `between` joining them.
-void Put_Before_Previous(TextView between) {
-    Merge_Back(2, T(0) + Text(between) + T(-2));
-}
 
 // The negative verb's slot at p is emptied: its negation now stands with
 // the word that carries it.

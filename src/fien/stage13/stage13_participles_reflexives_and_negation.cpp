@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/stage13/stage13_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -23,12 +24,6 @@ void Participle_As_Adjective() {
     Make_Past_Form();
     Tense = 0;
     WordClass = 5;
-}
-
-// Two neighbouring slots become one: the previous word, its separator and
-// the current word.
-void Join_With_Previous() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
 }
 
 // A verb after a singular noun, coordinated by "ja" with the verb two words

@@ -7,6 +7,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/stage13/stage13_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -21,10 +22,6 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr Short_List kDoForms(U" do does did ");
-
-void Join_With_Previous() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 // What stands between a preposition and its noun: "the", or a single blank
 // before a word that begins with a capital.
@@ -44,14 +41,6 @@ bool Preposition_Before_Possessor() {
     Set_Tag(0, U"pr");
     Gen(0) = 0;
     return true;
-}
-
-// The target word is a phrase led by a case preposition; a word that begins
-// with a blank reads as an empty first word, which the double blanks of the
-// preposition columns hold as well.
-bool Led_By_Case_Preposition(TextView word) {
-    const long blank = First_Blank(word);
-    return blank > 0 && Occurs(U" " + Left(word, blank), CasePrepositions);
 }
 
 // A Finnish "-minen" noun after its genitive: an -ing word takes the

@@ -7,6 +7,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/stage13/stage13_shared_vocabulary.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -18,10 +19,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-void Join_With_Previous() {
-    Merge_Back(2, T(-2) + T(-1) + T(0));
-}
 
 // "has" or "have" before the verb makes it a perfect.
 bool Follows_Have(TextView previous) {
