@@ -5,6 +5,7 @@
 // themselves (-iin, -massa, a partitive of the headword).
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/verb_group/verb_group_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
@@ -17,7 +18,6 @@ namespace {
 
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
-constexpr Short_List kJaTai = U" ja tai ";
 constexpr Short_List kMassaEndings = U" massa mässä ";
 
 }  // namespace

@@ -3,6 +3,7 @@
 // calling stages build themselves (perfects with "has", coordinations,
 // progressives, numbers, possessives).
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/verb_group/verb_group_shared_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
@@ -15,7 +16,6 @@ namespace {
 
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
-constexpr Short_List kJaTai = U" ja tai ";
 constexpr Short_List kVatEndings = U" vat vät ";
 
 }  // namespace
