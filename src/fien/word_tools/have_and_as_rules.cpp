@@ -2,6 +2,7 @@
 // "on", "oli", "ei ole" after a "with" phrase as "has", "had", "has not".
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/to_be_and_have_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -14,8 +15,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-constexpr TextView kPossessives = U" my your our their his her its ";
 
 // The owner's verb for the Finnish word after a "with" phrase.
 Text Have_Word(const Text& next) {
@@ -30,10 +29,6 @@ long Take_First_Word() {
     long blank = First_Blank(T(0));
     if (blank > 0) PendingWord = Left(T(0), blank - 1);
     return blank;
-}
-
-void Cut_First_Word(long blank) {
-    if (blank > 0) T(0) = Mid(T(0), blank + 1);
 }
 
 // The phrase keeps its preposition and is complete with the code "01".

@@ -2,6 +2,7 @@
 // "to be" or a preposition loses its leader into PendingWord, and number words
 // and approximations are joined with their numbers.
 #include "dictionary/lookup.h"
+#include "fien/word_tools/to_be_and_have_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -17,13 +18,7 @@ long PluralNextPos = 0;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
 constexpr TextView kArticles = U" a an the ";
-
-// T[0] without its first word and the blank after it (whole when `blank` is 0).
-void Cut_First_Word(long blank) {
-    if (blank > 0) T(0) = Mid(T(0), blank + 1);
-}
 
 // The last n characters of T[-2] are a preposition of the case list: they go,
 // and a comma closes what is left. A slot shorter than the cut stays.
