@@ -7,6 +7,7 @@
 
 #include "dictionary/lookup.h"
 #include "runtime/text.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -32,6 +33,26 @@ Text Have_Form_Of(TextView be_form);
 // Replaces `ending` where it ends a word (no letter or digit follows), so a
 // suffix rewrite ("salesperson" to "salespersons") leaves "personal" alone.
 Text Replace_Word_Ending(TextView text, TextView ending, TextView with);
+
+// ---- letter tests the makers share -------------------------------------------
+inline const Text kVowels = U"aeiou";
+
+// Upper-casing the first character leaves it unchanged: the text is empty or
+// does not begin with a lower-case letter.
+inline bool Not_Lower_Case(TextView s) {
+    return s.empty() || Is_Capitalised(s);
+}
+
+inline bool Begins_With_Digit(TextView s) {
+    return Is_Digit(Char_At(s, 1));
+}
+
+// Whether `letter` (one character, or "" for a letter before the word's
+// start or past its end) is one of `set`. An absent letter counts as found in
+// every set.
+inline bool One_Of(TextView set, TextView letter) {
+    return InStr(set, letter) > 0;
+}
 
 // ---- comparisons without the joined or lower-case copy ----------------------
 // The plural rules ask them of every word: each answers as the comparison

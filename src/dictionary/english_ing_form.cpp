@@ -25,21 +25,8 @@ const Text kWordsWithoutIng =
     U"must ";
 
 const Text kFirstDoubling = U"bdglmpst";
-const Text kVowels = U"aeiou";
 const Text kConsonantsBeforeE = U" bcdfghjklmnpqrstuvwxyz";
 const Text kSecondDoubling = U"bdfglmnpst";
-
-// Upper-casing the first character leaves it unchanged: the text is empty or
-// does not begin with a lower-case letter.
-bool Not_Lower_Case(TextView s) {
-    return s.empty() || Is_Capitalised(s);
-}
-
-// Whether `letter` (one character, or "" for a letter before the word's
-// start) is one of `set`. An absent letter counts as found in every set.
-bool One_Of(TextView set, TextView letter) {
-    return InStr(set, letter) > 0;
-}
 
 // Special words and contexts, tried on every call. Returns true when the word
 // is complete.

@@ -39,10 +39,6 @@ Text Have_Form_Of(TextView be_form) {
 
 namespace {
 
-bool Not_Lower_Case(TextView s) {
-    return s.empty() || Is_Capitalised(s);
-}
-
 // The last characters of the source word are one of the blank-framed list's
 // entries, all of the same length.
 bool Source_Ends_In(TextView list, long length) {

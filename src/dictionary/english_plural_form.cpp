@@ -24,14 +24,6 @@ long NumberBefore = 0;
 
 namespace {
 
-bool Not_Lower_Case(TextView s) {
-    return s.empty() || Is_Capitalised(s);
-}
-
-bool Begins_With_Digit(TextView s) {
-    return Is_Digit(Char_At(s, 1));
-}
-
 bool Is_Positive_Number(TextView s) {
     return Val(s) > 0;
 }

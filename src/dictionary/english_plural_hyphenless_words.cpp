@@ -14,14 +14,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-bool Not_Lower_Case(TextView s) {
-    return s.empty() || Is_Capitalised(s);
-}
-
-bool Begins_With_Digit(TextView s) {
-    return Is_Digit(Char_At(s, 1));
-}
-
 // A verb whose Finnish form has no negation of its own takes "does not" or
 // "do not"; the negation word's slot is emptied.
 void Make_Negated_Verb() {

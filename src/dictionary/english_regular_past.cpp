@@ -15,14 +15,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-const Text kVowels = U"aeiou";
-
-// Whether `letter` (one character, or "" for a position outside the word) is
-// one of `set`. An absent letter counts as found in every set.
-bool One_Of(TextView set, TextView letter) {
-    return InStr(set, letter) > 0;
-}
-
 bool Is_Vowel_At(TextView word, long pos) {
     return One_Of(kVowels, Mid(word, pos, 1));
 }

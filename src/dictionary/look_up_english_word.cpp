@@ -15,7 +15,8 @@ using namespace std::string_view_literals;
 
 namespace {
 
-Text Less(const Text& w, long n) {
+// w without its last n characters.
+Text Without_Last(const Text& w, long n) {
     return Left(w, Len(w) - n);
 }
 
@@ -147,12 +148,12 @@ void Look_Up_English_Word() {
         if (LookupFound > 0 || !Ends_With(w, probe.condition)) continue;
         Look_Up_Word(probe.cut, probe.ending);
         if (LookupFound > 0 && WordClass != 3 && Hit_Has_Verb_Reading()) {
-            LookupWord = Less(w, probe.cut) + probe.ending;
+            LookupWord = Without_Last(w, probe.cut) + probe.ending;
             Verb_Ending();
         }
         if (LookupFound > 0 && WordClass == 3) {
             Tense = 1;
-            LookupWord = Less(w, probe.cut) + probe.ending;
+            LookupWord = Without_Last(w, probe.cut) + probe.ending;
             return;
         }
         // A base without a verb reading ("steppe" for "stepped") leaves the
@@ -168,18 +169,18 @@ void Look_Up_English_Word() {
     }
     if (LookupFound == 0) Look_Up_Word(0, U"");
     if (LookupFound == 0) Look_Up_Word(2, U"");
-    if (Accept_Base(Less(w, 2))) return;
+    if (Accept_Base(Without_Last(w, 2))) return;
     Take_Back_Unless_Verb();
 
     if (LookupFound == 0) {
         Look_Up_Word(3, U"e");
         Take_Back_Unless_Verb();
-        if (Accept_Base(Less(w, 3) + U"e")) return;
+        if (Accept_Base(Without_Last(w, 3) + U"e")) return;
     }
     if (LookupFound == 0) {
         Look_Up_Word(3, U"y");
         Take_Back_Unless_Verb();
-        if (Accept_Base(Less(w, 3) + U"y")) return;
+        if (Accept_Base(Without_Last(w, 3) + U"y")) return;
     }
     // Nothing accepted: the word is not found, and no probe's hit stays.
     if (LookupFound > 0) Take_Back_Hit();

@@ -26,10 +26,6 @@ bool In_Gated_List(TextView word, const preparation::Gated_List& list) {
 constexpr preparation::Gated_List kSubjectPronouns(U" minä sinä me te ");
 constexpr preparation::Gated_List kAdessivePronouns(U" minulla sinulla meillä heillä hänellä ");
 
-void Recompute() {
-    Lower_Into(LookupWord, S(0));
-}
-
 void Copy_One(const Text& text) {
     Add_Target_Slot(text);
     SourceIndex += 1;

@@ -7,6 +7,7 @@
 #include "preparation/pair_filter.h"
 #include "runtime/fast_find.h"
 #include "runtime/yield.h"
+#include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -17,12 +18,6 @@ SafeArray<long> SentenceGoesOn;
 using namespace std::string_view_literals;
 
 namespace {
-
-// Every occurrence, left to right; a text without the pattern is not
-// copied (the working text is the whole text of the run).
-void Replace_All(Text& text, TextView find, TextView with) {
-    if (Find_Text(text, find) != Text::npos) text = Replace(text, find, with);
-}
 
 // Stands for a dot that must not end a sentence while the marks are set. A
 // private character, so an asterisk of the text stays an asterisk.

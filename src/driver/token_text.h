@@ -5,6 +5,8 @@
 #pragma once
 
 #include "runtime/text.h"
+#include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -22,6 +24,11 @@ inline TextView Skip_Leading_Blanks(TextView s) {
     while (first < s.size() && s[first] == U' ')
         ++first;
     return s.substr(first);
+}
+
+// LookupWord = LCase(S(0)), after a step has rewritten the current token.
+inline void Recompute() {
+    Lower_Into(LookupWord, S(0));
 }
 
 }  // namespace quorva

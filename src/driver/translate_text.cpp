@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dictionary/user_database.h"
+#include "driver/token_text.h"
 #include "driver/translate.h"
 #include "driver/word_loop.h"
 #include "fien/stage11/fien_stage11.h"
@@ -15,6 +16,7 @@
 #include "runtime/channels.h"
 #include "runtime/fast_find.h"
 #include "runtime/yield.h"
+#include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 #include "windows/forms.h"
 
@@ -33,16 +35,6 @@ constexpr int kEntryChannel = 47;
 
 // A user database this small holds no entry (at most its first line break).
 constexpr long kEmptyUserDatabaseBytes = 4;
-
-// Every occurrence, left to right; a text without the pattern is not
-// copied.
-void Replace_All(Text& text, TextView find, TextView with) {
-    if (Find_Text(text, find) != Text::npos) text = Replace(text, find, with);
-}
-
-bool Is_Blank(const Text& s) {
-    return s.find_first_not_of(U' ') == Text::npos;
-}
 
 // A day and a month of one digit written as a date, with its closing dot and
 // no digit after it ("12.8.", "21.8. asti"), is kept as the splitter's form

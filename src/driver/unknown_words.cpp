@@ -4,6 +4,7 @@
 // an ending, capitalised names, and finally the listing of the word as
 // unknown. Every word leaves with its translation in the last target slot.
 #include "dictionary/lookup.h"
+#include "driver/token_text.h"
 #include "driver/word_steps.h"
 #include "fianalyser/unknown_words/handle_unknown_word.h"
 #include "lexicon/word_lists.h"
@@ -23,10 +24,6 @@ namespace {
 
 bool Not_Found() {
     return LookupFound == 0;
-}
-
-void Recompute() {
-    LookupWord = LCase(S(0));
 }
 
 // The token goes through as written, with class `word_class`.

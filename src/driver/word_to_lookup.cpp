@@ -20,10 +20,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-void Recompute() {
-    Lower_Into(LookupWord, S(0));
-}
-
 // Removes the last character of the token and puts it in front of the
 // separator after it.
 void Move_Last_Char_Into_Separator() {

@@ -4,6 +4,7 @@
 // was good). A lower-case noun between a conjunction and "is", "was", "has"
 // or "had" is the known subject of its clause and takes "the".
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 #include "sentence/slots.h"
 
@@ -25,13 +26,6 @@ constexpr TextView kNoArticle =
     U"both either neither today yesterday tomorrow now then still also already soon never always often "
     U"really present only forward to with from in on at by for of not so such another other after before "
     U"mother father ";
-
-TextView Word_At(const Text& s, size_t at) {
-    size_t end = at;
-    while (end < s.size() && Is_Letter(s[end]))
-        ++end;
-    return TextView(s).substr(at, end - at);
-}
 
 }  // namespace
 

@@ -104,7 +104,8 @@ constexpr TextView kNotACommonNoun =
     U" i me you he him she her it we us they them this that these those one ones all both each which "
     U"who whom what there here so too also now then still again yet etc ";
 
-constexpr TextView kPrepositions = U" in on at to from with of about by for into under over through ";
+constexpr TextView kPrepositionsBeforeARelative =
+    U" in on at to from with of about by for into under over through ";
 
 }  // namespace
 
@@ -158,7 +159,9 @@ void Restrictive_Relative_Clauses(Text& s) {
     for (size_t k = 1; k + 1 < pieces.size(); ++k) {
         if (pieces[k].word != U","sv) continue;
         size_t relative = k + 1;
-        if (In_List_Lower(pieces[relative].word, kPrepositions) && relative + 1 < pieces.size()) ++relative;
+        if (In_List_Lower(pieces[relative].word, kPrepositionsBeforeARelative) &&
+            relative + 1 < pieces.size())
+            ++relative;
         const Text relative_word = LCase(pieces[relative].word);
         if (!In_List_Lower(relative_word, U" which who whom whose where ")) continue;
         // The word before is a common noun: lower case unless it opens the

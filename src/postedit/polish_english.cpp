@@ -7,6 +7,7 @@
 
 #include "lexicon/proper_adjectives.h"
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "preparation/prepare_sentence.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
@@ -337,14 +338,6 @@ constexpr TextView kAfterLanguage =
 // `word` is one of the blank-framed `list`.
 bool Listed(TextView list, const Text& word) {
     return !word.empty() && list.find(U" " + word + U" ") != TextView::npos;
-}
-
-// The word of `s` that starts at `at`, up to the next character that is not a letter.
-TextView Word_At(const Text& s, size_t at) {
-    size_t end = at;
-    while (end < s.size() && Is_Letter(s[end]))
-        ++end;
-    return TextView(s).substr(at, end - at);
 }
 
 // "speak a French", "is speaking the French." become "speak French", "speaks

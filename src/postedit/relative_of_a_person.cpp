@@ -69,7 +69,7 @@ bool Source_Has_Relative() {
     return false;
 }
 
-constexpr TextView kPrepositions = U" to from with of in on for about by at ";
+constexpr TextView kPrepositionsBeforeTheRelative = U" to from with of in on for about by at ";
 constexpr TextView kSubjectPronouns = U" i you he she it we they ";
 
 }  // namespace
@@ -82,7 +82,8 @@ void Who_For_Persons(Text& s) {
         size_t before = at - 1;
         const Text preposition = Word_Before(s, before);
         const bool after_preposition =
-            !preposition.empty() && kPrepositions.find(U" " + LCase(preposition) + U" ") != TextView::npos;
+            !preposition.empty() &&
+            kPrepositionsBeforeTheRelative.find(U" " + LCase(preposition) + U" ") != TextView::npos;
         if (after_preposition) {
             before -= preposition.size();
             if (before == 0 || s[before - 1] != U' ') continue;

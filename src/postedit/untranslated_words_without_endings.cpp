@@ -79,7 +79,7 @@ Text Untranslated_Stem(TextView word, Text& ending) {
     return Text(word.substr(0, stem_size));
 }
 
-struct Piece {
+struct WordSpan {
     size_t first = 0, last = 0;  // the word within its marks: [first, last)
     bool plain = false;          // letters and hyphens only
 };
@@ -90,12 +90,12 @@ void Untranslated_Words_Without_Endings(Text& s) {
     if (UnknownWordsSeen.size() < 5) return;
     static constexpr TextView kMarks = U"\"'()[]{}.,;:!?«»“”‘’–—…*/";
     // Kept from sentence to sentence, so a sentence makes nothing on the heap.
-    static thread_local std::vector<Piece> pieces;
+    static thread_local std::vector<WordSpan> pieces;
     pieces.clear();
     for (size_t at = 0; at < s.size();) {
         size_t end = s.find(U' ', at);
         if (end == Text::npos) end = s.size();
-        Piece p{at, end, false};
+        WordSpan p{at, end, false};
         while (p.first < p.last && kMarks.find(s[p.first]) != TextView::npos)
             ++p.first;
         while (p.last > p.first && kMarks.find(s[p.last - 1]) != TextView::npos)
@@ -110,8 +110,8 @@ void Untranslated_Words_Without_Endings(Text& s) {
     }
     // From the end, so that the positions before a change stay as they are.
     for (size_t i = pieces.size(); i-- > 1;) {
-        Piece& word = pieces[i - 1];
-        const Piece& next = pieces[i];
+        WordSpan& word = pieces[i - 1];
+        const WordSpan& next = pieces[i];
         if (!word.plain || next.last <= next.first || Is_Upper(s[next.first])) continue;
         Text ending;
         const Text stem = Untranslated_Stem(TextView(s).substr(word.first, word.last - word.first), ending);

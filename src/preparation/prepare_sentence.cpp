@@ -11,6 +11,7 @@
 #include "preparation/pair_filter.h"
 #include "runtime/fast_find.h"
 #include "runtime/yield.h"
+#include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
 #include "windows/forms.h"
 
@@ -22,13 +23,6 @@ using namespace std::string_view_literals;
 using namespace preparation;
 
 namespace {
-
-// Replaces every occurrence in place; a text without the pattern is left
-// untouched (no copy), which is the usual case.
-void Replace_All(Text& text, TextView find, TextView with) {
-    if (Find_Text(text, find) == Text::npos) return;
-    text = Replace(text, find, with);
-}
 
 // Applies a table of replacements in order. The sentence is checked against
 // long lists of replacements; a pattern that the filter of the text rules out

@@ -113,7 +113,7 @@ Text Words(long count, TextView end = U".") {
 // A sentence as the number of its words "sana" and the other characters
 // than blanks after it, "_" in front when it begins with a blank: "400",
 // "1.", "_300?".
-std::string Shape(const Text& sentence) {
+std::string Sentence_Shape(const Text& sentence) {
     long words = 0;
     std::string rest;
     for (size_t i = 0; i < sentence.size(); ++i) {
@@ -155,7 +155,7 @@ TEST(SentenceSplitting, OverLongSentencesGoOnInTheNext) {
         std::vector<std::string> shapes;
         long i = 0;
         for (const Text& sentence : Split(c.working))
-            shapes.push_back((SentenceGoesOn[i++] > 0 ? "+" : "") + Shape(sentence));
+            shapes.push_back((SentenceGoesOn[i++] > 0 ? "+" : "") + Sentence_Shape(sentence));
         EXPECT_EQ(shapes, c.shapes) << c.working.size() << " characters";
     }
 }

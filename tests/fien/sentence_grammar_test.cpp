@@ -18,7 +18,7 @@ class SentenceGrammarTest : public testing_support::BuiltDictionaryTest {};
 // The English in lower case, its punctuation made blanks and each run of
 // blanks one, framed by blanks: a whole word or phrase of it is found as
 // " word ".
-std::string Words_Of(const Text& english) {
+std::string Single_Blanked_Words_Of(const Text& english) {
     std::string words = " ";
     for (char c : To_Utf8(LCase(english))) {
         if (c == '.' || c == '?' || c == ',' || c == '!') c = ' ';
@@ -35,7 +35,7 @@ struct Sentence_Case {
 void Expect_Phrases(const Sentence_Case* begin, const Sentence_Case* end) {
     for (const Sentence_Case* c = begin; c != end; ++c) {
         const Text english = Headless_Translate(c->finnish, false);
-        EXPECT_NE(Words_Of(english).find(c->english), std::string::npos)
+        EXPECT_NE(Single_Blanked_Words_Of(english).find(c->english), std::string::npos)
             << To_Utf8(c->finnish) << " -> " << To_Utf8(english) << ", expected" << c->english;
     }
 }
@@ -76,7 +76,7 @@ TEST_F(SentenceGrammarTest, AndJoinsTheVerbsOfAClause) {
     };
     Expect_Phrases(std::begin(cases), std::end(cases));
     for (const auto& c : cases) {
-        const std::string words = Words_Of(Headless_Translate(c.finnish, false));
+        const std::string words = Single_Blanked_Words_Of(Headless_Translate(c.finnish, false));
         EXPECT_EQ(words.find(" the and "), std::string::npos) << words;
         EXPECT_EQ(words.find(" and to "), std::string::npos) << words;
     }

@@ -7,14 +7,14 @@
 namespace quorva {
 namespace {
 
-struct Rule_Case {
+struct Stage15_Rule_Case {
     const char* name;
     Stage15_State in;
     Stage15_Outcome out;
 };
 
 // clang-format off
-const Rule_Case kRuleCases[] = {
+const Stage15_Rule_Case kRuleCases[] = {
     // A capitalised genitive takes the waiting preposition and "'s"; the
     // merged slot is recoded as a noun and tagged.
     {"genitive name with preposition",
@@ -165,7 +165,7 @@ const Rule_Case kRuleCases[] = {
 // clang-format on
 
 TEST_F(Stage15Test, EachRuleActsOnlyOnItsOwnState) {
-    for (const Rule_Case& c : kRuleCases) {
+    for (const Stage15_Rule_Case& c : kRuleCases) {
         EXPECT_EQ(Run_Stage_15(c.in), c.out) << c.name;
     }
 }

@@ -4,17 +4,13 @@
 
 #include <vector>
 
+#include "polish_case.h"
 #include "postedit/post_editing.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
 namespace {
-
-struct Sentence_Case {
-    Text in;
-    Text out;
-};
 
 class PolishEnglish : public ::testing::Test {
   protected:

@@ -3,17 +3,13 @@
 
 #include <vector>
 
+#include "polish_case.h"
 #include "postedit/post_editing.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
 namespace {
-
-struct Sentence_Case {
-    Text in;
-    Text out;
-};
 
 Text Polished(TextView sentence) {
     OutputSentence = Text(sentence);
@@ -103,9 +99,8 @@ TEST(PolishFinnish, RowsActInTheirOrder) {
     });
 }
 
-int yields = 0;
-
 TEST(PolishFinnish, NeverYields) {
+    static int yields = 0;
     Set_Yield_Handler([] { ++yields; });
     yields = 0;
     Polished(U"Hän tulee kotiin.");

@@ -3,14 +3,11 @@
 #include <random>
 #include <vector>
 
+#include "list_search.h"
 #include "runtime/list_text.h"
 
 namespace quorva {
 namespace {
-
-long Searched(TextView list, Char open, TextView word, Char close) {
-    return InStr(list, Text(1, open) + Text(word) + Text(1, close));
-}
 
 // Every word of up to four letters over a, b, ä and ö: 341 words, the empty
 // one included, so that a list of them holds many entries alike in their

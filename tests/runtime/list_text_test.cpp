@@ -5,12 +5,10 @@
 #include <random>
 #include <vector>
 
+#include "list_search.h"
+
 namespace quorva {
 namespace {
-
-long Searched(TextView list, Char open, TextView word, Char close) {
-    return InStr(list, Text(1, open) + Text(word) + Text(1, close));
-}
 
 // Every run of the list, and the same runs with a letter added or taken
 // away, and the marks themselves: words that are there, words that are

@@ -14,20 +14,20 @@ namespace {
 using quorva::testing_support::Headless_Translation;
 using quorva::testing_support::Program_Built;
 
-struct Case {
+struct DirectedCase {
     const char* source;
     bool english_to_finnish;
     const char* wanted;     // must stand in the translation
     const char* forbidden;  // must not
 };
 
-void Check(const Case& c) {
+void Check(const DirectedCase& c) {
     quorva::testing_support::Expect_Translation({c.source, c.wanted, c.forbidden}, c.english_to_finnish);
 }
 
 TEST(DictionarySentences, PhrasesDoNotSwallowTheLiteralReading) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const Case cases[] = {
+    const DirectedCase cases[] = {
         {"The cat sleeps in the house.", true, "talossa", "pommiin"},
         {"The book is on the table.", true, "pöyd", "esillä"},
         {"The dog is under the table.", true, "pöy", "pimeästi"},
@@ -43,7 +43,7 @@ TEST(DictionarySentences, PhrasesDoNotSwallowTheLiteralReading) {
         {"Kyseessä oli virhe.", false, "It was", "question"},
         {"Hän sanoi, että kyseessä on virhe.", false, "that it is", "question"},
     };
-    for (const Case& c : cases)
+    for (const DirectedCase& c : cases)
         Check(c);
 }
 
@@ -51,7 +51,7 @@ TEST(DictionarySentences, PhrasesDoNotSwallowTheLiteralReading) {
 // Finnish agent noun of their verb, in its number; a name of like look stays.
 TEST(DictionarySentences, AgentNounsOfVerbsWithoutEntries) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const Case cases[] = {
+    const DirectedCase cases[] = {
         {"The drinkers left.", true, "Juojat", "drinkers"},
         {"Muggers attacked him.", true, "Ryöstäjät", "Muggers"},
         {"The forecaster said it.", true, "Ennustaja", "forecaster"},
@@ -59,7 +59,7 @@ TEST(DictionarySentences, AgentNounsOfVerbsWithoutEntries) {
         // A British spelling reads as the American noun.
         {"The organisers spoke.", true, "Järjestäjät", "rganis"},
     };
-    for (const Case& c : cases)
+    for (const DirectedCase& c : cases)
         Check(c);
 }
 
@@ -68,19 +68,19 @@ TEST(DictionarySentences, AgentNounsOfVerbsWithoutEntries) {
 // the data gives no verb reading takes its synonyms' verb.
 TEST(DictionarySentences, WordsWithoutEntriesReadAsTheirSynonyms) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const Case cases[] = {
+    const DirectedCase cases[] = {
         {"The car swerved.", true, "Auto poikkesi", "swerve"},
         {"The combatants left.", true, "Taistelijat", "ombatant"},
         {"The holidaymakers left.", true, "Turistit", "olidaymaker"},
         {"The plan outraged them.", true, "järkytti", "outrage"},
     };
-    for (const Case& c : cases)
+    for (const DirectedCase& c : cases)
         Check(c);
 }
 
 TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const Case cases[] = {
+    const DirectedCase cases[] = {
         {"Lapset leikkivät.", false, "Children", "Offspring"},
         {"Talot ovat isoja.", false, "Houses", "Subdivision"},
         {"Linnut laulavat.", false, "Birds", "Castle"},
@@ -137,7 +137,7 @@ TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
         {"Isä söi omenan.", false, "ate the apple", "ated"},
         {"Hän kaatoi puun.", false, "felled the tree", "fell the"},
     };
-    for (const Case& c : cases)
+    for (const DirectedCase& c : cases)
         Check(c);
 }
 
@@ -146,7 +146,7 @@ TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
 // postposition.
 TEST(DictionarySentences, CountsAboveOneTakeThePluralAndNoArticle) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const Case cases[] = {
+    const DirectedCase cases[] = {
         {"Hän odotti kaksi vuotta.", false, "waited two years", "the two"},
         {"Hän osti kolme omenaa.", false, "bought three apples", "the three"},
         {"Se maksoi kymmenen euroa.", false, "ten euros", "the ten"},
@@ -186,7 +186,7 @@ TEST(DictionarySentences, CountsAboveOneTakeThePluralAndNoArticle) {
         {"Pöydällä oli kolme kirjaa.", false, "were three books", "was three"},
         {"Se on kaksi metriä pitkä.", false, "It is two", "It are"},
     };
-    for (const Case& c : cases)
+    for (const DirectedCase& c : cases)
         Check(c);
 }
 
@@ -195,7 +195,7 @@ TEST(DictionarySentences, CountsAboveOneTakeThePluralAndNoArticle) {
 // and a counted owner.
 TEST(DictionarySentences, GenitiveOwnerTakesThePlaceOfOnes) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const Case cases[] = {
+    const DirectedCase cases[] = {
         {"Minun mielestäni se on hyvä.", false, "In my opinion it", "one's"},
         {"Hänen mielestään se on hyvä.", false, "In his opinion it", "one's"},
         {"Heidän mielestään se on hyvä.", false, "In their opinion it", "one's"},
@@ -212,7 +212,7 @@ TEST(DictionarySentences, GenitiveOwnerTakesThePlaceOfOnes) {
         {"Mielestään he olivat oikeassa.", false, "In their opinion they", "one"},
         {"Pekka sanoi, että mielestään se oli hyvä.", false, "that in his opinion it", "one"},
     };
-    for (const Case& c : cases)
+    for (const DirectedCase& c : cases)
         Check(c);
 }
 
@@ -220,20 +220,20 @@ TEST(DictionarySentences, GenitiveOwnerTakesThePlaceOfOnes) {
 // a place name after a verb takes its preposition without an article.
 TEST(DictionarySentences, IllativesAndPlaceNamesKeepTheirPreposition) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const Case cases[] = {
+    const DirectedCase cases[] = {
         {"Laitoin sen kaappiin.", false, "the cabinet", "it cabinet"},
         {"He lensivät Turkkiin.", false, "to Turkey", "the Turkey"},
         {"Hän lähti Pariisiin.", false, "to Paris", "the Paris"},
         {"Hän asui Lontoossa.", false, "in London", "the London"},
         {"He menivät kauppaan.", false, "to the shop", "to shop"},
     };
-    for (const Case& c : cases)
+    for (const DirectedCase& c : cases)
         Check(c);
 }
 
 TEST(DictionarySentences, NamesPassThroughAndTakeFinnishGenitives) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const Case cases[] = {
+    const DirectedCase cases[] = {
         {"Liisan koira on iso.", false, "Liisa", "Elizabeth"},
         {"Anna is here.", true, "Anna", "Hanna"},
         {"Matti's car is red.", true, "Matin auto", "'"},
@@ -247,7 +247,7 @@ TEST(DictionarySentences, NamesPassThroughAndTakeFinnishGenitives) {
         {"Virtanen's car is red.", true, "Virtasen auto", "Virtanenin"},
         {"The boys' car is red.", true, "Pojan auto", "Poikas"},
     };
-    for (const Case& c : cases)
+    for (const DirectedCase& c : cases)
         Check(c);
 }
 
@@ -268,21 +268,21 @@ TEST(DictionarySentences, AForeignNameDeclinesApartInEachSentenceOfARun) {
 // is "all" or "the whole", and the noun "koko" is still "size".
 TEST(DictionarySentences, CaseFormsAndKokoPhrases) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const Case cases[] = {
+    const DirectedCase cases[] = {
         {"Lapset leikkivät pihalla.", false, "yard", "wet"},
         {"Hän on lopulta kotona.", false, "finally", "end"},
         {"Hän nukkui koko päivän.", false, "all day", "size"},
         {"Satoi koko yön.", false, "all night", "size"},
         {"Kengän koko on iso.", false, "size", "all"},
     };
-    for (const Case& c : cases)
+    for (const DirectedCase& c : cases)
         Check(c);
 }
 
 // The main sense of a word: a superlative by an English superlative.
 TEST(DictionarySentences, MainSensesOfComparisonForms) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const Case cases[] = {
+    const DirectedCase cases[] = {
         {"Lähin kauppa on kaukana.", false, "nearest shop", "immediate"},
         {"Paras auto on punainen.", false, "best car", "Top"},
         // Comparatives and superlatives that the morphology names: the
@@ -295,7 +295,7 @@ TEST(DictionarySentences, MainSensesOfComparisonForms) {
         {"Aiemmat tulokset olivat hyviä.", false, "earlier results", "more earlier"},
         {"Naaraat kasvavat pidemmiksi.", false, "longer", "more longer"},
     };
-    for (const Case& c : cases)
+    for (const DirectedCase& c : cases)
         Check(c);
 }
 
@@ -304,25 +304,25 @@ TEST(DictionarySentences, MainSensesOfComparisonForms) {
 // "kakkonen"; a verb keeps the data's order ("asua" is "live", not "room").
 TEST(DictionarySentences, MainSensesLeadBackToTheWord) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const Case cases[] = {
+    const DirectedCase cases[] = {
         {"Was the food good?", true, "hyvä", "hyödyke"},
         {"Two plus two is four.", true, "Kaksi plus kaksi", "Kakkonen"},
         {"Hän asuu Turussa.", false, "lives", "rooming"},
     };
-    for (const Case& c : cases)
+    for (const DirectedCase& c : cases)
         Check(c);
 }
 
 TEST(DictionarySentences, IllativesFollowTheParadigm) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const Case cases[] = {
+    const DirectedCase cases[] = {
         {"We went to the lake.", true, "järveen", "järviin"},
         {"I went to the room.", true, "huoneeseen", "huoneeen"},
         {"We went to the lakes.", true, "järviin", "järveen"},
         {"We went to Helsinki.", true, "Helsinkiin", "Helsinkeen"},
         {"We came from the church.", true, "kirkolta", "kirkoltä"},
     };
-    for (const Case& c : cases)
+    for (const DirectedCase& c : cases)
         Check(c);
 }
 
@@ -332,7 +332,7 @@ TEST(DictionarySentences, IllativesFollowTheParadigm) {
 // adjective reads as its head; an adverb of a participle takes -sti.
 TEST(DictionarySentences, WordsThatWordNetDerivesFromAnother) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const Case cases[] = {
+    const DirectedCase cases[] = {
         {"Congressional leaders met.", true, "Kongressin johtaj", "ongressional"},
         {"He spoke with congressional leaders.", true, "kongressin johtajien kanssa", "kongressimen"},
         {"They live in suburban houses.", true, "esikaupungin taloissa", "esikaupunginissa"},
@@ -341,7 +341,7 @@ TEST(DictionarySentences, WordsThatWordNetDerivesFromAnother) {
         {"An oversized bag fell.", true, "Suuri laukku", "versized"},
         {"He reportedly left.", true, "ilmoitetusti", "reportedly"},
     };
-    for (const Case& c : cases)
+    for (const DirectedCase& c : cases)
         Check(c);
 }
 

@@ -12,13 +12,10 @@
 
 namespace {
 
+using quorva::testing_support::Expect_Translation;
 using quorva::testing_support::Program_Built;
 
 using Case = quorva::testing_support::TranslationCase;
-
-void Check(const Case& c) {
-    quorva::testing_support::Expect_Translation(c);
-}
 
 TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
@@ -155,7 +152,7 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         {"Hän puhuu suomea.", "Finnish", "Finland"},
     };
     for (const Case& c : cases)
-        Check(c);
+        Expect_Translation(c);
 }
 
 // A bodily or mental state that Finnish gives the adessive owner ("minulla
@@ -177,7 +174,7 @@ TEST(MainSensesNamesAndDates, StatesOfTheAdessiveOwnerReadAsBeAndAnAdjective) {
         {"Minulla on hyvä auto.", "I have a good car.", "am"},
     };
     for (const Case& c : cases)
-        Check(c);
+        Expect_Translation(c);
 }
 
 TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOff) {
@@ -310,7 +307,7 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         {"Yhtiön nimi on eBay.", "eBay", "ebay"},
     };
     for (const Case& c : cases)
-        Check(c);
+        Expect_Translation(c);
 }
 
 // A word that the text has already written with a capital after the head of
@@ -325,7 +322,7 @@ TEST(MainSensesNamesAndDates, NamesMetInTheTextStayNamesAtTheHead) {
         {"Hän asui talossa. Talo oli suuri.", "The house was big", "Talo"},
     };
     for (const Case& c : cases)
-        Check(c);
+        Expect_Translation(c);
 }
 
 TEST(MainSensesNamesAndDates, DatesStayDatesAndClockTimesStayTimes) {
@@ -355,7 +352,7 @@ TEST(MainSensesNamesAndDates, DatesStayDatesAndClockTimesStayTimes) {
         {"Kello oli viisi.", "It was five o'clock", "bell"},
     };
     for (const Case& c : cases)
-        Check(c);
+        Expect_Translation(c);
 }
 
 TEST(MainSensesNamesAndDates, WordsOfNationsAndLanguagesTakeACapital) {
@@ -370,7 +367,7 @@ TEST(MainSensesNamesAndDates, WordsOfNationsAndLanguagesTakeACapital) {
         {"Hän asui Tanskassa tanskalaisten kanssa.", "Danes", "danes"},
     };
     for (const Case& c : cases)
-        Check(c);
+        Expect_Translation(c);
 }
 
 // A Finnish -UA verb whose data gives the English verb that does it to
@@ -422,7 +419,7 @@ TEST(MainSensesNamesAndDates, VerbsOfWhatBefallsTheSubjectTakeBe) {
         {"Tilanne muuttui.", "The situation changed.", "was changed"},
     };
     for (const Case& c : cases)
-        Check(c);
+        Expect_Translation(c);
 }
 
 // A Finnish noun translated both by an English group noun and by a word for
@@ -438,7 +435,7 @@ TEST(MainSensesNamesAndDates, GroupNounsStandForTheirPlural) {
         {"Armeijat taistelivat.", "Armies fought.", "Army fought"},
     };
     for (const Case& c : cases)
-        Check(c);
+        Expect_Translation(c);
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ namespace {
 using quorva::testing_support::Headless_Translation;
 using quorva::testing_support::Program_Built;
 
-struct Case {
+struct WholeTranslationCase {
     const char* source;
     const char* wanted;  // the whole translation
 };
 
-void Check_All(std::initializer_list<Case> cases, bool english_to_finnish) {
-    for (const Case& c : cases)
+void Check_All(std::initializer_list<WholeTranslationCase> cases, bool english_to_finnish) {
+    for (const WholeTranslationCase& c : cases)
         EXPECT_EQ(Headless_Translation(c.source, english_to_finnish), c.wanted) << c.source;
 }
 

@@ -10,13 +10,10 @@
 
 namespace {
 
+using quorva::testing_support::Expect_Translation;
 using quorva::testing_support::Program_Built;
 
 using Case = quorva::testing_support::TranslationCase;
-
-void Check(const Case& c) {
-    quorva::testing_support::Expect_Translation(c);
-}
 
 TEST(VerbFormsAndMainSenses, VerbFormsReadAsTheirVerb) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
@@ -55,7 +52,7 @@ TEST(VerbFormsAndMainSenses, VerbFormsReadAsTheirVerb) {
         {"Hyvä tietää.", "know", "road"},
     };
     for (const Case& c : cases)
-        Check(c);
+        Expect_Translation(c);
 }
 
 TEST(VerbFormsAndMainSenses, FunctionWordsReadInTheirMainSense) {
@@ -76,7 +73,7 @@ TEST(VerbFormsAndMainSenses, FunctionWordsReadInTheirMainSense) {
         {"Paikalla oli tuhansia ihmisiä.", "thousands of", "tuhansia"},
     };
     for (const Case& c : cases)
-        Check(c);
+        Expect_Translation(c);
 }
 
 // A verb's main sense in both directions is the translation that the two
@@ -96,7 +93,7 @@ TEST(VerbFormsAndMainSenses, MainSensesOfCommonHomographsBothWays) {
         {"Hän osti uusia kirjoja.", "new books", "renew"},
     };
     for (const Case& c : finnish)
-        Check(c);
+        Expect_Translation(c);
     const Case english[] = {
         {"He works in an office.", "työskentelee", "kone"},
         {"The children played in the garden.", "Lapset ", "soittivat"},
@@ -125,7 +122,7 @@ TEST(VerbFormsAndMainSenses, AdverbsAndTheirComparativesFollowTheirAdjective) {
         {"Hän juoksi nopeasti.", "quickly", "fast"},
     };
     for (const Case& c : cases)
-        Check(c);
+        Expect_Translation(c);
 }
 
 }  // namespace

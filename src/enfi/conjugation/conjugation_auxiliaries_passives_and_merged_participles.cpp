@@ -16,12 +16,12 @@ namespace quorva {
 namespace {
 
 // English perfect auxiliaries and the Finnish auxiliary and participle.
-struct PerfectRow {
+struct EnglishPerfectRow {
     const char32_t* english;
     const char32_t* auxiliary;
     long form;
 };
-constexpr PerfectRow kEnglishPerfects[] = {
+constexpr EnglishPerfectRow kEnglishPerfects[] = {
     {U"has", U"on", 4},
     {U"have", U"ovat", 5},
     {U"had", U"oli", 4},

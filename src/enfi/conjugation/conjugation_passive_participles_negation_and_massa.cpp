@@ -19,7 +19,7 @@ void Passive_Participle(VerbConjugation& v) {
     Set_Verb_Form(v, 3);
 }
 
-bool Passive_Participles(VerbConjugation& v) {
+bool Passive_Participles_After_Ole_And_Postpositions(VerbConjugation& v) {
     // After "ei ole", "en ole" or "oli": the passive participle.
     if (TargetIndex > 2 && WordClass == 3 && Tense > 0 && Ends_In(T(-2), 3, U" ole oli ")) {
         Passive_Participle(v);
@@ -98,7 +98,7 @@ bool Massa_Form(VerbConjugation& v) {
 }  // namespace
 
 bool Conjugation_Passive_Participles_Negation_And_Massa(VerbConjugation& v) {
-    return Passive_Participles(v) || Negation_And_Olla(v) || Massa_Form(v);
+    return Passive_Participles_After_Ole_And_Postpositions(v) || Negation_And_Olla(v) || Massa_Form(v);
 }
 
 }  // namespace quorva

@@ -14,12 +14,12 @@ namespace {
 
 // Possession phrases before a verb and the subject pronoun they stand for:
 // in the past, in the present.
-struct PossessionRow {
+struct PossessionPronounRow {
     const char32_t* past;
     const char32_t* present;
     const char32_t* pronoun;
 };
-constexpr PossessionRow kPossessionPhrases[] = {
+constexpr PossessionPronounRow kPossessionPhrases[] = {
     {U"minulla oli", U"minulla on", U"minä"}, {U"sinulla oli", U"sinulla on", U"sinä"},
     {U"meillä oli", U"meillä on", U"me"},     {U"heillä oli", U"heillä on", U"he"},
     {U"hänellä oli", U"hänellä on", U"hän"},  {U"sillä oli", U"sillä on", U"se"},
@@ -126,22 +126,6 @@ constexpr SubjectRow kSubjectPronouns[] = {
     {U" they ", U"he", U"", Person::ThirdPlural}, {U" it se ", U"se", U"", Person::ThirdSingular},
 };
 
-// Question subjects: the person ending and the pronoun put in front.
-enum class Front { None, They, AsWritten };
-struct QuestionRow {
-    const char32_t* words;
-    const char32_t* ending;
-    Front front;
-    Person person;
-};
-constexpr QuestionRow kQuestionSubjects[] = {
-    {U" minä i ", U"n", Front::None, Person::Any},
-    {U" sinä you ", U"t", Front::None, Person::Any},
-    {U" me we ", U"mme", Front::None, Person::Any},
-    {U" he they ", U"", Front::They, Person::ThirdPlural},
-    {U" hän se ", U"", Front::AsWritten, Person::ThirdSingular},
-};
-
 // A pronoun before the verb: the verb with the pronoun's person ending takes
 // the pronoun's slot; a first- or second-person pronoun is dropped.
 bool Pronoun_And_Verb_Merged(VerbConjugation& v) {
@@ -203,7 +187,7 @@ bool Pronoun_Subjects(VerbConjugation& v) {
         v.SubjectWord.clear();
         v.QuestionSuffix = By_Harmony(U"ko", U"kö");
         Person person = Person::Any;
-        for (const auto& row : kQuestionSubjects) {
+        for (const auto& row : kSubjectEndings) {
             if (!In_List_Lower(T(-2), row.words)) continue;
             person = row.person;
             if (*row.ending) v.VerbSuffix = row.ending;

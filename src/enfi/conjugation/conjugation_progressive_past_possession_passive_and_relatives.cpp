@@ -15,12 +15,12 @@ namespace {
 
 // Possession phrases and the perfect or pluperfect auxiliary they become,
 // with the participle that follows it.
-struct PossessionRow {
+struct PossessionTenseRow {
     const char32_t* phrase;
     const char32_t* auxiliary;
     long form;
 };
-constexpr PossessionRow kPossessionPerfects[] = {
+constexpr PossessionTenseRow kPossessionPerfectsAndPluperfects[] = {
     {U"minulla on", U"olen", 4},      {U"sinulla on", U"olet", 4},     {U"meillä on", U"olemme", 5},
     {U"heillä on", U"he ovat", 5},    {U"hänellä on", U"hän on", 4},   {U"sillä on", U"se on", 4},
     {U"minulla oli", U"olin", 4},     {U"sinulla oli", U"olit", 4},    {U"meillä oli", U"olimme", 5},
@@ -57,7 +57,7 @@ bool Perfect_From_Possession(VerbConjugation& v) {
     long form = 0;
     long distance = 0;
     for (long d : {2L, 4L}) {
-        for (const auto& row : kPossessionPerfects) {
+        for (const auto& row : kPossessionPerfectsAndPluperfects) {
             if (T(-d) != row.phrase) continue;
             auxiliary = row.auxiliary;
             form = row.form;

@@ -56,22 +56,6 @@ constexpr AccusativeRow kAccusativeObjects[] = {
     {U"hän", U"hänet "}, {U"she", U"hänet "}, {U"it", U"sitä "},
 };
 
-// Subject pronouns right before the verb.
-enum class Front { None, They, AsWritten };
-struct SubjectRow {
-    const char32_t* words;
-    const char32_t* ending;
-    Front front;
-    Person person;
-};
-constexpr SubjectRow kSubjects[] = {
-    {U" minä i ", U"n", Front::None, Person::Any},
-    {U" sinä you ", U"t", Front::None, Person::Any},
-    {U" me we ", U"mme", Front::None, Person::Any},
-    {U" he they ", U"", Front::They, Person::ThirdPlural},
-    {U" hän se ", U"", Front::AsWritten, Person::ThirdSingular},
-};
-
 // The slot's pronoun as the partitive object; every row is tried on the
 // slot's text as the rows before it left it.
 void Partitive_Object(Text& slot) {
@@ -183,7 +167,7 @@ bool Person_Ending_After_Pronoun(VerbConjugation& v) {
         WordClass = 3;
         return Fire_With_Driver_Code();
     }
-    for (const auto& row : kSubjects) {
+    for (const auto& row : kSubjectEndings) {
         if (!In_List_Lower(T(-2), row.words)) continue;
         person = row.person;
         if (*row.ending) v.VerbSuffix = row.ending;

@@ -20,7 +20,7 @@ struct PerfectAuxiliary {
     const char32_t* present;
     const char32_t* past;
 };
-constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
+constexpr PerfectAuxiliary kSubjectPerfectAuxiliaries[] = {
     {U"minä", U"olen", U"olin"},   {U"sinä", U"olet", U"olit"},   {U"me", U"olemme", U"olimme"},
     {U"te", U"olette", U"olitte"}, {U"they", U"ovat", U"olivat"}, {U"hän", U"on", U"oli"},
     {U"se", U"on", U"oli"},
@@ -28,7 +28,7 @@ constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
 
 bool Is_Subject_Pronoun(const Text& word) {
     const Text pronoun = LCase(word);
-    for (const auto& row : kPerfectAuxiliaries)
+    for (const auto& row : kSubjectPerfectAuxiliaries)
         if (pronoun == row.subject) return true;
     return false;
 }
@@ -99,7 +99,7 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
         const Text negated_auxiliary = pluperfect ? (plural ? U"olleet" : U"ollut") : U"ole";
         auxiliary = plural_have ? U"ovat" : U"on";
         if (negated) auxiliary = negated_auxiliary;
-        for (const auto& row : kPerfectAuxiliaries)
+        for (const auto& row : kSubjectPerfectAuxiliaries)
             if (before == row.subject) auxiliary = pluperfect ? row.past : row.present;
         if (never) auxiliary = Negation_Verb_Of(before) + U" " + negated_auxiliary;
         if ((plural_noun || nominative_plural) && negated) {
@@ -162,7 +162,7 @@ bool Perfect_After_Finnish_Auxiliary(VerbConjugation& v) {
     return Fire(U"03");
 }
 
-bool Passive_Participles(VerbConjugation& v) {
+bool Passive_Participles_After_Ollut_And_Articles(VerbConjugation& v) {
     // After "ollut": the passive participle.
     if (TargetIndex > 2 && Tense > 0 && (Ends_With(T(-2), U" ollut") || T(-2) == U"ollut")) {
         Refresh_Verb_Table();
@@ -199,7 +199,8 @@ bool Passive_Participles(VerbConjugation& v) {
 }  // namespace
 
 bool Conjugation_Sentence_Start_Perfect_And_Participles(VerbConjugation& v) {
-    return Sentence_Start_And_Participles(v) || Perfect_After_Finnish_Auxiliary(v) || Passive_Participles(v);
+    return Sentence_Start_And_Participles(v) || Perfect_After_Finnish_Auxiliary(v) ||
+           Passive_Participles_After_Ollut_And_Articles(v);
 }
 
 }  // namespace quorva

@@ -50,6 +50,23 @@ enum class Person { Any, ThirdSingular, ThirdPlural };
 // other form is Verb_Form.
 Text Person_Form(const VerbConjugation& v, long k, Person person, TextView suffix = U"", bool tail = true);
 
+// Subject pronouns right before the verb, in a statement or a question: the
+// person ending, and the pronoun put in front of the verb.
+enum class Front { None, They, AsWritten };
+struct SubjectEndingRow {
+    const char32_t* words;
+    const char32_t* ending;
+    Front front;
+    Person person;
+};
+inline constexpr SubjectEndingRow kSubjectEndings[] = {
+    {U" minä i ", U"n", Front::None, Person::Any},
+    {U" sinä you ", U"t", Front::None, Person::Any},
+    {U" me we ", U"mme", Front::None, Person::Any},
+    {U" he they ", U"", Front::They, Person::ThirdPlural},
+    {U" hän se ", U"", Front::AsWritten, Person::ThirdSingular},
+};
+
 // "täytyä" and the modals without person ("pitäisi") after the subject
 // pronoun `subject` (English or Finnish, "he" read as the English word): the
 // genitive pronoun and the verb's third person singular ("minun täytyy",

@@ -11,7 +11,7 @@ namespace {
 using enum RowTest;
 using enum RowAction;
 
-const EndingRow kRows[] = {
+const EndingRow kFirstGroupRows[] = {
     // Whole tables for words that no paradigm matched, and for -leveä.
     {IsWhileNoMatch,
      U"rae",
@@ -289,7 +289,7 @@ const EndingRow kRows[] = {
 }  // namespace
 
 std::span<const EndingRow> Listed_Word_Rows_First() {
-    return kRows;
+    return kFirstGroupRows;
 }
 
 }  // namespace quorva

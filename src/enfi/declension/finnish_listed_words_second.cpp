@@ -12,7 +12,7 @@ namespace {
 using enum RowTest;
 using enum RowAction;
 
-const EndingRow kRows[] = {
+const EndingRow kSecondGroupRows[] = {
     {EndsIn, U"miikka", {{{2, U"ikkojen"}, {4, U"ikkoja"}}}, 0, Write, U"tiikka"},         // for 4
     {EndsIn, U"kilö", {{{4, U"ilöitä"}}}},                                                 // for 3
     {EndsIn, U"overi", {{{4, U"vereja"}}}},                                                // for 4
@@ -734,7 +734,7 @@ const EndingRow kRows[] = {
 }  // namespace
 
 std::span<const EndingRow> Listed_Word_Rows_Second() {
-    return kRows;
+    return kSecondGroupRows;
 }
 
 }  // namespace quorva

@@ -19,7 +19,7 @@ namespace {
 
 // Words before a noun that make it definite or count it: the noun is a
 // whole object.
-constexpr const char32_t* kDeterminers =
+constexpr const char32_t* kWholeObjectDeterminers =
     U" a an the this that these those my your his her its our their each every either neither one "
     U"both all whole whose which what another such first second third last next same other ";
 
@@ -65,7 +65,7 @@ bool Object_Has_No_Determiner() {
     for (long i = SourceIndex - 2; i > GoverningVerbSourceIndex; i -= 2) {
         const Text word = LCase(SourceWords[i]);
         if (SourceWords[i + 1] != U" ") return false;
-        if (InList(word, kDeterminers) || Is_Possessor(word) || Val(word) > 0) return false;
+        if (InList(word, kWholeObjectDeterminers) || Is_Possessor(word) || Val(word) > 0) return false;
     }
     return SourceWords[GoverningVerbSourceIndex + 1] == U" ";
 }
@@ -84,7 +84,7 @@ bool Object_Is_Partial() {
     if (CodeAt(TargetIndex + verb) == U"03" && Verb_Is_Negated(verb)) return true;
     // A name or a number is a whole thing.
     const Text english = LCase(SourceWord);
-    if (!Lower_Proof(SourceWord) || Val(SourceWord) > 0 || InList(english, kDeterminers) ||
+    if (!Lower_Proof(SourceWord) || Val(SourceWord) > 0 || InList(english, kWholeObjectDeterminers) ||
         InList(english, kAdverbialNouns))
         return false;
     if (!Object_Has_No_Determiner() || InList(GoverningVerbHeadword, kSayingVerbs)) return false;

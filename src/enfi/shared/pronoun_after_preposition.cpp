@@ -11,15 +11,16 @@ namespace quorva {
 
 namespace {
 
-enum Form { Inessive, Elative, Illative, Adessive, Ablative, Allative, Genitive, FormCount };
-
 struct PronounCases {
+    // The forms of a row in their order; their names stay inside the row
+    // type, apart from the cases of the other English-to-Finnish rules.
+    enum Form { Inessive, Elative, Illative, Adessive, Ablative, Allative, Genitive, FormCount };
     const char32_t* english;
     bool person;
     const char32_t* forms[FormCount];
 };
 
-constexpr PronounCases kPronouns[] = {
+constexpr PronounCases kPronounCases[] = {
     {U"me", true, {U"minussa", U"minusta", U"minuun", U"minulla", U"minulta", U"minulle", U"minun"}},
     {U"you", true, {U"sinussa", U"sinusta", U"sinuun", U"sinulla", U"sinulta", U"sinulle", U"sinun"}},
     {U"him", true, {U"hänessä", U"hänestä", U"häneen", U"hänellä", U"häneltä", U"hänelle", U"hänen"}},
@@ -50,9 +51,10 @@ constexpr const char32_t* kFromPersonVerbs =
 
 bool Pronoun_After_Preposition() {
     if (TargetIndex <= 2 || S(-1) != U" ") return false;
+    using enum PronounCases::Form;
     const Text english = LCase(SourceWord);
     const PronounCases* row = nullptr;
-    for (const auto& r : kPronouns)
+    for (const auto& r : kPronounCases)
         if (english == r.english) row = &r;
     // "US" is a name, not "us".
     if (row == nullptr || (Len(SourceWord) > 1 && LCase_Char(SourceWord[1]) != SourceWord[1])) return false;

@@ -8,26 +8,13 @@
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
+#include "enfi/tier1/tier1_shared_tests.h"
 #include "enfi/tier1/tier1_verb_steps.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
-
-namespace {
-
-// The conjugation completed the verb phrase.
-bool Conjugated() {
-    Conjugate_Finnish_Verb();
-    return RuleFired > 0;
-}
-
-bool Sentence_Is_Question() {
-    return SourceWords[SourceCount] == U"?";
-}
-
-}  // namespace
 
 bool Tier1_Auxiliaries_Tense_And_Possession() {
     Tier1Locals& L = Tier1;

@@ -8,17 +8,13 @@
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
+#include "enfi/tier1/tier1_shared_tests.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
 namespace {
-
-// The sentence's last token is a question mark.
-bool Sentence_Is_Question() {
-    return SourceWords[SourceCount] == U"?";
-}
 
 // The owned word joins its owner's slot, with the capital of the English
 // word.

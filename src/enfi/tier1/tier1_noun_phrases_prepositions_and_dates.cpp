@@ -8,6 +8,7 @@
 #include "enfi/shared/preposition_phrase.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
+#include "enfi/tier1/tier1_shared_tests.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -17,17 +18,6 @@
 namespace quorva {
 
 namespace {
-
-bool Conjugated() {
-    Conjugate_Finnish_Verb();
-    return RuleFired > 0;
-}
-
-// The case inflection reports through RuleFired, which it never clears.
-bool Inflected() {
-    Inflect_Preposition_Phrase();
-    return RuleFired > 0;
-}
 
 bool Is_Article(TextView word) {
     return InList(word, U" a an the ");

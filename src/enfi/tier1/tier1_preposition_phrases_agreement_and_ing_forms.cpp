@@ -7,17 +7,13 @@
 #include "enfi/shared/preposition_phrase.h"
 #include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_rules.h"
+#include "enfi/tier1/tier1_shared_tests.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
 
 namespace {
-
-bool Inflected() {
-    Inflect_Preposition_Phrase();
-    return RuleFired > 0;
-}
 
 // be + -ing: the auxiliary's slot takes the verb's past stem form and the
 // verb phrase is complete there.

@@ -21,7 +21,7 @@ constexpr struct {
     const char32_t* english;  // the English forms, blank-framed
     const char32_t* general;
     const char32_t* of_place;
-} kSenses[] = {
+} kPlaceSenses[] = {
     {U" live lives lived living ", U"elää", U"asua"},
 };
 
@@ -38,7 +38,7 @@ void Verb_Sense_Before_Place() {
                               : In_List_Lower(after, kPossessives);
     }
     if (!place) return;
-    for (const auto& sense : kSenses) {
+    for (const auto& sense : kPlaceSenses) {
         if (!InList(english, sense.english)) continue;
         if (T(0) == sense.general)
             T(0) = sense.of_place;

@@ -19,7 +19,7 @@ constexpr struct {
     const char32_t* english;  // the English forms, blank-framed
     const char32_t* transitive;
     const char32_t* intransitive;
-} kSenses[] = {
+} kObjectSenses[] = {
     {U" leave leaves left leaving ", U"jättää", U"lähteä"},
 };
 
@@ -38,7 +38,7 @@ void Verb_Sense_Without_Object() {
     // or clause's end.
     const bool clause_ends = S(1) != U" " || Trim(S(2)).empty();
     if (!clause_ends && !In_List_Lower(S(2), kNoObjectWords)) return;
-    for (const auto& sense : kSenses) {
+    for (const auto& sense : kObjectSenses) {
         if (!InList(english, sense.english)) continue;
         if (T(0) == sense.transitive)
             T(0) = sense.intransitive;

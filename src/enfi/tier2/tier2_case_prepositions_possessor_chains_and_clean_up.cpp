@@ -12,10 +12,6 @@ namespace quorva {
 
 namespace {
 
-struct Replacement {
-    const char32_t* from;
-    const char32_t* to;
-};
 constexpr Replacement kPossessionToAuxiliary[] = {
     {U"minulla on", U"olen"}, {U"sinulla on", U"olet"}, {U"meillä on", U"olemme"}};
 

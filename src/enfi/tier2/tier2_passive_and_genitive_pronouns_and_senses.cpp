@@ -13,10 +13,6 @@ namespace quorva {
 
 namespace {
 
-struct Replacement {
-    const char32_t* from;
-    const char32_t* to;
-};
 constexpr Replacement kPastOfBeToObject[] = {{U"olin", U"minua"}, {U"olit", U"sinua"}, {U"olimme", U"meitä"}};
 constexpr Replacement kSubjectToGenitive[] = {{U"minä", U"minun"}, {U"sinä", U"sinun"}, {U"me", U"meidän"},
                                               {U"he", U"heidän"},  {U"hän", U"hänen"},  {U"se", U"sen"}};

@@ -19,6 +19,12 @@ extern long AuxiliaryCodePos;
 // code grid only.
 void Tier2_Code_Positions();
 
+// A row of the rules' fixed word tables: a word and the word it becomes.
+struct Replacement {
+    const char32_t* from;
+    const char32_t* to;
+};
+
 bool Tier2_Duplicates_Titles_And_First_Words();
 bool Tier2_Numbers_Noun_Phrase_Joins_And_Coordination();
 bool Tier2_Preposition_Phrases_Capitals_And_Case_Codes();

@@ -14,10 +14,6 @@ namespace quorva {
 
 namespace {
 
-bool Ing(TextView word) {
-    return Right(word, 3) == U"ing";
-}
-
 // The strong stem of the third person and the suffix ("tekemässä"), the rest of
 // a several-word entry kept behind it.
 void Strong_Stem_Form(Text& slot, TextView back, TextView front) {

@@ -31,10 +31,6 @@ void Make_Massa_Form_Of_Minen_Noun() {
     T(0) = stem + By_Harmony(stem, U"massa", U"mässä");
 }
 
-bool Ing(TextView word) {
-    return Right(word, 3) == U"ing";
-}
-
 }  // namespace
 
 bool Tier3_Participles_Merges_And_Word_Senses() {

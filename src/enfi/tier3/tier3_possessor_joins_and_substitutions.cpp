@@ -11,10 +11,6 @@ namespace quorva {
 
 namespace {
 
-struct WordForm {
-    const char32_t* word;
-    const char32_t* form;
-};
 constexpr WordForm kGenitivePronouns[] = {
     {U"minulla", U"minun"}, {U"sinulla", U"sinun"}, {U"meillä", U"meidän"},
     {U"heillä", U"heidän"}, {U"hänellä", U"hänen"}, {U"sillä", U"sen"},

@@ -14,11 +14,6 @@ namespace quorva {
 
 namespace {
 
-struct WordForm {
-    const char32_t* word;
-    const char32_t* form;
-};
-
 constexpr WordForm kPossessiveDeterminers[] = {
     {U"my", U"minun"},  {U"your", U"sinun"}, {U"our", U"meidän"}, {U"their", U"heidän"},
     {U"his", U"hänen"}, {U"her", U"hänen"},  {U"its", U"sen"},

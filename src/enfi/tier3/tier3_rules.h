@@ -59,5 +59,15 @@ Text By_Harmony(TextView word, TextView back, TextView front);
 // Cuts `word` at its first blank: the part after it (with the blank) goes to
 // the returned rest, the word keeps the part before it.
 Text Split_Rest(Text& word);
+// The English word ends in "ing".
+inline bool Ing(TextView word) {
+    return Right(word, 3) == U"ing";
+}
+
+// A row of the rules' word tables: a word and the form it takes.
+struct WordForm {
+    const char32_t* word;
+    const char32_t* form;
+};
 
 }  // namespace quorva

@@ -15,7 +15,7 @@ using namespace std::string_view_literals;
 namespace {
 
 // Completes the word with `text` in a new slot.
-bool Fill(TextView text, long word_class) {
+bool Complete_With(TextView text, long word_class) {
     Place_Slot(text, word_class);
     return true;
 }
@@ -87,11 +87,12 @@ bool Hyphen_First_Rules(HyphenWork& w) {
         PendingWord = U"to";
         return true;
     }
-    if (Ends_With(W, U"-kone")) return Fill(Replace(W, U"-kone", U" plane"), 1);
-    if (Ends_With(W, U"-matkustajakone")) return Fill(Replace(W, U"-matkustajakone", U" passenger plane"), 1);
+    if (Ends_With(W, U"-kone")) return Complete_With(Replace(W, U"-kone", U" plane"), 1);
+    if (Ends_With(W, U"-matkustajakone"))
+        return Complete_With(Replace(W, U"-matkustajakone", U" passenger plane"), 1);
     if (Ends_With(W, U"mielistä") || Ends_With(W, U"mielisiä") || Ends_With(W, U"mielisen")) {
         const Text written = w.Written();
-        return Fill(U"pro-" + Before(written, InStr(written, U"-"), U""), 5);
+        return Complete_With(U"pro-" + Before(written, InStr(written, U"-"), U""), 5);
     }
     if (Ends_With(W, U"t") && Probe(1)) {
         Plural = 1;

@@ -32,6 +32,13 @@ bool Found_Word();
 void Append_Slot(TextView text);
 // LookupFound 1 and a new slot holding `text` of class `word_class`.
 void Place_Slot(TextView text, long word_class);
+// Place_Slot, and the caller's flag `result` set to 1: a completed word of the
+// special-phrase and idiom rules.
+inline bool Fill(long& result, TextView text, long word_class) {
+    Place_Slot(text, word_class);
+    result = 1;
+    return true;
+}
 // The current slot joined onto the one before it, `between` them.
 void Join_Back(TextView between);
 // After a join: the joined slot takes the genitive mark of the slot joined in.

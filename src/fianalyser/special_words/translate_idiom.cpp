@@ -11,12 +11,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-bool Fill(long& result, TextView text, long word_class) {
-    Place_Slot(text, word_class);
-    result = 1;
-    return true;
-}
-
 bool Idiom_Rules(long& result) {
     const Text& W = LookupWord;
     if (Is_Digit(Char_At(W, Len(W)))) {

@@ -15,12 +15,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-bool Fill(long& result, TextView text, long word_class) {
-    Place_Slot(text, word_class);
-    result = 1;
-    return true;
-}
-
 bool Fill_Pending(long& result, TextView text, long word_class, TextView pending) {
     Fill(result, text, word_class);
     PendingWord = Text(pending);

@@ -34,12 +34,6 @@ bool Derivative_Split(UnknownWordWork& w, long s) {
     return false;
 }
 
-// The first "lais", or when there is none the first "läis".
-long Lainen_Syllable(TextView word) {
-    long q = InStr(word, U"lais");
-    return q > 0 ? q : InStr(word, U"läis");
-}
-
 }  // namespace
 
 Phase Derivative_Rules(UnknownWordWork& w) {

@@ -13,12 +13,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// The first "lais", or when there is none the first "läis".
-long Lainen_Syllable(TextView word) {
-    long q = InStr(word, U"lais");
-    return q > 0 ? q : InStr(word, U"läis");
-}
-
 // The street words as a whole rest, and what each sets besides " road".
 bool Street_Rest(const Text& rest) {
     const bool genitive = rest == U"kadun"sv || rest == U"nkadun"sv;

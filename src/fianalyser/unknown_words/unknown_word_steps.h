@@ -89,6 +89,11 @@ Text Case_Preposition(long p, TextView stop_list);
 // The position of " " & the last three letters of `word` & " " in
 // CaseEndings (0 when absent).
 long Case_Ending_Column(TextView word);
+// The first "lais", or when there is none the first "läis".
+inline long Lainen_Syllable(TextView word) {
+    long q = InStr(word, U"lais");
+    return q > 0 ? q : InStr(word, U"läis");
+}
 
 // ---- copy and list --------------------------------------------------------------------
 // The word copied through unchanged as a proper name (a new last slot, class

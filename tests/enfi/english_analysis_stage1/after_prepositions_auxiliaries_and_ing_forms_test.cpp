@@ -5,10 +5,10 @@
 namespace quorva::en_stage1_test {
 namespace {
 
-constexpr auto kBlock = En_Stage1_After_Prepositions_Auxiliaries_And_Ing_Forms;
+constexpr auto kAfterPrepositionsBlock = En_Stage1_After_Prepositions_Auxiliaries_And_Ing_Forms;
 
 TEST_F(Stage1Test, ReportedAfterPrepositionsAndAuxiliaries) {
-    Run_Table(kBlock,
+    Run_Table(kAfterPrepositionsBlock,
               {
                   // After a preposition an adjective, reported; after "to" not here.
                   {U"in| |big", 3, U"90", U"[iso] c5 found r2 END"},
@@ -23,7 +23,7 @@ TEST_F(Stage1Test, ReportedAfterPrepositionsAndAuxiliaries) {
 
 TEST_F(Stage1Test, IngFormsEndingsAndFinnishAuxiliaries) {
     Run_Table(
-        kBlock,
+        kAfterPrepositionsBlock,
         {
             {U"it| |could| |walk", 5, U"2903", U"[kävellä] c3 found END", U"it| |voisi"},
             // The first word in -ing: the third infinitive in the verb's harmony.
@@ -50,7 +50,7 @@ TEST_F(Stage1Test, IngFormsEndingsAndFinnishAuxiliaries) {
 }
 
 TEST_F(Stage1Test, ClassFromTheWordBeforeAndGenitives) {
-    Run_Table(kBlock,
+    Run_Table(kAfterPrepositionsBlock,
               {
                   {U"x| |dog| |is", 3, U"01", U"[koira] c1 found END"},
                   {U"x| |quickly| |used", 5, U"9101", U"[käyttää] c3 found tense3 END", U"x| |nopeasti"},
@@ -60,19 +60,19 @@ TEST_F(Stage1Test, ClassFromTheWordBeforeAndGenitives) {
 }
 
 TEST_F(Stage1Test, ClassificationByThePlainLookup) {
-    Run_Table(kBlock, {
-                          // One class: the plain hit stays.
-                          {U"dog", 1, U"", U"[koira] c1 found END"},
-                          // Kept as themselves with their codes, in one slot.
-                          {U"in| |the| |house", 1, U"", U"[in] c90 found END"},
-                          {U"he| |is", 1, U"", U"[he] c29 found END"},
-                          {U"their| |dogs", 1, U"", U"[their] c98 found END"},
-                          // A verb reading among others is given up.
-                          {U"hope| |is", 1, U"", U"[] c1 w=hope"},
-                          // A hit refused by one rule is taken back before the next lookup:
-                          // one slot, not two.
-                          {U"x| |that", 3, U"03", U"[että] c9 found END"},
-                      });
+    Run_Table(kAfterPrepositionsBlock, {
+                                           // One class: the plain hit stays.
+                                           {U"dog", 1, U"", U"[koira] c1 found END"},
+                                           // Kept as themselves with their codes, in one slot.
+                                           {U"in| |the| |house", 1, U"", U"[in] c90 found END"},
+                                           {U"he| |is", 1, U"", U"[he] c29 found END"},
+                                           {U"their| |dogs", 1, U"", U"[their] c98 found END"},
+                                           // A verb reading among others is given up.
+                                           {U"hope| |is", 1, U"", U"[] c1 w=hope"},
+                                           // A hit refused by one rule is taken back before the next lookup:
+                                           // one slot, not two.
+                                           {U"x| |that", 3, U"03", U"[että] c9 found END"},
+                                       });
 }
 
 }  // namespace

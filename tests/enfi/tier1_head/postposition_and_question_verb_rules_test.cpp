@@ -8,7 +8,7 @@ namespace quorva::tier1_test {
 
 namespace {
 
-struct RuleCase {
+struct PostpositionBlockCase {
     const char* what;
     const char32_t* source;
     long source_index;
@@ -22,7 +22,7 @@ struct RuleCase {
     long class_after;
 };
 
-const RuleCase kCases[] = {
+const PostpositionBlockCase kPostpositionBlockCases[] = {
     {"with is the postposition kanssa", U"walk| |with", 3, U"kävellä| |with", U"03", 90, U"", false,
      U"kävellä| |kanssa", U"03", 61},
     {"at the end of is päässä", U"x| |at", 3, U"x| |lopussa", U"01", 9, U"at end of", false, U"x| |päässä",
@@ -81,7 +81,7 @@ const RuleCase kCases[] = {
 };
 
 TEST_F(Tier1Test, PostpositionAndQuestionVerbRules) {
-    for (const auto& c : kCases) {
+    for (const auto& c : kPostpositionBlockCases) {
         SCOPED_TRACE(c.what);
         Lay(c.source, c.source_index, c.target, c.codes);
         WordClass = c.word_class;

@@ -303,7 +303,7 @@ TEST_F(Tier1LateTest, EnglishGenitivePutsTheOwnerIntoTheGenitive) {
               });
 }
 
-TEST_F(Tier1LateTest, VerbsAfterAuxiliaries) {
+TEST_F(Tier1LateTest, VerbsAfterOlevanWasAndHas) {
     const Word participle{.cls = 3, .tense = 2};
     Run_Cases(Tier1_Numbers_Of_Phrases_And_Possession,
               {

@@ -9,10 +9,6 @@
 namespace quorva::tier3_test {
 namespace {
 
-auto Genitive_At(long slot) {
-    return [slot] { GenitiveFlags[slot] = 1; };
-}
-
 TEST_F(Tier3Test, PossessorJoinsAndSubstitutions) {
     Run_Cases(Tier3_Possessor_Joins_And_Substitutions,
               {

@@ -10,9 +10,6 @@ namespace {
 auto Pending(const char32_t* word) {
     return [word] { PendingWord = word; };
 }
-auto Genitive_At(long slot) {
-    return [slot] { GenitiveFlags[slot] = 1; };
-}
 
 TEST_F(Tier3Test, TenseRepairsNameJoinsAndSenses) {
     Run_Cases(Tier3_Tense_Repairs_Name_Joins_And_Senses,

@@ -10,6 +10,11 @@ namespace quorva::tier3_test {
 
 using namespace enfi_tier_test;
 
+// The extra state of a case: target slot `slot` marked as a genitive.
+inline auto Genitive_At(long slot) {
+    return [slot] { GenitiveFlags[slot] = 1; };
+}
+
 class Tier3Test : public ::testing::Test {
   protected:
     void SetUp() override { Set_Up_Tier_State(U" jälkeen aikana kanssa "); }
