@@ -177,4 +177,9 @@ void Copy_Previous_Word();
 // that earlier sentences filled, so no look-ahead reads a stale token.
 void Clear_Stale_Source_Slots();
 
+// The sentence's last source token is a question mark.
+inline bool Sentence_Is_Question() {
+    return SourceWords[SourceCount] == U"?";
+}
+
 }  // namespace quorva

@@ -1,5 +1,5 @@
 // Tests that several tier-1 rule blocks ask: whether a routine they call
-// completed the word, and whether the sentence is a question.
+// completed the word.
 #pragma once
 
 #include "enfi/conjugation/conjugate_finnish_verb.h"
@@ -19,11 +19,6 @@ inline bool Conjugated() {
 inline bool Inflected() {
     Inflect_Preposition_Phrase();
     return RuleFired > 0;
-}
-
-// The sentence's last token is a question mark.
-inline bool Sentence_Is_Question() {
-    return SourceWords[SourceCount] == U"?";
 }
 
 }  // namespace quorva

@@ -9,6 +9,7 @@
 #include "fianalyser/entry/fi_analyse_stages.h"
 #include "fianalyser/stage3/fi_analyse_stage_3.h"
 #include "lexicon/names_config.h"
+#include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -210,10 +211,6 @@ bool Question_Infinitive_And_Person_Rules() {
 const Text& Surname_List() {
     static const Text list = U" " + ProtectedSurname + U" ";
     return list;
-}
-
-bool Sentence_Is_Question() {
-    return SourceWords[SourceCount] == U"?"sv;
 }
 
 constexpr EndingGate kAbessiveAnswerAndPastPersonLateEndings{

@@ -33,10 +33,6 @@ void Replace_At_Word_Start(Text& s, TextView from, TextView to) {
     s = Replace_Word(s, from, to);
 }
 
-bool Sentence_Is_Question() {
-    return SourceWords[SourceCount] == U"?"sv;
-}
-
 void Reset_Stage_11_Run_State() {
     RepeatCheckWord.clear();
     LastCaseEnding.clear();

@@ -20,7 +20,4 @@ bool Stage11_First_Word_Codes_And_Splits();
 // never in "maybe "); `from` ends in a blank, so its end is a word end.
 void Replace_At_Word_Start(Text& s, TextView from, TextView to);
 
-// The sentence ends in a question mark.
-bool Sentence_Is_Question();
-
 }  // namespace quorva

@@ -11,6 +11,7 @@
 #include "fien/verb_group/verb_group_rules.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
+#include "sentence/sentence_state.h"
 #include "fien/word_tools/word_tests.h"
 
 namespace quorva {
