@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "dictionary/english_forms.h"
@@ -123,6 +124,15 @@ struct State {
     LookupWork lookups;
 };
 
+// Two texts are equal: their lengths, then their characters, a short text
+// two at a time and a long one as a block of memory (a library comparison of
+// these texts walks them one character a step).
+bool Same_Text(const Text& a, const Text& b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() <= 8) return Same_Chars(a.data(), b.data(), a.size());
+    return std::memcmp(a.data(), b.data(), a.size() * sizeof(Char)) == 0;
+}
+
 long Tag_Length(long last) {
     return std::min(static_cast<long>(SlotTags.size()), last + kTagSpan);
 }
@@ -159,8 +169,8 @@ bool Same_Mark(const LookupMark& a, const LookupMark& b) {
     return a.target_index == b.target_index && a.word_class == b.word_class &&
            a.original_class == b.original_class && a.plural == b.plural && a.tense == b.tense &&
            a.genitive_here == b.genitive_here && a.genitive_next == b.genitive_next &&
-           a.past_done == b.past_done && a.ing_done == b.ing_done && a.headword == b.headword &&
-           a.next_slot == b.next_slot;
+           a.past_done == b.past_done && a.ing_done == b.ing_done && Same_Text(a.headword, b.headword) &&
+           Same_Text(a.next_slot, b.next_slot);
 }
 
 // The state now equals `s` in everything an analysis reads (`last` as
@@ -170,14 +180,14 @@ bool Same(const State& s, long last, bool written) {
     for (size_t i = 0; i < kNumberCount; ++i)
         if (s.numbers[i] != *kNumbers[i]) return false;
     for (size_t i = 0; i < kTextCount; ++i)
-        if (s.texts[i] != *kTexts[i]) return false;
+        if (!Same_Text(s.texts[i], *kTexts[i])) return false;
     if (s.user_database_hit != LastHitFromUserDatabase) return false;
     if (!Holds_Index_Block(s.block)) return false;
     for (size_t i = 0; i < kSourceCount; ++i)
-        if (s.source[i] != S(kWrittenSourceSlots[i])) return false;
+        if (!Same_Text(s.source[i], S(kWrittenSourceSlots[i]))) return false;
     for (long i = 0; i <= last; ++i)
         if (s.genitives[static_cast<size_t>(i)] != GenitiveFlags[i] ||
-            s.slots[static_cast<size_t>(i)] != TargetWords[i])
+            !Same_Text(s.slots[static_cast<size_t>(i)], TargetWords[i]))
             return false;
     const size_t tags = static_cast<size_t>(Tag_Length(last));
     if (SlotTags.compare(0, tags, s.tags, 0, tags) != 0) return false;
@@ -186,26 +196,91 @@ bool Same(const State& s, long last, bool written) {
     for (size_t i = 0; i < kEntryNumberCount; ++i)
         if (s.entry_numbers[i] != *kEntryNumbers[i]) return false;
     for (size_t i = 0; i < kEntryTextCount; ++i)
-        if (s.entry_texts[i] != *kEntryTexts[i]) return false;
+        if (!Same_Text(s.entry_texts[i], *kEntryTexts[i])) return false;
     for (size_t i = 0; i < kScratchCount; ++i)
-        if (s.scratch[i] != *kScratchTexts[i]) return false;
+        if (!Same_Text(s.scratch[i], *kScratchTexts[i])) return false;
     return true;
 }
 
-// One analysis of a part: the state it found, the state it left, and how
-// far it reached. The lookup mark that Withdraw reads is kept anew by most
-// analyses before any read: it counts as read only where the analysis read
-// the mark it found, and is written back only where the analysis kept one.
+// What an analysis left: the numbers, the texts it writes first, the block
+// and the genitive marks as they stand, and of the other texts (the state's
+// texts and scratch texts, the source and target slots, the tags) those it
+// changed, each with the text it belongs to.
+struct Written {
+    std::array<long, kNumberCount> numbers{};
+    std::array<long, kEntryNumberCount> entry_numbers{};
+    std::array<Text, kEntryTextCount> entry_texts;
+    bool user_database_hit = false;
+    LookupMark mark;
+    IndexBlockChoice block;
+    std::vector<long> genitives;
+    std::vector<Text*> changed_texts;
+    std::vector<Text> changed_to;
+    size_t changed = 0;
+    bool tags_changed = false;
+    Text tags;
+    LookupWork lookups;
+
+    void Note(Text& text, const Text& found) {
+        if (Same_Text(text, found)) return;
+        if (changed_to.size() <= changed) {
+            changed_texts.resize(changed + 1);
+            changed_to.resize(changed + 1);
+        }
+        changed_texts[changed] = &text;
+        changed_to[changed] = text;
+        changed += 1;
+    }
+};
+
+// One analysis of a part: the state it found, what it wrote, and how far it
+// reached. The lookup mark that Withdraw reads is kept anew by most analyses
+// before any read: it counts as read only where the analysis read the mark
+// it found, and is written back only where the analysis kept one.
 struct Kept {
     Text part;
     long last = 0;
     long room = 0;  // the slots `before` holds
     State before;
-    State after;
+    Written after;
     std::array<bool, kScratchCount> wrote_scratch{};
     bool mark_read = false;
     bool mark_kept = false;
 };
+
+// What the analysis of `k` wrote, taken now that it has run.
+void Take_Written(Kept& k) {
+    const State& found = k.before;
+    Written& w = k.after;
+    for (size_t i = 0; i < kNumberCount; ++i)
+        w.numbers[i] = *kNumbers[i];
+    for (size_t i = 0; i < kEntryNumberCount; ++i)
+        w.entry_numbers[i] = *kEntryNumbers[i];
+    for (size_t i = 0; i < kEntryTextCount; ++i)
+        w.entry_texts[i] = *kEntryTexts[i];
+    w.user_database_hit = LastHitFromUserDatabase;
+    if (k.mark_kept) w.mark = Current_Lookup_Mark();
+    Keep_Index_Block_Choice(w.block);
+    w.changed = 0;
+    for (size_t i = 0; i < kTextCount; ++i)
+        w.Note(*kTexts[i], found.texts[i]);
+    for (size_t i = 0; i < kScratchCount; ++i) {
+        k.wrote_scratch[i] = !Same_Text(*kScratchTexts[i], found.scratch[i]);
+        w.Note(*kScratchTexts[i], found.scratch[i]);
+    }
+    for (size_t i = 0; i < kSourceCount; ++i)
+        w.Note(S(kWrittenSourceSlots[i]), found.source[i]);
+    const size_t count = static_cast<size_t>(k.last + 1);
+    if (w.genitives.size() < count) w.genitives.resize(count);
+    for (long i = 0; i <= k.last; ++i) {
+        w.genitives[static_cast<size_t>(i)] = GenitiveFlags[i];
+        w.Note(TargetWords[i], found.slots[static_cast<size_t>(i)]);
+    }
+    const size_t tags = static_cast<size_t>(Tag_Length(k.last));
+    w.tags_changed = SlotTags.compare(0, tags, found.tags, 0, tags) != 0;
+    if (w.tags_changed) w.tags.assign(SlotTags, 0, tags);
+    w.lookups = LookupWorkDone;
+}
 
 std::vector<Kept> KeptAnalyses;
 size_t KeptCount = 0;
@@ -215,16 +290,15 @@ PartMemoCounts Counts;
 // The state as `k`'s analysis found it, for a replay: the scratch texts it
 // left as they were must be as they were.
 bool Replays(const Kept& k) {
-    if (k.part != LookupWord || !Same(k.before, k.last, false)) return false;
+    if (!Same_Text(k.part, LookupWord) || !Same(k.before, k.last, false)) return false;
     if (k.mark_read && !Same_Mark(k.before.mark, Current_Lookup_Mark())) return false;
     for (size_t i = 0; i < kScratchCount; ++i)
-        if (!k.wrote_scratch[i] && k.before.scratch[i] != *kScratchTexts[i]) return false;
+        if (!k.wrote_scratch[i] && !Same_Text(k.before.scratch[i], *kScratchTexts[i])) return false;
     return true;
 }
 
-// Writes `s` back (the target slots and tags up to `last`). The scratch
-// texts and the lookup mark are written where `scratch` and `mark` say.
-void Put(const State& s, long last, const std::array<bool, kScratchCount>& scratch, bool mark) {
+// Writes all of `s` back (the target slots and tags up to `last`).
+void Put(const State& s, long last) {
     for (size_t i = 0; i < kNumberCount; ++i)
         *kNumbers[i] = s.numbers[i];
     for (size_t i = 0; i < kTextCount; ++i)
@@ -234,9 +308,9 @@ void Put(const State& s, long last, const std::array<bool, kScratchCount>& scrat
     for (size_t i = 0; i < kEntryTextCount; ++i)
         *kEntryTexts[i] = s.entry_texts[i];
     for (size_t i = 0; i < kScratchCount; ++i)
-        if (scratch[i]) *kScratchTexts[i] = s.scratch[i];
+        *kScratchTexts[i] = s.scratch[i];
     LastHitFromUserDatabase = s.user_database_hit;
-    if (mark) Current_Lookup_Mark() = s.mark;
+    Current_Lookup_Mark() = s.mark;
     Select_Index_Block(s.block);
     for (size_t i = 0; i < kSourceCount; ++i)
         if (S(kWrittenSourceSlots[i]) != s.source[i]) S(kWrittenSourceSlots[i]) = s.source[i];
@@ -252,9 +326,23 @@ void Put(const State& s, long last, const std::array<bool, kScratchCount>& scrat
 // Writes what `k`'s analysis wrote, then what the handler's run writes after
 // it (S(0) back to the token).
 void Replay(const Kept& k, const UnknownWordWork& w) {
-    Put(k.after, k.last, k.wrote_scratch, k.mark_kept);
-    LookupWorkDone.lookups += k.after.lookups.lookups - k.before.lookups.lookups;
-    LookupWorkDone.characters += k.after.lookups.characters - k.before.lookups.characters;
+    const Written& s = k.after;
+    for (size_t i = 0; i < kNumberCount; ++i)
+        *kNumbers[i] = s.numbers[i];
+    for (size_t i = 0; i < kEntryNumberCount; ++i)
+        *kEntryNumbers[i] = s.entry_numbers[i];
+    for (size_t i = 0; i < kEntryTextCount; ++i)
+        *kEntryTexts[i] = s.entry_texts[i];
+    LastHitFromUserDatabase = s.user_database_hit;
+    if (k.mark_kept) Current_Lookup_Mark() = s.mark;
+    Select_Index_Block(s.block);
+    for (size_t i = 0; i < s.changed; ++i)
+        *s.changed_texts[i] = s.changed_to[i];
+    for (long i = 0; i <= k.last; ++i)
+        GenitiveFlags[i] = s.genitives[static_cast<size_t>(i)];
+    if (s.tags_changed) SlotTags.replace(0, s.tags.size(), s.tags);
+    LookupWorkDone.lookups += s.lookups.lookups - k.before.lookups.lookups;
+    LookupWorkDone.characters += s.lookups.characters - k.before.lookups.characters;
     S(0) = w.Token;
 }
 
@@ -264,12 +352,10 @@ bool Replay_Matches_Analysis(const Kept& k, const UnknownWordWork& w, bool (*ana
                              bool& found) {
     static State found_state;
     static State replayed;
-    std::array<bool, kScratchCount> every_scratch;
-    every_scratch.fill(true);
     Take(found_state, k.room);
     Replay(k, w);
     Take(replayed, k.room);
-    Put(found_state, k.room, every_scratch, true);
+    Put(found_state, k.room);
     LookupWorkDone = found_state.lookups;
     found = analyse(w);
     return Same(replayed, k.room, true) && Same_Mark(replayed.mark, Current_Lookup_Mark()) &&
@@ -299,7 +385,7 @@ bool Analyse_Part_Once(const UnknownWordWork& w, bool (*analyse)(const UnknownWo
     // and an empty key names none. A blank part is turned away before the
     // analysis starts, so it writes none of what an analysis writes first.
     if (Mode == PartMemoMode::Off || !CompoundMode || SingleWordMode > 0 || CurrentBucketKey.empty() ||
-        Trim(LookupWord).empty())
+        Trimmed(LookupWord).empty())
         return analyse(w);
 
     for (size_t i = 0; i < KeptCount; ++i) {
@@ -337,11 +423,9 @@ bool Analyse_Part_Once(const UnknownWordWork& w, bool (*analyse)(const UnknownWo
         !CurrentBucketKey.empty()) {
         k.last = last;
         k.room = room;
-        Take(k.after, last);
-        for (size_t i = 0; i < kScratchCount; ++i)
-            k.wrote_scratch[i] = k.after.scratch[i] != k.before.scratch[i];
         k.mark_read = Earlier_Lookup_Mark_Read();
         k.mark_kept = Lookup_Mark_Kept();
+        Take_Written(k);
         KeptCount += 1;
     }
     return found;

@@ -38,7 +38,7 @@ namespace {
 // "kivi road" after "stone"). The part, the token and the word as written
 // are put back afterwards.
 bool Run_On_Part(const UnknownWordWork& w, void (*routine)()) {
-    if (Trim(LookupWord).empty()) {
+    if (Trimmed(LookupWord).empty()) {
         LookupFound = 0;
         return false;
     }
