@@ -95,6 +95,10 @@ constexpr long kSpareSlots = 3;
 // equal sets; an analysis that adds one is not kept), and the count of
 // lookups made, to which a replay adds what its analysis counted.
 //
+// The most target slots kept with an analysis: in a sentence longer than
+// this, keeping the slots would cost more than the analyses it saves, and
+// its parts are analysed as they come.
+constexpr long kMostSlotsKept = 256;
 // The most analyses kept for one word. A word of up to 64 letters is cut at
 // every place by a few passes; past this many, the rest run as they are.
 constexpr size_t kMostKept = 64;
@@ -400,14 +404,14 @@ bool Analyse_Part_Once(const UnknownWordWork& w, bool (*analyse)(const UnknownWo
         Replay(k, w);
         return LookupFound > 0;
     }
-    if (KeptCount == kMostKept) return analyse(w);
+    const long highest = std::max(TargetIndex, WordStartTargetPos);
+    const long trail = Len(ClassCodes);
+    const long room = std::min(std::max(highest + 1, trail) + kSpareSlots, TargetWords.UBound());
+    if (KeptCount == kMostKept || room > kMostSlotsKept) return analyse(w);
 
     if (KeptAnalyses.size() <= KeptCount) KeptAnalyses.resize(KeptCount + 1);
     Kept& k = KeptAnalyses[KeptCount];
     const long source_index = SourceIndex;
-    const long highest = std::max(TargetIndex, WordStartTargetPos);
-    const long trail = Len(ClassCodes);
-    const long room = std::min(std::max(highest + 1, trail) + kSpareSlots, TargetWords.UBound());
     const long added = Target_Slots_Added();
     k.part = LookupWord;
     Take(k.before, room);
