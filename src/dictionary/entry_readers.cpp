@@ -104,8 +104,7 @@ void Read_Single_Entry(Text& wanted, Text& list) {
         // word{d}translation, made in WordEntry's own buffer.
         Set_Word_Entry(wanted);
         LastEntryCopy = WordEntry;
-        TargetIndex += 1;
-        TargetWords[TargetIndex] = EntryLine;
+        Add_Target_Slot(EntryLine);
     } else {
         LookupFound = 0;
     }

@@ -40,4 +40,21 @@ IndexLanguage Source_Index_Language();
 // afresh (used when the index is loaded again).
 void Forget_Index_Block();
 
+// The block held in IndexBlock(1), named by its key and the language it was
+// selected from: the block's lines are those of the key's bucket, so the
+// choice says all of the block's content. An empty key is no choice (nothing
+// selected since the index was loaded or forgotten).
+struct IndexBlockChoice {
+    Text key;
+    IndexLanguage language = IndexLanguage::Finnish;
+    bool operator==(const IndexBlockChoice&) const = default;
+};
+// The choice held now, written into `choice` (its buffer reused).
+void Keep_Index_Block_Choice(IndexBlockChoice& choice);
+// `choice` is the choice held now.
+bool Holds_Index_Block(const IndexBlockChoice& choice);
+// IndexBlock(1) becomes the block of `choice` (nothing is loaded when it is
+// the block held); an empty key changes nothing.
+void Select_Index_Block(const IndexBlockChoice& choice);
+
 }  // namespace quorva

@@ -79,6 +79,24 @@ void Forget_Index_Block() {
 
 namespace {
 
+// IndexBlock(1) becomes the lines of the bucket of `key` in `language`. Made
+// in place in its callers: a text changes blocks tens of thousands of times.
+[[gnu::always_inline]] inline void Select_Bucket_Block(IndexLanguage language, const Text& key) {
+    CurrentBucketKey = key;
+    cached_language = language;
+    long bucket = Bucket_Of_Key(language, key);
+    if (bucket > kMaxIndexBuckets) {
+        // A key past the last bucket has no lines: nothing under it is found.
+        Set_Index_Block_Without_Table(U"xxx");
+    } else if (bucket > 0) {
+        Set_Index_Block_From_Bucket(language, bucket, Index_Bucket_Lines(language, bucket));
+    } else {
+        Set_Index_Block_Without_Table(U"xxx");
+    }
+
+    Yield_To_Window();
+}
+
 // Load_Index_Block past its first test: the word may need trimming, or
 // its key or direction is not the block's.
 [[gnu::noinline]] void Load_Other_Index_Block(Text& word) {
@@ -95,23 +113,24 @@ namespace {
     Text key = Index_Key_Of_Word(word);
     if (key.find_first_not_of(U' ') == Text::npos) return;
     if (key == CurrentBucketKey && language == cached_language) return;
-
-    CurrentBucketKey = key;
-    cached_language = language;
-    long bucket = Bucket_Of_Key(language, key);
-    if (bucket > kMaxIndexBuckets) {
-        // A key past the last bucket has no lines: nothing under it is found.
-        Set_Index_Block_Without_Table(U"xxx");
-    } else if (bucket > 0) {
-        Set_Index_Block_From_Bucket(language, bucket, Index_Bucket_Lines(language, bucket));
-    } else {
-        Set_Index_Block_Without_Table(U"xxx");
-    }
-
-    Yield_To_Window();
+    Select_Bucket_Block(language, key);
 }
 
 }  // namespace
+
+void Keep_Index_Block_Choice(IndexBlockChoice& choice) {
+    choice.key = CurrentBucketKey;
+    choice.language = cached_language;
+}
+
+bool Holds_Index_Block(const IndexBlockChoice& choice) {
+    return choice.language == cached_language && choice.key == CurrentBucketKey;
+}
+
+void Select_Index_Block(const IndexBlockChoice& choice) {
+    if (choice.key.empty() || Holds_Index_Block(choice)) return;
+    Select_Bucket_Block(choice.language, choice.key);
+}
 
 void Load_Index_Block(Text& word) {
     Yield_To_Window();

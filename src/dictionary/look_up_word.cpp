@@ -74,12 +74,6 @@ LineMarks Scan_Index_Line(TextView text) {
     return marks;
 }
 
-// A hit appends its translation as the next target word.
-void Append_Translation(TextView text) {
-    TargetIndex += 1;
-    TargetWords[TargetIndex] = Text(text);
-}
-
 // The class marker of the first group of a list: ":" and its digit.
 Text First_Group_Marker(TextView list) {
     return Mid(list, InStr(list, U":"), 2);
@@ -163,7 +157,7 @@ bool Special_Word() {
     } else {
         return false;
     }
-    Append_Translation(appended);
+    Add_Target_Slot(appended);
     WordClass = word_class;
     LookupFound = 1;
     return true;
@@ -178,11 +172,11 @@ void Take_User_Database_Hit() {
     if (brace > 0) {
         HitHeadword = Left(WordEntry, brace - 3);
         Headword = HitHeadword;
-        Append_Translation(Mid(WordEntry, brace + 1));
+        Add_Target_Slot(Mid(WordEntry, brace + 1));
         WordClass = static_cast<long>(Val(Mid(WordEntry, brace - 1)));
     } else {
         // A damaged line without "}": the whole of it is the translation.
-        Append_Translation(WordEntry);
+        Add_Target_Slot(WordEntry);
     }
     LastHitFromUserDatabase = true;
     Yield_To_Window();
@@ -565,14 +559,14 @@ void Look_Up_Word(long cut, Text& ending) {
 
     // Two Finnish stems with fixed translations.
     if (source_finnish && LookupStem == U"mui"sv) {
-        Append_Translation(U"other");
+        Add_Target_Slot(U"other");
         Plural = 1;
         WordClass = 5;
         LookupFound = 1;
         return;
     }
     if (source_finnish && LookupStem == U"jao"sv) {
-        Append_Translation(U"share");
+        Add_Target_Slot(U"share");
         WordClass = 1;
         LookupFound = 1;
         return;
@@ -739,7 +733,7 @@ void Look_Up_Word(long cut, Text& ending) {
     Yield_To_Window();
 
     Set_Word_Entry(wanted);
-    Append_Translation(EntryLine);
+    Add_Target_Slot(EntryLine);
     Headword = LookupStem;
     LastHitEntryList = EntryListBackup;
     Yield_To_Window();

@@ -6,9 +6,20 @@
 
 namespace quorva {
 
+namespace {
+
+long SlotsAdded = 0;
+
+}  // namespace
+
 void Add_Target_Slot(TextArg text) {
     TargetIndex += 1;
+    SlotsAdded += 1;
     TargetWords[TargetIndex].assign(text);
+}
+
+long Target_Slots_Added() {
+    return SlotsAdded;
 }
 
 void Set_Code_At(long i, TextArg code) {

@@ -30,6 +30,11 @@ inline Text& T(long k) {
 }
 // Adds a target slot after TargetIndex and puts `text` into it.
 void Add_Target_Slot(TextArg text);
+// How many slots Add_Target_Slot has added since the program started. The
+// Finnish word-form analyser and the lookups add their slots through it
+// alone, so the count bounds how far an analysis can have moved TargetIndex
+// up (the unknown-word handler's memo of part analyses relies on it).
+long Target_Slots_Added();
 
 // ---- the class-code grid ---------------------------------------------------------
 // The code of target slot i stands at characters i and i + 1 of ClassCodes.

@@ -123,11 +123,31 @@ bool Best_In_A_Case() {
     return false;
 }
 
+// Every degree ending above stands after "mp" or "mm" three to six letters
+// from the end of a word of three letters more: a word without such a pair
+// there has none of them.
+constexpr bool Endings_Follow_Mp_Or_Mm() {
+    for (const DegreeEnding& e : kDegreeEndings)
+        if ((e.consonants != U"mp" && e.consonants != U"mm") || e.ending.empty() || e.ending.size() > 4)
+            return false;
+    return true;
+}
+static_assert(Endings_Follow_Mp_Or_Mm());
+
+bool May_Have_Degree_Ending(const Text& w) {
+    for (size_t tail = 3; tail <= 6 && tail + 3 <= w.size(); ++tail) {
+        const size_t at = w.size() - tail;
+        if (w[at] == U'm' && (w[at + 1] == U'p' || w[at + 1] == U'm')) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Degree_Case_Form() {
     if (Best_In_A_Case()) return true;
     const Text& w = LookupWord;
+    if (!May_Have_Degree_Ending(w)) return false;
     const DegreeEnding* found = nullptr;
     for (const DegreeEnding& e : kDegreeEndings) {
         const size_t tail = e.consonants.size() + e.ending.size();

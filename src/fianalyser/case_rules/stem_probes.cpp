@@ -70,18 +70,40 @@ bool Cut_Word(long cut, TextView ending) {
 // A pass asks for the pairs of a handful of forms (the word's last letters,
 // one length after another) in a table of hundreds: each form is found by
 // one hash probe of `firsts`, which holds the first pair of every form.
+// The hash of a form, folded from its last letter back: the forms a pass asks
+// for are the word's last letters, one more each length, so the pass hashes
+// one letter a length.
+class FormHash {
+  public:
+    void Add_Before(Char c) { h_ = (h_ ^ static_cast<uint64_t>(c)) * 0x100000001B3ull; }
+    uint32_t Of_Length(size_t n) const {
+        uint64_t h = h_ ^ (n * 0xFF51AFD7ED558CCDull);
+        h ^= h >> 32;
+        h *= 0xD6E8FEB86659FD93ull;
+        return static_cast<uint32_t>(h ^ (h >> 29));
+    }
+    static uint32_t Of(TextView form) {
+        FormHash hash;
+        for (size_t i = form.size(); i > 0; --i)
+            hash.Add_Before(form[i - 1]);
+        return hash.Of_Length(form.size());
+    }
+
+  private:
+    uint64_t h_ = 0x9E3779B97F4A7C15ull;
+};
+
 struct StemTableIndex {
     Text table;          // the table the index was read from
     uint64_t edits = 0;  // the edit count of the tables when it was read
     std::vector<std::pair<TextView, size_t>> forms;
     struct First {
         uint32_t hash = 0;
-        uint32_t at = 0;  // 1 + the index in `forms` of the form's first pair; 0 for an empty slot
+        uint32_t at = 0;     // 1 + the index in `forms` of the form's first pair; 0 for an empty slot
+        uint32_t count = 0;  // the pairs of the form, which follow one another in `forms`
     };
     std::vector<First> firsts;
     size_t mask = 0;
-
-    static uint32_t Hash_Of(TextView form) { return static_cast<uint32_t>(Hash_Text(form)); }
 
     void Index_Firsts() {
         size_t capacity = 16;
@@ -89,25 +111,30 @@ struct StemTableIndex {
             capacity *= 2;
         firsts.assign(capacity, First{});
         mask = capacity - 1;
-        for (size_t i = 0; i < forms.size(); ++i) {
-            if (i > 0 && forms[i].first == forms[i - 1].first) continue;
-            const uint32_t hash = Hash_Of(forms[i].first);
+        for (size_t i = 0; i < forms.size();) {
+            size_t end = i + 1;
+            while (end < forms.size() && forms[end].first == forms[i].first)
+                ++end;
+            const uint32_t hash = FormHash::Of(forms[i].first);
             size_t slot = hash & mask;
             while (firsts[slot].at != 0)
                 slot = (slot + 1) & mask;
-            firsts[slot] = First{hash, static_cast<uint32_t>(i + 1)};
+            firsts[slot] = First{hash, static_cast<uint32_t>(i + 1), static_cast<uint32_t>(end - i)};
+            i = end;
         }
     }
 
-    // The first pair of `form`, as a search of the sorted pairs for it finds
-    // it; the end of `forms` when the table has no pair of that form.
-    std::vector<std::pair<TextView, size_t>>::const_iterator First_Pair_Of(TextView form) const {
-        const uint32_t hash = Hash_Of(form);
+    // The pairs of `form` (whose FormHash is `hash`), in the order a search
+    // of the sorted pairs finds them: where they start in `forms` and how
+    // many there are (none when the table has no pair of that form).
+    std::pair<size_t, size_t> Pairs_Of(TextView form, uint32_t hash) const {
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const First& first = firsts[slot];
-            if (first.at == 0) return forms.end();
-            if (first.hash == hash && forms[first.at - 1].first == form)
-                return forms.begin() + (first.at - 1);
+            if (first.at == 0) return {0, 0};
+            const TextView found = forms[first.at - 1].first;
+            if (first.hash == hash && found.size() == form.size() &&
+                Same_Chars(found.data(), form.data(), form.size()))
+                return {first.at - 1, first.count};
         }
     }
 
@@ -121,15 +148,21 @@ struct StemTableIndex {
     // takes the place.
     struct EmptyPass {
         Text key;               // the word and the lengths tried
+        uint64_t hash = 0;      // Hash_Text of the key
         uint64_t block = 0;     // the serial number of the block searched; 0 for none
         bool met_pair = false;  // a pair was tried (and W set back to the word)
+
+        bool Holds(const Text& other, uint64_t other_hash) const {
+            return hash == other_hash && key.size() == other.size() &&
+                   Same_Chars(key.data(), other.data(), key.size());
+        }
     };
     static constexpr size_t kEmptyPassPlaces = 1024;
     mutable std::vector<EmptyPass> empty_passes;
 
-    EmptyPass& Empty_Pass_Place(const Text& key) const {
+    EmptyPass& Empty_Pass_Place(uint64_t key_hash) const {
         if (empty_passes.empty()) empty_passes.resize(kEmptyPassPlaces);
-        return empty_passes[Hash_Text(key) & (kEmptyPassPlaces - 1)];
+        return empty_passes[key_hash & (kEmptyPassPlaces - 1)];
     }
 };
 
@@ -182,6 +215,7 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
     bool w_is_c = LookupWord == c;
     // The pass's key among the empty passes: the word, then the lengths.
     thread_local Text pass_key;
+    uint64_t pass_hash = 0;
     const uint64_t pass_block = Current_Index_Block_Serial();
     if (by_parts) {
         pass_key.assign(c);
@@ -189,8 +223,9 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
         pass_key.push_back(static_cast<Char>(from));
         pass_key.push_back(static_cast<Char>(to));
         pass_key.push_back(cut_only_when_longer ? U'1' : U'0');
-        const StemTableIndex::EmptyPass& known = index->Empty_Pass_Place(pass_key);
-        if (pass_block != 0 && known.block == pass_block && known.key == pass_key) {
+        pass_hash = Hash_Text(pass_key);
+        const StemTableIndex::EmptyPass& known = index->Empty_Pass_Place(pass_hash);
+        if (pass_block != 0 && known.block == pass_block && known.Holds(pass_key, pass_hash)) {
             if (yield_each) Yield_To_Window();
             if (known.met_pair && !w_is_c) LookupWord = c;
             return false;
@@ -199,17 +234,27 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
     bool any_candidate = false;
     bool met_pair = false;
     std::optional<HeadwordPartsProbe> parts;
+    const TextView cv = c;
+    // The forms' hashes, one more of c's last letters for each length; a
+    // form with "#" in it (one that reaches the last "#" of c) is searched
+    // in the table itself.
+    FormHash suffix;
+    size_t hashed = 0;
+    const size_t last_mark = cv.rfind(U'#');
     for (long n = from; n <= to; ++n) {
         const size_t keep = (cut_only_when_longer && length <= n) || length < n
                                 ? static_cast<size_t>(length)
                                 : static_cast<size_t>(length - n);
         parts.reset();
         // The last n letters of c, all of c when it is shorter.
-        const TextView cv = c;
         const TextView form = n >= length ? cv : cv.substr(static_cast<size_t>(length - n));
-        // A form with "#" in it is searched in the table itself.
-        const bool by_index = form.find(U'#') == TextView::npos;
-        auto pair = by_index ? index->First_Pair_Of(form) : index->forms.end();
+        const bool by_index = last_mark == TextView::npos || last_mark < cv.size() - form.size();
+        std::pair<size_t, size_t> pairs{0, 0};
+        if (by_index) {
+            for (; hashed < form.size(); ++hashed)
+                suffix.Add_Before(cv[cv.size() - 1 - hashed]);
+            pairs = index->Pairs_Of(form, suffix.Of_Length(form.size()));
+        }
         if (!by_index) {
             form_key.assign(U"/");
             form_key.append(form);
@@ -220,9 +265,10 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
             size_t at = Text::npos;
             if (!by_index) {
                 at = Find_Text(table, form_key, search);
-            } else if (pair != index->forms.end() && pair->first == form) {
-                at = pair->second;
-                ++pair;
+            } else if (pairs.second > 0) {
+                at = index->forms[pairs.first].second;
+                ++pairs.first;
+                --pairs.second;
             }
             if (yield_each) Yield_To_Window();
             if (at == Text::npos) break;
@@ -256,8 +302,9 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
         }
     }
     if (by_parts && !any_candidate && pass_block != 0 && Current_Index_Block_Serial() == pass_block) {
-        StemTableIndex::EmptyPass& place = index->Empty_Pass_Place(pass_key);
+        StemTableIndex::EmptyPass& place = index->Empty_Pass_Place(pass_hash);
         place.key.assign(pass_key);
+        place.hash = pass_hash;
         place.block = pass_block;
         place.met_pair = met_pair;
     }

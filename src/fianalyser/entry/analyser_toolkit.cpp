@@ -18,24 +18,9 @@ namespace quorva {
 
 namespace {
 
-// What a lookup may change, kept before every probe so that a withdrawn hit
-// leaves the sentence state as the probe found it. The texts reuse their
-// buffers, so keeping them costs no allocation once they have grown.
-struct LookupMark {
-    long target_index = -1;
-    long word_class = 0;
-    long original_class = 0;
-    long plural = 0;
-    long tense = 0;
-    long genitive_here = 0;
-    long genitive_next = 0;
-    long past_done = 0;
-    long ing_done = 0;
-    Text headword;
-    Text next_slot;
-};
-
 LookupMark Mark;
+bool MarkKeptSinceWatch = false;
+bool EarlierMarkRead = false;
 
 // Buffers handed back by the stages' copies of the word.
 std::vector<Text> SpareTexts;
@@ -65,7 +50,25 @@ Char Letter_From_End(long i) {
 
 // ---- probes --------------------------------------------------------------------------
 
+LookupMark& Current_Lookup_Mark() {
+    return Mark;
+}
+
+void Watch_Lookup_Marks() {
+    MarkKeptSinceWatch = false;
+    EarlierMarkRead = false;
+}
+
+bool Lookup_Mark_Kept() {
+    return MarkKeptSinceWatch;
+}
+
+bool Earlier_Lookup_Mark_Read() {
+    return EarlierMarkRead;
+}
+
 void Mark_Before_Lookup() {
+    MarkKeptSinceWatch = true;
     Mark.target_index = TargetIndex;
     Mark.word_class = WordClass;
     Mark.original_class = OriginalWordClass;
@@ -216,6 +219,7 @@ bool Passive_Probe() {
 void Withdraw() {
     if (LookupFound <= 0) return;
     LookupFound = 0;
+    if (!MarkKeptSinceWatch) EarlierMarkRead = true;
     // Only a slot that the last lookup appended is taken back; a hit that
     // appended nothing (or a mark from another word) leaves the slots alone.
     if (TargetIndex != Mark.target_index + 1) return;

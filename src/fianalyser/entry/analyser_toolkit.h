@@ -288,6 +288,33 @@ bool Accept_Noun();
 // stem probe or another routine), so that Withdraw can take that slot back.
 void Mark_Before_Lookup();
 
+// What a lookup may change, kept by Mark_Before_Lookup before every probe so
+// that a withdrawn hit leaves the sentence state as the probe found it. The
+// texts reuse their buffers, so keeping them costs no allocation once they
+// have grown.
+struct LookupMark {
+    long target_index = -1;
+    long word_class = 0;
+    long original_class = 0;
+    long plural = 0;
+    long tense = 0;
+    long genitive_here = 0;
+    long genitive_next = 0;
+    long past_done = 0;
+    long ing_done = 0;
+    Text headword;
+    Text next_slot;
+};
+// The mark kept now: Withdraw reads it, so the unknown-word handler keeps and
+// puts back what an analysis left in it.
+LookupMark& Current_Lookup_Mark();
+// Since the last Watch_Lookup_Marks: whether a mark was kept, and whether
+// Withdraw read a mark kept before it (the handler asks this of an analysis
+// of a part: the mark it found is then something it read).
+void Watch_Lookup_Marks();
+bool Lookup_Mark_Kept();
+bool Earlier_Lookup_Mark_Read();
+
 // ---- effects ---------------------------------------------------------------------------
 // A direct rule: a new slot with `text`, LookupFound 1.
 void Emit(RuleText text);

@@ -4,6 +4,7 @@
 #include "fianalyser/unknown_words/handle_unknown_word.h"
 
 #include "fianalyser/special_words/nominative_names.h"
+#include "fianalyser/unknown_words/part_analysis_memo.h"
 #include "fianalyser/unknown_words/unknown_word_steps.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
@@ -84,6 +85,7 @@ void Handle_Finnish_Word() {
     if (Place_Name_Compound(w)) return;
 
     CompoundMode = true;
+    Forget_Part_Analyses();
     w.BaseTargetIndex = TargetIndex;
     w.BasePlural = Plural;
     w.BaseTense = Tense;

@@ -6,6 +6,7 @@
 #include "fianalyser/entry/fi_analyse_stage_1.h"
 #include "fianalyser/special_words/special_words.h"
 #include "fianalyser/unknown_words/handle_unknown_word.h"
+#include "fianalyser/unknown_words/part_analysis_memo.h"
 #include "lexicon/word_lists.h"
 #include "sentence/slots.h"
 #include "sentence/unknown_word_list.h"
@@ -37,7 +38,7 @@ namespace {
 // "kivi road" after "stone"). The part, the token and the word as written
 // are put back afterwards.
 bool Run_On_Part(const UnknownWordWork& w, void (*routine)()) {
-    if (Trim(LookupWord).empty()) {
+    if (Trimmed(LookupWord).empty()) {
         LookupFound = 0;
         return false;
     }
@@ -55,10 +56,14 @@ bool Run_On_Part(const UnknownWordWork& w, void (*routine)()) {
     return LookupFound > 0;
 }
 
+bool Analyse_Whole_Part(const UnknownWordWork& w) {
+    return Run_On_Part(w, Fi_Analyse_Stage_1);
+}
+
 }  // namespace
 
 bool Analyse_Part(const UnknownWordWork& w) {
-    return Run_On_Part(w, Fi_Analyse_Stage_1);
+    return Analyse_Part_Once(w, Analyse_Whole_Part);
 }
 
 bool Hyphen_Part(const UnknownWordWork& w) {

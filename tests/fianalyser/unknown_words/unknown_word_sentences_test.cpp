@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dictionary/lookup.h"
+#include "fianalyser/unknown_words/part_analysis_memo.h"
 #include "runtime/channels.h"
 #include "sentence/slots.h"
 #include "shell/headless.h"
@@ -75,6 +76,35 @@ TEST_F(UnknownWordSentenceTest, AnInventedWordGoesThroughAsWrittenAndIsListedOnc
     EXPECT_TRUE(Contains(english, U" qwertyzxcvb ")) << To_Utf8(english);
     ASSERT_EQ(Form1.Combo1.ListCount(), 1);
     EXPECT_EQ(To_Utf8(Form1.Combo1.List(0)), "qwertyzxcvb");
+}
+
+// Compounds of news text, whose parts the passes analyse more than once:
+// every replay of a kept analysis writes what the analysis run in its place
+// writes, and the translation is the one made without the memo.
+TEST_F(UnknownWordSentenceTest, KeptPartAnalysesReplayExactlyWhatTheAnalysisWrites) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    const Text text =
+        U"Kaupunginvaltuusto hyväksyi eilen uuden liikennesuunnitelman.\n"
+        U"Ympäristöministeriön virkamiehet vierailivat rautatieasemalla.\n"
+        U"Jalkapallojoukkueen valmentaja kertoi lehdistötilaisuudessa uusista pelaajista.\n"
+        U"Terveydenhuoltojärjestelmän uudistus herätti keskustelua eduskuntatalossa.\n"
+        U"Sähköautojen latauspisteitä rakennetaan kauppakeskusten pysäköintialueille.\n"
+        U"Kesämökkiläiset valittivat järvenrantatontin verotuksesta.\n"
+        U"Lentokenttäbussi lähtee linja-autoasemalta puolen tunnin välein.\n"
+        U"Työttömyysturvan muutokset koskevat erityisesti nuoria työnhakijoita.\n"
+        U"Kansainvälisessä ilmastokokouksessa sovittiin päästövähennyksistä.\n"
+        U"Metsäteollisuusyhtiön tuotantolaitos suljetaan ensi vuonna.";
+    Set_Part_Memo_Mode(PartMemoMode::Off);
+    const Text plain = Headless_Translate(text, false);
+    Set_Part_Memo_Mode(PartMemoMode::Checked);
+    const Text checked = Headless_Translate(text, false);
+    const PartMemoCounts counts = Part_Memo_Counts();
+    Set_Part_Memo_Mode(PartMemoMode::On);
+    const Text remembered = Headless_Translate(text, false);
+    EXPECT_GT(counts.replays, 0);
+    EXPECT_EQ(counts.mismatches, 0);
+    EXPECT_EQ(To_Utf8(checked), To_Utf8(plain));
+    EXPECT_EQ(To_Utf8(remembered), To_Utf8(plain));
 }
 
 }  // namespace
