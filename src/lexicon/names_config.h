@@ -10,13 +10,13 @@ namespace quorva {
 
 // A five-letter surname, lower case, that is also an inflected Finnish noun
 // (the genitive of "rahi", footstool). The lookup gives it as a name.
-inline const Text SurnameA = U"rahin";
+inline constexpr TextView SurnameA = U"rahin";
 
 // A five-letter surname that is also a Finnish infinitive ("kosia", to
 // propose). The lookup gives it as a name only when the source token is
 // written with a capital: "Kosia".
-inline const Text SurnameB = U"kosia";
-inline const Text SurnameBCapitalised = U"Kosia";
+inline constexpr TextView SurnameB = U"kosia";
+inline constexpr TextView SurnameBCapitalised = U"Kosia";
 
 // A capitalised five-letter surname spelled like the past tense of a Finnish
 // verb ("souti", rowed). Written with its capital it stays a name.

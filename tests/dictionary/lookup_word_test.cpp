@@ -58,7 +58,7 @@ TEST_F(WordLookup, FinnishToEnglishProbes) {
         {U"kävely", 0, U"", U"stroll", 1, U"kävely", 0, 0},
         // Fixed stems and special words come before any search.
         {U"muita", 2, U"", U"other", 5, U"mui", 0, 1},
-        {SurnameA, 0, U"", SurnameA, 2, U"", 0, 0},
+        {Text(SurnameA), 0, U"", Text(SurnameA), 2, U"", 0, 0},
         // A cut longer than the word.
         {U"talo", 5, U"", U"", 0, U"", 0, 0},
         {U"", 0, U"", U"", 0, U"", 0, 0},

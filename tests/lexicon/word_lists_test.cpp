@@ -180,7 +180,7 @@ TEST_F(WordLists, GivenNamesAreLowerCaseWordLists) {
         for (const ListText* list : {&MaleNames, &FemaleNames, &EnglishMaleNames, &EnglishFemaleNames})
             EXPECT_FALSE(In_List(*list, word)) << To_Utf8(word);
     // Nor is a surname that rules catch by itself a given name.
-    for (const Text& surname : {SurnameA, SurnameB, LCase(ProtectedSurname)})
+    for (const Text& surname : {Text(SurnameA), Text(SurnameB), LCase(ProtectedSurname)})
         EXPECT_FALSE(In_List(MaleNames, surname) || In_List(FemaleNames, surname));
 }
 
