@@ -199,9 +199,12 @@ struct Databases {
     Store* current = nullptr;
 };
 
+// Made at start-up, not on first use: every lookup asks for the database in
+// use, and a local static would test its guard each time.
+Databases TheDatabases;
+
 Databases& The_Databases() {
-    static Databases databases;
-    return databases;
+    return TheDatabases;
 }
 
 constexpr size_t kKeptFiles = 2;

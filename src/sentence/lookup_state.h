@@ -38,10 +38,7 @@ extern Text EnglishIndexDir;
 // made from a block answers for it for as long as it is current.
 class IndexBlockArray {
   public:
-    const Text& operator[](long i) const {
-        static const Text empty;
-        return i == 1 && block_ ? *block_ : empty;
-    }
+    const Text& operator[](long i) const { return i == 1 && block_ ? *block_ : kEmpty; }
     long UBound() const { return 1; }
     // Empties the block, as sizing the array anew did.
     void ReDim(long) { block_.reset(); }
@@ -51,6 +48,9 @@ class IndexBlockArray {
     const Text* Current() const { return block_.get(); }
 
   private:
+    // What every other element reads as: made once at start-up, so that a
+    // read of IndexBlock(1) tests no guard of a local static.
+    static inline const Text kEmpty{};
     std::shared_ptr<const Text> block_;
 };
 extern IndexBlockArray IndexBlock;
