@@ -74,9 +74,11 @@ LineMarks Scan_Index_Line(TextView text) {
     return marks;
 }
 
-// The class marker of the first group of a list: ":" and its digit.
-Text First_Group_Marker(TextView list) {
-    return Mid(list, InStr(list, U":"), 2);
+// The class marker of the first group of a list: ":" and its digit, as a
+// view of the list (empty when it has no ":").
+TextView First_Group_Marker(TextView list) {
+    const size_t colon = list.find(U':');
+    return colon == TextView::npos ? TextView() : list.substr(colon, 2);
 }
 
 // Removes the first group (everything up to and including the first ":" and
@@ -309,7 +311,7 @@ long Finnish_Retries() {
             strip = 1;
         }
     }
-    if (hit > 0) LookupStem = Left(LookupStem, length - strip);
+    if (hit > 0) LookupStem.resize(static_cast<size_t>(length - strip));
     return hit;
 }
 
@@ -394,7 +396,7 @@ bool Verb_Plural_Ending(const Text& word) {
 // a genitive form. An empty marker asks for no class.
 Text Choose_Class_Group(long cut, const Text& ending, bool genitive_line) {
     const Text& source = SourceWords[SourceIndex];
-    Text wanted = First_Group_Marker(EntryList);
+    Text wanted(First_Group_Marker(EntryList));
 
     // An adjective reading first and a noun reading too. After no word, a
     // noun or a name it is the noun, unless, in Finnish to English, its own
@@ -714,7 +716,7 @@ void Look_Up_Word(long cut, Text& ending) {
         LookupFound = 0;
         return;
     }
-    while (Mid(EntryList, InStr(EntryList, U":"), 2) != wanted) {
+    while (First_Group_Marker(EntryList) != wanted) {
         Remove_First_Group(EntryList);
         if (Is_Blank(EntryList)) break;
     }
@@ -722,8 +724,9 @@ void Look_Up_Word(long cut, Text& ending) {
     if (Is_Blank(EntryList)) EntryList = EntryListBackup;
 
     // A failed read (entry file not open, position not hexadecimal or past
-    // the end) is a miss: nothing is appended.
-    Text line;
+    // the end) is a miss: nothing is appended. The line is read into one
+    // buffer kept from hit to hit.
+    thread_local Text line;
     if (!Read_Entry_Line(EntryList, line)) {
         LookupFound = 0;
         return;
