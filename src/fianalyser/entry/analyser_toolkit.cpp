@@ -22,6 +22,12 @@ LookupMark Mark;
 bool MarkKeptSinceWatch = false;
 bool EarlierMarkRead = false;
 
+// `kept` := `text`. Both are most often empty (no headword yet, no slot
+// above the last): then there is nothing to copy.
+inline void Keep_Copy(Text& kept, const Text& text) {
+    if (!text.empty() || !kept.empty()) kept.assign(text);
+}
+
 // Buffers handed back by the stages' copies of the word.
 std::vector<Text> SpareTexts;
 
@@ -78,8 +84,8 @@ void Mark_Before_Lookup() {
     Mark.genitive_next = GenitiveFlags[TargetIndex + 1];
     Mark.past_done = PastDoneSourcePos;
     Mark.ing_done = IngDoneSourcePos;
-    Mark.headword.assign(Headword);
-    Mark.next_slot.assign(TargetWords[TargetIndex + 1]);
+    Keep_Copy(Mark.headword, Headword);
+    Keep_Copy(Mark.next_slot, TargetWords[TargetIndex + 1]);
 }
 
 // A stem whose last vowel follows a single k, p or t after a vowel (kato-,
