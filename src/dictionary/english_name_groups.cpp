@@ -18,13 +18,16 @@ namespace quorva {
 
 bool Order_English_Name_Groups(Text& list) {
     if (Direction.empty() || Direction.back() != U'S') return false;
+    // A group is a name group by the "2" after its ":": a list without ":2"
+    // has none, and is not split into its groups (most lines).
+    if (!Contains(list, U":2")) return false;
+    const size_t semicolon = list.rfind(U';');
+    const size_t start = semicolon == Text::npos ? 0 : semicolon + 1;
     // Only the word of the current token is judged by the token's letters.
     const Text& token = SourceToken;
     if (token.size() < 2 || LookupWord.size() < 2 ||
         LCase(Left(token, 3)) != Left(LookupWord, Len(Left(token, 3))))
         return false;
-    const size_t semicolon = list.rfind(U';');
-    const size_t start = semicolon == Text::npos ? 0 : semicolon + 1;
     std::vector<Text> groups;
     size_t at = start;
     for (;;) {

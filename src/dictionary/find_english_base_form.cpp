@@ -3,6 +3,7 @@
 // and the group of the class the caller wants is read.
 #include "dictionary/entry_file.h"
 #include "dictionary/headword_index.h"
+#include "dictionary/index_line.h"
 #include "dictionary/lookup.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
@@ -103,45 +104,56 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
     if (LookupFound == 0) Search_Block(w);
     if (LookupFound == 0) return;
 
+    // The index line runs from after the line feed to before the next CR.
+    // LookupFound may still be a hit of the caller's (no search above was
+    // made): a position past the block has no line.
     const Text& block = IndexBlock[1];
-    long line_end = InStr(LookupFound + 1, block, U"\r");
-    if (line_end == 0) {
+    if (LookupFound < 0 || static_cast<size_t>(LookupFound) >= block.size()) {
         LookupFound = 0;
         return;
     }
-    Text line = Mid(block, LookupFound + 1, line_end - LookupFound - 1);
-    RawEntryList = line;
-    long semicolon = InStr(line, U";");
-    BaseFormHeadword = Left(line, semicolon - 1);
+    const LineMarks marks = Scan_Index_Line(TextView(block).substr(static_cast<size_t>(LookupFound)));
+    if (!marks.ends) {
+        LookupFound = 0;
+        return;
+    }
+    const TextView line = TextView(block).substr(static_cast<size_t>(LookupFound), marks.length);
+    RawEntryList.assign(line);
+    // The headword before the first ";" (none without a ";": the whole line
+    // is the list).
+    const size_t semicolon = marks.semicolon;
+    BaseFormHeadword.assign(semicolon == TextView::npos ? TextView() : line.substr(0, semicolon));
     Headword = BaseFormHeadword;
-    BaseFormEntryList = Mid(line, semicolon + 1);
+    BaseFormEntryList.assign(semicolon == TextView::npos ? line : line.substr(semicolon + 1));
 
     Order_English_Name_Groups(BaseFormEntryList);
     // A proper name reads as a noun; the inflected verb forms of the index
-    // read as verbs: 6 a past participle, 7 a simple past.
-    Replace_Class_Marker(BaseFormEntryList, U'2', U'1');
-    if (Replace_Class_Marker(BaseFormEntryList, U'6', U'3')) Tense = 2;
-    if (Replace_Class_Marker(BaseFormEntryList, U'7', U'3')) Tense = 1;
+    // read as verbs: 6 a past participle, 7 a simple past. Only the markers
+    // that the line holds are looked for in the list.
+    if (marks.markers & (1u << 2)) Replace_Class_Marker(BaseFormEntryList, U'2', U'1');
+    if ((marks.markers & (1u << 6)) && Replace_Class_Marker(BaseFormEntryList, U'6', U'3')) Tense = 2;
+    if ((marks.markers & (1u << 7)) && Replace_Class_Marker(BaseFormEntryList, U'7', U'3')) Tense = 1;
 
     // The first group of the wanted class, or of a class above 5. The class
-    // is the marker's digit (Val of the character after the ":").
+    // is the marker's digit (Val of the character after the ":"); the
+    // groups before it are dropped from the list in place.
     long word_class = 0;
     for (;;) {
         Yield_To_Window();
-        long colon = InStr(BaseFormEntryList, U":");
-        if (colon == 0) {
+        const size_t colon = BaseFormEntryList.find(U':');
+        if (colon == Text::npos) {
             LookupFound = 0;
             return;
         }
-        Text marker = Mid(BaseFormEntryList, colon, 2);
+        const TextView marker = TextView(BaseFormEntryList).substr(colon, 2);
         word_class = Class_Digit_Value(marker);
         if (marker == wanted || word_class > 5) break;
-        BaseFormEntryList = Mid(BaseFormEntryList, colon + 2);
+        BaseFormEntryList.erase(0, colon + 2);
     }
 
     // A failed read (entry file not open, position not hexadecimal or past
     // the end) is a miss: nothing is appended and the word stays as it was.
-    Text entry;
+    thread_local Text entry;
     if (!Read_Entry_Line(BaseFormEntryList, entry)) {
         LookupFound = 0;
         return;
@@ -149,7 +161,7 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
     WordClass = word_class;
     LookupWord = Headword;
     TargetIndex += 1;
-    TargetWords[TargetIndex] = entry;
+    TargetWords[TargetIndex].assign(entry);
 }
 
 void Find_English_Base_Form(TextView wanted, long cut, TextView ending) {

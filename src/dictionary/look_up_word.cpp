@@ -7,6 +7,7 @@
 
 #include "dictionary/entry_file.h"
 #include "dictionary/headword_index.h"
+#include "dictionary/index_line.h"
 #include "dictionary/lookup.h"
 #include "dictionary/lookup_work.h"
 #include "dictionary/user_database.h"
@@ -33,45 +34,6 @@ const Text CR = U"\r";
 // without making the trimmed copy.
 bool Is_Blank(TextView text) {
     return text.find_first_not_of(U' ') == TextView::npos;
-}
-
-// What one pass over an index line finds, the line being the text up to the
-// first CR (positions 0-based within the line, npos for a mark it lacks).
-struct LineMarks {
-    bool ends = false;  // a CR ends the line
-    size_t length = 0;  // up to the CR
-    size_t semicolon = Text::npos;
-    size_t colon = Text::npos;
-    size_t colon_after_semicolon = Text::npos;
-    // The digits that follow a ":" (the class markers), one bit each:
-    // Contains(line, ":" & d) is true exactly when bit d is set.
-    unsigned markers = 0;
-};
-
-LineMarks Scan_Index_Line(TextView text) {
-    LineMarks marks;
-    const size_t n = text.size();
-    size_t i = 0;
-    // Only CR, ";" and ":" are looked at: letters stand above ";", and the
-    // hex digits and commas of the positions are passed by one bit test.
-    constexpr uint64_t kMarks = (1ull << U'\r') | (1ull << U';') | (1ull << U':');
-    for (; i < n; ++i) {
-        const Char c = text[i];
-        if (c > U';' || ((kMarks >> c) & 1) == 0) continue;
-        if (c == U'\r') break;
-        if (c == U';') {
-            if (marks.semicolon == Text::npos) marks.semicolon = i;
-        } else if (c == U':') {
-            if (marks.colon == Text::npos) marks.colon = i;
-            if (marks.colon_after_semicolon == Text::npos && marks.semicolon != Text::npos)
-                marks.colon_after_semicolon = i;
-            if (i + 1 < n && text[i + 1] >= U'0' && text[i + 1] <= U'9')
-                marks.markers |= 1u << (text[i + 1] - U'0');
-        }
-    }
-    marks.ends = i < n;
-    marks.length = i;
-    return marks;
 }
 
 // The class marker of the first group of a list: ":" and its digit, as a
