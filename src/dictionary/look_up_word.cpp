@@ -466,6 +466,39 @@ Text Choose_Class_Group(long cut, const Text& ending, bool genitive_line) {
 
 LookupWork LookupWorkDone;
 
+long Find_British_Spelling_Line(const Text& block, TextView word) {
+    // "-ise" is also found as "-ize", and the other British endings (in a
+    // word of five letters or more) as the dictionary spells them (analyse:
+    // analyze, centre: center, colour: color, defence: defense, catalogue:
+    // catalog). A word ends in one of them at most.
+    struct Spelling {
+        TextView british;
+        TextView american;
+        size_t shortest_word;
+    };
+    static constexpr Spelling kSpellings[] = {{U"ise", U"ize", 0},   {U"yse", U"yze", 5},
+                                              {U"tre", U"ter", 5},   {U"our", U"or", 5},
+                                              {U"ence", U"ense", 5}, {U"ogue", U"og", 5}};
+    thread_local Text spelt;
+    for (const Spelling& spelling : kSpellings) {
+        if (word.size() < spelling.shortest_word || !Ends_With(word, spelling.british)) continue;
+        spelt.assign(word.substr(0, word.size() - spelling.british.size()));
+        spelt += spelling.american;
+        const long found = Find_Headword_Line(block, spelt);
+        if (found > 0) return found;
+    }
+    return 0;
+}
+
+void Take_Noun_Preference_From_Context() {
+    if (Target_Is_Finnish() && CodesEnd(U"0390") && TargetWords[TargetIndex - 1] == U"to"sv) PreferNoun = 0;
+    if (Char_At(Direction, 8) == U'E' && Char_At(Direction, 9) == U'S' && SourceIndex > 2) {
+        const Text& before = SourceWords[SourceIndex - 2];
+        if (Ends_With(before, U"'s")) PreferNoun = 1;
+        if (Ends_With(before, U"'")) PreferNoun = 1;
+    }
+}
+
 void Look_Up_Word(long cut, Text& ending) {
     Yield_To_Window();
     LookupWorkDone.lookups += 1;
@@ -513,13 +546,8 @@ void Look_Up_Word(long cut, Text& ending) {
     Load_Index_Block(LookupStem);
     if (Is_Blank(LookupStem)) return;
 
-    // Noun preference from the context.
-    if (target_finnish && CodesEnd(U"0390") && TargetWords[TargetIndex - 1] == U"to"sv) PreferNoun = 0;
-    if (source_english && Char_At(Direction, 9) == U'S' && SourceIndex > 2) {
-        const Text& before = SourceWords[SourceIndex - 2];
-        if (Ends_With(before, U"'s")) PreferNoun = 1;
-        if (Ends_With(before, U"'")) PreferNoun = 1;
-    }
+    // The noun preference from the context.
+    if (target_finnish || source_english) Take_Noun_Preference_From_Context();
 
     // Two Finnish stems with fixed translations.
     if (source_finnish && LookupStem == U"mui"sv) {
@@ -557,20 +585,7 @@ void Look_Up_Word(long cut, Text& ending) {
     if (target_english && Len(LookupStem) > 4 && ending.empty() && cut == 0 && LookupFound == 0)
         LookupFound = Finnish_Retries();
 
-    // English spelling: "-ise" is also found as "-ize", and the other British
-    // endings as the dictionary spells them (analyse: analyze, centre:
-    // center, colour: color, defence: defense, catalogue: catalog).
-    if (source_english && LookupFound == 0 && Ends_With(LookupStem, U"ise"))
-        LookupFound = Find_Headword_Line(block, Left(LookupStem, Len(LookupStem) - 2) + U"ze");
-    if (source_english && LookupFound == 0 && Len(LookupStem) > 4) {
-        static constexpr std::pair<TextView, TextView> kBritishEndings[] = {
-            {U"yse", U"yze"}, {U"tre", U"ter"}, {U"our", U"or"}, {U"ence", U"ense"}, {U"ogue", U"og"}};
-        for (const auto& [british, american] : kBritishEndings)
-            if (LookupFound == 0 && Ends_With(LookupStem, british))
-                LookupFound = Find_Headword_Line(
-                    block,
-                    Left(LookupStem, Len(LookupStem) - static_cast<long>(british.size())) + Text(american));
-    }
+    if (source_english && LookupFound == 0) LookupFound = Find_British_Spelling_Line(block, LookupStem);
 
     Yield_To_Window();
     if (LookupFound == 0) return;

@@ -76,21 +76,48 @@ void Retry_Sequence_Key(const Text& token) {
     }
 }
 
-// Finnish to English, most keys are known to be missed before any probe:
+// English to Finnish: the forms that the probes of a missed key search
+// (itself; less its final "n" or "s"; a plural also less "es" and with "y"
+// for "ies") are none in the user database, nor, unless `index_missed`
+// already says so, headwords of the block, each also in its American
+// spelling. The forms that the probes make only on some conditions are all
+// looked for; `form` is a buffer for the one that is built.
+bool English_Key_Forms_Missed(const Text& block, const Text& key, bool index_missed, Text& form) {
+    const auto missed = [&block, index_missed](TextView probe) {
+        return Find_User_Entry(probe) == 0 &&
+               (index_missed ||
+                (Find_Headword_Line(block, probe) == 0 && Find_British_Spelling_Line(block, probe) == 0));
+    };
+    const TextView whole = key;
+    const size_t n = whole.size();
+    if (!missed(whole)) return false;
+    if ((key.back() == U'n' || key.back() == U's') && !missed(whole.substr(0, n - 1))) return false;
+    if (key.back() != U's') return true;
+    if (!missed(whole.substr(0, n - 2))) return false;
+    form.assign(whole.substr(0, n - 3));
+    form += U'y';
+    return missed(form);
+}
+
+// Most keys are known to be missed before any probe. Finnish to English:
 // their first word starts no headword of the block, and every probe of the
 // key (the key itself, its Finnish retries, the key less a final "n") starts
-// with that word and a blank. This holds for a key of plain words (no article
-// mark, apostrophe, ";" or line break, no blank or control character at its
-// ends, two letters or more after its last blank) that the user database
-// does not hold either. Then the values the probes leave on a miss are
-// written here and true is returned; false when any of this does not hold
-// (the probes then write everything written here again).
+// with that word and a blank. English to Finnish: the first word starts no
+// headword of the block either, or the block holds none of the forms the
+// probes search (English_Key_Forms_Missed). This holds for a key of plain
+// words (no article mark, apostrophe, ";" or line break, no blank or control
+// character at its ends) whose last word keeps a letter after the longest
+// cut of a probe (Finnish the "n" of a genitive; English the three letters
+// of "ies"), that is no preposition passed through as a special word, and
+// that the user database does not hold in any of its probed forms either. Then the values the probes
+// leave on a miss are written here and true is returned; false when any of
+// this does not hold (the probes then write everything written here again).
 bool Sequence_Key_Certainly_Missed(Text& continued) {
-    // Finnish to English as the lookup reads Direction: the English-source
-    // and Finnish-target steps make other probes and set other values.
-    const bool finnish_to_english =
-        Direction.size() == 9 && Char_At(Direction, 8) == U'S' && Char_At(Direction, 9) == U'E';
-    if (!finnish_to_english || SingleWordMode > 0) return false;
+    // The two directions as the lookup reads Direction.
+    if (Direction.size() != 9 || SingleWordMode > 0) return false;
+    const bool finnish_to_english = Char_At(Direction, 8) == U'S' && Char_At(Direction, 9) == U'E';
+    const bool english_to_finnish = Char_At(Direction, 8) == U'E' && Char_At(Direction, 9) == U'S';
+    if (!finnish_to_english && !english_to_finnish) return false;
     const Text& key = LookupWord;
     size_t first_blank = Text::npos;
     size_t last_blank = Text::npos;
@@ -105,15 +132,25 @@ bool Sequence_Key_Certainly_Missed(Text& continued) {
             return false;
         }
     }
-    if (first_blank == Text::npos || key[0] <= U' ' || key.size() - last_blank < 3) return false;
+    const size_t longest_cut = finnish_to_english ? 1 : 3;
+    if (first_blank == Text::npos || key[0] <= U' ' || key.size() - last_blank < longest_cut + 2)
+        return false;
+    if (english_to_finnish && InList(key, CasePrepositions)) return false;
     LookupStem = key;
     Load_Index_Block(LookupStem);
     const Text& block = IndexBlock[1];
-    if (Block_May_Hold_Phrase_Of(block, TextView(key).substr(0, first_blank))) return false;
-    // The retry of a key in "n" probes it without the "n".
-    const bool retry = key.back() == U'n';
-    if (Find_User_Entry(key) > 0) return false;
-    if (retry && Find_User_Entry(TextView(key).substr(0, key.size() - 1)) > 0) return false;
+    // The retry of a key in "n" (English to Finnish also in "s") probes it
+    // without that letter.
+    const bool retry = key.back() == U'n' || (english_to_finnish && key.back() == U's');
+    const bool first_word_starts_no_phrase =
+        !Block_May_Hold_Phrase_Of(block, TextView(key).substr(0, first_blank));
+    if (english_to_finnish) {
+        if (!English_Key_Forms_Missed(block, key, first_word_starts_no_phrase, continued)) return false;
+    } else {
+        if (!first_word_starts_no_phrase) return false;
+        if (Find_User_Entry(key) > 0) return false;
+        if (retry && Find_User_Entry(TextView(key).substr(0, key.size() - 1)) > 0) return false;
+    }
     // A longer key may still be found: the probes are made and the sequence
     // goes on as before.
     // Room for the blank first: the buffer is not made twice.
@@ -125,6 +162,7 @@ bool Sequence_Key_Certainly_Missed(Text& continued) {
     LookupFound = 0;
     LastHitFromUserDatabase = false;
     WordEntry.clear();
+    if (english_to_finnish) Take_Noun_Preference_From_Context();
     if (retry) {
         LookupStem.pop_back();
         Load_Index_Block(LookupStem);

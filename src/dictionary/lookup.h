@@ -38,6 +38,16 @@ void Look_Up_Word(long cut, Text& ending);
 void Look_Up_Word(long cut = 0, TextView ending = U"");
 // The user's own database of the run holds `word` as a source word.
 bool In_User_Database(TextView word);
+// English source: the line of `word`'s other spelling in `block` (Find_Headword_Line),
+// the British endings as the dictionary spells them ("-ise" as "-ize",
+// centre: center, colour: color, ...); 0 when it has none or it is no
+// headword there.
+long Find_British_Spelling_Line(const Text& block, TextView word);
+// The noun preference that a lookup takes from the context before it
+// searches (English to Finnish: after "to" as a preposition still to become
+// a case ending, none; after a word in "'s" or "'", a noun), the same for
+// every lookup of the same word.
+void Take_Noun_Preference_From_Context();
 
 // ---- entry readers -----------------------------------------------------------
 // Reads the entry of a one-group index line (wanted = ":d", list = EntryList)

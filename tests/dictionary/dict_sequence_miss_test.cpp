@@ -10,6 +10,7 @@
 
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
+#include "dictionary/lookup_work.h"
 #include "dictionary/user_database.h"
 #include "lookup_fixture.h"
 #include "plain_block_search.h"
@@ -55,8 +56,14 @@ class SequenceMiss : public LookupTest {
                           "kissa;1:1\r\nkissat;1:7\r\nkoira;8:1\r\nkoira on;8:1\r\np\xF6yt\xE4;D:1\r\n"
                           "talkoot;1:1\r\ntalo;1:1\r\ntalo ja piha;D:1\r\ntalon;8:6\r\n"
                           "talvi talkoot ja piha;D:1\r\n");
-        Serve_From_Memory(U"English.db", "cat;1:1\r\n");
+        // English phrases of one first word, each found by one form of a
+        // probe: the plural less "s", "es" or "ies" with "y", the American
+        // spelling, the key less "n", and a phrase that goes on.
+        Serve_From_Memory(U"English.db",
+                          "big box;1:1\r\nbig cat;1:1\r\nbig cat food;1:1\r\nbig center;1:1\r\n"
+                          "big chai;1:1\r\nbig city;1:1\r\nbig;1:5\r\ncat;1:1\r\n");
         Serve_From_Memory(U"English.wds", "house\r\nbig\r\nnovelty\r\n");
+        Serve_From_Memory(U"finnish.wds", "iso\r\n");
         Load_Dictionaries();
         Use_Direction(kFinnishToEnglish);
     }
@@ -80,27 +87,32 @@ class SequenceMiss : public LookupTest {
         Text lookup_word;
         bool from_user = false;
         long plural = 0;
+        long prefer_noun = 0;
         std::vector<Text> source;
         bool operator==(const State&) const = default;
     };
 
     // The sentence of `tokens`, set as New_Sentence sets it, and the user
-    // database of the test (which New_Sentence empties).
-    State Run(const std::vector<Text>& tokens, long single_word_mode) {
+    // database of the test (which New_Sentence empties); the sequence starts
+    // at the word in slot `start`.
+    State Run(const std::vector<Text>& tokens, long single_word_mode, long start = 1) {
         New_Sentence({});
         long i = 0;
         for (const Text& token : tokens)
             SourceWords[++i] = token;
         SourceCount = i;
-        LookupWord = LCase(SourceWords[1]);
-        SourceWord = SourceWords[1];
+        SourceIndex = start;
+        LookupWord = LCase(SourceWords[start]);
+        SourceWord = SourceWords[start];
         if (!user_database_.empty()) Set_User_Database(user_database_);
         LookupStem = U"stale";
         WordEntry = U"stale";
         LastHitFromUserDatabase = true;
         SingleWordMode = single_word_mode;
         State s;
+        const long long lookups = LookupWorkDone.lookups;
         Look_Up_Word_Sequence(s.result);
+        lookups_ = LookupWorkDone.lookups - lookups;
         SingleWordMode = 0;
         s.found = LookupFound;
         s.source_index = SourceIndex;
@@ -113,6 +125,7 @@ class SequenceMiss : public LookupTest {
         s.lookup_word = LookupWord;
         s.from_user = LastHitFromUserDatabase;
         s.plural = Plural;
+        s.prefer_noun = PreferNoun;
         for (long i = 1; i <= SourceCount + 1; ++i)
             s.source.push_back(SourceWords[i]);
         return s;
@@ -120,6 +133,7 @@ class SequenceMiss : public LookupTest {
 
     std::filesystem::path folder_;
     Text user_database_;
+    long long lookups_ = 0;  // the word lookups the last run made
 };
 
 TEST_F(SequenceMiss, EveryKeyLeavesWhatTheProbesLeave) {
@@ -165,6 +179,63 @@ TEST_F(SequenceMiss, EveryKeyLeavesWhatTheProbesLeave) {
     }
     EXPECT_GT(Run({U"kissa", U" ", U"on", U"."}, 0).found, 0);
     EXPECT_EQ(Run({U"kissa", U" ", U"juoksen", U"."}, 0).target, U"cat runs");
+}
+
+TEST_F(SequenceMiss, EnglishKeysLeaveWhatTheProbesLeave) {
+    Use_Direction(kEnglishToFinnish);
+    struct Sentence {
+        std::vector<Text> tokens;
+        long start;
+    };
+    const std::vector<Sentence> sentences = {
+        {{U"big", U" ", U"houses", U"."}, 1},                   // no form is a headword
+        {{U"big", U" ", U"cats", U"."}, 1},                     // the plural less "s"
+        {{U"big", U" ", U"boxes", U"."}, 1},                    // less "es"
+        {{U"big", U" ", U"cities", U"."}, 1},                   // "ies" as "y"
+        {{U"big", U" ", U"centre", U"."}, 1},                   // the American spelling
+        {{U"big", U" ", U"chain", U"."}, 1},                    // the key less "n"
+        {{U"big", U" ", U"cat", U" ", U"food", U"."}, 1},       // a phrase that goes on
+        {{U"big", U" ", U"the", U" ", U"cats", U"."}, 1},       // an article in the key
+        {{U"big", U" ", U"ox", U"."}, 1},                       // a last word shorter than a cut
+        {{U"upon", U" ", U"into", U"."}, 1},                    // a preposition of the list
+        {{U"cat", U" ", U"runs", U"."}, 1},                     // a first word of no phrase
+        {{U"small", U" ", U"houses", U"."}, 1},                 // a key of no bucket
+        {{U"john's", U" ", U"big", U" ", U"houses", U"."}, 3},  // a noun after a word in "'s"
+    };
+    // No database, then each form of "big houses" that a probe makes.
+    const Text databases[] = {U"", U"\r\nbig houses{1}isot talot\r\n", U"\r\nbig house{1}iso talo\r\n",
+                              U"\r\nbig hous{1}iso\r\n", U"\r\nbig houy{1}iso\r\n"};
+    for (const Text& database : databases) {
+        user_database_ = database;
+        for (const Sentence& sentence : sentences) {
+            std::string shown = To_Utf8(database) + "|";
+            for (const Text& token : sentence.tokens)
+                shown += To_Utf8(token) + "|";
+            SCOPED_TRACE(shown);
+            const State probed = Run(sentence.tokens, 1, sentence.start);
+            const State known = Run(sentence.tokens, 0, sentence.start);
+            EXPECT_TRUE(probed == known);
+            EXPECT_EQ(known.stem, probed.stem);
+            EXPECT_EQ(known.found, probed.found);
+            EXPECT_EQ(known.target, probed.target);
+            EXPECT_EQ(known.prefer_noun, probed.prefer_noun);
+        }
+    }
+    // The miss of "big houses" is known without its probes; each form of it
+    // in the user database is found.
+    user_database_.clear();
+    EXPECT_EQ(Run({U"big", U" ", U"houses", U"."}, 1).found, 0);
+    const long long probes = lookups_;
+    EXPECT_EQ(Run({U"big", U" ", U"houses", U"."}, 0).found, 0);
+    EXPECT_LT(lookups_, probes);
+    for (const Text& database : {Text(U"\r\nbig house{1}iso talo\r\n"), Text(U"\r\nbig houy{1}iso\r\n")}) {
+        user_database_ = database;
+        EXPECT_GT(Run({U"big", U" ", U"houses", U"."}, 0).found, 0) << To_Utf8(database);
+    }
+    user_database_.clear();
+    EXPECT_GT(Run({U"big", U" ", U"cities", U"."}, 0).found, 0);
+    EXPECT_GT(Run({U"big", U" ", U"centre", U"."}, 0).found, 0);
+    EXPECT_EQ(Run({U"john's", U" ", U"big", U" ", U"houses", U"."}, 0, 3).prefer_noun, 1);
 }
 
 }  // namespace
