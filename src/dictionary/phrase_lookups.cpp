@@ -4,6 +4,7 @@
 #include "dictionary/headword_index.h"
 #include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
+#include "dictionary/user_database.h"
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/sentence_state.h"
@@ -125,6 +126,45 @@ void Look_Up_Phrase(long& result) {
     }
 }
 
+namespace {
+
+// After a missed key of the longest-phrase search, no key that goes on from
+// it with a blank and more words can be found: the block holds the key and a
+// blank nowhere (every probe of a longer key, the lookup's retries and other
+// spellings of its last word included, holds them, and all of them are
+// searched in this block: the key has its three first characters), and the
+// user's database is empty (it is not searched by a word's beginning). A
+// preposition passed through as a special word that a longer key would be
+// starts with the key and a blank, so the key was one already. While
+// SingleWordMode is set every key is looked up, as the sequence lookup does
+// (its values are the same).
+bool No_Longer_Key_Found(Text& continued) {
+    const Text& key = LookupWord;
+    if (SingleWordMode > 0 || key.size() < 3 || key[0] <= U' ' || !User_Database_Is_Empty()) return false;
+    continued.assign(key);
+    continued += U' ';
+    return !Block_Contains(IndexBlock[1], continued);
+}
+
+// The keys of the words from source slot `p` on, each made as the search
+// makes it, that No_Longer_Key_Found knows to be missed: the key goes on to
+// the last of them, whose lookup leaves its stem and block. Its other values
+// on a miss (nothing found, no hit of the user database, no entry, the noun
+// preference of the context) are those that the missed key's lookup left.
+void Pass_Over_Missed_Keys(long p) {
+    bool extended = false;
+    while (SourceWords[p + 1] == U" "sv && !SourceWords[p + 2].empty()) {
+        p += 2;
+        Append_Key_Word(LookupWord, SourceWords[p]);
+        extended = true;
+    }
+    if (!extended) return;
+    LookupStem = LookupWord;
+    Load_Index_Block(LookupStem);
+}
+
+}  // namespace
+
 void Look_Up_Longest_Phrase(long& result) {
     // No headword of the block continues the word with a blank: nothing to try.
     // The word and its blank are made in a buffer kept from call to call.
@@ -161,10 +201,14 @@ void Look_Up_Longest_Phrase(long& result) {
         const Text& token = SourceWords[p];
         Append_Key_Word(LookupWord, token);
         Look_Up_Word(0, U"");
-        if (LookupFound > 0 && Drop_Set_Phrase_After_Subject())
+        if (LookupFound > 0 && Drop_Set_Phrase_After_Subject()) {
             dropped = true;
-        else if (LookupFound > 0)
+        } else if (LookupFound > 0) {
             best.Remember(p);
+        } else if (No_Longer_Key_Found(continued)) {
+            Pass_Over_Missed_Keys(p);
+            break;
+        }
     }
 
     if (best.Any()) {

@@ -1,3 +1,7 @@
+#include <string>
+#include <vector>
+
+#include "dictionary/lookup_work.h"
 #include "lookup_fixture.h"
 
 namespace quorva {
@@ -89,6 +93,90 @@ TEST_F(PhraseLookup, LongestPhraseKeepsTheWordWhenNothingLongerIsKnown) {
     EXPECT_EQ(RuleFired, 0);
     EXPECT_EQ(LookupFound, 3);
     EXPECT_EQ(LookupWord, U"to");
+}
+
+// A key that no longer headword of its block goes on from is known to end the
+// search: the rest of the sentence is not looked up word by word. The
+// values left must be those of the lookups (made while SingleWordMode is
+// set), with a user database (searched), after a word in "'s" (the noun
+// preference) and where the key is a preposition passed through.
+TEST_F(PhraseLookup, LongestPhraseLeavesWhatTheLookupsOfTheRestLeave) {
+    struct State {
+        long fired = 0, found = 0, source_index = 0, target_index = 0, prefer_noun = 0, word_class = 0;
+        Text target, lookup_word, stem, bucket_key, block, word_entry;
+        bool from_user = false;
+        bool operator==(const State&) const = default;
+    };
+    struct Case {
+        std::vector<Text> tokens;
+        long start;
+        Text database;
+        Text prepositions;
+        bool known_missed;  // the rest is passed over
+    };
+    const Text plain = kEnglishSourcePrepositions;
+    const Case cases[] = {
+        {{U"give", U" ", U"in", U" ", U"good", U" ", U"time", U"."}, 1, U"", plain, true},
+        {{U"give", U" ", U"up", U" ", U"on", U" ", U"it", U" ", U"now", U"."}, 1, U"", plain, false},
+        {{U"give", U" ", U"up", U" ", U"now", U", ", U"please", U"."}, 1, U"", plain, false},
+        {{U"give", U" ", U"in", U" ", U"time", U"."},
+         1,
+         U"\r\ngive in time{3}antaa periksi\r\n",
+         plain,
+         false},
+        {{U"john's", U" ", U"give", U" ", U"in", U" ", U"time", U"."}, 3, U"", plain, true},
+        {{U"give", U" ", U"in", U" ", U"good", U" ", U"time", U"."}, 1, U"", U" give in good time ", false},
+    };
+    for (const Case& c : cases) {
+        std::string shown = To_Utf8(c.database) + "|" + To_Utf8(c.prepositions) + "|";
+        for (const Text& token : c.tokens)
+            shown += To_Utf8(token) + "|";
+        SCOPED_TRACE(shown);
+        long long lookups[2] = {0, 0};
+        State states[2];
+        for (long single_word_mode : {1, 0}) {
+            New_Sentence({});
+            CasePrepositions = c.prepositions;
+            long i = 0;
+            for (const Text& token : c.tokens)
+                SourceWords[++i] = token;
+            SourceCount = i;
+            SourceIndex = c.start;
+            LookupWord = LCase(SourceWords[c.start]);
+            SourceWord = SourceWords[c.start];
+            Look_Up_Word(0, U"");
+            Set_User_Database(c.database);
+            LookupWord = Headword;
+            SingleWordMode = single_word_mode;
+            const long long before = LookupWorkDone.lookups;
+            State& s = states[single_word_mode];
+            Look_Up_Longest_Phrase(s.fired);
+            SingleWordMode = 0;
+            lookups[single_word_mode] = LookupWorkDone.lookups - before;
+            s.found = LookupFound;
+            s.source_index = SourceIndex;
+            s.target_index = TargetIndex;
+            s.prefer_noun = PreferNoun;
+            s.word_class = WordClass;
+            s.target = TargetWords[TargetIndex];
+            s.lookup_word = LookupWord;
+            s.stem = LookupStem;
+            s.bucket_key = CurrentBucketKey;
+            s.block = IndexBlock[1];
+            s.word_entry = WordEntry;
+            s.from_user = LastHitFromUserDatabase;
+        }
+        EXPECT_TRUE(states[0] == states[1]);
+        EXPECT_EQ(states[0].lookup_word, states[1].lookup_word);
+        EXPECT_EQ(states[0].stem, states[1].stem);
+        EXPECT_EQ(states[0].target, states[1].target);
+        EXPECT_EQ(states[0].prefer_noun, states[1].prefer_noun);
+        if (c.known_missed)
+            EXPECT_LT(lookups[0], lookups[1]);
+        else
+            EXPECT_EQ(lookups[0], lookups[1]);
+    }
+    CasePrepositions = kEnglishSourcePrepositions;
 }
 
 TEST_F(PhraseLookup, LongestPhraseBlanksOnlyABlankSeparatorSlot) {
