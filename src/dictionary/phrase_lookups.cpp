@@ -5,6 +5,7 @@
 #include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
 #include "dictionary/user_database.h"
+#include "lexicon/word_lists.h"
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/sentence_state.h"
@@ -96,16 +97,72 @@ bool Drop_Set_Phrase_After_Subject() {
     return true;
 }
 
+namespace {
+
+// Tries of five, four, three and two words: the blank before the try's last
+// word is its gate; the key joins the words with single blanks.
+struct PhraseTry {
+    long gate;   // separator slot before the last word
+    long words;  // following words taken
+};
+constexpr PhraseTry kPhraseTries[] = {{7, 4}, {5, 3}, {3, 2}, {1, 1}};
+
+// Whether the text holds a character of a line break or a line's ";", which
+// a block is searched for across its lines.
+bool Holds_Line_Mark(TextView text) {
+    return text.find_first_of(U";\r\n") != TextView::npos;
+}
+
+// Every try of Look_Up_Phrase is known to miss before any is made: the key of
+// each is the word (as its lower-case token) and a blank and more words,
+// which all share the block of the key of two words; no headword there starts
+// with the word and a blank, so neither a try nor the lookup's retries or
+// other spellings of it find one. The user's database is empty (it is not
+// searched by a word's beginning), and no preposition passed through as a
+// special word starts with the word and a blank. Then the values that the
+// tries leave on a miss are written (the word's key goes back to the token,
+// as after every try) and true is returned; false, with nothing written,
+// when any of this does not hold or no try is made.
+bool Phrase_Tries_Certainly_Missed() {
+    const Text& word = LookupWord;
+    if (SingleWordMode > 0 || word.empty() || word[0] <= U' ' || word.find(U' ') != Text::npos ||
+        Holds_Line_Mark(word) || !Lower_Is(SourceWords[SourceIndex], word) || !User_Database_Is_Empty())
+        return false;
+    if (!Direction.empty() && Direction.back() == U'S' && InList(word, CasePrepositions)) return false;
+    // The key of the last try made: its stem and block are what the tries leave.
+    long last_words = 0;
+    for (const PhraseTry& attempt : kPhraseTries) {
+        if (SourceWords[SourceIndex + attempt.gate] != U" "sv) {
+            if (attempt.words == 1) break;
+            continue;
+        }
+        for (long k = 1; k <= attempt.words; ++k)
+            if (Holds_Line_Mark(SourceWords[SourceIndex + 2 * k])) return false;
+        last_words = attempt.words;
+    }
+    if (last_words == 0) return false;
+    Text& stem = LookupStem;
+    stem.assign(word);
+    for (long k = 1; k <= last_words; ++k) {
+        stem += U' ';
+        for (Char c : SourceWords[SourceIndex + 2 * k])
+            stem += LCase_Char(c);
+    }
+    Load_Index_Block(stem);
+    if (Block_May_Hold_Phrase_Of(IndexBlock[1], word)) return false;
+    LookupFound = 0;
+    LastHitFromUserDatabase = false;
+    WordEntry.clear();
+    Take_Noun_Preference_From_Context();
+    return true;
+}
+
+}  // namespace
+
 void Look_Up_Phrase(long& result) {
     result = 0;
-    // Tries of five, four, three and two words: the blank before the try's
-    // last word is its gate; the key joins the words with single blanks.
-    struct Try {
-        long gate;   // separator slot before the last word
-        long words;  // following words taken
-    };
-    static const Try tries[] = {{7, 4}, {5, 3}, {3, 2}, {1, 1}};
-    for (const Try& attempt : tries) {
+    if (Phrase_Tries_Certainly_Missed()) return;
+    for (const PhraseTry& attempt : kPhraseTries) {
         if (SourceWords[SourceIndex + attempt.gate] != U" "sv) {
             if (attempt.words == 1) return;
             continue;

@@ -93,9 +93,11 @@ class SequenceMiss : public LookupTest {
     };
 
     // The sentence of `tokens`, set as New_Sentence sets it, and the user
-    // database of the test (which New_Sentence empties); the sequence starts
-    // at the word in slot `start`.
-    State Run(const std::vector<Text>& tokens, long single_word_mode, long start = 1) {
+    // database of the test (which New_Sentence empties); the sequence (or
+    // the other lookup of several words `lookup`) starts at the word in slot
+    // `start`.
+    State Run(const std::vector<Text>& tokens, long single_word_mode, long start = 1,
+              void (*lookup)(long&) = Look_Up_Word_Sequence) {
         New_Sentence({});
         long i = 0;
         for (const Text& token : tokens)
@@ -111,7 +113,7 @@ class SequenceMiss : public LookupTest {
         SingleWordMode = single_word_mode;
         State s;
         const long long lookups = LookupWorkDone.lookups;
-        Look_Up_Word_Sequence(s.result);
+        lookup(s.result);
         lookups_ = LookupWorkDone.lookups - lookups;
         SingleWordMode = 0;
         s.found = LookupFound;
@@ -236,6 +238,64 @@ TEST_F(SequenceMiss, EnglishKeysLeaveWhatTheProbesLeave) {
     EXPECT_GT(Run({U"big", U" ", U"cities", U"."}, 0).found, 0);
     EXPECT_GT(Run({U"big", U" ", U"centre", U"."}, 0).found, 0);
     EXPECT_EQ(Run({U"john's", U" ", U"big", U" ", U"houses", U"."}, 0, 3).prefer_noun, 1);
+}
+
+// The phrase tries of a word whose block holds no phrase that starts with it
+// are known to miss without being made: the values left must be those of the
+// tries, in both directions, with a user database, after a word in "'s" and
+// where the word is a preposition passed through.
+TEST_F(SequenceMiss, PhraseTriesLeaveWhatTheTriesLeave) {
+    struct Case {
+        Text direction;
+        std::vector<Text> tokens;
+        long start;
+        bool known_missed;  // no try is made
+    };
+    const Case cases[] = {
+        {kFinnishToEnglish, {U"talo", U" ", U"ja", U" ", U"piha", U"."}, 1, false},  // a phrase
+        {kFinnishToEnglish, {U"kissa", U" ", U"on", U" ", U"iso", U"."}, 1, true},   // no phrase of "kissa"
+        {kFinnishToEnglish, {U"Kissa", U" ", U"on", U"."}, 1, true},                 // the token's capital
+        {kFinnishToEnglish, {U"koira", U" ", U"on", U" ", U"iso", U"."}, 1, false},  // the shorter phrase
+        {kFinnishToEnglish, {U"talo", U" ", U"on", U"."}, 1, false},                 // a phrase's first word
+        {kFinnishToEnglish, {U"kissa", U", ", U"on", U"."}, 1, false},               // no try at all
+        {kFinnishToEnglish, {U"kissa", U" ", U"o;n", U"."}, 1, false},               // a line mark
+        {kEnglishToFinnish, {U"cat", U" ", U"runs", U" ", U"fast", U"."}, 1, true},  // no phrase of "cat"
+        {kEnglishToFinnish, {U"big", U" ", U"cat", U" ", U"food", U"."}, 1, false},  // phrases of "big"
+        {kEnglishToFinnish, {U"john's", U" ", U"cat", U" ", U"runs", U"."}, 3, true},  // the noun preference
+        {kEnglishToFinnish, {U"upon", U" ", U"into", U"."}, 1, false},                 // a preposition
+    };
+    for (const Text& database :
+         {Text(), Text(U"\r\nkissa on iso{1}cat is big\r\ncat runs{3}kissa juoksee\r\n")}) {
+        user_database_ = database;
+        for (const Case& c : cases) {
+            std::string shown = To_Utf8(database) + "|";
+            for (const Text& token : c.tokens)
+                shown += To_Utf8(token) + "|";
+            SCOPED_TRACE(shown);
+            Use_Direction(c.direction);
+            const State tried = Run(c.tokens, 1, c.start, Look_Up_Phrase);
+            const long long tries = lookups_;
+            const State known = Run(c.tokens, 0, c.start, Look_Up_Phrase);
+            EXPECT_TRUE(tried == known);
+            EXPECT_EQ(known.stem, tried.stem);
+            EXPECT_EQ(known.found, tried.found);
+            EXPECT_EQ(known.target, tried.target);
+            EXPECT_EQ(known.prefer_noun, tried.prefer_noun);
+            if (c.known_missed && database.empty())
+                EXPECT_LT(lookups_, tries);
+            else
+                EXPECT_EQ(lookups_, tries);
+        }
+    }
+    // A word whose key the caller left in another form is tried as it is.
+    Use_Direction(kFinnishToEnglish);
+    New_Sentence({U"kissa", U" ", U"on", U" ", U"iso", U"."});
+    LookupWord = U"kissat";
+    long result = 0;
+    const long long before = LookupWorkDone.lookups;
+    Look_Up_Phrase(result);
+    EXPECT_EQ(LookupWorkDone.lookups - before, 2);
+    EXPECT_EQ(LookupWord, U"kissa");
 }
 
 }  // namespace
