@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "runtime/text.h"
 
 namespace quorva {
@@ -27,26 +31,48 @@ struct LineMarks {
 inline LineMarks Scan_Index_Line(TextView text) {
     LineMarks marks;
     const size_t n = text.size();
-    size_t i = 0;
-    // Only CR, ";" and ":" are looked at: letters stand above ";", and the
-    // hex digits and commas of the positions are passed by one bit test.
-    constexpr uint64_t kMarks = (1ull << U'\r') | (1ull << U';') | (1ull << U':');
-    for (; i < n; ++i) {
+    // Only CR, ";" and ":" are looked at, in the order they stand; true at
+    // the CR that ends the line.
+    const auto note = [&marks, text, n](size_t i) {
         const Char c = text[i];
-        if (c > U';' || ((kMarks >> c) & 1) == 0) continue;
-        if (c == U'\r') break;
+        if (c == U'\r') {
+            marks.ends = true;
+            marks.length = i;
+            return true;
+        }
         if (c == U';') {
             if (marks.semicolon == Text::npos) marks.semicolon = i;
-        } else if (c == U':') {
+        } else {
             if (marks.colon == Text::npos) marks.colon = i;
             if (marks.colon_after_semicolon == Text::npos && marks.semicolon != Text::npos)
                 marks.colon_after_semicolon = i;
             if (i + 1 < n && text[i + 1] >= U'0' && text[i + 1] <= U'9')
                 marks.markers |= 1u << (text[i + 1] - U'0');
         }
+        return false;
+    };
+    size_t i = 0;
+#ifdef __SSE2__
+    // Four characters at a time: most of a line is the hex digits and commas
+    // of its positions, which hold none of the three.
+    const __m128i cr = _mm_set1_epi32(U'\r');
+    const __m128i semicolon = _mm_set1_epi32(U';');
+    const __m128i colon = _mm_set1_epi32(U':');
+    for (; n - i >= 4; i += 4) {
+        const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(run, cr), _mm_cmpeq_epi32(run, semicolon)),
+                         _mm_cmpeq_epi32(run, colon));
+        for (unsigned at = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(found))); at != 0;
+             at &= at - 1)
+            if (note(i + static_cast<size_t>(__builtin_ctz(at)))) return marks;
     }
-    marks.ends = i < n;
-    marks.length = i;
+#endif
+    for (; i < n; ++i) {
+        const Char c = text[i];
+        if ((c == U'\r' || c == U';' || c == U':') && note(i)) return marks;
+    }
+    marks.length = n;
     return marks;
 }
 

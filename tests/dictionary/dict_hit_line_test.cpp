@@ -5,10 +5,13 @@
 // of the line, and the tables with the plain search of their block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "dictionary/entry_file.h"
 #include "dictionary/headword_index.h"
+#include "dictionary/index_line.h"
 #include "lookup_fixture.h"
 #include "plain_block_search.h"
 
@@ -188,6 +191,46 @@ TEST_F(DictHitLine, TablesOfBothLanguagesAnswerAsTheSearchPastTheBudget) {
     EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"ka"), 3);
     Expect_Answers(buckets[0]);
     Forget_Headword_Tables();
+}
+
+// The pass over a line reads it four characters at a time and the rest one
+// by one: wherever its marks stand against those steps, it answers as a
+// plain scan of the line up to its first CR.
+TEST(IndexLineScan, AnswersAsAPlainScanWhereverItsMarksStand) {
+    const Text lines[] = {U"talo;1:1",
+                          U"talc;1:1,8:5\r\nx;2:3",
+                          U"tal:i;1",
+                          U"talj;1:1;8:5",
+                          U"talm;1:1:",
+                          U"talö;1:9,8:6,D:7\r",
+                          U"ab",
+                          U"",
+                          U"\r;1:1",
+                          U":5;:3\r:4",
+                          U"a;b;c:1:2:3:4:5",
+                          U"kissa;1A2B,3C4D,5E6F:1,2:5\r\n"};
+    for (const Text& line : lines) {
+        for (size_t pad = 0; pad < 5; ++pad) {
+            // The line after `pad` characters that the pass does not see.
+            const Text text = Text(pad, U'x') + line;
+            const TextView view = TextView(text).substr(pad);
+            SCOPED_TRACE(To_Utf8(line) + " after " + std::to_string(pad));
+            const size_t end = std::min(view.find(U'\r'), view.size());
+            const TextView part = view.substr(0, end);
+            const size_t semicolon = part.find(U';');
+            unsigned markers = 0;
+            for (size_t i = 0; i + 1 < view.size() && i < end; ++i)
+                if (part[i] == U':' && Is_Digit(view[i + 1])) markers |= 1u << (view[i + 1] - U'0');
+            const LineMarks marks = Scan_Index_Line(view);
+            EXPECT_EQ(marks.ends, end < view.size());
+            EXPECT_EQ(marks.length, end);
+            EXPECT_EQ(marks.semicolon, semicolon);
+            EXPECT_EQ(marks.colon, part.find(U':'));
+            EXPECT_EQ(marks.colon_after_semicolon,
+                      semicolon == TextView::npos ? TextView::npos : part.find(U':', semicolon + 1));
+            EXPECT_EQ(marks.markers, markers);
+        }
+    }
 }
 
 }  // namespace
