@@ -42,7 +42,11 @@ void Search_Block(const Text& w, long n, TextView tail) {
 
 void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
     Yield_To_Window();
-    const Text w = LookupWord;
+    // The word as it came (LookupWord becomes the base form's headword), in a
+    // buffer kept from call to call.
+    thread_local Text word;
+    word.assign(LookupWord);
+    const Text& w = word;
     // The callers' endings are literals and texts of their own, never LookupStem.
     LookupStem.assign(Less(w, cut));
     LookupStem += ending;
@@ -126,7 +130,8 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
     Headword = BaseFormHeadword;
     BaseFormEntryList.assign(semicolon == TextView::npos ? line : line.substr(semicolon + 1));
 
-    Order_English_Name_Groups(BaseFormEntryList);
+    // A line without a name group's marker has none to order.
+    if (marks.markers & (1u << 2)) Order_English_Name_Groups(BaseFormEntryList);
     // A proper name reads as a noun; the inflected verb forms of the index
     // read as verbs: 6 a past participle, 7 a simple past. Only the markers
     // that the line holds are looked for in the list.

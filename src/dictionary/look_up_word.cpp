@@ -666,7 +666,8 @@ void Look_Up_Word(long cut, Text& ending) {
     size_t colon_at = semicolon == 0 ? marks.colon : marks.colon_after_semicolon;
     if (colon_at != Text::npos) colon_at -= semicolon;
 
-    if (target_finnish && !Form13.Visible && Order_English_Name_Groups(EntryList))
+    // A line without a name group's marker has none to order.
+    if (target_finnish && !Form13.Visible && (markers & (1u << 2)) && Order_English_Name_Groups(EntryList))
         colon_at = EntryList.find(U':');
 
     // With a noun preference, a verb reading first and an adjective reading
