@@ -109,7 +109,7 @@ void Join_Finnish_Patterns() {
     }
     if (S(0) == U"oy"sv) {
         for (long k : {4L, 6L, 8L}) {
-            if (LCase(Left(S(k), 2)) == U"ab"sv) SourceIndex += 2;
+            if (Lower_Is(Left(S(k), 2), U"ab")) SourceIndex += 2;
         }
     }
     // The pronoun is skipped: the verb form carries the person. The gate
@@ -128,7 +128,7 @@ void Join_Finnish_Patterns() {
         S(0) = U"siitä";
     }
     if (Lower_Is(S(0), U"oy")) {
-        if (LCase(S(4)) == U"ab"sv || LCase(S(6)) == U"ab"sv) SourceIndex += 2;
+        if (Lower_Is(S(4), U"ab") || Lower_Is(S(6), U"ab")) SourceIndex += 2;
         if (SourceIndex > 2 && S(-2) == LCase(S(-2))) SourceIndex += 2;
     }
     Recompute();

@@ -71,10 +71,10 @@ void Be_Phrase_After_Do(Text& s) {
         if (be == Text::npos) continue;
         const bool first_singular = subject.size() == 1 && subject[0] == U"I"sv;
         const bool plural = !first_singular && Plural_Subject(subject);
-        const bool past = LCase(auxiliary) == U"did"sv;
+        const bool past = Lower_Is(auxiliary, U"did");
         Text form = past ? (plural ? U"were" : U"was")
                          : first_singular ? U"am"
-                         : (plural || LCase(auxiliary) == U"do"sv) ? U"are"
+                         : (plural || Lower_Is(auxiliary, U"do")) ? U"are"
                                                                   : U"is";
         if (Is_Upper(auxiliary[0])) form[0] = UCase_Char(form[0]);
         s.erase(be, 3);

@@ -63,7 +63,7 @@ bool Comma_Before(long k) {
 // ("ettei": that ... not).
 bool Source_Has_That_Clause() {
     for (long k = 2; k <= SourceCount; ++k)
-        if (Starts_With(LCase(SourceWords[k]), U"ett") && Comma_Before(k)) return true;
+        if (Starts_With_Lower(SourceWords[k], U"ett") && Comma_Before(k)) return true;
     return false;
 }
 
@@ -88,7 +88,7 @@ bool Source_Has_Relative_Clause() {
 bool Is_Source_Word(const Text& word) {
     const Text lower = LCase(word);
     for (long k = 1; k <= SourceCount; ++k)
-        if (Starts_With(LCase(SourceWords[k]), lower)) return true;
+        if (Starts_With_Lower(SourceWords[k], lower)) return true;
     return false;
 }
 
@@ -141,7 +141,7 @@ void Restrictive_Relative_Clauses(Text& s) {
     // on hyvä": which is good), where the question word reads "what".
     if (s.find(U", what is "sv) != Text::npos) {
         for (long k = 2; k <= SourceCount; ++k) {
-            if (LCase(SourceWords[k]) != U"mikä"sv || !Comma_Before(k)) continue;
+            if (!Lower_Is(SourceWords[k], U"mikä") || !Comma_Before(k)) continue;
             Replace_In_Place(s, U", what is ", U", which is ");
             break;
         }
@@ -159,7 +159,7 @@ void Restrictive_Relative_Clauses(Text& s) {
         if (pieces[k].word != U","sv) continue;
         size_t relative = k + 1;
         if (In_List_Lower(pieces[relative].word, kPrepositions) && relative + 1 < pieces.size()) ++relative;
-        const Text relative_word = LCase(pieces[relative].word);
+        const LowerCaseWord relative_word(pieces[relative].word);
         if (!In_List_Lower(relative_word, U" which who whom whose where ")) continue;
         // The word before is a common noun: lower case unless it opens the
         // sentence, of letters, not a pronoun nor a function word.

@@ -23,9 +23,10 @@ constexpr TextView kDegreeWords = U" todella kovasti paljon eniten enemmän aina
 // an elative.
 bool Source_Has_Pitaa_With_Elative() {
     for (long k = 1; k <= SourceCount; ++k) {
-        if (!InList(LCase(SourceWords[k]), kPitaaForms)) continue;
+        if (!In_List_Lower(SourceWords[k], kPitaaForms)) continue;
         for (long j = k + 1; j <= SourceCount; ++j) {
-            const Text word = LCase(SourceWords[j]);
+            const LowerCaseWord lower(SourceWords[j]);
+            const TextView word = lower;
             if (word.find_first_not_of(U' ') == Text::npos) continue;
             if (InList(word, kDegreeWords)) continue;
             if (word == U"siitä"sv ||

@@ -415,9 +415,11 @@ void The_Subject_Of_A_Moved_Verb(Text& s) {
 // ("Koirat haukkuvat") stays general.
 void The_Before_A_Known_Plural_Subject(Text& s) {
     if (SourceCount < 5 || SourceWords[2] != U" "sv) return;
-    const Text subject = LCase(SourceWords[1]);
-    const Text verb = LCase(SourceWords[3]);
-    if (subject.size() < 4 || !Ends_With(subject, U"t") || (verb != U"ovat"sv && verb != U"olivat"sv)) return;
+    const TextView subject = SourceWords[1];
+    const TextView verb = SourceWords[3];
+    if (subject.size() < 4 || LCase_Char(subject.back()) != U't' ||
+        (!Lower_Is(verb, U"ovat") && !Lower_Is(verb, U"olivat")))
+        return;
     const size_t blank = s.find(U' ');
     if (blank == Text::npos || s.empty() || s[0] == LCase_Char(s[0])) return;
     const TextView second = TextView(s).substr(blank + 1, s.find(U' ', blank + 1) - blank - 1);

@@ -59,7 +59,8 @@ bool Is_Letter_At(const Text& s, size_t at) {
 // The source holds a relative pronoun: a form of "joka" or "jotka".
 bool Source_Has_Relative() {
     for (long k = 1; k <= SourceCount; ++k) {
-        const Text word = LCase(SourceWords[k]);
+        const LowerCaseWord lower(SourceWords[k]);
+        const TextView word = lower;
         if (Starts_With(word, U"jo") &&
             (word == U"joka"sv || word == U"jotka"sv || Starts_With(word, U"jon") ||
              Starts_With(word, U"jot") || Starts_With(word, U"joi") || Starts_With(word, U"jol") ||

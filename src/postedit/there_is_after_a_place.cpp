@@ -47,9 +47,13 @@ void One_Preposition_For_A_Phrase(Text& s) {
             const size_t next = text.find(U' ', blank + 1);
             if (next == TextView::npos) break;
             const TextView word = text.substr(blank + 1, next - blank - 1);
+            blank = next;
+            // Every determiner has three to five letters and starts with
+            // "t", "a" or "e": other words are passed over at once.
+            if (word.size() < 3 || word.size() > 5 || (word[0] != U't' && word[0] != U'a' && word[0] != U'e'))
+                continue;
             for (size_t d = 0; d < std::size(kDeterminers); ++d)
                 if (word == kDeterminers[d]) any = framed[d] = true;
-            blank = next;
         }
         return any;
     };
@@ -91,15 +95,13 @@ void One_Preposition_For_A_Phrase(Text& s) {
 
 // "ovat" or "olivat": the verb agrees with a plural subject.
 bool Is_Plural_Verb(const Text& word) {
-    const Text lower = LCase(word);
-    return lower == U"ovat"sv || lower == U"olivat"sv;
+    return Lower_Is(word, U"ovat") || Lower_Is(word, U"olivat");
 }
 
 // A Finnish word in the inessive or adessive, the cases of a place.
 bool Is_Place_Case(const Text& word) {
-    const Text lower = LCase(word);
     for (TextView ending : {U"ssa"sv, U"ssä"sv, U"lla"sv, U"llä"sv})
-        if (lower.size() > 4 && Ends_With(lower, ending)) return true;
+        if (word.size() > 4 && Ends_With_Lower(word, ending)) return true;
     return false;
 }
 
@@ -120,7 +122,7 @@ void Bare_Thing_At_A_Place(Text& s, size_t verb_at, TextView found, long verb, T
     // An adessive before the verb names an owner as often as a place ("Uudella
     // sijainnilla on etuja": the new location has advantages); only one that
     // the English already reads as a surface ("On the street") is a place.
-    if (Ends_With(LCase(SourceWords[verb - 2]), U"lla") || Ends_With(LCase(SourceWords[verb - 2]), U"llä"))
+    if (Ends_With_Lower(SourceWords[verb - 2], U"lla") || Ends_With_Lower(SourceWords[verb - 2], U"llä"))
         if (!Starts_With(place, U"On ")) return;
     const Text next = LCase(SourceWords[verb + 2]);
     const bool finnish_plural = Is_Plural_Verb(SourceWords[verb]);
@@ -182,8 +184,9 @@ void There_Is_After_A_Place(Text& s) {
     // The source: one to three words in a place case, then "on" or "oli".
     long verb = 0;
     for (long k = 1; k <= 5 && k <= SourceCount; k += 2) {
-        const Text word = LCase(SourceWords[k]);
-        if (word == U"on"sv || word == U"oli"sv || word == U"ovat"sv || word == U"olivat"sv) {
+        const TextView word = SourceWords[k];
+        if (Lower_Is(word, U"on") || Lower_Is(word, U"oli") || Lower_Is(word, U"ovat") ||
+            Lower_Is(word, U"olivat")) {
             verb = k;
             break;
         }

@@ -15,7 +15,8 @@ namespace {
 
 bool Source_Has_Voittaa() {
     for (long k = 1; k <= SourceCount; ++k) {
-        const Text word = LCase(SourceWords[k]);
+        const LowerCaseWord lower(SourceWords[k]);
+        const TextView word = lower;
         // The verb's forms, not the noun "voitto" (victory) nor the forms of
         // "voida" (voitte: you can, voitaisiin: could be).
         if (Starts_With(word, U"voit") && word.size() > 5 && !Starts_With(word, U"voito") &&

@@ -219,7 +219,7 @@ void Give_Negative_Verbs_Their_Pronouns(std::vector<Text>& pieces, size_t first)
         // tiedä", "eivät he tule").
         if (In_Words(LCase(pieces[i + 1]), U" minä sinä me te he ")) continue;
         // "et al." is no verb.
-        if (verb == U"et"sv && Starts_With(LCase(pieces[i + 1]), U"al")) continue;
+        if (verb == U"et"sv && Starts_With_Lower(pieces[i + 1], U"al")) continue;
         if (i > first) {
             const Text& before = pieces[i - 1];
             const bool clause_start = Ends_With(before, U",") || In_Words(LCase(before), kClauseOpeners);

@@ -46,8 +46,8 @@ struct TextArg : TextView {
     template <typename Other>
     requires(!std::is_array_v<Other> && !std::is_pointer_v<Other> && !std::is_same_v<Other, Text> &&
              !std::is_same_v<Other, TextView> && !std::is_base_of_v<TextView, Other> &&
-             std::is_convertible_v<const Other&, TextView>)
-    constexpr TextArg(const Other& text) : TextView(static_cast<TextView>(text)) {}
+             std::is_convertible_v<const Other&, TextView>) constexpr TextArg(const Other& text)
+        : TextView(static_cast<TextView>(text)) {}
 };
 
 // ---- length and pieces -------------------------------------------------
@@ -167,16 +167,51 @@ inline Char UCase_Char(Char c) {
     if (c >= 0x80) return UCase_Wide_Char(c);
     return c - U'a' < 26u ? c - 32 : c;
 }
+// to[i] = LCase_Char(from[i]) for the `n` characters of a word. (A loop
+// made for the compiler to run several characters at a time, as LCase has
+// it for sentences, costs more than it saves on words of a few letters.)
+inline void Lower_Chars(const Char* from, Char* to, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        to[i] = LCase_Char(from[i]);
+}
 Text LCase(TextView s);
 Text UCase(TextView s);
+// s = LCase(s), done in the text itself (Trim_In_Place is its companion for
+// blanks).
+inline void Lower_In_Place(Text& s) {
+    Lower_Chars(s.data(), s.data(), s.size());
+}
 // out = LCase(s), in the room `out` already holds (no new text for a word
 // lowered again and again). `s` must not be `out`.
 inline void Lower_Into(Text& out, TextView s) {
     out.resize(s.size());
-    Char* to = out.data();
-    for (size_t i = 0; i < s.size(); ++i)
-        to[i] = LCase_Char(s[i]);
+    Lower_Chars(s.data(), out.data(), s.size());
 }
+// LCase(word) as a view, lowered into a buffer on the stack for a word of
+// ordinary length (a longer one into a text of its own): a rule that reads
+// the lower-case form of a word makes no new text for it.
+class LowerCaseWord {
+  public:
+    explicit LowerCaseWord(TextView word) {
+        if (word.size() > kOnStack) {
+            long_ = LCase(word);
+            view_ = long_;
+            return;
+        }
+        Lower_Chars(word.data(), buffer_, word.size());
+        view_ = TextView(buffer_, word.size());
+    }
+    LowerCaseWord(const LowerCaseWord&) = delete;
+    LowerCaseWord& operator=(const LowerCaseWord&) = delete;
+    operator TextView() const { return view_; }
+    TextView view() const { return view_; }
+
+  private:
+    static constexpr size_t kOnStack = 32;
+    Char buffer_[kOnStack];
+    Text long_;
+    TextView view_;
+};
 // LCase(s) == lower (`lower` written in lower case), compared letter by
 // letter without making the lower-case copy.
 inline bool Lower_Is(TextView s, TextArg lower) {
@@ -184,6 +219,15 @@ inline bool Lower_Is(TextView s, TextArg lower) {
     for (size_t i = 0; i < s.size(); ++i)
         if (LCase_Char(s[i]) != lower[i]) return false;
     return true;
+}
+// Starts_With(LCase(s), lower) (`lower` written in lower case), without
+// the lower-case copy.
+inline bool Starts_With_Lower(TextView s, TextArg lower) {
+    return s.size() >= lower.size() && Lower_Is(s.substr(0, lower.size()), lower);
+}
+// Ends_With(LCase(s), lower), without the lower-case copy.
+inline bool Ends_With_Lower(TextView s, TextArg lower) {
+    return s.size() >= lower.size() && Lower_Is(s.substr(s.size() - lower.size()), lower);
 }
 // LCase(a) == LCase(b), compared letter by letter.
 inline bool Same_Lower(TextView a, TextView b) {

@@ -76,7 +76,9 @@ void Set_Tag_At(long i, TextArg tag) {
 }
 
 bool Is_In_Capitals(TextView s) {
-    return UCase(s) == s;
+    for (const Char c : s)
+        if (UCase_Char(c) != c) return false;
+    return true;
 }
 
 namespace {

@@ -115,8 +115,7 @@ template <typename List>
 bool In_List_Lower(TextView word, const List& list) {
     Char lower[32];
     if (word.size() > 32) return InList(LCase(word), list);
-    for (size_t i = 0; i < word.size(); ++i)
-        lower[i] = LCase_Char(word[i]);
+    Lower_Chars(word.data(), lower, word.size());
     return InList(TextView(lower, word.size()), list);
 }
 // First character equals its upper case (a digit or a sign counts too).

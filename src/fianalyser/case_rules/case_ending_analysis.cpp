@@ -124,7 +124,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
         return true;
     }
     if (Tail_In(3, U" sta stä ") && TargetIndex > 1 &&
-        (Starts_With(LCase(T(-1)), U"from ") || Last_Code() == U"01"sv) && Probe(3)) {
+        (Starts_With_Lower(T(-1), U"from ") || Last_Code() == U"01"sv) && Probe(3)) {
         PendingWord = U"from";
         return true;
     }
@@ -134,7 +134,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
         return true;
     }
     // "onko X:llä": does the X have.
-    if (Tail_In(3, U" lla llä ") && TargetIndex > 1 && LCase(S(-2)) == U"onko"sv && Probe(3)) {
+    if (Tail_In(3, U" lla llä ") && TargetIndex > 1 && Lower_Is(S(-2), U"onko") && Probe(3)) {
         T(-2) = U"does the";
         Suffix_T(U" have");
         WordClass = 8;
@@ -313,7 +313,7 @@ void Case_Cut_Step(CaseEndingWord& word) {
 
 void Check_Case_Ending(long& case_seen, Text& preposition) {
     Text& W = LookupWord;
-    if (Trim(W).empty()) W = LCase(S(0));
+    if (Trimmed(W).empty()) W = LCase(S(0));
     CaseEndingWord word{W, case_seen, preposition, 0};
 
     // A hyphenated word: as written, then without its hyphens.

@@ -284,7 +284,7 @@ void Verb_Mode_Effect(long mode) {
             break;
         case 6:
             Tense = 2;
-            if (TargetIndex > 2 && InList(LCase(T(-2)), U" i he she it ")) PluralSubject = 0;
+            if (TargetIndex > 2 && In_List_Lower(T(-2), U" i he she it ")) PluralSubject = 0;
             PendingWord = PluralSubject == 0 ? U"was" : U"were";
             break;
         default:

@@ -41,7 +41,7 @@ bool Prefix_Question(TextView prefix) {
 // A verb that English puts before its subject by itself, without "do": a
 // form of "be" or a modal ("onko": is, "voitko": can you).
 bool Is_Own_Auxiliary(TextView verb) {
-    return InList(LCase(verb), U" be is am are was were can could may might must should shall will would ");
+    return In_List_Lower(verb, U" be is am are was were can could may might must should shall will would ");
 }
 
 // The form of "be" for a subject pronoun ("" for a noun subject, singular).
@@ -219,7 +219,7 @@ bool More_Held_Verbs_And_Modals() {
         // infinitive comes before the adverb of place or time ("can one swim
         // here").
         if (S(1) == U" "sv && S(3) == U" "sv &&
-            InList(LCase(S(2)), U" täällä siellä tässä tuolla nyt tänään ") &&
+            In_List_Lower(S(2), U" täällä siellä tässä tuolla nyt tänään ") &&
             (Ends_With(S(4), U"a") || Ends_With(S(4), U"ä"))) {
             std::swap(S(2), S(4));
             Emit(U"can one");
@@ -367,7 +367,7 @@ bool Whole_Person_Form(const Text& entry_word, TextView phrase) {
     LookupWord = Left(entry_word, Len(entry_word) - 2);
     const bool hit = Probe(0) && WordClass == 9;
     LookupWord = entry_word;
-    if (!hit || !Starts_With(LCase(T(0)), LCase(subject) + U" ")) {
+    if (!hit || !Starts_With_Lower(T(0), LCase(subject) + U" ")) {
         if (Hit()) Withdraw();
         return false;
     }

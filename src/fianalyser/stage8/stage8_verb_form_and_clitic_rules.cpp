@@ -40,11 +40,11 @@ bool Superlative_Participle() {
 long Negation_Distance() {
     long d = 0;
     if (SourceIndex > 2) {
-        if (InList(LCase(S(-2)), kNearNegations)) d = 2;
-        if (LCase(T(-1)) == U"no longer"sv) d = 2;
+        if (In_List_Lower(S(-2), kNearNegations)) d = 2;
+        if (Lower_Is(T(-1), U"no longer")) d = 2;
     }
-    if (SourceIndex > 4 && InList(LCase(S(-4)), kFarNegations)) d = 4;
-    if (SourceIndex > 6 && InList(LCase(S(-6)), kFarNegations)) d = 6;
+    if (SourceIndex > 4 && In_List_Lower(S(-4), kFarNegations)) d = 4;
+    if (SourceIndex > 6 && In_List_Lower(S(-6), kFarNegations)) d = 6;
     return d;
 }
 

@@ -244,7 +244,7 @@ int Word_Sense_Rules() {
         T(0) = U"starting";
         PendingWord.clear();
         WordClass = 81;
-        if (Starts_With(LCase(T(-2)), U"at ")) {
+        if (Starts_With_Lower(T(-2), U"at ")) {
             Merge_Back(2, U"starting " + T(-2));
             return kExit;
         }

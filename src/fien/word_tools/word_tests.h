@@ -56,13 +56,6 @@ inline bool Is_Upper_Case_Of(TextView word, TextView text) {
     return true;
 }
 
-// s = LCase(s), done in the text itself (Trim_In_Place, its companion for
-// blanks, is the runtime's).
-inline void Lower_In_Place(Text& s) {
-    for (Char& c : s)
-        c = LCase_Char(c);
-}
-
 // LCase(whole) == LCase(head) + tail, for a tail in lower case ("in"),
 // compared letter by letter where the two sides stand.
 inline bool Lower_Joins(TextView whole, TextView head, TextView tail) {
