@@ -185,12 +185,12 @@ void Join_Tokens() {
     }
     if (LookupWord.find(U'\r') != Text::npos || Starts_With(LookupWord, U"\\")) Copy_One(LookupWord);
     if (Is_Blank(LookupWord)) Copy_One(LookupWord);
-    if (LookupWord.find(U"http") != Text::npos) Copy_With_Separator();
+    if (Find_Text(LookupWord, U"http") != Text::npos) Copy_With_Separator();
     while (Starts_With(LookupWord, U"[")) {
         Copy_With_Separator();
         if (!(SourceIndex + 2 < SourceCount)) break;
     }
-    if (LookupWord.find(U"www") != Text::npos) Copy_With_Separator();
+    if (Find_Text(LookupWord, U"www") != Text::npos) Copy_With_Separator();
     if (LookupWord.find(U'@') != Text::npos) Copy_With_Separator();
     if (Len(LookupWord) > 2 && SourceIndex > 1 && Starts_With(LookupWord, U"'")) {
         T(0) += U"'";

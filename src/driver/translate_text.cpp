@@ -79,7 +79,7 @@ void Protect_Dots_Before_Digits(Text& text) {
 // English ordinal, so that its dot ends no sentence; a day before the name of
 // its month keeps the number alone (2. maaliskuuta: 2 March).
 void Write_Finnish_Ordinals(Text& text) {
-    for (size_t dot = text.find(U". "); dot != Text::npos; dot = text.find(U". ", dot + 1)) {
+    for (size_t dot = Find_Text(text, U". "); dot != Text::npos; dot = Find_Text(text, U". ", dot + 1)) {
         size_t start = dot;
         while (start > 0 && Is_Digit(text[start - 1]))
             --start;

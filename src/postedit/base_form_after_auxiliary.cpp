@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 
 namespace quorva {
 
@@ -14,8 +15,10 @@ using namespace std::string_view_literals;
 namespace {
 
 void Base_Form(Text& s, TextView auxiliary, TextView subject, TextView form, TextView base) {
-    const Text find = Text(auxiliary) + U" " + Text(subject) + U" " + Text(form) + U" ";
-    for (size_t at = s.find(find); at != Text::npos; at = s.find(find, at + 1)) {
+    // "auxiliary subject form ", put together in a text kept for it.
+    static thread_local Text find;
+    find.assign(auxiliary).append(U" ").append(subject).append(U" ").append(form).append(U" ");
+    for (size_t at = Find_Text(s, find); at != Text::npos; at = Find_Text(s, find, at + 1)) {
         // The auxiliary is a word of its own, not the end of another.
         if (at > 0 && s[at - 1] != U' ') continue;
         s.replace(at + auxiliary.size() + subject.size() + 2, form.size(), base);
@@ -40,7 +43,7 @@ bool Plural_Subject(const std::vector<TextView>& subject) {
 void Be_Phrase_After_Do(Text& s) {
     // A question that the auxiliary opens, or a clause of it after a comma;
     // "did" elsewhere is a verb of its own ("did so to be").
-    if (s.find(U" be "sv) == Text::npos || !Ends_With(s, U"?")) return;
+    if (Find_Text(s, U" be "sv) == Text::npos || !Ends_With(s, U"?")) return;
     for (size_t at = 0; at < s.size(); ++at) {
         if (at > 0 && !(at >= 2 && s[at - 1] == U' ' && s[at - 2] == U',')) continue;
         TextView auxiliary;
@@ -126,7 +129,7 @@ void Base_Form_After_Auxiliary(Text& s) {
         }
         break;
     }
-    if (s.find(U" has "sv) == Text::npos && s.find(U" is "sv) == Text::npos) return;
+    if (Find_Text(s, U" has "sv) == Text::npos && Find_Text(s, U" is "sv) == Text::npos) return;
     static constexpr TextView kDo[] = {U"Does", U"Did", U"does", U"did"};
     static constexpr TextView kModals[] = {U"Can", U"Could", U"Would", U"Will", U"Must", U"May",
                                            U"can", U"could", U"would", U"will", U"must", U"may"};

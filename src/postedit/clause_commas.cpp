@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
@@ -109,13 +110,13 @@ constexpr TextView kPrepositions = U" in on at to from with of about by for into
 }  // namespace
 
 void Commas_Before_That_Clauses(Text& s) {
-    if (s.find(U", that"sv) == Text::npos || !Source_Has_That_Clause()) return;
+    if (Find_Text(s, U", that"sv) == Text::npos || !Source_Has_That_Clause()) return;
     // "therefore, that" is the cause ("siksi, että": because), except after
     // a verb of saying, where it is the conclusion ("Sanon siksi, että": I
     // therefore say that); "so, that" is the aim or the result ("niin,
     // että": so that).
-    for (size_t at = s.find(U" therefore, that "sv); at != Text::npos;
-         at = s.find(U" therefore, that "sv, at + 1)) {
+    for (size_t at = Find_Text(s, U" therefore, that "sv); at != Text::npos;
+         at = Find_Text(s, U" therefore, that "sv, at + 1)) {
         size_t start = at;
         while (start > 0 && Is_Letter(s[start - 1]))
             --start;
@@ -126,7 +127,7 @@ void Commas_Before_That_Clauses(Text& s) {
         s.replace(at, 17, U" because ");
     }
     Replace_In_Place(s, U" so, that ", U" so that ");
-    for (size_t at = s.find(U", that"sv); at != Text::npos; at = s.find(U", that"sv, at)) {
+    for (size_t at = Find_Text(s, U", that"sv); at != Text::npos; at = Find_Text(s, U", that"sv, at)) {
         const size_t after = at + 6;
         if (after < s.size() && Is_Letter(s[after])) {
             ++at;
@@ -139,7 +140,7 @@ void Commas_Before_That_Clauses(Text& s) {
 void Restrictive_Relative_Clauses(Text& s) {
     // "mikä" after a comma refers to the whole clause before it ("..., mikä
     // on hyvä": which is good), where the question word reads "what".
-    if (s.find(U", what is "sv) != Text::npos) {
+    if (Find_Text(s, U", what is "sv) != Text::npos) {
         for (long k = 2; k <= SourceCount; ++k) {
             if (!Lower_Is(SourceWords[k], U"mikä") || !Comma_Before(k)) continue;
             Replace_In_Place(s, U", what is ", U", which is ");

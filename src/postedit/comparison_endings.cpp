@@ -7,6 +7,7 @@
 // water" stay). "good" and "bad" are left out: "more good news" counts the
 // news.
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -57,7 +58,7 @@ void Comparison_Endings(Text& s) {
     for (const TextView degree :
          {TextView(U"more "), TextView(U"More "), TextView(U"most "), TextView(U"Most ")}) {
         const bool superlative = degree[2] == U's';
-        for (size_t at = 0; (at = s.find(degree, at)) != Text::npos;) {
+        for (size_t at = 0; (at = Find_Text(s, degree, at)) != Text::npos;) {
             // "more" as a word of its own, not the end of "evermore".
             const bool word_start = at == 0 || !Is_Letter(s[at - 1]);
             size_t end = at + degree.size();

@@ -3,6 +3,7 @@
 // the film". Other uses of "pitää" ("piti puheen": gave a speech, "pitää
 // huolta": take care) keep their words.
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
@@ -41,12 +42,12 @@ bool Source_Has_Pitaa_With_Elative() {
 }  // namespace
 
 void Like_For_Pitaa(Text& s) {
-    if (s.find(U"hold"sv) == Text::npos && s.find(U"held"sv) == Text::npos) return;
+    if (Find_Text(s, U"hold"sv) == Text::npos && Find_Text(s, U"held"sv) == Text::npos) return;
     if (!Source_Has_Pitaa_With_Elative()) return;
     static constexpr TextView kForms[][2] = {
         {U"holding", U"liking"}, {U"holds", U"likes"}, {U"hold", U"like"}, {U"held", U"liked"}};
     for (const auto& form : kForms) {
-        const size_t at = s.find(form[0]);
+        const size_t at = Find_Text(s, form[0]);
         if (at == Text::npos) continue;
         const size_t end = at + form[0].size();
         if ((at > 0 && Is_Letter(s[at - 1])) || (end < s.size() && Is_Letter(s[end]))) continue;

@@ -7,6 +7,7 @@
 
 #include "lexicon/proper_adjectives.h"
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "preparation/prepare_sentence.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
@@ -120,7 +121,7 @@ TextView Word_Core(TextView w) {
 // written in lower case: a name keeps it (Stockmann, Hoffmann, Glenn, Finn),
 // and so does a word in -inn (inn, finn).
 void Shorten_Final_Double_N(Text& s) {
-    for (size_t at = s.find(U"nn "); at != Text::npos; at = s.find(U"nn ", at + 2)) {
+    for (size_t at = Find_Text(s, U"nn "); at != Text::npos; at = Find_Text(s, U"nn ", at + 2)) {
         size_t start = at;
         while (start > 0 && Is_Letter(s[start - 1]))
             --start;
@@ -246,7 +247,7 @@ void A_Few_For_Muutama(Text& s) {
     if (Starts_With(s, U"Few ")) s.replace(0, 4, U"A few ");
     if (Starts_With(s, U"The few ")) s.replace(0, 8, U"A few ");
     Replace_All(s, U" the few ", U" a few ");
-    for (size_t at = s.find(U" few "); at != Text::npos; at = s.find(U" few ", at + 5)) {
+    for (size_t at = Find_Text(s, U" few "); at != Text::npos; at = Find_Text(s, U" few ", at + 5)) {
         const bool after_a = at >= 1 && LCase_Char(s[at - 1]) == U'a' && (at == 1 || s[at - 2] == U' ');
         if (!after_a) s.insert(at + 1, U"a ");
     }
@@ -296,7 +297,7 @@ constexpr Stative_Verb kStativeVerbs[] = {
 // is a single verb) and matches never overlap, so every match is replaced
 // where it stands, as a search for each row in turn would replace it.
 void Simple_Present_Of_Stative_Verbs(Text& s) {
-    if (s.find(U"ing") == Text::npos) return;
+    if (Find_Text(s, U"ing") == Text::npos) return;
     for (size_t at = s.find(U' '); at != Text::npos; at = s.find(U' ', at + 1)) {
         const TextView rest = TextView(s).substr(at);
         for (TextView be : {U" is "sv, U" are "sv, U" am "sv}) {
@@ -336,7 +337,7 @@ constexpr TextView kAfterLanguage =
 
 // `word` is one of the blank-framed `list`.
 bool Listed(TextView list, const Text& word) {
-    return !word.empty() && list.find(U" " + word + U" ") != TextView::npos;
+    return !word.empty() && Find_Framed(list, word, U' ');
 }
 
 // The word of `s` that starts at `at`, up to the next character that is not a letter.
@@ -384,7 +385,7 @@ void Bare_Language_Objects(Text& s) {
         {U" am speaking ", U" speak "},
     };
     for (const auto& row : kProgressive)
-        for (size_t at = s.find(row[0]); at != Text::npos; at = s.find(row[0], at + 1)) {
+        for (size_t at = Find_Text(s, row[0]); at != Text::npos; at = Find_Text(s, row[0], at + 1)) {
             const TextView name = Word_At(s, at + row[0].size());
             if (!name.empty() && Listed(kLanguageNames, LCase(name))) s.replace(at, row[0].size(), row[1]);
         }
@@ -395,7 +396,7 @@ void Bare_Language_Objects(Text& s) {
 // is the dog?", in lower case where its source word is.
 void The_Subject_Of_A_Moved_Verb(Text& s) {
     for (TextView verb : {U" is "sv, U" was "sv}) {
-        const size_t at = s.find(verb);
+        const size_t at = Find_Text(s, verb);
         if (at == Text::npos || s.find(U' ') != at) continue;
         const size_t article = at + verb.size();
         size_t noun = Text::npos;

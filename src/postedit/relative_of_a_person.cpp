@@ -83,7 +83,7 @@ void Who_For_Persons(Text& s) {
         size_t before = at - 1;
         const Text preposition = Word_Before(s, before);
         const bool after_preposition =
-            !preposition.empty() && kPrepositions.find(U" " + LCase(preposition) + U" ") != TextView::npos;
+            !preposition.empty() && Find_Framed(kPrepositions, LowerCaseWord(preposition), U' ');
         if (after_preposition) {
             before -= preposition.size();
             if (before == 0 || s[before - 1] != U' ') continue;
@@ -100,7 +100,7 @@ void Who_For_Persons(Text& s) {
         const Text next_word = next < s.size() ? LCase(s.substr(next, next_end - next)) : Text();
         const bool object =
             after_preposition ||
-            (!next_word.empty() && kSubjectPronouns.find(U" " + next_word + U" ") != TextView::npos);
+            (!next_word.empty() && Find_Framed(kSubjectPronouns, next_word, U' '));
         s.replace(at, 5, object ? U"whom" : U"who");
     }
 }

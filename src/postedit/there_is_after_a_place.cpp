@@ -220,7 +220,7 @@ void There_Is_After_A_Place(Text& s) {
     size_t best = Text::npos;
     const Verb_Row* row = nullptr;
     for (const auto& candidate : kVerbs) {
-        const size_t at = s.find(candidate.found);
+        const size_t at = Find_Text(s, candidate.found);
         if (at != Text::npos && at < best) {
             best = at;
             row = &candidate;
@@ -238,9 +238,8 @@ void There_Is_After_A_Place(Text& s) {
     static constexpr TextView kOne = U" a an one ";
     static constexpr TextView kMore =
         U" many several some few lots two three four five six seven eight nine ten hundreds thousands ";
-    const Text framed = U" " + Text(first) + U" ";
-    const bool one = kOne.find(framed) != TextView::npos;
-    const bool more = kMore.find(framed) != TextView::npos || (after < s.size() && Is_Digit(s[after]));
+    const bool one = Find_Framed(kOne, first, U' ');
+    const bool more = Find_Framed(kMore, first, U' ') || (after < s.size() && Is_Digit(s[after]));
     if (one || more) {
         s.replace(best, row->found.size(), more ? row->plural : row->singular);
         return;

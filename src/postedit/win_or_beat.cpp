@@ -5,6 +5,7 @@
 // becomes "win" unless a name, a person pronoun or a rival follows, and "win"
 // becomes "beat" where one does.
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
@@ -59,7 +60,7 @@ bool Rival_Follows(const Text& s, size_t end) {
 // `with_rival` says) becomes its `to` form.
 void Replace_Forms(Text& s, const TextView (&forms)[4][2], bool with_rival) {
     for (const auto& form : forms) {
-        for (size_t at = s.find(form[0]); at != Text::npos; at = s.find(form[0], at + 1)) {
+        for (size_t at = Find_Text(s, form[0]); at != Text::npos; at = Find_Text(s, form[0], at + 1)) {
             const size_t end = at + form[0].size();
             if ((at > 0 && Is_Letter(s[at - 1])) || (end < s.size() && Is_Letter(s[end]))) continue;
             if (Rival_Follows(s, end) != with_rival) continue;
@@ -75,8 +76,8 @@ void Replace_Forms(Text& s, const TextView (&forms)[4][2], bool with_rival) {
 }  // namespace
 
 void Win_Or_Beat(Text& s) {
-    if ((s.find(U"beat"sv) == Text::npos && s.find(U"win"sv) == Text::npos &&
-         s.find(U"won"sv) == Text::npos) ||
+    if ((Find_Text(s, U"beat"sv) == Text::npos && Find_Text(s, U"win"sv) == Text::npos &&
+         Find_Text(s, U"won"sv) == Text::npos) ||
         !Source_Has_Voittaa())
         return;
     // "beat" of "voitti" is the past; "beats" the present.

@@ -38,7 +38,7 @@ bool Fired(void (*routine)(long& handled)) {
 }
 
 bool Occurs(TextArg part, TextArg text) {
-    return text.find(part) != TextView::npos;
+    return Find_Text(text, part) != TextView::npos;
 }
 
 double Number_Of(TextView s) {
