@@ -148,7 +148,7 @@ bool Unchanged_By_Upper(TextView s, long pos);
 
 // The word holds a hyphen: one search for the character.
 inline bool Has_Hyphen(TextView word) {
-    return word.find(U'-') != TextView::npos;
+    return Holds_Char(word, U'-');
 }
 
 // A skip or a join has moved the cursor past the sentence's last word:

@@ -224,13 +224,17 @@ bool Is_Vowel(Char c) {
 
 double Val(TextView s) {
     // Blanks, tabs and line feeds are skipped anywhere, as the original's Val does.
-    std::string digits;
     size_t i = 0;
     auto skip = [&] {
         while (i < s.size() && (s[i] == U' ' || s[i] == U'\t' || s[i] == U'\n' || s[i] == U'\r'))
             ++i;
     };
     skip();
+    // Most texts asked about are words: one that opens with a character
+    // that starts no number is 0 at once.
+    if (i >= s.size()) return 0.0;
+    if (const Char c = s[i]; !Is_Digit(c) && c != U'&' && c != U'-' && c != U'+' && c != U'.') return 0.0;
+    std::string digits;
     if (i + 1 < s.size() && s[i] == U'&' && (s[i + 1] == U'H' || s[i + 1] == U'h')) {
         i += 2;
         long v = 0;

@@ -2,6 +2,8 @@
 // cut step. A case ending of W (elative, adessive, inessive, allative,
 // translative, essive ...) is recognised, its English preposition goes to
 // PendingWord, and the base form in front of it is looked up.
+#include <algorithm>
+
 #include "dictionary/lookup.h"
 #include "fianalyser/case_rules/case_ending_rules.h"
 #include "fianalyser/case_rules/case_endings.h"
@@ -19,18 +21,24 @@ namespace {
 // The column of " " & the last three letters of `word` & " " in CaseEndings.
 long Ending_Column(const Text& word) {
     if (word.empty()) return 0;
-    Text key = U" " + Right(word, 3) + U" ";
-    return InStr(CaseEndings, key);
+    // The framed ending is put together on the stack.
+    const size_t n = std::min<size_t>(word.size(), 3);
+    Char key[5];
+    key[0] = U' ';
+    std::copy(word.end() - static_cast<long>(n), word.end(), key + 1);
+    key[n + 1] = U' ';
+    return InStr(CaseEndings, TextArg(key, n + 2));
 }
 
 }  // namespace
 
 Text Case_Preposition_At(long column) {
     if (column <= 0) return Text();
-    Text rest = Mid(CasePrepositions, column + 1);
-    if (rest.empty() || rest[0] == U' ') return Text();
-    long blank = InStr(rest, U" ");
-    return Trim(blank > 0 ? Left(rest, blank - 1) : rest);
+    // The word that starts there, read in the list without copying its rest.
+    const TextView list = CasePrepositions;
+    if (static_cast<size_t>(column) >= list.size() || list[static_cast<size_t>(column)] == U' ') return Text();
+    const TextView rest = list.substr(static_cast<size_t>(column));
+    return Text(Trimmed(rest.substr(0, rest.find(U' '))));
 }
 
 bool Verb_Stem(long mode, long cut, TextView ending) {

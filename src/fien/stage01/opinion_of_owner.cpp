@@ -105,6 +105,8 @@ Text Subject_Owner_Word() {
 }  // namespace
 
 bool Opinion_Of_Owner() {
+    // Nearly every translation holds no apostrophe: it is not searched.
+    if (!Holds_Char(T(0), U'\'')) return false;
     const long mark = InStr(T(0), U" one's ");
     if (mark == 0 || Has_Blank(Left(T(0), mark - 1))) return false;
     long width = 2;
