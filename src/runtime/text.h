@@ -14,6 +14,10 @@
 #include <string_view>
 #include <type_traits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace quorva {
 
 using Text = std::u32string;
@@ -167,11 +171,26 @@ inline Char UCase_Char(Char c) {
     if (c >= 0x80) return UCase_Wide_Char(c);
     return c - U'a' < 26u ? c - 32 : c;
 }
-// to[i] = LCase_Char(from[i]) for the `n` characters of a word. (A loop
-// made for the compiler to run several characters at a time, as LCase has
-// it for sentences, costs more than it saves on words of a few letters.)
+// to[i] = LCase_Char(from[i]) for the `n` characters of a word (`to` may
+// be `from`). Four characters at a time while they are all below 128, where
+// a capital is A-Z, 32 below its small letter; from the first wider one on,
+// one at a time. (The loop that the compiler makes several characters at a
+// time from LCase's costs more than it saves on words of a few letters.)
 inline void Lower_Chars(const Char* from, Char* to, size_t n) {
-    for (size_t i = 0; i < n; ++i)
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i before_a = _mm_set1_epi32(U'A' - 1);
+    const __m128i after_z = _mm_set1_epi32(U'Z' + 1);
+    const __m128i ascii_end = _mm_set1_epi32(0x7F);
+    const __m128i to_small = _mm_set1_epi32(32);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        if (_mm_movemask_epi8(_mm_cmpgt_epi32(c, ascii_end)) != 0) break;
+        const __m128i capital = _mm_and_si128(_mm_cmpgt_epi32(c, before_a), _mm_cmplt_epi32(c, after_z));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_add_epi32(c, _mm_and_si128(capital, to_small)));
+    }
+#endif
+    for (; i < n; ++i)
         to[i] = LCase_Char(from[i]);
 }
 Text LCase(TextView s);
