@@ -20,13 +20,18 @@ namespace {
 
 // The words of `s`, each with where it starts; a comma is a word of its own
 // (but for the decimal comma of a number).
+// A word or a mark of the sentence, read where it stands (the sentence is
+// not changed while its pieces are read).
 struct Piece {
-    Text word;
+    TextView word;
     size_t at = 0;
 };
 
-std::vector<Piece> Pieces_Of(const Text& s) {
-    std::vector<Piece> pieces;
+// The pieces of `s`, into a list kept from sentence to sentence.
+const std::vector<Piece>& Pieces_Of(const Text& s) {
+    static thread_local std::vector<Piece> pieces;
+    pieces.clear();
+    const TextView text = s;
     for (size_t i = 0; i < s.size();) {
         if (s[i] == U',' && i > 0 && Is_Digit(s[i - 1]) && i + 1 < s.size() && Is_Digit(s[i + 1])) {
             // A comma between digits is the decimal comma of a number.
@@ -38,11 +43,11 @@ std::vector<Piece> Pieces_Of(const Text& s) {
             size_t end = i;
             while (end < s.size() && (Is_Letter(s[end]) || s[end] == U'\'' || s[end] == U'-'))
                 ++end;
-            pieces.push_back({s.substr(i, end - i), i});
+            pieces.push_back({text.substr(i, end - i), i});
             i = end;
         } else {
             // Digits and other marks stand as words that match nothing.
-            if (s[i] != U' ') pieces.push_back({Text(1, s[i]), i});
+            if (s[i] != U' ') pieces.push_back({text.substr(i, 1), i});
             ++i;
         }
     }
@@ -86,8 +91,8 @@ bool Source_Has_Relative_Clause() {
 }
 
 // The word stands in the source as it is (a name goes through untranslated).
-bool Is_Source_Word(const Text& word) {
-    const Text lower = LCase(word);
+bool Is_Source_Word(TextView word) {
+    const LowerCaseWord lower(word);
     for (long k = 1; k <= SourceCount; ++k)
         if (Starts_With_Lower(SourceWords[k], lower)) return true;
     return false;
@@ -153,7 +158,7 @@ void Restrictive_Relative_Clauses(Text& s) {
     for (size_t i = 0; i + 1 < s.size() && !wh; ++i)
         wh = LCase_Char(s[i]) == U'w' && LCase_Char(s[i + 1]) == U'h';
     if (!wh || s.find(U',') == Text::npos || !Source_Has_Relative_Clause()) return;
-    const std::vector<Piece> pieces = Pieces_Of(s);
+    const std::vector<Piece>& pieces = Pieces_Of(s);
     // The commas to drop, from the right at the end so the places hold.
     std::vector<size_t> drop;
     for (size_t k = 1; k + 1 < pieces.size(); ++k) {
@@ -164,11 +169,11 @@ void Restrictive_Relative_Clauses(Text& s) {
         if (!In_List_Lower(relative_word, U" which who whom whose where ")) continue;
         // The word before is a common noun: lower case unless it opens the
         // sentence, of letters, not a pronoun nor a function word.
-        const Text& before = pieces[k - 1].word;
+        const TextView before = pieces[k - 1].word;
         // A capital at the start is a common noun's only where the word is
         // translated: a name goes through as the source has it ("Pekka,
         // joka asuu Turussa": Pekka, who lives in Turku).
-        const bool capital = before[0] != LCase(before)[0];
+        const bool capital = before[0] != LCase_Char(before[0]);
         if (before.size() < 3 || !Is_Letter(before[0]) || (capital && (k > 1 || Is_Source_Word(before))) ||
             In_List_Lower(before, kNotACommonNoun))
             continue;
@@ -176,7 +181,7 @@ void Restrictive_Relative_Clauses(Text& s) {
         // The comma that closes the clause goes where the main clause goes
         // on; before a word that opens a clause of its own it stays.
         for (size_t j = relative + 1; j < pieces.size(); ++j) {
-            const Text& word = pieces[j].word;
+            const TextView word = pieces[j].word;
             if (word == U"."sv || word == U"?"sv || word == U"!"sv || word == U";"sv || word == U":"sv ||
                 word == U"\""sv)
                 break;

@@ -128,6 +128,14 @@ bool Best_In_A_Case() {
 bool Degree_Case_Form() {
     if (Best_In_A_Case()) return true;
     const Text& w = LookupWord;
+    // Every ending of the table follows "mp" or "mm", which then stand three
+    // to six letters from the end: a word without them there is none of them.
+    bool degree_consonants = false;
+    for (size_t tail = 3; tail <= 6 && tail + 3 <= w.size(); ++tail) {
+        const size_t at = w.size() - tail;
+        degree_consonants |= w[at] == U'm' && (w[at + 1] == U'p' || w[at + 1] == U'm');
+    }
+    if (!degree_consonants) return false;
     const DegreeEnding* found = nullptr;
     for (const DegreeEnding& e : kDegreeEndings) {
         const size_t tail = e.consonants.size() + e.ending.size();
