@@ -109,6 +109,11 @@ inline bool Same_Chars(const Char* a, const Char* b, size_t n) {
     }
     return i == n || a[i] == b[i];
 }
+// a == b, two characters at a time (a comparison of two views goes one
+// character at a time).
+inline bool Same_Text(TextView a, TextView b) {
+    return a.size() == b.size() && Same_Chars(a.data(), b.data(), a.size());
+}
 // Asked for many times for every word: inline.
 inline bool Starts_With(TextView s, TextArg prefix) {
     return s.size() >= prefix.size() && Same_Chars(s.data(), prefix.data(), prefix.size());

@@ -81,7 +81,11 @@ struct StemTableIndex {
     std::vector<First> firsts;
     size_t mask = 0;
 
-    static uint32_t Hash_Of(TextView form) { return static_cast<uint32_t>(Hash_Text(form)); }
+    // A form's length and three of its letters: the forms of a table seldom
+    // share all four, and the hash costs the same for every length.
+    static uint32_t Hash_Of(TextView form) {
+        return form.empty() ? 0x9E3779B9u : Key_Of_Word(form.data(), form.size());
+    }
 
     void Index_Firsts() {
         size_t capacity = 16;
@@ -106,7 +110,7 @@ struct StemTableIndex {
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const First& first = firsts[slot];
             if (first.at == 0) return forms.end();
-            if (first.hash == hash && forms[first.at - 1].first == form)
+            if (first.hash == hash && Same_Text(forms[first.at - 1].first, form))
                 return forms.begin() + (first.at - 1);
         }
     }
@@ -179,7 +183,7 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
     // base, and made in W only when it is there. W is c again after each
     // candidate that is not there, as it is after each one looked up.
     const bool by_parts = User_Database_Is_Empty();
-    bool w_is_c = LookupWord == c;
+    bool w_is_c = Same_Text(LookupWord, c);
     // The pass's key among the empty passes: the word, then the lengths.
     thread_local Text pass_key;
     const uint64_t pass_block = Current_Index_Block_Serial();
@@ -190,7 +194,7 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
         pass_key.push_back(static_cast<Char>(to));
         pass_key.push_back(cut_only_when_longer ? U'1' : U'0');
         const StemTableIndex::EmptyPass& known = index->Empty_Pass_Place(pass_key);
-        if (pass_block != 0 && known.block == pass_block && known.key == pass_key) {
+        if (pass_block != 0 && known.block == pass_block && Same_Text(known.key, pass_key)) {
             if (yield_each) Yield_To_Window();
             if (known.met_pair && !w_is_c) LookupWord = c;
             return false;
@@ -220,7 +224,7 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
             size_t at = Text::npos;
             if (!by_index) {
                 at = Find_Text(table, form_key, search);
-            } else if (pair != index->forms.end() && pair->first == form) {
+            } else if (pair != index->forms.end() && Same_Text(pair->first, form)) {
                 at = pair->second;
                 ++pair;
             }
