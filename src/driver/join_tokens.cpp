@@ -183,7 +183,7 @@ void Join_Tokens() {
         S(0) = Left(S(0), Len(S(0)) - 1);
         Recompute();
     }
-    if (LookupWord.find(U'\r') != Text::npos || Starts_With(LookupWord, U"\\")) Copy_One(LookupWord);
+    if (Holds_Char(LookupWord, U'\r') || Starts_With(LookupWord, U"\\")) Copy_One(LookupWord);
     if (Is_Blank(LookupWord)) Copy_One(LookupWord);
     if (Find_Text(LookupWord, U"http") != Text::npos) Copy_With_Separator();
     while (Starts_With(LookupWord, U"[")) {
@@ -191,7 +191,7 @@ void Join_Tokens() {
         if (!(SourceIndex + 2 < SourceCount)) break;
     }
     if (Find_Text(LookupWord, U"www") != Text::npos) Copy_With_Separator();
-    if (LookupWord.find(U'@') != Text::npos) Copy_With_Separator();
+    if (Holds_Char(LookupWord, U'@')) Copy_With_Separator();
     if (Len(LookupWord) > 2 && SourceIndex > 1 && Starts_With(LookupWord, U"'")) {
         T(0) += U"'";
         S(0) = Mid(S(0), 2);

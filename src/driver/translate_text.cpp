@@ -239,7 +239,7 @@ bool Clean_Up_Tokens() {
     if (SC == 2 && SW(2) == U" "sv) SW(2) = U". ";
     // The dots of the separator before the last slot go; the trims below are
     // read as views, not copied.
-    if (SW(SC - 1).find(U'.') != Text::npos) std::erase(SW(SC - 1), U'.');
+    if (Holds_Char(SW(SC - 1), U'.')) std::erase(SW(SC - 1), U'.');
     if (Len(SW(SC)) >= 4) {
         SC += 1;
         SW(SC) = U".";

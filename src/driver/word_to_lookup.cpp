@@ -186,7 +186,7 @@ WordPath Take_Word_To_Lookup() {
         SourceWords[1] = SourceText;
         LookupWord = LCase(SourceText);
     }
-    if (Is_Blank(LookupWord) || LookupWord.find(U'\\') != Text::npos) return WordPath::Copy;
+    if (Is_Blank(LookupWord) || Holds_Char(LookupWord, U'\\')) return WordPath::Copy;
 
     SourceToken = S(0);
     WordStartTargetPos = TargetIndex;

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <unordered_set>
 
+#include "runtime/fast_find.h"
+
 namespace quorva {
 
 Text Proper_Adjectives() {
@@ -91,7 +93,7 @@ bool Is_Language_Partitive(const Text& word) {
     // between a sentence's words (a blank at either end) would put two
     // blanks together, which the list never has.
     if (word.front() == U' ' || word.back() == U' ') return false;
-    if (word.find(U' ') != Text::npos)
+    if (Holds_Char(word, U' '))
         return kLanguagePartitives.find(U" " + LCase(word) + U" ") != TextView::npos;
     struct Entries {
         std::unordered_set<TextView> entry;

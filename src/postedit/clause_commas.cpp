@@ -157,7 +157,7 @@ void Restrictive_Relative_Clauses(Text& s) {
     bool wh = false;
     for (size_t i = 0; i + 1 < s.size() && !wh; ++i)
         wh = LCase_Char(s[i]) == U'w' && LCase_Char(s[i + 1]) == U'h';
-    if (!wh || s.find(U',') == Text::npos || !Source_Has_Relative_Clause()) return;
+    if (!wh || !Holds_Char(s, U',') || !Source_Has_Relative_Clause()) return;
     const std::vector<Piece>& pieces = Pieces_Of(s);
     // The commas to drop, from the right at the end so the places hold.
     std::vector<size_t> drop;

@@ -511,7 +511,7 @@ void Polish_English() {
     // Whether a row of the table writes a double quote.
     static const bool table_writes_quotes =
         std::any_of(table.Rows.begin(), table.Rows.end(),
-                    [](const auto& row) { return row.with.find(U'"') != TextView::npos; });
+                    [](const auto& row) { return Holds_Char(row.with, U'"'); });
     // Before the table: its rows write the thousands of "5.000" as "5,000".
     Decimal_Points(s);
     Tie_Object_Pronouns(s);

@@ -135,7 +135,7 @@ void Bare_Thing_At_A_Place(Text& s, size_t verb_at, TextView found, long verb, T
     const Text phrase = Trim(s.substr(after, end - after));
     // A name ("In Turku is Aura") or a sign is no bare thing.
     if (phrase.empty() || !Is_Letter(phrase[0]) || LCase_Char(phrase[0]) != phrase[0]) return;
-    const bool single = phrase.find(U' ') == Text::npos;
+    const bool single = !Holds_Char(phrase, U' ');
     const Text first = single ? phrase : phrase.substr(0, phrase.find(U' '));
     if (InList(first, kNotABareThing) || Ends_With(first, U"ing") || Ends_With(first, U"ly") ||
         Ends_With(first, U"ed"))
@@ -228,7 +228,7 @@ void There_Is_After_A_Place(Text& s) {
     }
     if (row == nullptr) return;
     const TextView place = TextView(s).substr(0, best);
-    if (place.find(U',') != TextView::npos || std::count(place.begin(), place.end(), U' ') > 4) return;
+    if (Holds_Char(place, U',') || std::count(place.begin(), place.end(), U' ') > 4) return;
     // The number of what follows: one thing after "a"/"an" or a mass noun,
     // more after a plural.
     const size_t after = best + row->found.size();

@@ -262,7 +262,7 @@ void Take_Clitics_Off_Pronouns(std::vector<Text>& pieces, size_t first) {
             // One clause: no comma after the pronoun.
             bool one_clause = true;
             for (size_t k = i; k < pieces.size(); ++k)
-                if (pieces[k].find(U',') != Text::npos) one_clause = false;
+                if (Holds_Char(pieces[k], U',')) one_clause = false;
             if (one_clause && CliticAddition.empty()) CliticAddition = row[1];
             break;
         }

@@ -212,7 +212,7 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
         const TextView cv = c;
         const TextView form = n >= length ? cv : cv.substr(static_cast<size_t>(length - n));
         // A form with "#" in it is searched in the table itself.
-        const bool by_index = form.find(U'#') == TextView::npos;
+        const bool by_index = !Holds_Char(form, U'#');
         auto pair = by_index ? index->First_Pair_Of(form) : index->forms.end();
         if (!by_index) {
             form_key.assign(U"/");

@@ -57,7 +57,7 @@ bool Checkpoint(Stage4Word& word) {
     word.EntryCopy = LookupWord;
     if (Whole_Words()) return true;
     // ", " and " ." hold a blank: most words have none and need no search.
-    if (LookupWord.find(U' ') != Text::npos && (Contains(LookupWord, U", ") || Contains(LookupWord, U" .")))
+    if (Holds_Char(LookupWord, U' ') && (Contains(LookupWord, U", ") || Contains(LookupWord, U" .")))
         return true;
     if (Len(LookupWord) < 2) return true;
     std::replace(LookupWord.begin(), LookupWord.end(), U'?', U'ä');

@@ -31,13 +31,13 @@ inline long First_Blank(TextView s) {
 
 // Contains(s, " ").
 inline bool Has_Blank(TextView s) {
-    return s.find(U' ') != TextView::npos;
+    return Holds_Char(s, U' ');
 }
 
 // Contains(s, part). A part that holds a blank is not in a single word, and
 // most slots hold one word, so that is told before the search.
 inline bool Holds(TextView s, TextArg part) {
-    if (!Has_Blank(s) && part.find(U' ') != TextView::npos) return false;
+    if (!Has_Blank(s) && Holds_Char(part, U' ')) return false;
     return Contains(s, part);
 }
 
