@@ -51,7 +51,7 @@ class Slot_Openings {
     Slot_Openings() {
         auto add_list = [this](TextView list) {
             for (size_t at = list.find_first_not_of(U' '); at != TextView::npos;
-                 at = list.find_first_not_of(U' ', list.find(U' ', at)))
+                 at = list.find_first_not_of(U' ', Find_Char(list, U' ', at)))
                 Add(list.substr(at));
         };
         add_list(kEnglishBe);
@@ -176,7 +176,7 @@ void Held_Verb_At_Question_End() {
     while (first < TargetIndex && Is_Blank(TargetWords[first]))
         ++first;
     const Text opener = LCase(Trim(TargetWords[first]));
-    if (!InList(opener.substr(0, opener.find(U' ')), U" do does did ")) return;
+    if (!InList(opener.substr(0, Find_Char(opener, U' ')), U" do does did ")) return;
     long last = TargetIndex - 1;
     while (last > first && Is_Blank(TargetWords[last]))
         --last;

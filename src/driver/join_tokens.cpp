@@ -155,7 +155,7 @@ void Join_Finnish_Patterns() {
         S(4) = S(2);
         S(2) = U"vastaan";
     }
-    size_t p = S(0).find(U'\u00FF');
+    size_t p = Find_Char(S(0), U'\u00FF');
     if (p != Text::npos) S(0)[p] = U'.';
 }
 

@@ -49,7 +49,7 @@ bool Is_Blank(const Text& s) {
 // ("12:8") for the layout to write back as the date.
 void Note_Day_Month_Dates(const Text& text) {
     DayMonthDatesOfRun.clear();
-    for (size_t p = text.find(U'.'); p != Text::npos; p = text.find(U'.', p + 1)) {
+    for (size_t p = Find_Char(text, U'.'); p != Text::npos; p = Find_Char(text, U'.', p + 1)) {
         size_t day = 0;
         while (day < p && Is_Digit(text[p - day - 1]))
             ++day;

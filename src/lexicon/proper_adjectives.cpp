@@ -104,8 +104,8 @@ bool Is_Language_Partitive(const Text& word) {
     static const Entries entries = [] {
         Entries e;
         size_t at = 1;
-        for (size_t blank = kLanguagePartitives.find(U' ', at); blank != TextView::npos;
-             at = blank + 1, blank = kLanguagePartitives.find(U' ', at)) {
+        for (size_t blank = Find_Char(kLanguagePartitives, U' ', at); blank != TextView::npos;
+             at = blank + 1, blank = Find_Char(kLanguagePartitives, U' ', at)) {
             if (blank == at) continue;
             const TextView entry = kLanguagePartitives.substr(at, blank - at);
             e.entry.insert(entry);

@@ -7,6 +7,7 @@
 
 #include "lexicon/proper_adjectives.h"
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 
 namespace quorva {
 
@@ -43,7 +44,7 @@ class Proper_Adjective_Set {
         const Text list = Proper_Adjectives();
         size_t start = 0;
         while (start < list.size()) {
-            size_t end = list.find(U' ', start);
+            size_t end = Find_Char(list, U' ', start);
             if (end == Text::npos) end = list.size();
             if (end > start) {
                 words_.push_back(LCase(TextView(list).substr(start, end - start)));

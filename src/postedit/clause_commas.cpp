@@ -79,7 +79,7 @@ bool Source_Has_Relative_Clause() {
         if (!Comma_Before(k)) continue;
         // The token joining may have taken the verb with it ("jolla on").
         Text word = LCase(SourceWords[k]);
-        if (const size_t blank = word.find(U' '); blank != Text::npos) word.resize(blank);
+        if (const size_t blank = Find_Char(word, U' '); blank != Text::npos) word.resize(blank);
         if (word.size() >= 4 && Starts_With(word, U"jo") &&
             In_List_Lower(
                 word,

@@ -139,7 +139,7 @@ void Drop_Doubled_Words(Text& s) {
     static thread_local std::vector<TextView> words;
     words.clear();
     for (size_t a = 0;;) {
-        const size_t e = s.find(U' ', a);
+        const size_t e = Find_Char(s, U' ', a);
         words.push_back(TextView(s).substr(a, e == Text::npos ? Text::npos : e - a));
         if (e == Text::npos) break;
         a = e + 1;
@@ -298,7 +298,7 @@ constexpr Stative_Verb kStativeVerbs[] = {
 // where it stands, as a search for each row in turn would replace it.
 void Simple_Present_Of_Stative_Verbs(Text& s) {
     if (Find_Text(s, U"ing") == Text::npos) return;
-    for (size_t at = s.find(U' '); at != Text::npos; at = s.find(U' ', at + 1)) {
+    for (size_t at = Find_Char(s, U' '); at != Text::npos; at = Find_Char(s, U' ', at + 1)) {
         const TextView rest = TextView(s).substr(at);
         for (TextView be : {U" is "sv, U" are "sv, U" am "sv}) {
             if (!rest.starts_with(be)) continue;
@@ -361,7 +361,7 @@ void Bare_Language_Objects(Text& s) {
         language_object = (last == U'a' || last == U'ä') && Is_Language_Partitive(word);
     }
     if (!language_object) return;
-    for (size_t at = s.find(U' '); at != Text::npos; at = s.find(U' ', at + 1)) {
+    for (size_t at = Find_Char(s, U' '); at != Text::npos; at = Find_Char(s, U' ', at + 1)) {
         if (at == 0) continue;
         const size_t blank_before = s.rfind(U' ', at - 1);
         const size_t verb_start = blank_before == Text::npos ? 0 : blank_before + 1;
@@ -397,7 +397,7 @@ void Bare_Language_Objects(Text& s) {
 void The_Subject_Of_A_Moved_Verb(Text& s) {
     for (TextView verb : {U" is "sv, U" was "sv}) {
         const size_t at = Find_Text(s, verb);
-        if (at == Text::npos || s.find(U' ') != at) continue;
+        if (at == Text::npos || Find_Char(s, U' ') != at) continue;
         const size_t article = at + verb.size();
         size_t noun = Text::npos;
         if (Starts_With(TextView(s).substr(article), U"a ")) noun = article + 2;
@@ -421,9 +421,9 @@ void The_Before_A_Known_Plural_Subject(Text& s) {
     if (subject.size() < 4 || LCase_Char(subject.back()) != U't' ||
         (!Lower_Is(verb, U"ovat") && !Lower_Is(verb, U"olivat")))
         return;
-    const size_t blank = s.find(U' ');
+    const size_t blank = Find_Char(s, U' ');
     if (blank == Text::npos || s.empty() || s[0] == LCase_Char(s[0])) return;
-    const TextView second = TextView(s).substr(blank + 1, s.find(U' ', blank + 1) - blank - 1);
+    const TextView second = TextView(s).substr(blank + 1, Find_Char(s, U' ', blank + 1) - blank - 1);
     if (second != U"have"sv && second != U"had"sv) return;
     static constexpr TextView kNotNouns =
         U" the they these those we you some many all both most few several others people ";
@@ -461,7 +461,7 @@ void Polish_English() {
     if (Ends_With(s, U" and")) Drop_Last(s, 4);
 
     // The dash-between-digits mark; the table turns any further ones.
-    if (size_t mark = s.find(U'Û'); mark != Text::npos) s[mark] = U'-';
+    if (size_t mark = Find_Char(s, U'Û'); mark != Text::npos) s[mark] = U'-';
 
     // The sentence ends as its source does.
     const Text& last_source = SourceWords[SourceCount];

@@ -43,8 +43,8 @@ void One_Preposition_For_A_Phrase(Text& s) {
     auto find_framed = [&](TextView text) {
         std::fill(std::begin(framed), std::end(framed), false);
         bool any = false;
-        for (size_t blank = text.find(U' '); blank != TextView::npos;) {
-            const size_t next = text.find(U' ', blank + 1);
+        for (size_t blank = Find_Char(text, U' '); blank != TextView::npos;) {
+            const size_t next = Find_Char(text, U' ', blank + 1);
             if (next == TextView::npos) break;
             const TextView word = text.substr(blank + 1, next - blank - 1);
             blank = next;
@@ -136,7 +136,7 @@ void Bare_Thing_At_A_Place(Text& s, size_t verb_at, TextView found, long verb, T
     // A name ("In Turku is Aura") or a sign is no bare thing.
     if (phrase.empty() || !Is_Letter(phrase[0]) || LCase_Char(phrase[0]) != phrase[0]) return;
     const bool single = !Holds_Char(phrase, U' ');
-    const Text first = single ? phrase : phrase.substr(0, phrase.find(U' '));
+    const Text first = single ? phrase : phrase.substr(0, Find_Char(phrase, U' '));
     if (InList(first, kNotABareThing) || Ends_With(first, U"ing") || Ends_With(first, U"ly") ||
         Ends_With(first, U"ed"))
         return;
@@ -164,7 +164,7 @@ void Bare_Thing_At_A_Place(Text& s, size_t verb_at, TextView found, long verb, T
     // follows it ("cases with the sidewalk": cases).
     Text head;
     for (size_t at = 0; at < phrase.size();) {
-        size_t blank = phrase.find(U' ', at);
+        size_t blank = Find_Char(phrase, U' ', at);
         if (blank == Text::npos) blank = phrase.size();
         const Text word = phrase.substr(at, blank - at);
         if (!head.empty() && InList(word, U" with of in on at from to for by about ")) break;

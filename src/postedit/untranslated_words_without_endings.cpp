@@ -93,7 +93,7 @@ void Untranslated_Words_Without_Endings(Text& s) {
     static thread_local std::vector<Piece> pieces;
     pieces.clear();
     for (size_t at = 0; at < s.size();) {
-        size_t end = s.find(U' ', at);
+        size_t end = Find_Char(s, U' ', at);
         if (end == Text::npos) end = s.size();
         Piece p{at, end, false};
         while (p.first < p.last && kMarks.find(s[p.first]) != TextView::npos)

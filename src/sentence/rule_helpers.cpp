@@ -46,7 +46,7 @@ double Number_Of(TextView s) {
 }
 
 Text First_Word(TextView s) {
-    size_t p = s.find(U' ');
+    size_t p = Find_Char(s, U' ');
     return p == TextView::npos ? Text() : Text(s.substr(0, p));
 }
 

@@ -38,7 +38,7 @@ Text Case_Preposition_At(long column) {
     const TextView list = CasePrepositions;
     if (static_cast<size_t>(column) >= list.size() || list[static_cast<size_t>(column)] == U' ') return Text();
     const TextView rest = list.substr(static_cast<size_t>(column));
-    return Text(Trimmed(rest.substr(0, rest.find(U' '))));
+    return Text(Trimmed(rest.substr(0, Find_Char(rest, U' '))));
 }
 
 bool Verb_Stem(long mode, long cut, TextView ending) {

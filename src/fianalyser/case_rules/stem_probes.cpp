@@ -51,7 +51,7 @@ bool Cut_Word(long cut, TextView ending) {
         // word takes all of it.
         const size_t keep =
             static_cast<size_t>(cut) >= LookupWord.size() ? 0 : LookupWord.size() - static_cast<size_t>(cut);
-        if (TextView(LookupWord).find(U' ', keep) != TextView::npos) return false;
+        if (Find_Char(TextView(LookupWord), U' ', keep) != TextView::npos) return false;
         LookupWord.resize(keep);
     }
     LookupWord.append(ending);
@@ -142,8 +142,8 @@ std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table, uint64_
     index->table = table;
     index->edits = edits;
     const TextView text = index->table;
-    for (size_t slash = text.find(U'/'); slash != TextView::npos; slash = text.find(U'/', slash + 1)) {
-        const size_t hash = text.find(U'#', slash + 1);
+    for (size_t slash = Find_Char(text, U'/'); slash != TextView::npos; slash = Find_Char(text, U'/', slash + 1)) {
+        const size_t hash = Find_Char(text, U'#', slash + 1);
         if (hash == TextView::npos) break;
         index->forms.emplace_back(text.substr(slash + 1, hash - slash - 1), slash);
     }
@@ -231,7 +231,7 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
             if (yield_each) Yield_To_Window();
             if (at == Text::npos) break;
             size_t base_start = at + form.size() + 2;
-            size_t base_end = table.find(U'/', base_start);
+            size_t base_end = Find_Char(table, U'/', base_start);
             // The last pair of a table runs to its end.
             if (base_end == Text::npos) base_end = table.size();
             search = at + 1;

@@ -54,7 +54,7 @@ Text Be_Form(TextView subject, bool past, bool plural) {
 // The auxiliary itself asks the question: the verb and the subject of the
 // phrase ("do you" with "be" is "are you", "do we" with "can" "can we").
 void Own_Auxiliary_Question(bool past) {
-    const size_t blank = PendingWord.find(U' ');
+    const size_t blank = Find_Char(PendingWord, U' ');
     const Text subject = blank == Text::npos ? Text() : PendingWord.substr(blank + 1);
     const bool plural = PendingWord == U"do"sv || PendingWord == U"did"sv;
     Text verb = LCase(T(0));
@@ -363,7 +363,7 @@ void Drop_Repeated_Subject() {
 // you eat). `phrase` is the table's "do" and subject. True when the word was
 // handled; otherwise nothing is left of the probe.
 bool Whole_Person_Form(const Text& entry_word, TextView phrase) {
-    const Text subject = Text(phrase.substr(phrase.find(U' ') + 1));
+    const Text subject = Text(phrase.substr(Find_Char(phrase, U' ') + 1));
     LookupWord = Left(entry_word, Len(entry_word) - 2);
     const bool hit = Probe(0) && WordClass == 9;
     LookupWord = entry_word;
@@ -411,7 +411,7 @@ bool Question_Phrase(const Text& entry_word) {
 
     // "lukisitteko": would you read.
     if (W_Ends(U"isi") && !Hit() && Probes({{3, U"a"}, {3, U"ea"}})) {
-        size_t blank = PendingWord.find(U' ');
+        size_t blank = Find_Char(PendingWord, U' ');
         PendingWord = U"would " + (blank == Text::npos ? PendingWord : PendingWord.substr(blank + 1));
         return true;
     }

@@ -45,7 +45,7 @@ bool Whole_Words() {
 // The checkpoint's tests on the word look for single characters and pairs:
 // they are read from the word directly.
 bool Checkpoint(Stage4Word& word) {
-    const size_t blank = LookupWord.find(U' ');
+    const size_t blank = Find_Char(LookupWord, U' ');
     if (blank != Text::npos && WordClass == 9) return true;
     LookupFound = 0;
     word.EntryCopy = LookupWord;

@@ -54,7 +54,7 @@ bool Place_Postposition(Stage3_Locals& L) {
     L.WorkText = T(-2);
     if (!KeepFirstCapital && TargetIndex == 3 && !name) L.WorkText = LCase(TargetWords[1]);
     // A counted noun takes no article either: "during three years".
-    const TextView first_word = TextView(L.WorkText).substr(0, L.WorkText.find(U' '));
+    const TextView first_word = TextView(L.WorkText).substr(0, Find_Char(L.WorkText, U' '));
     const bool counted =
         Has_Blank(L.WorkText) && (Val(first_word) > 0 || In_List_Lower(first_word, NumberWords));
     Merge_Back(2, T(0) + (name || counted ? U" " : U" the ") + L.WorkText);
