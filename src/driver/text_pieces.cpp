@@ -70,7 +70,7 @@ bool Ends_Sentence_Surely(TextView word) {
     if (word.size() < 3 || word.back() != U'.') return false;
     TextView letters = word.substr(0, word.size() - 1);
     if (!Is_Letter(letters.back()) || !Is_Letter(letters[letters.size() - 2])) return false;
-    if (letters.ends_with(U"ym"sv) || letters == U"mm"sv) return false;
+    if (Ends_With(letters, U"ym"sv) || letters == U"mm"sv) return false;
     return true;
 }
 

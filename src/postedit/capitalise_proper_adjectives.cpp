@@ -29,9 +29,9 @@ inline bool Letter(Char c) {
 // empty where it is the word itself (chinese, swiss) or no plural of a
 // people (finnish).
 Text Plural_Of_A_People(const Text& word) {
-    if (word.ends_with(U"man")) return word.substr(0, word.size() - 3) + U"men";
-    if (word.ends_with(U"ese") || word.ends_with(U"ish") || word.ends_with(U"ic") || word.ends_with(U"s") ||
-        word.ends_with(U"h"))
+    if (Ends_With(word, U"man")) return word.substr(0, word.size() - 3) + U"men";
+    if (Ends_With(word, U"ese") || Ends_With(word, U"ish") || Ends_With(word, U"ic") || Ends_With(word, U"s") ||
+        Ends_With(word, U"h"))
         return Text();
     return word + U"s";
 }

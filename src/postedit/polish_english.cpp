@@ -301,12 +301,12 @@ void Simple_Present_Of_Stative_Verbs(Text& s) {
     for (size_t at = Find_Char(s, U' '); at != Text::npos; at = Find_Char(s, U' ', at + 1)) {
         const TextView rest = TextView(s).substr(at);
         for (TextView be : {U" is "sv, U" are "sv, U" am "sv}) {
-            if (!rest.starts_with(be)) continue;
+            if (!Starts_With(rest, be)) continue;
             size_t end = at + be.size();
             while (end < s.size() && Is_Letter(s[end]))
                 ++end;
             const TextView word = TextView(s).substr(at + be.size(), end - at - be.size());
-            if (!word.ends_with(U"ing"sv)) break;
+            if (!Ends_With(word, U"ing"sv)) break;
             for (const auto& verb : kStativeVerbs) {
                 if (word != verb.ing) continue;
                 s.replace(at + 1, end - at - 1, be == U" is "sv ? verb.third : verb.base);

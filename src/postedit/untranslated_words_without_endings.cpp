@@ -24,7 +24,7 @@ TextView Case_Of_Ending(TextView rest) {
                                           U"lta", U"ltä", U"lle", U"ksi", U"na",  U"nä",
                                           U"ta",  U"tä",  U"n",   U"a",   U"ä"};
     for (TextView link : kLinks) {
-        if (!rest.starts_with(link)) continue;
+        if (!Starts_With(rest, link)) continue;
         const TextView after_link = rest.substr(link.size());
         for (TextView ending : kCases)
             if (after_link == ending) return ending;
