@@ -3,6 +3,7 @@
 // table writes after every "he" ("he have": he has); after a modal "is" is
 // "be" ("Would she be ready?"), and a modal's infinitive is bare. A "be"
 // phrase asks with its own "be" ("Were you born?").
+#include <iterator>
 #include <vector>
 
 #include "postedit/post_editing.h"
@@ -129,25 +130,28 @@ void Base_Form_After_Auxiliary(Text& s) {
         }
         break;
     }
-    if (Find_Text(s, U" has "sv) == Text::npos && Find_Text(s, U" is "sv) == Text::npos) return;
     static constexpr TextView kDo[] = {U"Does", U"Did", U"does", U"did"};
     static constexpr TextView kModals[] = {U"Can", U"Could", U"Would", U"Will", U"Must", U"May",
                                            U"can", U"could", U"would", U"will", U"must", U"may"};
-    // Each subject with the verb after it, as the sentence must hold them
-    // for any auxiliary to come before: a sentence without them is passed
-    // over, and the base form never makes them.
-    struct Subject {
-        TextView subject;
-        TextView with_has;
-        TextView with_is;
+    // Each subject with the verb after it (" he has ", " he is "), as the
+    // sentence must hold them for any auxiliary to come before: a subject
+    // without them is passed over, and the base form never makes them nor
+    // takes them from another subject. One search for each verb finds the
+    // subjects before it.
+    static constexpr TextView kSubjects[][2] = {{U"he", U" he"}, {U"she", U" she"}, {U"it", U" it"}};
+    bool with_has[std::size(kSubjects)] = {};
+    bool with_is[std::size(kSubjects)] = {};
+    auto subjects_before = [&s](TextView verb, bool (&seen)[std::size(kSubjects)]) {
+        for (size_t at = Find_Text(s, verb); at != Text::npos; at = Find_Text(s, verb, at + 1))
+            for (size_t r = 0; r < std::size(kSubjects); ++r)
+                seen[r] = seen[r] || Ends_With(TextView(s).substr(0, at), kSubjects[r][1]);
     };
-    static constexpr Subject kSubjects[] = {{U"he", U" he has ", U" he is "},
-                                            {U"she", U" she has ", U" she is "},
-                                            {U"it", U" it has ", U" it is "}};
-    for (const Subject& row : kSubjects) {
-        const TextView subject = row.subject;
-        const bool has = Contains(s, row.with_has);
-        const bool is = Contains(s, row.with_is);
+    subjects_before(U" has ", with_has);
+    subjects_before(U" is ", with_is);
+    for (size_t r = 0; r < std::size(kSubjects); ++r) {
+        const TextView subject = kSubjects[r][0];
+        const bool has = with_has[r];
+        const bool is = with_is[r];
         if (!has && !is) continue;
         for (TextView auxiliary : kDo)
             if (has) Base_Form(s, auxiliary, subject, U"has", U"have");

@@ -234,7 +234,7 @@ void Agree_Pronoun_Subjects(Text& s) {
         {U" we has ", U" we have "},
     };
     for (const auto& row : kInside)
-        if (Contains(s, row[0])) Replace_All(s, row[0], row[1]);
+        Replace_All(s, row[0], row[1]);
 }
 
 // "muutama" is "a few" (some), where the dictionary's "few" says "not
