@@ -171,7 +171,7 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
     // it is "ulos" (tuli ulos talosta, katsoi ulos ikkunasta).
     if (SourceWord == U"out"sv && S(2) == U"of"sv) {
         S(2) = U"from";
-        static constexpr TextView kMotionVerbs =
+        static constexpr RuleList kMotionVerbs =
             U" come comes came coming go goes went going walk walks walked walking "
             U"step steps stepped stepping jump jumps jumped jumping climb climbs climbed climbing fly flies "
             U"flew flying rush rushes rushed rushing look looks looked looking crawl crawled rushed hurried "

@@ -109,7 +109,7 @@ bool Ends_After_Digit(const Text& word, TextView list) {
 }
 
 // Words before a number that make "10:30" a time of day.
-constexpr TextView kClockWordsBefore = U" at from until till by before after around since past to - ";
+constexpr RuleList kClockWordsBefore = U" at from until till by before after around since past to - ";
 
 // All digits, or digit groups of three after a first group of one to three
 // joined by `mark`.

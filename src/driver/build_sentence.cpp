@@ -35,11 +35,11 @@ class LowerSlot {
 };
 
 // The words that the fixes of a Finnish slot read.
-constexpr TextView kEnglishBe = U" has have is ";
-constexpr TextView kEnglishLeftovers = U" the of to in at ";
+constexpr RuleList kEnglishBe = U" has have is ";
+constexpr RuleList kEnglishLeftovers = U" the of to in at ";
 constexpr TextView kMisformedVerbs[][2] = {{U"nämät", U"näitä"}, {U"näee", U"näkee"}, {U"teee", U"tekee"}};
 constexpr TextView kTrimmedMisformedVerbs[] = {U"tei", U"lukki"};
-constexpr TextView kPronounsBeforeOlla = U" minä sinä me he hän se ";
+constexpr RuleList kPronounsBeforeOlla = U" minä sinä me he hän se ";
 
 // The first two letters, in lower case, of every word above. Every fix
 // needs the slot, after its leading blanks, to open as one of its words does
@@ -228,7 +228,7 @@ Text Verb_Of_Auxiliary(TextView auxiliary, const Text& verb) {
 // "whether is he", or "does he" with the verb held back or after the subject.
 void Indirect_Yes_No_Question() {
     if (TargetIndex < 5 || Trimmed(TargetWords[TargetIndex]) == U"?"sv) return;
-    static constexpr TextView kSubjects = U" he she it they i you we this that these those ";
+    static constexpr RuleList kSubjects = U" he she it they i you we this that these those ";
     for (long j = 3; j < TargetIndex; ++j) {
         if (Is_Blank(TargetWords[j]) || !Contains(TargetWords[j - 1], U",")) continue;
         // Only a slot that opens with "whether", "do", "does" or "did" is read

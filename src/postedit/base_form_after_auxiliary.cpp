@@ -8,6 +8,7 @@
 
 #include "postedit/post_editing.h"
 #include "runtime/fast_find.h"
+#include "runtime/rule_list.h"
 
 namespace quorva {
 
@@ -29,7 +30,7 @@ void Base_Form(Text& s, TextView auxiliary, TextView subject, TextView form, Tex
 // The subject ends in a plural: a plural pronoun, or a noun in -s (not
 // -ss, -us, -is) or one of the plurals without it.
 bool Plural_Subject(const std::vector<TextView>& subject) {
-    static constexpr TextView kPlurals = U" you we they people children men women police ";
+    static constexpr RuleList kPlurals = U" you we they people children men women police ";
     const Text last = LCase(subject.back());
     if (Contains(kPlurals, U" " + last + U" ")) return true;
     if (subject.size() == 1 && Contains(U" he she it this that ", U" " + last + U" ")) return false;
@@ -66,7 +67,7 @@ void Be_Phrase_After_Do(Text& s) {
                 break;
             }
             // A subject holds no verb, no "to" and no preposition.
-            static constexpr TextView kNoSubject =
+            static constexpr RuleList kNoSubject =
                 U" not do does did to so for in on at of from with by that what ";
             if (Contains(kNoSubject, U" " + Text(w) + U" ")) break;
             subject.push_back(w);

@@ -100,17 +100,17 @@ bool Is_Source_Word(TextView word) {
 
 // Words after the comma that closes a relative clause which begin a clause
 // of their own, so the comma stays.
-constexpr TextView kClauseOpeners =
+constexpr RuleList kClauseOpeners =
     U" and but or nor so because although though if when while where which who whom whose that as since "
     U"until unless whether then yet however before after ";
 
 // Words before the comma that are no common noun: the clause after them
 // adds to what is known ("them, who ...") or belongs to the whole clause.
-constexpr TextView kNotACommonNoun =
+constexpr RuleList kNotACommonNoun =
     U" i me you he him she her it we us they them this that these those one ones all both each which "
     U"who whom what there here so too also now then still again yet etc ";
 
-constexpr TextView kPrepositions = U" in on at to from with of about by for into under over through ";
+constexpr RuleList kPrepositions = U" in on at to from with of about by for into under over through ";
 
 }  // namespace
 

@@ -16,7 +16,7 @@ namespace {
 
 // Adjectives compared with -er and -est: the common words of one syllable
 // and those of two that end in -y, -ow, -le or -er.
-constexpr TextView kWithEndings =
+constexpr RuleList kWithEndings =
     U" big small cheap dear hard soft high low long short tall old young new fast slow quick strong weak"
     U" rich poor deep wide broad thick thin dark light bright dull clean clear close cold cool warm hot"
     U" dry wet full great large late near nice safe sure tight loose wise fine fair firm flat fresh"

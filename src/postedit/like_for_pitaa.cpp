@@ -13,12 +13,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPitaaForms =
+constexpr RuleList kPitaaForms =
     U" pidän pidät pitää pidämme pidätte pitävät pidin pidit piti pidimme piditte pitivät pitänyt pitäneet "
     U"pidä pidätkö pitääkö pidinkö piditkö pitikö ";
 
 // Degree words between the verb and its elative ("pidän todella siitä").
-constexpr TextView kDegreeWords = U" todella kovasti paljon eniten enemmän aina myös ";
+constexpr RuleList kDegreeWords = U" todella kovasti paljon eniten enemmän aina myös ";
 
 // The source holds a form of "pitää" whose next word, past degree words, is
 // an elative.

@@ -11,6 +11,7 @@
 #include "preparation/prepare_sentence.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
+#include "runtime/rule_list.h"
 
 namespace quorva {
 
@@ -319,19 +320,19 @@ void Simple_Present_Of_Stative_Verbs(Text& s) {
 
 // Language names, lower case: as the object of a verb of using a language
 // ("speak French", "learns Finnish") English writes them bare.
-constexpr TextView kLanguageNames =
+constexpr RuleList kLanguageNames =
     U" finnish english swedish german french spanish russian italian chinese japanese estonian norwegian"
     U" danish dutch portuguese arabic greek latin polish hungarian turkish korean icelandic hebrew hindi"
     U" ukrainian czech sami ";
 // The verbs that take a language as their object.
-constexpr TextView kLanguageVerbs =
+constexpr RuleList kLanguageVerbs =
     U" speak speaks spoke spoken speaking learn learns learned learnt learning study studies studied"
     U" studying understand understands understood understanding know knows knew known knowing teach"
     U" teaches taught teaching ";
 // The words that may follow a bare language name where no noun does: with
 // one of these (or a mark, or the end) the name is the language itself, and
 // "the French government" keeps its article.
-constexpr TextView kAfterLanguage =
+constexpr RuleList kAfterLanguage =
     U" and or but too well fluently very quite also at in with as now already any anymore either"
     U" little badly perfectly ";
 
@@ -425,10 +426,9 @@ void The_Before_A_Known_Plural_Subject(Text& s) {
     if (blank == Text::npos || s.empty() || s[0] == LCase_Char(s[0])) return;
     const TextView second = TextView(s).substr(blank + 1, Find_Char(s, U' ', blank + 1) - blank - 1);
     if (second != U"have"sv && second != U"had"sv) return;
-    static constexpr TextView kNotNouns =
+    static constexpr RuleList kNotNouns =
         U" the they these those we you some many all both most few several others people ";
-    const Text first = LCase(s.substr(0, blank));
-    if (kNotNouns.find(U" " + first + U" ") != TextView::npos) return;
+    if (Find_Framed(kNotNouns, LowerCaseWord(TextView(s).substr(0, blank)), U' ')) return;
     s[0] = LCase_Char(s[0]);
     s.insert(0, U"The ");
 }

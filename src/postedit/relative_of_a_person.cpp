@@ -16,7 +16,7 @@ using namespace std::string_view_literals;
 namespace {
 
 // English nouns that name a person, singular and plural, lower case.
-constexpr TextView kPersonNouns =
+constexpr RuleList kPersonNouns =
     U" man men woman women boy boys girl girls child children kid kids person persons people human humans"
     U" mother mothers father fathers parent parents brother brothers sister sisters son sons daughter"
     U" daughters wife wives husband husbands friend friends neighbour neighbours neighbor neighbors baby"
@@ -70,8 +70,8 @@ bool Source_Has_Relative() {
     return false;
 }
 
-constexpr TextView kPrepositions = U" to from with of in on for about by at ";
-constexpr TextView kSubjectPronouns = U" i you he she it we they ";
+constexpr RuleList kPrepositions = U" to from with of in on for about by at ";
+constexpr RuleList kSubjectPronouns = U" i you he she it we they ";
 
 }  // namespace
 

@@ -107,7 +107,7 @@ bool Is_Place_Case(const Text& word) {
 
 // Words that open an English phrase that is no bare thing: articles,
 // determiners, pronouns, adverbs and verb words.
-constexpr TextView kNotABareThing =
+constexpr RuleList kNotABareThing =
     U" the a an this that these those it he she they we i you his her its their my our your not no also "
     U"still always now then very too so being been to be is are was were has have had here there today "
     U"yesterday tomorrow only even already again with of in on at from for by about into ";
@@ -235,8 +235,8 @@ void There_Is_After_A_Place(Text& s) {
     const TextView first = Letters_At(s, after);
     // A thing that the English marks as counted or measured is sure; what
     // has no such mark is read from its own shape below.
-    static constexpr TextView kOne = U" a an one ";
-    static constexpr TextView kMore =
+    static constexpr RuleList kOne = U" a an one ";
+    static constexpr RuleList kMore =
         U" many several some few lots two three four five six seven eight nine ten hundreds thousands ";
     const bool one = Find_Framed(kOne, first, U' ');
     const bool more = Find_Framed(kMore, first, U' ') || (after < s.size() && Is_Digit(s[after]));

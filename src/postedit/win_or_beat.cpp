@@ -7,6 +7,7 @@
 #include "postedit/post_editing.h"
 #include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
+#include "runtime/rule_list.h"
 
 namespace quorva {
 
@@ -29,7 +30,7 @@ bool Source_Has_Voittaa() {
     return false;
 }
 
-constexpr TextView kRivals =
+constexpr RuleList kRivals =
     U" him her them us me you rival rivals opponent opponents team teams champion champions side ";
 
 bool In_Articles(const Text& word) {
@@ -47,7 +48,7 @@ bool Rival_Follows(const Text& s, size_t end) {
             ++next_end;
         const Text word = s.substr(next, next_end - next);
         if ((!word.empty() && UCase_Char(word[0]) == word[0]) ||
-            kRivals.find(U" " + LCase(word) + U" ") != TextView::npos)
+            Find_Framed(kRivals, LowerCaseWord(word), U' '))
             return true;
         // Past the phrase's first noun the clause goes on.
         if (!word.empty() && n > 0 && !In_Articles(word)) break;

@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "preparation/pair_filter.h"
 #include "runtime/fast_find.h"
+#include "runtime/rule_list.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 #include "windows/forms.h"
@@ -206,7 +207,7 @@ void Give_Negative_Verbs_Their_Pronouns(std::vector<Text>& pieces, size_t first)
     static constexpr TextView kPronouns[][2] = {
         {U"en", U"minä"}, {U"et", U"sinä"}, {U"emme", U"me"}, {U"ette", U"te"}, {U"eivät", U"he"},
     };
-    static constexpr TextView kClauseOpeners = U" että koska kun jos mutta vaikka sillä joten kunnes ja ";
+    static constexpr RuleList kClauseOpeners = U" että koska kun jos mutta vaikka sillä joten kunnes ja ";
     static Text verb;
     for (size_t i = first; i + 1 < pieces.size(); ++i) {
         if (pieces[i].size() > 5) continue;
@@ -244,7 +245,7 @@ void Give_Negative_Verbs_Their_Pronouns(std::vector<Text>& pieces, size_t first)
 // the path of "Minulla on koira", and the English polish adds the word at
 // the end of a sentence of one clause.
 void Take_Clitics_Off_Pronouns(std::vector<Text>& pieces, size_t first) {
-    static constexpr TextView kPronouns =
+    static constexpr RuleList kPronouns =
         U" minä sinä hän me te he minulla sinulla hänellä meillä teillä heillä ";
     static constexpr TextView kClitics[][2] = {
         {U"kin", U" too"}, {U"kaan", U" either"}, {U"kään", U" either"}};

@@ -13,8 +13,8 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kNearNegations = U" ei en et emme eivät ettei ellei etteivät ";
-constexpr TextView kFarNegations = U" ei en et emme eivät eikä ettei ellei etteivät ";
+constexpr RuleList kNearNegations = U" ei en et emme eivät ettei ellei etteivät ";
+constexpr RuleList kFarNegations = U" ei en et emme eivät eikä ettei ellei etteivät ";
 
 bool Plural_Partitive() {
     if (!Tail_In(4, U" eita eitä ")) return false;

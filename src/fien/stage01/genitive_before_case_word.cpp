@@ -18,7 +18,7 @@ using namespace std::string_view_literals;
 namespace {
 
 // The prepositions of the place and direction cases.
-constexpr TextView kPlacePrepositions = U" in on to from into at ";
+constexpr RuleList kPlacePrepositions = U" in on to from into at ";
 
 // The genitive two slots back is a noun of its own, with no preposition of
 // its own and nothing but a blank before the current word.

@@ -63,7 +63,7 @@ constexpr Pronoun_Postposition kPostpositions[] = {
 };
 
 // The genitive personal pronouns, whose English is an owner word.
-constexpr TextView kGenitivePronouns = U" minun sinun hänen meidän teidän heidän ";
+constexpr RuleList kGenitivePronouns = U" minun sinun hänen meidän teidän heidän ";
 
 struct Person {
     TextView owner;   // my, his ...

@@ -15,7 +15,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr RuleList kPossessives = U" my your our their his her its ";
 
 struct Modal_Negation {
     TextView modal;

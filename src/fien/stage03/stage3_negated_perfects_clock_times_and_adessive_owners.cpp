@@ -24,7 +24,7 @@ constexpr Short_List kUtYtEndings = U" ut yt ";
 constexpr Short_List kCanCouldWouldShould = U" can could would should ";
 constexpr Short_List kInOnWith = U" in on with ";
 
-constexpr TextView kWhileWhen = U" while when ";
+constexpr RuleList kWhileWhen = U" while when ";
 constexpr Short_List kAdessive = U" lla llä ";
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr Short_List kOverUnderAlmostNearly = U" over under almost nearly ";
 constexpr Short_List kUtYtEndings = U" ut yt ";
 constexpr Short_List kAndOr = U" and or ";
 
-constexpr TextView kModals = U" could would should ";
+constexpr RuleList kModals = U" could would should ";
 
 // The forms of "accompany" that stand for "could" before a verb.
 bool Is_Accompany_Form(const Text& word, bool plain_too) {

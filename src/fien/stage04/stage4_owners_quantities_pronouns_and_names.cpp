@@ -27,7 +27,7 @@ constexpr Short_List kIYouWeTheyEtc = U" i you we they he she it ";
 constexpr Short_List kMyYourOurTheirEtc = U" my your our their his her its ";
 constexpr Short_List kNsaEndings = U" nsa nsä ";
 
-constexpr TextView kQuantityNouns =
+constexpr RuleList kQuantityNouns =
     U" list bit dozens series couple millions hundreds thousands amount rest remainder part some majority "
     U"piece "
     U"group handful cupful tankful full ";

@@ -19,7 +19,7 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr Short_List kPossessives(U" my your our their his her its ");
-constexpr TextView kDegreeWords = U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ";
+constexpr RuleList kDegreeWords = U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ";
 
 }  // namespace
 

@@ -21,7 +21,7 @@ namespace {
 constexpr TextView kLarkSurname = U"Kiuru";
 constexpr TextView kFieldSurname = U"Pelto";
 constexpr TextView kFieldGenitiveGivenName = U"Alan";
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr RuleList kPossessives = U" my your our their his her its ";
 
 // The last word of the sentence is taken into the current word: the
 // sentence ends earlier, and its final mark moves to the new end so that

@@ -25,7 +25,7 @@ constexpr TextView kStonySurname = U"Kivinen";
 constexpr TextView kFlameSurname = U"Loimu";
 
 constexpr Short_List kPossessives(U" my your our their his her its ");
-constexpr TextView kFinnishDegreeWords =
+constexpr RuleList kFinnishDegreeWords =
     U" viime koko melkein lähes yli eri ensi jo yhä myös taas nyt jälleen ";
 
 // The rules up to the first one that ends the list. Returns 1 when a rule

@@ -17,7 +17,7 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr Short_List kClauseWords(U" what where when how why that then but if ");
-constexpr TextView kQuestionWords = U" what where when how why which ";
+constexpr RuleList kQuestionWords = U" what where when how why which ";
 
 void Merge_With_Previous() {
     Merge_Back(2, T(-2) + T(-1) + T(0));

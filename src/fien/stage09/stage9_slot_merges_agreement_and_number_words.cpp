@@ -20,7 +20,7 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr Short_List kDegreeWords(U" almost over under nearly different ");
-constexpr TextView kSubjectPronouns = U" i you we they he she it ";
+constexpr RuleList kSubjectPronouns = U" i you we they he she it ";
 
 void Merge() {
     Merge_Back(2, T(-2) + T(-1) + T(0));

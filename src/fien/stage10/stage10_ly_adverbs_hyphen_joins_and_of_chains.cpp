@@ -20,7 +20,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kFemaleNouns =
+constexpr RuleList kFemaleNouns =
     U" mummi sister duchess baroness woman girl woman princess queen daughter grandmother husband ";
 // "gradfather" and "dranddad" were misspelt entries; the right spellings
 // stand beside them so the words they meant are found.

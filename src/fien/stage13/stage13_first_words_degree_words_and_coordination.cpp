@@ -21,9 +21,9 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr Short_List kPossessives(U" my your our their his her its ");
-constexpr TextView kModals = U" can will could would should must ";
+constexpr RuleList kModals = U" can will could would should must ";
 // Words that take the adjective or number after them into their own slot.
-constexpr TextView kDegreeWords = U" too under over about almost nearly different ";
+constexpr RuleList kDegreeWords = U" too under over about almost nearly different ";
 
 void Join_With_Previous() {
     Merge_Back(2, T(-2) + T(-1) + T(0));

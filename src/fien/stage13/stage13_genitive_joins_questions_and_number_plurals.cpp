@@ -19,7 +19,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr RuleList kPossessives = U" my your our their his her its ";
 
 void Join_With_Previous() {
     Merge_Back(2, T(-2) + T(-1) + T(0));

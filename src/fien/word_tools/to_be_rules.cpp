@@ -17,8 +17,8 @@ long PluralNextPos = 0;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
-constexpr TextView kArticles = U" a an the ";
+constexpr RuleList kPossessives = U" my your our their his her its ";
+constexpr RuleList kArticles = U" a an the ";
 
 // T[0] without its first word and the blank after it (whole when `blank` is 0).
 void Cut_First_Word(long blank) {
