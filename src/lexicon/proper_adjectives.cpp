@@ -93,8 +93,7 @@ bool Is_Language_Partitive(const Text& word) {
     // between a sentence's words (a blank at either end) would put two
     // blanks together, which the list never has.
     if (word.front() == U' ' || word.back() == U' ') return false;
-    if (Holds_Char(word, U' '))
-        return kLanguagePartitives.find(U" " + LCase(word) + U" ") != TextView::npos;
+    if (Holds_Char(word, U' ')) return kLanguagePartitives.find(U" " + LCase(word) + U" ") != TextView::npos;
     struct Entries {
         std::unordered_set<TextView> entry;
         Text last_letters;  // each entry's last letter, once

@@ -30,8 +30,8 @@ inline bool Letter(Char c) {
 // people (finnish).
 Text Plural_Of_A_People(const Text& word) {
     if (Ends_With(word, U"man")) return word.substr(0, word.size() - 3) + U"men";
-    if (Ends_With(word, U"ese") || Ends_With(word, U"ish") || Ends_With(word, U"ic") || Ends_With(word, U"s") ||
-        Ends_With(word, U"h"))
+    if (Ends_With(word, U"ese") || Ends_With(word, U"ish") || Ends_With(word, U"ic") ||
+        Ends_With(word, U"s") || Ends_With(word, U"h"))
         return Text();
     return word + U"s";
 }

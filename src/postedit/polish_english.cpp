@@ -7,11 +7,11 @@
 
 #include "lexicon/proper_adjectives.h"
 #include "postedit/post_editing.h"
-#include "runtime/fast_find.h"
 #include "preparation/prepare_sentence.h"
+#include "runtime/fast_find.h"
+#include "runtime/rule_list.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
-#include "runtime/rule_list.h"
 
 namespace quorva {
 
@@ -509,9 +509,8 @@ void Polish_English() {
     static const Replacement_Table table = Prepare_Replacement_Table(
         {English_Table_First_Half_Rows(), English_Table_Second_Half_Rows(), Final_Phrase_Table_Rows()});
     // Whether a row of the table writes a double quote.
-    static const bool table_writes_quotes =
-        std::any_of(table.Rows.begin(), table.Rows.end(),
-                    [](const auto& row) { return Holds_Char(row.with, U'"'); });
+    static const bool table_writes_quotes = std::any_of(
+        table.Rows.begin(), table.Rows.end(), [](const auto& row) { return Holds_Char(row.with, U'"'); });
     // Before the table: its rows write the thousands of "5.000" as "5,000".
     Decimal_Points(s);
     Tie_Object_Pronouns(s);

@@ -99,8 +99,7 @@ void Who_For_Persons(Text& s) {
             ++next_end;
         const Text next_word = next < s.size() ? LCase(s.substr(next, next_end - next)) : Text();
         const bool object =
-            after_preposition ||
-            (!next_word.empty() && Find_Framed(kSubjectPronouns, next_word, U' '));
+            after_preposition || (!next_word.empty() && Find_Framed(kSubjectPronouns, next_word, U' '));
         s.replace(at, 5, object ? U"whom" : U"who");
     }
 }

@@ -6,8 +6,8 @@
 // becomes "beat" where one does.
 #include "postedit/post_editing.h"
 #include "runtime/fast_find.h"
-#include "sentence/sentence_state.h"
 #include "runtime/rule_list.h"
+#include "sentence/sentence_state.h"
 
 namespace quorva {
 

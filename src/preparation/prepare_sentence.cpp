@@ -188,7 +188,8 @@ void Split_On_Blanks(const Text& text, std::vector<Text>& pieces) {
     if (!text.empty()) {
         const TextView all(text);
         size_t start = 0;
-        for (size_t blank = Find_Char(all, U' '); blank != TextView::npos; blank = Find_Char(all, U' ', start)) {
+        for (size_t blank = Find_Char(all, U' '); blank != TextView::npos;
+             blank = Find_Char(all, U' ', start)) {
             add(all.substr(start, blank - start));
             start = blank + 1;
         }

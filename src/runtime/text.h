@@ -192,7 +192,8 @@ inline void Lower_Chars(const Char* from, Char* to, size_t n) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
         if (_mm_movemask_epi8(_mm_cmpgt_epi32(c, ascii_end)) != 0) break;
         const __m128i capital = _mm_and_si128(_mm_cmpgt_epi32(c, before_a), _mm_cmplt_epi32(c, after_z));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_add_epi32(c, _mm_and_si128(capital, to_small)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_add_epi32(c, _mm_and_si128(capital, to_small)));
     }
 #endif
     for (; i < n; ++i)

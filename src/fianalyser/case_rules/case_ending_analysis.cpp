@@ -36,7 +36,8 @@ Text Case_Preposition_At(long column) {
     if (column <= 0) return Text();
     // The word that starts there, read in the list without copying its rest.
     const TextView list = CasePrepositions;
-    if (static_cast<size_t>(column) >= list.size() || list[static_cast<size_t>(column)] == U' ') return Text();
+    if (static_cast<size_t>(column) >= list.size() || list[static_cast<size_t>(column)] == U' ')
+        return Text();
     const TextView rest = list.substr(static_cast<size_t>(column));
     return Text(Trimmed(rest.substr(0, Find_Char(rest, U' '))));
 }

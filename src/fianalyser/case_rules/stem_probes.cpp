@@ -142,7 +142,8 @@ std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table, uint64_
     index->table = table;
     index->edits = edits;
     const TextView text = index->table;
-    for (size_t slash = Find_Char(text, U'/'); slash != TextView::npos; slash = Find_Char(text, U'/', slash + 1)) {
+    for (size_t slash = Find_Char(text, U'/'); slash != TextView::npos;
+         slash = Find_Char(text, U'/', slash + 1)) {
         const size_t hash = Find_Char(text, U'#', slash + 1);
         if (hash == TextView::npos) break;
         index->forms.emplace_back(text.substr(slash + 1, hash - slash - 1), slash);
