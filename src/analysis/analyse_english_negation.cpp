@@ -136,7 +136,7 @@ AnalyseFlow English_Negation_And_Names(AnalyseContext& ctx) {
     // The token may be another than the driver's: a block before has skipped
     // a word ("will"). The written word follows it, so that a word nothing
     // finds is copied through as itself.
-    W = LCase(S(0));
+    Lower_Into(W, S(0));
     SourceWord = S(0);
     ctx.SavedWord = W;
     SourceWordCopy2 = S(0);

@@ -85,7 +85,7 @@ AnalyseFlow First_Analyses(AnalyseContext& ctx) {
             const Text headword = Headword;
             // "ran out of the house" goes out of a place: no phrase.
             const bool out_of_a_place = LCase(S(2)) == U"out" && LCase(S(4)) == U"of" &&
-                                        InList(LCase(S(6)), U" the a an his her their my your our its ");
+                                        In_List_Lower(S(6), U" the a an his her their my your our its ");
             if (at > 0 && !out_of_a_place && !Irregular_Base_Form_At(at).empty()) {
                 Headword = Irregular_Base_Form_At(at);
                 Load_Index_Block(Headword);

@@ -171,15 +171,15 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
     // it is "ulos" (tuli ulos talosta, katsoi ulos ikkunasta).
     if (SourceWord == U"out"sv && S(2) == U"of"sv) {
         S(2) = U"from";
-        static constexpr TextView kMotionVerbs =
+        static constexpr RuleList kMotionVerbs =
             U" come comes came coming go goes went going walk walks walked walking "
             U"step steps stepped stepping jump jumps jumped jumping climb climbs climbed climbing fly flies "
             U"flew flying rush rushes rushed rushing look looks looked looking crawl crawled rushed hurried "
             U"hurry burst stormed storm marched march ";
         // "ran out of money" is the idiom; "ran out of the room" a place.
-        const bool run_from_place = InList(LCase(S(-2)), U" run runs ran running ") &&
-                                    InList(LCase(S(4)), U" the a an his her their my our your ");
-        Emit(InList(LCase(S(-2)), kMotionVerbs) || run_from_place ? U"ulos" : U"pois", 8);
+        const bool run_from_place = In_List_Lower(S(-2), U" run runs ran running ") &&
+                                    In_List_Lower(S(4), U" the a an his her their my our your ");
+        Emit(In_List_Lower(S(-2), kMotionVerbs) || run_from_place ? U"ulos" : U"pois", 8);
         return AnalyseFlow::End;
     }
     if (SourceWord == U"TE-asioiden"sv) {

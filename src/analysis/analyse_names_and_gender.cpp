@@ -76,7 +76,7 @@ AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext&) {
             const Text number = Finnish_Number_Text(token, LCase(S(-2)), after);
             if (Starts_With(number, U"kello "sv)) {
                 // "at" has no place before "kello".
-                if (TargetIndex > 1 && LCase(T(-1)) == U"at"sv) {
+                if (TargetIndex > 1 && Lower_Is(T(-1), U"at")) {
                     T(-1).clear();
                     Set_Code_At(TargetIndex - 1, U"99");
                 }

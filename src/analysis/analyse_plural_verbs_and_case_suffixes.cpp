@@ -83,7 +83,7 @@ AnalyseFlow Plural_Verbs_And_Case_Suffixes(AnalyseContext& ctx) {
             if (Found()) return AnalyseFlow::End;
         }
         const Text before = LCase(S(-2));
-        plural_verb = Right(S(-2), 1) == U"t"sv || before == U"jotka"sv || LCase(T(-2)) == U"they"sv ||
+        plural_verb = Right(S(-2), 1) == U"t"sv || before == U"jotka"sv || Lower_Is(T(-2), U"they") ||
                       InList(before, U" he ne ");
     }
     if (SourceIndex > 4 && Long_Plural_Verb(W)) {
@@ -99,7 +99,7 @@ AnalyseFlow Plural_Verbs_And_Case_Suffixes(AnalyseContext& ctx) {
     // A participle in -ava in a question that begins with "is" or "was":
     // the first word is no auxiliary there.
     if (TargetIndex > 1 && Last_Letters_In(W, 3, U" ava ävä ") &&
-        InList(LCase(TargetWords[1]), U" is are was were ") && SourceWords[SourceCount] == U"?"sv)
+        In_List_Lower(TargetWords[1], U" is are was were ") && SourceWords[SourceCount] == U"?"sv)
         Set_Code_At(1, U"08");
 
     // "to" + the word + an article or a possessive: a verb.

@@ -74,7 +74,7 @@ AnalyseFlow Plural_Verb_After_Subject(AnalyseContext& ctx) {
         Look_Up_Word(4, U"la");
         if (Found()) return AnalyseFlow::Closing;
     }
-    if (LCase(S(-2)) == U"ihmiset"sv) {
+    if (Lower_Is(S(-2), U"ihmiset")) {
         Look_Up_Word(4, U"ta");
         if (Found()) return AnalyseFlow::Closing;
     }
@@ -96,10 +96,10 @@ bool Negated_Clause() {
           InList(LCase(S(2)), U"*do*does*did*", U'*') && S(4) == U"not"sv))
         return false;
     const Text conjunction = W == U"and"sv ? U" eikä" : U" ettei";
-    W = LCase(S(6));
+    Lower_Into(W, S(6));
     Look_Up_Word(0, U"");
     if (!Found()) {
-        W = LCase(S(0));
+        Lower_Into(W, S(0));
         return false;
     }
     if (S(2) == U"did"sv) Tense = 2;
@@ -145,7 +145,7 @@ AnalyseFlow Plural_Verbs_And_Negated_Clauses(AnalyseContext& ctx) {
     // A participle of "olla" is dropped: the next word takes its place.
     if (InList(S(0), U" olleesta oleva olevia ")) {
         SourceIndex += 2;
-        W = LCase(S(0));
+        Lower_Into(W, S(0));
     }
     // A word in -aa after a genitive noun or after an adjective: without its
     // last letter.
@@ -174,7 +174,7 @@ AnalyseFlow Plural_Verbs_And_Negated_Clauses(AnalyseContext& ctx) {
     if (CodesEnd(U"01") && W == U"ym"sv) {
         T(-1) = T(-1) + U" etc";
         SourceIndex += 2;
-        W = LCase(S(0));
+        Lower_Into(W, S(0));
     }
     if (Right(W, 2) == U":n"sv && Left(W, 2) == U"tv"sv) {
         Emit(Left(W, Len(W) - 2), 4);
@@ -184,7 +184,7 @@ AnalyseFlow Plural_Verbs_And_Negated_Clauses(AnalyseContext& ctx) {
     if (Ends_In_Digit(W) && Right(S(2), 4) == U":een"sv) {
         S(2) = W + S(2);
         SourceIndex += 2;
-        W = LCase(S(0));
+        Lower_Into(W, S(0));
     }
     // Two numbers with a blank between are one number.
     if (Number_Of(W) > 0 && !Contains(W, U":") && Number_Of(S(2)) > 0 && S(1) == U" "sv) {
@@ -192,7 +192,7 @@ AnalyseFlow Plural_Verbs_And_Negated_Clauses(AnalyseContext& ctx) {
         SourceIndex += 2;
         S(0) = W;
     }
-    W = LCase(W);
+    Lower_In_Place(W);
     ctx.SavedWord = W;
     return AnalyseFlow::GoOn;
 }

@@ -111,22 +111,6 @@ inline bool English_Source() {
     return !Direction.empty() && (Direction.back() == U'S' || Direction.back() == U's');
 }
 
-// LCase(token) as a TextView, made on the stack for a token of ordinary
-// length (a longer one is lower-cased into a Text of its own).
-class LowerCaseWord {
-  public:
-    explicit LowerCaseWord(TextView token);
-    LowerCaseWord(const LowerCaseWord&) = delete;
-    LowerCaseWord& operator=(const LowerCaseWord&) = delete;
-    operator TextView() const { return view_; }
-
-  private:
-    static constexpr size_t kOnStack = 32;
-    Char buffer_[kOnStack];
-    Text long_;
-    TextView view_;
-};
-
 // token == UCase(word), without making the upper-case copy.
 bool Equals_Upper_Of(TextView token, TextView word);
 
@@ -164,7 +148,7 @@ bool Unchanged_By_Upper(TextView s, long pos);
 
 // The word holds a hyphen: one search for the character.
 inline bool Has_Hyphen(TextView word) {
-    return word.find(U'-') != TextView::npos;
+    return Holds_Char(word, U'-');
 }
 
 // A skip or a join has moved the cursor past the sentence's last word:

@@ -82,7 +82,7 @@ void Analyse_Source_Word() {
 
 void Analyse_Closing_Steps(AnalyseContext& ctx) {
     if (LookupFound == 0)
-        LookupWord = LCase(S(0));
+        Lower_Into(LookupWord, S(0));
     else
         LookupWord = SourceToken;
     ctx.KeptTargetWord = T(0);
@@ -101,7 +101,10 @@ void Analyse_Closing_Steps(AnalyseContext& ctx) {
 }
 
 bool Found_With_Next_Word() {
-    LookupWord = LookupWord + U" " + LCase(S(2));
+    const size_t next = LookupWord.size() + 1;
+    LookupWord += U' ';
+    LookupWord += S(2);
+    Lower_Chars(LookupWord.data() + next, LookupWord.data() + next, LookupWord.size() - next);
     Look_Up_Word(0, U"");
     if (!Found()) return false;
     SourceIndex += 2;
@@ -109,17 +112,6 @@ bool Found_With_Next_Word() {
 }
 
 // ---- helpers ---------------------------------------------------------------------------
-
-LowerCaseWord::LowerCaseWord(TextView token) {
-    if (token.size() > kOnStack) {
-        long_ = LCase(token);
-        view_ = long_;
-        return;
-    }
-    for (size_t i = 0; i < token.size(); ++i)
-        buffer_[i] = LCase_Char(token[i]);
-    view_ = TextView(buffer_, token.size());
-}
 
 bool Equals_Upper_Of(TextView token, TextView word) {
     if (token.size() != word.size()) return false;

@@ -92,7 +92,7 @@ AnalyseFlow Repair_Word_Forms(AnalyseContext&) {
     if (TargetIndex > 2 && S(-1) == U" \""sv) Set_Code_At(TargetIndex - 1, U"88");
 
     // "H5N1-virus": the prefix gets its own slot, then the rest is the word.
-    if (S(0).starts_with(U"H5N1-"sv)) {
+    if (Starts_With(S(0), U"H5N1-"sv)) {
         TargetIndex += 1;
         T(0) = U"H5N1";
         Append_Code(U"01");

@@ -182,7 +182,7 @@ void Translate_English_Hyphen_Word() {
     // An age written "32-year old" is "32-vuotias", as "32-year-old" is; the
     // word "old" is taken along.
     if (Ends_With(LookupWord, U"-year") && English_Leading_Number(LookupWord) != 0 && S(1) == U" " &&
-        InList(LCase(S(2)), U" old olds ")) {
+        In_List_Lower(S(2), U" old olds ")) {
         if (LCase(S(2)) == U"olds") Plural = 1;
         Add_Target_Slot(Left(LookupWord, Len(LookupWord) - 5) + U"-vuotias");
         SourceIndex += 2;

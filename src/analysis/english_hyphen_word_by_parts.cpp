@@ -87,7 +87,7 @@ void Segment_By_Segment(const HyphenWord& h) {
     size_t from = 0;
     do {
         LookupFound = 0;
-        const size_t hyphen = written.find(U'-', from);
+        const size_t hyphen = Find_Char(written, U'-', from);
         const TextView piece = TextView(written).substr(from, hyphen - from);
         Text segment = LCase(piece);
         LookupWord = segment == U"us"sv ? Text(U"united states") : segment;

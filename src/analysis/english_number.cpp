@@ -109,7 +109,7 @@ bool Ends_After_Digit(const Text& word, TextView list) {
 }
 
 // Words before a number that make "10:30" a time of day.
-constexpr TextView kClockWordsBefore = U" at from until till by before after around since past to - ";
+constexpr RuleList kClockWordsBefore = U" at from until till by before after around since past to - ";
 
 // All digits, or digit groups of three after a first group of one to three
 // joined by `mark`.
@@ -167,7 +167,7 @@ void Translate_English_Number() {
     // before "am" or "pm" is left to the rule below.
     Text trimmed = Trim(word);
     if (!trimmed.empty() && Is_Digit(trimmed.front()) && Is_Digit(trimmed.back()) &&
-        !(S(1) == U" "sv && InList(LCase(S(2)), U" pm am "))) {
+        !(S(1) == U" "sv && In_List_Lower(S(2), U" pm am "))) {
         Add_Target_Slot(Finnish_Number_Text(word, LCase(S(-2)), LCase(S(2))));
         WordClass = 2;
         LookupFound = 1;
@@ -181,9 +181,9 @@ void Translate_English_Number() {
         return;
     }
     // "am" or "pm" as the next word.
-    if (InList(LCase(S(2)), U" pm am ")) {
+    if (In_List_Lower(S(2), U" pm am ")) {
         Drop_At_Before_Clock_Time();
-        Write_And_Step_On(Finnish_Clock_Time(word, LCase(S(2)) == U"pm"sv), U"01", 4);
+        Write_And_Step_On(Finnish_Clock_Time(word, Lower_Is(S(2), U"pm")), U"01", 4);
         return;
     }
 

@@ -73,10 +73,6 @@ inline bool Same_Lower_Joined(TextView word, TextView head, TextView ending) {
     return word.size() == head.size() + ending.size() && Same_Lower(word.substr(0, head.size()), head) &&
            Lower_Is(word.substr(head.size()), ending);
 }
-// LCase(Right(word, Len(ending))) == ending (`ending` in lower case).
-inline bool Lower_Ends_With(TextView word, TextView ending) {
-    return word.size() >= ending.size() && Lower_Is(word.substr(word.size() - ending.size()), ending);
-}
 
 // ---- rule blocks ---------------------------------------------------------------------
 // Each returns true when it completed the word, which ends the maker.

@@ -56,9 +56,9 @@ Text Replace_Word_Ending(TextView text, TextView ending, TextView with) {
 // one in "-ed" (died, not need). A present plural of a verb in "-ida"
 // (voivat: can) is told by its English.
 bool Is_Listed_Past(TextView finnish, TextView english) {
-    const bool singular = Lower_Ends_With(finnish, U"i") && !Lower_Ends_With(finnish, U"ii");
+    const bool singular = Ends_With_Lower(finnish, U"i") && !Ends_With_Lower(finnish, U"ii");
     const bool plural =
-        finnish.size() > 4 && (Lower_Ends_With(finnish, U"ivat") || Lower_Ends_With(finnish, U"iv\u00e4t"));
+        finnish.size() > 4 && (Ends_With_Lower(finnish, U"ivat") || Ends_With_Lower(finnish, U"iv\u00e4t"));
     if (!singular && !plural) return false;
     const Text first =
         LCase(Left(english, InStr(english, U" ") > 0 ? InStr(english, U" ") - 1 : Len(english)));

@@ -108,7 +108,7 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
     if (Ends_With(W, U"ies")) return true;
     if (Ends_With(W, U" on")) W = Replace_Word(W, U" on", U"");
     Yield_To_Window();
-    if (Lower_Ends_With(W, U"country")) {
+    if (Ends_With_Lower(W, U"country")) {
         W = Replace_Word_Ending(LCase(W), U"country", U"countries");
         return true;
     }
@@ -160,7 +160,7 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
         W = U"oligarchs";
         return true;
     }
-    if (TargetIndex > 2 && Lower_Ends_With(T(-2), U"year old")) return true;
+    if (TargetIndex > 2 && Ends_With_Lower(T(-2), U"year old")) return true;
     if (Starts_With(W, U"Nato ")) Mid_Set(W, 6, 1, LCase(Mid(W, 6, 1)));
     Yield_To_Window();
     return false;
@@ -197,7 +197,7 @@ bool Hyphenless_Phrases_And_Marks() {
     if (OriginalWordClass == 5) return true;
     if (Ends_With(W, U" of")) return true;
     Yield_To_Window();
-    if (Lower_Ends_With(W, U" states")) return true;
+    if (Ends_With_Lower(W, U" states")) return true;
     if (S(0) == U"ota"sv || S(0) == U"koronakriisiä"sv || S(0) == U"takaisin"sv) return true;
     if (Ends_With(W, U"children") || Ends_With(W, U"young") || W == U"premises"sv || W == U"results"sv)
         return true;

@@ -35,11 +35,11 @@ class LowerSlot {
 };
 
 // The words that the fixes of a Finnish slot read.
-constexpr TextView kEnglishBe = U" has have is ";
-constexpr TextView kEnglishLeftovers = U" the of to in at ";
+constexpr RuleList kEnglishBe = U" has have is ";
+constexpr RuleList kEnglishLeftovers = U" the of to in at ";
 constexpr TextView kMisformedVerbs[][2] = {{U"nämät", U"näitä"}, {U"näee", U"näkee"}, {U"teee", U"tekee"}};
 constexpr TextView kTrimmedMisformedVerbs[] = {U"tei", U"lukki"};
-constexpr TextView kPronounsBeforeOlla = U" minä sinä me he hän se ";
+constexpr RuleList kPronounsBeforeOlla = U" minä sinä me he hän se ";
 
 // The first two letters, in lower case, of every word above. Every fix
 // needs the slot, after its leading blanks, to open as one of its words does
@@ -51,7 +51,7 @@ class Slot_Openings {
     Slot_Openings() {
         auto add_list = [this](TextView list) {
             for (size_t at = list.find_first_not_of(U' '); at != TextView::npos;
-                 at = list.find_first_not_of(U' ', list.find(U' ', at)))
+                 at = list.find_first_not_of(U' ', Find_Char(list, U' ', at)))
                 Add(list.substr(at));
         };
         add_list(kEnglishBe);
@@ -124,12 +124,12 @@ void Fix_Finnish_Slot(long j) {
 // with the question suffix, and the first and second person pronouns go:
 // "Oletko väsynyt?", "Onko hän kotona?", "Olivatko he siellä?".
 void Be_Question_With_Pronoun() {
-    if (Trim(TargetWords[TargetIndex]) != U"?"sv || TargetIndex < 3) return;
+    if (Trimmed(TargetWords[TargetIndex]) != U"?"sv || TargetIndex < 3) return;
     const Text opener = LCase(SourceWords[1]);
     if (!InList(opener, U" am is are was were ")) return;
-    if (!InList(LCase(Trim(TargetWords[1])),
-                U" am is are was were on ovat olen olet olemme oli olivat olin olit "
-                U"olimme onko "))
+    if (!In_List_Lower(Trim(TargetWords[1]),
+                       U" am is are was were on ovat olen olet olemme oli olivat olin olit "
+                       U"olimme onko "))
         return;
     const Text subject = LCase(Trim(TargetWords[3]));
     const Text source_subject = LCase(SourceWords[3]);
@@ -169,14 +169,14 @@ void Be_Question_With_Pronoun() {
 // "Tuleeko hän?") the verb is still held: it goes after the subject, before
 // the question mark (Did the train leave?, Does he come?).
 void Held_Verb_At_Question_End() {
-    if (Trim(TargetWords[TargetIndex]) != U"?"sv || TargetIndex < 3) return;
+    if (Trimmed(TargetWords[TargetIndex]) != U"?"sv || TargetIndex < 3) return;
     const Text& held = !DeferredVerb.empty() ? DeferredVerb : PendingPhrase;
     if (Trim(held).empty()) return;
     long first = 1;
     while (first < TargetIndex && Is_Blank(TargetWords[first]))
         ++first;
     const Text opener = LCase(Trim(TargetWords[first]));
-    if (!InList(opener.substr(0, opener.find(U' ')), U" do does did ")) return;
+    if (!InList(opener.substr(0, Find_Char(opener, U' ')), U" do does did ")) return;
     long last = TargetIndex - 1;
     while (last > first && Is_Blank(TargetWords[last]))
         --last;
@@ -227,11 +227,15 @@ Text Verb_Of_Auxiliary(TextView auxiliary, const Text& verb) {
 // whether he comes). The question rules gave it the order of a question:
 // "whether is he", or "does he" with the verb held back or after the subject.
 void Indirect_Yes_No_Question() {
-    if (TargetIndex < 5 || Trim(TargetWords[TargetIndex]) == U"?"sv) return;
-    static constexpr TextView kSubjects = U" he she it they i you we this that these those ";
+    if (TargetIndex < 5 || Trimmed(TargetWords[TargetIndex]) == U"?"sv) return;
+    static constexpr RuleList kSubjects = U" he she it they i you we this that these those ";
     for (long j = 3; j < TargetIndex; ++j) {
         if (Is_Blank(TargetWords[j]) || !Contains(TargetWords[j - 1], U",")) continue;
-        const Text words = LCase(Trim(TargetWords[j]));
+        // Only a slot that opens with "whether", "do", "does" or "did" is read
+        // further: one that starts with another letter is passed over.
+        const TextView written = Trimmed(TargetWords[j]);
+        if (written.empty() || (LCase_Char(written[0]) != U'w' && LCase_Char(written[0]) != U'd')) continue;
+        const Text words = LCase(written);
         long k = j + 1;
         while (k < TargetIndex && Is_Blank(TargetWords[k]))
             ++k;
@@ -241,7 +245,7 @@ void Indirect_Yes_No_Question() {
         const Text rest = blank > 0 ? Mid(words, blank + 1) : Text();
         Text subject, verb;
         long verb_slot = 0;
-        if (first == U"whether"sv && InList(rest, U" is are was were ") && InList(LCase(next), kSubjects)) {
+        if (first == U"whether"sv && InList(rest, U" is are was were ") && In_List_Lower(next, kSubjects)) {
             // "whether is" + "he": the be form after the subject, in its person.
             const Text lower = LCase(next);
             const bool past = rest == U"was"sv || rest == U"were"sv;
@@ -259,7 +263,7 @@ void Indirect_Yes_No_Question() {
                 // A subject of its own after the slot: the slot's was guessed.
                 const long nb = InStr(next, U" ");
                 if (b == 0 || !InList(Left(rest, b - 1), kSubjects) ||
-                    InList(LCase(nb > 0 ? Left(next, nb - 1) : next), kSubjects))
+                    In_List_Lower(nb > 0 ? Left(next, nb - 1) : next, kSubjects))
                     return;
                 subject = Mid(Trim(TargetWords[j]), Len(first) + 2, b - 1);
                 base = Mid(rest, b + 1);
@@ -267,7 +271,7 @@ void Indirect_Yes_No_Question() {
             } else {
                 const long b = InStr(next, U" ");
                 const Text head = b > 0 ? Left(next, b - 1) : next;
-                if (!InList(LCase(head), kSubjects)) return;
+                if (!In_List_Lower(head, kSubjects)) return;
                 subject = head;
                 base = b > 0 ? Mid(next, b + 1) : Trim(held);
                 if (b == 0) {
@@ -302,8 +306,10 @@ void Build_Sentence() {
         ++first;
 
     if (Target_Letter() == U'S') {
-        if (TargetWords[1] == U"Are"sv && Trim(TargetWords[TargetIndex]) == U"?"sv) TargetWords[1] = U"Onko";
-        if (TargetWords[1] == U"Is"sv && Trim(TargetWords[TargetIndex]) == U"?"sv) TargetWords[1] = U"Onko";
+        if (TargetWords[1] == U"Are"sv && Trimmed(TargetWords[TargetIndex]) == U"?"sv)
+            TargetWords[1] = U"Onko";
+        if (TargetWords[1] == U"Is"sv && Trimmed(TargetWords[TargetIndex]) == U"?"sv)
+            TargetWords[1] = U"Onko";
         if (EnFi()) Be_Question_With_Pronoun();
     }
     if (!EnFi()) Held_Verb_At_Question_End();

@@ -105,7 +105,7 @@ void Join_Finnish_Patterns() {
     }
     if (S(0) == U"oy"sv) {
         for (long k : {4L, 6L, 8L}) {
-            if (LCase(Left(S(k), 2)) == U"ab"sv) SourceIndex += 2;
+            if (Lower_Is(Left(S(k), 2), U"ab")) SourceIndex += 2;
         }
     }
     // The pronoun is skipped: the verb form carries the person. The gate
@@ -124,7 +124,7 @@ void Join_Finnish_Patterns() {
         S(0) = U"siitä";
     }
     if (Lower_Is(S(0), U"oy")) {
-        if (LCase(S(4)) == U"ab"sv || LCase(S(6)) == U"ab"sv) SourceIndex += 2;
+        if (Lower_Is(S(4), U"ab") || Lower_Is(S(6), U"ab")) SourceIndex += 2;
         if (SourceIndex > 2 && S(-2) == LCase(S(-2))) SourceIndex += 2;
     }
     Recompute();
@@ -151,7 +151,7 @@ void Join_Finnish_Patterns() {
         S(4) = S(2);
         S(2) = U"vastaan";
     }
-    size_t p = S(0).find(U'\u00FF');
+    size_t p = Find_Char(S(0), U'\u00FF');
     if (p != Text::npos) S(0)[p] = U'.';
 }
 
@@ -179,15 +179,15 @@ void Join_Tokens() {
         S(0) = Left(S(0), Len(S(0)) - 1);
         Recompute();
     }
-    if (LookupWord.find(U'\r') != Text::npos || Starts_With(LookupWord, U"\\")) Copy_One(LookupWord);
+    if (Holds_Char(LookupWord, U'\r') || Starts_With(LookupWord, U"\\")) Copy_One(LookupWord);
     if (Is_Blank(LookupWord)) Copy_One(LookupWord);
-    if (LookupWord.find(U"http") != Text::npos) Copy_With_Separator();
+    if (Find_Text(LookupWord, U"http") != Text::npos) Copy_With_Separator();
     while (Starts_With(LookupWord, U"[")) {
         Copy_With_Separator();
         if (!(SourceIndex + 2 < SourceCount)) break;
     }
-    if (LookupWord.find(U"www") != Text::npos) Copy_With_Separator();
-    if (LookupWord.find(U'@') != Text::npos) Copy_With_Separator();
+    if (Find_Text(LookupWord, U"www") != Text::npos) Copy_With_Separator();
+    if (Holds_Char(LookupWord, U'@')) Copy_With_Separator();
     if (Len(LookupWord) > 2 && SourceIndex > 1 && Starts_With(LookupWord, U"'")) {
         T(0) += U"'";
         S(0) = Mid(S(0), 2);

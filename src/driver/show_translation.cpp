@@ -170,7 +170,7 @@ void Restore_Dates(Text& text) {
             ++n;
         return n;
     };
-    for (size_t p = text.find(U':'); p != Text::npos; p = text.find(U':', p + 1)) {
+    for (size_t p = Find_Char(text, U':'); p != Text::npos; p = Find_Char(text, U':', p + 1)) {
         size_t day = 0;
         while (day < p && Is_Digit(text[p - day - 1]))
             ++day;

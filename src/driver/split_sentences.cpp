@@ -105,8 +105,12 @@ void Separate_Glued_Words(Text& text) {
         return i > 0 && i + n < text.size() && (Is_Letter(text[i - 1]) || Is_Digit(text[i - 1])) &&
                (Is_Letter(text[i + n]) || Is_Digit(text[i + n]));
     };
+    // Only these characters start anything that is rewritten; every other
+    // one is passed over (and copied in runs) at once.
+    auto may_start_a_change = [](Char c) { return c < U' ' || c == U'-' || c == U'.' || c == U'\u2014'; };
     bool any = false;
     for (size_t i = 0; i < text.size() && !any; ++i) {
+        if (!may_start_a_change(text[i])) continue;
         const size_t n = text[i] == U'-' || text[i] == U'\u2014' ? dash_length(i) : 0;
         const size_t dots = text[i] == U'.' ? ellipsis_length(i) : 0;
         any = is_glued_control(text[i]) || (n > 0 && joins_words(i, n)) || (dots > 0 && joins_words(i, dots));
@@ -119,6 +123,14 @@ void Separate_Glued_Words(Text& text) {
     out.reserve(text.size() + 16);
     for (size_t i = 0; i < text.size(); ++i) {
         const Char c = text[i];
+        if (!may_start_a_change(c)) {
+            size_t end = i + 1;
+            while (end < text.size() && !may_start_a_change(text[end]))
+                ++end;
+            out.append(text, i, end - i);
+            i = end - 1;
+            continue;
+        }
         if (is_glued_control(c)) {
             out += U' ';
             continue;

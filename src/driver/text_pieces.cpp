@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "driver/translate.h"
+#include "runtime/fast_find.h"
 
 namespace quorva {
 
@@ -69,7 +70,7 @@ bool Ends_Sentence_Surely(TextView word) {
     if (word.size() < 3 || word.back() != U'.') return false;
     TextView letters = word.substr(0, word.size() - 1);
     if (!Is_Letter(letters.back()) || !Is_Letter(letters[letters.size() - 2])) return false;
-    if (letters.ends_with(U"ym"sv) || letters == U"mm"sv) return false;
+    if (Ends_With(letters, U"ym"sv) || letters == U"mm"sv) return false;
     return true;
 }
 
@@ -87,7 +88,7 @@ PieceEnd Cut_Inside_Line(TextView line, size_t at_least, bool complete) {
     while (at < line.size()) {
         const size_t start = line.find_first_not_of(U' ', at);
         if (start == TextView::npos) break;
-        size_t end = line.find(U' ', start);
+        size_t end = Find_Char(line, U' ', start);
         if (end == TextView::npos) {
             // The last word of the line: nothing after it to cut at.
             break;
@@ -139,7 +140,7 @@ PieceEnd Piece_End(TextView text, size_t from, bool complete) {
     size_t lines = 0;
     size_t at = from;
     while (at < text.size()) {
-        const size_t lf = text.find(U'\n', at);
+        const size_t lf = Find_Char(text, U'\n', at);
         const size_t line_end = lf == TextView::npos ? text.size() : lf;
         // A line that makes the piece large is cut inside where it can be.
         if (line_end - from >= LargePieceCharacters) {

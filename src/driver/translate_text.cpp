@@ -41,7 +41,7 @@ constexpr long kEmptyUserDatabaseBytes = 4;
 // ("12:8") for the layout to write back as the date.
 void Note_Day_Month_Dates(const Text& text) {
     DayMonthDatesOfRun.clear();
-    for (size_t p = text.find(U'.'); p != Text::npos; p = text.find(U'.', p + 1)) {
+    for (size_t p = Find_Char(text, U'.'); p != Text::npos; p = Find_Char(text, U'.', p + 1)) {
         size_t day = 0;
         while (day < p && Is_Digit(text[p - day - 1]))
             ++day;
@@ -71,7 +71,7 @@ void Protect_Dots_Before_Digits(Text& text) {
 // English ordinal, so that its dot ends no sentence; a day before the name of
 // its month keeps the number alone (2. maaliskuuta: 2 March).
 void Write_Finnish_Ordinals(Text& text) {
-    for (size_t dot = text.find(U". "); dot != Text::npos; dot = text.find(U". ", dot + 1)) {
+    for (size_t dot = Find_Text(text, U". "); dot != Text::npos; dot = Find_Text(text, U". ", dot + 1)) {
         size_t start = dot;
         while (start > 0 && Is_Digit(text[start - 1]))
             --start;
@@ -231,7 +231,7 @@ bool Clean_Up_Tokens() {
     if (SC == 2 && SW(2) == U" "sv) SW(2) = U". ";
     // The dots of the separator before the last slot go; the trims below are
     // read as views, not copied.
-    if (SW(SC - 1).find(U'.') != Text::npos) std::erase(SW(SC - 1), U'.');
+    if (Holds_Char(SW(SC - 1), U'.')) std::erase(SW(SC - 1), U'.');
     if (Len(SW(SC)) >= 4) {
         SC += 1;
         SW(SC) = U".";

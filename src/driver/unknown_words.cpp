@@ -66,7 +66,9 @@ void Found_Finnish_Word() {
     }
     // A name copied through unchanged that ends in the genitive "-in" loses
     // it; two such names in a row become one slot.
-    if (UCase(T(0)) == UCase(S(0)) && Ends_With(S(0), U"in") && Is_Capitalised(S(0))) {
+    // (Two texts are equal in capitals exactly when they are equal in small
+    // letters: the two cases pair the same letters.)
+    if (Ends_With(S(0), U"in") && Is_Capitalised(S(0)) && Same_Lower(T(0), S(0))) {
         T(0) = Left(T(0), Len(T(0)) - 2);
         GenitiveFlags[TargetIndex] = 1;
         if (TargetIndex > 2) {

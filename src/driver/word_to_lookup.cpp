@@ -110,7 +110,7 @@ void Settle_Article() {
 // translation: it is kept aside rather than written into the separator slot,
 // which the rules may rewrite or drop.
 void Split_Backslash_Code() {
-    const size_t at = LookupWord.find(U'\\');
+    const size_t at = Find_Char(LookupWord, U'\\');
     const long p = at == Text::npos ? 0 : static_cast<long>(at) + 1;
     if (p > 3 && LookupWord.find(U"\\'") == Text::npos && S(1) == U" "sv) {
         BackslashCode = Mid(S(0), p);
@@ -122,7 +122,7 @@ void Split_Backslash_Code() {
 // A capitalised word whose translation is two words gets both capitalised.
 void Capitalise_Two_Word_Translation() {
     Text& slot = T(0);
-    const size_t blank = slot.find(U' ');
+    const size_t blank = Find_Char(slot, U' ');
     const long p = blank == Text::npos ? 0 : static_cast<long>(blank) + 1;
     if (!(Is_Capitalised(S(0)) && p > 0 && TargetIndex > 2)) return;
     if (!slot.empty()) slot[0] = UCase_Char(slot[0]);
@@ -182,7 +182,7 @@ WordPath Take_Word_To_Lookup() {
         SourceWords[1] = SourceText;
         LookupWord = LCase(SourceText);
     }
-    if (Is_Blank(LookupWord) || LookupWord.find(U'\\') != Text::npos) return WordPath::Copy;
+    if (Is_Blank(LookupWord) || Holds_Char(LookupWord, U'\\')) return WordPath::Copy;
 
     SourceToken = S(0);
     WordStartTargetPos = TargetIndex;

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <unordered_set>
 
+#include "runtime/fast_find.h"
+
 namespace quorva {
 
 Text Proper_Adjectives() {
@@ -91,8 +93,7 @@ bool Is_Language_Partitive(const Text& word) {
     // between a sentence's words (a blank at either end) would put two
     // blanks together, which the list never has.
     if (word.front() == U' ' || word.back() == U' ') return false;
-    if (word.find(U' ') != Text::npos)
-        return kLanguagePartitives.find(U" " + LCase(word) + U" ") != TextView::npos;
+    if (Holds_Char(word, U' ')) return kLanguagePartitives.find(U" " + LCase(word) + U" ") != TextView::npos;
     struct Entries {
         std::unordered_set<TextView> entry;
         Text last_letters;  // each entry's last letter, once
@@ -102,8 +103,8 @@ bool Is_Language_Partitive(const Text& word) {
     static const Entries entries = [] {
         Entries e;
         size_t at = 1;
-        for (size_t blank = kLanguagePartitives.find(U' ', at); blank != TextView::npos;
-             at = blank + 1, blank = kLanguagePartitives.find(U' ', at)) {
+        for (size_t blank = Find_Char(kLanguagePartitives, U' ', at); blank != TextView::npos;
+             at = blank + 1, blank = Find_Char(kLanguagePartitives, U' ', at)) {
             if (blank == at) continue;
             const TextView entry = kLanguagePartitives.substr(at, blank - at);
             e.entry.insert(entry);

@@ -14,12 +14,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kConjunctions = U" that when because if although while but since until ";
-constexpr TextView kVerbs = U" is was has had ";
+constexpr RuleList kConjunctions = U" that when because if although while but since until ";
+constexpr RuleList kVerbs = U" is was has had ";
 
 // Words that never take an article as a subject: pronouns, determiners,
 // quantifiers, adverbs and the like.
-constexpr TextView kNoArticle =
+constexpr RuleList kNoArticle =
     U" i you he she it we they this that these those there here which who whom what how why where when "
     U"his her its their our my your the a an all some every each no any many much more most one none "
     U"nothing everything something anything nobody everyone someone anyone everybody somebody anybody "

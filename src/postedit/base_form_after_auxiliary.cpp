@@ -3,9 +3,12 @@
 // table writes after every "he" ("he have": he has); after a modal "is" is
 // "be" ("Would she be ready?"), and a modal's infinitive is bare. A "be"
 // phrase asks with its own "be" ("Were you born?").
+#include <iterator>
 #include <vector>
 
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
+#include "runtime/rule_list.h"
 
 namespace quorva {
 
@@ -14,8 +17,10 @@ using namespace std::string_view_literals;
 namespace {
 
 void Base_Form(Text& s, TextView auxiliary, TextView subject, TextView form, TextView base) {
-    const Text find = Text(auxiliary) + U" " + Text(subject) + U" " + Text(form) + U" ";
-    for (size_t at = s.find(find); at != Text::npos; at = s.find(find, at + 1)) {
+    // "auxiliary subject form ", put together in a text kept for it.
+    static thread_local Text find;
+    find.assign(auxiliary).append(U" ").append(subject).append(U" ").append(form).append(U" ");
+    for (size_t at = Find_Text(s, find); at != Text::npos; at = Find_Text(s, find, at + 1)) {
         // The auxiliary is a word of its own, not the end of another.
         if (at > 0 && s[at - 1] != U' ') continue;
         s.replace(at + auxiliary.size() + subject.size() + 2, form.size(), base);
@@ -25,7 +30,7 @@ void Base_Form(Text& s, TextView auxiliary, TextView subject, TextView form, Tex
 // The subject ends in a plural: a plural pronoun, or a noun in -s (not
 // -ss, -us, -is) or one of the plurals without it.
 bool Plural_Subject(const std::vector<TextView>& subject) {
-    static constexpr TextView kPlurals = U" you we they people children men women police ";
+    static constexpr RuleList kPlurals = U" you we they people children men women police ";
     const Text last = LCase(subject.back());
     if (Contains(kPlurals, U" " + last + U" ")) return true;
     if (subject.size() == 1 && Contains(U" he she it this that ", U" " + last + U" ")) return false;
@@ -40,7 +45,7 @@ bool Plural_Subject(const std::vector<TextView>& subject) {
 void Be_Phrase_After_Do(Text& s) {
     // A question that the auxiliary opens, or a clause of it after a comma;
     // "did" elsewhere is a verb of its own ("did so to be").
-    if (s.find(U" be "sv) == Text::npos || !Ends_With(s, U"?")) return;
+    if (Find_Text(s, U" be "sv) == Text::npos || !Ends_With(s, U"?")) return;
     for (size_t at = 0; at < s.size(); ++at) {
         if (at > 0 && !(at >= 2 && s[at - 1] == U' ' && s[at - 2] == U',')) continue;
         TextView auxiliary;
@@ -62,7 +67,7 @@ void Be_Phrase_After_Do(Text& s) {
                 break;
             }
             // A subject holds no verb, no "to" and no preposition.
-            static constexpr TextView kNoSubject =
+            static constexpr RuleList kNoSubject =
                 U" not do does did to so for in on at of from with by that what ";
             if (Contains(kNoSubject, U" " + Text(w) + U" ")) break;
             subject.push_back(w);
@@ -71,10 +76,10 @@ void Be_Phrase_After_Do(Text& s) {
         if (be == Text::npos) continue;
         const bool first_singular = subject.size() == 1 && subject[0] == U"I"sv;
         const bool plural = !first_singular && Plural_Subject(subject);
-        const bool past = LCase(auxiliary) == U"did"sv;
+        const bool past = Lower_Is(auxiliary, U"did");
         Text form = past ? (plural ? U"were" : U"was")
                          : first_singular ? U"am"
-                         : (plural || LCase(auxiliary) == U"do"sv) ? U"are"
+                         : (plural || Lower_Is(auxiliary, U"do")) ? U"are"
                                                                   : U"is";
         if (Is_Upper(auxiliary[0])) form[0] = UCase_Char(form[0]);
         s.erase(be, 3);
@@ -126,25 +131,28 @@ void Base_Form_After_Auxiliary(Text& s) {
         }
         break;
     }
-    if (s.find(U" has "sv) == Text::npos && s.find(U" is "sv) == Text::npos) return;
     static constexpr TextView kDo[] = {U"Does", U"Did", U"does", U"did"};
     static constexpr TextView kModals[] = {U"Can", U"Could", U"Would", U"Will", U"Must", U"May",
                                            U"can", U"could", U"would", U"will", U"must", U"may"};
-    // Each subject with the verb after it, as the sentence must hold them
-    // for any auxiliary to come before: a sentence without them is passed
-    // over, and the base form never makes them.
-    struct Subject {
-        TextView subject;
-        TextView with_has;
-        TextView with_is;
+    // Each subject with the verb after it (" he has ", " he is "), as the
+    // sentence must hold them for any auxiliary to come before: a subject
+    // without them is passed over, and the base form never makes them nor
+    // takes them from another subject. One search for each verb finds the
+    // subjects before it.
+    static constexpr TextView kSubjects[][2] = {{U"he", U" he"}, {U"she", U" she"}, {U"it", U" it"}};
+    bool with_has[std::size(kSubjects)] = {};
+    bool with_is[std::size(kSubjects)] = {};
+    auto subjects_before = [&s](TextView verb, bool (&seen)[std::size(kSubjects)]) {
+        for (size_t at = Find_Text(s, verb); at != Text::npos; at = Find_Text(s, verb, at + 1))
+            for (size_t r = 0; r < std::size(kSubjects); ++r)
+                seen[r] = seen[r] || Ends_With(TextView(s).substr(0, at), kSubjects[r][1]);
     };
-    static constexpr Subject kSubjects[] = {{U"he", U" he has ", U" he is "},
-                                            {U"she", U" she has ", U" she is "},
-                                            {U"it", U" it has ", U" it is "}};
-    for (const Subject& row : kSubjects) {
-        const TextView subject = row.subject;
-        const bool has = Contains(s, row.with_has);
-        const bool is = Contains(s, row.with_is);
+    subjects_before(U" has ", with_has);
+    subjects_before(U" is ", with_is);
+    for (size_t r = 0; r < std::size(kSubjects); ++r) {
+        const TextView subject = kSubjects[r][0];
+        const bool has = with_has[r];
+        const bool is = with_is[r];
         if (!has && !is) continue;
         for (TextView auxiliary : kDo)
             if (has) Base_Form(s, auxiliary, subject, U"has", U"have");

@@ -7,6 +7,7 @@
 
 #include "lexicon/proper_adjectives.h"
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 
 namespace quorva {
 
@@ -28,9 +29,9 @@ inline bool Letter(Char c) {
 // empty where it is the word itself (chinese, swiss) or no plural of a
 // people (finnish).
 Text Plural_Of_A_People(const Text& word) {
-    if (word.ends_with(U"man")) return word.substr(0, word.size() - 3) + U"men";
-    if (word.ends_with(U"ese") || word.ends_with(U"ish") || word.ends_with(U"ic") || word.ends_with(U"s") ||
-        word.ends_with(U"h"))
+    if (Ends_With(word, U"man")) return word.substr(0, word.size() - 3) + U"men";
+    if (Ends_With(word, U"ese") || Ends_With(word, U"ish") || Ends_With(word, U"ic") ||
+        Ends_With(word, U"s") || Ends_With(word, U"h"))
         return Text();
     return word + U"s";
 }
@@ -43,7 +44,7 @@ class Proper_Adjective_Set {
         const Text list = Proper_Adjectives();
         size_t start = 0;
         while (start < list.size()) {
-            size_t end = list.find(U' ', start);
+            size_t end = Find_Char(list, U' ', start);
             if (end == Text::npos) end = list.size();
             if (end > start) {
                 words_.push_back(LCase(TextView(list).substr(start, end - start)));

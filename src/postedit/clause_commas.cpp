@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
@@ -19,13 +20,18 @@ namespace {
 
 // The words of `s`, each with where it starts; a comma is a word of its own
 // (but for the decimal comma of a number).
+// A word or a mark of the sentence, read where it stands (the sentence is
+// not changed while its pieces are read).
 struct Piece {
-    Text word;
+    TextView word;
     size_t at = 0;
 };
 
-std::vector<Piece> Pieces_Of(const Text& s) {
-    std::vector<Piece> pieces;
+// The pieces of `s`, into a list kept from sentence to sentence.
+const std::vector<Piece>& Pieces_Of(const Text& s) {
+    static thread_local std::vector<Piece> pieces;
+    pieces.clear();
+    const TextView text = s;
     for (size_t i = 0; i < s.size();) {
         if (s[i] == U',' && i > 0 && Is_Digit(s[i - 1]) && i + 1 < s.size() && Is_Digit(s[i + 1])) {
             // A comma between digits is the decimal comma of a number.
@@ -37,11 +43,11 @@ std::vector<Piece> Pieces_Of(const Text& s) {
             size_t end = i;
             while (end < s.size() && (Is_Letter(s[end]) || s[end] == U'\'' || s[end] == U'-'))
                 ++end;
-            pieces.push_back({s.substr(i, end - i), i});
+            pieces.push_back({text.substr(i, end - i), i});
             i = end;
         } else {
             // Digits and other marks stand as words that match nothing.
-            if (s[i] != U' ') pieces.push_back({Text(1, s[i]), i});
+            if (s[i] != U' ') pieces.push_back({text.substr(i, 1), i});
             ++i;
         }
     }
@@ -63,7 +69,7 @@ bool Comma_Before(long k) {
 // ("ettei": that ... not).
 bool Source_Has_That_Clause() {
     for (long k = 2; k <= SourceCount; ++k)
-        if (Starts_With(LCase(SourceWords[k]), U"ett") && Comma_Before(k)) return true;
+        if (Starts_With_Lower(SourceWords[k], U"ett") && Comma_Before(k)) return true;
     return false;
 }
 
@@ -73,7 +79,7 @@ bool Source_Has_Relative_Clause() {
         if (!Comma_Before(k)) continue;
         // The token joining may have taken the verb with it ("jolla on").
         Text word = LCase(SourceWords[k]);
-        if (const size_t blank = word.find(U' '); blank != Text::npos) word.resize(blank);
+        if (const size_t blank = Find_Char(word, U' '); blank != Text::npos) word.resize(blank);
         if (word.size() >= 4 && Starts_With(word, U"jo") &&
             In_List_Lower(
                 word,
@@ -85,38 +91,38 @@ bool Source_Has_Relative_Clause() {
 }
 
 // The word stands in the source as it is (a name goes through untranslated).
-bool Is_Source_Word(const Text& word) {
-    const Text lower = LCase(word);
+bool Is_Source_Word(TextView word) {
+    const LowerCaseWord lower(word);
     for (long k = 1; k <= SourceCount; ++k)
-        if (Starts_With(LCase(SourceWords[k]), lower)) return true;
+        if (Starts_With_Lower(SourceWords[k], lower)) return true;
     return false;
 }
 
 // Words after the comma that closes a relative clause which begin a clause
 // of their own, so the comma stays.
-constexpr TextView kClauseOpeners =
+constexpr RuleList kClauseOpeners =
     U" and but or nor so because although though if when while where which who whom whose that as since "
     U"until unless whether then yet however before after ";
 
 // Words before the comma that are no common noun: the clause after them
 // adds to what is known ("them, who ...") or belongs to the whole clause.
-constexpr TextView kNotACommonNoun =
+constexpr RuleList kNotACommonNoun =
     U" i me you he him she her it we us they them this that these those one ones all both each which "
     U"who whom what there here so too also now then still again yet etc ";
 
-constexpr TextView kPrepositionsBeforeARelative =
+constexpr RuleList kPrepositionsBeforeARelative =
     U" in on at to from with of about by for into under over through ";
 
 }  // namespace
 
 void Commas_Before_That_Clauses(Text& s) {
-    if (s.find(U", that"sv) == Text::npos || !Source_Has_That_Clause()) return;
+    if (Find_Text(s, U", that"sv) == Text::npos || !Source_Has_That_Clause()) return;
     // "therefore, that" is the cause ("siksi, että": because), except after
     // a verb of saying, where it is the conclusion ("Sanon siksi, että": I
     // therefore say that); "so, that" is the aim or the result ("niin,
     // että": so that).
-    for (size_t at = s.find(U" therefore, that "sv); at != Text::npos;
-         at = s.find(U" therefore, that "sv, at + 1)) {
+    for (size_t at = Find_Text(s, U" therefore, that "sv); at != Text::npos;
+         at = Find_Text(s, U" therefore, that "sv, at + 1)) {
         size_t start = at;
         while (start > 0 && Is_Letter(s[start - 1]))
             --start;
@@ -127,7 +133,7 @@ void Commas_Before_That_Clauses(Text& s) {
         s.replace(at, 17, U" because ");
     }
     Replace_In_Place(s, U" so, that ", U" so that ");
-    for (size_t at = s.find(U", that"sv); at != Text::npos; at = s.find(U", that"sv, at)) {
+    for (size_t at = Find_Text(s, U", that"sv); at != Text::npos; at = Find_Text(s, U", that"sv, at)) {
         const size_t after = at + 6;
         if (after < s.size() && Is_Letter(s[after])) {
             ++at;
@@ -140,9 +146,9 @@ void Commas_Before_That_Clauses(Text& s) {
 void Restrictive_Relative_Clauses(Text& s) {
     // "mikä" after a comma refers to the whole clause before it ("..., mikä
     // on hyvä": which is good), where the question word reads "what".
-    if (s.find(U", what is "sv) != Text::npos) {
+    if (Find_Text(s, U", what is "sv) != Text::npos) {
         for (long k = 2; k <= SourceCount; ++k) {
-            if (LCase(SourceWords[k]) != U"mikä"sv || !Comma_Before(k)) continue;
+            if (!Lower_Is(SourceWords[k], U"mikä") || !Comma_Before(k)) continue;
             Replace_In_Place(s, U", what is ", U", which is ");
             break;
         }
@@ -152,8 +158,8 @@ void Restrictive_Relative_Clauses(Text& s) {
     bool wh = false;
     for (size_t i = 0; i + 1 < s.size() && !wh; ++i)
         wh = LCase_Char(s[i]) == U'w' && LCase_Char(s[i + 1]) == U'h';
-    if (!wh || s.find(U',') == Text::npos || !Source_Has_Relative_Clause()) return;
-    const std::vector<Piece> pieces = Pieces_Of(s);
+    if (!wh || !Holds_Char(s, U',') || !Source_Has_Relative_Clause()) return;
+    const std::vector<Piece>& pieces = Pieces_Of(s);
     // The commas to drop, from the right at the end so the places hold.
     std::vector<size_t> drop;
     for (size_t k = 1; k + 1 < pieces.size(); ++k) {
@@ -162,15 +168,15 @@ void Restrictive_Relative_Clauses(Text& s) {
         if (In_List_Lower(pieces[relative].word, kPrepositionsBeforeARelative) &&
             relative + 1 < pieces.size())
             ++relative;
-        const Text relative_word = LCase(pieces[relative].word);
+        const LowerCaseWord relative_word(pieces[relative].word);
         if (!In_List_Lower(relative_word, U" which who whom whose where ")) continue;
         // The word before is a common noun: lower case unless it opens the
         // sentence, of letters, not a pronoun nor a function word.
-        const Text& before = pieces[k - 1].word;
+        const TextView before = pieces[k - 1].word;
         // A capital at the start is a common noun's only where the word is
         // translated: a name goes through as the source has it ("Pekka,
         // joka asuu Turussa": Pekka, who lives in Turku).
-        const bool capital = before[0] != LCase(before)[0];
+        const bool capital = before[0] != LCase_Char(before[0]);
         if (before.size() < 3 || !Is_Letter(before[0]) || (capital && (k > 1 || Is_Source_Word(before))) ||
             In_List_Lower(before, kNotACommonNoun))
             continue;
@@ -178,7 +184,7 @@ void Restrictive_Relative_Clauses(Text& s) {
         // The comma that closes the clause goes where the main clause goes
         // on; before a word that opens a clause of its own it stays.
         for (size_t j = relative + 1; j < pieces.size(); ++j) {
-            const Text& word = pieces[j].word;
+            const TextView word = pieces[j].word;
             if (word == U"."sv || word == U"?"sv || word == U"!"sv || word == U";"sv || word == U":"sv ||
                 word == U"\""sv)
                 break;

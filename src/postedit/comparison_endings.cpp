@@ -7,6 +7,7 @@
 // water" stay). "good" and "bad" are left out: "more good news" counts the
 // news.
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -15,7 +16,7 @@ namespace {
 
 // Adjectives compared with -er and -est: the common words of one syllable
 // and those of two that end in -y, -ow, -le or -er.
-constexpr TextView kWithEndings =
+constexpr RuleList kWithEndings =
     U" big small cheap dear hard soft high low long short tall old young new fast slow quick strong weak"
     U" rich poor deep wide broad thick thin dark light bright dull clean clear close cold cool warm hot"
     U" dry wet full great large late near nice safe sure tight loose wise fine fair firm flat fresh"
@@ -57,7 +58,7 @@ void Comparison_Endings(Text& s) {
     for (const TextView degree :
          {TextView(U"more "), TextView(U"More "), TextView(U"most "), TextView(U"Most ")}) {
         const bool superlative = degree[2] == U's';
-        for (size_t at = 0; (at = s.find(degree, at)) != Text::npos;) {
+        for (size_t at = 0; (at = Find_Text(s, degree, at)) != Text::npos;) {
             // "more" as a word of its own, not the end of "evermore".
             const bool word_start = at == 0 || !Is_Letter(s[at - 1]);
             size_t end = at + degree.size();

@@ -4,6 +4,7 @@
 // roof of house" is "The roof of this house". Also "näiden", "tuon" and
 // "noiden" (these, that, those).
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
@@ -35,7 +36,7 @@ void Demonstrative_Of_A_Genitive(Text& s) {
         for (bool capital : {false, true}) {
             Text find = Text(english) + U" the ";
             if (capital) find[0] = UCase_Char(find[0]);
-            for (size_t at = s.find(find); at != Text::npos; at = s.find(find, at + 1)) {
+            for (size_t at = Find_Text(s, find); at != Text::npos; at = Find_Text(s, find, at + 1)) {
                 if (at > 0 && s[at - 1] != U' ') continue;
                 // "the X of Y": the head noun, "of" and the owner noun.
                 const size_t head = at + find.size();

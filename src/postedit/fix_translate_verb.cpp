@@ -38,7 +38,7 @@ bool Speaks_Of_Text(TextView s) {
                 continue;
         }
         const TextView rest = s.substr(i + 1);
-        if (rest.size() > topic.size() && rest[topic.size()] == U' ' && rest.starts_with(topic)) return true;
+        if (rest.size() > topic.size() && rest[topic.size()] == U' ' && Starts_With(rest, topic)) return true;
     }
     return false;
 }

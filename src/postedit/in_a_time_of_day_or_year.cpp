@@ -2,18 +2,19 @@
 // "aamulla") is "in the spring", "in the morning": the adessive's "on" is
 // said of a day or a date ("on the morning of 5 May"), never of a season.
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
 void In_A_Time_Of_Day_Or_Year(Text& s) {
-    if (s.find(U"on the "sv) == Text::npos) return;
+    if (Find_Text(s, U"on the "sv) == Text::npos) return;
     static constexpr TextView kTimes[] = {U"spring", U"summer", U"autumn", U"winter",
                                           U"morning", U"afternoon", U"evening"};
     for (TextView time : kTimes) {
         const Text find = U"on the " + Text(time);
-        for (size_t at = s.find(find); at != Text::npos; at = s.find(find, at + 1)) {
+        for (size_t at = Find_Text(s, find); at != Text::npos; at = Find_Text(s, find, at + 1)) {
             const size_t end = at + find.size();
             // Words of their own, and no date after ("on the morning of").
             if ((at > 0 && s[at - 1] != U' ') || (end < s.size() && Is_Letter(s[end]))) continue;

@@ -3,6 +3,7 @@
 // the film". Other uses of "pitää" ("piti puheen": gave a speech, "pitää
 // huolta": take care) keep their words.
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
@@ -12,20 +13,21 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPitaaForms =
+constexpr RuleList kPitaaForms =
     U" pidän pidät pitää pidämme pidätte pitävät pidin pidit piti pidimme piditte pitivät pitänyt pitäneet "
     U"pidä pidätkö pitääkö pidinkö piditkö pitikö ";
 
 // Degree words between the verb and its elative ("pidän todella siitä").
-constexpr TextView kDegreeWords = U" todella kovasti paljon eniten enemmän aina myös ";
+constexpr RuleList kDegreeWords = U" todella kovasti paljon eniten enemmän aina myös ";
 
 // The source holds a form of "pitää" whose next word, past degree words, is
 // an elative.
 bool Source_Has_Pitaa_With_Elative() {
     for (long k = 1; k <= SourceCount; ++k) {
-        if (!InList(LCase(SourceWords[k]), kPitaaForms)) continue;
+        if (!In_List_Lower(SourceWords[k], kPitaaForms)) continue;
         for (long j = k + 1; j <= SourceCount; ++j) {
-            const Text word = LCase(SourceWords[j]);
+            const LowerCaseWord lower(SourceWords[j]);
+            const TextView word = lower;
             if (word.find_first_not_of(U' ') == Text::npos) continue;
             if (InList(word, kDegreeWords)) continue;
             if (word == U"siitä"sv ||
@@ -40,12 +42,12 @@ bool Source_Has_Pitaa_With_Elative() {
 }  // namespace
 
 void Like_For_Pitaa(Text& s) {
-    if (s.find(U"hold"sv) == Text::npos && s.find(U"held"sv) == Text::npos) return;
+    if (Find_Text(s, U"hold"sv) == Text::npos && Find_Text(s, U"held"sv) == Text::npos) return;
     if (!Source_Has_Pitaa_With_Elative()) return;
     static constexpr TextView kForms[][2] = {
         {U"holding", U"liking"}, {U"holds", U"likes"}, {U"hold", U"like"}, {U"held", U"liked"}};
     for (const auto& form : kForms) {
-        const size_t at = s.find(form[0]);
+        const size_t at = Find_Text(s, form[0]);
         if (at == Text::npos) continue;
         const size_t end = at + form[0].size();
         if ((at > 0 && Is_Letter(s[at - 1])) || (end < s.size() && Is_Letter(s[end]))) continue;

@@ -2,6 +2,7 @@
 // says how many there were: "There were many cars", "There are few people",
 // not "The cars was much".
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
@@ -44,7 +45,7 @@ void Many_Of_A_Partitive_Plural(Text& s) {
     if (!found || noun.empty()) return;
     if (Starts_With(noun, U"The ")) noun = noun.substr(4);
     else noun[0] = LCase_Char(noun[0]);
-    if (noun.find(U' ') != Text::npos) return;
+    if (Holds_Char(noun, U' ')) return;
     s = Text(verb == U"oli"sv ? U"There were " : U"There are ") +
         (amount == U"paljon"sv ? U"many " : U"few ") + noun + mark;
 }

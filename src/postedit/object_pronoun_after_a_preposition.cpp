@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 
 namespace quorva {
 
@@ -79,7 +80,7 @@ template <typename OnPair>
 void For_Each_Governed_Word(const Text& s, OnPair on_pair) {
     size_t start = 0;
     while (start < s.size()) {
-        const size_t end = std::min(s.find(U' ', start), s.size());
+        const size_t end = std::min(Find_Char(s, U' ', start), s.size());
         if (end >= s.size()) return;
         const size_t next = end + 1;
         // The end of the next word is looked for only after a preposition.

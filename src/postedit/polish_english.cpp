@@ -9,6 +9,8 @@
 #include "postedit/post_editing.h"
 #include "postedit/sentence_words.h"
 #include "preparation/prepare_sentence.h"
+#include "runtime/fast_find.h"
+#include "runtime/rule_list.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 
@@ -121,7 +123,7 @@ TextView Word_Core(TextView w) {
 // written in lower case: a name keeps it (Stockmann, Hoffmann, Glenn, Finn),
 // and so does a word in -inn (inn, finn).
 void Shorten_Final_Double_N(Text& s) {
-    for (size_t at = s.find(U"nn "); at != Text::npos; at = s.find(U"nn ", at + 2)) {
+    for (size_t at = Find_Text(s, U"nn "); at != Text::npos; at = Find_Text(s, U"nn ", at + 2)) {
         size_t start = at;
         while (start > 0 && Is_Letter(s[start - 1]))
             --start;
@@ -139,7 +141,7 @@ void Drop_Doubled_Words(Text& s) {
     static thread_local std::vector<TextView> words;
     words.clear();
     for (size_t a = 0;;) {
-        const size_t e = s.find(U' ', a);
+        const size_t e = Find_Char(s, U' ', a);
         words.push_back(TextView(s).substr(a, e == Text::npos ? Text::npos : e - a));
         if (e == Text::npos) break;
         a = e + 1;
@@ -234,7 +236,7 @@ void Agree_Pronoun_Subjects(Text& s) {
         {U" we has ", U" we have "},
     };
     for (const auto& row : kInside)
-        if (Contains(s, row[0])) Replace_All(s, row[0], row[1]);
+        Replace_All(s, row[0], row[1]);
 }
 
 // "muutama" is "a few" (some), where the dictionary's "few" says "not
@@ -247,7 +249,7 @@ void A_Few_For_Muutama(Text& s) {
     if (Starts_With(s, U"Few ")) s.replace(0, 4, U"A few ");
     if (Starts_With(s, U"The few ")) s.replace(0, 8, U"A few ");
     Replace_All(s, U" the few ", U" a few ");
-    for (size_t at = s.find(U" few "); at != Text::npos; at = s.find(U" few ", at + 5)) {
+    for (size_t at = Find_Text(s, U" few "); at != Text::npos; at = Find_Text(s, U" few ", at + 5)) {
         const bool after_a = at >= 1 && LCase_Char(s[at - 1]) == U'a' && (at == 1 || s[at - 2] == U' ');
         if (!after_a) s.insert(at + 1, U"a ");
     }
@@ -297,16 +299,16 @@ constexpr Stative_Verb kStativeVerbs[] = {
 // is a single verb) and matches never overlap, so every match is replaced
 // where it stands, as a search for each row in turn would replace it.
 void Simple_Present_Of_Stative_Verbs(Text& s) {
-    if (s.find(U"ing") == Text::npos) return;
-    for (size_t at = s.find(U' '); at != Text::npos; at = s.find(U' ', at + 1)) {
+    if (Find_Text(s, U"ing") == Text::npos) return;
+    for (size_t at = Find_Char(s, U' '); at != Text::npos; at = Find_Char(s, U' ', at + 1)) {
         const TextView rest = TextView(s).substr(at);
         for (TextView be : {U" is "sv, U" are "sv, U" am "sv}) {
-            if (!rest.starts_with(be)) continue;
+            if (!Starts_With(rest, be)) continue;
             size_t end = at + be.size();
             while (end < s.size() && Is_Letter(s[end]))
                 ++end;
             const TextView word = TextView(s).substr(at + be.size(), end - at - be.size());
-            if (!word.ends_with(U"ing"sv)) break;
+            if (!Ends_With(word, U"ing"sv)) break;
             for (const auto& verb : kStativeVerbs) {
                 if (word != verb.ing) continue;
                 s.replace(at + 1, end - at - 1, be == U" is "sv ? verb.third : verb.base);
@@ -319,25 +321,25 @@ void Simple_Present_Of_Stative_Verbs(Text& s) {
 
 // Language names, lower case: as the object of a verb of using a language
 // ("speak French", "learns Finnish") English writes them bare.
-constexpr TextView kLanguageNames =
+constexpr RuleList kLanguageNames =
     U" finnish english swedish german french spanish russian italian chinese japanese estonian norwegian"
     U" danish dutch portuguese arabic greek latin polish hungarian turkish korean icelandic hebrew hindi"
     U" ukrainian czech sami ";
 // The verbs that take a language as their object.
-constexpr TextView kLanguageVerbs =
+constexpr RuleList kLanguageVerbs =
     U" speak speaks spoke spoken speaking learn learns learned learnt learning study studies studied"
     U" studying understand understands understood understanding know knows knew known knowing teach"
     U" teaches taught teaching ";
 // The words that may follow a bare language name where no noun does: with
 // one of these (or a mark, or the end) the name is the language itself, and
 // "the French government" keeps its article.
-constexpr TextView kAfterLanguage =
+constexpr RuleList kAfterLanguage =
     U" and or but too well fluently very quite also at in with as now already any anymore either"
     U" little badly perfectly ";
 
 // `word` is one of the blank-framed `list`.
 bool Listed(TextView list, const Text& word) {
-    return !word.empty() && list.find(U" " + word + U" ") != TextView::npos;
+    return !word.empty() && Find_Framed(list, word, U' ');
 }
 
 // "speak a French", "is speaking the French." become "speak French", "speaks
@@ -353,7 +355,7 @@ void Bare_Language_Objects(Text& s) {
         language_object = (last == U'a' || last == U'ä') && Is_Language_Partitive(word);
     }
     if (!language_object) return;
-    for (size_t at = s.find(U' '); at != Text::npos; at = s.find(U' ', at + 1)) {
+    for (size_t at = Find_Char(s, U' '); at != Text::npos; at = Find_Char(s, U' ', at + 1)) {
         if (at == 0) continue;
         const size_t blank_before = s.rfind(U' ', at - 1);
         const size_t verb_start = blank_before == Text::npos ? 0 : blank_before + 1;
@@ -377,7 +379,7 @@ void Bare_Language_Objects(Text& s) {
         {U" am speaking ", U" speak "},
     };
     for (const auto& row : kProgressive)
-        for (size_t at = s.find(row[0]); at != Text::npos; at = s.find(row[0], at + 1)) {
+        for (size_t at = Find_Text(s, row[0]); at != Text::npos; at = Find_Text(s, row[0], at + 1)) {
             const TextView name = Word_At(s, at + row[0].size());
             if (!name.empty() && Listed(kLanguageNames, LCase(name))) s.replace(at, row[0].size(), row[1]);
         }
@@ -388,8 +390,8 @@ void Bare_Language_Objects(Text& s) {
 // is the dog?", in lower case where its source word is.
 void The_Subject_Of_A_Moved_Verb(Text& s) {
     for (TextView verb : {U" is "sv, U" was "sv}) {
-        const size_t at = s.find(verb);
-        if (at == Text::npos || s.find(U' ') != at) continue;
+        const size_t at = Find_Text(s, verb);
+        if (at == Text::npos || Find_Char(s, U' ') != at) continue;
         const size_t article = at + verb.size();
         size_t noun = Text::npos;
         if (Starts_With(TextView(s).substr(article), U"a ")) noun = article + 2;
@@ -408,17 +410,18 @@ void The_Subject_Of_A_Moved_Verb(Text& s) {
 // ("Koirat haukkuvat") stays general.
 void The_Before_A_Known_Plural_Subject(Text& s) {
     if (SourceCount < 5 || SourceWords[2] != U" "sv) return;
-    const Text subject = LCase(SourceWords[1]);
-    const Text verb = LCase(SourceWords[3]);
-    if (subject.size() < 4 || !Ends_With(subject, U"t") || (verb != U"ovat"sv && verb != U"olivat"sv)) return;
-    const size_t blank = s.find(U' ');
+    const TextView subject = SourceWords[1];
+    const TextView verb = SourceWords[3];
+    if (subject.size() < 4 || LCase_Char(subject.back()) != U't' ||
+        (!Lower_Is(verb, U"ovat") && !Lower_Is(verb, U"olivat")))
+        return;
+    const size_t blank = Find_Char(s, U' ');
     if (blank == Text::npos || s.empty() || s[0] == LCase_Char(s[0])) return;
-    const TextView second = TextView(s).substr(blank + 1, s.find(U' ', blank + 1) - blank - 1);
+    const TextView second = TextView(s).substr(blank + 1, Find_Char(s, U' ', blank + 1) - blank - 1);
     if (second != U"have"sv && second != U"had"sv) return;
-    static constexpr TextView kNotNouns =
+    static constexpr RuleList kNotNouns =
         U" the they these those we you some many all both most few several others people ";
-    const Text first = LCase(s.substr(0, blank));
-    if (kNotNouns.find(U" " + first + U" ") != TextView::npos) return;
+    if (Find_Framed(kNotNouns, LowerCaseWord(TextView(s).substr(0, blank)), U' ')) return;
     s[0] = LCase_Char(s[0]);
     s.insert(0, U"The ");
 }
@@ -451,7 +454,7 @@ void Polish_English() {
     if (Ends_With(s, U" and")) Drop_Last(s, 4);
 
     // The dash-between-digits mark; the table turns any further ones.
-    if (size_t mark = s.find(U'Û'); mark != Text::npos) s[mark] = U'-';
+    if (size_t mark = Find_Char(s, U'Û'); mark != Text::npos) s[mark] = U'-';
 
     // The sentence ends as its source does.
     const Text& last_source = SourceWords[SourceCount];
@@ -499,9 +502,8 @@ void Polish_English() {
     static const Replacement_Table table = Prepare_Replacement_Table(
         {English_Table_First_Half_Rows(), English_Table_Second_Half_Rows(), Final_Phrase_Table_Rows()});
     // Whether a row of the table writes a double quote.
-    static const bool table_writes_quotes =
-        std::any_of(table.Rows.begin(), table.Rows.end(),
-                    [](const auto& row) { return row.with.find(U'"') != TextView::npos; });
+    static const bool table_writes_quotes = std::any_of(
+        table.Rows.begin(), table.Rows.end(), [](const auto& row) { return Holds_Char(row.with, U'"'); });
     // Before the table: its rows write the thousands of "5.000" as "5,000".
     Decimal_Points(s);
     Tie_Object_Pronouns(s);

@@ -12,6 +12,14 @@ void Independent_Possessive_Predicate(Text& s) {
     static constexpr TextView kVerbs[] = {U" is ", U" are ", U" was ", U" were ", U"Is ", U"Was "};
     static constexpr TextView kForms[][2] = {
         {U"my", U"mine"}, {U"your", U"yours"}, {U"our", U"ours"}, {U"their", U"theirs"}};
+    // Every form ends in "y" or "r" and stands before a mark that ends the
+    // clause: a sentence with no such letter before such a mark holds none,
+    // and is read once instead of once for every verb.
+    bool candidate = false;
+    for (size_t i = 1; i < s.size() && !candidate; ++i)
+        candidate = (s[i] == U'.' || s[i] == U'?' || s[i] == U'!' || s[i] == U',') &&
+                    (s[i - 1] == U'y' || s[i - 1] == U'r');
+    if (!candidate) return;
     for (TextView verb : kVerbs) {
         for (size_t at = Find_Text(s, verb); at != Text::npos; at = Find_Text(s, verb, at + 1)) {
             // "Is this your?": the subject between the verb and the pronoun,

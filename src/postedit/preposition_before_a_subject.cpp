@@ -17,11 +17,16 @@ void No_Preposition_Before_A_Subject(Text& s) {
                                                 {U"To she ", U" to she "},
                                                 {U"To we ", U" to we "},
                                                 {U"To I ", U" to I "}};
+    // Every pronoun inside the sentence follows " to ": a sentence without
+    // it is searched for none of them (taking "To " off its head makes no
+    // new " to ").
+    const bool to_inside = Find_Text(s, U" to ") != Text::npos;
     for (const auto& [head, inside] : kSubjects) {
         if (Starts_With(s, head)) {
             s.erase(0, 3);
             s[0] = UCase_Char(s[0]);
         }
+        if (!to_inside) continue;
         for (size_t at = Find_Text(s, inside); at != Text::npos; at = Find_Text(s, inside, at + 1))
             s.erase(at, 3);
     }

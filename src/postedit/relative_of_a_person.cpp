@@ -16,7 +16,7 @@ using namespace std::string_view_literals;
 namespace {
 
 // English nouns that name a person, singular and plural, lower case.
-constexpr TextView kPersonNouns =
+constexpr RuleList kPersonNouns =
     U" man men woman women boy boys girl girls child children kid kids person persons people human humans"
     U" mother mothers father fathers parent parents brother brothers sister sisters son sons daughter"
     U" daughters wife wives husband husbands friend friends neighbour neighbours neighbor neighbors baby"
@@ -59,7 +59,8 @@ bool Is_Letter_At(const Text& s, size_t at) {
 // The source holds a relative pronoun: a form of "joka" or "jotka".
 bool Source_Has_Relative() {
     for (long k = 1; k <= SourceCount; ++k) {
-        const Text word = LCase(SourceWords[k]);
+        const LowerCaseWord lower(SourceWords[k]);
+        const TextView word = lower;
         if (Starts_With(word, U"jo") &&
             (word == U"joka"sv || word == U"jotka"sv || Starts_With(word, U"jon") ||
              Starts_With(word, U"jot") || Starts_With(word, U"joi") || Starts_With(word, U"jol") ||
@@ -69,8 +70,8 @@ bool Source_Has_Relative() {
     return false;
 }
 
-constexpr TextView kPrepositionsBeforeTheRelative = U" to from with of in on for about by at ";
-constexpr TextView kSubjectPronouns = U" i you he she it we they ";
+constexpr RuleList kPrepositionsBeforeTheRelative = U" to from with of in on for about by at ";
+constexpr RuleList kSubjectPronouns = U" i you he she it we they ";
 
 }  // namespace
 
@@ -82,8 +83,7 @@ void Who_For_Persons(Text& s) {
         size_t before = at - 1;
         const Text preposition = Word_Before(s, before);
         const bool after_preposition =
-            !preposition.empty() &&
-            kPrepositionsBeforeTheRelative.find(U" " + LCase(preposition) + U" ") != TextView::npos;
+            !preposition.empty() && Find_Framed(kPrepositionsBeforeTheRelative, LowerCaseWord(preposition), U' ');
         if (after_preposition) {
             before -= preposition.size();
             if (before == 0 || s[before - 1] != U' ') continue;
@@ -99,8 +99,7 @@ void Who_For_Persons(Text& s) {
             ++next_end;
         const Text next_word = next < s.size() ? LCase(s.substr(next, next_end - next)) : Text();
         const bool object =
-            after_preposition ||
-            (!next_word.empty() && kSubjectPronouns.find(U" " + next_word + U" ") != TextView::npos);
+            after_preposition || (!next_word.empty() && Find_Framed(kSubjectPronouns, next_word, U' '));
         s.replace(at, 5, object ? U"whom" : U"who");
     }
 }

@@ -43,13 +43,17 @@ void One_Preposition_For_A_Phrase(Text& s) {
     auto find_framed = [&](TextView text) {
         std::fill(std::begin(framed), std::end(framed), false);
         bool any = false;
-        for (size_t blank = text.find(U' '); blank != TextView::npos;) {
-            const size_t next = text.find(U' ', blank + 1);
+        for (size_t blank = Find_Char(text, U' '); blank != TextView::npos;) {
+            const size_t next = Find_Char(text, U' ', blank + 1);
             if (next == TextView::npos) break;
             const TextView word = text.substr(blank + 1, next - blank - 1);
+            blank = next;
+            // Every determiner has three to five letters and starts with
+            // "t", "a" or "e": other words are passed over at once.
+            if (word.size() < 3 || word.size() > 5 || (word[0] != U't' && word[0] != U'a' && word[0] != U'e'))
+                continue;
             for (size_t d = 0; d < std::size(kDeterminers); ++d)
                 if (word == kDeterminers[d]) any = framed[d] = true;
-            blank = next;
         }
         return any;
     };
@@ -91,21 +95,19 @@ void One_Preposition_For_A_Phrase(Text& s) {
 
 // "ovat" or "olivat": the verb agrees with a plural subject.
 bool Is_Plural_Verb(const Text& word) {
-    const Text lower = LCase(word);
-    return lower == U"ovat"sv || lower == U"olivat"sv;
+    return Lower_Is(word, U"ovat") || Lower_Is(word, U"olivat");
 }
 
 // A Finnish word in the inessive or adessive, the cases of a place.
 bool Is_Place_Case(const Text& word) {
-    const Text lower = LCase(word);
     for (TextView ending : {U"ssa"sv, U"ssä"sv, U"lla"sv, U"llä"sv})
-        if (lower.size() > 4 && Ends_With(lower, ending)) return true;
+        if (word.size() > 4 && Ends_With_Lower(word, ending)) return true;
     return false;
 }
 
 // Words that open an English phrase that is no bare thing: articles,
 // determiners, pronouns, adverbs and verb words.
-constexpr TextView kNotABareThing =
+constexpr RuleList kNotABareThing =
     U" the a an this that these those it he she they we i you his her its their my our your not no also "
     U"still always now then very too so being been to be is are was were has have had here there today "
     U"yesterday tomorrow only even already again with of in on at from for by about into ";
@@ -120,7 +122,7 @@ void Bare_Thing_At_A_Place(Text& s, size_t verb_at, TextView found, long verb, T
     // An adessive before the verb names an owner as often as a place ("Uudella
     // sijainnilla on etuja": the new location has advantages); only one that
     // the English already reads as a surface ("On the street") is a place.
-    if (Ends_With(LCase(SourceWords[verb - 2]), U"lla") || Ends_With(LCase(SourceWords[verb - 2]), U"llä"))
+    if (Ends_With_Lower(SourceWords[verb - 2], U"lla") || Ends_With_Lower(SourceWords[verb - 2], U"llä"))
         if (!Starts_With(place, U"On ")) return;
     const Text next = LCase(SourceWords[verb + 2]);
     const bool finnish_plural = Is_Plural_Verb(SourceWords[verb]);
@@ -133,8 +135,8 @@ void Bare_Thing_At_A_Place(Text& s, size_t verb_at, TextView found, long verb, T
     const Text phrase = Trim(s.substr(after, end - after));
     // A name ("In Turku is Aura") or a sign is no bare thing.
     if (phrase.empty() || !Is_Letter(phrase[0]) || LCase_Char(phrase[0]) != phrase[0]) return;
-    const bool single = phrase.find(U' ') == Text::npos;
-    const Text first = single ? phrase : phrase.substr(0, phrase.find(U' '));
+    const bool single = !Holds_Char(phrase, U' ');
+    const Text first = single ? phrase : phrase.substr(0, Find_Char(phrase, U' '));
     if (InList(first, kNotABareThing) || Ends_With(first, U"ing") || Ends_With(first, U"ly") ||
         Ends_With(first, U"ed"))
         return;
@@ -162,7 +164,7 @@ void Bare_Thing_At_A_Place(Text& s, size_t verb_at, TextView found, long verb, T
     // follows it ("cases with the sidewalk": cases).
     Text head;
     for (size_t at = 0; at < phrase.size();) {
-        size_t blank = phrase.find(U' ', at);
+        size_t blank = Find_Char(phrase, U' ', at);
         if (blank == Text::npos) blank = phrase.size();
         const Text word = phrase.substr(at, blank - at);
         if (!head.empty() && InList(word, U" with of in on at from to for by about ")) break;
@@ -182,8 +184,9 @@ void There_Is_After_A_Place(Text& s) {
     // The source: one to three words in a place case, then "on" or "oli".
     long verb = 0;
     for (long k = 1; k <= 5 && k <= SourceCount; k += 2) {
-        const Text word = LCase(SourceWords[k]);
-        if (word == U"on"sv || word == U"oli"sv || word == U"ovat"sv || word == U"olivat"sv) {
+        const TextView word = SourceWords[k];
+        if (Lower_Is(word, U"on") || Lower_Is(word, U"oli") || Lower_Is(word, U"ovat") ||
+            Lower_Is(word, U"olivat")) {
             verb = k;
             break;
         }
@@ -217,7 +220,7 @@ void There_Is_After_A_Place(Text& s) {
     size_t best = Text::npos;
     const Verb_Row* row = nullptr;
     for (const auto& candidate : kVerbs) {
-        const size_t at = s.find(candidate.found);
+        const size_t at = Find_Text(s, candidate.found);
         if (at != Text::npos && at < best) {
             best = at;
             row = &candidate;
@@ -225,19 +228,18 @@ void There_Is_After_A_Place(Text& s) {
     }
     if (row == nullptr) return;
     const TextView place = TextView(s).substr(0, best);
-    if (place.find(U',') != TextView::npos || std::count(place.begin(), place.end(), U' ') > 4) return;
+    if (Holds_Char(place, U',') || std::count(place.begin(), place.end(), U' ') > 4) return;
     // The number of what follows: one thing after "a"/"an" or a mass noun,
     // more after a plural.
     const size_t after = best + row->found.size();
     const TextView first = Letters_At(s, after);
     // A thing that the English marks as counted or measured is sure; what
     // has no such mark is read from its own shape below.
-    static constexpr TextView kOne = U" a an one ";
-    static constexpr TextView kMore =
+    static constexpr RuleList kOne = U" a an one ";
+    static constexpr RuleList kMore =
         U" many several some few lots two three four five six seven eight nine ten hundreds thousands ";
-    const Text framed = U" " + Text(first) + U" ";
-    const bool one = kOne.find(framed) != TextView::npos;
-    const bool more = kMore.find(framed) != TextView::npos || (after < s.size() && Is_Digit(s[after]));
+    const bool one = Find_Framed(kOne, first, U' ');
+    const bool more = Find_Framed(kMore, first, U' ') || (after < s.size() && Is_Digit(s[after]));
     if (one || more) {
         s.replace(best, row->found.size(), more ? row->plural : row->singular);
         return;

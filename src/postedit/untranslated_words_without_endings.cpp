@@ -24,7 +24,7 @@ TextView Case_Of_Ending(TextView rest) {
                                           U"lta", U"ltä", U"lle", U"ksi", U"na",  U"nä",
                                           U"ta",  U"tä",  U"n",   U"a",   U"ä"};
     for (TextView link : kLinks) {
-        if (!rest.starts_with(link)) continue;
+        if (!Starts_With(rest, link)) continue;
         const TextView after_link = rest.substr(link.size());
         for (TextView ending : kCases)
             if (after_link == ending) return ending;
@@ -93,7 +93,7 @@ void Untranslated_Words_Without_Endings(Text& s) {
     static thread_local std::vector<WordSpan> pieces;
     pieces.clear();
     for (size_t at = 0; at < s.size();) {
-        size_t end = s.find(U' ', at);
+        size_t end = Find_Char(s, U' ', at);
         if (end == Text::npos) end = s.size();
         WordSpan p{at, end, false};
         while (p.first < p.last && kMarks.find(s[p.first]) != TextView::npos)

@@ -17,7 +17,7 @@ using namespace std::string_view_literals;
 namespace {
 
 struct Government_Row {
-    TextView forms;  // the verb's forms, framed by blanks
+    RuleList forms;  // the verb's forms, framed by blanks
     TextView wrong;  // the case's preposition
     TextView right;  // the verb's own, or empty for a direct object
 };
@@ -50,11 +50,11 @@ constexpr Government_Row kGovernment[] = {
 
 // Verbs of placing: the allative after their object is the surface. Forms
 // that are nouns as often ("place", "lay") are left out.
-constexpr TextView kPlacingVerbs = U" put puts putting placed placing laid laying ";
+constexpr RuleList kPlacingVerbs = U" put puts putting placed placing laid laying ";
 
 // Words that open the noun phrase after the preposition: the verb's object
 // follows, not an infinitive ("told to leave") nor an adverb.
-constexpr TextView kPhraseOpeners =
+constexpr RuleList kPhraseOpeners =
     U" the a an his her their its our my your this that these those him them us me it every all some "
     U"each both many ";
 

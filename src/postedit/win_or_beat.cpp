@@ -5,6 +5,8 @@
 // becomes "win" unless a name, a person pronoun or a rival follows, and "win"
 // becomes "beat" where one does.
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
+#include "runtime/rule_list.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
@@ -15,7 +17,8 @@ namespace {
 
 bool Source_Has_Voittaa() {
     for (long k = 1; k <= SourceCount; ++k) {
-        const Text word = LCase(SourceWords[k]);
+        const LowerCaseWord lower(SourceWords[k]);
+        const TextView word = lower;
         // The verb's forms, not the noun "voitto" (victory) nor the forms of
         // "voida" (voitte: you can, voitaisiin: could be).
         if (Starts_With(word, U"voit") && word.size() > 5 && !Starts_With(word, U"voito") &&
@@ -27,7 +30,7 @@ bool Source_Has_Voittaa() {
     return false;
 }
 
-constexpr TextView kRivals =
+constexpr RuleList kRivals =
     U" him her them us me you rival rivals opponent opponents team teams champion champions side ";
 
 bool In_Articles(const Text& word) {
@@ -45,7 +48,7 @@ bool Rival_Follows(const Text& s, size_t end) {
             ++next_end;
         const Text word = s.substr(next, next_end - next);
         if ((!word.empty() && UCase_Char(word[0]) == word[0]) ||
-            kRivals.find(U" " + LCase(word) + U" ") != TextView::npos)
+            Find_Framed(kRivals, LowerCaseWord(word), U' '))
             return true;
         // Past the phrase's first noun the clause goes on.
         if (!word.empty() && n > 0 && !In_Articles(word)) break;
@@ -58,7 +61,7 @@ bool Rival_Follows(const Text& s, size_t end) {
 // `with_rival` says) becomes its `to` form.
 void Replace_Forms(Text& s, const TextView (&forms)[4][2], bool with_rival) {
     for (const auto& form : forms) {
-        for (size_t at = s.find(form[0]); at != Text::npos; at = s.find(form[0], at + 1)) {
+        for (size_t at = Find_Text(s, form[0]); at != Text::npos; at = Find_Text(s, form[0], at + 1)) {
             const size_t end = at + form[0].size();
             if ((at > 0 && Is_Letter(s[at - 1])) || (end < s.size() && Is_Letter(s[end]))) continue;
             if (Rival_Follows(s, end) != with_rival) continue;
@@ -74,8 +77,8 @@ void Replace_Forms(Text& s, const TextView (&forms)[4][2], bool with_rival) {
 }  // namespace
 
 void Win_Or_Beat(Text& s) {
-    if ((s.find(U"beat"sv) == Text::npos && s.find(U"win"sv) == Text::npos &&
-         s.find(U"won"sv) == Text::npos) ||
+    if ((Find_Text(s, U"beat"sv) == Text::npos && Find_Text(s, U"win"sv) == Text::npos &&
+         Find_Text(s, U"won"sv) == Text::npos) ||
         !Source_Has_Voittaa())
         return;
     // "beat" of "voitti" is the past; "beats" the present.

@@ -3,6 +3,7 @@
 // where the number stood before a comma or a name). A year without a
 // number ("vuonna, jolloin ...": in the year when) keeps its words.
 #include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
@@ -32,7 +33,7 @@ void In_A_Numbered_Year(Text& s) {
     static constexpr TextView kPhrases[] = {U"during the year ", U"during the Year ", U"during a year ",
                                             U"during a Year ",   U"during year ",     U"during Year "};
     for (TextView phrase : kPhrases) {
-        for (size_t at = s.find(phrase); at != Text::npos; at = s.find(phrase, at + 1)) {
+        for (size_t at = Find_Text(s, phrase); at != Text::npos; at = Find_Text(s, phrase, at + 1)) {
             size_t number = at + phrase.size();
             // "during the year in 2016": the "in" stays once.
             if (s.compare(number, 3, U"in ") == 0) number += 3;

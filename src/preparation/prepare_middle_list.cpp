@@ -147,8 +147,8 @@ void Apply_Middle_Token_Rules() {
     }
 
     // A question "mikä ... on?": "on" moves next to the question word.
-    if (SourceCount == 1 && In_Words(LCase(Token()), U" mitä mikä missä miksi milloin kuinka ") &&
-        !SplitTokens.empty() && SplitTokens.back() == U"on?") {
+    if (SourceCount == 1 && !SplitTokens.empty() && SplitTokens.back() == U"on?" &&
+        In_Words(LowerCaseWord(Token()), U" mitä mikä missä miksi milloin kuinka ")) {
         SplitTokens.back() = U"?";
         Append_Token(U" ");
         Append_Token(U"on");

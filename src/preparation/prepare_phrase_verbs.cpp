@@ -186,7 +186,7 @@ struct PhraseTable {
     PhraseTable() {
         for (const PhraseVerb& entry : kPhraseVerbs) {
             for (size_t start = 0; start < entry.particles.size();) {
-                size_t end = std::min(entry.particles.find(U' ', start), entry.particles.size());
+                size_t end = std::min(Find_Char(entry.particles, U' ', start), entry.particles.size());
                 Text key;
                 Make_Pair_Key(key, entry.verb, entry.particles.substr(start, end - start));
                 PairKeys.push_back(std::move(key));
@@ -197,7 +197,7 @@ struct PhraseTable {
             PhraseVerbs.emplace(entry.verb);
             LongestVerb = std::max(LongestVerb, entry.verb.size());
             for (size_t start = 0; start < entry.particles.size();) {
-                size_t end = std::min(entry.particles.find(U' ', start), entry.particles.size());
+                size_t end = std::min(Find_Char(entry.particles, U' ', start), entry.particles.size());
                 PhraseParticles.emplace(entry.particles.substr(start, end - start));
                 start = end + 1;
             }

@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "preparation/pair_filter.h"
 #include "runtime/fast_find.h"
+#include "runtime/rule_list.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
@@ -181,7 +182,8 @@ void Split_On_Blanks(const Text& text, std::vector<Text>& pieces) {
     if (!text.empty()) {
         const TextView all(text);
         size_t start = 0;
-        for (size_t blank = all.find(U' '); blank != TextView::npos; blank = all.find(U' ', start)) {
+        for (size_t blank = Find_Char(all, U' '); blank != TextView::npos;
+             blank = Find_Char(all, U' ', start)) {
             add(all.substr(start, blank - start));
             start = blank + 1;
         }
@@ -200,7 +202,7 @@ void Give_Negative_Verbs_Their_Pronouns(std::vector<Text>& pieces, size_t first)
     static constexpr TextView kPronouns[][2] = {
         {U"en", U"minä"}, {U"et", U"sinä"}, {U"emme", U"me"}, {U"ette", U"te"}, {U"eivät", U"he"},
     };
-    static constexpr TextView kClauseOpeners = U" että koska kun jos mutta vaikka sillä joten kunnes ja ";
+    static constexpr RuleList kClauseOpeners = U" että koska kun jos mutta vaikka sillä joten kunnes ja ";
     static Text verb;
     for (size_t i = first; i + 1 < pieces.size(); ++i) {
         if (pieces[i].size() > 5) continue;
@@ -213,7 +215,7 @@ void Give_Negative_Verbs_Their_Pronouns(std::vector<Text>& pieces, size_t first)
         // tiedä", "eivät he tule").
         if (In_Words(LCase(pieces[i + 1]), U" minä sinä me te he ")) continue;
         // "et al." is no verb.
-        if (verb == U"et"sv && Starts_With(LCase(pieces[i + 1]), U"al")) continue;
+        if (verb == U"et"sv && Starts_With_Lower(pieces[i + 1], U"al")) continue;
         if (i > first) {
             const Text& before = pieces[i - 1];
             const bool clause_start = Ends_With(before, U",") || In_Words(LCase(before), kClauseOpeners);
@@ -238,7 +240,7 @@ void Give_Negative_Verbs_Their_Pronouns(std::vector<Text>& pieces, size_t first)
 // the path of "Minulla on koira", and the English polish adds the word at
 // the end of a sentence of one clause.
 void Take_Clitics_Off_Pronouns(std::vector<Text>& pieces, size_t first) {
-    static constexpr TextView kPronouns =
+    static constexpr RuleList kPronouns =
         U" minä sinä hän me te he minulla sinulla hänellä meillä teillä heillä ";
     static constexpr TextView kClitics[][2] = {
         {U"kin", U" too"}, {U"kaan", U" either"}, {U"kään", U" either"}};
@@ -256,7 +258,7 @@ void Take_Clitics_Off_Pronouns(std::vector<Text>& pieces, size_t first) {
             // One clause: no comma after the pronoun.
             bool one_clause = true;
             for (size_t k = i; k < pieces.size(); ++k)
-                if (pieces[k].find(U',') != Text::npos) one_clause = false;
+                if (Holds_Char(pieces[k], U',')) one_clause = false;
             if (one_clause && CliticAddition.empty()) CliticAddition = row[1];
             break;
         }

@@ -193,7 +193,7 @@ struct Gated_List {
     [[gnu::always_inline]] bool May_Hold(TextView word) const {
         if (gate.May_Be(word)) return true;
         return !word.empty() && Kept(starts, word.front()) && Kept(ends, word.back()) &&
-               word.find(U' ') != TextView::npos;
+               Holds_Char(word, U' ');
     }
 
   private:

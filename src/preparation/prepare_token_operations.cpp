@@ -91,7 +91,7 @@ void Skip_To_Next_Element() {
 
 bool In_Words(TextView word, TextView list) {
     if (word.empty()) return false;
-    for (size_t at = list.find(word); at != TextView::npos; at = list.find(word, at + 1)) {
+    for (size_t at = Find_Text(list, word); at != TextView::npos; at = Find_Text(list, word, at + 1)) {
         size_t end = at + word.size();
         if (at > 0 && list[at - 1] == U' ' && end < list.size() && list[end] == U' ') return true;
     }

@@ -53,6 +53,25 @@ inline bool Holds_Char(TextView word, Char c) {
     return false;
 }
 
+// The 0-based index of the first `c` in `s` at or after `from`, npos when
+// there is none: exactly s.find(c, from), four characters at a time.
+inline size_t Find_Char(TextView s, Char c, size_t from = 0) {
+    const size_t n = s.size();
+    size_t i = from;
+#ifdef __SSE2__
+    const Char* data = s.data();
+    const __m128i want = _mm_set1_epi32(static_cast<int>(c));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const int hits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(chars, want)));
+        if (hits != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+    }
+#endif
+    for (; i < n; ++i)
+        if (s[i] == c) return i;
+    return TextView::npos;
+}
+
 // The 0-based index of the first occurrence of `find` in `s` at or after
 // `from`; TextView::npos when there is none. Exactly s.find(find, from).
 size_t Find_Text(TextView s, TextArg find, size_t from = 0);

@@ -1,8 +1,9 @@
 // The word-list arguments of the rules: a literal's length from its array
 // type (RuleText), and for a literal list the letter sets worked out when the
 // program is compiled that turn away, without a search, a framed test that
-// cannot match (RuleList). Shared by the Finnish analyser's tail tests and
-// the ending tests of the word analysis.
+// cannot match (RuleList). Shared by the Finnish analyser's tail tests, the
+// ending tests of the word analysis and InList, the blank-framed membership
+// test of every rule.
 #pragma once
 
 #include <cstddef>

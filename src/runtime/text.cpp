@@ -224,13 +224,17 @@ bool Is_Vowel(Char c) {
 
 double Val(TextView s) {
     // Blanks, tabs and line feeds are skipped anywhere, as the original's Val does.
-    std::string digits;
     size_t i = 0;
     auto skip = [&] {
         while (i < s.size() && (s[i] == U' ' || s[i] == U'\t' || s[i] == U'\n' || s[i] == U'\r'))
             ++i;
     };
     skip();
+    // Most texts asked about are words: one that opens with a character
+    // that starts no number is 0 at once.
+    if (i >= s.size()) return 0.0;
+    if (const Char c = s[i]; !Is_Digit(c) && c != U'&' && c != U'-' && c != U'+' && c != U'.') return 0.0;
+    std::string digits;
     if (i + 1 < s.size() && s[i] == U'&' && (s[i + 1] == U'H' || s[i + 1] == U'h')) {
         i += 2;
         long v = 0;
@@ -448,19 +452,21 @@ bool Is_Valid_Utf8(std::string_view bytes) {
 }
 
 Text From_Utf8(std::string_view bytes) {
-    Text out;
-    out.reserve(bytes.size());
+    // No byte gives more than one character: the text is written into room
+    // for as many as there are bytes, and cut to what was written.
+    Text out(bytes.size(), U'\0');
+    Char* write = out.data();
     size_t i = 0, n = bytes.size();
     while (i < n) {
         unsigned char b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
-            out.push_back(b);
+            *write++ = b;
             ++i;
             continue;
         }
         int extra = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
         if (extra < 0 || i + static_cast<size_t>(extra) >= n) {
-            out.push_back(0xFFFD);
+            *write++ = 0xFFFD;
             ++i;
             continue;
         }
@@ -476,13 +482,14 @@ Text From_Utf8(std::string_view bytes) {
         }
         static constexpr Char kMin[4] = {0, 0x80, 0x800, 0x10000};
         if (!ok || c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            out.push_back(0xFFFD);
+            *write++ = 0xFFFD;
             ++i;
             continue;
         }
-        out.push_back(c);
+        *write++ = c;
         i += static_cast<size_t>(extra) + 1;
     }
+    out.resize(static_cast<size_t>(write - out.data()));
     return out;
 }
 

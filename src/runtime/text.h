@@ -14,6 +14,10 @@
 #include <string_view>
 #include <type_traits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace quorva {
 
 using Text = std::u32string;
@@ -46,8 +50,8 @@ struct TextArg : TextView {
     template <typename Other>
     requires(!std::is_array_v<Other> && !std::is_pointer_v<Other> && !std::is_same_v<Other, Text> &&
              !std::is_same_v<Other, TextView> && !std::is_base_of_v<TextView, Other> &&
-             std::is_convertible_v<const Other&, TextView>)
-    constexpr TextArg(const Other& text) : TextView(static_cast<TextView>(text)) {}
+             std::is_convertible_v<const Other&, TextView>) constexpr TextArg(const Other& text)
+        : TextView(static_cast<TextView>(text)) {}
 };
 
 // ---- length and pieces -------------------------------------------------
@@ -104,6 +108,11 @@ inline bool Same_Chars(const Char* a, const Char* b, size_t n) {
         if (x != y) return false;
     }
     return i == n || a[i] == b[i];
+}
+// a == b, two characters at a time (a comparison of two views goes one
+// character at a time).
+inline bool Same_Text(TextView a, TextView b) {
+    return a.size() == b.size() && Same_Chars(a.data(), b.data(), a.size());
 }
 // Asked for many times for every word: inline.
 inline bool Starts_With(TextView s, TextArg prefix) {
@@ -167,16 +176,67 @@ inline Char UCase_Char(Char c) {
     if (c >= 0x80) return UCase_Wide_Char(c);
     return c - U'a' < 26u ? c - 32 : c;
 }
+// to[i] = LCase_Char(from[i]) for the `n` characters of a word (`to` may
+// be `from`). Four characters at a time while they are all below 128, where
+// a capital is A-Z, 32 below its small letter; from the first wider one on,
+// one at a time. (The loop that the compiler makes several characters at a
+// time from LCase's costs more than it saves on words of a few letters.)
+inline void Lower_Chars(const Char* from, Char* to, size_t n) {
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i before_a = _mm_set1_epi32(U'A' - 1);
+    const __m128i after_z = _mm_set1_epi32(U'Z' + 1);
+    const __m128i ascii_end = _mm_set1_epi32(0x7F);
+    const __m128i to_small = _mm_set1_epi32(32);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        if (_mm_movemask_epi8(_mm_cmpgt_epi32(c, ascii_end)) != 0) break;
+        const __m128i capital = _mm_and_si128(_mm_cmpgt_epi32(c, before_a), _mm_cmplt_epi32(c, after_z));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_add_epi32(c, _mm_and_si128(capital, to_small)));
+    }
+#endif
+    for (; i < n; ++i)
+        to[i] = LCase_Char(from[i]);
+}
 Text LCase(TextView s);
 Text UCase(TextView s);
+// s = LCase(s), done in the text itself (Trim_In_Place is its companion for
+// blanks).
+inline void Lower_In_Place(Text& s) {
+    Lower_Chars(s.data(), s.data(), s.size());
+}
 // out = LCase(s), in the room `out` already holds (no new text for a word
 // lowered again and again). `s` must not be `out`.
 inline void Lower_Into(Text& out, TextView s) {
     out.resize(s.size());
-    Char* to = out.data();
-    for (size_t i = 0; i < s.size(); ++i)
-        to[i] = LCase_Char(s[i]);
+    Lower_Chars(s.data(), out.data(), s.size());
 }
+// LCase(word) as a view, lowered into a buffer on the stack for a word of
+// ordinary length (a longer one into a text of its own): a rule that reads
+// the lower-case form of a word makes no new text for it.
+class LowerCaseWord {
+  public:
+    explicit LowerCaseWord(TextView word) {
+        if (word.size() > kOnStack) {
+            long_ = LCase(word);
+            view_ = long_;
+            return;
+        }
+        Lower_Chars(word.data(), buffer_, word.size());
+        view_ = TextView(buffer_, word.size());
+    }
+    LowerCaseWord(const LowerCaseWord&) = delete;
+    LowerCaseWord& operator=(const LowerCaseWord&) = delete;
+    operator TextView() const { return view_; }
+    TextView view() const { return view_; }
+
+  private:
+    static constexpr size_t kOnStack = 32;
+    Char buffer_[kOnStack];
+    Text long_;
+    TextView view_;
+};
 // LCase(s) == lower (`lower` written in lower case), compared letter by
 // letter without making the lower-case copy.
 inline bool Lower_Is(TextView s, TextArg lower) {
@@ -184,6 +244,15 @@ inline bool Lower_Is(TextView s, TextArg lower) {
     for (size_t i = 0; i < s.size(); ++i)
         if (LCase_Char(s[i]) != lower[i]) return false;
     return true;
+}
+// Starts_With(LCase(s), lower) (`lower` written in lower case), without
+// the lower-case copy.
+inline bool Starts_With_Lower(TextView s, TextArg lower) {
+    return s.size() >= lower.size() && Lower_Is(s.substr(0, lower.size()), lower);
+}
+// Ends_With(LCase(s), lower), without the lower-case copy.
+inline bool Ends_With_Lower(TextView s, TextArg lower) {
+    return s.size() >= lower.size() && Lower_Is(s.substr(s.size() - lower.size()), lower);
 }
 // LCase(a) == LCase(b), compared letter by letter.
 inline bool Same_Lower(TextView a, TextView b) {

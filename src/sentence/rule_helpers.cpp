@@ -38,7 +38,7 @@ bool Fired(void (*routine)(long& handled)) {
 }
 
 bool Occurs(TextArg part, TextArg text) {
-    return text.find(part) != TextView::npos;
+    return Find_Text(text, part) != TextView::npos;
 }
 
 double Number_Of(TextView s) {
@@ -46,7 +46,7 @@ double Number_Of(TextView s) {
 }
 
 Text First_Word(TextView s) {
-    size_t p = s.find(U' ');
+    size_t p = Find_Char(s, U' ');
     return p == TextView::npos ? Text() : Text(s.substr(0, p));
 }
 

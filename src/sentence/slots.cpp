@@ -87,7 +87,9 @@ void Set_Tag_At(long i, TextArg tag) {
 }
 
 bool Is_In_Capitals(TextView s) {
-    return UCase(s) == s;
+    for (const Char c : s)
+        if (UCase_Char(c) != c) return false;
+    return true;
 }
 
 namespace {
@@ -102,7 +104,7 @@ Text Replace_Word(TextView text, TextArg word, TextArg with) {
     if (word.empty()) return Text(text);
     Text out;
     size_t from = 0;
-    size_t p = text.find(word);
+    size_t p = Find_Text(text, word);
     while (p != TextView::npos) {
         size_t end = p + word.size();
         bool starts = p == 0 || !Is_Word_Char(text[p - 1]) || !Is_Word_Char(word.front());
@@ -111,9 +113,9 @@ Text Replace_Word(TextView text, TextArg word, TextArg with) {
             out.append(text.substr(from, p - from));
             out.append(with);
             from = end;
-            p = text.find(word, end);
+            p = Find_Text(text, word, end);
         } else {
-            p = text.find(word, p + 1);
+            p = Find_Text(text, word, p + 1);
         }
     }
     out.append(text.substr(from));

@@ -13,6 +13,7 @@
 
 #include "runtime/fast_find.h"
 #include "runtime/list_text.h"
+#include "runtime/rule_list.h"
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
 
@@ -102,8 +103,12 @@ inline bool InList(TextView word, TextArg list, Char separator) {
     return !word.empty() && Find_Framed(list, word, separator);
 }
 // " word " occurs in the blank-framed list. An empty word is in no list.
-inline bool InList(TextView word, TextArg list) {
-    return InList(word, list, U' ');
+// A literal list carries the letter sets worked out when the program is
+// compiled (RuleList): a word that no entry of the list can be, by its first
+// and last letters, is turned away before any search. Most words a rule
+// tests are.
+inline bool InList(TextView word, const RuleList& list) {
+    return !word.empty() && list.May_Hold_Framed(word) && Find_Framed(list.view, word, U' ');
 }
 // The same answers for the long lists and the lists a run extends, from an
 // index of their words instead of a search.
@@ -117,12 +122,17 @@ inline bool InList(TextView word, const ListText& list, Char separator) {
 // buffer on the stack instead of a new text. `list` is any list InList takes
 // (a literal, a text, a ListText with its index).
 template <typename List>
-bool In_List_Lower(TextView word, const List& list) {
+bool InList_Of_Lowered(TextView word, const List& list) {
     Char lower[32];
     if (word.size() > 32) return InList(LCase(word), list);
-    for (size_t i = 0; i < word.size(); ++i)
-        lower[i] = LCase_Char(word[i]);
+    Lower_Chars(word.data(), lower, word.size());
     return InList(TextView(lower, word.size()), list);
+}
+inline bool In_List_Lower(TextView word, const RuleList& list) {
+    return InList_Of_Lowered(word, list);
+}
+inline bool In_List_Lower(TextView word, const ListText& list) {
+    return InList_Of_Lowered(word, list);
 }
 // First character equals its upper case (a digit or a sign counts too).
 inline bool Is_Capitalised(TextView s) {

@@ -163,8 +163,8 @@ void Translate_Command(bool from_key) {
     SourceText.clear();
     LookupMode = 0;
     Yield_To_Window();
-    bool left_holds_text = !Trim(Form1.Text1[0].Text).empty();
-    bool right_holds_text = !Trim(Form1.Text1[1].Text).empty();
+    bool left_holds_text = !Trimmed(Form1.Text1[0].Text).empty();
+    bool right_holds_text = !Trimmed(Form1.Text1[1].Text).empty();
     if (!left_holds_text && !right_holds_text) return;
     if (Mid(Direction, 8, 1) == Mid(Direction, 9, 1)) return;
     Close_All_Channels();

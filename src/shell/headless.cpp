@@ -8,21 +8,21 @@
 namespace quorva {
 
 namespace {
-// Any lone CR or LF becomes CR LF, the line break of the panes.
+// Any lone CR or LF becomes CR LF, the line break of the panes. The text
+// between two line breaks is copied as one run.
 Text To_Pane_Line_Breaks(TextView text) {
     Text out;
     out.reserve(text.size() + text.size() / 16);
+    size_t from = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        Char c = text[i];
-        if (c == U'\r') {
-            out += CRLF;
-            if (i + 1 < text.size() && text[i + 1] == U'\n') ++i;
-        } else if (c == U'\n') {
-            out += CRLF;
-        } else {
-            out += c;
-        }
+        const Char c = text[i];
+        if (c != U'\r' && c != U'\n') continue;
+        out.append(text.substr(from, i - from));
+        out += CRLF;
+        if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') ++i;
+        from = i + 1;
     }
+    out.append(text.substr(from));
     return out;
 }
 }  // namespace

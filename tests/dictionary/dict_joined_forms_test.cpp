@@ -20,7 +20,7 @@ TEST(DictJoinedForms, AnswerAsTheComparisonsOfTheMadeTexts) {
     for (const Text& word : words) {
         for (const Text& ending : endings) {
             SCOPED_TRACE(To_Utf8(word) + " / " + To_Utf8(ending));
-            EXPECT_EQ(Lower_Ends_With(word, ending), LCase(Right(word, Len(ending))) == ending);
+            EXPECT_EQ(Ends_With_Lower(word, ending), LCase(Right(word, Len(ending))) == ending);
             for (const Text& head : words) {
                 SCOPED_TRACE(To_Utf8(head));
                 EXPECT_EQ(Is_Joined(word, head, ending), word == head + ending);

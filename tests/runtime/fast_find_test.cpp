@@ -94,5 +94,24 @@ TEST(FindFramed, ConstantListsAnswerAsTheSearchDoes) {
     EXPECT_TRUE(Find_Framed(changing, U"zz", U' '));
 }
 
+// Find_Char and Holds_Char answer as the library's find of one character:
+// random texts around the four-at-a-time step, every start, the character
+// at the first, last and a middle place or nowhere.
+TEST(FindChar, AgreesWithFindOnRandomTexts) {
+    std::mt19937 random(11);
+    const Text alphabet = U"ab -\u00E4";
+    for (int round = 0; round < 50000; ++round) {
+        Text s;
+        const size_t n = random() % 21;
+        for (size_t i = 0; i < n; ++i)
+            s += alphabet[random() % alphabet.size()];
+        const Char c = alphabet[random() % alphabet.size()];
+        for (size_t from = 0; from <= n + 2; ++from)
+            ASSERT_EQ(Find_Char(s, c, from), TextView(s).find(c, from))
+                << To_Utf8(s) << "|" << To_Utf8(Text(1, c)) << "|" << from;
+        ASSERT_EQ(Holds_Char(s, c), TextView(s).find(c) != TextView::npos) << To_Utf8(s);
+    }
+}
+
 }  // namespace
 }  // namespace quorva

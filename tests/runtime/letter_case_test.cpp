@@ -61,5 +61,39 @@ TEST(LetterCase, TextsAreLoweredCharacterByCharacter) {
     EXPECT_EQ(LCase(U""), U"");
 }
 
+// The word helpers lower as LCase does, in every way they make or read the
+// lower-case form: into a kept text, in place, on the stack (a word longer
+// than its buffer too), and compared with a prefix, a suffix or a whole
+// lower-case word. The words are mostly plain ASCII, which is lowered four
+// letters at a time until a wider letter comes, with wide letters anywhere.
+TEST(LetterCase, WordHelpersAnswerAsLCase) {
+    std::mt19937 random(23);
+    const Text plain = U"aAzZ@[`{ -1mM";
+    const Text wide = U"\u00C4\u00E4\u00D6\u00F6\u00D7\u0160\u0178\u00DE\u20AC";
+    for (int round = 0; round < 20000; ++round) {
+        Text s;
+        const size_t n = random() % 41;
+        for (size_t i = 0; i < n; ++i)
+            s += random() % 8 == 0 ? wide[random() % wide.size()] : plain[random() % plain.size()];
+        const Text want = LCase(s);
+        Text into = U"room";
+        Lower_Into(into, s);
+        ASSERT_EQ(into, want) << To_Utf8(s);
+        Text in_place = s;
+        Lower_In_Place(in_place);
+        ASSERT_EQ(in_place, want) << To_Utf8(s);
+        ASSERT_EQ(TextView(LowerCaseWord(s)), TextView(want)) << To_Utf8(s);
+        const size_t cut = n == 0 ? 0 : random() % (n + 1);
+        // A lowered piece of the word itself, and the piece as written.
+        for (const Text& piece : {want.substr(0, cut), s.substr(0, cut)}) {
+            ASSERT_EQ(Starts_With_Lower(s, piece), Starts_With(want, piece)) << To_Utf8(s);
+            ASSERT_EQ(Lower_Is(s, piece), want == piece) << To_Utf8(s);
+        }
+        for (const Text& piece : {want.substr(cut), s.substr(cut)})
+            ASSERT_EQ(Ends_With_Lower(s, piece), Ends_With(want, piece)) << To_Utf8(s);
+        ASSERT_EQ(Same_Text(s, want), s == want) << To_Utf8(s);
+    }
+}
+
 }  // namespace
 }  // namespace quorva

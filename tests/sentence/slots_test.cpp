@@ -138,4 +138,35 @@ TEST(SlotHelpers, WordTests) {
     EXPECT_EQ(Target_Letter(), U'E');
 }
 
+// A list written as a literal is asked through its letter sets before the
+// search: every answer must be the search's for the framed word, for words
+// that are entries, parts or runs of entries, in other letters or of one
+// letter, and for lists with doubled blanks.
+TEST(SlotHelpers, LiteralListsAnswerAsTheSearch) {
+    const Text words[] = {U"me",  U"us",  U"them",   U"Me",  U"m",   U"e", U"us them", U"me us them",
+                          U"the", U"hem", U"ssa",    U"ss",  U"sa",  U"a", U"lla llä", U"llä",
+                          U"in",  U"on",  U"in  on", U" in", U"in ", U"",  U"ä",       U"x y"};
+    auto expect_as_search = [&words](const auto& list, TextView text) {
+        for (const Text& word : words) {
+            const bool found = !word.empty() && Find_Text(text, U" " + word + U" ") != TextView::npos;
+            EXPECT_EQ(InList(word, list), found) << To_Utf8(word) << "|" << To_Utf8(Text(text));
+            EXPECT_EQ(In_List_Lower(word, list),
+                      !word.empty() && Find_Text(text, U" " + LCase(word) + U" ") != TextView::npos)
+                << To_Utf8(word) << "|" << To_Utf8(Text(text));
+        }
+    };
+    expect_as_search(RuleList(U" me us them "), U" me us them ");
+    expect_as_search(RuleList(U" ssa ssä lla llä a "), U" ssa ssä lla llä a ");
+    expect_as_search(RuleList(U" in  on  x y "), U" in  on  x y ");
+    static constexpr RuleList kNamed = U" hem the ä ";
+    expect_as_search(kNamed, kNamed.view);
+    // A list that is no literal has no sets and is searched.
+    const Text built = U" me us them ";
+    expect_as_search(RuleList(built), built);
+    // Written in the call itself.
+    EXPECT_TRUE(InList(U"us them", U" me us them "));
+    EXPECT_FALSE(InList(U"hem", U" me us them "));
+    EXPECT_TRUE(In_List_Lower(U"Them", U" me us them "));
+}
+
 }  // namespace quorva

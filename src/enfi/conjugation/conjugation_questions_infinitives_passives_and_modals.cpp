@@ -38,7 +38,7 @@ bool Governs_Plain_Infinitive() {
     if (k < -6) return false;
     const Text word = LCase(S(k - 2));
     if (InList(word, kPlainInfinitiveVerbs)) return true;
-    return InList(word, U" like love ") && InList(LCase(S(k - 4)), U" would 'd ");
+    return InList(word, U" like love ") && In_List_Lower(S(k - 4), U" would 'd ");
 }
 
 bool Questions_And_Infinitives(VerbConjugation& v) {

@@ -17,7 +17,7 @@ namespace {
 // the dictionary gives as a verb phrase may be another word ("hän on" for
 // "he is"), which the verb table would inflect as if it were a verb.
 bool Is_Infinitive(const Text& word) {
-    return Ends_With(LCase(word), U"a") || Ends_With(LCase(word), U"ä");
+    return Ends_With_Lower(word, U"a") || Ends_With_Lower(word, U"ä");
 }
 
 // The verb in T(0) is an infinitive and the table holds a form of it, or

@@ -97,7 +97,7 @@ void Apply_Action(const EndingRow& row, const Text& word, RowState& state) {
             const Text a = Last_Harmony_Back(Left(word, Len(word) - 3)) ? U"a" : U"ä";
             FinnishEndings[5] = stem + a;
             FinnishEndings[6] = stem + U"i";
-            if (Ends_With(LCase(word), U"lampi") || Ends_With(LCase(word), U"sampi")) break;
+            if (Ends_With_Lower(word, U"lampi") || Ends_With_Lower(word, U"sampi")) break;
             const Text& partitive_plural = FinnishEndings[4];
             FinnishEndings[1] = stem + a + U"n";
             FinnishEndings[3] = stem + a + U"t";

@@ -100,10 +100,10 @@ bool Name_By_Neighbour() {
     if (SourceIndex <= 2)
         return NamesOfText.count(LCase(word)) > 0 &&
                (Next_Token() == U", " ||
-                (Next_Token() == U" " && !InList(LCase(Next_Word()), U" i you he she it we they ")));
+                (Next_Token() == U" " && !In_List_Lower(Next_Word(), U" i you he she it we they ")));
     const Text& before = SourceWords[SourceIndex - 1];
     const Text previous = Without_Possessive(Previous_Word());
-    const bool after_article = InList(LCase(previous), U" a an the ");
+    const bool after_article = In_List_Lower(previous, U" a an the ");
     // A name that an earlier sentence of the text kept is the name again
     // ("President Trump ..." and later "He said Trump is ..."), though not
     // after an article ("Jack White ... the White House").

@@ -641,7 +641,7 @@ bool Context_Rules(long& result) {
          (SourceIndex == 7 && In_List_Lower(SourceWords[3], U" my your his her its our their ")) ||
          (SourceIndex == 5 && Capitalised(SourceWords[3]) && SourceWords[2] == U" ")) &&
         (In_List_Lower(SourceWords[1], U" do does did can could will would should must have has had ") ||
-         (In_List_Lower(SourceWords[1], U" am is are was were ") && Ends_With(LCase(SourceWord), U"ing")));
+         (In_List_Lower(SourceWords[1], U" am is are was were ") && Ends_With_Lower(SourceWord, U"ing")));
     // A question word and do, does or did before the subject ("Where does
     // the boy live?", "What do children eat?"): the word after the subject
     // is the verb.

@@ -72,7 +72,7 @@ bool Phrase_Numbers_And_Agreeing_Adjectives(PrepositionPhrase& phrase) {
     if (!T(0).empty() && InStr(U"0123456789", Right(T(0), 1)) > 0) {
         const Text preposition = TargetWords[phrase.PrepSlot];
         // A time of day: "kello" says "at".
-        if (Starts_With(LCase(T(0)), U"kello ")) {
+        if (Starts_With_Lower(T(0), U"kello ")) {
             T(0) = U"kello" + Mid(T(0), 6);
             if (preposition == U"at") return Close_At_Number(phrase);
             Append_Code(U"05");

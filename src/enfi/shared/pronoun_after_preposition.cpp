@@ -60,7 +60,7 @@ bool Pronoun_After_Preposition() {
     if (row == nullptr || (Len(SourceWord) > 1 && LCase_Char(SourceWord[1]) != SourceWord[1])) return false;
     // "for it to be": the subject of an infinitive, not an object; a person
     // there is the allative all the same ("aika on oikea meille").
-    if (!row->person && S(1) == U" " && (Lower_Is(S(2), U"to") || Starts_With(LCase(S(2)), U"to ")))
+    if (!row->person && S(1) == U" " && (Lower_Is(S(2), U"to") || Starts_With_Lower(S(2), U"to ")))
         return false;
     // "her", "this" before a noun are determiners.
     if ((english == U"her" || english == U"this") && S(1) == U" " &&

@@ -558,7 +558,7 @@ bool Governed_Words_After_Adjective() {
     if (WordClass > 5 || WordClass == 3 || WordClass == 4) return false;
     if (!CodesEnd(U"05") && !(CodesEnd(U"01") && WordClass < 3)) return false;
     // Only within one phrase: no comma between, no possessor.
-    if (S(-1) != U" " || Ends_With(LCase(SourceWord), U"'s") || Ends_With(LCase(S(-2)), U"'s")) return false;
+    if (S(-1) != U" " || Ends_With_Lower(SourceWord, U"'s") || Ends_With_Lower(S(-2), U"'s")) return false;
     // The word before took the governed case in this sentence: the verb
     // stands before it.
     if (GovernedAdjectives == U" " || GoverningVerbSourceIndex == 0 ||

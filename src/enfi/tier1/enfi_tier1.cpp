@@ -302,7 +302,7 @@ void Restore_Adverb_After_Subject(const WordAside& aside) {
 // verb is conjugated as the participle after "have". True when "been" was
 // put aside.
 bool Put_Been_Before_Ing_Aside(WordAside& aside) {
-    if (WordClass != 3 || TargetIndex <= 2 || !Ends_With(LCase(SourceWord), U"ing") ||
+    if (WordClass != 3 || TargetIndex <= 2 || !Ends_With_Lower(SourceWord, U"ing") ||
         !Lower_Is(S(-2), U"been") || S(-1) != U" " || CodeAt(TargetIndex - 2) != U"95")
         return false;
     // "been" in a slot of its own after "have", or with no slot, "have"

@@ -215,7 +215,7 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
     // a plural noun before "have been" and an -ing form is the subject of a
     // perfect.
     if (ClauseCodePos == 0 && WordClass < 3 && InList(S(2), U" has have had ") &&
-        !(Plural > 0 && Lower_Is(S(4), U"been") && Ends_With(LCase(S(6)), U"ing"))) {
+        !(Plural > 0 && Lower_Is(S(4), U"been") && Ends_With_Lower(S(6), U"ing"))) {
         Set_Genitive_Plural(TargetIndex);
         return Complete(U"01");
     }

@@ -150,7 +150,7 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
             if (Plural > 0 && GenitiveFlags[TargetIndex] == 0 && TagAt(TargetIndex - 2) == U"  " &&
                 Gen(-2) == 0 && !Contains(T(0), U" ") && !first.empty() && !Contains(first, U" ") &&
                 T(-1) == U" " && Val(first) == 0 && Opens_Clause(TargetIndex - 2, SourceIndex - 4)) {
-                const bool adjective = CodesEnd(U"05") || Ends_With(LCase(first), U"inen");
+                const bool adjective = CodesEnd(U"05") || Ends_With_Lower(first, U"inen");
                 subject =
                     (adjective ? Nominative_Plural_Of(first) : first) + U" " + Nominative_Plural_Of(T(0));
             }

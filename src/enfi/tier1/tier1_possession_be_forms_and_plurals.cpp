@@ -338,7 +338,7 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     // nominative plural of a whole object.
     if (CodesEnd(U"03") && WordClass == 5) {
         if (!Ends_In_Count_Above_One(T(0)) && !Governed_Adjective()) {
-            if (Verb_Is_Negated(-2) && Plural == 0 && Val(T(0)) == 0 && !Ends_With(LCase(S(2)), U"s")) {
+            if (Verb_Is_Negated(-2) && Plural == 0 && Val(T(0)) == 0 && !Ends_With_Lower(S(2), U"s")) {
                 Get_Finnish_Endings(1, T(0));
                 T(0) = Form_Or_Word(T(0), 7);
             } else if (Plural > 0 && Val(T(0)) == 0 && Object_Is_Whole()) {

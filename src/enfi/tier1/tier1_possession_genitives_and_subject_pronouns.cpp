@@ -223,7 +223,7 @@ bool Owned_Thing_In_The_Partitive() {
     // An adjective before a plural noun is left to the plural rules; a noun
     // before another word of its phrase is no head ("a red car" read as two
     // nouns).
-    if (WordClass == 5 && Ends_With(LCase(S(2)), U"s")) return false;
+    if (WordClass == 5 && Ends_With_Lower(S(2), U"s")) return false;
     if (first_word && WordClass < 3 && S(1) == U" " && !S(2).empty() &&
         !In_List_Lower(S(2), U" at in on of for with to from by and or but "))
         return false;

@@ -231,7 +231,7 @@ bool Tier1_Negated_Progressive() {
     // "is not", "are not" or "was not" and an -ing form: the negation verb
     // and the verb's negative form, the past participle in the past ("He
     // eivät tule", "Hän ei tullut"), not the -massa form.
-    if (WordClass != 3 || TargetIndex <= 2 || SourceIndex <= 4 || !Ends_With(LCase(SourceWord), U"ing") ||
+    if (WordClass != 3 || TargetIndex <= 2 || SourceIndex <= 4 || !Ends_With_Lower(SourceWord, U"ing") ||
         !In_List_Lower(S(-2), U" not n't ") || !In_List_Lower(S(-4), U" am is are was were "))
         return false;
     // The form of "be" may still hold a slot after the negation verb: the

@@ -62,7 +62,7 @@ bool Tier1_Pronouns_Names_And_Genitive_Phrases() {
     // that opens the sentence stays in the nominative ("Kerro minulle
     // totuus").
     if (CodesEnd(U"0388") && WordClass < 3 && InList(S(-2), U" a an the ") &&
-        InList(LCase(S(-4)), U" me you him her us them ") &&
+        In_List_Lower(S(-4), U" me you him her us them ") &&
         InList(T(-2),
                U" minulle sinulle hänelle meille teille heille minulta sinulta häneltä meiltä "
                U"teiltä heiltä ")) {

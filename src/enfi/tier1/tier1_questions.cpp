@@ -163,7 +163,7 @@ bool Make_Auxiliary_Question() {
     if (person == QuestionPerson::None) return false;
     // "been" before an -ing form waits for the verb: "Have you been
     // waiting?" asks with the verb's perfect ("Oletko odottanut?").
-    if (have && Lower_Is(SourceWord, U"been") && Ends_With(LCase(S(2)), U"ing")) {
+    if (have && Lower_Is(SourceWord, U"been") && Ends_With_Lower(S(2), U"ing")) {
         T(0) = U"olla";
         return Complete(U"95");
     }

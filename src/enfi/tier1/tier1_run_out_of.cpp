@@ -15,7 +15,7 @@ namespace quorva {
 
 bool Tier1_Run_Out_Of() {
     if (WordClass >= 3 || TargetIndex < 7 || !Lower_Is(S(-2), U"of") || !Lower_Is(S(-4), U"out") ||
-        !In_List_Lower(S(-6), U" run runs ran ") || !Starts_With(LCase(T(-4)), U"lop") ||
+        !In_List_Lower(S(-6), U" run runs ran ") || !Starts_With_Lower(T(-4), U"lop") ||
         !InList(CodeAt(TargetIndex - 6), U" 88 29 01 "))
         return false;
     // The owner: the adessive of the owner routine turned into the ablative.

@@ -233,7 +233,7 @@ bool Choose_Preposition(bool adessive) {
 void Check_Adessive_Possession() {
     if (S(2) == U"Ei"sv) S(2) = U"ei";
     if (LookupFound <= 0) return;
-    LookupWord = LCase(S(0));
+    Lower_Into(LookupWord, S(0));
 
     if (Tail_In(3, U" lla llä ")) {
         if (S(2) == U"on"sv && Tail3_In(S(4), U" vaa vää ")) {

@@ -2,6 +2,8 @@
 // cut step. A case ending of W (elative, adessive, inessive, allative,
 // translative, essive ...) is recognised, its English preposition goes to
 // PendingWord, and the base form in front of it is looked up.
+#include <algorithm>
+
 #include "dictionary/lookup.h"
 #include "fianalyser/case_rules/case_ending_rules.h"
 #include "fianalyser/case_rules/case_endings.h"
@@ -19,18 +21,25 @@ namespace {
 // The column of " " & the last three letters of `word` & " " in CaseEndings.
 long Ending_Column(const Text& word) {
     if (word.empty()) return 0;
-    Text key = U" " + Right(word, 3) + U" ";
-    return InStr(CaseEndings, key);
+    // The framed ending is put together on the stack.
+    const size_t n = std::min<size_t>(word.size(), 3);
+    Char key[5];
+    key[0] = U' ';
+    std::copy(word.end() - static_cast<long>(n), word.end(), key + 1);
+    key[n + 1] = U' ';
+    return InStr(CaseEndings, TextArg(key, n + 2));
 }
 
 }  // namespace
 
 Text Case_Preposition_At(long column) {
     if (column <= 0) return Text();
-    Text rest = Mid(CasePrepositions, column + 1);
-    if (rest.empty() || rest[0] == U' ') return Text();
-    long blank = InStr(rest, U" ");
-    return Trim(blank > 0 ? Left(rest, blank - 1) : rest);
+    // The word that starts there, read in the list without copying its rest.
+    const TextView list = CasePrepositions;
+    if (static_cast<size_t>(column) >= list.size() || list[static_cast<size_t>(column)] == U' ')
+        return Text();
+    const TextView rest = list.substr(static_cast<size_t>(column));
+    return Text(Trimmed(rest.substr(0, Find_Char(rest, U' '))));
 }
 
 bool Verb_Stem(long mode, long cut, TextView ending) {
@@ -124,7 +133,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
         return true;
     }
     if (Tail_In(3, U" sta stä ") && TargetIndex > 1 &&
-        (Starts_With(LCase(T(-1)), U"from ") || Last_Code() == U"01"sv) && Probe(3)) {
+        (Starts_With_Lower(T(-1), U"from ") || Last_Code() == U"01"sv) && Probe(3)) {
         PendingWord = U"from";
         return true;
     }
@@ -134,7 +143,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
         return true;
     }
     // "onko X:llä": does the X have.
-    if (Tail_In(3, U" lla llä ") && TargetIndex > 1 && LCase(S(-2)) == U"onko"sv && Probe(3)) {
+    if (Tail_In(3, U" lla llä ") && TargetIndex > 1 && Lower_Is(S(-2), U"onko") && Probe(3)) {
         T(-2) = U"does the";
         Suffix_T(U" have");
         WordClass = 8;
@@ -313,7 +322,7 @@ void Case_Cut_Step(CaseEndingWord& word) {
 
 void Check_Case_Ending(long& case_seen, Text& preposition) {
     Text& W = LookupWord;
-    if (Trim(W).empty()) W = LCase(S(0));
+    if (Trimmed(W).empty()) W = LCase(S(0));
     CaseEndingWord word{W, case_seen, preposition, 0};
 
     // A hyphenated word: as written, then without its hyphens.

@@ -53,7 +53,7 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
     // ("lapsi-sta", "lapsi-lla"): the word found is plural.
     const bool plural_mark = !Hit() && word.CaseSeen > 0 && E_Stem_Plural_Mark(1);
     // The ending is already cut off W: its strong grade comes first.
-    if (!Hit() && word.Entry.size() > W.size() && word.Entry.starts_with(W))
+    if (!Hit() && word.Entry.size() > W.size() && Starts_With(word.Entry, W))
         Strong_Grade_Probe(0, TextView(word.Entry).substr(W.size()));
     Probe_Cut_Word();
     if (plural_mark && Hit()) Plural = 1;

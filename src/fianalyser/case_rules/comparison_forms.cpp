@@ -28,7 +28,7 @@ bool Obligation_Probes() {
 
 // "on" / "olisi" before a present participle: "must", "should be".
 bool Obligation_Rules() {
-    if (LCase(S(-2)) == U"on"sv && Obligation_Probes()) {
+    if (Lower_Is(S(-2), U"on") && Obligation_Probes()) {
         IngForm = 0;
         PendingWord.clear();
         T(-2) = U"must";
@@ -41,13 +41,13 @@ bool Obligation_Rules() {
         }
         return true;
     }
-    if (LCase(S(-2)) == U"olisi"sv && Obligation_Probes()) {
+    if (Lower_Is(S(-2), U"olisi") && Obligation_Probes()) {
         Tense = 2;
         PendingWord.clear();
         T(-2) = U"should be";
         return true;
     }
-    if (SourceIndex > 4 && LCase(S(-4)) == U"on"sv && T(-3) == U"is"sv && Obligation_Probes()) {
+    if (SourceIndex > 4 && Lower_Is(S(-4), U"on") && T(-3) == U"is"sv && Obligation_Probes()) {
         WordClass = 9;
         PendingWord.clear();
         T(-4) = U"must";

@@ -42,7 +42,7 @@ void Move_Negation() {
         T(-4) = U"that";
         T(-2).append(negation);
     }
-    if (LCase(T(-4)) == U"and not"sv) {
+    if (Lower_Is(T(-4), U"and not")) {
         T(-4) = U"and";
         T(-2).append(negation);
     }

@@ -75,7 +75,7 @@ bool Agent_Participle(PossessiveCall& call) {
     else if (Ends_In_Entry(U" mamme mansa mämme mänsä "))
         cut = 5;
     if (cut == 0 || !Probes({{cut, U""}, {cut, U"a"}})) return false;
-    static constexpr TextView kPossessives = U" my  your our  their his  her its ";
+    static constexpr RuleList kPossessives = U" my  your our  their his  her its ";
     if (TargetIndex > 2 && InList(T(-2), kPossessives)) {
         const Text key = U" " + T(-2) + U" ";
         Text phrase = Column_Text(kPossessives, key, U" i   you  we   they  he   she it  ") + U" " +

@@ -20,7 +20,7 @@ bool Ends_In_Entry(TextView list) {
     // Every entry of a list has one length: the first entry's.
     size_t start = list.find_first_not_of(U' ');
     if (start == TextView::npos) return false;
-    size_t end = list.find(U' ', start);
+    size_t end = Find_Char(list, U' ', start);
     long n = static_cast<long>((end == TextView::npos ? list.size() : end) - start);
     return Len(LookupWord) >= n && Tail_In(n, list);
 }

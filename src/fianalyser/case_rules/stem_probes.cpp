@@ -51,7 +51,7 @@ bool Cut_Word(long cut, TextView ending) {
         // word takes all of it.
         const size_t keep =
             static_cast<size_t>(cut) >= LookupWord.size() ? 0 : LookupWord.size() - static_cast<size_t>(cut);
-        if (TextView(LookupWord).find(U' ', keep) != TextView::npos) return false;
+        if (Find_Char(TextView(LookupWord), U' ', keep) != TextView::npos) return false;
         LookupWord.resize(keep);
     }
     LookupWord.append(ending);
@@ -171,8 +171,9 @@ std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table, uint64_
     index->table = table;
     index->edits = edits;
     const TextView text = index->table;
-    for (size_t slash = text.find(U'/'); slash != TextView::npos; slash = text.find(U'/', slash + 1)) {
-        const size_t hash = text.find(U'#', slash + 1);
+    for (size_t slash = Find_Char(text, U'/'); slash != TextView::npos;
+         slash = Find_Char(text, U'/', slash + 1)) {
+        const size_t hash = Find_Char(text, U'#', slash + 1);
         if (hash == TextView::npos) break;
         index->forms.emplace_back(text.substr(slash + 1, hash - slash - 1), slash);
     }
@@ -212,7 +213,7 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
     // base, and made in W only when it is there. W is c again after each
     // candidate that is not there, as it is after each one looked up.
     const bool by_parts = User_Database_Is_Empty();
-    bool w_is_c = LookupWord == c;
+    bool w_is_c = Same_Text(LookupWord, c);
     // The pass's key among the empty passes: the word, then the lengths.
     thread_local Text pass_key;
     uint64_t pass_hash = 0;
@@ -273,7 +274,7 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
             if (yield_each) Yield_To_Window();
             if (at == Text::npos) break;
             size_t base_start = at + form.size() + 2;
-            size_t base_end = table.find(U'/', base_start);
+            size_t base_end = Find_Char(table, U'/', base_start);
             // The last pair of a table runs to its end.
             if (base_end == Text::npos) base_end = table.size();
             search = at + 1;
@@ -331,7 +332,7 @@ void Verb_Mode_Effect(long mode) {
             break;
         case 6:
             Tense = 2;
-            if (TargetIndex > 2 && InList(LCase(T(-2)), U" i he she it ")) PluralSubject = 0;
+            if (TargetIndex > 2 && In_List_Lower(T(-2), U" i he she it ")) PluralSubject = 0;
             PendingWord = PluralSubject == 0 ? U"was" : U"were";
             break;
         default:

@@ -198,7 +198,7 @@ bool Participle_And_Present_Plural_Rules() {
         if (SourceIndex > 2) {
             if (Ends_With(S(2), U"t") && !PrevPendingWord.empty()) Plural = 1;
             if (Ends_With(S(-2), U"t") && PrevWordClass < 3) PrevPlural = 1;
-            if (LCase(S(-2)) == U"jotka"sv) PrevPlural = 1;
+            if (Lower_Is(S(-2), U"jotka")) PrevPlural = 1;
         }
         if (PrevPlural > 0 && PrevWordClass < 3) {
             if (!Probe(4, U"la")) Probe(3, U"a");

@@ -25,7 +25,7 @@ bool Held_Verb(TextView auxiliary, long word_class) {
 // fatal -> fatally, easy -> easily, gentle -> gently. A phrase stays as it is.
 bool Adverb_Hit() {
     Text& slot = T(0);
-    if (slot.empty() || slot.find(U' ') != Text::npos) return true;
+    if (slot.empty() || Holds_Char(slot, U' ')) return true;
     if (Ends_With(slot, U"ic"))
         slot += U"ally";
     else if (Ends_With(slot, U"le"))

@@ -279,7 +279,7 @@ bool Derivation_And_Infinitive_Rules() {
         return Pending_Hit(U"to");
     if (Tail_In(4, U" maan mään ") && Probe(2) && Accept_Class(5)) return Pending_Hit(U"to");
     if (Tail_In(2, U" in ") && Tail(3) != U"iin"sv && Probe(2)) return Genitive_Hit(false);
-    if (Tail_In(3, U" vat vät ") && TargetIndex > 1 && InList(LCase(S(-2)), U" he ne ") && Probe(3, U"a") &&
+    if (Tail_In(3, U" vat vät ") && TargetIndex > 1 && In_List_Lower(S(-2), U" he ne ") && Probe(3, U"a") &&
         Accept_Class(3))
         return true;
     if (Tail_In(4, U" ksia ksiä ") && Probe(4, U"s")) return Plural_Hit();

@@ -111,7 +111,7 @@ bool Question_Infinitive_And_Person_Rules() {
     if (Tail_In(2, U" ko kö ") && SourceIndex > 1 && S(-1) != U" "sv && Probe(2) && Accept_Class(3)) {
         // "be" after a comma opens an indirect question, which English asks
         // with "whether" ("kysyn, onko hän": I ask whether he is).
-        if (InList(LCase(T(0)), U" is was are were be ")) {
+        if (In_List_Lower(T(0), U" is was are were be ")) {
             Prefix_T(U"whether ");
             WordClass = 8;
             return true;
@@ -141,7 +141,7 @@ bool Question_Infinitive_And_Person_Rules() {
     if (Tail_In(4, U" ivat ivät ") && PrevPlural > 0 && Probes({{3, U"a"}, {4, U"a"}, {4, U"aa"}}))
         return Tense_Hit(1);
     if (Tail_In(3, U" vat vät ") && SourceIndex > 2 &&
-        ((PrevPlural > 0 && PrevWordClass < 3) || InList(LCase(S(-2)), U" ihmiset jotka he ")) &&
+        ((PrevPlural > 0 && PrevWordClass < 3) || In_List_Lower(S(-2), U" ihmiset jotka he ")) &&
         Probes_Of_Class(3, {{4, U"ta"}, {3, U"a"}}))
         return true;
     if (Tail_In(5, U" aavat äävät ") && TargetIndex > 1 && Previous_Source_Ends_In_T() && Probe(4, U"ta"))

@@ -41,7 +41,7 @@ bool Prefix_Question(TextView prefix) {
 // A verb that English puts before its subject by itself, without "do": a
 // form of "be" or a modal ("onko": is, "voitko": can you).
 bool Is_Own_Auxiliary(TextView verb) {
-    return InList(LCase(verb), U" be is am are was were can could may might must should shall will would ");
+    return In_List_Lower(verb, U" be is am are was were can could may might must should shall will would ");
 }
 
 // The form of "be" for a subject pronoun ("" for a noun subject, singular).
@@ -54,7 +54,7 @@ Text Be_Form(TextView subject, bool past, bool plural) {
 // The auxiliary itself asks the question: the verb and the subject of the
 // phrase ("do you" with "be" is "are you", "do we" with "can" "can we").
 void Own_Auxiliary_Question(bool past) {
-    const size_t blank = PendingWord.find(U' ');
+    const size_t blank = Find_Char(PendingWord, U' ');
     const Text subject = blank == Text::npos ? Text() : PendingWord.substr(blank + 1);
     const bool plural = PendingWord == U"do"sv || PendingWord == U"did"sv;
     Text verb = LCase(T(0));
@@ -219,7 +219,7 @@ bool More_Held_Verbs_And_Modals() {
         // infinitive comes before the adverb of place or time ("can one swim
         // here").
         if (S(1) == U" "sv && S(3) == U" "sv &&
-            InList(LCase(S(2)), U" täällä siellä tässä tuolla nyt tänään ") &&
+            In_List_Lower(S(2), U" täällä siellä tässä tuolla nyt tänään ") &&
             (Ends_With(S(4), U"a") || Ends_With(S(4), U"ä"))) {
             std::swap(S(2), S(4));
             Emit(U"can one");
@@ -363,11 +363,11 @@ void Drop_Repeated_Subject() {
 // you eat). `phrase` is the table's "do" and subject. True when the word was
 // handled; otherwise nothing is left of the probe.
 bool Whole_Person_Form(const Text& entry_word, TextView phrase) {
-    const Text subject = Text(phrase.substr(phrase.find(U' ') + 1));
+    const Text subject = Text(phrase.substr(Find_Char(phrase, U' ') + 1));
     LookupWord = Left(entry_word, Len(entry_word) - 2);
     const bool hit = Probe(0) && WordClass == 9;
     LookupWord = entry_word;
-    if (!hit || !Starts_With(LCase(T(0)), LCase(subject) + U" ")) {
+    if (!hit || !Starts_With_Lower(T(0), LCase(subject) + U" ")) {
         if (Hit()) Withdraw();
         return false;
     }
@@ -411,7 +411,7 @@ bool Question_Phrase(const Text& entry_word) {
 
     // "lukisitteko": would you read.
     if (W_Ends(U"isi") && !Hit() && Probes({{3, U"a"}, {3, U"ea"}})) {
-        size_t blank = PendingWord.find(U' ');
+        size_t blank = Find_Char(PendingWord, U' ');
         PendingWord = U"would " + (blank == Text::npos ? PendingWord : PendingWord.substr(blank + 1));
         return true;
     }

@@ -164,7 +164,7 @@ bool Hyphen_First_Rules(HyphenWork& w) {
                 // A rest read as the whole token as written ("Akaa-Volley", a
                 // name) already holds the first part: it takes that slot.
                 const Text& first = TargetWords[TargetIndex - 1];
-                if (!first.empty() && Starts_With(LCase(T(0)), LCase(first) + U"-")) {
+                if (!first.empty() && Starts_With_Lower(T(0), LCase(first) + U"-")) {
                     TargetWords[TargetIndex - 1] = T(0);
                     TargetIndex -= 1;
                 } else {

@@ -369,11 +369,11 @@ void Part_Loop(const HyphenWork& w) {
     // name, and its Finnish part would reach the output).
     const bool capitalised = Is_Upper(Char_At(w.Written(), 1));
     while (next < word.size()) {
-        const size_t hyphen = word.find(U'-', next);
+        const size_t hyphen = Find_Char(word, U'-', next);
         const Text part = LCase(TextView(word).substr(next, hyphen - next));
         next = hyphen + 1;
         // The rest of the word after this part holds another part.
-        const bool more_parts = word.find(U'-', next) != Text::npos;
+        const bool more_parts = Find_Char(word, U'-', next) != Text::npos;
         const bool last_part = next >= word.size();
         LookupFound = 0;
         LookupWord = part;

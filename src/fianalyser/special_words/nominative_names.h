@@ -18,10 +18,10 @@ inline bool Nominative_Name_In_N(TextView lower) {
     if (!vowel(lower[lower.size() - 2])) return true;
     for (TextView tail : {TextView(U"nen"), TextView(U"son"), TextView(U"ton"), TextView(U"tion"),
                           TextView(U"man"), TextView(U"gan"), TextView(U"yan"), TextView(U"than")})
-        if (lower.ends_with(tail)) return true;
+        if (Ends_With(lower, tail)) return true;
     // -sen after a consonant is a Nordic surname (Nielsen, Jensen); after a
     // vowel it is the genitive of a -nen name (Virtasen).
-    return lower.ends_with(U"sen") && !vowel(lower[lower.size() - 4]);
+    return Ends_With(lower, U"sen") && !vowel(lower[lower.size() - 4]);
 }
 
 }  // namespace quorva

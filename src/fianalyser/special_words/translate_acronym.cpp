@@ -42,7 +42,7 @@ constexpr AcronymEnding kNumberEndings[] = {
 };
 
 // Acronyms that English writes as Finnish does, in capitals.
-constexpr TextView kSelfTranslating =
+constexpr RuleList kSelfTranslating =
     U" alt bbc cdu cia cnn cpi cssc ddr dn dna epa eu fbi fit fsb hsl iea ifj ilo imf isw klm krp mot mtv "
     U"nhl "
     U"nhs op pau pkk ps rau ssab svt tek tvt vnk who ";
@@ -117,7 +117,7 @@ constexpr AcronymRow kAcronyms[] = {
 };
 
 // Members of the table that have no English text of their own.
-constexpr TextView kWithoutText = U" eva elam ";
+constexpr RuleList kWithoutText = U" eva elam ";
 
 bool In_Acronym_Table(TextView word) {
     if (InList(word, kSelfTranslating) || InList(word, kWithoutText)) return true;

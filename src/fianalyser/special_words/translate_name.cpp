@@ -82,7 +82,7 @@ bool First_Names_And_Fixed_Words() {
     if (W == U"f-16-hävittäjään"sv) return Name_Slot_Pending(U"F16 fighter plane", 1, U"to");
     if (W == U"f-16-hävittäjän"sv) return Name_Slot_Genitive(U"F16 fighter plane", 1);
     if (W == U"f-16-hävittäjä"sv) return Name_Slot(U"F16 fighter plane", 1);
-    if (S(0).find(U':') != Text::npos) {
+    if (Holds_Char(S(0), U':')) {
         Translate_Acronym();
         if (LookupFound > 0) return true;
     }

@@ -15,7 +15,7 @@ namespace {
 // The case endings with a third-person suffix and, in the same columns, the
 // English prepositions that stand for them.
 constexpr RuleList kSuffixedCaseEndings = U" ssaan ssään staan stään llaan llään lleen ";
-constexpr TextView kSuffixedCasePrepositions = U" in    in    from  from  with  with  to    ";
+constexpr RuleList kSuffixedCasePrepositions = U" in    in    from  from  with  with  to    ";
 
 // "talossaan": the verb form "is being", or the case form without its
 // suffix through the case-ending analysis, with "in his" in front. When

@@ -24,7 +24,7 @@ constexpr EndingGate kSubjectSurnameAndParticipleEndings{
 bool Subject_Surname_And_Participle_Rules() {
     if (!Gate_Open(kSubjectSurnameAndParticipleEndings)) return false;
     if (DeferredVerb == U"not"sv && Tail_In(3, U" sta stä ") && Probe(0, U"a")) return true;
-    if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && InList(LCase(S(-2)), U" jotkut he ") && Probe(3, U"a"))
+    if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && In_List_Lower(S(-2), U" jotkut he ") && Probe(3, U"a"))
         return true;
     if (Capital_Proof(S(0)) && LookupWord == kSurnameGenitive) {
         Emit(kSurname);

@@ -46,7 +46,7 @@ bool Participle_Person_And_Case_Rules() {
 
 // The pronoun subject "he" one or two words back.
 bool Plural_After_They(long back) {
-    return Tail_In(3, U" vat vät ") && SourceIndex > back && LCase(S(-back)) == U"he"sv &&
+    return Tail_In(3, U" vat vät ") && SourceIndex > back && Lower_Is(S(-back), U"he") &&
            Probes({{3, U"a"}, {3, U""}, {4, U"la"}, {7, U"della"}});
 }
 

@@ -22,7 +22,7 @@ bool Partitive_Illative_And_Participle_Rules() {
     if (!Gate_Open(kPartitiveIllativeAndParticipleEndings)) return false;
     // After "he", "she", "it" or a singular noun a partitive in -aa is plural.
     if (Tail_Inside(2, U"aaää") && TargetIndex > 1 &&
-        (InList(LCase(T(-1)), U" he she it ") || (PrevWordClass == 1 && PrevPlural == 0)) && Probe(1, U"ta"))
+        (In_List_Lower(T(-1), U" he she it ") || (PrevWordClass == 1 && PrevPlural == 0)) && Probe(1, U"ta"))
         return Plural_Hit();
     if (CodesEnd(U"78") && Tail_In(2, U" ta tä ") && Probes({{1, U"taa"}, {4, U"taa"}, {2, U"a"}}))
         return true;
@@ -84,7 +84,7 @@ bool Present_Plural_Rules(const Stage3Word& word) {
         return Pending_Hit(U"to");
     if (Plural_After_Pair()) return true;
     if (Plural_Before_Word_In_T(word)) return true;
-    if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && (LCase(S(-2)) == U"jotka"sv || PrevPlural > 0) &&
+    if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && (Lower_Is(S(-2), U"jotka") || PrevPlural > 0) &&
         Probes({{3, U"a"}, {4, U"ta"}, {4, U"da"}}) && Accept_Or_Undo(WordClass == 3))
         return true;
     if (Tail_In(3, U" vat vät ") && SourceIndex > 4 && S(-4) == U"ja"sv && Probes({{3, U"a"}, {4, U"ta"}}) &&

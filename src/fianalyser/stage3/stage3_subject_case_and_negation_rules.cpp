@@ -54,7 +54,7 @@ bool Subject_And_Possessive_Rules() {
     if (Plural_After_Plural_Subject()) return true;
     if (!Gate_Open(kSubjectAndPossessiveLateEndings)) return false;
     // "heitä ... -vat": the object pronoun two words back is the subject.
-    if (Tail_In(3, U" vat vät ") && SourceIndex > 4 && LCase(S(-4)) == U"heitä"sv &&
+    if (Tail_In(3, U" vat vät ") && SourceIndex > 4 && Lower_Is(S(-4), U"heitä") &&
         Probes({{3, U""}, {4, U"la"}, {3, U"a"}})) {
         T(-2) = U"they";
         return true;

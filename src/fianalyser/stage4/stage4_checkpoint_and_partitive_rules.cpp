@@ -45,7 +45,7 @@ bool Whole_Words() {
 // The checkpoint's tests on the word look for single characters and pairs:
 // they are read from the word directly.
 bool Checkpoint(Stage4Word& word) {
-    const size_t blank = LookupWord.find(U' ');
+    const size_t blank = Find_Char(LookupWord, U' ');
     if (blank != Text::npos && WordClass == 9) return true;
     LookupFound = 0;
     word.EntryCopy = LookupWord;
@@ -57,7 +57,7 @@ bool Checkpoint(Stage4Word& word) {
     word.EntryCopy = LookupWord;
     if (Whole_Words()) return true;
     // ", " and " ." hold a blank: most words have none and need no search.
-    if (LookupWord.find(U' ') != Text::npos && (Contains(LookupWord, U", ") || Contains(LookupWord, U" .")))
+    if (Holds_Char(LookupWord, U' ') && (Contains(LookupWord, U", ") || Contains(LookupWord, U" .")))
         return true;
     if (Len(LookupWord) < 2) return true;
     std::replace(LookupWord.begin(), LookupWord.end(), U'?', U'ä');
@@ -96,7 +96,7 @@ bool Question_Participle_And_Partitive_Rules() {
     if (CodesEnd(U"01") && Tail_Inside(2, U"aaää") && !Ends_With(PrevHeadword, U"inen") &&
         PrevHeadword == LCase(S(-2)) && !S(2).empty() && Probe(1, U"ta"))
         return true;
-    if (CodesEnd(U"01") && Tail_Inside(1, U"aä") && InList(LCase(T(-1)), U" many several few ") && Probe(1))
+    if (CodesEnd(U"01") && Tail_Inside(1, U"aä") && In_List_Lower(T(-1), U" many several few ") && Probe(1))
         return Plural_Hit();
     if (Tail_Inside(2, U"aaää") && SourceIndex > 2 && Probe(1)) return Plural_Hit();
     if (Tail_In(4, U" piin ") && Probe(2)) return Pending_Hit(U"to");
@@ -149,7 +149,7 @@ bool Possessive_Genitive_And_Plural_Rules() {
 
 // The word before is a number or a quantity word.
 bool After_Number_Word() {
-    return Tag(-1) == U"Nu"sv || InList(LCase(T(-1)), NumberWords);
+    return Tag(-1) == U"Nu"sv || In_List_Lower(T(-1), NumberWords);
 }
 
 // A partitive in -aa/-ää after a verb, an adjective, a genitive, a number or
@@ -167,8 +167,8 @@ bool Partitive_After_Verb_Or_Quantity() {
 bool Necessive_After_Is() {
     if (!(Tail_In(3, U" iva ivä ova övä eva evä uva yvä ava ävä  ") && TargetIndex > 2)) return false;
     long is_slot = 0;
-    if (LCase(T(-1)) == U"is"sv) is_slot = TargetIndex - 1;
-    if (LCase(T(-3)) == U"is"sv) is_slot = TargetIndex - 3;
+    if (Lower_Is(T(-1), U"is")) is_slot = TargetIndex - 1;
+    if (Lower_Is(T(-3), U"is")) is_slot = TargetIndex - 3;
     if (is_slot == 0 || !Probe(2, U"a")) return false;
     TargetWords[is_slot] = U"must";
     WordClass = 9;

@@ -25,7 +25,7 @@ bool Elative_By_Context(const Stage4Word& word) {
     if (SourceIndex > 4 && (InList(S(-2), U" ei eivät ") || InList(S(-4), U" ei eivät ")) && Probe(0, U"a"))
         return true;
     if (TargetIndex > 1 && PrevPendingWord.empty()) {
-        if (LCase(T(-1)) == U"do not"sv && Probe(0, U"a")) return true;
+        if (Lower_Is(T(-1), U"do not") && Probe(0, U"a")) return true;
         if (Probe(2)) return true;
         if (Source_Ends(2, 3, U" tta ttä ") && Probe(3, U"nen")) return true;
     }
@@ -82,7 +82,7 @@ constexpr EndingGate kPassiveAndPluralEndings{{U" sta stä ", U" votaan vötää
 bool Passive_And_Plural_Rules() {
     if (!Gate_Open(kPassiveAndPluralEndings)) return false;
     if (Tail_In(3, U" sta stä ") && TargetIndex > 1 &&
-        (S(-2) == U"on"sv || InList(LCase(T(-1)), NumberWords) ||
+        (S(-2) == U"on"sv || In_List_Lower(T(-1), NumberWords) ||
          (PrevWordClass == 5 && Gen(-2) == 0 && PrevPendingWord.empty())) &&
         Probe(2))
         return true;

@@ -69,7 +69,7 @@ bool Plural_Participle_And_Allative_Rules() {
     if (Tail_In(2, U" ta tä ") && SourceIndex < 2 && Probe(1, U"taa")) return true;
     if (Tail_In(3, U" kee ") && Probe(3, U"hdä")) return Plural_Hit();
     if (Tail_In(3, U" sta stä ") && SourceIndex > 2 && Number_Of(S(-2)) > 0 && Probe(2)) return Plural_Hit();
-    if (Tail_In(5, U" levat levät ") && SourceIndex > 2 && LCase(S(-2)) == U"jotka"sv && Probe(4, U"la"))
+    if (Tail_In(5, U" levat levät ") && SourceIndex > 2 && Lower_Is(S(-2), U"jotka") && Probe(4, U"la"))
         return true;
     if (Tail_In(5, U" tetun tetyn ") && Probe(4, U"aa")) {
         Set_Genitive();

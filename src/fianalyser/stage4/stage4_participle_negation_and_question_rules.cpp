@@ -93,7 +93,7 @@ bool Negated_Passive() {
     }
     const bool after_no =
         TargetIndex > 3 && (Ends_With(T(-1), U" are not") || DeferredVerb == U"not"sv || T(-1) == U"no"sv ||
-                            LCase(T(-3)) == U"no"sv || LCase(T(-3)) == U"and not"sv);
+                            Lower_Is(T(-3), U"no") || Lower_Is(T(-3), U"and not"));
     if (after_no && Probes({{3, U"taa"}, {3, U"aa"}, {3, U"a"}, {2, U"a"}}) &&
         Accept_Or_Undo(WordClass == 3)) {
         Past_Form(2);
@@ -101,7 +101,7 @@ bool Negated_Passive() {
         if (Ends_With(T(-2), U" are not")) T(-2) = Left(T(-2), Len(T(-2)) - 8);
         if (T(-2) == U"no"sv) T(-2) = U" ";
         if (T(-4) == U"no"sv) T(-4) = U" ";
-        if (LCase(T(-4)) == U"and not"sv) T(-4) = U"and";
+        if (Lower_Is(T(-4), U"and not")) T(-4) = U"and";
         Prefix_T(U"is not ");
         WordClass = 9;
         DeferredVerb.clear();

@@ -26,17 +26,17 @@ bool Plural_Verb_Agreement() {
     // A noun in -t before the verb is a plural; that stays for the word's
     // rule chain whatever this rule finds.
     if (after_plural_word && PrevWordClass < 3) PrevPlural = 1;
-    if (CodesEnd(U"29") && LCase(S(-2)) == U"he"sv) subject = 2;
+    if (CodesEnd(U"29") && Lower_Is(S(-2), U"he")) subject = 2;
     if (subject == 1 && PrevPlural == 0 && PrevPendingWord.empty() && !Ends_With(S(2), U"t") && Probe(1) &&
         Accept_Or_Undo(WordClass == 3))
         return Plural_Hit();
-    if (LCase(T(-1)) == U"they"sv) subject = 2;
+    if (Lower_Is(T(-1), U"they")) subject = 2;
     if (subject == 2 || (after_plural_word && PrevPlural > 0 && PrevWordClass < 3)) {
         if (Probes({{3, U"a"}, {3, U""}})) Accept_Or_Undo(WordClass == 3);
         if (!Hit()) Probes({{3, U"a"}, {4, U"ta"}, {3, U""}, {7, U"ella"}});
         if (Accept_Or_Undo(WordClass == 3)) return true;
     }
-    const bool plural_context = PrevPlural > 0 || InList(LCase(S(-2)), U" he jotka ") || S(2) == U"he"sv ||
+    const bool plural_context = PrevPlural > 0 || In_List_Lower(S(-2), U" he jotka ") || S(2) == U"he"sv ||
                                 Contains(U" they ", U" " + LCase(T(-1)) + U" ") ||
                                 Contains(LCase(T(-1)), U" and ") || PluralSubjectMark == TargetIndex - 1;
     if (plural_context) {

@@ -83,7 +83,7 @@ bool Genitive_Plural_And_Elative_Rules() {
 // the word without it; "otetaan" is left to the later rules.
 bool Clitic_And_Passive_Rules(Stage5Word& word) {
     // "that not ... -eta": the negation waits for the verb.
-    if (Tail_In_Before(3, U" eta etä ") && TargetIndex > 3 && LCase(T(-3)) == U"that not"sv) {
+    if (Tail_In_Before(3, U" eta etä ") && TargetIndex > 3 && Lower_Is(T(-3), U"that not")) {
         T(-3) = U"that";
         DeferredVerb = U"not";
     }
@@ -123,7 +123,7 @@ bool Possessive_Plural_And_Participle_Rules() {
     if (Tail_In(3, U" dun dyn ") && Probes({{3, U"tu"}, {3, U"tu"}})) return Genitive_Hit();
     // "from X and ...sta": the second elative of a pair.
     if (CodesEnd(U"0109") && Tail_In(3, U" sta stä ") && T(-1) == U"and"sv &&
-        LCase(Left(T(-3), 5)) == U"from "sv && Probe(3))
+        Lower_Is(Left(T(-3), 5), U"from ") && Probe(3))
         return Pending_Hit(U"from");
     if (CodesEnd(U"01") && Tail_In(4, U" ivat ivät ") && Ends_With(S(-2), U"t") && PrevPlural > 0 &&
         Probes({{4, U"aa"}, {4, U"la"}}))

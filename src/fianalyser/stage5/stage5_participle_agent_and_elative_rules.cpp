@@ -168,7 +168,7 @@ bool Elative_By_Neighbours() {
         if (Probe(2) && Accept_Or_Undo(WordClass == 5)) return true;
     }
     if (Tail_In(3, U" sta stä ") && TargetIndex > 1 &&
-        (Number_Of(T(-1)) > 0 || InList(LCase(T(-1)), NumberWords)) && Probe(2))
+        (Number_Of(T(-1)) > 0 || In_List_Lower(T(-1), NumberWords)) && Probe(2))
         return Plural_Hit();
     if (Tail_In(5, U" iesta iestä ") && Probe(2)) return true;
     if (Tail_In(3, U" sta stä ") && S(2) == U"on"sv && Case_Probe()) return true;

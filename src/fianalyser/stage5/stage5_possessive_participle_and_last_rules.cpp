@@ -142,7 +142,7 @@ bool General_Ending_Rules() {
         return Pending_Hit(U"in");
     }
     if (Tail_In(5, U" teita teitä ") && Probe(5, U"de")) return Plural_Hit();
-    if (Tail_Inside(3, U" vat vät ") && SourceIndex > 2 && LCase(S(-2)) == U"jotka"sv &&
+    if (Tail_Inside(3, U" vat vät ") && SourceIndex > 2 && Lower_Is(S(-2), U"jotka") &&
         Probes({{3, U"a"}, {3, U"ta"}, {4, U"ta"}}) && Accept_Or_Undo(WordClass == 3))
         return true;
     if (Tail_Inside(1, U"t") && !Tail_Inside(3, U" vat vät ") && Probe(1) && Accept_Or_Undo(WordClass != 3))

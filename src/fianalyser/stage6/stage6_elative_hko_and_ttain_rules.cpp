@@ -120,7 +120,7 @@ bool Case_And_Adverb_Rules() {
     if (Tail_In(3, U" sta stä ") && Source_Ends(2, 3, U" nut nyt lut lyt ") && Probe(3))
         return Pending_Hit(U"from");
     if (Tail_In(3, U" sta stä ") && PrevWordClass != 3 && SourceIndex > 2 &&
-        InList(LCase(S(-2)), U" en et ette emme ") && Probe(0, U"a"))
+        In_List_Lower(S(-2), U" en et ette emme ") && Probe(0, U"a"))
         return true;
     if (Tail_In(6, U" stivat stivät ") && CodesEnd(U"01") && PrevPlural == 0 && Probe(4, U"aa"))
         return Tense_Hit(1);

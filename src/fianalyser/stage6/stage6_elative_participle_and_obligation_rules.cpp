@@ -65,7 +65,7 @@ bool Past_Participle(Stage6Word&) {
     if (!Hit() && Tail(7) == U"kaissut"sv) Probe(7, U"gaistaa");
     if (!Hit()) return false;
     if (TargetIndex > 2) {
-        if (LCase(S(-2)) == U"onko"sv) T(-2) = U"have you";
+        if (Lower_Is(S(-2), U"onko")) T(-2) = U"have you";
         if (T(-2) == U"no"sv || T(-2) == U"not"sv) T(-2) = PluralSubject == 0 ? U"has not" : U"have not";
         if (T(-2) == U"is not"sv) T(-2) = U"has not";
     }

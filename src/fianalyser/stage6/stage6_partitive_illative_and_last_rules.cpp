@@ -48,7 +48,7 @@ bool Illative_Or_Possessive() {
 bool Illative_Hin() {
     if (!(Tail_In(3, U" hin ") && Probe(3))) return false;
     PendingWord = U"to";
-    Plural = InList(LCase(T(0)), DateWords) ? 0 : 1;
+    Plural = In_List_Lower(T(0), DateWords) ? 0 : 1;
     return true;
 }
 

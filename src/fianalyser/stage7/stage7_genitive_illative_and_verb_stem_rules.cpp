@@ -147,7 +147,7 @@ bool Vat_Verb() {
     }
     if (((PrevPlural == 0 && PluralSubject == 0) || SourceIndex == 1) && PossessivePronoun != U"their"sv &&
         TargetIndex > 1) {
-        if (LCase(T(-1)) != U"they"sv) Probe(1);
+        if (!Lower_Is(T(-1), U"they")) Probe(1);
         if (Hit()) return Plural_Hit();
     }
     if (TargetIndex > 2 && S(-2) == U"useimmat"sv && Probe(3, U"a")) return true;

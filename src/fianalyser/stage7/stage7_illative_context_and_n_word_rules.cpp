@@ -14,7 +14,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kIllativeEndings = U" hin hön een iin aan oon uun yyn ään öön ";
+constexpr RuleList kIllativeEndings = U" hin hön een iin aan oon uun yyn ään öön ";
 
 void Weigh_Illative_Context(Stage7Word& word) {
     if (TargetIndex > 1 && UnsetSlotFlags[TargetIndex - 1] > 0) word.IllativeContext = true;

@@ -91,7 +91,7 @@ bool Plural_Verb_Group(Stage7Word& word) {
         Undo_Hit();
     }
     if (TargetIndex > 2 && Source_Ends(-2, 4, U" neet leet ")) word.PluralEvidence = 2;
-    if (TargetIndex > 1 && LCase(T(-1)) == U"many"sv) {
+    if (TargetIndex > 1 && Lower_Is(T(-1), U"many")) {
         PluralSubject = 1;
         word.PluralEvidence = 2;
     }

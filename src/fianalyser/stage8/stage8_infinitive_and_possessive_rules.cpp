@@ -196,7 +196,7 @@ bool Participle_After_Auxiliary() {
     if (!Verb_Stem_Probe(4, 3, U"ut") && !Verb_Stem_Probe(4, 3, U"yt")) return false;
     if (TargetIndex > 2) {
         if (T(-2) == U"were"sv) T(-2) = U"had";
-        if (LCase(T(-2)) == U"are not"sv) T(-2) = U"have not";
+        if (Lower_Is(T(-2), U"are not")) T(-2) = U"have not";
     }
     return true;
 }

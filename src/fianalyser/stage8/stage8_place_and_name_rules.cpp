@@ -18,8 +18,8 @@ namespace {
 
 // The local-case endings of a place name and their prepositions, in
 // aligned columns.
-constexpr TextView kPlaceCaseEndings = U" ssa ssä lla llä lle sta  stä  lta  ltä  ";
-constexpr TextView kPlacePrepositions = U" in  in  on  on  to  from from from from ";
+constexpr RuleList kPlaceCaseEndings = U" ssa ssä lla llä lle sta  stä  lta  ltä  ";
+constexpr RuleList kPlacePrepositions = U" in  in  on  on  to  from from from from ";
 
 // A row of the place-name tables: the word ends in `ending`; the English or
 // Finnish text that replaces its last `length` letters; the preposition

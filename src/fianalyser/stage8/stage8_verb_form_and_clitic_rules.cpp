@@ -13,8 +13,8 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kNearNegations = U" ei en et emme eivät ettei ellei etteivät ";
-constexpr TextView kFarNegations = U" ei en et emme eivät eikä ettei ellei etteivät ";
+constexpr RuleList kNearNegations = U" ei en et emme eivät ettei ellei etteivät ";
+constexpr RuleList kFarNegations = U" ei en et emme eivät eikä ettei ellei etteivät ";
 
 bool Plural_Partitive() {
     if (!Tail_In(4, U" eita eitä ")) return false;
@@ -40,11 +40,11 @@ bool Superlative_Participle() {
 long Negation_Distance() {
     long d = 0;
     if (SourceIndex > 2) {
-        if (InList(LCase(S(-2)), kNearNegations)) d = 2;
-        if (LCase(T(-1)) == U"no longer"sv) d = 2;
+        if (In_List_Lower(S(-2), kNearNegations)) d = 2;
+        if (Lower_Is(T(-1), U"no longer")) d = 2;
     }
-    if (SourceIndex > 4 && InList(LCase(S(-4)), kFarNegations)) d = 4;
-    if (SourceIndex > 6 && InList(LCase(S(-6)), kFarNegations)) d = 6;
+    if (SourceIndex > 4 && In_List_Lower(S(-4), kFarNegations)) d = 4;
+    if (SourceIndex > 6 && In_List_Lower(S(-6), kFarNegations)) d = 6;
     return d;
 }
 

@@ -81,7 +81,7 @@ Text Strong_Grade(const Text& body) {
     static constexpr TextView kPairs[][2] = {{U"nn", U"nt"}, {U"ll", U"lt"}, {U"rr", U"rt"}, {U"mm", U"mp"},
                                              {U"ng", U"nk"}, {U"hd", U"ht"}, {U"d", U"t"},   {U"v", U"p"}};
     for (const auto& pair : kPairs) {
-        if (body.size() > pair[0].size() && TextView(body).ends_with(pair[0]))
+        if (body.size() > pair[0].size() && Ends_With(TextView(body), pair[0]))
             return Text(TextView(body).substr(0, body.size() - pair[0].size())) + Text(pair[1]);
     }
     // A single t, k or p after a vowel is the weak grade of a double one.
@@ -179,7 +179,7 @@ Text Weak_Grade(const Text& stem) {
                                              {U"ht", U"hd"}, {U"t", U"d"},   {U"p", U"v"}};
     const TextView body = TextView(stem).substr(0, stem.size() - 1);
     for (const auto& pair : kPairs) {
-        if (body.size() > pair[0].size() && body.ends_with(pair[0])) {
+        if (body.size() > pair[0].size() && Ends_With(body, pair[0])) {
             Text weak(body.substr(0, body.size() - pair[0].size()));
             weak.append(pair[1]);
             weak.push_back(stem.back());

@@ -73,7 +73,8 @@ void FiEn_Stage_1() {
     // löytyä: be found) is "are" and the participle: "Lapset syntyvät"
     // Children are born; the plural present of any other verb is its base.
     if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Starts_With(T(0), U"be ") &&
-        SourceWord != Headword && (Ends_With(LCase(SourceWord), U"vat") || Ends_With(LCase(SourceWord), U"vät")))
+        SourceWord != Headword &&
+        (Ends_With_Lower(SourceWord, U"vat") || Ends_With_Lower(SourceWord, U"vät")))
         T(0) = U"are " + Mid(T(0), 4);
     // A "plural next word" mark never outlives its sentence.
     if (SourceIndex <= 1) PluralNextPos = 0;

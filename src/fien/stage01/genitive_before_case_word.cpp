@@ -18,7 +18,7 @@ using namespace std::string_view_literals;
 namespace {
 
 // The prepositions of the place and direction cases.
-constexpr TextView kPlacePrepositions = U" in on to from into at ";
+constexpr RuleList kPlacePrepositions = U" in on to from into at ";
 
 // The genitive two slots back is a noun of its own, with no preposition of
 // its own and nothing but a blank before the current word.
@@ -35,7 +35,7 @@ bool Capital_Letter_Start(TextView s) {
 // A name (the source word written with a capital and no article given).
 // "-iin" is an illative ("RoPSiin": to RoPS) far more often than a genitive.
 bool Genitive_Is_Name(TextView english) {
-    return Capital_Letter_Start(S(-2)) && !Starts_With(english, U"the ") && !Ends_With(LCase(S(-2)), U"iin");
+    return Capital_Letter_Start(S(-2)) && !Starts_With(english, U"the ") && !Ends_With_Lower(S(-2), U"iin");
 }
 
 // The genitive cannot be the object of the word before it: that word is a

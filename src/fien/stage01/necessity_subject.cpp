@@ -67,10 +67,10 @@ constexpr Subject_Pronoun kPossessiveSubjects[] = {
 const Necessity_Verb* Necessity_Of_Word(bool negated) {
     // A joined phrase ("on pakko", "ei tarvitse") stands in the headword;
     // the token may hold its first word only.
-    const Text token = LCase(SourceWord);
-    const Text head = LCase(Headword);
     for (const auto& verb : kNecessityVerbs)
-        if (verb.after_negation == negated && (token == verb.finnish || head == verb.finnish)) return &verb;
+        if (verb.after_negation == negated &&
+            (Lower_Is(SourceWord, verb.finnish) || Lower_Is(Headword, verb.finnish)))
+            return &verb;
     return nullptr;
 }
 

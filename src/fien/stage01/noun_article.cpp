@@ -14,7 +14,7 @@ bool Is_Seen_Noun(TextView word) {
     // A blank before the first noun: the first counts like every other.
     // Tested as " " & SeenNouns holding " word ", without copying the list:
     // either the list begins with "word " or it holds " word ".
-    if (word.empty() || word.find(U' ') != TextView::npos) {
+    if (word.empty() || Holds_Char(word, U' ')) {
         const Text framed = U" " + Text(word) + U" ";
         return Starts_With(SeenNouns, TextView(framed).substr(1)) || Contains(SeenNouns, framed);
     }

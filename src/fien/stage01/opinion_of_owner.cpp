@@ -17,11 +17,11 @@ using namespace std::string_view_literals;
 namespace {
 
 // The genitive pronouns, whose English is already an owner word.
-constexpr TextView kGenitivePronouns = U" minun sinun hänen meidän teidän heidän sen niiden ";
-constexpr TextView kOwnerWords = U" my your his her its our their ";
+constexpr RuleList kGenitivePronouns = U" minun sinun hänen meidän teidän heidän sen niiden ";
+constexpr RuleList kOwnerWords = U" my your his her its our their ";
 
 // Words that count the owner and go with it, with no article: "many people's".
-constexpr TextView kCountingWords = U" many several few some all most both ";
+constexpr RuleList kCountingWords = U" many several few some all most both ";
 
 bool Is_Count(TextView word) {
     const Text lower = LCase(word);
@@ -105,6 +105,8 @@ Text Subject_Owner_Word() {
 }  // namespace
 
 bool Opinion_Of_Owner() {
+    // Nearly every translation holds no apostrophe: it is not searched.
+    if (!Holds_Char(T(0), U'\'')) return false;
     const long mark = InStr(T(0), U" one's ");
     if (mark == 0 || Has_Blank(Left(T(0), mark - 1))) return false;
     long width = 2;

@@ -63,7 +63,7 @@ constexpr Pronoun_Postposition kPostpositions[] = {
 };
 
 // The genitive personal pronouns, whose English is an owner word.
-constexpr TextView kPersonalGenitivePronouns = U" minun sinun hänen meidän teidän heidän ";
+constexpr RuleList kPersonalGenitivePronouns = U" minun sinun hänen meidän teidän heidän ";
 
 struct Owner_And_Object {
     TextView owner;   // my, his ...
@@ -86,7 +86,7 @@ const Owner_And_Object* Person_Of_Owner(TextView owner) {
 // with "n"; nullptr when the rest is no possessive suffix.
 const TextView* Suffix_Owner(TextView word, const Pronoun_Postposition& row) {
     static constexpr TextView kMy = U"my", kYour = U"your", kOur = U"our", kThird = U"";
-    if (word.size() <= row.stem.size() || !word.starts_with(row.stem)) return nullptr;
+    if (word.size() <= row.stem.size() || !Starts_With(word, row.stem)) return nullptr;
     const TextView suffix = word.substr(row.stem.size());
     if (suffix == U"ni") return &kMy;
     if (suffix == U"si" || suffix == U"nne") return &kYour;
@@ -127,8 +127,7 @@ bool Postposition_Of_Pronoun() {
     const TextView source = S(0);
     if (Len(source) < 6 || source.size() > kLongestForm || Has_Blank(source)) return false;
     Char lowered[kLongestForm];
-    for (size_t i = 0; i < source.size(); ++i)
-        lowered[i] = LCase_Char(source[i]);
+    Lower_Chars(source.data(), lowered, source.size());
     const TextView word(lowered, source.size());
     const Pronoun_Postposition* found = nullptr;
     const TextView* owner = nullptr;

@@ -36,7 +36,7 @@ Text Genitive_Before_Noun(const Text& genitive) {
             word += c;
             continue;
         }
-        if (Val(word) > 0 || In_List_Lower(word, NumberWords) || LCase(word) == U"few"sv) return genitive;
+        if (Val(word) > 0 || In_List_Lower(word, NumberWords) || Lower_Is(word, U"few")) return genitive;
         if (!c.empty()) word.clear();
     }
     // `word` is the last word now.
@@ -69,7 +69,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             Gen(0) = Gen(2);
         }
         // An untranslated capitalised word: joined to a capitalised word before it.
-        if (Last_Code_Is(U"01") && WordClass < 3 && T(0) == LCase(SourceWord) && Capital_Proof(SourceWord)) {
+        if (Last_Code_Is(U"01") && WordClass < 3 && Lower_Is(SourceWord, T(0)) && Capital_Proof(SourceWord)) {
             if (PrevPendingWord.empty() && Gen(-2) == 0 && Capital_Proof(S(-2))) {
                 Restore_Word_Case();
                 Join_Previous();

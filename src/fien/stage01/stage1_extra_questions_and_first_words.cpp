@@ -83,7 +83,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
             // Whether it was met before is not known yet at this stage. A
             // plural form with a line of its own ("lapset": children) stays
             // without one, as plurals said in general do.
-            if (LCase(SourceWord) == Headword && !Ends_With(SourceWord, U"t")) {
+            if (Lower_Is(SourceWord, Headword) && !Ends_With(SourceWord, U"t")) {
                 FirstMention = 0;
                 Text article;
                 Choose_Article(TargetIndex, article);

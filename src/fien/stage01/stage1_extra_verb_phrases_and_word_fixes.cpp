@@ -100,7 +100,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     // An adessive owner before "on": "has", and "on" is taken.
     // A pronoun read with its preposition ("minulla": with me) goes to the
     // possession rule, which makes the object the subject ("I have").
-    if (WordClass == 9 && Ends_In(S(0), 3, U" lla llä ") && Starts_With(LCase(T(0)), U"with ") &&
+    if (WordClass == 9 && Ends_In(S(0), 3, U" lla llä ") && Starts_With_Lower(T(0), U"with ") &&
         In_List_Lower(Mid(T(0), 6), U" me you him her us them whom which ") && Adessive_Owner_Verb(S(2)) &&
         Fired(Translate_Adessive_Have))
         return true;

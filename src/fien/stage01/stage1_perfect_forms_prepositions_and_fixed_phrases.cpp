@@ -127,7 +127,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         T(-2) = U"just as";
     // Possessive determiners inside a phrase become "the" (a single word holds
     // none).
-    if (T(0).find(U' ') != Text::npos)
+    if (Holds_Char(T(0), U' '))
         for (TextView possessive : {U" its "sv, U" his "sv, U" her "sv})
             if (Contains(T(0), possessive)) T(0) = Replace(T(0), possessive, U" the ");
     if (T(0) == U"put"sv && S(6) == U"kokoon"sv) {

@@ -43,7 +43,7 @@ inline bool Contains_Part(TextView s, TextArg part) {
 
 // whole == head + tail, without building head + tail.
 inline bool Joins(TextView whole, TextView head, TextView tail) {
-    return whole.size() == head.size() + tail.size() && whole.starts_with(head) && whole.ends_with(tail);
+    return whole.size() == head.size() + tail.size() && Starts_With(whole, head) && Ends_With(whole, tail);
 }
 
 // CodesEnd(code) for a code of two characters ("01"), read straight off the

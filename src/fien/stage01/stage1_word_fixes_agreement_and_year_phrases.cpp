@@ -255,8 +255,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     if (Last_Code_Is(U"88") && WordClass == 1 && Plural == 0 && Gen(0) > 0 && PendingWord.empty() &&
         TargetIndex == 3 && Is_Word(S(1), U"?"sv) && Ends_With(SourceWord, U"n") && Lower_Proof(SourceWord) &&
         !Has_Blank(T(0)) && !Capital_Proof(T(0)) &&
-        (Starts_With(LCase(T(-2)), U"did "sv) || Starts_With(LCase(T(-2)), U"do "sv) ||
-         Starts_With(LCase(T(-2)), U"does "sv))) {
+        (Starts_With_Lower(T(-2), U"did "sv) || Starts_With_Lower(T(-2), U"do "sv) ||
+         Starts_With_Lower(T(-2), U"does "sv))) {
         T(0) = U"the " + T(0);
         Gen(0) = 0;
         return Complete(U"01");

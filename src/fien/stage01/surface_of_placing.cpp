@@ -14,7 +14,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPlacingVerbForms =
+constexpr RuleList kPlacingVerbForms =
     U" put puts putting place places placed placing leave leaves left leaving throw throws threw thrown "
     U"throwing drop drops dropped dropping forget forgets forgot forgotten forgetting set sets setting "
     U"hang hangs hung hanging ";

@@ -14,12 +14,12 @@ using namespace std::string_view_literals;
 namespace {
 
 // Quantity words as the whole previous slot.
-constexpr TextView kQuantityWords =
+constexpr RuleList kQuantityWords =
     U" kilo kilogrammes series couple millions hundreds thousands amount rest remainder part some majority "
     U"piece "
     U"group handful cupful full ";
 // Quantity words after the first word of the previous slot ("two kilos").
-constexpr TextView kQuantityTails =
+constexpr RuleList kQuantityTails =
     U" kilos kilogrammes millions hundreds thousands amount rest remainder part some majority piece group "
     U"handful "
     U"cupful full ";

@@ -25,7 +25,7 @@ constexpr Short_List kAvaEndings = U" ava ävä ";
 // Degree words that take the next word into their slot.
 constexpr Short_List kDegreeWords = U" next almost over under nearly too different ";
 // Modifiers before a case preposition phrase.
-constexpr TextView kModifiers =
+constexpr RuleList kModifiers =
     U" under below over almost different whole all last next still yet much many ";
 
 }  // namespace

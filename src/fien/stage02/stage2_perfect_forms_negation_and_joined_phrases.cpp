@@ -47,7 +47,7 @@ Text Perfect_Auxiliary(const Text& be) {
 // The negative verb, or the empty text where there is none.
 Text Negated_Simple_Past() {
     // "ei ollut", "eivät olleet" are "was not", "were not", said elsewhere.
-    if (Headword == SourceWord || Headword == U"olla"sv || Starts_With(LCase(SourceWord), U"oll")) return {};
+    if (Headword == SourceWord || Headword == U"olla"sv || Starts_With_Lower(SourceWord, U"oll")) return {};
     for (long k = SourceIndex - 2; k >= 1 && k >= SourceIndex - 8; k -= 2) {
         const Text word = LCase(SourceWords[k]);
         if (In_Short_List(word, kNegativeVerbs)) return word;

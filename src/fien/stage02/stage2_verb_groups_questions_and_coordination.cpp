@@ -24,7 +24,7 @@ constexpr Short_List kUtYtEtEndings = U" ut yt et ";
 constexpr Short_List kMeUsThemHimEtc = U" me us them him her ";
 
 // Quantity nouns that take "of" before the noun after the next word.
-constexpr TextView kQuantityNouns =
+constexpr RuleList kQuantityNouns =
     U" bit dozens series couple millions hundreds thousands amount rest remainder part some majority piece "
     U"group "
     U"handful cupful tankful full ";

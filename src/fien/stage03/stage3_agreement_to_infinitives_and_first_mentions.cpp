@@ -111,7 +111,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         !In_Kept_List(T(0), NumberWords))
         L.WorkFlag = 1;
     if (L.WorkFlag == 1 && Plural == 0 && Val(T(0)) == 0) {
-        const Text lower = LCase(T(0));
+        const LowerCaseWord lower(T(0));
         if (!Seen_Before(lower)) {
             Record_Seen(lower);
             FirstMention = 1;

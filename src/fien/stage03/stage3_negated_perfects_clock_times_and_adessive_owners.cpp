@@ -22,7 +22,7 @@ constexpr Short_List kAnyoneSomeone = U" anyone someone ";
 constexpr Short_List kHoldHeld = U" hold held ";
 constexpr Short_List kInOnWith = U" in on with ";
 
-constexpr TextView kWhileWhen = U" while when ";
+constexpr RuleList kWhileWhen = U" while when ";
 constexpr Short_List kAdessive = U" lla llä ";
 
 }  // namespace

@@ -54,7 +54,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     }
     if (Ends_With(T(0), U"person") && WordClass == 5) WordClass = 1;
     // "reilut 20": "well over 20".
-    if (Lower_Is(T(0), U"fair"sv) && Starts_With(LCase(SourceWord), U"reilu") && Val(S(2)) > 0 &&
+    if (Lower_Is(T(0), U"fair"sv) && Starts_With_Lower(SourceWord, U"reilu") && Val(S(2)) > 0 &&
         Ends_In_Digit(S(2))) {
         T(0) = U"well over " + S(2);
         Consume(2);

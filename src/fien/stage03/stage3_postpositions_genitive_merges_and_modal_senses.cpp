@@ -19,7 +19,7 @@ namespace {
 // call is copied into a fresh list on every call.
 constexpr Short_List kOverUnderAlmostNearly = U" over under almost nearly ";
 
-constexpr TextView kModals = U" could would should ";
+constexpr RuleList kModals = U" could would should ";
 
 // The forms of "accompany" that stand for "could" before a verb.
 bool Is_Accompany_Form(const Text& word, bool plain_too) {
@@ -53,7 +53,7 @@ bool Place_Postposition(Stage3_Locals& L) {
     L.WorkText = T(-2);
     if (!KeepFirstCapital && TargetIndex == 3 && !name) L.WorkText = LCase(TargetWords[1]);
     // A counted noun takes no article either: "during three years".
-    const TextView first_word = TextView(L.WorkText).substr(0, L.WorkText.find(U' '));
+    const TextView first_word = TextView(L.WorkText).substr(0, Find_Char(L.WorkText, U' '));
     const bool counted =
         Has_Blank(L.WorkText) && (Val(first_word) > 0 || In_List_Lower(first_word, NumberWords));
     Merge_Back(2, T(0) + (name || counted ? U" " : U" the ") + L.WorkText);

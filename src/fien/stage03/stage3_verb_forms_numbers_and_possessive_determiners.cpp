@@ -23,7 +23,7 @@ constexpr Short_List kVatEndings = U" vat vät ";
 constexpr Short_List kStillYet = U" still yet ";
 constexpr Short_List kIYouWeTheyEtc = U" i you we they he she it ";
 
-constexpr TextView kPossessiveDeterminers = U" my your our their his her its ";
+constexpr RuleList kPossessiveDeterminers = U" my your our their his her its ";
 
 }  // namespace
 

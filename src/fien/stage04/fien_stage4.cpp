@@ -30,7 +30,7 @@ void Remove_Indefinite_Article(Text& s, TextView article) {
         s.erase(0, head.size());
     const Text inner = U" " + head;
     size_t p;
-    while ((p = s.find(inner)) != Text::npos)
+    while ((p = Find_Text(s, inner)) != Text::npos)
         s.erase(p + 1, head.size());
 }
 

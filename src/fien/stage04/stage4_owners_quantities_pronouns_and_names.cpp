@@ -25,7 +25,7 @@ constexpr Short_List kLlaEndings = U" lla llä ";
 constexpr Short_List kJaTai = U" ja tai ";
 constexpr Short_List kMyYourOurTheirEtc = U" my your our their his her its ";
 
-constexpr TextView kQuantityNouns =
+constexpr RuleList kQuantityNouns =
     U" list bit dozens series couple millions hundreds thousands amount rest remainder part some majority "
     U"piece "
     U"group handful cupful tankful full ";

@@ -43,8 +43,8 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
     // "and not" / "but not": the conjunction, a separator and "no" as the negation.
     for (TextView conjunction : {TextView(U"and"), TextView(U"but")}) {
         const TextView word = T(0);
-        if (word.size() == conjunction.size() + 4 && word.starts_with(conjunction) &&
-            word.ends_with(U" not")) {
+        if (word.size() == conjunction.size() + 4 && Starts_With(word, conjunction) &&
+            Ends_With(word, U" not")) {
             T(0) = Text(conjunction);
             TargetIndex += 1;
             T(0) = U" ";

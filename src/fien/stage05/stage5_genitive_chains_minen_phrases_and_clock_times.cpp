@@ -124,7 +124,7 @@ bool Genitive_Chains_And_Minen_Phrases() {
         Join_Back(T(-2) + T(-1) + T(0));
         return true;
     }
-    if (WordClass < 3 && In_Title_Words(LCase(T(0)))) Join_Title_And_Name();
+    if (WordClass < 3 && In_Title_Words(LowerCaseWord(T(0)))) Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && T(-2) == U"others"sv) T(-2) = U"other";
     if (CodesEnd(U"95") && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();

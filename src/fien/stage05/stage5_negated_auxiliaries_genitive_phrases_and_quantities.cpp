@@ -50,8 +50,11 @@ bool Plural_Genitives_Still_And_Auxiliaries() {
         Lower_Is(T(-2), U"foreigners"sv))
         T(-2) = U"foreign";
     if (CodesEnd(U"01") && PrevPlural > 0) {
-        const Text previous = LCase(S(-2));
-        if (previous == PrevHeadword + U"a" || previous == PrevHeadword + U"ä") PrevPlural = 0;
+        // The previous word is its headword with a partitive "a" or "ä".
+        const TextView previous = S(-2);
+        if (previous.size() == PrevHeadword.size() + 1 && Starts_With_Lower(previous, PrevHeadword) &&
+            (LCase_Char(previous.back()) == U'a' || LCase_Char(previous.back()) == U'ä'))
+            PrevPlural = 0;
         if (T(0) == U"was left"sv) {
             T(0) = U"were left";
             return Complete(U"88");

@@ -16,7 +16,7 @@ namespace quorva {
 // Occurs(U" " + head, list), the same answer for every head.
 inline bool Leads_In_List(TextView head, TextArg list) {
     // One word and its blank: " word " in the list.
-    const size_t blank = head.find(U' ');
+    const size_t blank = Find_Char(head, U' ');
     if (blank != TextView::npos && blank > 0 && blank + 1 == head.size())
         return InList(head.substr(0, blank), list);
     Text part(1, U' ');

@@ -164,7 +164,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         return true;
     }
     if (S(1) == U" "sv && Capital_Proof(S(2)) &&
-        (In_Long_List(LCase(T(0)), MaleNames) || In_Long_List(LCase(T(0)), FemaleNames)))
+        (In_Long_List(LowerCaseWord(T(0)), MaleNames) || In_Long_List(LowerCaseWord(T(0)), FemaleNames)))
         Join_Title_And_Name();
     if (TargetIndex == 1 && T(0) == U"space"sv && S(0) == U"tilaa"sv) {
         T(0) = U"order";

@@ -23,7 +23,7 @@ namespace {
 
 // Ordinals and fractions after which "from" is "of". Whole words only; the
 // ordinal is accepted in its right spelling beside the misspelt one.
-constexpr TextView kOrdinalsAndFractions =
+constexpr RuleList kOrdinalsAndFractions =
     U" quarter half first second third fourth fifth sixth seventh eigth eighth ninth tenth ";
 
 // The pronoun subject that a -nsa/-nsä form with an -ing word speaks of.

@@ -74,7 +74,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         return true;
     }
 
-    const Text lower = LCase(T(0));
+    const LowerCaseWord lower(T(0));
     if (In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
     if (In_Long_List(lower, FemaleNames)) PossessivePronoun = U"her";
     if (PendingWord.empty() && In_Number_Words(lower)) WordClass = 5;

@@ -18,11 +18,11 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kDegreeWordsBeforeIng =
+constexpr RuleList kDegreeWordsBeforeIng =
     U" extremely all almost over next already still also again after yet under above ";
-constexpr TextView kDegreeWordsBeforeNoun =
+constexpr RuleList kDegreeWordsBeforeNoun =
     U" after before extremely all almost over next already still also again after ";
-constexpr TextView kDegreeWordsBeforeAdjective =
+constexpr RuleList kDegreeWordsBeforeAdjective =
     U" extremely all almost over next already still also again after ";
 constexpr Short_List kFinnishDeterminers(U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ");
 

@@ -17,7 +17,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kQuantityWords =
+constexpr RuleList kQuantityWords =
     U" dozens series couple millions hundreds thousands amount rest bunch remainder part some heap majority "
     U"piece "
     U"group handful cupful full ";

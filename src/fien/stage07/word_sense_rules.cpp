@@ -24,7 +24,7 @@ constexpr TextView kWhichGivenName = U"Kumpi";
 constexpr TextView kStonySurname = U"Kivinen";
 constexpr TextView kFlameSurname = U"Loimu";
 
-constexpr TextView kFinnishDegreeWords =
+constexpr RuleList kFinnishDegreeWords =
     U" viime koko melkein lähes yli eri ensi jo yhä myös taas nyt jälleen ";
 
 // The rules up to the first one that ends the list. Returns 1 when a rule
@@ -243,7 +243,7 @@ int Word_Sense_Rules() {
         T(0) = U"starting";
         PendingWord.clear();
         WordClass = 81;
-        if (Starts_With(LCase(T(-2)), U"at ")) {
+        if (Starts_With_Lower(T(-2), U"at ")) {
             Merge_Back(2, U"starting " + T(-2));
             return kExit;
         }

@@ -21,7 +21,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kQuantityWords =
+constexpr RuleList kQuantityWords =
     U" bit dozens series couple millions hundreds thousands amount rest remainder part some majority piece "
     U"group "
     U"handful cupful tankful full ";

@@ -17,7 +17,7 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr Short_List kClauseWords(U" what where when how why that then but if ");
-constexpr TextView kQuestionWords = U" what where when how why which ";
+constexpr RuleList kQuestionWords = U" what where when how why which ";
 
 void Merge_With_Previous() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -115,7 +115,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         WordClass = 5;
     }
     // A sentence that opens with "to have": the rest is a genitive modifier.
-    if (TargetIndex == 1 && Starts_With(LCase(T(0)), U"to have ")) {
+    if (TargetIndex == 1 && Starts_With_Lower(T(0), U"to have ")) {
         T(0) = Mid(T(0), 9);
         ClassCodes = U"05";
         Set_Tag_At(1, U"g1");

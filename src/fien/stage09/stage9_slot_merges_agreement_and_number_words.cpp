@@ -21,7 +21,7 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr Short_List kDegreeWords(U" almost over under nearly different ");
-constexpr TextView kSubjectPronouns = U" i you we they he she it ";
+constexpr RuleList kSubjectPronouns = U" i you we they he she it ";
 
 bool Begins_With_Digit(TextView s) {
     return !s.empty() && s[0] >= U'0' && s[0] <= U'9';

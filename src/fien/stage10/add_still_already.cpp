@@ -13,7 +13,7 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr Short_List kAdverbs(U" jo yhä myös taas nyt jälleen ");
-constexpr TextView kBeForms = U" is am are was were ";
+constexpr RuleList kBeForms = U" is am are was were ";
 
 // "still" into the verb phrase in slot `k`: in front of a one-word verb or
 // an infinitive, after a form of "be" that opens the phrase. True when

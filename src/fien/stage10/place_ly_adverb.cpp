@@ -14,7 +14,7 @@ using namespace std::string_view_literals;
 namespace {
 
 // Auxiliaries after which the adverb stands inside the phrase.
-constexpr TextView kAdverbAuxiliaries = U" is are am are was were has be been should ";
+constexpr RuleList kAdverbAuxiliaries = U" is are am are was were has be been should ";
 
 }  // namespace
 

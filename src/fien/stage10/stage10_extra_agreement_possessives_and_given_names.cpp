@@ -151,7 +151,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         T(0) = Replace_Word(T(0), U"be ", PrevPlural == 0 ? U"is " : U"are ");
         return Complete_With(U"03");
     }
-    if (T(0) == U"company"sv && TargetIndex == 1 && Starts_With(LCase(S(0)), U"s")) {
+    if (T(0) == U"company"sv && TargetIndex == 1 && Starts_With_Lower(S(0), U"s")) {
         T(0) = U"follow";
         WordClass = 3;
     }

@@ -20,7 +20,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kFemaleNouns =
+constexpr RuleList kFemaleNouns =
     U" mummi sister duchess baroness woman girl woman princess queen daughter grandmother husband ";
 // "gradfather" and "dranddad" were misspelt entries; the right spellings
 // stand beside them so the words they meant are found.
@@ -163,7 +163,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Starts_With(LCase(T(-2)), U"to have "sv)) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Starts_With_Lower(T(-2), U"to have "sv)) {
         Restore_Word_Case();
         Merge_Back(2, Right(T(-2), Len(T(-2)) - 8) + U" " + T(0));
         Set_Code(0, U"01");

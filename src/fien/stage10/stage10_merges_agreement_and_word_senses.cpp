@@ -185,7 +185,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (TargetIndex == 1 && Starts_With(LCase(T(0)), U"to be "sv) && Ending_In(S(0), 3, U" van vän ")) {
+    if (TargetIndex == 1 && Starts_With_Lower(T(0), U"to be "sv) && Ending_In(S(0), 3, U" van vän ")) {
         WordClass = 5;
         Gen(0) = 1;
         T(0) = Right(T(0), Len(T(0)) - 6);

@@ -24,7 +24,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kQuantityNouns =
+constexpr RuleList kQuantityNouns =
     U" heap plenty portion group groups amount amounts dozen dozens tens hundreds thousands millions "
     U"billions ";
 

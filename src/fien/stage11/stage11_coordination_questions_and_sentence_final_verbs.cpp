@@ -21,7 +21,7 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr Short_List kPossessives(U" my your our their his her its ");
-constexpr TextView kQuestionWords = U" what where when why how ";
+constexpr RuleList kQuestionWords = U" what where when why how ";
 
 // A one-word verb at the end of the sentence after its object noun: with a
 // genitive noun right before it, or with a pronoun or the negative verb

@@ -175,14 +175,14 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"at"sv && Starts_With(LCase(T(-2)), U"with "))
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"at"sv && Starts_With_Lower(T(-2), U"with "))
         Replace_At_Word_Start(T(-2), U"with ", U"at ");
     if (!CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0) {
         Set_Tag(0, U"g1");
         return Complete(U"05");
     }
     // Translative after a genitive: "to be the city's ...".
-    if (CodesEnd(U"01") && Starts_With(LCase(T(0)), U"to be ") && Ends_With(SourceToken, U"ksi") &&
+    if (CodesEnd(U"01") && Starts_With_Lower(T(0), U"to be ") && Ends_With(SourceToken, U"ksi") &&
         Tagged(-2, U"g1")) {
         Remove_All(T(0), U"to be ");
         T(-2) = U"to be the " + T(-2) + T(-1) + T(0);

@@ -19,7 +19,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kDeterminers = U" my your our their his her its ";
+constexpr RuleList kDeterminers = U" my your our their his her its ";
 
 // "does not" in the slot `k` before a participle: "is not" and the
 // participle ("is not made").

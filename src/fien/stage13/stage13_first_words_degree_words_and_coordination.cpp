@@ -21,9 +21,9 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kModals = U" can will could would should must ";
+constexpr RuleList kModals = U" can will could would should must ";
 // Words that take the adjective or number after them into their own slot.
-constexpr TextView kDegreeWords = U" too under over about almost nearly different ";
+constexpr RuleList kDegreeWords = U" too under over about almost nearly different ";
 
 // The two words end differently before their last letter; a word too short
 // to show that is no evidence either way.

@@ -106,7 +106,7 @@ bool Stage13_Group_D() {
     }
 
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && DeferredVerb.empty() &&
-        PrevPendingWord.empty() && Gen(0) == 0 && Starts_With(LCase(T(-2)), U"to be ") && Tagged(-2, U"  ") &&
+        PrevPendingWord.empty() && Gen(0) == 0 && Starts_With_Lower(T(-2), U"to be ") && Tagged(-2, U"  ") &&
         Ends_With(S(-2), U"ksi"))
         Set_Tag(-2, U"pr");
 

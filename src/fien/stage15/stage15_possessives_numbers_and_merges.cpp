@@ -19,7 +19,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kDeterminers = U" my your our their his her its ";
+constexpr RuleList kDeterminers = U" my your our their his her its ";
 
 }  // namespace
 

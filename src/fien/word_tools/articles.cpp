@@ -17,10 +17,10 @@ namespace {
 
 // Words that begin with a vowel letter but take "a". The misspelt entries are
 // kept beside the right spellings they were meant to be.
-constexpr TextView kAWords =
+constexpr RuleList kAWords =
     U" ukraine use used univeral universal university uncorn unicorn universe union unilateral un ";
 // Words that begin with a silent "h" and take "an".
-constexpr TextView kAnWords = U" honary honorary honest hour ";
+constexpr RuleList kAnWords = U" honary honorary honest hour ";
 
 // A following "ja"/"tai" and a singular noun are joined into T[0]
 // ("X and Y"); the conjunction and the noun are consumed.

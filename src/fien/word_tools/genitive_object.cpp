@@ -15,7 +15,7 @@ using namespace std::string_view_literals;
 namespace {
 
 // English forms of verbs that take no object.
-constexpr TextView kNoObjectVerbForms =
+constexpr RuleList kNoObjectVerbForms =
     U" is are was were be been being am sit sits sat sitting live lives lived living come comes came "
     U"coming go goes went gone going stay stays stayed staying stand stands stood standing lie lies "
     U"lay lying arrive arrives arrived arriving die dies died dying travel travels travelled traveled "
@@ -27,7 +27,7 @@ constexpr TextView kNoObjectVerbForms =
 
 // English forms of verbs that move or put their object somewhere: after
 // one of them a genitive before an illative is what is moved.
-constexpr TextView kMovingVerbForms =
+constexpr RuleList kMovingVerbForms =
     U" put puts putting place places placed placing take takes took taken taking bring brings brought "
     U"bringing send sends sent sending carry carries carried carrying move moves moved moving pull pulls "
     U"pulled pulling push pushes pushed pushing throw throws threw thrown throwing drop drops dropped "

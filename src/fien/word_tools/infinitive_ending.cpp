@@ -9,7 +9,7 @@
 namespace quorva {
 
 bool Has_Infinitive_Ending(TextView finnish) {
-    const size_t blank = finnish.find(U' ');
+    const size_t blank = Find_Char(finnish, U' ');
     const TextView first = blank == TextView::npos ? finnish : finnish.substr(0, blank);
     if (first.empty()) return false;
     const Char last = LCase_Char(first.back());

@@ -19,7 +19,7 @@ bool Negated_Participle_Adjective() {
     static constexpr Short_List kNegativeVerbs(U" ei en et emme ette eivät ");
     static constexpr Short_List kPluralNegatives(U" et emme ette eivät ");
     if (TargetIndex <= 2 || WordClass != 5 || Tense != 0 || !PendingWord.empty()) return false;
-    const Text participle = LCase(SourceToken);
+    const LowerCaseWord participle(SourceToken);
     if (!Ending_In(participle, 3, U" nut nyt lut lyt rut ryt sut syt ") &&
         !Ending_In(participle, 4, U" neet leet reet seet "))
         return false;

@@ -8,7 +8,7 @@
 namespace quorva {
 
 // The possessive determiners.
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr RuleList kPossessives = U" my your our their his her its ";
 
 // T[0] without its first word and the blank after it (whole when `blank` is 0).
 inline void Cut_First_Word(long blank) {

@@ -18,7 +18,7 @@ long PluralNextPos = 0;
 
 namespace {
 
-constexpr TextView kArticles = U" a an the ";
+constexpr RuleList kArticles = U" a an the ";
 
 // The last n characters of T[-2] are a preposition of the case list: they go,
 // and a comma closes what is left. A slot shorter than the cut stays.

@@ -31,13 +31,13 @@ inline long First_Blank(TextView s) {
 
 // Contains(s, " ").
 inline bool Has_Blank(TextView s) {
-    return s.find(U' ') != TextView::npos;
+    return Holds_Char(s, U' ');
 }
 
 // Contains(s, part). A part that holds a blank is not in a single word, and
 // most slots hold one word, so that is told before the search.
 inline bool Holds(TextView s, TextArg part) {
-    if (!Has_Blank(s) && part.find(U' ') != TextView::npos) return false;
+    if (!Has_Blank(s) && Holds_Char(part, U' ')) return false;
     return Contains(s, part);
 }
 
@@ -54,13 +54,6 @@ inline bool Is_Upper_Case_Of(TextView word, TextView text) {
     for (size_t i = 0; i < word.size(); ++i)
         if (word[i] != UCase_Char(text[i])) return false;
     return true;
-}
-
-// s = LCase(s), done in the text itself (Trim_In_Place, its companion for
-// blanks, is the runtime's).
-inline void Lower_In_Place(Text& s) {
-    for (Char& c : s)
-        c = LCase_Char(c);
 }
 
 // LCase(whole) == LCase(head) + tail, for a tail in lower case ("in"),
