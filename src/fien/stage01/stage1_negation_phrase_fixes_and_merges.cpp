@@ -80,7 +80,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     if (Last_Code_Is(U"01") && T(0) == U"is returning"sv && Tag_Is(TargetIndex - 2, U"pr"))
         T(0) = U"is burning";
     // A possessive determiner, an adjective and a noun in one slot.
-    if (Last_Code_Is(U"05") && !PendingWord.empty() && InList(PendingWord, kPossessives.text) &&
+    if (Last_Code_Is(U"05") && !PendingWord.empty() && In_Short_List(PendingWord, kPossessives) &&
         WordClass < 3) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + LCase(T(-2)) + U" " + T(0));

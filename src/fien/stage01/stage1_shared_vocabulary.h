@@ -2,15 +2,12 @@
 // share, written once for the stage.
 #pragma once
 
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
 namespace quorva {
-
-constexpr Short_List kAndOr(U" and or ");
-// The possessive determiners.
-constexpr Short_List kPossessives(U" my your our their his her its ");
 
 // The previous word's code.
 inline void Set_Previous_Code(TextView code) {

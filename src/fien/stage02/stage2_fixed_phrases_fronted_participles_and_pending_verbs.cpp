@@ -85,7 +85,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         Tense = 2;
     }
     // A word copied through as written is taken as singular.
-    if (WordClass < 3 && Same_Letters(T(0), SourceWord)) Plural = 0;
+    if (WordClass < 3 && Same_Lower(T(0), SourceWord)) Plural = 0;
     if (CodesEnd(U"01") && Ends_In_Digit(SourceWord) && Lower_Is(T(-2), U"year"sv)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;

@@ -80,7 +80,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         TagAt(TargetIndex - 4, 4) == U"  g1"sv)
         Set_Tag_At(TargetIndex - 4, U"    ");
     // A name written as in the source and followed by another capitalised word.
-    if (Same_Letters(T(0), SourceWord) && Capital_Proof(SourceWord) && S(1) == U" "sv &&
+    if (Same_Lower(T(0), SourceWord) && Capital_Proof(SourceWord) && S(1) == U" "sv &&
         Capital_Proof(S(2))) {
         Restore_Word_Case();
         Join_Title_And_Name();

@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
@@ -21,7 +22,6 @@ namespace {
 
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
-constexpr Short_List kNsaEndings = U" nsa nsä ";
 
 // The joined slot is neutral and the word complete.
 void Close_Join(long& handled) {

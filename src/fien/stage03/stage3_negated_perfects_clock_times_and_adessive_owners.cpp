@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -23,7 +24,6 @@ constexpr Short_List kHoldHeld = U" hold held ";
 constexpr Short_List kInOnWith = U" in on with ";
 
 constexpr RuleList kWhileWhen = U" while when ";
-constexpr Short_List kAdessive = U" lla llä ";
 
 }  // namespace
 
@@ -168,7 +168,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     if (L.WorkPos > 0) {
         L.WorkFlag = 0;
         if (Occurs(U" " + Left(T(0), L.WorkPos), U" in on with at ") && S(2) == U"on"sv &&
-            Ending_In(S(0), 3, kAdessive))
+            Ending_In(S(0), 3, kLlaEndings))
             L.WorkFlag = 1;
         if (L.WorkFlag > 0) {
             Apply_To_Be_Rules();
@@ -179,7 +179,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         }
     }
     if (WordClass < 3 && In_Short_List(PendingWord, kInOnWith) && S(2) == U"on"sv &&
-        Ending_In(S(0), 3, kAdessive)) {
+        Ending_In(S(0), 3, kLlaEndings)) {
         L.WorkText = Plural == 0 ? U" has" : U" have";
         Restore_Word_Case();
         T(0) += L.WorkText;
@@ -187,7 +187,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         return Complete(U"88");
     }
     if (WordClass < 3 && In_Short_List(PendingWord, kInOnWith) && S(2) == U"oli"sv &&
-        Ending_In(S(0), 3, kAdessive)) {
+        Ending_In(S(0), 3, kLlaEndings)) {
         T(0) += U" had";
         Consume(2);
         return Complete(U"88");

@@ -3,15 +3,13 @@
 // into a fresh list.
 #pragma once
 
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
-constexpr Short_List kAndOr = U" and or ";
 constexpr Short_List kAnythingSomethingNothing = U" anything something nothing ";
 constexpr Short_List kCanCouldWouldShould = U" can could would should ";
-constexpr Short_List kLtaEndings = U" lta ltä ";
-constexpr Short_List kNsaEndings = U" nsa nsä ";
 constexpr Short_List kTaEndings = U" ta tä ";
 constexpr Short_List kUtYtEndings = U" ut yt ";
 // The long vowels, as the last two letters of a word.

@@ -6,6 +6,7 @@
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -22,8 +23,6 @@ constexpr Short_List kVielaEdelleenYha = U" vielä edelleen yhä ";
 constexpr Short_List kVatEndings = U" vat vät ";
 constexpr Short_List kStillYet = U" still yet ";
 constexpr Short_List kIYouWeTheyEtc = U" i you we they he she it ";
-
-constexpr RuleList kPossessiveDeterminers = U" my your our their his her its ";
 
 }  // namespace
 
@@ -159,7 +158,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // A possessive determiner, an adjective and its noun in one slot.
-    if (CodesEnd(U"05") && WordClass < 3 && InList(PendingWord, kPossessiveDeterminers) &&
+    if (CodesEnd(U"05") && WordClass < 3 && In_Short_List(PendingWord, kPossessives) &&
         S(-2) == PrevHeadword) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
@@ -167,7 +166,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && SourceWord == Headword && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, kPossessiveDeterminers))
+        In_Short_List(PrevPendingWord, kPossessives))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && T(-1) == U", "sv &&
         Tag_Is(TargetIndex - 2, U"g1"))

@@ -7,6 +7,7 @@
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -19,7 +20,6 @@ namespace {
 
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
-constexpr Short_List kAndOr = U" and or ";
 
 // "to be a/an/the" of a predicate noun goes in front of the modifier before
 // it, all in the modifier's slot.

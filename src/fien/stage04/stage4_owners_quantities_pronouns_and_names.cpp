@@ -7,6 +7,7 @@
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/stage04/stage4_shared_vocabulary.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -21,9 +22,6 @@ namespace {
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
 constexpr Short_List kOnInWith = U" on in with ";
-constexpr Short_List kLlaEndings = U" lla llä ";
-constexpr Short_List kJaTai = U" ja tai ";
-constexpr Short_List kMyYourOurTheirEtc = U" my your our their his her its ";
 
 constexpr RuleList kQuantityNouns =
     U" list bit dozens series couple millions hundreds thousands amount rest remainder part some majority "
@@ -107,7 +105,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     if (PendingWord == U"in the"sv) PendingWord = U"in";
     if (PrevWordClass == 1 && PrevPlural == 1 && PendingWord == U"is"sv) PendingWord = U"are";
     if (Framed_Occurs_Short(T(0), kIYouWeTheyEtc)) WordClass = 29;
-    if (Framed_Occurs_Short(T(0), kMyYourOurTheirEtc)) WordClass = 98;
+    if (Framed_Occurs_Short(T(0), kPossessives)) WordClass = 98;
     if (TargetIndex > 2 && T(0) == U"biscuit"sv && SourceWord == U"keksi"sv) {
         if (Ends_With(T(-2), U" not")) {
             T(0) = U"invent";

@@ -3,6 +3,7 @@
 // never copies a literal into a fresh list.
 #pragma once
 
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
@@ -11,8 +12,6 @@ namespace quorva {
 
 constexpr Short_List kIYouWeTheyEtc = U" i you we they he she it ";
 constexpr Short_List kOnOli = U" on oli ";
-constexpr Short_List kLtaEndings = U" lta ltä ";
-constexpr Short_List kNsaEndings = U" nsa nsä ";
 constexpr Short_List kVanEndings = U" van vän ";
 
 // The current word joins the previous slot with the separator between them.

@@ -4,7 +4,7 @@
 // phrases placed, number agreement of "is", "has" and "was", and the leading
 // article taken off every word that reaches the middle of the block.
 #include "fien/stage05/stage5_blocks.h"
-#include "fien/stage05/stage5_shared_vocabulary.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 
 namespace quorva {

@@ -3,8 +3,8 @@
 // chains, -minen phrases with "for", titles and names, clock hours after
 // "kello", "is worth" for "kannattaa", and plain infinitives.
 #include "fien/stage05/stage5_blocks.h"
-#include "fien/stage05/stage5_shared_vocabulary.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/slots.h"

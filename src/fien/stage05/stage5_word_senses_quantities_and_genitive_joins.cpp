@@ -2,6 +2,7 @@
 // "his" and "her" agreement, numbers and genitives joined with their nouns,
 // "asti" and "vuoden" time phrases, and perfect and passive patterns handed
 // to the verb-group rules.
+#include "fien/word_tools/common_word_lists.h"
 #include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/word_tools/word_tests.h"
@@ -11,8 +12,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-constexpr Short_List kPossessiveSuffixes(U" nsa nsä ");
 
 bool Open_Noun_Here() {
     return WordClass < 3 && PendingWord.empty() && Gen(0) == 0;
@@ -119,7 +118,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         return true;
     }
     // A noun with a possessive suffix joins the possessive determiner before it.
-    if (CodesEnd(U"98") && Ending_In(SourceToken, 3, kPossessiveSuffixes)) {
+    if (CodesEnd(U"98") && Ending_In(SourceToken, 3, kNsaEndings)) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         PendingWord.clear();
@@ -178,7 +177,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         return Complete(U"01");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(SourceToken, U"n"sv) && PendingWord == U"to"sv &&
-        Ending_In(S(-2), 3, kPossessiveSuffixes)) {
+        Ending_In(S(-2), 3, kNsaEndings)) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }

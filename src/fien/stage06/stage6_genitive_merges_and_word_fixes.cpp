@@ -224,7 +224,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
         Tagged(-2, U"pr") && Capital_Proof(S(0)) && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();
-    if (TargetIndex > 2 && CodesEnd(U"01") && In_List_Lower(S(0), kDegreeWords.text)) Set_Code(-2, U"88");
+    if (TargetIndex > 2 && CodesEnd(U"01") && In_Short_List_Lower(S(0), kDegreeWords)) Set_Code(-2, U"88");
     // A word after a prepositional phrase goes in front of it.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Tagged(-2, U"pr")) {

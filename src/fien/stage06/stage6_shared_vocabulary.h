@@ -2,12 +2,11 @@
 // the stage and built at compile time.
 #pragma once
 
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
-// The possessive determiners.
-constexpr Short_List kPossessives(U" my your our their his her its ");
 // A word after these degree and quantity words belongs to their slot.
 constexpr Short_List kDegreeWords(U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ");
 

@@ -2,14 +2,13 @@
 // once for the stage.
 #pragma once
 
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
 namespace quorva {
 
-// The possessive determiners.
-constexpr Short_List kPossessives(U" my your our their his her its ");
 // A Finnish surname that is also the common word for "lark": written as a
 // name, it stays as it is.
 constexpr TextView kLarkSurname = U"Kiuru";

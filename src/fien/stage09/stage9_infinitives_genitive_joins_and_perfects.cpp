@@ -4,6 +4,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/stage09/stage9_shared_vocabulary.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
@@ -15,8 +16,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-constexpr Short_List kPossessiveEndings(U" nsa nsä ");
 
 bool No_Negation() {
     return First_Code(U"78") == 0;
@@ -49,7 +48,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
     // A possessor before a noun with a possessive is no longer a noun of its own.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
         if (In_Short_List(PrevPendingWord, U" his her their its ")) Set_Code(-2, U"88");
-        if (Ending_In(S(-2), 3, kPossessiveEndings)) Set_Code(-2, U"88");
+        if (Ending_In(S(-2), 3, kNsaEndings)) Set_Code(-2, U"88");
     }
     // A base-form verb after a plural noun is an infinitive.
     if (CodesEnd(U"01") && PrevPlural > 0 && PrevPendingWord.empty() && No_Negation() &&
@@ -66,7 +65,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
     }
     // A noun with a possessive ending takes the possessive from the genitive
     // before it and becomes the genitive itself.
-    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Ending_In(S(0), 3, kPossessiveEndings) &&
+    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Ending_In(S(0), 3, kNsaEndings) &&
         Gen(-2) > 0) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
@@ -77,7 +76,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         PendingWord.clear();
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, kPossessiveEndings)) {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, kNsaEndings)) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"88");

@@ -7,6 +7,7 @@
 #include "sentence/slots.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
@@ -20,8 +21,6 @@ using namespace std::string_view_literals;
 namespace {
 
 using O = Extra_Outcome;
-
-constexpr Short_List kPossessives(U" my your our their his her its ");
 
 O Perfect_After(TextView from, TextView to) {
     T(-2) = Replace_Word(T(-2), from, to);

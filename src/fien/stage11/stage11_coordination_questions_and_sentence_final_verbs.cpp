@@ -4,6 +4,7 @@
 // and number words.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/fien_stage11.h"
@@ -20,7 +21,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr Short_List kPossessives(U" my your our their his her its ");
 constexpr RuleList kQuestionWords = U" what where when why how ";
 
 // A one-word verb at the end of the sentence after its object noun: with a

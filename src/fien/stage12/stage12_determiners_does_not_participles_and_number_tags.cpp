@@ -5,6 +5,7 @@
 // and single senses ("taking place", "loads", "vastaa", "tehdyt").
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
@@ -18,8 +19,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-constexpr RuleList kDeterminers = U" my your our their his her its ";
 
 // "does not" in the slot `k` before a participle: "is not" and the
 // participle ("is not made").
@@ -35,18 +34,18 @@ bool Does_Not_To_Is_Not(long k, bool clears_pending) {
 }  // namespace
 
 bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
-    if (In_List_Lower(T(0), kDeterminers) && !DeferredVerb.empty() && DeferredVerb != U"not"sv) {
+    if (In_Short_List_Lower(T(0), kPossessives) && !DeferredVerb.empty() && DeferredVerb != U"not"sv) {
         if (TargetIndex > 2 && In_Short_List(T(0), U" his her its ") && Lower_Is(T(-2), U"do"sv))
             T(-2) = U"does";
         return Complete(U"98");
     }
-    if (In_List_Lower(T(0), kDeterminers)) {
+    if (In_Short_List_Lower(T(0), kPossessives)) {
         WordClass = 98;
         return Complete(U"98");
     }
     // "his" + "his house": the determiner is not said twice.
     const long p = First_Blank(T(0));
-    if (p > 0 && CodesEnd(U"98") && InList(Left(T(0), p - 1), kDeterminers)) T(0) = Mid(T(0), p + 1);
+    if (p > 0 && CodesEnd(U"98") && In_Short_List(Left(T(0), p - 1), kPossessives)) T(0) = Mid(T(0), p + 1);
     if (TargetIndex > 3 && CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
         Capital_Proof(S(0)) && Gen(-2) > 0 && SourceIndex > 2 && Capital_Proof(S(-2)))
         Set_Code(-2, U"88");

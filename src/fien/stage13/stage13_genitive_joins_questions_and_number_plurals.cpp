@@ -263,7 +263,7 @@ bool Stage13_Group_F() {
     }
     if (CodesEnd(U"88") && PrevWordClass == 3 && Gen(0) > 0) Set_Code(-2, U"03");
 
-    if (!PendingWord.empty() && InList(PendingWord, kPossessives.text)) {
+    if (!PendingWord.empty() && In_Short_List(PendingWord, kPossessives)) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");
@@ -271,7 +271,7 @@ bool Stage13_Group_F() {
         return true;
     }
     // a word led by a possessive gives the subject's possessive pronoun.
-    if (WordClass > 5 && Has_Blank(T(0)) && InList(First_Word(T(0)), kPossessives.text)) {
+    if (WordClass > 5 && Has_Blank(T(0)) && In_Short_List(First_Word(T(0)), kPossessives)) {
         PossessivePronoun = First_Word(T(0));
         return Complete(U"88");
     }

@@ -2,15 +2,13 @@
 // share, written once for the stage.
 #pragma once
 
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
 namespace quorva {
-
-// The possessive determiners.
-constexpr Short_List kPossessives(U" my your our their his her its ");
 
 // Two neighbouring slots become one: the previous word, its separator and
 // the current word.

@@ -7,6 +7,7 @@
 
 #include "dictionary/lookup.h"
 #include "enfi/shared/english_source_words.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "sentence/slots.h"
 #include "fien/stage15/stage15_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -18,9 +19,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-constexpr RuleList kDeterminers = U" my your our their his her its ";
-
 }  // namespace
 
 bool Stage15_Possessives_Numbers_And_Merges() {
@@ -77,7 +75,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     // A phrase led by a possessive determiner is a neutral slot.
     if (TargetIndex > 2) {
         const long p = First_Blank(T(-2));
-        if (p > 0 && InList(Left(T(-2), p - 1), kDeterminers)) Set_Code_At(TargetIndex - 2, U"88");
+        if (p > 0 && In_Short_List(Left(T(-2), p - 1), kPossessives)) Set_Code_At(TargetIndex - 2, U"88");
     }
 
     // "kovin" before a noun: the superlative.

@@ -5,7 +5,7 @@
 // themselves (-iin, -massa, a partitive of the headword).
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
-#include "fien/verb_group/verb_group_shared_vocabulary.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {

@@ -3,7 +3,7 @@
 // calling stages build themselves (perfects with "has", coordinations,
 // progressives, numbers, possessives).
 #include "fien/verb_group/verb_group_blocks.h"
-#include "fien/verb_group/verb_group_shared_vocabulary.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {

@@ -2,6 +2,7 @@
 // clauses with "which has", "which have", "which had" or "which", and a
 // genitive owner before a participle with "by" written with "'s".
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
@@ -14,7 +15,6 @@ namespace {
 
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
-constexpr Short_List kNsaEndings = U" nsa nsä ";
 
 }  // namespace
 

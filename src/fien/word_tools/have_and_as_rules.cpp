@@ -2,6 +2,7 @@
 // "on", "oli", "ei ole" after a "with" phrase as "has", "had", "has not".
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/to_be_and_have_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -144,7 +145,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         Cut_First_Word(First_Blank(T(0)));
         blank = First_Blank(T(0));
         const Text first = Left(T(0), blank - 1);
-        if (blank > 0 && InList(first, kPossessives)) {
+        if (blank > 0 && In_Short_List(first, kPossessives)) {
             PendingWord += U" " + (In_Short_List(first, U" their his her its ") ? PossessivePronoun : first);
             Cut_First_Word(blank);
             T(-2) = Replace(T(-2), PrevPendingWord + U" ", PendingWord + U" ");
@@ -265,7 +266,7 @@ void Apply_Have_And_As_Rules(long& handled) {
             return;
         }
         blank = First_Blank(T(0));
-        if (blank > 0 && InList(Left(T(0), blank - 1), kPossessives)) {
+        if (blank > 0 && In_Short_List(Left(T(0), blank - 1), kPossessives)) {
             PendingWord += U" " + Left(T(0), blank - 1);
             Cut_First_Word(blank);
             if (CodesEnd(U"98")) {

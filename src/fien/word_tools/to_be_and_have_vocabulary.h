@@ -2,13 +2,11 @@
 // rules share, written once for both.
 #pragma once
 
+#include "fien/word_tools/common_word_lists.h"
 #include "runtime/text.h"
 #include "sentence/slots.h"
 
 namespace quorva {
-
-// The possessive determiners.
-constexpr RuleList kPossessives = U" my your our their his her its ";
 
 // T[0] without its first word and the blank after it (whole when `blank` is 0).
 inline void Cut_First_Word(long blank) {

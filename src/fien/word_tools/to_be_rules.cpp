@@ -2,6 +2,7 @@
 // "to be" or a preposition loses its leader into PendingWord, and number words
 // and approximations are joined with their numbers.
 #include "dictionary/lookup.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/to_be_and_have_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -122,7 +123,7 @@ void Apply_To_Be_Rules() {
     }
     // A possessive determiner after the preposition joins it in PendingWord.
     blank = First_Blank(T(0));
-    if (blank > 0 && InList(Left(T(0), blank - 1), kPossessives)) {
+    if (blank > 0 && In_Short_List(Left(T(0), blank - 1), kPossessives)) {
         const Text saved_pending = PendingWord;
         PendingWord += U" " + Left(T(0), blank - 1);
         Cut_First_Word(blank);
