@@ -14,9 +14,39 @@ namespace quorva {
 
 namespace {
 
+// Hashes of words (Hash_Text cut to 32 bits), each once, sorted for a binary
+// search, with a filter of 256 bits in front: a hash whose bit is clear is
+// not among them. The filter lives in the table itself, so that most
+// questions of a block just switched to are answered without reading the
+// sorted array, which has by then mostly left the cache.
+class HashList {
+  public:
+    void Add(uint32_t hash) { sorted_.push_back(hash); }
+    // Sorts the hashes added and sets their bits.
+    void Seal() {
+        std::sort(sorted_.begin(), sorted_.end());
+        sorted_.erase(std::unique(sorted_.begin(), sorted_.end()), sorted_.end());
+        for (uint32_t hash : sorted_)
+            filter_[hash >> 30] |= Bit_Of(hash);
+    }
+    bool Holds(uint32_t hash) const {
+        return (filter_[hash >> 30] & Bit_Of(hash)) != 0 &&
+               std::binary_search(sorted_.begin(), sorted_.end(), hash);
+    }
+
+  private:
+    static uint64_t Bit_Of(uint32_t hash) { return 1ull << ((hash >> 24) & 63); }
+    uint64_t filter_[4] = {};
+    std::vector<uint32_t> sorted_;
+};
+
 // A block and the first line of each of its headwords, in an open-addressed
 // table: a probe hashes the word once and compares it with the headwords of
-// its hash only, in one array that stays together in memory. The headwords
+// its hash only. Beside the slots stands one byte for each, its tag: 0 for
+// an empty slot, else seven bits of the hash. A probe walks the tags and
+// reads a slot only where the tag is the word's, so a word that is no
+// headword (most of the probes of a word are not) touches one cache line
+// of tags, where its slots would be eight times as many bytes. The headwords
 // themselves are read in the block, which never changes: IndexBlock(1) hands
 // it out read-only. A headword runs to the first ";" of its line, so a word
 // without a line mark is the headword at a position exactly when the block
@@ -25,23 +55,30 @@ struct HeadwordTable {
     struct Slot {
         uint32_t hash = 0;
         // 1-based position of the line feed before the headword's line, which
-        // is also the 0-based position of the headword; 0 for an empty slot.
+        // is also the 0-based position of the headword (read only where the
+        // slot's tag says it is taken).
         uint32_t line = 0;
     };
 
     std::shared_ptr<const Text> block;
     uint64_t serial = 0;  // Current_Index_Block_Serial while the block is current
+    std::vector<uint8_t> tags;
     std::vector<Slot> slots;
     size_t mask = 0;
+
+    static uint8_t Tag_Of(uint32_t hash) {
+        // The slot is picked by the low bits; the tag takes the top seven.
+        return static_cast<uint8_t>(0x80u | (hash >> 25));
+    }
     // The lines of the block that hold a blank (each part between line
     // breaks, CR or LF), each followed by a line feed.
     Text lines_with_blanks;
     // The hashes of the words that stand before a blank in those lines (each
-    // run of characters back to the previous blank or line feed), sorted.
-    std::vector<uint32_t> words_before_blanks;
+    // run of characters back to the previous blank or line feed).
+    HashList words_before_blanks;
     // The hashes of the first words of the headwords that hold a blank (each
-    // headword's text before its first blank), sorted.
-    std::vector<uint32_t> first_words_of_phrases;
+    // headword's text before its first blank).
+    HashList first_words_of_phrases;
 
     // The hash of a headword: the characters folded in one by one from
     // kHashStart (Fold_Char), then its length mixed in (Finish_Hash), so that
@@ -97,9 +134,12 @@ struct HeadwordTable {
 
     // `hash` is the headword's hash (Hash_Of); `headword` holds no line mark.
     long Find(TextView headword, uint32_t hash) const {
+        const uint8_t tag = Tag_Of(hash);
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const uint8_t at = tags[i];
+            if (at == 0) return 0;
+            if (at != tag) continue;
             const Slot& slot = slots[i];
-            if (slot.line == 0) return 0;
             if (slot.hash == hash && Headword_At_Is(slot.line, headword)) return slot.line;
         }
     }
@@ -109,8 +149,9 @@ struct HeadwordTable {
     bool Add(TextView headword, uint32_t hash, uint32_t line) {
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots[i];
-            if (slot.line == 0) {
+            if (tags[i] == 0) {
                 slot = Slot{hash, line};
+                tags[i] = Tag_Of(hash);
                 return true;
             }
             if (slot.hash == hash && Headword_At_Is(slot.line, headword)) return false;
@@ -121,26 +162,24 @@ struct HeadwordTable {
     // what it held.
     void Resize(size_t capacity) {
         std::vector<Slot> old = std::move(slots);
+        const std::vector<uint8_t> old_tags = std::move(tags);
         slots.assign(capacity, Slot{});
+        tags.assign(capacity, 0);
         mask = capacity - 1;
-        for (const Slot& slot : old) {
-            if (slot.line == 0) continue;
+        for (size_t k = 0; k < old.size(); ++k) {
+            if (old_tags[k] == 0) continue;
+            const Slot& slot = old[k];
             size_t i = slot.hash & mask;
-            while (slots[i].line != 0)
+            while (tags[i] != 0)
                 i = (i + 1) & mask;
             slots[i] = slot;
+            tags[i] = old_tags[k];
         }
     }
 };
 
 uint32_t Hash_Of_Word(TextView word) {
     return static_cast<uint32_t>(Hash_Text(word));
-}
-
-// Sorted, each hash once.
-void Sort_Hashes(std::vector<uint32_t>& hashes) {
-    std::sort(hashes.begin(), hashes.end());
-    hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
 }
 
 // Tables of the buckets used so far, by language and bucket number. When the
@@ -199,8 +238,12 @@ Text Block_Of_Lines(const Text& lines) {
 // ";". A part that holds a blank is kept in lines_with_blanks, and the words
 // before its blanks are hashed. The block ends in a line break, so every
 // scan of a part stops at one before the end without testing the length.
-// The table starts at a size guessed from the block's length (index lines
-// run to a dozen characters and more) and doubles when it is half full.
+// The table is sized for the block's line feeds, each of which may open a
+// headword: at most half full, so that a probe for a word that is no headword
+// meets an empty slot within a step or two, and no larger, so that the slots
+// of the many buckets a text uses stay in as few cache lines as they can (a
+// slot is looked at by most probes, and most probes are the first of their
+// word in a block switched to). It doubles if it should ever be half full.
 std::unique_ptr<HeadwordTable> Build_Table(const Text& lines) {
     auto table = std::make_unique<HeadwordTable>();
     table->block = std::make_shared<const Text>(Block_Of_Lines(lines));
@@ -208,8 +251,9 @@ std::unique_ptr<HeadwordTable> Build_Table(const Text& lines) {
     const Text& text = *table->block;
     const Char* data = text.data();
     const size_t n = text.size();
+    const size_t line_feeds = static_cast<size_t>(std::count(data, data + n, U'\n'));
     size_t capacity = 8;
-    while (capacity < n / 6)
+    while (capacity < 2 * line_feeds)
         capacity *= 2;
     table->Resize(capacity);
     size_t count = 0;
@@ -234,7 +278,7 @@ std::unique_ptr<HeadwordTable> Build_Table(const Text& lines) {
                 if (table->Add(TextView(data + start, end - start), finished, static_cast<uint32_t>(start)))
                     ++count;
                 if (first_blank != Text::npos)
-                    table->first_words_of_phrases.push_back(
+                    table->first_words_of_phrases.Add(
                         Hash_Of_Word(TextView(data + start, first_blank - start)));
             }
             blank = first_blank != Text::npos;
@@ -252,15 +296,15 @@ std::unique_ptr<HeadwordTable> Build_Table(const Text& lines) {
             size_t run_start = start;
             for (size_t i = start; i < end; ++i) {
                 if (data[i] != U' ') continue;
-                table->words_before_blanks.push_back(Hash_Of_Word(TextView(data + run_start, i - run_start)));
+                table->words_before_blanks.Add(Hash_Of_Word(TextView(data + run_start, i - run_start)));
                 run_start = i + 1;
             }
         }
         // The empty part between a CR and its LF holds nothing to keep.
         start = data[end] == U'\r' && end + 1 < n && data[end + 1] == U'\n' ? end + 2 : end + 1;
     }
-    Sort_Hashes(table->first_words_of_phrases);
-    Sort_Hashes(table->words_before_blanks);
+    table->first_words_of_phrases.Seal();
+    table->words_before_blanks.Seal();
     return table;
 }
 
@@ -330,9 +374,12 @@ bool HeadwordPartsProbe::Holds(TextView tail) const {
     const size_t length = head_.size() + tail.size();
     const uint32_t hash = HeadwordTable::Finish_Hash(h, length);
     const Text& text = *table->block;
+    const uint8_t tag = HeadwordTable::Tag_Of(hash);
     for (size_t i = hash & table->mask;; i = (i + 1) & table->mask) {
+        const uint8_t at = table->tags[i];
+        if (at == 0) return false;
+        if (at != tag) continue;
         const HeadwordTable::Slot& slot = table->slots[i];
-        if (slot.line == 0) return false;
         if (slot.hash != hash) continue;
         const size_t line = slot.line;
         if (line + length < text.size() && text[line + length] == U';' &&
@@ -353,9 +400,7 @@ bool Block_Contains(const Text& block, TextView text) {
     if (!text.empty() && text.back() == U' ') {
         const TextView before = text.substr(0, text.size() - 1);
         const size_t blank = before.rfind(U' ');
-        if (blank != TextView::npos &&
-            !std::binary_search(table->words_before_blanks.begin(), table->words_before_blanks.end(),
-                                Hash_Of_Word(before.substr(blank + 1))))
+        if (blank != TextView::npos && !table->words_before_blanks.Holds(Hash_Of_Word(before.substr(blank + 1))))
             return false;
     }
     return Contains(table->lines_with_blanks, text);
@@ -364,8 +409,7 @@ bool Block_Contains(const Text& block, TextView text) {
 bool Block_May_Hold_Phrase_Of(const Text& block, TextView word) {
     const HeadwordTable* table = current_table;
     if (table == nullptr || &block != table->block.get()) return true;
-    const std::vector<uint32_t>& hashes = table->first_words_of_phrases;
-    return std::binary_search(hashes.begin(), hashes.end(), Hash_Of_Word(word));
+    return table->first_words_of_phrases.Holds(Hash_Of_Word(word));
 }
 
 void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines) {

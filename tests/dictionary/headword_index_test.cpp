@@ -152,7 +152,9 @@ TEST_F(HeadwordIndex, BlocksStayAsTheyWereWhenOtherBucketsAreLoaded) {
 
 // A bucket of many lines, with headwords that share their first letters,
 // repeat, hold blanks or are empty: every headword of it, and words that are
-// not there, answer as the search of the block.
+// not there, answer as the search of the block, looked up whole or in two
+// parts. Far more headwords than the slots have tags share each tag, and
+// far more phrases than the phrase filter has bits set all of its bits.
 TEST_F(HeadwordIndex, ALargeBlockAnswersAsTheSearchForEveryHeadword) {
     const std::u32string letters = U"aäkloöstn y";
     Text lines;
@@ -171,6 +173,14 @@ TEST_F(HeadwordIndex, ALargeBlockAnswersAsTheSearchForEveryHeadword) {
         ASSERT_GT(Find_Headword_Line(IndexBlock[1], word), 0) << To_Utf8(word);
         ASSERT_EQ(Find_Headword_Line(IndexBlock[1], word), Searched(IndexBlock[1], word)) << To_Utf8(word);
         ASSERT_EQ(Find_Headword_Line(IndexBlock[1], word + U"q"), 0) << To_Utf8(word);
+        const size_t half = word.size() / 2;
+        const HeadwordPartsProbe parts(IndexBlock[1], TextView(word).substr(0, half));
+        ASSERT_TRUE(parts.Holds(TextView(word).substr(half))) << To_Utf8(word);
+        ASSERT_FALSE(parts.Holds(TextView(word + U"q").substr(half))) << To_Utf8(word);
+        const size_t blank = word.find(U' ');
+        if (blank != Text::npos) {
+            ASSERT_TRUE(Block_May_Hold_Phrase_Of(IndexBlock[1], word.substr(0, blank))) << To_Utf8(word);
+        }
     }
     const Text others[] = {U"", U"ta", U"t", U"taa ", U"TA", U"ta;3"};
     for (const Text& word : others)
