@@ -14,29 +14,35 @@ namespace quorva {
 
 namespace {
 
-// Hashes of words (Hash_Text cut to 32 bits), each once, sorted for a binary
-// search, with a filter of 256 bits in front: a hash whose bit is clear is
-// not among them. The filter lives in the table itself, so that most
-// questions of a block just switched to are answered without reading the
-// sorted array, which has by then mostly left the cache.
-class HashList {
+// A filter of 128 bits over hashes of words (Hash_Text cut to 32 bits): a
+// hash whose bit is clear was never added. It lives in the table itself,
+// so that most questions of a block just switched to are answered without
+// reading the sorted hashes, which have by then mostly left the cache.
+class HashFilter {
   public:
-    void Add(uint32_t hash) { sorted_.push_back(hash); }
-    // Sorts the hashes added and sets their bits.
-    void Seal() {
-        std::sort(sorted_.begin(), sorted_.end());
-        sorted_.erase(std::unique(sorted_.begin(), sorted_.end()), sorted_.end());
-        for (uint32_t hash : sorted_)
-            filter_[hash >> 30] |= Bit_Of(hash);
-    }
-    bool Holds(uint32_t hash) const {
-        return (filter_[hash >> 30] & Bit_Of(hash)) != 0 &&
-               std::binary_search(sorted_.begin(), sorted_.end(), hash);
-    }
+    void Add(uint32_t hash) { bits_[hash >> 31] |= Bit_Of(hash); }
+    bool May_Hold(uint32_t hash) const { return (bits_[hash >> 31] & Bit_Of(hash)) != 0; }
 
   private:
     static uint64_t Bit_Of(uint32_t hash) { return 1ull << ((hash >> 24) & 63); }
-    uint64_t filter_[4] = {};
+    uint64_t bits_[2] = {};
+};
+
+// Hashes of words, each once, sorted for a binary search, with the filter
+// that stands before them.
+class HashList {
+  public:
+    void Add(uint32_t hash) { sorted_.push_back(hash); }
+    // Sorts the hashes added and sets their bits in `filter`.
+    void Seal(HashFilter& filter) {
+        std::sort(sorted_.begin(), sorted_.end());
+        sorted_.erase(std::unique(sorted_.begin(), sorted_.end()), sorted_.end());
+        for (uint32_t hash : sorted_)
+            filter.Add(hash);
+    }
+    bool Holds(uint32_t hash) const { return std::binary_search(sorted_.begin(), sorted_.end(), hash); }
+
+  private:
     std::vector<uint32_t> sorted_;
 };
 
@@ -51,7 +57,8 @@ class HashList {
 // it out read-only. A headword runs to the first ";" of its line, so a word
 // without a line mark is the headword at a position exactly when the block
 // holds the word there and a ";" right after it: a slot keeps no length.
-struct HeadwordTable {
+// What a probe reads of the table itself stands in its first cache line.
+struct alignas(64) HeadwordTable {
     struct Slot {
         uint32_t hash = 0;
         // 1-based position of the line feed before the headword's line, which
@@ -61,10 +68,15 @@ struct HeadwordTable {
     };
 
     std::shared_ptr<const Text> block;
-    uint64_t serial = 0;  // Current_Index_Block_Serial while the block is current
-    std::vector<uint8_t> tags;
-    std::vector<Slot> slots;
+    // mask + 1 slots and their tags.
+    std::unique_ptr<uint8_t[]> tags;
+    std::unique_ptr<Slot[]> slots;
     size_t mask = 0;
+    uint64_t serial = 0;  // Current_Index_Block_Serial while the block is current
+    // The first words of the headwords that hold a blank (first_words_of_phrases).
+    HashFilter phrase_starts;
+    // The words before blanks (words_before_blanks).
+    HashFilter words_before_blank_filter;
 
     static uint8_t Tag_Of(uint32_t hash) {
         // The slot is picked by the low bits; the tag takes the top seven.
@@ -160,13 +172,15 @@ struct HeadwordTable {
 
     // Sizes the table for `capacity` slots (a power of two) and puts back
     // what it held.
+    size_t Capacity() const { return slots ? mask + 1 : 0; }
     void Resize(size_t capacity) {
-        std::vector<Slot> old = std::move(slots);
-        const std::vector<uint8_t> old_tags = std::move(tags);
-        slots.assign(capacity, Slot{});
-        tags.assign(capacity, 0);
+        const size_t old_capacity = Capacity();
+        const std::unique_ptr<Slot[]> old = std::move(slots);
+        const std::unique_ptr<uint8_t[]> old_tags = std::move(tags);
+        slots = std::make_unique<Slot[]>(capacity);
+        tags = std::make_unique<uint8_t[]>(capacity);  // zeroed: every slot empty
         mask = capacity - 1;
-        for (size_t k = 0; k < old.size(); ++k) {
+        for (size_t k = 0; k < old_capacity; ++k) {
             if (old_tags[k] == 0) continue;
             const Slot& slot = old[k];
             size_t i = slot.hash & mask;
@@ -273,7 +287,7 @@ std::unique_ptr<HeadwordTable> Build_Table(const Text& lines) {
                 hash = HeadwordTable::Fold_Char(hash, c);
             }
             if (data[end] == U';') {
-                if (2 * (count + 1) > table->slots.size()) table->Resize(2 * table->slots.size());
+                if (2 * (count + 1) > table->Capacity()) table->Resize(2 * table->Capacity());
                 const uint32_t finished = HeadwordTable::Finish_Hash(hash, end - start);
                 if (table->Add(TextView(data + start, end - start), finished, static_cast<uint32_t>(start)))
                     ++count;
@@ -303,8 +317,8 @@ std::unique_ptr<HeadwordTable> Build_Table(const Text& lines) {
         // The empty part between a CR and its LF holds nothing to keep.
         start = data[end] == U'\r' && end + 1 < n && data[end + 1] == U'\n' ? end + 2 : end + 1;
     }
-    table->first_words_of_phrases.Seal();
-    table->words_before_blanks.Seal();
+    table->first_words_of_phrases.Seal(table->phrase_starts);
+    table->words_before_blanks.Seal(table->words_before_blank_filter);
     return table;
 }
 
@@ -400,8 +414,11 @@ bool Block_Contains(const Text& block, TextView text) {
     if (!text.empty() && text.back() == U' ') {
         const TextView before = text.substr(0, text.size() - 1);
         const size_t blank = before.rfind(U' ');
-        if (blank != TextView::npos && !table->words_before_blanks.Holds(Hash_Of_Word(before.substr(blank + 1))))
-            return false;
+        if (blank != TextView::npos) {
+            const uint32_t hash = Hash_Of_Word(before.substr(blank + 1));
+            if (!table->words_before_blank_filter.May_Hold(hash) || !table->words_before_blanks.Holds(hash))
+                return false;
+        }
     }
     return Contains(table->lines_with_blanks, text);
 }
@@ -409,7 +426,8 @@ bool Block_Contains(const Text& block, TextView text) {
 bool Block_May_Hold_Phrase_Of(const Text& block, TextView word) {
     const HeadwordTable* table = current_table;
     if (table == nullptr || &block != table->block.get()) return true;
-    return table->first_words_of_phrases.Holds(Hash_Of_Word(word));
+    const uint32_t hash = Hash_Of_Word(word);
+    return table->phrase_starts.May_Hold(hash) && table->first_words_of_phrases.Holds(hash);
 }
 
 void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines) {
