@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "dictionary/text_hash.h"
 #include "sentence/lookup_state.h"
 
@@ -236,6 +240,27 @@ void Drop_All_Tables() {
     table_chars = 0;
 }
 
+// The line feeds among the first `n` characters of `data`, four characters
+// at a step (a block is shorter than 2^32 characters, so a lane's count
+// cannot overflow).
+size_t Count_Line_Feeds(const Char* data, size_t n) {
+    size_t count = 0;
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi32(U'\n');
+    __m128i lanes = _mm_setzero_si128();
+    for (; n - i >= 4; i += 4)  // a match is -1 in its lane
+        lanes = _mm_sub_epi32(
+            lanes, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)), lf));
+    uint32_t sums[4];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(sums), lanes);
+    count = size_t{sums[0]} + sums[1] + sums[2] + sums[3];
+#endif
+    for (; i < n; ++i)
+        count += data[i] == U'\n' ? 1 : 0;
+    return count;
+}
+
 // The block of a bucket's lines: "\n", the lines, CR LF.
 Text Block_Of_Lines(const Text& lines) {
     Text block;
@@ -265,7 +290,7 @@ std::unique_ptr<HeadwordTable> Build_Table(const Text& lines) {
     const Text& text = *table->block;
     const Char* data = text.data();
     const size_t n = text.size();
-    const size_t line_feeds = static_cast<size_t>(std::count(data, data + n, U'\n'));
+    const size_t line_feeds = Count_Line_Feeds(data, n);
     size_t capacity = 8;
     while (capacity < 2 * line_feeds)
         capacity *= 2;
