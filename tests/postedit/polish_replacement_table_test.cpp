@@ -220,7 +220,9 @@ TEST(PolishReplacementTable, DeepDenseNodesAndLargeTablesAgreeWithThePlainLoop) 
         const Replacement_Table table = Prepare_Replacement_Table(c.rows);
         EXPECT_EQ(table.Dense_Next32 != nullptr, c.wide_entries);
         // More dense nodes than the root and the nodes of depth one and two.
-        if (!c.wide_entries) EXPECT_GT(table.Dense_Count, 5u);
+        if (!c.wide_entries) {
+            EXPECT_GT(table.Dense_Count, 5u);
+        }
         std::mt19937 random(7);
         for (int s = 0; s < 400; ++s) {
             Text sentence;
