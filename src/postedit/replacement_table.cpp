@@ -120,35 +120,51 @@ std::unique_ptr<Entry[]> Compress_Next(Replacement_Table& table, const std::uint
                                        const std::vector<std::uint32_t>& queue,
                                        const std::vector<std::uint32_t>& number,
                                        const std::vector<std::uint32_t>& first_child,
-                                       const std::vector<std::uint32_t>& next_sibling) {
+                                       const std::vector<std::uint32_t>& next_sibling,
+                                       const std::vector<std::uint32_t>& label) {
     constexpr std::uint32_t kFull_Output = 0x80000000u;
     constexpr std::uint32_t kHas_Output = std::uint32_t{1} << (8 * sizeof(Entry) - 1);
     const size_t count = queue.size();
     const size_t classes = table.Class_Count;
     auto row_of = [&](std::uint32_t q) { return full + size_t{q} * classes; };
-    auto differing = [&](std::uint32_t q, std::uint32_t d) {
-        std::uint32_t differ = 0;
-        for (size_t k = 0; k < classes; ++k)
-            differ += row_of(q)[k] != row_of(d)[k];
-        return differ;
-    };
 
     // Which nodes are dense, and the dense node whose row each node follows
     // (a dense node its own): a sparse node follows the one its failure link
-    // follows, a shallower node, so already known.
+    // follows, a shallower node, so already known. Its next nodes differ from
+    // that row at its own edges (whose nodes are deeper than any next node of
+    // a shallower node) and where those of its failure link differ, if that
+    // is sparse, unless an own edge takes the class: the classes are listed
+    // by breadth-first number in Differ, the node's own first.
     std::vector<std::uint32_t> depth(count, 0);
     for (size_t q = 0; q < count; ++q)
         for (std::uint32_t child = first_child[queue[q]]; child != 0; child = next_sibling[child])
             depth[number[child]] = depth[q] + 1;
     std::vector<std::uint32_t> follows(count, 0);
     std::vector<bool> dense(count, false);
+    std::vector<std::uint32_t> differ, differ_first(count, 0), differ_count(count, 0);
+    constexpr std::uint32_t kMost = Replacement_Table::kMost_Exceptions;
     for (std::uint32_t q = 0; q < count; ++q) {
-        const std::uint32_t shared = follows[table.Nodes[q].Fail];
-        if (depth[q] <= 2 || differing(q, shared) > Replacement_Table::kMost_Exceptions) {
+        const std::uint32_t fail = table.Nodes[q].Fail;
+        const std::uint32_t first = static_cast<std::uint32_t>(differ.size());
+        for (std::uint32_t child = first_child[queue[q]]; child != 0; child = next_sibling[child])
+            differ.push_back(label[child]);
+        const std::uint32_t own_end = static_cast<std::uint32_t>(differ.size());
+        if (!dense[fail] && own_end - first <= kMost) {
+            for (std::uint32_t j = differ_first[fail]; j < differ_first[fail] + differ_count[fail]; ++j) {
+                const std::uint32_t k = differ[j];
+                if (std::find(differ.begin() + first, differ.begin() + own_end, k) ==
+                    differ.begin() + own_end)
+                    differ.push_back(k);
+            }
+        }
+        if (depth[q] <= 2 || differ.size() - first > kMost) {
             dense[q] = true;
             follows[q] = q;
+            differ.resize(first);
         } else {
-            follows[q] = shared;
+            follows[q] = follows[fail];
+            differ_first[q] = first;
+            differ_count[q] = static_cast<std::uint32_t>(differ.size()) - first;
         }
     }
 
@@ -190,9 +206,8 @@ std::unique_ptr<Entry[]> Compress_Next(Replacement_Table& table, const std::uint
         const std::uint32_t q = old_of[n];
         const std::uint32_t shared = follows[q];
         table.Sparse.push_back({renumber[shared], static_cast<std::uint32_t>(table.Exceptions.size())});
-        for (size_t k = 0; k < classes; ++k)
-            if (row_of(q)[k] != row_of(shared)[k])
-                table.Exceptions.push_back({static_cast<std::uint32_t>(k), entry(row_of(q)[k])});
+        for (std::uint32_t j = differ_first[q]; j < differ_first[q] + differ_count[q]; ++j)
+            table.Exceptions.push_back({differ[j], entry(row_of(q)[differ[j]])});
     }
     table.Sparse.push_back({0, static_cast<std::uint32_t>(table.Exceptions.size())});
     return rows;
@@ -297,10 +312,10 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
         Build_Next<std::uint32_t>(queue, number, first_child, next_sibling, label, classes, table.Nodes);
     if (count <= 0x8000u)
         table.Dense_Next16 =
-            Compress_Next<std::uint16_t>(table, full.get(), queue, number, first_child, next_sibling);
+            Compress_Next<std::uint16_t>(table, full.get(), queue, number, first_child, next_sibling, label);
     else
         table.Dense_Next32 =
-            Compress_Next<std::uint32_t>(table, full.get(), queue, number, first_child, next_sibling);
+            Compress_Next<std::uint32_t>(table, full.get(), queue, number, first_child, next_sibling, label);
     return table;
 }
 
