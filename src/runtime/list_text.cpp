@@ -59,7 +59,7 @@ class RunIndex {
     size_t Find(TextView list, TextView word, uint32_t hash) const {
         const Char* text = list.data();
         const size_t length = word.size();
-        const std::uint8_t tag = Tag_Of(hash);
+        const std::uint8_t tag = Tag_Of_Key(hash);
         for (size_t i = First_Slot(hash); tags_[i] != 0; i = (i + 1) & mask_) {
             if (tags_[i] != tag) continue;
             const Slot& slot = slots_[i];
@@ -81,15 +81,6 @@ class RunIndex {
 
     // Key_Of_Word mixes its high bits into the low ones: they pick the slot.
     size_t First_Slot(uint32_t hash) const { return hash & mask_; }
-    // The top bits tag the slot (0: a free slot) in a byte of its own, in an
-    // array twelve times smaller than the slots: a probe reads the tags, and
-    // a slot only where its tag matches, so the probes of a word that is no
-    // run (most words asked about a long list) seldom leave the tags.
-    static std::uint8_t Tag_Of(uint32_t hash) {
-        const auto tag = static_cast<std::uint8_t>(hash >> 24);
-        return tag != 0 ? tag : 1;
-    }
-
     static bool Same(const Char* a, const Char* b, size_t length) {
         for (size_t k = 0; k < length; ++k)
             if (a[k] != b[k]) return false;
@@ -106,7 +97,7 @@ class RunIndex {
                 return;
         }
         slots_[i] = Slot{hash, static_cast<uint32_t>(start), static_cast<uint32_t>(length)};
-        tags_[i] = Tag_Of(hash);
+        tags_[i] = Tag_Of_Key(hash);
         if (4 * ++used_ > slots_.size()) Grow();
     }
 
@@ -122,7 +113,7 @@ class RunIndex {
             while (tags_[i] != 0)
                 i = (i + 1) & mask_;
             slots_[i] = slot;
-            tags_[i] = Tag_Of(slot.hash);
+            tags_[i] = Tag_Of_Key(slot.hash);
         }
     }
 
@@ -131,7 +122,7 @@ class RunIndex {
     size_t scanned_ = 0;
     std::vector<size_t> pending_;
     std::vector<Slot> slots_;
-    std::vector<std::uint8_t> tags_;
+    std::vector<std::uint8_t> tags_;  // Tag_Of_Key of each slot's hash, 0 for a free one
     size_t mask_;
     size_t used_ = 0;
 };
