@@ -340,7 +340,15 @@ void Prefetch_Dense_Rows(const Replacement_Table& table, const Entry* dense) {
     const size_t bytes =
         std::min(kMost_Prefetched_Bytes, size_t{table.Dense_Count} * table.Class_Count * sizeof(Entry));
     const char* start = reinterpret_cast<const char*>(dense);
-    for (size_t at = 0; at < bytes; at += 64)
+    // Four lines a round, so that the loop costs little beside the requests.
+    size_t at = 0;
+    for (; at + 4 * 64 <= bytes; at += 4 * 64) {
+        __builtin_prefetch(start + at, 0, 3);
+        __builtin_prefetch(start + at + 64, 0, 3);
+        __builtin_prefetch(start + at + 128, 0, 3);
+        __builtin_prefetch(start + at + 192, 0, 3);
+    }
+    for (; at < bytes; at += 64)
         __builtin_prefetch(start + at, 0, 3);
 }
 
