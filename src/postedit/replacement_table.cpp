@@ -20,17 +20,34 @@ std::uint32_t Class_Of_Char(const Replacement_Table& table, Char c) {
 
 // The first row at or after `from`, in table order, whose find text occurs in
 // `sentence`; the number of rows when there is none. `Entry` is the type of
-// the table's next-node entries, whose top bit marks a node with an output.
+// the table's dense next-node entries, whose top bit marks a node with an
+// output.
 template <typename Entry>
-std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& table, const Entry* next,
+std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& table, const Entry* dense,
                                  std::uint32_t from) {
-    constexpr Entry kHas_Output = static_cast<Entry>(Entry{1} << (8 * sizeof(Entry) - 1));
+    constexpr std::uint32_t kHas_Output = std::uint32_t{1} << (8 * sizeof(Entry) - 1);
     std::uint32_t best = static_cast<std::uint32_t>(table.Rows.size());
-    Entry state = 0;
+    std::uint32_t state = 0;
     const size_t classes = table.Class_Count;
+    const std::uint32_t dense_count = table.Dense_Count;
     const Node* nodes = table.Nodes.data();
+    const Replacement_Table::Sparse_Node* sparse = table.Sparse.data();
+    const Replacement_Table::Exception* exceptions = table.Exceptions.data();
     for (size_t i = 0; i < sentence.size() && from < best; ++i) {
-        state = next[(state & ~kHas_Output) * classes + Class_Of_Char(table, sentence[i])];
+        const std::uint32_t k = Class_Of_Char(table, sentence[i]);
+        const std::uint32_t n = state & ~kHas_Output;
+        if (n < dense_count) {
+            state = dense[n * classes + k];
+        } else {
+            // A sparse node: its own few next nodes, else those of the dense
+            // node whose row it shares.
+            const Replacement_Table::Sparse_Node* node = sparse + (n - dense_count);
+            std::uint32_t e = node[0].First;
+            const std::uint32_t end = node[1].First;
+            while (e < end && exceptions[e].Class != k)
+                ++e;
+            state = e < end ? exceptions[e].Next : dense[node->Row * classes + k];
+        }
         if (!(state & kHas_Output)) continue;
         // Every find text that ends here: the node's own and those of its
         // suffixes along the failure links.
@@ -50,8 +67,8 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
 }
 
 std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& table, std::uint32_t from) {
-    if (table.Next16) return First_Matching_Row(sentence, table, table.Next16.get(), from);
-    return First_Matching_Row(sentence, table, table.Next32.get(), from);
+    if (table.Dense_Next16) return First_Matching_Row(sentence, table, table.Dense_Next16.get(), from);
+    return First_Matching_Row(sentence, table, table.Dense_Next32.get(), from);
 }
 
 // The next nodes of every node, in the breadth-first numbering `queue` (the
@@ -61,7 +78,8 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
 // root's is the root there. A node's failure link is shallower, so its next
 // nodes and its output are known before the node's.
 template <typename Entry>
-std::unique_ptr<Entry[]> Build_Next(const std::vector<std::uint32_t>& queue, const std::vector<std::uint32_t>& number,
+std::unique_ptr<Entry[]> Build_Next(const std::vector<std::uint32_t>& queue,
+                                    const std::vector<std::uint32_t>& number,
                                     const std::vector<std::uint32_t>& first_child,
                                     const std::vector<std::uint32_t>& next_sibling,
                                     const std::vector<std::uint32_t>& label, size_t classes,
@@ -89,6 +107,110 @@ std::unique_ptr<Entry[]> Build_Next(const std::vector<std::uint32_t>& queue, con
         }
     }
     return next;
+}
+
+// The full next nodes `full` (a row of classes for every node in the
+// breadth-first numbering, the top bit marking an output) kept the table's
+// way: the dense nodes first, in breadth-first order, then the sparse ones
+// depth first, so that the nodes along one find text follow one another. The
+// nodes, failure links and outputs are numbered anew to match; the dense rows
+// are returned.
+template <typename Entry>
+std::unique_ptr<Entry[]> Compress_Next(Replacement_Table& table, const std::uint32_t* full,
+                                       const std::vector<std::uint32_t>& queue,
+                                       const std::vector<std::uint32_t>& number,
+                                       const std::vector<std::uint32_t>& first_child,
+                                       const std::vector<std::uint32_t>& next_sibling,
+                                       const std::vector<std::uint32_t>& label) {
+    constexpr std::uint32_t kFull_Output = 0x80000000u;
+    constexpr std::uint32_t kHas_Output = std::uint32_t{1} << (8 * sizeof(Entry) - 1);
+    const size_t count = queue.size();
+    const size_t classes = table.Class_Count;
+    auto row_of = [&](std::uint32_t q) { return full + size_t{q} * classes; };
+
+    // Which nodes are dense, and the dense node whose row each node follows
+    // (a dense node its own): a sparse node follows the one its failure link
+    // follows, a shallower node, so already known. Its next nodes differ from
+    // that row at its own edges (whose nodes are deeper than any next node of
+    // a shallower node) and where those of its failure link differ, if that
+    // is sparse, unless an own edge takes the class: the classes are listed
+    // by breadth-first number in Differ, the node's own first.
+    std::vector<std::uint32_t> depth(count, 0);
+    for (size_t q = 0; q < count; ++q)
+        for (std::uint32_t child = first_child[queue[q]]; child != 0; child = next_sibling[child])
+            depth[number[child]] = depth[q] + 1;
+    std::vector<std::uint32_t> follows(count, 0);
+    std::vector<bool> dense(count, false);
+    std::vector<std::uint32_t> differ, differ_first(count, 0), differ_count(count, 0);
+    constexpr std::uint32_t kMost = Replacement_Table::kMost_Exceptions;
+    for (std::uint32_t q = 0; q < count; ++q) {
+        const std::uint32_t fail = table.Nodes[q].Fail;
+        const std::uint32_t first = static_cast<std::uint32_t>(differ.size());
+        for (std::uint32_t child = first_child[queue[q]]; child != 0; child = next_sibling[child])
+            differ.push_back(label[child]);
+        const std::uint32_t own_end = static_cast<std::uint32_t>(differ.size());
+        if (!dense[fail] && own_end - first <= kMost) {
+            for (std::uint32_t j = differ_first[fail]; j < differ_first[fail] + differ_count[fail]; ++j) {
+                const std::uint32_t k = differ[j];
+                if (std::find(differ.begin() + first, differ.begin() + own_end, k) ==
+                    differ.begin() + own_end)
+                    differ.push_back(k);
+            }
+        }
+        if (depth[q] <= 2 || differ.size() - first > kMost) {
+            dense[q] = true;
+            follows[q] = q;
+            differ.resize(first);
+        } else {
+            follows[q] = follows[fail];
+            differ_first[q] = first;
+            differ_count[q] = static_cast<std::uint32_t>(differ.size()) - first;
+        }
+    }
+
+    // The new numbers, and the breadth-first number of each new one.
+    std::vector<std::uint32_t> renumber(count), old_of(count);
+    std::uint32_t next_number = 0;
+    for (std::uint32_t q = 0; q < count; ++q)
+        if (dense[q]) renumber[q] = next_number++;
+    table.Dense_Count = next_number;
+    std::vector<std::uint32_t> stack(1, 0);
+    while (!stack.empty()) {
+        const std::uint32_t n = stack.back();
+        stack.pop_back();
+        if (!dense[number[n]]) renumber[number[n]] = next_number++;
+        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child])
+            stack.push_back(child);
+    }
+    for (std::uint32_t q = 0; q < count; ++q)
+        old_of[renumber[q]] = q;
+    auto entry = [&](std::uint32_t e) {
+        return renumber[e & ~kFull_Output] | ((e & kFull_Output) != 0 ? kHas_Output : 0);
+    };
+
+    std::vector<Node> nodes(count);
+    for (std::uint32_t q = 0; q < count; ++q) {
+        Node node = table.Nodes[q];
+        node.Fail = renumber[node.Fail];
+        if (node.Output != kNo_Node) node.Output = renumber[node.Output];
+        nodes[renumber[q]] = node;
+    }
+    table.Nodes = std::move(nodes);
+
+    std::unique_ptr<Entry[]> rows(new Entry[size_t{table.Dense_Count} * classes]);
+    for (std::uint32_t n = 0; n < table.Dense_Count; ++n)
+        for (size_t k = 0; k < classes; ++k)
+            rows[size_t{n} * classes + k] = static_cast<Entry>(entry(row_of(old_of[n])[k]));
+    table.Sparse.reserve(count - table.Dense_Count + 1);
+    for (std::uint32_t n = table.Dense_Count; n < count; ++n) {
+        const std::uint32_t q = old_of[n];
+        const std::uint32_t shared = follows[q];
+        table.Sparse.push_back({renumber[shared], static_cast<std::uint32_t>(table.Exceptions.size())});
+        for (std::uint32_t j = differ_first[q]; j < differ_first[q] + differ_count[q]; ++j)
+            table.Exceptions.push_back({differ[j], entry(row_of(q)[differ[j]])});
+    }
+    table.Sparse.push_back({0, static_cast<std::uint32_t>(table.Exceptions.size())});
+    return rows;
 }
 
 }  // namespace
@@ -184,11 +306,16 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
         table.Node_Rows[table.Nodes[n].First_Row + filled[n]++] = row;
     }
 
-    // Failure links, outputs and next nodes.
+    // Failure links, outputs and the next nodes of every node in full, then
+    // kept as dense rows and sparse exceptions.
+    const std::unique_ptr<std::uint32_t[]> full =
+        Build_Next<std::uint32_t>(queue, number, first_child, next_sibling, label, classes, table.Nodes);
     if (count <= 0x8000u)
-        table.Next16 = Build_Next<std::uint16_t>(queue, number, first_child, next_sibling, label, classes, table.Nodes);
+        table.Dense_Next16 =
+            Compress_Next<std::uint16_t>(table, full.get(), queue, number, first_child, next_sibling, label);
     else
-        table.Next32 = Build_Next<std::uint32_t>(queue, number, first_child, next_sibling, label, classes, table.Nodes);
+        table.Dense_Next32 =
+            Compress_Next<std::uint32_t>(table, full.get(), queue, number, first_child, next_sibling, label);
     return table;
 }
 
@@ -199,8 +326,40 @@ Replacement_Table Prepare_Replacement_Table(std::initializer_list<std::span<cons
     return Prepare_Replacement_Table(rows);
 }
 
+// The dense rows are asked for before the pass: between two sentences the
+// rest of the translation has pushed them out of the caches, and a pass that
+// met them one miss at a time would wait for each, as every step needs the
+// one before. Asked for together, the misses overlap. A large table has its
+// first rows (the shallowest nodes) asked for.
+namespace {
+
+constexpr size_t kMost_Prefetched_Bytes = 64 * 1024;
+
+template <typename Entry>
+void Prefetch_Dense_Rows(const Replacement_Table& table, const Entry* dense) {
+    const size_t bytes =
+        std::min(kMost_Prefetched_Bytes, size_t{table.Dense_Count} * table.Class_Count * sizeof(Entry));
+    const char* start = reinterpret_cast<const char*>(dense);
+    // Four lines a round, so that the loop costs little beside the requests.
+    size_t at = 0;
+    for (; at + 4 * 64 <= bytes; at += 4 * 64) {
+        __builtin_prefetch(start + at, 0, 3);
+        __builtin_prefetch(start + at + 64, 0, 3);
+        __builtin_prefetch(start + at + 128, 0, 3);
+        __builtin_prefetch(start + at + 192, 0, 3);
+    }
+    for (; at < bytes; at += 64)
+        __builtin_prefetch(start + at, 0, 3);
+}
+
+}  // namespace
+
 void Apply_Replacement_Table(Text& sentence, const Replacement_Table& table) {
     if (table.Rows.empty() || table.Nodes.empty()) return;
+    if (table.Dense_Next16)
+        Prefetch_Dense_Rows(table, table.Dense_Next16.get());
+    else
+        Prefetch_Dense_Rows(table, table.Dense_Next32.get());
     std::uint32_t next = 0;
     while (true) {
         const std::uint32_t r = First_Matching_Row(sentence, table, next);

@@ -62,14 +62,35 @@ struct Replacement_Table {
     std::vector<Char> Wide_Chars;
     std::vector<std::uint32_t> Wide_Classes;
     // The node after reading a character of class k in node n, the failure
-    // links already followed: Next[n * Class_Count + k], with the top bit of
-    // the entry set when that node has an Output (so the pass reads a node
-    // only where a find text ends). Nodes are numbered breadth first, so the
-    // shallow nodes, where the pass spends nearly all its steps, lie side by
-    // side. A table of up to 32,768 nodes keeps its entries in 16 bits
-    // (Next16), a larger one in 32 (Next32); the other array is empty.
-    std::unique_ptr<std::uint16_t[]> Next16;
-    std::unique_ptr<std::uint32_t[]> Next32;
+    // links already followed, with the top bit of the entry set when that
+    // node has an Output (so the pass reads a node only where a find text
+    // ends). The shallow nodes, where the pass spends most of its steps and
+    // whose next nodes differ by class, are dense: nodes 0 .. Dense_Count - 1
+    // (the root and the nodes of depth 1 and 2, and any deeper node with more
+    // than kMost_Exceptions next nodes of its own), each a row of next nodes,
+    // Dense_Next[n * Class_Count + k]. Any other node is sparse: the rows of a
+    // dense node along its failure links (Sparse[n - Dense_Count].Row) give its
+    // next nodes but for the few classes listed in its Exceptions, from
+    // Sparse[n - Dense_Count].First up to the next node's First. A long find
+    // text is mostly sparse nodes, with one exception each, numbered one after
+    // the other along the text, so the table keeps few entries per node and
+    // a pass touches few cache lines. A table of up to 32,768 nodes keeps its
+    // entries in 16 bits (Dense_Next16), a larger one in 32 (Dense_Next32);
+    // the other array is empty.
+    static constexpr std::uint32_t kMost_Exceptions = 6;
+    std::uint32_t Dense_Count = 0;
+    std::unique_ptr<std::uint16_t[]> Dense_Next16;
+    std::unique_ptr<std::uint32_t[]> Dense_Next32;
+    struct Sparse_Node {
+        std::uint32_t Row = 0;
+        std::uint32_t First = 0;
+    };
+    struct Exception {
+        std::uint32_t Class = 0;
+        std::uint32_t Next = 0;  // an entry as in the dense rows
+    };
+    std::vector<Sparse_Node> Sparse;  // one more at the end, whose First ends the last list
+    std::vector<Exception> Exceptions;
 };
 
 Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> rows);

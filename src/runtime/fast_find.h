@@ -31,6 +31,16 @@ inline uint32_t Key_Of_Word(const Char* word, size_t length) {
     return h;
 }
 
+// The tag of a hash in the hash sets of word lists: its top bits, never 0
+// (a free slot). The sets keep the tags in a byte array of their own beside
+// the slots, far smaller, and a probe reads a slot only where its tag
+// matches, so a word in none of the entries (most words asked about a list)
+// is mostly turned away from the tags alone.
+inline uint8_t Tag_Of_Key(uint32_t hash) {
+    const auto tag = static_cast<uint8_t>(hash >> 24);
+    return tag != 0 ? tag : 1;
+}
+
 // Whether `c` occurs in `word`: four characters at a time.
 inline bool Holds_Char(TextView word, Char c) {
 #ifdef __SSE2__
@@ -125,6 +135,7 @@ class FramedEntrySet {
     uint64_t lengths_ = 0;        // bit n: an entry of length n (63: 63 or more)
     uint32_t mask_ = 0;
     std::vector<Slot> slots_;
+    std::vector<uint8_t> tags_;  // Tag_Of_Key of each slot's hash, 0 for a free one
 };
 
 }  // namespace quorva

@@ -1,6 +1,7 @@
 #include "runtime/list_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -32,7 +33,7 @@ inline uint32_t Run_Key(const Char* text, size_t length) {
 class RunIndex {
   public:
     RunIndex(uint64_t stamp, Char open, Char close)
-        : stamp_(stamp), open_(open), close_(close), slots_(16), mask_(15) {}
+        : stamp_(stamp), open_(open), close_(close), slots_(16), tags_(16, 0), mask_(15) {}
 
     bool Serves(uint64_t stamp, Char open, Char close) const {
         return stamp_ == stamp && open_ == open && close_ == close;
@@ -58,7 +59,9 @@ class RunIndex {
     size_t Find(TextView list, TextView word, uint32_t hash) const {
         const Char* text = list.data();
         const size_t length = word.size();
-        for (size_t i = First_Slot(hash); slots_[i].start != 0; i = (i + 1) & mask_) {
+        const std::uint8_t tag = Tag_Of_Key(hash);
+        for (size_t i = First_Slot(hash); tags_[i] != 0; i = (i + 1) & mask_) {
+            if (tags_[i] != tag) continue;
             const Slot& slot = slots_[i];
             if (slot.hash == hash && slot.length == length && Same(text + slot.start, word.data(), length))
                 return slot.start - 1;
@@ -78,7 +81,6 @@ class RunIndex {
 
     // Key_Of_Word mixes its high bits into the low ones: they pick the slot.
     size_t First_Slot(uint32_t hash) const { return hash & mask_; }
-
     static bool Same(const Char* a, const Char* b, size_t length) {
         for (size_t k = 0; k < length; ++k)
             if (a[k] != b[k]) return false;
@@ -89,12 +91,13 @@ class RunIndex {
     void Insert(const Char* text, size_t start, size_t length) {
         const uint32_t hash = Run_Key(text + start, length);
         size_t i = First_Slot(hash);
-        for (; slots_[i].start != 0; i = (i + 1) & mask_) {
+        for (; tags_[i] != 0; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
             if (slot.hash == hash && slot.length == length && Same(text + slot.start, text + start, length))
                 return;
         }
         slots_[i] = Slot{hash, static_cast<uint32_t>(start), static_cast<uint32_t>(length)};
+        tags_[i] = Tag_Of_Key(hash);
         if (4 * ++used_ > slots_.size()) Grow();
     }
 
@@ -102,13 +105,15 @@ class RunIndex {
     void Grow() {
         std::vector<Slot> old(2 * slots_.size());
         old.swap(slots_);
+        tags_.assign(slots_.size(), 0);
         mask_ = slots_.size() - 1;
         for (const Slot& slot : old) {
             if (slot.start == 0) continue;
             size_t i = First_Slot(slot.hash);
-            while (slots_[i].start != 0)
+            while (tags_[i] != 0)
                 i = (i + 1) & mask_;
             slots_[i] = slot;
+            tags_[i] = Tag_Of_Key(slot.hash);
         }
     }
 
@@ -117,6 +122,7 @@ class RunIndex {
     size_t scanned_ = 0;
     std::vector<size_t> pending_;
     std::vector<Slot> slots_;
+    std::vector<std::uint8_t> tags_;  // Tag_Of_Key of each slot's hash, 0 for a free one
     size_t mask_;
     size_t used_ = 0;
 };
@@ -146,7 +152,8 @@ size_t Recent_Slot(uint64_t stamp, Char open, Char close) {
 
 // Finds the index for the list among those kept, or makes one; kept out of
 // line, so that the common case, the index in its recent slot, stays small.
-[[gnu::noinline]] RunIndex& Find_Or_Make_Index(RunIndex*& recent, const ListText& list, Char open, Char close) {
+[[gnu::noinline]] RunIndex& Find_Or_Make_Index(RunIndex*& recent, const ListText& list, Char open,
+                                               Char close) {
     auto& indexes = Indexes();
     for (size_t i = indexes.size(); i-- > 0;) {
         if (!indexes[i]->Serves(list.Stamp(), open, close)) continue;
@@ -211,8 +218,8 @@ inline RunIndex& Index_For(const ListText& list, Char open, Char close) {
     for (size_t from = 0; from < word.size();) {
         size_t to = word.find(separator, from);
         if (to == TextView::npos) to = word.size();
-        if (to > from && index.Find(text, word.substr(from, to - from), Run_Key(word.data() + from, to - from)) ==
-                             TextView::npos)
+        if (to > from && index.Find(text, word.substr(from, to - from),
+                                    Run_Key(word.data() + from, to - from)) == TextView::npos)
             return 0;
         from = to + 1;
     }

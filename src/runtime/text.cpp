@@ -564,9 +564,10 @@ size_t Find_Rest(TextView s, TextView find, size_t i, Filter f) {
 #if defined(__x86_64__) && defined(__GNUC__)
 // The eight starts from `at` whose two filter characters both match, as
 // lanes of all ones.
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i Filter_Matches_Avx2(const Char* at, Filter f,
-                                                                                        __m256i want_a,
-                                                                                        __m256i want_b) {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i Filter_Matches_Avx2(const Char* at,
+                                                                                          Filter f,
+                                                                                          __m256i want_a,
+                                                                                          __m256i want_b) {
     const __m256i chars_a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + f.a));
     const __m256i chars_b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + f.b));
     return _mm256_and_si256(_mm256_cmpeq_epi32(chars_a, want_a), _mm256_cmpeq_epi32(chars_b, want_b));
@@ -807,6 +808,7 @@ FramedEntrySet::FramedEntrySet(TextView list, Char separator) : list_(list), sep
     while (capacity < 4 * entries)
         capacity *= 2;
     slots_.assign(capacity, Slot{});
+    tags_.assign(capacity, 0);
     mask_ = static_cast<uint32_t>(capacity - 1);
     // Every run between two separators is an entry: a word without a
     // separator in it is framed in the list exactly when it is such a run.
@@ -823,11 +825,13 @@ FramedEntrySet::FramedEntrySet(TextView list, Char separator) : list_(list), sep
             const TextView entry = list.substr(start + 1, length);
             const uint32_t hash = Key_Of_Word(entry.data(), length);
             size_t i = hash & mask_;
-            while (slots_[i].length != 0 &&
+            while (tags_[i] != 0 &&
                    !(slots_[i].length == length && list.substr(slots_[i].offset, length) == entry))
                 i = (i + 1) & mask_;
-            if (slots_[i].length == 0)
+            if (tags_[i] == 0) {
                 slots_[i] = Slot{hash, static_cast<uint32_t>(start + 1), static_cast<uint32_t>(length)};
+                tags_[i] = Tag_Of_Key(hash);
+            }
             shortest = std::min(shortest, length);
             lengths_ |= Length_Bit(length);
         }
@@ -846,7 +850,9 @@ bool FramedEntrySet::Holds(TextView word) const {
     if (lengths_ & Length_Bit(length)) {
         const uint32_t hash = Key_Of_Word(word.data(), length);
         const Char* data = list_.data();
-        for (size_t i = hash & mask_; slots_[i].length != 0; i = (i + 1) & mask_) {
+        const uint8_t tag = Tag_Of_Key(hash);
+        for (size_t i = hash & mask_; tags_[i] != 0; i = (i + 1) & mask_) {
+            if (tags_[i] != tag) continue;
             const Slot& slot = slots_[i];
             if (slot.hash != hash || slot.length != length) continue;
             const Char* entry = data + slot.offset;

@@ -190,6 +190,60 @@ TEST(PolishReplacementTable, CharactersOutsideTheFindTextsBreakAMatch) {
     }
 }
 
+// A node deeper than two characters with many next nodes of its own keeps a
+// dense row (here "abc" and "bc", followed by ten letters each); a table of
+// more than 32,768 nodes keeps its entries in 32 bits. Sentences made of the
+// rows' own texts and their halves must give the plain loop's result in both.
+TEST(PolishReplacementTable, DeepDenseNodesAndLargeTablesAgreeWithThePlainLoop) {
+    struct Table_Case {
+        std::vector<Replacement_Row> rows;
+        bool wide_entries;
+    };
+    std::vector<Text> texts;
+    for (const Char c : Text(U"defghijklm")) {
+        texts.push_back(Text(U"abc") + c);
+        texts.push_back(Text(U"bc") + c + c);
+    }
+    RandomTexts random_text(4242, U"abcdefghijklm –");
+    std::vector<Text> long_texts;
+    while (long_texts.size() < 1200)
+        long_texts.push_back(random_text(30, 40));
+    // The rows view their texts: a replacement is the start of another find text.
+    std::vector<Table_Case> cases(2);
+    for (size_t i = 0; i < texts.size(); ++i)
+        cases[0].rows.push_back({texts[i], TextView(texts[(i + 3) % texts.size()]).substr(0, i % 4)});
+    for (size_t i = 0; i < long_texts.size(); ++i)
+        cases[1].rows.push_back(
+            {long_texts[i], TextView(long_texts[(i + 1) % long_texts.size()]).substr(0, i % 5)});
+    cases[1].wide_entries = true;
+    for (const Table_Case& c : cases) {
+        const Replacement_Table table = Prepare_Replacement_Table(c.rows);
+        EXPECT_EQ(table.Dense_Next32 != nullptr, c.wide_entries);
+        // More dense nodes than the root and the nodes of depth one and two.
+        if (!c.wide_entries) {
+            EXPECT_GT(table.Dense_Count, 5u);
+        }
+        std::mt19937 random(7);
+        for (int s = 0; s < 400; ++s) {
+            Text sentence;
+            const int pieces = std::uniform_int_distribution<int>(0, 6)(random);
+            for (int i = 0; i < pieces; ++i) {
+                const TextView find =
+                    c.rows[std::uniform_int_distribution<size_t>(0, c.rows.size() - 1)(random)].find;
+                sentence += std::uniform_int_distribution<int>(0, 2)(random) == 0
+                                ? find.substr(find.size() / 2)
+                                : find;
+                if (std::uniform_int_distribution<int>(0, 3)(random) == 0) sentence += random_text(1, 3);
+            }
+            Text plain = sentence;
+            Apply_Replacement_Rows(plain, c.rows);
+            Text prepared = sentence;
+            Apply_Replacement_Table(prepared, table);
+            ASSERT_EQ(To_Utf8(prepared), To_Utf8(plain)) << To_Utf8(sentence);
+        }
+    }
+}
+
 // The English table and the final phrase fixes, prepared as the one table
 // that Polish_English runs, give what their rows give run one by one. The
 // sentences are made of the rows' own find and replacement texts, so that
