@@ -198,22 +198,32 @@ void Mark_Dashes_Between_Digits(Text& text, Pair_Filter& held) {
 constexpr Char kGoesOn = U'\uE001';
 
 // Walks the text as the marking does and stops at the first blank that
-// would become a sentence mark; true when there is one.
+// would become a sentence mark; true when there is one. The count starts
+// again after every "@@", and every word it counts takes a character and the
+// blank after it: a stretch between two marks shorter than twice the most
+// words is passed over at once, the marks found by the wide search, and only
+// a longer one is walked a character at a time.
 bool Has_Over_Long_Sentence(TextView text) {
-    long words = 0;
-    bool in_word = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const Char c = text[i];
-        if (c == U'@' && i + 1 < text.size() && text[i + 1] == U'@') {
-            ++i;
-            words = 0;
-            in_word = false;
-        } else if (c == U' ') {
-            if (in_word && ++words >= kMostWordsInSentence) return true;
-            in_word = false;
-        } else {
-            in_word = true;
+    constexpr size_t kShortest = 2 * static_cast<size_t>(kMostWordsInSentence);
+    const auto walk = [](TextView stretch) {
+        long words = 0;
+        bool in_word = false;
+        for (const Char c : stretch) {
+            if (c == U' ') {
+                if (in_word && ++words >= kMostWordsInSentence) return true;
+                in_word = false;
+            } else {
+                in_word = true;
+            }
         }
+        return false;
+    };
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t mark = Find_Text(text, U"@@", from);
+        if (mark == TextView::npos) mark = text.size();
+        if (mark - from >= kShortest && walk(text.substr(from, mark - from))) return true;
+        from = mark + 2;
     }
     return false;
 }

@@ -160,4 +160,25 @@ TEST(SentenceSplitting, OverLongSentencesGoOnInTheNext) {
     }
 }
 
+// The shortest words a sentence can be over-long in: one letter and a blank
+// each, so that the 400th blank stands at the 800th character between two
+// marks (a lone "@" is a letter of a word, not a mark).
+TEST(SentenceSplitting, OverLongSentencesOfOneLetterWords) {
+    const auto letters = [](long count) {
+        Text text;
+        for (long i = 0; i < count; ++i)
+            text += U"a ";
+        return text;
+    };
+    for (const Text& head : {Text(), Text(U"Alku.@@"), Text(U"@")}) {
+        const Text at_most = head + letters(399) + U"b@@";
+        EXPECT_EQ(Split(at_most).size(), head.size() == 7 ? 3u : 2u) << To_Utf8(head);
+        const Text over = head + letters(400) + U"b@@";
+        const std::vector<Text> pieces = Split(over);
+        ASSERT_EQ(pieces.size(), head.size() == 7 ? 4u : 3u) << To_Utf8(head);
+        EXPECT_EQ(pieces[pieces.size() - 2], U"b") << To_Utf8(head);
+        EXPECT_EQ(SentenceGoesOn[static_cast<long>(pieces.size()) - 2], 1) << To_Utf8(head);
+    }
+}
+
 }  // namespace quorva
