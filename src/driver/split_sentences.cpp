@@ -25,8 +25,9 @@ constexpr Char kProtectedDot = U'\uE000';
 
 const Text kDashBetweenDigits = U"\u00FB";
 
-bool Is_Initial_At(const Text& text, size_t i, Char mark) {
-    return text[i] == U' ' && text[i + 1] >= U'A' && text[i + 1] <= U'Z' && text[i + 2] == mark;
+// An initial ends at `at`: a blank and a capital stand before the mark there.
+bool Is_Initial_Before(const Text& text, size_t at) {
+    return at >= 2 && text[at - 2] == U' ' && text[at - 1] >= U'A' && text[at - 1] <= U'Z';
 }
 
 // Initials: with a Finnish target a capital and a dot after a blank become
@@ -34,30 +35,29 @@ bool Is_Initial_At(const Text& text, size_t i, Char mark) {
 // English target the reverse, for the letters that stand as an initial with
 // a dot somewhere in the text. Rewriting one letter's mark never makes or
 // takes away an initial of another letter, so one pass over the text finds
-// the letters and one more rewrites their marks. `held` learns every mark
-// rewritten.
+// the letters and one more rewrites their marks. The passes go from mark to
+// mark (the wide search finds them), and look back from each for the blank
+// and the capital. `held` learns every mark rewritten.
 void Mark_Initials(Text& text, Pair_Filter& held) {
-    if (text.size() < 3) return;
-    const size_t last = text.size() - 3;
     if (Ends_With(Direction, U"S")) {
-        for (size_t i = 0; i <= last; ++i) {
-            if (Is_Initial_At(text, i, U'.')) {
-                text[i + 2] = U',';
-                held.Add_Around(text, i + 2, 1);
+        for (size_t at = Find_Char(text, U'.'); at != Text::npos; at = Find_Char(text, U'.', at + 1)) {
+            if (Is_Initial_Before(text, at)) {
+                text[at] = U',';
+                held.Add_Around(text, at, 1);
             }
         }
         return;
     }
     bool with_dot[26] = {};
     bool any = false;
-    for (size_t i = 0; i <= last; ++i) {
-        if (Is_Initial_At(text, i, U'.')) any = with_dot[text[i + 1] - U'A'] = true;
+    for (size_t at = Find_Char(text, U'.'); at != Text::npos; at = Find_Char(text, U'.', at + 1)) {
+        if (Is_Initial_Before(text, at)) any = with_dot[text[at - 1] - U'A'] = true;
     }
     if (!any) return;
-    for (size_t i = 0; i <= last; ++i) {
-        if (Is_Initial_At(text, i, U',') && with_dot[text[i + 1] - U'A']) {
-            text[i + 2] = U'.';
-            held.Add_Around(text, i + 2, 1);
+    for (size_t at = Find_Char(text, U','); at != Text::npos; at = Find_Char(text, U',', at + 1)) {
+        if (Is_Initial_Before(text, at) && with_dot[text[at - 1] - U'A']) {
+            text[at] = U'.';
+            held.Add_Around(text, at, 1);
         }
     }
 }

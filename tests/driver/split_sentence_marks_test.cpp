@@ -38,6 +38,10 @@ TEST(SentenceMarks, LineBreaksMarksAndInitialsInBothDirections) {
         // mark is protected as a dot before any mark.
         {U"QUORVA_SE", U"Yksi.\r\nKaksi.\uE000x.@@", {U"Yksi.", U"Kaksi..x.", U""}},
         {U"QUORVA_SE", U"\uE000\uE000.", {U"...", U""}},
+        // Initials at the very start and end of the text, side by side and
+        // glued to the next word; a capital and a mark with no blank before.
+        {U"QUORVA_ES", U" J. K.L. M.", {U" J, K,L.", U" M,", U""}},
+        {U"QUORVA_SE", U" K, J,K. A,B, Z. K, A.", {U" K, J,K.", U" A.B, Z.", U" K, A.", U""}},
         {U"QUORVA_ES", U"", {U"", U""}},
         {U"QUORVA_ES", U"A.", {U"A.", U""}},
     };
