@@ -264,8 +264,10 @@ void Mark_Over_Long_Sentences(Text& text) {
 // A dot followed by anything but a blank, a line break or nothing does not
 // end a sentence.
 void Protect_Dots(Text& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == U'.' && text[i + 1] > U' ') text[i] = kProtectedDot;
+    // From dot to dot: the wide search passes over the words between.
+    for (size_t at = Find_Char(text, U'.'); at != Text::npos && at + 1 < text.size();
+         at = Find_Char(text, U'.', at + 1)) {
+        if (text[at + 1] > U' ') text[at] = kProtectedDot;
     }
 }
 
