@@ -108,20 +108,27 @@ void Separate_Glued_Words(Text& text) {
     // Only these characters start anything that is rewritten; every other
     // one is passed over (and copied in runs) at once.
     auto may_start_a_change = [](Char c) { return c < U' ' || c == U'-' || c == U'.' || c == U'\u2014'; };
-    bool any = false;
-    for (size_t i = 0; i < text.size() && !any; ++i) {
+    // The first place that is rewritten; the text before it is kept as it
+    // stands. The look goes over the text as the rewriting below does (a run
+    // of hyphens or dots is read once), so it stops where the rewriting would
+    // start a step.
+    size_t first = text.size();
+    for (size_t i = 0; i < text.size(); ++i) {
         if (!may_start_a_change(text[i])) continue;
         const size_t n = text[i] == U'-' || text[i] == U'\u2014' ? dash_length(i) : 0;
         const size_t dots = text[i] == U'.' ? ellipsis_length(i) : 0;
-        any = is_glued_control(text[i]) || (n > 0 && joins_words(i, n)) || (dots > 0 && joins_words(i, dots));
-        // A run of hyphens or dots is read once.
+        if (is_glued_control(text[i]) || (n > 0 && joins_words(i, n)) || (dots > 0 && joins_words(i, dots))) {
+            first = i;
+            break;
+        }
         if (n > 1) i += n - 1;
         if (dots > 1) i += dots - 1;
     }
-    if (!any) return;
+    if (first == text.size()) return;
     Text out;
     out.reserve(text.size() + 16);
-    for (size_t i = 0; i < text.size(); ++i) {
+    out.append(text, 0, first);
+    for (size_t i = first; i < text.size(); ++i) {
         const Char c = text[i];
         if (!may_start_a_change(c)) {
             size_t end = i + 1;

@@ -92,6 +92,20 @@ TEST(SentenceSplitting, MarksAndTheLayoutCopy) {
     EXPECT_EQ(Split(U"- Kissa on iso.@@")[0], U"Kissa on iso.");
 }
 
+// Dashes and dots glued between words get blanks, a control character
+// becomes a blank; runs of hyphens or dots that stand between blanks, and
+// everything before the first glued one, stay as they are.
+TEST(SentenceSplitting, GluedDashesDotsAndControlsAreSpaced) {
+    Split(U"a -- b ... c.. d---e f\u2014g h...i j\tk --@@");
+    // (The replacements after the spacing take the dash with its blanks
+    // away and put a blank after a dot.)
+    EXPECT_EQ(TextBuffers[4], U"a -- b ..  c.  d e f g h ..  i j k --@@");
+    Split(U"\u2014a--");
+    EXPECT_EQ(TextBuffers[4], U"\u2014a--");
+    Split(U"1--2 x");
+    EXPECT_EQ(TextBuffers[4], U"1 2 x");
+}
+
 TEST(SentenceSplitting, InitialsByTargetLanguage) {
     // With a Finnish target an initial does not end the sentence.
     EXPECT_EQ(Split(U"Mr J. Smith is here.@@", U"QUORVA_ES"),
