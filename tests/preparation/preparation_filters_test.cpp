@@ -275,23 +275,23 @@ TEST(PairFilter, RulesOutWhatTheTextLacks) {
 // only, pieces that meet at both ends, and a long line of a thousand hits a row.
 TYPED_TEST(PairFilter, ReplacementsInOrderAsThePlainReplacements) {
     const TextView rows[][2] = {
-        {U"*", U"( "}, {U"( ", U"("}, {U"x", U"  "}, {U"  ", U" "},  {U"ab", U""},   {U"", U"?"},
-        {U"b", U"b"},  {U"q", U"äö"}, {U"k", U""},   {U"ö", U"Ö "},  {U"e", U"ee"},  {U"c", U"c"},
-        {U"aa", U"a"}, {U" ", U""},   {U"zy", U"z"}, {U"’", U"'"}, {U"yy", U"y"},
+        {U"*", U"( "}, {U"( ", U"("}, {U"x", U"  "}, {U"  ", U" "},     {U"ab", U""},  {U"", U"?"},
+        {U"b", U"b"},  {U"q", U"äö"}, {U"k", U""},   {U"ö", U"Ö "},     {U"e", U"ee"}, {U"c", U"c"},
+        {U"aa", U"a"}, {U" ", U""},   {U"zy", U"z"}, {U"\u2019", U"'"}, {U"yy", U"y"},
     };
     Text many_apart;
     for (int i = 0; i < 20; ++i)
         many_apart += U"q pitkä sana kaukana k toisesta * ";
     Text long_line;
     for (int i = 0; i < 1000; ++i)
-        long_line += U"( zyy’ aab  ";
+        long_line += U"( zyy\u2019 aab  ";
     const Text texts[] = {
         many_apart,
         long_line,
         U"     ",
         U"aaaaa",
         U"zyyzyyzy",
-        U"’’’",
+        U"\u2019\u2019\u2019",
         U" a a ",
         U"",
         U"*",
