@@ -2,8 +2,7 @@
 // the slots into OutputSentence, a short table of phrase fixes and the letter
 // case of the sentence's first letter.
 #include <algorithm>
-#include <array>
-#include <vector>
+#include <cstdint>
 
 #include "driver/token_text.h"
 #include "driver/translate.h"
@@ -45,7 +44,11 @@ constexpr RuleList kPronounsBeforeOlla = U" minä sinä me he hän se ";
 // needs the slot, after its leading blanks, to open as one of its words does
 // (a match in a list opens as the entry it starts at), and every word has two
 // letters or more: a slot that opens otherwise, most slots and every
-// separator, is left as it is without being read further.
+// separator, is left as it is without being read further. The openings are
+// kept by the low five bits of the two letters, one bit each, so the test is
+// one look whatever the number of words; letters that share their low bits
+// (a and á, d and ä) share a bit, which only lets a few more slots through to
+// the fixes themselves.
 class Slot_Openings {
   public:
     Slot_Openings() {
@@ -65,16 +68,13 @@ class Slot_Openings {
     bool May_Open(TextView slot) const {
         const size_t at = slot.find_first_not_of(U' ');
         if (at == TextView::npos || at + 1 >= slot.size()) return false;
-        const Char first = LCase_Char(slot[at]);
-        const Char second = LCase_Char(slot[at + 1]);
-        for (const auto& opening : openings_)
-            if (opening[0] == first && opening[1] == second) return true;
-        return false;
+        return Has(LCase_Char(slot[at]), LCase_Char(slot[at + 1]));
     }
 
   private:
-    void Add(TextView word) { openings_.push_back({word[0], word[1]}); }
-    std::vector<std::array<Char, 2>> openings_;
+    void Add(TextView word) { seconds_[word[0] & 31] |= uint32_t{1} << (word[1] & 31); }
+    bool Has(Char first, Char second) const { return (seconds_[first & 31] >> (second & 31)) & 1; }
+    uint32_t seconds_[32] = {};
 };
 
 // English to Finnish: English leftovers and misformed Finnish verb forms.

@@ -25,8 +25,9 @@ constexpr Char kProtectedDot = U'\uE000';
 
 const Text kDashBetweenDigits = U"\u00FB";
 
-bool Is_Initial_At(const Text& text, size_t i, Char mark) {
-    return text[i] == U' ' && text[i + 1] >= U'A' && text[i + 1] <= U'Z' && text[i + 2] == mark;
+// An initial ends at `at`: a blank and a capital stand before the mark there.
+bool Is_Initial_Before(const Text& text, size_t at) {
+    return at >= 2 && text[at - 2] == U' ' && text[at - 1] >= U'A' && text[at - 1] <= U'Z';
 }
 
 // Initials: with a Finnish target a capital and a dot after a blank become
@@ -34,30 +35,29 @@ bool Is_Initial_At(const Text& text, size_t i, Char mark) {
 // English target the reverse, for the letters that stand as an initial with
 // a dot somewhere in the text. Rewriting one letter's mark never makes or
 // takes away an initial of another letter, so one pass over the text finds
-// the letters and one more rewrites their marks. `held` learns every mark
-// rewritten.
+// the letters and one more rewrites their marks. The passes go from mark to
+// mark (the wide search finds them), and look back from each for the blank
+// and the capital. `held` learns every mark rewritten.
 void Mark_Initials(Text& text, Pair_Filter& held) {
-    if (text.size() < 3) return;
-    const size_t last = text.size() - 3;
     if (Ends_With(Direction, U"S")) {
-        for (size_t i = 0; i <= last; ++i) {
-            if (Is_Initial_At(text, i, U'.')) {
-                text[i + 2] = U',';
-                held.Add_Around(text, i + 2, 1);
+        for (size_t at = Find_Char(text, U'.'); at != Text::npos; at = Find_Char(text, U'.', at + 1)) {
+            if (Is_Initial_Before(text, at)) {
+                text[at] = U',';
+                held.Add_Around(text, at, 1);
             }
         }
         return;
     }
     bool with_dot[26] = {};
     bool any = false;
-    for (size_t i = 0; i <= last; ++i) {
-        if (Is_Initial_At(text, i, U'.')) any = with_dot[text[i + 1] - U'A'] = true;
+    for (size_t at = Find_Char(text, U'.'); at != Text::npos; at = Find_Char(text, U'.', at + 1)) {
+        if (Is_Initial_Before(text, at)) any = with_dot[text[at - 1] - U'A'] = true;
     }
     if (!any) return;
-    for (size_t i = 0; i <= last; ++i) {
-        if (Is_Initial_At(text, i, U',') && with_dot[text[i + 1] - U'A']) {
-            text[i + 2] = U'.';
-            held.Add_Around(text, i + 2, 1);
+    for (size_t at = Find_Char(text, U','); at != Text::npos; at = Find_Char(text, U',', at + 1)) {
+        if (Is_Initial_Before(text, at) && with_dot[text[at - 1] - U'A']) {
+            text[at] = U'.';
+            held.Add_Around(text, at, 1);
         }
     }
 }
@@ -108,20 +108,27 @@ void Separate_Glued_Words(Text& text) {
     // Only these characters start anything that is rewritten; every other
     // one is passed over (and copied in runs) at once.
     auto may_start_a_change = [](Char c) { return c < U' ' || c == U'-' || c == U'.' || c == U'\u2014'; };
-    bool any = false;
-    for (size_t i = 0; i < text.size() && !any; ++i) {
+    // The first place that is rewritten; the text before it is kept as it
+    // stands. The look goes over the text as the rewriting below does (a run
+    // of hyphens or dots is read once), so it stops where the rewriting would
+    // start a step.
+    size_t first = text.size();
+    for (size_t i = 0; i < text.size(); ++i) {
         if (!may_start_a_change(text[i])) continue;
         const size_t n = text[i] == U'-' || text[i] == U'\u2014' ? dash_length(i) : 0;
         const size_t dots = text[i] == U'.' ? ellipsis_length(i) : 0;
-        any = is_glued_control(text[i]) || (n > 0 && joins_words(i, n)) || (dots > 0 && joins_words(i, dots));
-        // A run of hyphens or dots is read once.
+        if (is_glued_control(text[i]) || (n > 0 && joins_words(i, n)) || (dots > 0 && joins_words(i, dots))) {
+            first = i;
+            break;
+        }
         if (n > 1) i += n - 1;
         if (dots > 1) i += dots - 1;
     }
-    if (!any) return;
+    if (first == text.size()) return;
     Text out;
     out.reserve(text.size() + 16);
-    for (size_t i = 0; i < text.size(); ++i) {
+    out.append(text, 0, first);
+    for (size_t i = first; i < text.size(); ++i) {
         const Char c = text[i];
         if (!may_start_a_change(c)) {
             size_t end = i + 1;
@@ -198,22 +205,32 @@ void Mark_Dashes_Between_Digits(Text& text, Pair_Filter& held) {
 constexpr Char kGoesOn = U'\uE001';
 
 // Walks the text as the marking does and stops at the first blank that
-// would become a sentence mark; true when there is one.
+// would become a sentence mark; true when there is one. The count starts
+// again after every "@@", and every word it counts takes a character and the
+// blank after it: a stretch between two marks shorter than twice the most
+// words is passed over at once, the marks found by the wide search, and only
+// a longer one is walked a character at a time.
 bool Has_Over_Long_Sentence(TextView text) {
-    long words = 0;
-    bool in_word = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const Char c = text[i];
-        if (c == U'@' && i + 1 < text.size() && text[i + 1] == U'@') {
-            ++i;
-            words = 0;
-            in_word = false;
-        } else if (c == U' ') {
-            if (in_word && ++words >= kMostWordsInSentence) return true;
-            in_word = false;
-        } else {
-            in_word = true;
+    constexpr size_t kShortest = 2 * static_cast<size_t>(kMostWordsInSentence);
+    const auto walk = [](TextView stretch) {
+        long words = 0;
+        bool in_word = false;
+        for (const Char c : stretch) {
+            if (c == U' ') {
+                if (in_word && ++words >= kMostWordsInSentence) return true;
+                in_word = false;
+            } else {
+                in_word = true;
+            }
         }
+        return false;
+    };
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t mark = Find_Text(text, U"@@", from);
+        if (mark == TextView::npos) mark = text.size();
+        if (mark - from >= kShortest && walk(text.substr(from, mark - from))) return true;
+        from = mark + 2;
     }
     return false;
 }
@@ -254,8 +271,10 @@ void Mark_Over_Long_Sentences(Text& text) {
 // A dot followed by anything but a blank, a line break or nothing does not
 // end a sentence.
 void Protect_Dots(Text& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == U'.' && text[i + 1] > U' ') text[i] = kProtectedDot;
+    // From dot to dot: the wide search passes over the words between.
+    for (size_t at = Find_Char(text, U'.'); at != Text::npos && at + 1 < text.size();
+         at = Find_Char(text, U'.', at + 1)) {
+        if (text[at + 1] > U' ') text[at] = kProtectedDot;
     }
 }
 

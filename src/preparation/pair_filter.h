@@ -98,17 +98,15 @@ using Sentence_Filter = Pair_Filter_Of<1024>;
 // Replaces every occurrence of `find` by `with` (as Replace does: left to
 // right, none overlapping) when the text holds it, and keeps `held` up to
 // date with the text. A pair of the new text either stood in the old text
-// already (inside a piece that is copied) or touches an inserted `with`, or
+// already (inside a piece that is kept) or touches an inserted `with`, or
 // joins two pieces where `with` is empty: only those pairs are added, so the
-// filter is not made again from the whole text.
+// filter is not made again from the whole text. `find` and `with` are never
+// views of `text` (the lists pass literals).
 template <uint32_t kBits>
 [[gnu::noinline]] void Replace_Held(Text& text, Pair_Filter_Of<kBits>& held, TextView find, TextView with) {
     const TextView all(text);
     size_t hit = Find_Text(all, find);
     if (hit == TextView::npos) return;
-    Text out;
-    out.reserve(text.size() + with.size());
-    size_t from = 0;
     // Where every `with` stands in the new text (kept from call to call, so a
     // call makes nothing on the heap once the list has grown).
     // Adding the characters around every `with` costs about as much a
@@ -118,17 +116,44 @@ template <uint32_t kBits>
     noted.clear();
     const size_t most_noted = text.size() / (with.size() + 2);
     bool made_again = false;
-    for (; hit != TextView::npos; hit = Find_Text(all, find, from)) {
-        out.append(all.substr(from, hit - from));
+    const auto note = [&](size_t at) {
         if (noted.size() < most_noted)
-            noted.push_back(out.size());
+            noted.push_back(at);
         else
             made_again = true;
-        out.append(with);
-        from = hit + find.size();
+    };
+    size_t from = 0;
+    if (with.size() <= find.size()) {
+        // Nothing grows (most rows of the lists take a character away or put
+        // one in its place): the text is rewritten in its own room. Every
+        // write lands before the end of the occurrence just replaced, so the
+        // part still to be searched is as it was.
+        using Traits = std::char_traits<Char>;
+        Char* const data = text.data();
+        size_t write = 0;
+        for (; hit != TextView::npos; hit = Find_Text(all, find, from)) {
+            if (write != from) Traits::move(data + write, data + from, hit - from);
+            write += hit - from;
+            note(write);
+            Traits::copy(data + write, with.data(), with.size());
+            write += with.size();
+            from = hit + find.size();
+        }
+        const size_t rest = text.size() - from;
+        if (write != from) Traits::move(data + write, data + from, rest);
+        text.resize(write + rest);
+    } else {
+        Text out;
+        out.reserve(text.size() + with.size());
+        for (; hit != TextView::npos; hit = Find_Text(all, find, from)) {
+            out.append(all.substr(from, hit - from));
+            note(out.size());
+            out.append(with);
+            from = hit + find.size();
+        }
+        out.append(all.substr(from));
+        text = std::move(out);
     }
-    out.append(all.substr(from));
-    text = std::move(out);
     if (made_again) {
         held.Reset(text);
         return;

@@ -295,9 +295,12 @@ void Prepare_Sentence() {
     // after the blanks that the trim removes.
     const long leading_blanks = static_cast<long>(std::min(stored.find_first_not_of(U' '), stored.size()));
     Trim_In_Place(stored);
-    // Both replacements need a quotation mark or an en dash, which few
-    // sentences hold: one look for either spares the two searches.
-    if (std::any_of(stored.begin(), stored.end(), [](Char c) { return c == U'"' || c == U'\u2013'; })) {
+    // These replacements, and the one of "!\"" below, need a quotation mark
+    // or an en dash, which few sentences hold: one look for either spares
+    // the three searches. None of the steps between adds a quotation mark.
+    const bool quote_or_dash =
+        std::any_of(stored.begin(), stored.end(), [](Char c) { return c == U'"' || c == U'\u2013'; });
+    if (quote_or_dash) {
         Replace_All(stored, U"\":", U"\"");
         Replace_All(stored, U"\u2013:", U"-");
     }
@@ -319,7 +322,7 @@ void Prepare_Sentence() {
     if (stored.empty()) return;
     Yield_To_Window();
 
-    Replace_All(stored, U"!\"", U" \"");
+    if (quote_or_dash) Replace_All(stored, U"!\"", U" \"");
     if (Starts_With(stored, U"- ")) stored.erase(0, 2);
     if (Starts_With(stored, U"'")) stored.erase(0, 1);
 
@@ -346,7 +349,7 @@ void Prepare_Sentence() {
 
     // A first word written with the opening curly quote loses it.
     if (Starts_With(Slot(1), U"\u201C")) Slot(1).erase(0, 1);
-    Slot(SourceCount) = Trim(Slot(SourceCount));
+    Trim_In_Place(Slot(SourceCount));
     // A sentence that ends with a lone quotation mark: the empty last word
     // goes, and the quote closes the sentence.
     if (Slot(SourceCount) == U"."sv && Slot(SourceCount - 1).empty()) {

@@ -32,6 +32,16 @@ TEST(SentenceMarks, LineBreaksMarksAndInitialsInBothDirections) {
          {U"Osoite www.esim.fi ja 3.5 ja a.b.", U" Loppu.", U""}},
         {U"QUORVA_SE", U"J. K. Virtanen ja A, B. ja Z.@@", {U"J.", U" K.", U" Virtanen ja A, B  ja Z.", U""}},
         {U"QUORVA_ES", U"J. K. Virtanen ja A, B. ja Z.@@", {U"J.", U" K, Virtanen ja A, B, ja Z,", U""}},
+        // A dot before a line break ends a sentence, one before the private
+        // character that stands for a protected dot does not, and that
+        // character is a plain dot again; a dot before the text's own final
+        // mark is protected as a dot before any mark.
+        {U"QUORVA_SE", U"Yksi.\r\nKaksi.\uE000x.@@", {U"Yksi.", U"Kaksi..x.", U""}},
+        {U"QUORVA_SE", U"\uE000\uE000.", {U"...", U""}},
+        // Initials at the very start and end of the text, side by side and
+        // glued to the next word; a capital and a mark with no blank before.
+        {U"QUORVA_ES", U" J. K.L. M.", {U" J, K,L.", U" M,", U""}},
+        {U"QUORVA_SE", U" K, J,K. A,B, Z. K, A.", {U" K, J,K.", U" A.B, Z.", U" K, A.", U""}},
         {U"QUORVA_ES", U"", {U"", U""}},
         {U"QUORVA_ES", U"A.", {U"A.", U""}},
     };

@@ -92,6 +92,20 @@ TEST(SentenceSplitting, MarksAndTheLayoutCopy) {
     EXPECT_EQ(Split(U"- Kissa on iso.@@")[0], U"Kissa on iso.");
 }
 
+// Dashes and dots glued between words get blanks, a control character
+// becomes a blank; runs of hyphens or dots that stand between blanks, and
+// everything before the first glued one, stay as they are.
+TEST(SentenceSplitting, GluedDashesDotsAndControlsAreSpaced) {
+    Split(U"a -- b ... c.. d---e f\u2014g h...i j\tk --@@");
+    // (The replacements after the spacing take the dash with its blanks
+    // away and put a blank after a dot.)
+    EXPECT_EQ(TextBuffers[4], U"a -- b ..  c.  d e f g h ..  i j k --@@");
+    Split(U"\u2014a--");
+    EXPECT_EQ(TextBuffers[4], U"\u2014a--");
+    Split(U"1--2 x");
+    EXPECT_EQ(TextBuffers[4], U"1 2 x");
+}
+
 TEST(SentenceSplitting, InitialsByTargetLanguage) {
     // With a Finnish target an initial does not end the sentence.
     EXPECT_EQ(Split(U"Mr J. Smith is here.@@", U"QUORVA_ES"),
@@ -157,6 +171,27 @@ TEST(SentenceSplitting, OverLongSentencesGoOnInTheNext) {
         for (const Text& sentence : Split(c.working))
             shapes.push_back((SentenceGoesOn[i++] > 0 ? "+" : "") + Sentence_Shape(sentence));
         EXPECT_EQ(shapes, c.shapes) << c.working.size() << " characters";
+    }
+}
+
+// The shortest words a sentence can be over-long in: one letter and a blank
+// each, so that the 400th blank stands at the 800th character between two
+// marks (a lone "@" is a letter of a word, not a mark).
+TEST(SentenceSplitting, OverLongSentencesOfOneLetterWords) {
+    const auto letters = [](long count) {
+        Text text;
+        for (long i = 0; i < count; ++i)
+            text += U"a ";
+        return text;
+    };
+    for (const Text& head : {Text(), Text(U"Alku.@@"), Text(U"@")}) {
+        const Text at_most = head + letters(399) + U"b@@";
+        EXPECT_EQ(Split(at_most).size(), head.size() == 7 ? 3u : 2u) << To_Utf8(head);
+        const Text over = head + letters(400) + U"b@@";
+        const std::vector<Text> pieces = Split(over);
+        ASSERT_EQ(pieces.size(), head.size() == 7 ? 4u : 3u) << To_Utf8(head);
+        EXPECT_EQ(pieces[pieces.size() - 2], U"b") << To_Utf8(head);
+        EXPECT_EQ(SentenceGoesOn[static_cast<long>(pieces.size()) - 2], 1) << To_Utf8(head);
     }
 }
 

@@ -269,17 +269,30 @@ TEST(PairFilter, RulesOutWhatTheTextLacks) {
 // is that of the plain replacements. The rows insert at the start and the
 // end, remove text so that two pieces meet, insert ä and ö, replace one
 // character by itself, make so many replacements in a short text that the
-// filter is made again, and many (twenty) in a long text, each noted.
+// filter is made again, and many (twenty) in a long text, each noted. The
+// rows that do not lengthen the text rewrite it in its own room: they meet
+// occurrences that run into each other ("aa" in "aaaaa"), a text of blanks
+// only, pieces that meet at both ends, and a long line of a thousand hits a row.
 TYPED_TEST(PairFilter, ReplacementsInOrderAsThePlainReplacements) {
     const TextView rows[][2] = {
-        {U"*", U"( "}, {U"( ", U"("}, {U"x", U"  "}, {U"  ", U" "}, {U"ab", U""},  {U"", U"?"},
-        {U"b", U"b"},  {U"q", U"äö"}, {U"k", U""},   {U"ö", U"Ö "}, {U"e", U"ee"}, {U"c", U"c"},
+        {U"*", U"( "}, {U"( ", U"("}, {U"x", U"  "}, {U"  ", U" "},     {U"ab", U""},  {U"", U"?"},
+        {U"b", U"b"},  {U"q", U"äö"}, {U"k", U""},   {U"ö", U"Ö "},     {U"e", U"ee"}, {U"c", U"c"},
+        {U"aa", U"a"}, {U" ", U""},   {U"zy", U"z"}, {U"\u2019", U"'"}, {U"yy", U"y"},
     };
     Text many_apart;
     for (int i = 0; i < 20; ++i)
         many_apart += U"q pitkä sana kaukana k toisesta * ";
+    Text long_line;
+    for (int i = 0; i < 1000; ++i)
+        long_line += U"( zyy\u2019 aab  ";
     const Text texts[] = {
         many_apart,
+        long_line,
+        U"     ",
+        U"aaaaa",
+        U"zyyzyyzy",
+        U"\u2019\u2019\u2019",
+        U" a a ",
         U"",
         U"*",
         U"a*b x",
