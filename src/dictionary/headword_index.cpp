@@ -207,7 +207,14 @@ uint32_t Hash_Of_Word(TextView word) {
 // Each language's list reaches as far as the highest bucket used, so a run
 // that uses a few buckets does not clear room for every possible one.
 constexpr size_t kTableBudgetChars = 4'000'000;
-std::vector<std::unique_ptr<HeadwordTable>> tables[2];
+// A kept table with the length of its block beside it: a switch to a kept
+// bucket checks the length and picks the table from one entry of the list,
+// without reading the table or its block first.
+struct KeptTable {
+    std::unique_ptr<HeadwordTable> table;
+    size_t block_size = 0;
+};
+std::vector<KeptTable> tables[2];
 size_t table_chars = 0;
 
 // The table of the block Load_Index_Block put into IndexBlock(1). It answers
@@ -220,23 +227,41 @@ uint64_t last_serial = 0;
 const Text* serial_block = nullptr;
 uint64_t current_serial = 0;
 
+// A block that IndexBlock(1) holds a share in (one kept by nothing else).
 void Set_Numbered_Block(std::shared_ptr<const Text> block, uint64_t serial) {
     serial_block = block.get();
     current_serial = serial;
     IndexBlock.Set(std::move(block));
 }
 
-std::vector<std::unique_ptr<HeadwordTable>>& Tables_Of(IndexLanguage language) {
+// A block kept alive here (a table's block, the block of keys without a
+// bucket): lent to IndexBlock(1), which then holds no share in it.
+void Lend_Numbered_Block(const Text* block, uint64_t serial) {
+    serial_block = block;
+    current_serial = serial;
+    IndexBlock.Lend(block);
+}
+
+std::vector<KeptTable>& Tables_Of(IndexLanguage language) {
     return tables[language == IndexLanguage::Finnish ? 0 : 1];
+}
+
+// Drops a kept table. Its block, when current, stays alive in IndexBlock(1).
+void Drop_Table(KeptTable& kept) {
+    if (!kept.table) return;
+    if (current_table == kept.table.get()) current_table = nullptr;
+    if (IndexBlock.Current() == kept.table->block.get()) IndexBlock.Set(kept.table->block);
+    kept.table.reset();
+    kept.block_size = 0;
 }
 
 // The lists keep their length: the caller that makes room for a new table
 // holds its place in one.
 void Drop_All_Tables() {
-    current_table = nullptr;
     for (auto& list : tables)
-        for (auto& table : list)
-            table.reset();
+        for (KeptTable& kept : list)
+            Drop_Table(kept);
+    current_table = nullptr;
     table_chars = 0;
 }
 
@@ -466,22 +491,23 @@ void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text
     auto& list = Tables_Of(language);
     const size_t slot = static_cast<size_t>(bucket);
     if (slot >= list.size()) list.resize(slot + 1);
-    std::unique_ptr<HeadwordTable>& kept = list[slot];
+    KeptTable& kept = list[slot];
+    const size_t block_size = lines.size() + 3;
     // Loading the index drops every table; a kept table of another length
     // than the bucket's lines is not the bucket's either.
-    if (kept && kept->block->size() != lines.size() + 3) {
-        table_chars -= kept->block->size();
-        if (current_table == kept.get()) current_table = nullptr;
-        kept.reset();
+    if (kept.table && kept.block_size != block_size) {
+        table_chars -= kept.block_size;
+        Drop_Table(kept);
     }
-    if (!kept) {
-        const size_t block_size = lines.size() + 3;
+    if (!kept.table) {
         if (table_chars + block_size > kTableBudgetChars) Drop_All_Tables();
         table_chars += block_size;
-        kept = Build_Table(lines);
+        kept.table = Build_Table(lines);
+        kept.block_size = block_size;
     }
-    Set_Numbered_Block(kept->block, kept->serial);
-    current_table = kept.get();
+    HeadwordTable* table = kept.table.get();
+    Lend_Numbered_Block(table->block.get(), table->serial);
+    current_table = table;
 }
 
 void Set_Index_Block_Without_Table(const Text& block) {
@@ -492,7 +518,9 @@ void Set_Index_Block_Without_Table(const Text& block) {
         last = std::make_shared<const Text>(block);
         last_block_serial = ++last_serial;
     }
-    Set_Numbered_Block(last, last_block_serial);
+    // `last` lives until the program ends, and a block it lets go is not
+    // current: the new one is set right away.
+    Lend_Numbered_Block(last.get(), last_block_serial);
     current_table = nullptr;
 }
 

@@ -38,20 +38,35 @@ extern Text EnglishIndexDir;
 // made from a block answers for it for as long as it is current.
 class IndexBlockArray {
   public:
-    const Text& operator[](long i) const { return i == 1 && block_ ? *block_ : kEmpty; }
+    const Text& operator[](long i) const { return i == 1 && block_ != nullptr ? *block_ : kEmpty; }
     long UBound() const { return 1; }
     // Empties the block, as sizing the array anew did.
-    void ReDim(long) { block_.reset(); }
-    // For the dictionary index: `block` becomes IndexBlock(1), and stays alive
-    // while it is.
-    void Set(std::shared_ptr<const Text> block) { block_ = std::move(block); }
-    const Text* Current() const { return block_.get(); }
+    void ReDim(long) {
+        block_ = nullptr;
+        owned_.reset();
+    }
+    // `block` becomes IndexBlock(1), and stays alive while it is.
+    void Set(std::shared_ptr<const Text> block) {
+        block_ = block.get();
+        owned_ = std::move(block);
+    }
+    // `block` becomes IndexBlock(1) without a share in it, so that a switch
+    // between blocks kept elsewhere touches no reference count: the keeper
+    // keeps the block alive while it is current, and hands a share over
+    // (Set) before it lets a current block go.
+    void Lend(const Text* block) {
+        block_ = block;
+        if (owned_) owned_.reset();
+    }
+    const Text* Current() const { return block_; }
 
   private:
     // What every other element reads as: made once at start-up, so that a
     // read of IndexBlock(1) tests no guard of a local static.
     static inline const Text kEmpty{};
-    std::shared_ptr<const Text> block_;
+    const Text* block_ = nullptr;
+    // The share held in a block set with Set (empty for a lent block).
+    std::shared_ptr<const Text> owned_;
 };
 extern IndexBlockArray IndexBlock;
 // The key whose bucket IndexBlock(1) holds; "xxx" forces the next load.

@@ -150,6 +150,31 @@ TEST_F(HeadwordIndex, BlocksStayAsTheyWereWhenOtherBucketsAreLoaded) {
     Expect_Same_As_Search();
 }
 
+// The current block outlives its table: dropping the tables (a load of the
+// index, or the budget passed) or the bucket's own table (its lines changed)
+// leaves IndexBlock(1) reading the block with its number until another is
+// set, even as the freed room is used again.
+TEST_F(HeadwordIndex, TheCurrentBlockStaysWhenItsTableIsDropped) {
+    const Text lines = U"\r\ntalo;1:1\r\ntalojen;1:7";
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 5, lines);
+    const uint64_t serial = Current_Index_Block_Serial();
+    EXPECT_NE(serial, 0u);
+    Forget_Headword_Tables();
+    std::vector<Text> reuse(8, Text(lines.size() + 3, U'#'));
+    EXPECT_EQ(IndexBlock[1], U"\n" + lines + CRLF);
+    EXPECT_EQ(Current_Index_Block_Serial(), serial);
+    EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"talojen"), Searched(IndexBlock[1], U"talojen"));
+
+    // The same bucket with lines of another length: its table is made anew.
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 5, lines);
+    const Text longer = lines + U"\r\nx;2";
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 5, longer);
+    reuse.assign(8, Text(lines.size() + 3, U'#'));
+    EXPECT_EQ(IndexBlock[1], U"\n" + longer + CRLF);
+    EXPECT_NE(Current_Index_Block_Serial(), serial);
+    Expect_Same_As_Search();
+}
+
 // A bucket of many lines, with headwords that share their first letters,
 // repeat, hold blanks or are empty: every headword of it, and words that are
 // not there, answer as the search of the block, looked up whole or in two
