@@ -12,6 +12,7 @@
 #endif
 
 #include "dictionary/text_hash.h"
+#include "runtime/fast_find.h"
 #include "sentence/lookup_state.h"
 
 namespace quorva {
@@ -82,10 +83,9 @@ struct alignas(64) HeadwordTable {
     // The words before blanks (words_before_blanks).
     HashFilter words_before_blank_filter;
 
-    static uint8_t Tag_Of(uint32_t hash) {
-        // The slot is picked by the low bits; the tag takes the top seven.
-        return static_cast<uint8_t>(0x80u | (hash >> 25));
-    }
+    // The slot is picked by the low bits of the hash; its tag is the top
+    // byte (Tag_Of_Key, as the hash sets of the word lists keep it).
+    static uint8_t Tag_Of(uint32_t hash) { return Tag_Of_Key(hash); }
     // The lines of the block that hold a blank (each part between line
     // breaks, CR or LF), each followed by a line feed.
     Text lines_with_blanks;
