@@ -105,6 +105,12 @@ if(QUORVA_PROGRAM_LINK_TIME)
   # told not to.
   add_link_options($<IF:$<BOOL:$<TARGET_PROPERTY:QUORVA_LINK_TIME>>,-flto=${QUORVA_PROGRAM_LINK_TIME_JOBS},-fno-lto>)
 endif()
+# The benchmarks link the core's machine code, which runs about 5 % slower
+# than the program's optimisation across files. For figures that say what
+# the program does, they can be linked as the program is (another
+# optimisation across the whole core at each benchmark's link: minutes of
+# CPU, so not in the test command's build).
+option(QUORVA_BENCH_LINK_TIME "Link the benchmarks with the program's link-time optimisation" OFF)
 # A compiler cache would not see a new profile: the core is compiled without
 # one, and with the precompiled header a build without a cache has.
 set_target_properties(quorva_core PROPERTIES CXX_COMPILER_LAUNCHER "")
