@@ -147,16 +147,28 @@ struct StemTableIndex {
     // hash: a pass whose place another pass holds is worked out again and
     // takes the place.
     struct EmptyPass {
-        Text key;               // the word and the lengths tried
-        uint64_t hash = 0;      // Hash_Text of the key
-        uint64_t block = 0;     // the serial number of the block searched; 0 for none
-        bool met_pair = false;  // a pair was tried (and W set back to the word)
+        Text word;                      // the cut word the pass ran on
+        uint64_t hash = 0;              // Pass_Hash of the word and the lengths
+        uint64_t block = 0;             // the serial number of the block searched; 0 for none
+        long from = 0;                  // the lengths tried
+        long to = 0;
+        bool cut_only_when_longer = false;
+        bool met_pair = false;          // a pair was tried (and W set back to the word)
 
-        bool Holds(const Text& other, uint64_t other_hash) const {
-            return hash == other_hash && key.size() == other.size() &&
-                   Same_Chars(key.data(), other.data(), key.size());
+        bool Holds(TextView other, long other_from, long other_to, bool other_cut, uint64_t other_hash) const {
+            return hash == other_hash && from == other_from && to == other_to &&
+                   cut_only_when_longer == other_cut && Same_Text(word, other);
         }
     };
+    // The key of a pass: its word and the lengths it tries, hashed without
+    // being put together in one text.
+    static uint64_t Pass_Hash(TextView word, long from, long to, bool cut_only_when_longer) {
+        const uint64_t lengths = (static_cast<uint64_t>(from) << 33) ^ (static_cast<uint64_t>(to) << 1) ^
+                                 (cut_only_when_longer ? 1u : 0u);
+        uint64_t h = Hash_Text(word) ^ (lengths * 0x9E3779B97F4A7C15ull);
+        h ^= h >> 31;
+        return h * 0xBF58476D1CE4E5B9ull;
+    }
     static constexpr size_t kEmptyPassPlaces = 1024;
     mutable std::vector<EmptyPass> empty_passes;
 
@@ -214,19 +226,14 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
     // candidate that is not there, as it is after each one looked up.
     const bool by_parts = User_Database_Is_Empty();
     bool w_is_c = Same_Text(LookupWord, c);
-    // The pass's key among the empty passes: the word, then the lengths.
-    thread_local Text pass_key;
+    // The pass's key among the empty passes: the word and the lengths.
     uint64_t pass_hash = 0;
     const uint64_t pass_block = Current_Index_Block_Serial();
     if (by_parts) {
-        pass_key.assign(c);
-        pass_key.push_back(U'\0');
-        pass_key.push_back(static_cast<Char>(from));
-        pass_key.push_back(static_cast<Char>(to));
-        pass_key.push_back(cut_only_when_longer ? U'1' : U'0');
-        pass_hash = Hash_Text(pass_key);
+        pass_hash = StemTableIndex::Pass_Hash(c, from, to, cut_only_when_longer);
         const StemTableIndex::EmptyPass& known = index->Empty_Pass_Place(pass_hash);
-        if (pass_block != 0 && known.block == pass_block && known.Holds(pass_key, pass_hash)) {
+        if (pass_block != 0 && known.block == pass_block &&
+            known.Holds(c, from, to, cut_only_when_longer, pass_hash)) {
             if (yield_each) Yield_To_Window();
             if (known.met_pair && !w_is_c) LookupWord = c;
             return false;
@@ -304,9 +311,12 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
     }
     if (by_parts && !any_candidate && pass_block != 0 && Current_Index_Block_Serial() == pass_block) {
         StemTableIndex::EmptyPass& place = index->Empty_Pass_Place(pass_hash);
-        place.key.assign(pass_key);
+        place.word.assign(c);
         place.hash = pass_hash;
         place.block = pass_block;
+        place.from = from;
+        place.to = to;
+        place.cut_only_when_longer = cut_only_when_longer;
         place.met_pair = met_pair;
     }
     return false;

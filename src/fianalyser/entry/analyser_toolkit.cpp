@@ -164,15 +164,12 @@ bool Verb_Stem_Probe(long mode, long cut, RuleText ending) {
     return LookupFound > 0;
 }
 
+// Try_Noun_Stem leaves W as it found it when it finds nothing (it cuts W
+// only on its way to a probe, and sets it back after a miss).
 bool Noun_Stem_Probe(long mode, long cut, RuleText ending) {
-    Text word;
-    const Reused_Text_Lease word_lease(word);
-    word = LookupWord;
     Mark_Before_Lookup();
     Try_Noun_Stem(mode, cut, ending);
-    if (LookupFound > 0) return true;
-    LookupWord = word;
-    return false;
+    return LookupFound > 0;
 }
 
 bool Comparison_Probe() {
