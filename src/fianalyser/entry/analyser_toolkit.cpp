@@ -28,9 +28,6 @@ inline void Keep_Copy(Text& kept, const Text& text) {
     if (!text.empty() || !kept.empty()) kept.assign(text);
 }
 
-// Buffers handed back by the stages' copies of the word.
-std::vector<Text> SpareTexts;
-
 }  // namespace
 
 // ---- tests on the working word ----------------------------------------------------------
@@ -316,17 +313,7 @@ void Ing_Form() {
 
 // ---- the stages' copies of the word ------------------------------------------------------
 
-Reused_Text_Lease::Reused_Text_Lease(Text& text) : text_(text) {
-    if (!SpareTexts.empty()) {
-        text_ = std::move(SpareTexts.back());
-        SpareTexts.pop_back();
-    }
-    text_.clear();
-}
-
-Reused_Text_Lease::~Reused_Text_Lease() {
-    SpareTexts.push_back(std::move(text_));
-}
+std::vector<Text> SpareLeaseTexts;
 
 // ---- the working word ------------------------------------------------------------------
 
