@@ -96,7 +96,18 @@ class FormHash {
 struct StemTableIndex {
     Text table;          // the table the index was read from
     uint64_t edits = 0;  // the edit count of the tables when it was read
-    std::vector<std::pair<TextView, size_t>> forms;
+    // A pair: its form, the position of its "/" and the end of its base (the
+    // next "/", or the end of the table for the last pair).
+    struct Pair {
+        TextView form;
+        size_t at = 0;
+        size_t base_end = 0;
+
+        bool operator<(const Pair& other) const {
+            return form != other.form ? form < other.form : at < other.at;
+        }
+    };
+    std::vector<Pair> forms;
     struct First {
         uint32_t hash = 0;
         uint32_t at = 0;     // 1 + the index in `forms` of the form's first pair; 0 for an empty slot
@@ -113,9 +124,9 @@ struct StemTableIndex {
         mask = capacity - 1;
         for (size_t i = 0; i < forms.size();) {
             size_t end = i + 1;
-            while (end < forms.size() && forms[end].first == forms[i].first)
+            while (end < forms.size() && forms[end].form == forms[i].form)
                 ++end;
-            const uint32_t hash = FormHash::Of(forms[i].first);
+            const uint32_t hash = FormHash::Of(forms[i].form);
             size_t slot = hash & mask;
             while (firsts[slot].at != 0)
                 slot = (slot + 1) & mask;
@@ -131,7 +142,7 @@ struct StemTableIndex {
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const First& first = firsts[slot];
             if (first.at == 0) return {0, 0};
-            const TextView found = forms[first.at - 1].first;
+            const TextView found = forms[first.at - 1].form;
             if (first.hash == hash && found.size() == form.size() &&
                 Same_Chars(found.data(), form.data(), form.size()))
                 return {first.at - 1, first.count};
@@ -187,7 +198,9 @@ std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table, uint64_
          slash = Find_Char(text, U'/', slash + 1)) {
         const size_t hash = Find_Char(text, U'#', slash + 1);
         if (hash == TextView::npos) break;
-        index->forms.emplace_back(text.substr(slash + 1, hash - slash - 1), slash);
+        const size_t next_slash = Find_Char(text, U'/', hash + 1);
+        index->forms.push_back(StemTableIndex::Pair{text.substr(slash + 1, hash - slash - 1), slash,
+                                                    next_slash == TextView::npos ? text.size() : next_slash});
     }
     std::sort(index->forms.begin(), index->forms.end());
     index->Index_Firsts();
@@ -271,19 +284,23 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
         size_t search = 0;
         while (true) {
             size_t at = Text::npos;
+            size_t base_end = 0;
             if (!by_index) {
                 at = Find_Text(table, form_key, search);
             } else if (pairs.second > 0) {
-                at = index->forms[pairs.first].second;
+                at = index->forms[pairs.first].at;
+                base_end = index->forms[pairs.first].base_end;
                 ++pairs.first;
                 --pairs.second;
             }
             if (yield_each) Yield_To_Window();
             if (at == Text::npos) break;
-            size_t base_start = at + form.size() + 2;
-            size_t base_end = Find_Char(table, U'/', base_start);
-            // The last pair of a table runs to its end.
-            if (base_end == Text::npos) base_end = table.size();
+            const size_t base_start = at + form.size() + 2;
+            if (!by_index) {
+                base_end = Find_Char(table, U'/', base_start);
+                // The last pair of a table runs to its end.
+                if (base_end == Text::npos) base_end = table.size();
+            }
             search = at + 1;
             if (by_parts) {
                 if (!parts) parts.emplace(IndexBlock[1], TextView(c).substr(0, keep));
