@@ -85,6 +85,20 @@ void Mark_Before_Lookup() {
     Keep_Copy(Mark.next_slot, TargetWords[TargetIndex + 1]);
 }
 
+namespace {
+
+// The first test of Strong_Grade_Probe: W less `cut` letters is three
+// letters or more and has k, p or t before its last letter. Most stems have
+// not, and a probe asks it inline before the call.
+inline bool May_Be_Weak_Grade_Stem(long cut) {
+    const Text& W = LookupWord;
+    if (cut < 0 || W.size() < static_cast<size_t>(cut) + 3) return false;
+    const Char consonant = W[W.size() - static_cast<size_t>(cut) - 2];
+    return consonant == U'k' || consonant == U'p' || consonant == U't';
+}
+
+}  // namespace
+
 // A stem whose last vowel follows a single k, p or t after a vowel (kato-,
 // mato-, pako-), cut of an ending that takes the weak grade (-lla, -ssa,
 // -n, -t ...): the stem is the weak grade of a noun with the double
@@ -96,12 +110,10 @@ bool Strong_Grade_Probe(long cut, TextView ending) {
     static constexpr TextView kWeakGradeEndings[] = {U"n",   U"t",   U"lla", U"llä", U"lta", U"ltä", U"lle",
                                                      U"ssa", U"ssä", U"sta", U"stä", U"ksi", U"tta", U"ttä"};
     Text& W = LookupWord;
-    if (cut < 0 || W.size() < static_cast<size_t>(cut) + 3) return false;
+    if (!May_Be_Weak_Grade_Stem(cut)) return false;
     const size_t n = W.size() - static_cast<size_t>(cut);
     const Char consonant = W[n - 2];
-    if ((consonant != U'k' && consonant != U'p' && consonant != U't') || !Is_Vowel(W[n - 1]) ||
-        !Is_Vowel(W[n - 3]))
-        return false;
+    if (!Is_Vowel(W[n - 1]) || !Is_Vowel(W[n - 3])) return false;
     if (std::find(std::begin(kWeakGradeEndings), std::end(kWeakGradeEndings), ending) ==
         std::end(kWeakGradeEndings))
         return false;
@@ -119,6 +131,7 @@ bool Strong_Grade_Probe(long cut, TextView ending) {
 
 bool Probe(long cut, RuleText ending) {
     if (cut > 0 && ending.view.empty() && static_cast<size_t>(cut) <= LookupWord.size() &&
+        May_Be_Weak_Grade_Stem(cut) &&
         Strong_Grade_Probe(cut, TextView(LookupWord).substr(LookupWord.size() - static_cast<size_t>(cut))))
         return true;
     Mark_Before_Lookup();
