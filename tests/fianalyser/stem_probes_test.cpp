@@ -2,8 +2,8 @@
 #include "fianalyser/case_rules/stem_probes.h"
 
 #include "analyser_fixture.h"
-#include "fianalyser/entry/analyser_toolkit.h"
 #include "dictionary/user_database.h"
+#include "fianalyser/entry/analyser_toolkit.h"
 
 namespace quorva {
 namespace {
@@ -120,10 +120,10 @@ TEST_F(StemProbesTest, NounProbeThatFindsNothingLeavesTheWordAsItWas) {
         Text ending;
     };
     const MissCase cases[] = {
-        {U"qxzqxzen", 1, 0, U""},    // table pass over a word the tables know nothing of
-        {U"qxzqxzella", 1, 3, U"n"}, // cut and ending before the pass
-        {U"qxzqxz", 0, 2, U"a"},     // a mode without a table
-        {U"puhu a", 1, 2, U""},      // a blank in the letters to cut
+        {U"qxzqxzen", 1, 0, U""},     // table pass over a word the tables know nothing of
+        {U"qxzqxzella", 1, 3, U"n"},  // cut and ending before the pass
+        {U"qxzqxz", 0, 2, U"a"},      // a mode without a table
+        {U"puhu a", 1, 2, U""},       // a blank in the letters to cut
     };
     for (const MissCase& c : cases) {
         Word(c.word);

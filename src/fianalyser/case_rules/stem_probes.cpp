@@ -158,15 +158,16 @@ struct StemTableIndex {
     // hash: a pass whose place another pass holds is worked out again and
     // takes the place.
     struct EmptyPass {
-        Text word;                      // the cut word the pass ran on
-        uint64_t hash = 0;              // Pass_Hash of the word and the lengths
-        uint64_t block = 0;             // the serial number of the block searched; 0 for none
-        long from = 0;                  // the lengths tried
+        Text word;           // the cut word the pass ran on
+        uint64_t hash = 0;   // Pass_Hash of the word and the lengths
+        uint64_t block = 0;  // the serial number of the block searched; 0 for none
+        long from = 0;       // the lengths tried
         long to = 0;
         bool cut_only_when_longer = false;
-        bool met_pair = false;          // a pair was tried (and W set back to the word)
+        bool met_pair = false;  // a pair was tried (and W set back to the word)
 
-        bool Holds(TextView other, long other_from, long other_to, bool other_cut, uint64_t other_hash) const {
+        bool Holds(TextView other, long other_from, long other_to, bool other_cut,
+                   uint64_t other_hash) const {
             return hash == other_hash && from == other_from && to == other_to &&
                    cut_only_when_longer == other_cut && Same_Text(word, other);
         }
