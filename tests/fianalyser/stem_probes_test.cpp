@@ -3,6 +3,7 @@
 
 #include "analyser_fixture.h"
 #include "dictionary/user_database.h"
+#include "fianalyser/entry/analyser_toolkit.h"
 
 namespace quorva {
 namespace {
@@ -106,6 +107,31 @@ TEST_F(StemProbesTest, BlankInTheCutLettersStopsBeforeAnyLookup) {
     EXPECT_EQ(To_Utf8(LookupStem), "untouched");
     EXPECT_EQ(LookupFound, 0);
     EXPECT_EQ(To_Utf8(LookupWord), "puhu a");
+}
+
+// Noun_Stem_Probe relies on it: a noun probe that finds nothing leaves W as
+// it was, whether it stopped before the cut, after the plain probe or after
+// the table pass.
+TEST_F(StemProbesTest, NounProbeThatFindsNothingLeavesTheWordAsItWas) {
+    struct MissCase {
+        Text word;
+        long mode;
+        long cut;
+        Text ending;
+    };
+    const MissCase cases[] = {
+        {U"qxzqxzen", 1, 0, U""},     // table pass over a word the tables know nothing of
+        {U"qxzqxzella", 1, 3, U"n"},  // cut and ending before the pass
+        {U"qxzqxz", 0, 2, U"a"},      // a mode without a table
+        {U"puhu a", 1, 2, U""},       // a blank in the letters to cut
+    };
+    for (const MissCase& c : cases) {
+        Word(c.word);
+        EXPECT_FALSE(Noun_Stem_Probe(c.mode, c.cut, c.ending)) << To_Utf8(c.word);
+        EXPECT_EQ(LookupFound, 0) << To_Utf8(c.word);
+        EXPECT_EQ(To_Utf8(LookupWord), To_Utf8(c.word));
+        EXPECT_EQ(TargetIndex, 0) << To_Utf8(c.word);
+    }
 }
 
 TEST_F(StemProbesTest, NounTableCandidateKeepsTheCandidateAndTheModeMarks) {

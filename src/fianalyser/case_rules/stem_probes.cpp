@@ -96,7 +96,18 @@ class FormHash {
 struct StemTableIndex {
     Text table;          // the table the index was read from
     uint64_t edits = 0;  // the edit count of the tables when it was read
-    std::vector<std::pair<TextView, size_t>> forms;
+    // A pair: its form, the position of its "/" and the end of its base (the
+    // next "/", or the end of the table for the last pair).
+    struct Pair {
+        TextView form;
+        size_t at = 0;
+        size_t base_end = 0;
+
+        bool operator<(const Pair& other) const {
+            return form != other.form ? form < other.form : at < other.at;
+        }
+    };
+    std::vector<Pair> forms;
     struct First {
         uint32_t hash = 0;
         uint32_t at = 0;     // 1 + the index in `forms` of the form's first pair; 0 for an empty slot
@@ -113,9 +124,9 @@ struct StemTableIndex {
         mask = capacity - 1;
         for (size_t i = 0; i < forms.size();) {
             size_t end = i + 1;
-            while (end < forms.size() && forms[end].first == forms[i].first)
+            while (end < forms.size() && forms[end].form == forms[i].form)
                 ++end;
-            const uint32_t hash = FormHash::Of(forms[i].first);
+            const uint32_t hash = FormHash::Of(forms[i].form);
             size_t slot = hash & mask;
             while (firsts[slot].at != 0)
                 slot = (slot + 1) & mask;
@@ -131,7 +142,7 @@ struct StemTableIndex {
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const First& first = firsts[slot];
             if (first.at == 0) return {0, 0};
-            const TextView found = forms[first.at - 1].first;
+            const TextView found = forms[first.at - 1].form;
             if (first.hash == hash && found.size() == form.size() &&
                 Same_Chars(found.data(), form.data(), form.size()))
                 return {first.at - 1, first.count};
@@ -147,16 +158,29 @@ struct StemTableIndex {
     // hash: a pass whose place another pass holds is worked out again and
     // takes the place.
     struct EmptyPass {
-        Text key;               // the word and the lengths tried
-        uint64_t hash = 0;      // Hash_Text of the key
-        uint64_t block = 0;     // the serial number of the block searched; 0 for none
+        Text word;           // the cut word the pass ran on
+        uint64_t hash = 0;   // Pass_Hash of the word and the lengths
+        uint64_t block = 0;  // the serial number of the block searched; 0 for none
+        long from = 0;       // the lengths tried
+        long to = 0;
+        bool cut_only_when_longer = false;
         bool met_pair = false;  // a pair was tried (and W set back to the word)
 
-        bool Holds(const Text& other, uint64_t other_hash) const {
-            return hash == other_hash && key.size() == other.size() &&
-                   Same_Chars(key.data(), other.data(), key.size());
+        bool Holds(TextView other, long other_from, long other_to, bool other_cut,
+                   uint64_t other_hash) const {
+            return hash == other_hash && from == other_from && to == other_to &&
+                   cut_only_when_longer == other_cut && Same_Text(word, other);
         }
     };
+    // The key of a pass: its word and the lengths it tries, hashed without
+    // being put together in one text.
+    static uint64_t Pass_Hash(TextView word, long from, long to, bool cut_only_when_longer) {
+        const uint64_t lengths = (static_cast<uint64_t>(from) << 33) ^ (static_cast<uint64_t>(to) << 1) ^
+                                 (cut_only_when_longer ? 1u : 0u);
+        uint64_t h = Hash_Text(word) ^ (lengths * 0x9E3779B97F4A7C15ull);
+        h ^= h >> 31;
+        return h * 0xBF58476D1CE4E5B9ull;
+    }
     static constexpr size_t kEmptyPassPlaces = 1024;
     mutable std::vector<EmptyPass> empty_passes;
 
@@ -175,7 +199,9 @@ std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table, uint64_
          slash = Find_Char(text, U'/', slash + 1)) {
         const size_t hash = Find_Char(text, U'#', slash + 1);
         if (hash == TextView::npos) break;
-        index->forms.emplace_back(text.substr(slash + 1, hash - slash - 1), slash);
+        const size_t next_slash = Find_Char(text, U'/', hash + 1);
+        index->forms.push_back(StemTableIndex::Pair{text.substr(slash + 1, hash - slash - 1), slash,
+                                                    next_slash == TextView::npos ? text.size() : next_slash});
     }
     std::sort(index->forms.begin(), index->forms.end());
     index->Index_Firsts();
@@ -214,19 +240,14 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
     // candidate that is not there, as it is after each one looked up.
     const bool by_parts = User_Database_Is_Empty();
     bool w_is_c = Same_Text(LookupWord, c);
-    // The pass's key among the empty passes: the word, then the lengths.
-    thread_local Text pass_key;
+    // The pass's key among the empty passes: the word and the lengths.
     uint64_t pass_hash = 0;
     const uint64_t pass_block = Current_Index_Block_Serial();
     if (by_parts) {
-        pass_key.assign(c);
-        pass_key.push_back(U'\0');
-        pass_key.push_back(static_cast<Char>(from));
-        pass_key.push_back(static_cast<Char>(to));
-        pass_key.push_back(cut_only_when_longer ? U'1' : U'0');
-        pass_hash = Hash_Text(pass_key);
+        pass_hash = StemTableIndex::Pass_Hash(c, from, to, cut_only_when_longer);
         const StemTableIndex::EmptyPass& known = index->Empty_Pass_Place(pass_hash);
-        if (pass_block != 0 && known.block == pass_block && known.Holds(pass_key, pass_hash)) {
+        if (pass_block != 0 && known.block == pass_block &&
+            known.Holds(c, from, to, cut_only_when_longer, pass_hash)) {
             if (yield_each) Yield_To_Window();
             if (known.met_pair && !w_is_c) LookupWord = c;
             return false;
@@ -264,19 +285,23 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
         size_t search = 0;
         while (true) {
             size_t at = Text::npos;
+            size_t base_end = 0;
             if (!by_index) {
                 at = Find_Text(table, form_key, search);
             } else if (pairs.second > 0) {
-                at = index->forms[pairs.first].second;
+                at = index->forms[pairs.first].at;
+                base_end = index->forms[pairs.first].base_end;
                 ++pairs.first;
                 --pairs.second;
             }
             if (yield_each) Yield_To_Window();
             if (at == Text::npos) break;
-            size_t base_start = at + form.size() + 2;
-            size_t base_end = Find_Char(table, U'/', base_start);
-            // The last pair of a table runs to its end.
-            if (base_end == Text::npos) base_end = table.size();
+            const size_t base_start = at + form.size() + 2;
+            if (!by_index) {
+                base_end = Find_Char(table, U'/', base_start);
+                // The last pair of a table runs to its end.
+                if (base_end == Text::npos) base_end = table.size();
+            }
             search = at + 1;
             if (by_parts) {
                 if (!parts) parts.emplace(IndexBlock[1], TextView(c).substr(0, keep));
@@ -304,9 +329,12 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
     }
     if (by_parts && !any_candidate && pass_block != 0 && Current_Index_Block_Serial() == pass_block) {
         StemTableIndex::EmptyPass& place = index->Empty_Pass_Place(pass_hash);
-        place.key.assign(pass_key);
+        place.word.assign(c);
         place.hash = pass_hash;
         place.block = pass_block;
+        place.from = from;
+        place.to = to;
+        place.cut_only_when_longer = cut_only_when_longer;
         place.met_pair = met_pair;
     }
     return false;

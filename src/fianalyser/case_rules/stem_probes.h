@@ -15,6 +15,7 @@ void Try_Verb_Stem(long mode, long cut, TextView ending);
 // Noun modes: 1 genitive singular, 2 genitive plural, 3 nominative plural,
 // 4 partitive plural, 5 singular stem, 6 plural stem, 7 partitive forms,
 // 8 illative singular, 9 illative plural, 10 without fixed pairs.
+// When it finds nothing, W is as it was before the call.
 void Try_Noun_Stem(long mode, long cut, TextView ending);
 
 }  // namespace quorva

@@ -28,9 +28,6 @@ inline void Keep_Copy(Text& kept, const Text& text) {
     if (!text.empty() || !kept.empty()) kept.assign(text);
 }
 
-// Buffers handed back by the stages' copies of the word.
-std::vector<Text> SpareTexts;
-
 }  // namespace
 
 // ---- tests on the working word ----------------------------------------------------------
@@ -88,6 +85,20 @@ void Mark_Before_Lookup() {
     Keep_Copy(Mark.next_slot, TargetWords[TargetIndex + 1]);
 }
 
+namespace {
+
+// The first test of Strong_Grade_Probe: W less `cut` letters is three
+// letters or more and has k, p or t before its last letter. Most stems have
+// not, and a probe asks it inline before the call.
+inline bool May_Be_Weak_Grade_Stem(long cut) {
+    const Text& W = LookupWord;
+    if (cut < 0 || W.size() < static_cast<size_t>(cut) + 3) return false;
+    const Char consonant = W[W.size() - static_cast<size_t>(cut) - 2];
+    return consonant == U'k' || consonant == U'p' || consonant == U't';
+}
+
+}  // namespace
+
 // A stem whose last vowel follows a single k, p or t after a vowel (kato-,
 // mato-, pako-), cut of an ending that takes the weak grade (-lla, -ssa,
 // -n, -t ...): the stem is the weak grade of a noun with the double
@@ -99,12 +110,10 @@ bool Strong_Grade_Probe(long cut, TextView ending) {
     static constexpr TextView kWeakGradeEndings[] = {U"n",   U"t",   U"lla", U"llä", U"lta", U"ltä", U"lle",
                                                      U"ssa", U"ssä", U"sta", U"stä", U"ksi", U"tta", U"ttä"};
     Text& W = LookupWord;
-    if (cut < 0 || W.size() < static_cast<size_t>(cut) + 3) return false;
+    if (!May_Be_Weak_Grade_Stem(cut)) return false;
     const size_t n = W.size() - static_cast<size_t>(cut);
     const Char consonant = W[n - 2];
-    if ((consonant != U'k' && consonant != U'p' && consonant != U't') || !Is_Vowel(W[n - 1]) ||
-        !Is_Vowel(W[n - 3]))
-        return false;
+    if (!Is_Vowel(W[n - 1]) || !Is_Vowel(W[n - 3])) return false;
     if (std::find(std::begin(kWeakGradeEndings), std::end(kWeakGradeEndings), ending) ==
         std::end(kWeakGradeEndings))
         return false;
@@ -122,6 +131,7 @@ bool Strong_Grade_Probe(long cut, TextView ending) {
 
 bool Probe(long cut, RuleText ending) {
     if (cut > 0 && ending.view.empty() && static_cast<size_t>(cut) <= LookupWord.size() &&
+        May_Be_Weak_Grade_Stem(cut) &&
         Strong_Grade_Probe(cut, TextView(LookupWord).substr(LookupWord.size() - static_cast<size_t>(cut))))
         return true;
     Mark_Before_Lookup();
@@ -164,15 +174,12 @@ bool Verb_Stem_Probe(long mode, long cut, RuleText ending) {
     return LookupFound > 0;
 }
 
+// Try_Noun_Stem leaves W as it found it when it finds nothing (it cuts W
+// only on its way to a probe, and sets it back after a miss).
 bool Noun_Stem_Probe(long mode, long cut, RuleText ending) {
-    Text word;
-    const Reused_Text_Lease word_lease(word);
-    word = LookupWord;
     Mark_Before_Lookup();
     Try_Noun_Stem(mode, cut, ending);
-    if (LookupFound > 0) return true;
-    LookupWord = word;
-    return false;
+    return LookupFound > 0;
 }
 
 bool Comparison_Probe() {
@@ -319,17 +326,7 @@ void Ing_Form() {
 
 // ---- the stages' copies of the word ------------------------------------------------------
 
-Reused_Text_Lease::Reused_Text_Lease(Text& text) : text_(text) {
-    if (!SpareTexts.empty()) {
-        text_ = std::move(SpareTexts.back());
-        SpareTexts.pop_back();
-    }
-    text_.clear();
-}
-
-Reused_Text_Lease::~Reused_Text_Lease() {
-    SpareTexts.push_back(std::move(text_));
-}
+std::vector<Text> SpareLeaseTexts;
 
 // ---- the working word ------------------------------------------------------------------
 

@@ -32,6 +32,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "runtime/fast_find.h"
 #include "runtime/rule_list.h"
@@ -341,10 +343,21 @@ void Ing_Form();
 // itself (an analysis reaching a routine that analyses a word of its own)
 // takes another buffer. The text is empty when the lease starts; what it
 // holds when the lease ends is dropped.
+// The buffers handed back, the last one handed back last.
+extern std::vector<Text> SpareLeaseTexts;
+// A lease starts and ends thousands of times a word, most often on a text
+// made just before it: inline, so that the compiler sees the empty text it
+// moves the buffer into.
 class Reused_Text_Lease {
   public:
-    explicit Reused_Text_Lease(Text& text);
-    ~Reused_Text_Lease();
+    explicit Reused_Text_Lease(Text& text) : text_(text) {
+        if (!SpareLeaseTexts.empty()) {
+            text_ = std::move(SpareLeaseTexts.back());
+            SpareLeaseTexts.pop_back();
+        }
+        text_.clear();
+    }
+    ~Reused_Text_Lease() { SpareLeaseTexts.push_back(std::move(text_)); }
     Reused_Text_Lease(const Reused_Text_Lease&) = delete;
     Reused_Text_Lease& operator=(const Reused_Text_Lease&) = delete;
 

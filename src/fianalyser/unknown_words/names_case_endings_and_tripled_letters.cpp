@@ -16,9 +16,9 @@ namespace {
 // word is always completed here.
 void Capitalised_Pair(UnknownWordWork& w) {
     for (w.SplitPos = 3; w.SplitPos <= Len(w.WholeWord); ++w.SplitPos) {
-        LookupWord = Left(w.WholeWord, w.SplitPos);
+        Word_Left(w.WholeWord, w.SplitPos);
         if (!Probe_Part(0)) continue;
-        LookupWord = Mid(w.WholeWord, w.SplitPos + 1);
+        Word_From(w.WholeWord, w.SplitPos + 1);
         if (Probe_Part(0)) {
             Join_Parts(false);
             return;
@@ -46,7 +46,7 @@ bool Case_Ending_Split(UnknownWordWork& w) {
     const Text stem = Left(LookupWord, Len(LookupWord) - 3);
     PendingWord = Case_Preposition(p, CaseEndings);
     for (w.SplitPos = Len(stem) - 3; w.SplitPos >= 3; --w.SplitPos) {
-        LookupWord = Left(stem, w.SplitPos);
+        Word_Left(stem, w.SplitPos);
         Probe_Part(0);
         if (!Found() && Ends_With(LookupWord, U"en")) Probe_Part(2, U"i");
         if (!Found() && Ends_With(LookupWord, U"n")) Probe_Part(1);
@@ -54,7 +54,7 @@ bool Case_Ending_Split(UnknownWordWork& w) {
         if (!Found() && Ends_With(LookupWord, U"don")) Probe_Part(3, U"to");
         if (!Found()) continue;
 
-        LookupWord = Mid(stem, w.SplitPos + 1);
+        Word_From(stem, w.SplitPos + 1);
         Probe_Part(0);
         if (!Found() && Contains(LookupWord, U"-")) Hyphen_Part(w);
         if (!Found()) Analyse_Part(w);

@@ -43,7 +43,7 @@ bool Candidate(const UnknownWordWork& w, long p, bool first_sweep, bool& stop) {
             Write_Slot(modifier);
             WordClass = 2;
         }
-        if (!Found() && InList(Right(LookupWord, 5), U" elais eläis ") && !Probe_Part(4)) Probe_Part(5, U"i");
+        if (!Found() && Word_Tail_In(LookupWord, 5, U" elais eläis ") && !Probe_Part(4)) Probe_Part(5, U"i");
     }
     if (!Found()) Probe_Part(0);
     if (Found()) {
@@ -235,7 +235,7 @@ Sweep Run_Sweep(UnknownWordWork& w) {
         // compound's slot does not inherit a first part's genitive.
         Give_Back(w);
 
-        LookupWord = Mid(w.RestWord, w.SplitPos + 1);
+        Word_From(w.RestWord, w.SplitPos + 1);
         w.WholeWord = LookupWord;
         if (Rest_Of_Candidate(w)) {
             Text& slot = T(0);

@@ -82,8 +82,13 @@ bool Move_Rest_Words() {
 Phase Prefix_Split_Pass(UnknownWordWork& w) {
     w.FirstPartLength = 0;
     w.FirstPartText.clear();
+    // The left part and the rest of each cut, made in buffers kept for the pass.
+    Text left;
+    const Reused_Text_Lease left_lease(left);
+    Text rest;
+    const Reused_Text_Lease rest_lease(rest);
     for (w.SplitPos = 3; w.SplitPos <= Len(w.SplitWord) - 3; ++w.SplitPos) {
-        const Text left = Left(w.SplitWord, w.SplitPos);
+        left.assign(TextView(w.SplitWord).substr(0, static_cast<size_t>(w.SplitPos)));
         if (!Left_Part(left)) continue;
 
         w.FirstPartLength = w.SplitPos;
@@ -91,8 +96,8 @@ Phase Prefix_Split_Pass(UnknownWordWork& w) {
         const Text modifier = Prefix_English(left);
         if (!modifier.empty()) T(0) = modifier;
 
-        Text rest = Mid(w.SplitWord, w.SplitPos + 1);
-        if (InList(Left(rest, 4), U" lais läis ")) rest = Mid(rest, 5);
+        rest.assign(TextView(w.SplitWord).substr(static_cast<size_t>(w.SplitPos)));
+        if (InList(TextView(rest).substr(0, 4), U" lais läis ")) rest.erase(0, 4);
         LookupWord = rest;
         Probe_Part(0);
         if (Found() && (WordClass == 3 || WordClass == 8)) Give_Back(w);

@@ -28,7 +28,7 @@ bool Street_Rest(const Text& rest) {
 // A known noun or name followed by a known noun or name (or a street word).
 bool Street_Name_Split(UnknownWordWork& w) {
     for (w.SplitPos = 3; w.SplitPos <= Len(w.WholeWord); ++w.SplitPos) {
-        LookupWord = Left(w.WholeWord, w.SplitPos);
+        Word_Left(w.WholeWord, w.SplitPos);
         Probe_Part(0);
         if (!Found() && Ends_With(LookupWord, U"mis")) Probe_Part(1, U"nen");
         if (Found() && WordClass > 2) Give_Back(w);

@@ -42,9 +42,15 @@ bool Run_On_Part(const UnknownWordWork& w, void (*routine)()) {
         LookupFound = 0;
         return false;
     }
-    const Text part = LookupWord;
-    const Text written = SourceWord;
-    const Text token = SourceToken;
+    Text part;
+    const Reused_Text_Lease part_lease(part);
+    part = LookupWord;
+    Text written;
+    const Reused_Text_Lease written_lease(written);
+    written = SourceWord;
+    Text token;
+    const Reused_Text_Lease token_lease(token);
+    token = SourceToken;
     S(0) = part;
     SourceWord = part;
     SourceToken = part;
@@ -94,6 +100,22 @@ void Join_Parts(bool rest_genitive) {
 void Write_Slot(TextView text) {
     LookupFound = 1;
     Add_Target_Slot(text);
+}
+
+void Word_Left(TextView s, long n) {
+    if (n <= 0) {
+        LookupWord.clear();
+        return;
+    }
+    LookupWord.assign(s.substr(0, static_cast<size_t>(n)));
+}
+
+void Word_From(TextView s, long start) {
+    if (start < 1 || static_cast<size_t>(start) > s.size()) {
+        LookupWord.clear();
+        return;
+    }
+    LookupWord.assign(s.substr(static_cast<size_t>(start - 1)));
 }
 
 void Cut_Front(Text& s, long k) {

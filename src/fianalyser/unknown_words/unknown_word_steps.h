@@ -75,6 +75,11 @@ void Join_Parts(bool rest_genitive);
 void Write_Slot(TextView text);
 
 // ---- texts ------------------------------------------------------------------------------
+// W := Left(s, n) and W := Mid(s, start), made in the buffer W already has:
+// the passes cut the word at every place, and a new text for each cut costs
+// an allocation. `s` may be W itself.
+void Word_Left(TextView s, long n);
+void Word_From(TextView s, long start);
 // Keeps only the last Len - k characters.
 void Cut_Front(Text& s, long k);
 // A leading "a ", then "an ", then "the " is cut, each test on the result of
