@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
@@ -155,6 +156,7 @@ void Restrictive_Relative_Clauses(Text& s) {
     }
     // Every relative word below opens with "wh", in either case: a sentence
     // without those letters side by side has no clause to look for.
+    if (!Words_Of_Sentence(s).May_Hold_Any({U"which", U"who", U"whom", U"whose", U"where"})) return;
     bool wh = false;
     for (size_t i = 0; i + 1 < s.size() && !wh; ++i)
         wh = LCase_Char(s[i]) == U'w' && LCase_Char(s[i + 1]) == U'h';

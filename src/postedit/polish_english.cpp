@@ -235,6 +235,7 @@ void Agree_Pronoun_Subjects(Text& s) {
         {U" we does ", U" we do "},
         {U" we has ", U" we have "},
     };
+    if (!Words_Of_Sentence(s).May_Hold_Any({U"i", U"we"})) return;
     for (const auto& row : kInside)
         Replace_All(s, row[0], row[1]);
 }
@@ -346,6 +347,10 @@ bool Listed(TextView list, const Text& word) {
 // French.": a language name as the object of a verb takes no article, and a
 // present progressive of speaking or knowing a language is the simple present.
 void Bare_Language_Objects(Text& s) {
+    // Every change needs a language name as a word of its own: the source is
+    // read only for a sentence that may hold one.
+    static const Word_Set names{kLanguageNames.view};
+    if (!Words_Of_Sentence(s).May_Hold_Any_Of(names)) return;
     // The partitive of every language name ends in "a" or "ä": a source
     // word that ends otherwise, most of them, is not asked about.
     bool language_object = false;
