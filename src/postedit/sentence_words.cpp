@@ -4,6 +4,21 @@
 
 namespace quorva {
 
+namespace {
+
+// The small letter of each ASCII character that is a letter, 0 for every
+// other one: one look a character while a sentence is read.
+struct Ascii_Small_Letters {
+    Char small[128] = {};
+    constexpr Ascii_Small_Letters() {
+        for (Char c = U'a'; c <= U'z'; ++c)
+            small[c] = small[c - 32] = c;
+    }
+};
+constexpr Ascii_Small_Letters kAsciiSmall;
+
+}  // namespace
+
 Word_Set::Word_Set(const std::vector<TextView>& lists) {
     std::vector<std::uint32_t> hashes;
     for (TextView list : lists) {
@@ -47,18 +62,10 @@ void Word_Filter::Read(TextView s) {
         if (words_ < kMostWords) hashes_[words_] = h;
         ++words_;
     };
-    // One step a character: the small form of an ASCII letter is the letter
-    // with bit 5 set, which leaves every other ASCII character outside a-z.
     std::uint32_t h = kStart;
     bool in_word = false;
     for (const Char c : s) {
-        Char lower;
-        if (c < 0x80) {
-            lower = c | 32;
-            if (lower - U'a' >= 26u) lower = 0;
-        } else {
-            lower = Is_Wide_Letter(c) ? LCase_Wide_Char(c) : 0;
-        }
+        const Char lower = c < 0x80 ? kAsciiSmall.small[c] : Is_Wide_Letter(c) ? LCase_Wide_Char(c) : 0;
         if (lower != 0) {
             h = Step(h, lower);
             in_word = true;
