@@ -26,7 +26,7 @@ Word_Set::Word_Set(const std::vector<TextView>& lists) {
         while (start < list.size()) {
             size_t end = list.find(U' ', start);
             if (end == TextView::npos) end = list.size();
-            if (end > start) hashes.push_back(Word_Filter::Hash_Of(list.substr(start, end - start)));
+            if (end > start) hashes.push_back(Word_Hash(list.substr(start, end - start)));
             start = end + 1;
         }
     }
@@ -35,6 +35,13 @@ Word_Set::Word_Set(const std::vector<TextView>& lists) {
         size *= 2;
     slots_.assign(size, 0);
     mask_ = static_cast<std::uint32_t>(size - 1);
+    size_t quick_words = 1;
+    while (64 * quick_words < 16 * hashes.size())
+        quick_words *= 2;
+    quick_.assign(quick_words, 0);
+    quick_mask_ = static_cast<std::uint32_t>(quick_words - 1);
+    for (std::uint32_t hash : hashes)
+        quick_[(hash >> 20) & quick_mask_] |= Quick_Bits(hash);
     for (std::uint32_t hash : hashes) {
         // A hash of 0 is kept as 1, and asked for so too.
         const std::uint32_t key = hash == 0 ? 1 : hash;
@@ -45,7 +52,7 @@ Word_Set::Word_Set(const std::vector<TextView>& lists) {
     }
 }
 
-bool Word_Set::Holds_Hash(std::uint32_t hash) const {
+bool Word_Set::In_Slots(std::uint32_t hash) const {
     const std::uint32_t key = hash == 0 ? 1 : hash;
     for (std::uint32_t i = key & mask_; slots_[i] != 0; i = (i + 1) & mask_)
         if (slots_[i] == key) return true;

@@ -18,6 +18,33 @@ inline TextView Word_At(const Text& s, size_t at) {
     return TextView(s).substr(at, end - at);
 }
 
+// The hash by which a word filter keeps a word (letters only, in lower
+// case): FNV-1a over its characters, its bits then mixed so that every bit
+// depends on every letter.
+constexpr std::uint32_t Word_Hash(TextView word) {
+    std::uint32_t h = 0x811C9DC5u;
+    for (Char c : word)
+        h = (h ^ static_cast<std::uint32_t>(c)) * 0x01000193u;
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    return h;
+}
+
+// A few words that a step asks a sentence's filter for, hashed when the
+// program is compiled: `May_Hold_Any({U"more", U"most"})` costs a look at
+// the filter for each word, nothing more.
+struct Word_Keys {
+    static constexpr size_t kMost = 16;
+    std::uint32_t hashes[kMost] = {};
+    size_t count = 0;
+    // A list of more words than kMost does not compile.
+    consteval Word_Keys(std::initializer_list<TextView> words) {
+        for (TextView word : words)
+            hashes[count++] = Word_Hash(word);
+    }
+};
+
 class Word_Filter;
 
 // A set of words (letters only, in lower case) that a step looks for, kept
@@ -29,9 +56,23 @@ class Word_Set {
     // The words of blank-separated lists.
     explicit Word_Set(std::initializer_list<TextView> lists) : Word_Set(std::vector<TextView>(lists)) {}
     explicit Word_Set(const std::vector<TextView>& lists);
-    bool Holds_Hash(std::uint32_t hash) const;
+    bool Holds_Hash(std::uint32_t hash) const {
+        const std::uint64_t bits = Quick_Bits(hash);
+        return (quick_[(hash >> 20) & quick_mask_] & bits) == bits && In_Slots(hash);
+    }
 
   private:
+    // Two bits of one 64-bit word of `quick_`, by bits of the hash that the
+    // slots do not start from: a word of a sentence that the set lacks is
+    // mostly turned away by one look into a table of 16 bits a word, which
+    // stays in the caches, before the larger table of slots is read.
+    static std::uint64_t Quick_Bits(std::uint32_t hash) {
+        return (std::uint64_t{1} << ((hash >> 8) & 63)) | (std::uint64_t{1} << ((hash >> 14) & 63));
+    }
+    bool In_Slots(std::uint32_t hash) const;
+
+    std::vector<std::uint64_t> quick_;
+    std::uint32_t quick_mask_ = 0;
     std::vector<std::uint32_t> slots_;  // open addressing, at most a quarter full; 0 is free
     std::uint32_t mask_ = 0;
 };
@@ -50,33 +91,26 @@ class Word_Filter {
     // The filter of `s`, in place of what it held.
     void Read(TextView s);
     // `word` (letters only, in lower case) may be a run of letters of the sentence.
-    bool May_Hold(TextView word) const { return Has_Bits(Hash_Of(word)); }
-    bool May_Hold_Any(std::initializer_list<TextView> words) const {
-        for (TextView word : words)
-            if (May_Hold(word)) return true;
+    bool May_Hold(TextView word) const { return Has_Bits(Word_Hash(word)); }
+    bool May_Hold_Any(const Word_Keys& words) const {
+        for (size_t w = 0; w < words.count; ++w)
+            if (Has_Bits(words.hashes[w])) return true;
         return false;
     }
     // Any word of `words`.
     bool May_Hold_Any_Of(const Word_Set& words) const;
 
   private:
-    friend class Word_Set;
+    // Word_Hash a character at a time, as the sentence is read.
     static constexpr std::uint32_t kStart = 0x811C9DC5u;
     static std::uint32_t Step(std::uint32_t h, Char lower) {
         return (h ^ static_cast<std::uint32_t>(lower)) * 0x01000193u;
     }
-    // The hash's bits mixed, so that both bit numbers depend on every letter.
     static std::uint32_t Mix(std::uint32_t h) {
         h ^= h >> 16;
         h *= 0x85EBCA6Bu;
         h ^= h >> 13;
         return h;
-    }
-    static std::uint32_t Hash_Of(TextView word) {
-        std::uint32_t h = kStart;
-        for (Char c : word)
-            h = Step(h, c);
-        return Mix(h);
     }
     void Set_Bits(std::uint32_t hash) {
         bits_[(hash & 1023) >> 6] |= std::uint64_t{1} << (hash & 63);
