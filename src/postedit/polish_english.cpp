@@ -300,7 +300,15 @@ constexpr Stative_Verb kStativeVerbs[] = {
 // is a single verb) and matches never overlap, so every match is replaced
 // where it stands, as a search for each row in turn would replace it.
 void Simple_Present_Of_Stative_Verbs(Text& s) {
-    if (Find_Text(s, U"ing") == Text::npos) return;
+    // The form of "be" and the -ing form are words of their own.
+    static const Word_Set ing_forms = [] {
+        std::vector<TextView> forms;
+        for (const auto& verb : kStativeVerbs)
+            forms.push_back(verb.ing);
+        return Word_Set(forms);
+    }();
+    const Word_Filter& held = Words_Of_Sentence(s);
+    if (!held.May_Hold_Any({U"is", U"are", U"am"}) || !held.May_Hold_Any_Of(ing_forms)) return;
     for (size_t at = Find_Char(s, U' '); at != Text::npos; at = Find_Char(s, U' ', at + 1)) {
         const TextView rest = TextView(s).substr(at);
         for (TextView be : {U" is "sv, U" are "sv, U" am "sv}) {
@@ -487,7 +495,8 @@ void Polish_English() {
     if (Ends_With(s, U" ?")) s.erase(s.size() - 2, 1);
 
     // Word senses that only the rest of the sentence settles.
-    if (Contains(s, U" dropped ") && Contains(s, U" income")) Replace_All(s, U" dropped ", U" calculated ");
+    if (Words_Of_Sentence(s).May_Hold(U"dropped") && Contains(s, U" dropped ") && Contains(s, U" income"))
+        Replace_All(s, U" dropped ", U" calculated ");
     if (Contains(s, U"cut") && (Contains(s, U"doctor") || Contains(s, U"hospital")))
         Replace_All(s, U" cut", U" operation");
 
