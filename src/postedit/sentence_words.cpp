@@ -64,21 +64,21 @@ void Word_Filter::Read(TextView s) {
         word = 0;
     words_ = 0;
     const auto end_word = [this](std::uint32_t h) {
-        h = Mix(h);
+        h = Word_Hash_Mix(h);
         Set_Bits(h);
         if (words_ < kMostWords) hashes_[words_] = h;
         ++words_;
     };
-    std::uint32_t h = kStart;
+    std::uint32_t h = kWord_Hash_Start;
     bool in_word = false;
     for (const Char c : s) {
         const Char lower = c < 0x80 ? kAsciiSmall.small[c] : Is_Wide_Letter(c) ? LCase_Wide_Char(c) : 0;
         if (lower != 0) {
-            h = Step(h, lower);
+            h = Word_Hash_Step(h, lower);
             in_word = true;
         } else if (in_word) {
             end_word(h);
-            h = kStart;
+            h = kWord_Hash_Start;
             in_word = false;
         }
     }

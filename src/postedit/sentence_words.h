@@ -21,14 +21,22 @@ inline TextView Word_At(const Text& s, size_t at) {
 // The hash by which a word filter keeps a word (letters only, in lower
 // case): FNV-1a over its characters, its bits then mixed so that every bit
 // depends on every letter.
-constexpr std::uint32_t Word_Hash(TextView word) {
-    std::uint32_t h = 0x811C9DC5u;
-    for (Char c : word)
-        h = (h ^ static_cast<std::uint32_t>(c)) * 0x01000193u;
+// The filter reads a sentence through the same steps, a letter at a time.
+constexpr std::uint32_t kWord_Hash_Start = 0x811C9DC5u;
+constexpr std::uint32_t Word_Hash_Step(std::uint32_t h, Char lower) {
+    return (h ^ static_cast<std::uint32_t>(lower)) * 0x01000193u;
+}
+constexpr std::uint32_t Word_Hash_Mix(std::uint32_t h) {
     h ^= h >> 16;
     h *= 0x85EBCA6Bu;
     h ^= h >> 13;
     return h;
+}
+constexpr std::uint32_t Word_Hash(TextView word) {
+    std::uint32_t h = kWord_Hash_Start;
+    for (Char c : word)
+        h = Word_Hash_Step(h, c);
+    return Word_Hash_Mix(h);
 }
 
 // A few words that a step asks a sentence's filter for, hashed when the
@@ -44,8 +52,6 @@ struct Word_Keys {
             hashes[count++] = Word_Hash(word);
     }
 };
-
-class Word_Filter;
 
 // A set of words (letters only, in lower case) that a step looks for, kept
 // by the hashes that a Word_Filter gives the words of a sentence: asked
@@ -101,17 +107,6 @@ class Word_Filter {
     bool May_Hold_Any_Of(const Word_Set& words) const;
 
   private:
-    // Word_Hash a character at a time, as the sentence is read.
-    static constexpr std::uint32_t kStart = 0x811C9DC5u;
-    static std::uint32_t Step(std::uint32_t h, Char lower) {
-        return (h ^ static_cast<std::uint32_t>(lower)) * 0x01000193u;
-    }
-    static std::uint32_t Mix(std::uint32_t h) {
-        h ^= h >> 16;
-        h *= 0x85EBCA6Bu;
-        h ^= h >> 13;
-        return h;
-    }
     void Set_Bits(std::uint32_t hash) {
         bits_[(hash & 1023) >> 6] |= std::uint64_t{1} << (hash & 63);
         bits_[((hash >> 10) & 1023) >> 6] |= std::uint64_t{1} << ((hash >> 10) & 63);
