@@ -230,11 +230,12 @@ void Indirect_Yes_No_Question() {
     if (TargetIndex < 5 || Trimmed(TargetWords[TargetIndex]) == U"?"sv) return;
     static constexpr RuleList kSubjects = U" he she it they i you we this that these those ";
     for (long j = 3; j < TargetIndex; ++j) {
-        if (Is_Blank(TargetWords[j]) || !Contains(TargetWords[j - 1], U",")) continue;
-        // Only a slot that opens with "whether", "do", "does" or "did" is read
-        // further: one that starts with another letter is passed over.
+        // Only a slot that opens with "whether", "do", "does" or "did" after a
+        // comma is read further: one that starts with another letter, most
+        // slots, is passed over before the slot before it is searched.
         const TextView written = Trimmed(TargetWords[j]);
         if (written.empty() || (LCase_Char(written[0]) != U'w' && LCase_Char(written[0]) != U'd')) continue;
+        if (!Holds_Char(TargetWords[j - 1], U',')) continue;
         const Text words = LCase(written);
         long k = j + 1;
         while (k < TargetIndex && Is_Blank(TargetWords[k]))

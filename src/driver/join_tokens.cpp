@@ -181,12 +181,14 @@ void Join_Tokens() {
     }
     if (Holds_Char(LookupWord, U'\r') || Starts_With(LookupWord, U"\\")) Copy_One(LookupWord);
     if (Is_Blank(LookupWord)) Copy_One(LookupWord);
-    if (Find_Text(LookupWord, U"http") != Text::npos) Copy_With_Separator();
+    // A web address holds "http" or "www": a word without a "p" or a "w",
+    // which few Finnish words hold, is not searched for them.
+    if (Holds_Char(LookupWord, U'p') && Find_Text(LookupWord, U"http") != Text::npos) Copy_With_Separator();
     while (Starts_With(LookupWord, U"[")) {
         Copy_With_Separator();
         if (!(SourceIndex + 2 < SourceCount)) break;
     }
-    if (Find_Text(LookupWord, U"www") != Text::npos) Copy_With_Separator();
+    if (Holds_Char(LookupWord, U'w') && Find_Text(LookupWord, U"www") != Text::npos) Copy_With_Separator();
     if (Holds_Char(LookupWord, U'@')) Copy_With_Separator();
     if (Len(LookupWord) > 2 && SourceIndex > 1 && Starts_With(LookupWord, U"'")) {
         T(0) += U"'";

@@ -30,11 +30,11 @@ constexpr RuleList kNoArticle =
 }  // namespace
 
 void Article_For_A_Clause_Subject(Text& s) {
-    // The verb stands after a blank: a sentence without one of the verbs so
-    // is left without reading its words.
-    if (Find_Text(s, U" is") == Text::npos && Find_Text(s, U" was") == Text::npos &&
-        Find_Text(s, U" has") == Text::npos && Find_Text(s, U" had") == Text::npos)
-        return;
+    // A sentence without one of the conjunctions and one of the verbs as
+    // words of their own is left without reading its words.
+    static const Word_Set conjunctions{kConjunctions.view};
+    const Word_Filter& held = Words_Of_Sentence(s);
+    if (!held.May_Hold_Any({U"is", U"was", U"has", U"had"}) || !held.May_Hold_Any_Of(conjunctions)) return;
     for (size_t at = 0; at < s.size(); ++at) {
         if (!Is_Letter(s[at]) || (at > 0 && Is_Letter(s[at - 1]))) continue;
         const TextView conjunction = Word_At(s, at);

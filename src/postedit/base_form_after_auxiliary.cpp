@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 #include "runtime/rule_list.h"
 
@@ -45,7 +46,8 @@ bool Plural_Subject(const std::vector<TextView>& subject) {
 void Be_Phrase_After_Do(Text& s) {
     // A question that the auxiliary opens, or a clause of it after a comma;
     // "did" elsewhere is a verb of its own ("did so to be").
-    if (Find_Text(s, U" be "sv) == Text::npos || !Ends_With(s, U"?")) return;
+    if (!Ends_With(s, U"?") || !Words_Of_Sentence(s).May_Hold(U"be") || Find_Text(s, U" be "sv) == Text::npos)
+        return;
     for (size_t at = 0; at < s.size(); ++at) {
         if (at > 0 && !(at >= 2 && s[at - 1] == U' ' && s[at - 2] == U',')) continue;
         TextView auxiliary;
@@ -131,6 +133,12 @@ void Base_Form_After_Auxiliary(Text& s) {
         }
         break;
     }
+    // The auxiliary, the subject and the verb are words of their own: a
+    // sentence without one of each is left here.
+    const Word_Filter& held = Words_Of_Sentence(s);
+    if (!held.May_Hold_Any({U"has", U"is"}) || !held.May_Hold_Any({U"he", U"she", U"it"}) ||
+        !held.May_Hold_Any({U"does", U"did", U"can", U"could", U"would", U"will", U"must", U"may"}))
+        return;
     static constexpr TextView kDo[] = {U"Does", U"Did", U"does", U"did"};
     static constexpr TextView kModals[] = {U"Can", U"Could", U"Would", U"Will", U"Must", U"May",
                                            U"can", U"could", U"would", U"will", U"must", U"may"};

@@ -3,10 +3,12 @@
 // takes the letter case of its Finnish source word, which is written in
 // lower case. One pass over the sentence gives each such word its capital.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "lexicon/proper_adjectives.h"
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 
 namespace quorva {
@@ -70,7 +72,12 @@ class Proper_Adjective_Set {
                 i = (i + 1) & mask_;
             slots_[i] = static_cast<std::uint32_t>(w + 1);
         }
+        std::vector<TextView> views(words_.begin(), words_.end());
+        filter_words_ = std::make_unique<Word_Set>(views);
     }
+
+    // The words as a sentence's word filter asks for them.
+    const Word_Set& Filter_Words() const { return *filter_words_; }
 
     // `word`, whose hash is `hash`, is one of the words.
     bool Holds(TextView word, std::uint32_t hash) const {
@@ -85,6 +92,7 @@ class Proper_Adjective_Set {
     std::vector<std::uint32_t> slots_;  // a word's index + 1; 0 is a free slot
     std::uint32_t mask_ = 0;
     std::uint64_t lengths_ = 0;  // bit n: a word of length n (63: 63 or more)
+    std::unique_ptr<Word_Set> filter_words_;
 };
 
 const Proper_Adjective_Set& Lower_Case_Proper_Adjectives() {
@@ -96,6 +104,9 @@ const Proper_Adjective_Set& Lower_Case_Proper_Adjectives() {
 
 void Capitalise_Proper_Adjectives(Text& s) {
     const auto& words = Lower_Case_Proper_Adjectives();
+    // Only a word of the list in lower case changes: a sentence whose words
+    // hold none of them in any case is not read again.
+    if (!Words_Of_Sentence(s).May_Hold_Any_Of(words.Filter_Words())) return;
     size_t i = 0;
     while (i < s.size()) {
         if (!Letter(s[i])) {

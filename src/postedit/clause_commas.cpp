@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
@@ -116,7 +117,10 @@ constexpr RuleList kPrepositionsBeforeARelative =
 }  // namespace
 
 void Commas_Before_That_Clauses(Text& s) {
-    if (Find_Text(s, U", that"sv) == Text::npos || !Source_Has_That_Clause()) return;
+    // Every change is made on "that" as a word of its own.
+    if (!Words_Of_Sentence(s).May_Hold(U"that") || Find_Text(s, U", that"sv) == Text::npos ||
+        !Source_Has_That_Clause())
+        return;
     // "therefore, that" is the cause ("siksi, että": because), except after
     // a verb of saying, where it is the conclusion ("Sanon siksi, että": I
     // therefore say that); "so, that" is the aim or the result ("niin,
@@ -146,7 +150,7 @@ void Commas_Before_That_Clauses(Text& s) {
 void Restrictive_Relative_Clauses(Text& s) {
     // "mikä" after a comma refers to the whole clause before it ("..., mikä
     // on hyvä": which is good), where the question word reads "what".
-    if (Find_Text(s, U", what is "sv) != Text::npos) {
+    if (Words_Of_Sentence(s).May_Hold(U"what") && Find_Text(s, U", what is "sv) != Text::npos) {
         for (long k = 2; k <= SourceCount; ++k) {
             if (!Lower_Is(SourceWords[k], U"mikä") || !Comma_Before(k)) continue;
             Replace_In_Place(s, U", what is ", U", which is ");
@@ -155,6 +159,7 @@ void Restrictive_Relative_Clauses(Text& s) {
     }
     // Every relative word below opens with "wh", in either case: a sentence
     // without those letters side by side has no clause to look for.
+    if (!Words_Of_Sentence(s).May_Hold_Any({U"which", U"who", U"whom", U"whose", U"where"})) return;
     bool wh = false;
     for (size_t i = 0; i + 1 < s.size() && !wh; ++i)
         wh = LCase_Char(s[i]) == U'w' && LCase_Char(s[i + 1]) == U'h';

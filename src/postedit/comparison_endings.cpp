@@ -7,6 +7,7 @@
 // water" stay). "good" and "bad" are left out: "more good news" counts the
 // news.
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 #include "sentence/slots.h"
 
@@ -55,6 +56,8 @@ Text With_Ending(const Text& adjective, bool superlative) {
 }  // namespace
 
 void Comparison_Endings(Text& s) {
+    // "more" and "most" are words of their own where anything changes.
+    if (!Words_Of_Sentence(s).May_Hold_Any({U"more", U"most"})) return;
     for (const TextView degree :
          {TextView(U"more "), TextView(U"More "), TextView(U"most "), TextView(U"Most ")}) {
         const bool superlative = degree[2] == U's';

@@ -4,6 +4,7 @@
 // roof of house" is "The roof of this house". Also "näiden", "tuon" and
 // "noiden" (these, that, those).
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 
@@ -30,9 +31,15 @@ size_t Word_End(const Text& s, size_t at) {
 void Demonstrative_Of_A_Genitive(Text& s) {
     static constexpr TextView kDemonstratives[][2] = {
         {U"this", U"tämän"}, {U"these", U"näiden"}, {U"that", U"tuon"}, {U"those", U"noiden"}};
+    // The demonstrative and "the" stand as words of their own where anything
+    // changes: the source is read only for a sentence that may hold them.
+    // The words are read before any row changes the sentence: a row moves
+    // the demonstrative and makes none.
+    const Word_Filter& held = Words_Of_Sentence(s);
+    if (!held.May_Hold(U"the")) return;
     for (const auto& row : kDemonstratives) {
         const TextView english = row[0];
-        if (!Source_Holds(row[1])) continue;
+        if (!held.May_Hold(english) || !Source_Holds(row[1])) continue;
         for (bool capital : {false, true}) {
             Text find = Text(english) + U" the ";
             if (capital) find[0] = UCase_Char(find[0]);

@@ -3,6 +3,7 @@
 // the film". Other uses of "pitää" ("piti puheen": gave a speech, "pitää
 // huolta": take care) keep their words.
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
@@ -42,7 +43,9 @@ bool Source_Has_Pitaa_With_Elative() {
 }  // namespace
 
 void Like_For_Pitaa(Text& s) {
-    if (Find_Text(s, U"hold"sv) == Text::npos && Find_Text(s, U"held"sv) == Text::npos) return;
+    // Only a form below that stands as a word of its own changes, and a
+    // change makes no other form.
+    if (!Words_Of_Sentence(s).May_Hold_Any({U"holding", U"holds", U"hold", U"held"})) return;
     if (!Source_Has_Pitaa_With_Elative()) return;
     static constexpr TextView kForms[][2] = {
         {U"holding", U"liking"}, {U"holds", U"likes"}, {U"hold", U"like"}, {U"held", U"liked"}};

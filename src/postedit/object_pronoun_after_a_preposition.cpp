@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 
 namespace quorva {
@@ -95,6 +96,8 @@ void For_Each_Governed_Word(const Text& s, OnPair on_pair) {
 }  // namespace
 
 void Tie_Object_Pronouns(Text& s) {
+    // Only an object pronoun standing as a word of its own is tied.
+    if (!Words_Of_Sentence(s).May_Hold_Any({U"them", U"him", U"us", U"me"})) return;
     std::vector<size_t> ties;
     For_Each_Governed_Word(s, [&s, &ties](size_t at, size_t length) {
         const TextView word = TextView(s).substr(at, length);
@@ -109,6 +112,8 @@ void Tie_Object_Pronouns(Text& s) {
 
 void Object_Pronoun_After_A_Preposition(Text& s) {
     std::erase(s, kTie);
+    // Only a subject pronoun standing as a word of its own changes.
+    if (!Words_Of_Sentence(s).May_Hold_Any({U"they", U"he", U"she", U"we", U"i"})) return;
     Text out;
     size_t copied = 0;
     For_Each_Governed_Word(s, [&](size_t at, size_t length) {

@@ -235,6 +235,7 @@ void Agree_Pronoun_Subjects(Text& s) {
         {U" we does ", U" we do "},
         {U" we has ", U" we have "},
     };
+    if (!Words_Of_Sentence(s).May_Hold_Any({U"i", U"we"})) return;
     for (const auto& row : kInside)
         Replace_All(s, row[0], row[1]);
 }
@@ -299,7 +300,15 @@ constexpr Stative_Verb kStativeVerbs[] = {
 // is a single verb) and matches never overlap, so every match is replaced
 // where it stands, as a search for each row in turn would replace it.
 void Simple_Present_Of_Stative_Verbs(Text& s) {
-    if (Find_Text(s, U"ing") == Text::npos) return;
+    // The form of "be" and the -ing form are words of their own.
+    static const Word_Set ing_forms = [] {
+        std::vector<TextView> forms;
+        for (const auto& verb : kStativeVerbs)
+            forms.push_back(verb.ing);
+        return Word_Set(forms);
+    }();
+    const Word_Filter& held = Words_Of_Sentence(s);
+    if (!held.May_Hold_Any({U"is", U"are", U"am"}) || !held.May_Hold_Any_Of(ing_forms)) return;
     for (size_t at = Find_Char(s, U' '); at != Text::npos; at = Find_Char(s, U' ', at + 1)) {
         const TextView rest = TextView(s).substr(at);
         for (TextView be : {U" is "sv, U" are "sv, U" am "sv}) {
@@ -346,6 +355,10 @@ bool Listed(TextView list, const Text& word) {
 // French.": a language name as the object of a verb takes no article, and a
 // present progressive of speaking or knowing a language is the simple present.
 void Bare_Language_Objects(Text& s) {
+    // Every change needs a language name as a word of its own: the source is
+    // read only for a sentence that may hold one.
+    static const Word_Set names{kLanguageNames.view};
+    if (!Words_Of_Sentence(s).May_Hold_Any_Of(names)) return;
     // The partitive of every language name ends in "a" or "ä": a source
     // word that ends otherwise, most of them, is not asked about.
     bool language_object = false;
@@ -482,7 +495,8 @@ void Polish_English() {
     if (Ends_With(s, U" ?")) s.erase(s.size() - 2, 1);
 
     // Word senses that only the rest of the sentence settles.
-    if (Contains(s, U" dropped ") && Contains(s, U" income")) Replace_All(s, U" dropped ", U" calculated ");
+    if (Words_Of_Sentence(s).May_Hold(U"dropped") && Contains(s, U" dropped ") && Contains(s, U" income"))
+        Replace_All(s, U" dropped ", U" calculated ");
     if (Contains(s, U"cut") && (Contains(s, U"doctor") || Contains(s, U"hospital")))
         Replace_All(s, U" cut", U" operation");
 

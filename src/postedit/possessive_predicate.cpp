@@ -2,6 +2,7 @@
 // noun: English says the independent possessive, "The book is mine", not
 // "is my". Only where the clause ends after it.
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 
 namespace quorva {
@@ -15,6 +16,7 @@ void Independent_Possessive_Predicate(Text& s) {
     // Every form ends in "y" or "r" and stands before a mark that ends the
     // clause: a sentence with no such letter before such a mark holds none,
     // and is read once instead of once for every verb.
+    if (!Words_Of_Sentence(s).May_Hold_Any({U"my", U"your", U"our", U"their"})) return;
     bool candidate = false;
     for (size_t i = 1; i < s.size() && !candidate; ++i)
         candidate = (s[i] == U'.' || s[i] == U'?' || s[i] == U'!' || s[i] == U',') &&

@@ -3,6 +3,7 @@
 // leave the allative's "to" before it ("To they were told"); no preposition
 // stands before a subject pronoun, so it goes.
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 
 namespace quorva {
@@ -20,6 +21,9 @@ void No_Preposition_Before_A_Subject(Text& s) {
     // Every pronoun inside the sentence follows " to ": a sentence without
     // it is searched for none of them (taking "To " off its head makes no
     // new " to ").
+    // "to" and the pronoun are words of their own wherever one goes.
+    const Word_Filter& held = Words_Of_Sentence(s);
+    if (!held.May_Hold(U"to") || !held.May_Hold_Any({U"they", U"he", U"she", U"we", U"i"})) return;
     const bool to_inside = Find_Text(s, U" to ") != Text::npos;
     for (const auto& [head, inside] : kSubjects) {
         if (Starts_With(s, head)) {

@@ -5,6 +5,7 @@
 // comma that opens the clause: a noun of the list below, or a given name.
 #include "lexicon/word_tables.h"
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
@@ -76,7 +77,9 @@ constexpr RuleList kSubjectPronouns = U" i you he she it we they ";
 }  // namespace
 
 void Who_For_Persons(Text& s) {
-    if (Find_Text(s, U"which") == Text::npos || !Source_Has_Relative()) return;
+    // Only "which" as a word of its own changes.
+    if (!Words_Of_Sentence(s).May_Hold(U"which") || Find_Text(s, U"which") == Text::npos || !Source_Has_Relative())
+        return;
     for (size_t at = Find_Text(s, U"which"); at != Text::npos; at = Find_Text(s, U"which", at + 5)) {
         if (at == 0 || s[at - 1] != U' ' || Is_Letter_At(s, at + 5)) continue;
         // The comma that opens the clause, with one preposition between.

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
@@ -57,11 +58,19 @@ void One_Preposition_For_A_Phrase(Text& s) {
         }
         return any;
     };
-    if (!find_framed(s)) return;
+    // The preposition and the determiner are words of their own: a sentence
+    // that may hold no determiner is not read for them. The words are read
+    // once, before the cuts, which take words away and make none.
+    const Word_Filter& held = Words_Of_Sentence(s);
+    if (!held.May_Hold_Any({kDeterminers[0], kDeterminers[1], kDeterminers[2], kDeterminers[3],
+                            kDeterminers[4], kDeterminers[5], kDeterminers[6]}) ||
+        !find_framed(s))
+        return;
     // The sentence in lower case, made once and cut as the sentence is.
     Text lower;
     Text lower_find;
     for (TextView preposition : kPrepositions) {
+        if (!held.May_Hold(preposition)) continue;
         for (size_t d = 0; d < std::size(kDeterminers); ++d) {
             const TextView determiner = kDeterminers[d];
             if (!framed[d]) continue;

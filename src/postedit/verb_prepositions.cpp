@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -89,6 +90,17 @@ const std::vector<Word>& Words_Of(const Text& s) {
 }  // namespace
 
 void Verb_Prepositions(Text& s) {
+    // Every edit is made on "to", "from" or "about" after a verb of a row
+    // or a verb of placing: a sentence that holds no such preposition or no
+    // such verb is left without reading its words.
+    static const Word_Set verbs = [] {
+        std::vector<TextView> lists{kPlacingVerbs.view};
+        for (const Government_Row& row : kGovernment)
+            lists.push_back(row.forms.view);
+        return Word_Set(lists);
+    }();
+    const Word_Filter& held = Words_Of_Sentence(s);
+    if (!held.May_Hold_Any({U"to", U"from", U"about"}) || !held.May_Hold_Any_Of(verbs)) return;
     const std::vector<Word>& words = Words_Of(s);
     auto word_at = [&](size_t k) { return TextView(s).substr(words[k].at, words[k].size); };
     // The edits, from the right at the end: the preposition at `at` (of

@@ -5,6 +5,7 @@
 // becomes "win" unless a name, a person pronoun or a rival follows, and "win"
 // becomes "beat" where one does.
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 #include "runtime/rule_list.h"
 #include "sentence/sentence_state.h"
@@ -77,8 +78,9 @@ void Replace_Forms(Text& s, const TextView (&forms)[4][2], bool with_rival) {
 }  // namespace
 
 void Win_Or_Beat(Text& s) {
-    if ((Find_Text(s, U"beat"sv) == Text::npos && Find_Text(s, U"win"sv) == Text::npos &&
-         Find_Text(s, U"won"sv) == Text::npos) ||
+    // Every form below is changed only as a word of its own.
+    if (!Words_Of_Sentence(s).May_Hold_Any(
+            {U"beaten", U"beating", U"beats", U"beat", U"winning", U"wins", U"won", U"win"}) ||
         !Source_Has_Voittaa())
         return;
     // "beat" of "voitti" is the past; "beats" the present.

@@ -29,7 +29,9 @@ bool Is_Digit_At(const Text& s, size_t at) {
 }  // namespace
 
 void In_A_Numbered_Year(Text& s) {
-    if (!Source_Has_Year_Essive()) return;
+    // Every phrase below opens with "during" or "During": the source is
+    // read only for a sentence that holds one.
+    if (Find_Text(s, U"uring "sv) == Text::npos || !Source_Has_Year_Essive()) return;
     static constexpr TextView kPhrases[] = {U"during the year ", U"during the Year ", U"during a year ",
                                             U"during a Year ",   U"during year ",     U"during Year "};
     for (TextView phrase : kPhrases) {
