@@ -201,15 +201,10 @@ struct alignas(64) HeadwordTable {
         if (mark) line_mark = true;
         return h;
     }
-    // Fold_Text for a text known to hold no line mark.
-    static uint64_t Fold_Unmarked(uint64_t h, TextView text) {
-        for (Char c : text)
-            h = Fold_Char(h, c);
-        return h;
-    }
-    // The hash of a word known to hold no line mark.
-    static uint32_t Hash_Of_Unmarked(TextView headword) {
-        return Finish_Hash(Fold_Unmarked(kHashStart, headword), headword.size());
+    // The hash of a headword, and whether it holds a line mark.
+    static uint32_t Hash_Of(TextView headword, bool& line_mark) {
+        line_mark = false;
+        return Finish_Hash(Fold_Text(kHashStart, headword, line_mark), headword.size());
     }
 
     // Whether the headword at `line` is `word` (a word without a line mark).
@@ -219,7 +214,7 @@ struct alignas(64) HeadwordTable {
                Same_Chars(text.data() + line, word.data(), word.size());
     }
 
-    // `hash` is the headword's hash (Hash_Of_Unmarked); `headword` holds no line mark.
+    // `hash` is the headword's hash (Hash_Of); `headword` holds no line mark.
     long Find(TextView headword, uint32_t hash) const {
         const uint8_t tag = Tag_Of(hash);
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -232,7 +227,7 @@ struct alignas(64) HeadwordTable {
     }
 
     // Keeps the first line of a headword, as a search from the block's start
-    // finds it; `hash` is the headword's hash (Hash_Of_Unmarked). True when the headword was new.
+    // finds it; `hash` is the headword's hash (Hash_Of). True when the headword was new.
     bool Add(TextView headword, uint32_t hash, uint32_t line) {
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots[i];
@@ -479,12 +474,15 @@ long Find_Headword_Line(const Text& block, TextView headword) {
     // headword holds a line mark (";" or a line break): a word with one, which
     // is no headword of the table, is searched, as the search of the block
     // may find it across a line's parts. A word of a shape that no headword
-    // has is not hashed.
+    // has is not hashed: it is no headword unless it has a line mark.
     const HeadwordTable* table = current_table;
-    if (table == nullptr || &block != table->block.get() || Has_Line_Mark(headword))
-        return Search_Block(block, headword);
-    if (!table->headword_shapes.May_Hold(headword)) return 0;
-    return table->Find(headword, HeadwordTable::Hash_Of_Unmarked(headword));
+    if (table == nullptr || &block != table->block.get()) return Search_Block(block, headword);
+    if (!table->headword_shapes.May_Hold(headword))
+        return Has_Line_Mark(headword) ? Search_Block(block, headword) : 0;
+    bool line_mark = false;
+    const uint32_t hash = HeadwordTable::Hash_Of(headword, line_mark);
+    if (line_mark) return Search_Block(block, headword);
+    return table->Find(headword, hash);
 }
 
 HeadwordPartsProbe::HeadwordPartsProbe(const Text& block, TextView head) : block_(block), head_(head) {
@@ -496,19 +494,28 @@ HeadwordPartsProbe::HeadwordPartsProbe(const Text& block, TextView head) : block
 bool HeadwordPartsProbe::Holds(TextView tail) const {
     // The table stays the block's for as long as the block is current; a
     // probe made for another block, or a word with a line mark, is searched
-    // as the joined word.
-    // A word of a shape that no headword has is no headword.
+    // as the joined word. A word without one, of a shape that no headword
+    // has, is no headword.
     const HeadwordTable* table = static_cast<const HeadwordTable*>(table_);
-    const bool tabled = table != nullptr && table == current_table && !head_mark_ && !Has_Line_Mark(tail);
-    if (tabled && !table->headword_shapes.May_Hold(head_, tail)) return false;
-    if (!tabled) {
-        thread_local Text joined;
-        joined.assign(head_);
-        joined.append(tail);
-        return Find_Headword_Line(block_, joined) > 0;
+    if (table != nullptr && table == current_table) {
+        if (!table->headword_shapes.May_Hold(head_, tail)) {
+            if (!head_mark_ && !Has_Line_Mark(tail)) return false;
+        } else {
+            bool mark = head_mark_;
+            const uint64_t h = HeadwordTable::Fold_Text(head_hash_, tail, mark);
+            if (!mark) return Holds_In_Table(table, h, tail);
+        }
     }
+    thread_local Text joined;
+    joined.assign(head_);
+    joined.append(tail);
+    return Find_Headword_Line(block_, joined) > 0;
+}
+
+bool HeadwordPartsProbe::Holds_In_Table(const void* of, uint64_t folded, TextView tail) const {
+    const HeadwordTable* table = static_cast<const HeadwordTable*>(of);
     const size_t length = head_.size() + tail.size();
-    const uint32_t hash = HeadwordTable::Finish_Hash(HeadwordTable::Fold_Unmarked(head_hash_, tail), length);
+    const uint32_t hash = HeadwordTable::Finish_Hash(folded, length);
     const Text& text = *table->block;
     const uint8_t tag = HeadwordTable::Tag_Of(hash);
     for (size_t i = hash & table->mask;; i = (i + 1) & table->mask) {
