@@ -128,7 +128,8 @@ class HashList {
 // it out read-only. A headword runs to the first ";" of its line, so a word
 // without a line mark is the headword at a position exactly when the block
 // holds the word there and a ";" right after it: a slot keeps no length.
-// What a probe reads of the table itself stands in its first cache line.
+// What a probe reads of the table itself stands in its first cache line,
+// besides the one line of the shape filter that its word's bit falls in.
 struct alignas(64) HeadwordTable {
     struct Slot {
         uint32_t hash = 0;
