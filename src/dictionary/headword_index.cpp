@@ -33,6 +33,72 @@ class HashFilter {
     uint64_t bits_[2] = {};
 };
 
+// A filter over the shapes of the headwords of a block: a word's shape is
+// its length and its last two characters, one bit of 4096 for each. A word
+// whose bit is clear is no headword of the block, and is known so without
+// being hashed whole or its slots looked at: most words probed are forms
+// that no headword of their block matches in length and ending (talossa,
+// taloss, talos in the block of talo). The shape is read from both ends of
+// the word, which the hash of the whole word is not.
+class ShapeFilter {
+  public:
+    void Add(TextView word) { Set(Bit_Of(word)); }
+    bool May_Hold(TextView word) const { return Is_Set(Bit_Of(word)); }
+    // The same for the word `head` + `tail`, not joined.
+    bool May_Hold(TextView head, TextView tail) const {
+        // The characters of the joined word from its end.
+        const auto from_end = [head, tail](size_t k) -> Char {
+            if (k < tail.size()) return tail[tail.size() - 1 - k];
+            k -= tail.size();
+            return k < head.size() ? head[head.size() - 1 - k] : 0;
+        };
+        return Is_Set(Bit_Of(head.size() + tail.size(), from_end(0), from_end(1)));
+    }
+
+  private:
+    static constexpr unsigned kBitsLog2 = 12;
+    static uint32_t Bit_Of(size_t length, Char last, Char before) {
+        const uint32_t mixed = (static_cast<uint32_t>(length) * 0x9E3779B1u) ^
+                               (static_cast<uint32_t>(last) * 0x85EBCA77u) ^
+                               (static_cast<uint32_t>(before) * 0xC2B2AE3Du);
+        return (mixed * 0x27D4EB2Fu) >> (32 - kBitsLog2);
+    }
+    // A word's length and its last two characters (0 for one it lacks).
+    static uint32_t Bit_Of(TextView word) {
+        const size_t n = word.size();
+        return Bit_Of(n, n > 0 ? word[n - 1] : 0, n > 1 ? word[n - 2] : 0);
+    }
+    void Set(uint32_t bit) { bits_[bit >> 6] |= 1ull << (bit & 63); }
+    bool Is_Set(uint32_t bit) const { return (bits_[bit >> 6] >> (bit & 63)) & 1; }
+    uint64_t bits_[(1u << kBitsLog2) / 64] = {};
+};
+
+// Whether `text` holds a line mark (";", CR or LF). Letters, most of a word,
+// stand above ";": a word of four characters or more is passed by one
+// comparison of each four of them, the last four read where they end, and
+// only a word with a character at or below ";" is looked at one by one.
+[[gnu::always_inline]] inline bool Has_Line_Mark(TextView text) {
+    const Char* const data = text.data();
+    const size_t n = text.size();
+#ifdef __SSE2__
+    if (n >= 4) {
+        const auto load = [data](size_t i) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        };
+        const __m128i above_marks = _mm_set1_epi32(U';' + 1);
+        __m128i low = _mm_cmplt_epi32(load(n - 4), above_marks);
+        for (size_t i = 0; i + 4 < n; i += 4)
+            low = _mm_or_si128(low, _mm_cmplt_epi32(load(i), above_marks));
+        if (_mm_movemask_epi8(low) == 0) return false;
+    }
+#endif
+    for (size_t i = 0; i < n; ++i) {
+        const Char c = data[i];
+        if (c <= U';' && (c == U';' || c == U'\r' || c == U'\n')) return true;
+    }
+    return false;
+}
+
 // Hashes of words, each once, sorted for a binary search, with the filter
 // that stands before them.
 class HashList {
@@ -62,7 +128,8 @@ class HashList {
 // it out read-only. A headword runs to the first ";" of its line, so a word
 // without a line mark is the headword at a position exactly when the block
 // holds the word there and a ";" right after it: a slot keeps no length.
-// What a probe reads of the table itself stands in its first cache line.
+// What a probe reads of the table itself stands in its first cache line,
+// besides the one line of the shape filter that its word's bit falls in.
 struct alignas(64) HeadwordTable {
     struct Slot {
         uint32_t hash = 0;
@@ -82,6 +149,8 @@ struct alignas(64) HeadwordTable {
     HashFilter phrase_starts;
     // The words before blanks (words_before_blanks).
     HashFilter words_before_blank_filter;
+    // The shapes of the headwords.
+    ShapeFilter headword_shapes;
 
     // The slot is picked by the low bits of the hash; its tag is the top
     // byte (Tag_Of_Key, as the hash sets of the word lists keep it).
@@ -112,8 +181,6 @@ struct alignas(64) HeadwordTable {
         h ^= h >> 29;
         return static_cast<uint32_t>(h >> 32);
     }
-    // The hash of a headword, and in the same pass whether it holds a line
-    // mark (";", CR or LF), which no headword of a table holds.
     // Folds the characters of `text` on to `h` (Fold_Char), and sets
     // `line_mark` when one is a line mark (";", CR or LF). Two characters go
     // in for each turn of the loop, which halves the loop's own steps on the
@@ -339,8 +406,9 @@ std::unique_ptr<HeadwordTable> Build_Table(const Text& lines) {
             if (data[end] == U';') {
                 if (2 * (count + 1) > table->Capacity()) table->Resize(2 * table->Capacity());
                 const uint32_t finished = HeadwordTable::Finish_Hash(hash, end - start);
-                if (table->Add(TextView(data + start, end - start), finished, static_cast<uint32_t>(start)))
-                    ++count;
+                const TextView headword(data + start, end - start);
+                if (table->Add(headword, finished, static_cast<uint32_t>(start))) ++count;
+                table->headword_shapes.Add(headword);
                 if (first_blank != Text::npos)
                     table->first_words_of_phrases.Add(
                         Hash_Of_Word(TextView(data + start, first_blank - start)));
@@ -406,13 +474,16 @@ long Find_Headword_Line(const Text& block, TextView headword) {
     // The table stands for its own block, which cannot have changed. No
     // headword holds a line mark (";" or a line break): a word with one, which
     // is no headword of the table, is searched, as the search of the block
-    // may find it across a line's parts.
-    if (current_table == nullptr || &block != current_table->block.get())
-        return Search_Block(block, headword);
+    // may find it across a line's parts. A word of a shape that no headword
+    // has is not hashed: it is no headword unless it has a line mark.
+    const HeadwordTable* table = current_table;
+    if (table == nullptr || &block != table->block.get()) return Search_Block(block, headword);
+    if (!table->headword_shapes.May_Hold(headword))
+        return Has_Line_Mark(headword) ? Search_Block(block, headword) : 0;
     bool line_mark = false;
     const uint32_t hash = HeadwordTable::Hash_Of(headword, line_mark);
     if (line_mark) return Search_Block(block, headword);
-    return current_table->Find(headword, hash);
+    return table->Find(headword, hash);
 }
 
 HeadwordPartsProbe::HeadwordPartsProbe(const Text& block, TextView head) : block_(block), head_(head) {
@@ -424,19 +495,28 @@ HeadwordPartsProbe::HeadwordPartsProbe(const Text& block, TextView head) : block
 bool HeadwordPartsProbe::Holds(TextView tail) const {
     // The table stays the block's for as long as the block is current; a
     // probe made for another block, or a word with a line mark, is searched
-    // as the joined word.
+    // as the joined word. A word without one, of a shape that no headword
+    // has, is no headword.
     const HeadwordTable* table = static_cast<const HeadwordTable*>(table_);
-    bool mark = head_mark_;
-    uint64_t h = head_hash_;
-    if (table != nullptr && table == current_table) h = HeadwordTable::Fold_Text(h, tail, mark);
-    if (table == nullptr || table != current_table || mark) {
-        thread_local Text joined;
-        joined.assign(head_);
-        joined.append(tail);
-        return Find_Headword_Line(block_, joined) > 0;
+    if (table != nullptr && table == current_table) {
+        if (!table->headword_shapes.May_Hold(head_, tail)) {
+            if (!head_mark_ && !Has_Line_Mark(tail)) return false;
+        } else {
+            bool mark = head_mark_;
+            const uint64_t h = HeadwordTable::Fold_Text(head_hash_, tail, mark);
+            if (!mark) return Holds_In_Table(table, h, tail);
+        }
     }
+    thread_local Text joined;
+    joined.assign(head_);
+    joined.append(tail);
+    return Find_Headword_Line(block_, joined) > 0;
+}
+
+bool HeadwordPartsProbe::Holds_In_Table(const void* of, uint64_t folded, TextView tail) const {
+    const HeadwordTable* table = static_cast<const HeadwordTable*>(of);
     const size_t length = head_.size() + tail.size();
-    const uint32_t hash = HeadwordTable::Finish_Hash(h, length);
+    const uint32_t hash = HeadwordTable::Finish_Hash(folded, length);
     const Text& text = *table->block;
     const uint8_t tag = HeadwordTable::Tag_Of(hash);
     for (size_t i = hash & table->mask;; i = (i + 1) & table->mask) {

@@ -28,6 +28,10 @@ class HeadwordPartsProbe {
     bool Holds(TextView tail) const;
 
   private:
+    // Holds for a word without a line mark, from the table `table` of the
+    // block and the hash folded over head and tail.
+    bool Holds_In_Table(const void* table, uint64_t folded, TextView tail) const;
+
     const Text& block_;
     TextView head_;
     const void* table_ = nullptr;  // the current table when it is the block's

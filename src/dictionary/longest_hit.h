@@ -20,10 +20,13 @@ inline bool Is_Article(const Text& token) {
 // for an article; made in the key's own buffer.
 inline void Append_Key_Word(Text& key, const Text& token) {
     key += U' ';
-    if (Is_Article(token))
+    if (Is_Article(token)) {
         key += U'#';
-    else
-        for (Char c : token) key += LCase_Char(c);
+        return;
+    }
+    const size_t at = key.size();
+    key.resize(at + token.size());
+    Lower_Chars(token.data(), key.data() + at, token.size());
 }
 
 struct LongestHit {

@@ -18,10 +18,14 @@ class HeadwordIndex : public ::testing::Test {
     }
     void TearDown() override { Forget_Headword_Tables(); }
 
-    // Every probe answers as the search of the block does.
+    // Every probe answers as the search of the block does: a word of a
+    // headword's length and ending that is none (kalo), and words with a
+    // line mark anywhere, one of which the search finds across two lines
+    // (x CR LF ab).
     static void Expect_Same_As_Search() {
-        const Text words[] = {U"talo", U"talojen", U"tal", U"",    U"ab",     U"ab;c",
-                              U"x",    U"zzz",     U"alo", U"a\r", U"talo;1", U"\r\ntalo"};
+        const Text words[] = {U"talo",     U"talojen", U"tal",       U"",     U"ab",      U"ab;c",
+                              U"x",        U"zzz",     U"alo",       U"a\r",  U"talo;1",  U"\r\ntalo",
+                              U"kalo",     U"kalojen", U"x\r\nab",   U"ab;cd", U"talo\r\n", U"alojen;1:7"};
         for (const Text& word : words)
             EXPECT_EQ(Find_Headword_Line(IndexBlock[1], word), Searched(IndexBlock[1], word))
                 << To_Utf8(word);
@@ -92,8 +96,11 @@ TEST_F(HeadwordIndex, AWordInTwoPartsIsFoundAsTheJoinedWord) {
     const Text lines = U"\r\ntalo;1:1\r\ntalojen;1:7\r\nab;c;d:1\r\nvanha talo;2:1\r\nx;1";
     Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 5, lines);
     const Text other = U"\nkissa;1:1\r\ntalo;3:1\r\n";
-    const Text words[] = {U"talo", U"talojen", U"tal",   U"taloj", U"ab",       U"ab;c",  U"vanha talo",
-                          U"x",    U"",        U"kissa", U"a\r",   U"\r\ntalo", U"talo;1"};
+    // Besides, words of a headword's length and ending that are none (kalo,
+    // vanha kalo), and one that the search finds across two lines.
+    const Text words[] = {U"talo", U"talojen", U"tal",   U"taloj", U"ab",       U"ab;c",   U"vanha talo",
+                          U"x",    U"",        U"kissa", U"a\r",   U"\r\ntalo", U"talo;1", U"kalo",
+                          U"vanha kalo",       U"ab;c;d:1\r\nvanha talo"};
     for (const Text* block : {&IndexBlock[1], &other}) {
         for (const Text& word : words) {
             for (size_t cut = 0; cut <= word.size(); ++cut) {
