@@ -149,17 +149,18 @@ bool Past_Passive_Participle(const Stage8Word&) {
                                             U"un",   U"yn",   U"n",    U"t",    U"a",    U"ä",    U""};
     for (TextView ending : kEndings) {
         if (!W_Ends(ending)) continue;
-        const Text core = Left(LookupWord, Len(LookupWord) - static_cast<long>(ending.size()));
+        // W less the ending, read in place: most words try several endings.
+        const TextView core = TextView(LookupWord).substr(0, LookupWord.size() - ending.size());
         const long n = Len(core);
         if (n < 5) continue;
-        const TextView two = TextView(core).substr(static_cast<size_t>(n - 2));
+        const TextView two = core.substr(static_cast<size_t>(n - 2));
         if (two != U"tu" && two != U"ty" && two != U"du" && two != U"dy") continue;
         const Char before = core[static_cast<size_t>(n - 3)];
-        const TextView stem = TextView(core).substr(0, static_cast<size_t>(n - 2));
+        const TextView stem = core.substr(0, static_cast<size_t>(n - 2));
         Text passive(stem);
         // annettu: annett-iin; annetu(t): anne-ttiin; tehty, tehdy(n): teh-tiin.
         if (two[0] == U't' && before == U't')
-            passive = Text(TextView(core).substr(0, static_cast<size_t>(n - 1))) + U"iin";
+            passive = Text(core.substr(0, static_cast<size_t>(n - 1))) + U"iin";
         else if (two[0] == U't' && Contains(U"aeiouyäö", Text(1, before)))
             passive += U"ttiin";
         else
