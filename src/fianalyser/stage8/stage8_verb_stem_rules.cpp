@@ -6,6 +6,8 @@
 // (annetut, käytettävien) and the present participle in a case
 // (sijaitsevan, tekevien). Only a verb is taken: a hit of any other
 // class is withdrawn.
+#include <algorithm>
+
 #include "fianalyser/stage8/stage8_rules.h"
 #include "sentence/slots.h"
 
@@ -25,6 +27,13 @@ constexpr TextView kParticipleEndings[] = {
 // The participle ending of W; empty when it has none. The stem before it
 // must keep two letters at least.
 TextView Participle_Ending() {
+    // Every ending begins with the participle's "v", three to six letters
+    // from the end of W: a word without a "v" there has none of them.
+    const TextView w = LookupWord;
+    bool v_in_reach = false;
+    for (size_t from_end = 3; from_end <= 6 && from_end <= w.size(); ++from_end)
+        if (w[w.size() - from_end] == U'v') v_in_reach = true;
+    if (!v_in_reach) return TextView();
     for (TextView ending : kParticipleEndings)
         if (Len(LookupWord) > static_cast<long>(ending.size()) + 2 && W_Ends(ending)) return ending;
     return TextView();
@@ -147,6 +156,12 @@ bool Past_Passive_Participle(const Stage8Word&) {
                                             U"sta",  U"stä",  U"lla",  U"llä",  U"lle",  U"lta",  U"ltä",
                                             U"ksi",  U"ina",  U"inä",  U"ja",   U"jä",   U"na",   U"nä",
                                             U"un",   U"yn",   U"n",    U"t",    U"a",    U"ä",    U""};
+    // The participle's "u" or "y" stands before an ending of four letters
+    // at most: a word with neither among its last five letters has no form
+    // here, and no ending need be tried.
+    const TextView w = LookupWord;
+    const TextView last = w.substr(w.size() - std::min<size_t>(w.size(), 5));
+    if (last.find_first_of(U"uy") == TextView::npos) return false;
     for (TextView ending : kEndings) {
         if (!W_Ends(ending)) continue;
         // W less the ending, read in place: most words try several endings.
