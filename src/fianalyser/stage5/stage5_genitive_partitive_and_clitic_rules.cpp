@@ -35,7 +35,38 @@ bool Vansa_Form() {
 constexpr EndingGate kGenitivePluralAndParticipleLateEndings{
     {U" toista töistä ", U" lia liä ", U" teiden ", U" oen uen yen ", U" uneinta yneintä "}};
 
-bool Genitive_Plural_And_Participle_Rules() {
+constexpr EndingGate kGenitivePluralAndParticipleFirstEndings{{U" kkaa kkää ",
+                                                               U" vaimia väimiä ",
+                                                               U" ken ",
+                                                               U" nnon nnön ",
+                                                               U" aisen äisen ",
+                                                               U" set ",
+                                                               U" koi köi ",
+                                                               U" doin döin ",
+                                                               U" tunut tynyt ",
+                                                               U" iinsa iinsä ",
+                                                               U" seuraavat ",
+                                                               U" diin ",
+                                                               U" sateen ",
+                                                               U" lut lyt ",
+                                                               U" iden ",
+                                                               U" vansa vänsä ",
+                                                               U" lkin ikin ",
+                                                               U" toon töön ",
+                                                               U" loita löitä ",
+                                                               U" tun tyn ",
+                                                               U" kset ",
+                                                               U" paaseen pääseen ",
+                                                               U" lista listä mista mistä ",
+                                                               U" aavansa äävänsä ",
+                                                               U" aamat äämät ",
+                                                               U" oisen öisen ",
+                                                               U" dan dän ",
+                                                               U" vat vät "}};
+
+// The first rules of the group below, each on an ending of W.
+bool Genitive_Plural_First_Rules() {
+    if (!Gate_Open(kGenitivePluralAndParticipleFirstEndings)) return false;
     if (Tail_In(4, U" kkaa kkää ") && TargetIndex > 1 && PrevWordClass < 3) {
         if ((CodesEnd(U"0301") || Gen(-1) > 0) && Probe(1)) return true;
         if (Probe(3, U"ata")) return true;
@@ -84,7 +115,11 @@ bool Genitive_Plural_And_Participle_Rules() {
     if (Tail_In(5, U" oisen öisen ") && Probe(3, U"nen")) return Genitive_Hit();
     if (Tail_In(3, U" dan dän ") && Probe(3, U"taa") && Accept_Or_Undo(WordClass == 3))
         return Pending_Hit(U"i");
-    if (Codes_Is(U"01") && Tail_In(3, U" vat vät ") && Right(S(2), 1) == U"t"sv && Probe(1)) return true;
+    return Codes_Is(U"01") && Tail_In(3, U" vat vät ") && Right(S(2), 1) == U"t"sv && Probe(1);
+}
+
+bool Genitive_Plural_And_Participle_Rules() {
+    if (Genitive_Plural_First_Rules()) return true;
     if (!Gate_Open(kGenitivePluralAndParticipleLateEndings)) return false;
     if (Tail_In(6, U" toista töistä ")) {
         if (Probe(3, U"nen")) return true;

@@ -155,7 +155,12 @@ bool When_Doing(Stage5Word& word) {
     return false;
 }
 
+constexpr EndingGate kElativeEndings{{U" taista täistä ", U" tusta tystä ", U" sta stä ", U" ssani ssäni ",
+                                      U" ssasi ssäsi ", U" ssamme ssämme ", U" uista yistä ",
+                                      U" doista döistä "}};
+
 bool Elative_Rules() {
+    if (!Gate_Open(kElativeEndings)) return false;
     if (CodesEnd(U"05") && Tail_In(6, U" taista täistä ") && Probe(3, U"nen")) return true;
     if (CodesEnd(U"05") && Tail_In(5, U" tusta tystä ") && Word_Tail_In(S(-2), 2, U" ia iä ta tä ") &&
         Probe(2))
