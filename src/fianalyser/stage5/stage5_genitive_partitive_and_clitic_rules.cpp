@@ -157,7 +157,13 @@ constexpr EndingGate kGenitivePersonAndLocalCaseLateEndings{
     {U" leen ", U" iden ", U" tettanut tettänyt ", U" halutaan ", U" lta ltä ", U" aa ää ", U" misten ",
      U" tun ", U" veni ", U" den ", U" kkaan kkään "}};
 
-bool Genitive_Person_And_Local_Case_Rules() {
+constexpr EndingGate kGenitivePersonAndLocalCaseFirstEndings{
+    {U" ni ", U" ten ", U" eteen hteen ", U" pan pän ", U" ren ", U" iota iötä ", U" oinut öinyt ",
+     U" eltua eltyä ", U" dan dän ", U" n "}};
+
+// The first rules of the group below, each on an ending of W.
+bool Genitive_Person_First_Rules() {
+    if (!Gate_Open(kGenitivePersonAndLocalCaseFirstEndings)) return false;
     if (Tail_In(2, U" ni ") && Probe(1, U"nä")) return Tense_Hit(1);
     if (Tail_In(3, U" ten ") && Probe(2, U"taa")) {
         IngForm = 1;
@@ -170,7 +176,11 @@ bool Genitive_Person_And_Local_Case_Rules() {
     if (Tail_In(5, U" oinut öinyt ") && Probe(3, U"da")) return Tense_Hit(2);
     if (Tail_In(5, U" eltua eltyä ") && Probe(3, U"la")) return Tense_Hit(3);
     if (Tail_In(3, U" dan dän ") && Probe(3, U"ta")) return Genitive_Hit();
-    if (Word_In_N()) return true;
+    return Word_In_N();
+}
+
+bool Genitive_Person_And_Local_Case_Rules() {
+    if (Genitive_Person_First_Rules()) return true;
     if (!Gate_Open(kGenitivePersonAndLocalCaseLateEndings)) return false;
     // An illative in -leen; a hit of another class is taken back.
     if (Tail_In(4, U" leen ") && Probe(3, U"i") && Accept_Or_Undo(WordClass < 3)) return Pending_Hit(U"to");
