@@ -144,7 +144,11 @@ inline bool Last_Letters_In(TextView word, long n, RuleList list) {
 bool Ends_In_Long_A(TextView word);
 // The character at `pos` is unchanged by upper-casing: a capital, a digit, a
 // sign, or no character at all.
-bool Unchanged_By_Upper(TextView s, long pos);
+// Inline: the acronym and first-analysis blocks ask it of every word.
+inline bool Unchanged_By_Upper(TextView s, long pos) {
+    const Char c = Char_At(s, pos);
+    return UCase_Char(c) == c;
+}
 
 // The word holds a hyphen: one search for the character.
 inline bool Has_Hyphen(TextView word) {

@@ -143,11 +143,6 @@ bool Ends_In_Long_A(TextView word) {
     return Len(word) >= 2 && InStr(U"aaää", Right(word, 2)) > 0;
 }
 
-bool Unchanged_By_Upper(TextView s, long pos) {
-    Char c = Char_At(s, pos);
-    return UCase_Char(c) == c;
-}
-
 void Rederive_Word() {
     // LookupWord = LCase(S(0)), made in LookupWord's own buffer.
     const Text& token = S(0);

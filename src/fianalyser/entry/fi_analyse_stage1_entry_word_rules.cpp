@@ -98,9 +98,14 @@ bool Passive_Taan(const Stage1Word& word) {
     return true;
 }
 
-}  // namespace
+constexpr EndingGate kEntryWordEndings{
+    {U" mia miä ", U" dessa dessä ", U" dessaan dessään ", U" via viä ", U" livat livät ", U" neena neenä ",
+     U" tetaan tetään detaan detään netaan netään ", U" aama äämä ", U" aamat äämät ", U" nneet  ",
+     U" essa essä ", U" taan tään dään daan laan lään "}};
 
-bool Stage1_Entry_Word_Rules(Stage1Word& word) {
+// The rules on the word's ending; true when one accepted.
+bool Entry_Ending_Rules(Stage1Word& word) {
+    if (!Gate_Open(kEntryWordEndings)) return false;
     if (Tail_In(3, U" mia miä ")) {
         if (Probe(2, U"a")) {
             Plural = 1;
@@ -162,7 +167,13 @@ bool Stage1_Entry_Word_Rules(Stage1Word& word) {
         return true;
     }
     if (While_Doing(word)) return true;
-    if (Passive_Taan(word)) return true;
+    return Passive_Taan(word);
+}
+
+}  // namespace
+
+bool Stage1_Entry_Word_Rules(Stage1Word& word) {
+    if (Entry_Ending_Rules(word)) return true;
 
     // A word that begins with a hyphen is read without its hyphens, and
     // the source slot keeps the cleaned word.

@@ -280,7 +280,20 @@ bool Abessive_Answer_And_Past_Person_Rules() {
     return false;
 }
 
+// A conditional question: the person's "would" before the verb.
+bool Conditional_Question_Hit(RuleText prefix) {
+    Prefix_T(prefix);
+    WordClass = 8;
+    return true;
+}
+
+constexpr EndingGate kPluralSubjectAndConditionalQuestionEndings{
+    {U" vat vät ", U" eaa eää ", U" isikin ", U" ksia ksiä ", U" ttamasta ttämästä ", U" maa mää mia miä ",
+     U" vaa vää ", U" taan tään ", U" ia iä ", U" nnassa nnässä ", U" isinko isinkö ", U" isitko isitkö ",
+     U" isimmeko isimmekö ", U" nolleen ", U" sta stä "}};
+
 bool Plural_Subject_And_Conditional_Question_Rules() {
+    if (!Gate_Open(kPluralSubjectAndConditionalQuestionEndings)) return false;
     if (CodesEnd(U"05") && Tail_In(3, U" vat vät ") && Ends_With(S(2), U"t") && Probe(1) && Accept_Class(5))
         return true;
     if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && Ends_With(S(-2), U"laiset") &&
@@ -318,23 +331,9 @@ bool Plural_Subject_And_Conditional_Question_Rules() {
     if (Tail_In(6, U" nnassa nnässä ") && Probe(5, U"ta")) return Pending_Hit(U"in");
 
     // Conditional questions.
-    struct ConditionalQuestion {
-        long tail;
-        RuleList list;
-        TextView prefix;
-    };
-    static constexpr ConditionalQuestion kQuestions[] = {
-        {6, U" isinko isinkö ", U"would i "},
-        {6, U" isitko isitkö ", U"would you "},
-        {8, U" isimmeko isimmekö ", U"would we "},
-    };
-    for (const ConditionalQuestion& question : kQuestions) {
-        if (Tail_In(question.tail, question.list) && Probe(question.tail, U"a")) {
-            Prefix_T(question.prefix);
-            WordClass = 8;
-            return true;
-        }
-    }
+    if (Tail_In(6, U" isinko isinkö ") && Probe(6, U"a")) return Conditional_Question_Hit(U"would i ");
+    if (Tail_In(6, U" isitko isitkö ") && Probe(6, U"a")) return Conditional_Question_Hit(U"would you ");
+    if (Tail_In(8, U" isimmeko isimmekö ") && Probe(8, U"a")) return Conditional_Question_Hit(U"would we ");
     if (Tail_In(7, U" nolleen ") && Probe(7, U"to")) return Pending_Hit(U"to");
     if (Tail_In(3, U" sta stä ") && TargetIndex > 1 && GenitiveFlags[TargetIndex - 1] > 0 && Probe(3))
         return Pending_Hit(U"from");

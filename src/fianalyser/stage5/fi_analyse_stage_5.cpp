@@ -25,6 +25,8 @@ bool Run_Stage_5(Stage5Word& word) {
 void Fi_Analyse_Stage_5() {
     Stage5Word word;
     const Reused_Text_Lease copy_lease(word.Copy);
+    // The phrase of a person ("would", "i would") is written for most words.
+    const Reused_Text_Lease phrase_lease(word.Phrase);
     word.Copy = AnalysedWord;
     LookupWord = word.Copy;
     if (Run_Stage_5(word)) return;

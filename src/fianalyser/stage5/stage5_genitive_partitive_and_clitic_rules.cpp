@@ -35,7 +35,38 @@ bool Vansa_Form() {
 constexpr EndingGate kGenitivePluralAndParticipleLateEndings{
     {U" toista töistä ", U" lia liä ", U" teiden ", U" oen uen yen ", U" uneinta yneintä "}};
 
-bool Genitive_Plural_And_Participle_Rules() {
+constexpr EndingGate kGenitivePluralAndParticipleFirstEndings{{U" kkaa kkää ",
+                                                               U" vaimia väimiä ",
+                                                               U" ken ",
+                                                               U" nnon nnön ",
+                                                               U" aisen äisen ",
+                                                               U" set ",
+                                                               U" koi köi ",
+                                                               U" doin döin ",
+                                                               U" tunut tynyt ",
+                                                               U" iinsa iinsä ",
+                                                               U" seuraavat ",
+                                                               U" diin ",
+                                                               U" sateen ",
+                                                               U" lut lyt ",
+                                                               U" iden ",
+                                                               U" vansa vänsä ",
+                                                               U" lkin ikin ",
+                                                               U" toon töön ",
+                                                               U" loita löitä ",
+                                                               U" tun tyn ",
+                                                               U" kset ",
+                                                               U" paaseen pääseen ",
+                                                               U" lista listä mista mistä ",
+                                                               U" aavansa äävänsä ",
+                                                               U" aamat äämät ",
+                                                               U" oisen öisen ",
+                                                               U" dan dän ",
+                                                               U" vat vät "}};
+
+// The first rules of the group below, each on an ending of W.
+bool Genitive_Plural_First_Rules() {
+    if (!Gate_Open(kGenitivePluralAndParticipleFirstEndings)) return false;
     if (Tail_In(4, U" kkaa kkää ") && TargetIndex > 1 && PrevWordClass < 3) {
         if ((CodesEnd(U"0301") || Gen(-1) > 0) && Probe(1)) return true;
         if (Probe(3, U"ata")) return true;
@@ -84,7 +115,11 @@ bool Genitive_Plural_And_Participle_Rules() {
     if (Tail_In(5, U" oisen öisen ") && Probe(3, U"nen")) return Genitive_Hit();
     if (Tail_In(3, U" dan dän ") && Probe(3, U"taa") && Accept_Or_Undo(WordClass == 3))
         return Pending_Hit(U"i");
-    if (Codes_Is(U"01") && Tail_In(3, U" vat vät ") && Right(S(2), 1) == U"t"sv && Probe(1)) return true;
+    return Codes_Is(U"01") && Tail_In(3, U" vat vät ") && Right(S(2), 1) == U"t"sv && Probe(1);
+}
+
+bool Genitive_Plural_And_Participle_Rules() {
+    if (Genitive_Plural_First_Rules()) return true;
     if (!Gate_Open(kGenitivePluralAndParticipleLateEndings)) return false;
     if (Tail_In(6, U" toista töistä ")) {
         if (Probe(3, U"nen")) return true;
@@ -122,7 +157,13 @@ constexpr EndingGate kGenitivePersonAndLocalCaseLateEndings{
     {U" leen ", U" iden ", U" tettanut tettänyt ", U" halutaan ", U" lta ltä ", U" aa ää ", U" misten ",
      U" tun ", U" veni ", U" den ", U" kkaan kkään "}};
 
-bool Genitive_Person_And_Local_Case_Rules() {
+constexpr EndingGate kGenitivePersonAndLocalCaseFirstEndings{
+    {U" ni ", U" ten ", U" eteen hteen ", U" pan pän ", U" ren ", U" iota iötä ", U" oinut öinyt ",
+     U" eltua eltyä ", U" dan dän ", U" n "}};
+
+// The first rules of the group below, each on an ending of W.
+bool Genitive_Person_First_Rules() {
+    if (!Gate_Open(kGenitivePersonAndLocalCaseFirstEndings)) return false;
     if (Tail_In(2, U" ni ") && Probe(1, U"nä")) return Tense_Hit(1);
     if (Tail_In(3, U" ten ") && Probe(2, U"taa")) {
         IngForm = 1;
@@ -135,7 +176,11 @@ bool Genitive_Person_And_Local_Case_Rules() {
     if (Tail_In(5, U" oinut öinyt ") && Probe(3, U"da")) return Tense_Hit(2);
     if (Tail_In(5, U" eltua eltyä ") && Probe(3, U"la")) return Tense_Hit(3);
     if (Tail_In(3, U" dan dän ") && Probe(3, U"ta")) return Genitive_Hit();
-    if (Word_In_N()) return true;
+    return Word_In_N();
+}
+
+bool Genitive_Person_And_Local_Case_Rules() {
+    if (Genitive_Person_First_Rules()) return true;
     if (!Gate_Open(kGenitivePersonAndLocalCaseLateEndings)) return false;
     // An illative in -leen; a hit of another class is taken back.
     if (Tail_In(4, U" leen ") && Probe(3, U"i") && Accept_Or_Undo(WordClass < 3)) return Pending_Hit(U"to");

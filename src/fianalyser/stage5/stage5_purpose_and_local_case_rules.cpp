@@ -23,8 +23,8 @@ bool Passive_Participle_Adjective() {
     Make_Past_Form();
     WordClass = 5;
     Tense = 0;
-    if (Tail(1) == U"t"sv) return Plural_Hit();
-    return Genitive_Hit();
+    // The rule has passed: the last letter only chooses its mark.
+    return Tail(1) == U"t"sv ? Plural_Hit() : Genitive_Hit();
 }
 
 // "-kseen": to a noun, for a purpose, or in order to do something.
@@ -59,7 +59,13 @@ constexpr EndingGate kGenitivePurposeAndPluralLateEndings{
     {U" a ä ", U" in ", U" keita keitä ", U" den ", U" ajan äjän ", U" isen ", U" kon kön ", U" levat levät ",
      U" nan nän nin ", U" miseksi ", U" aisena äisenä ", U" issa issä "}};
 
-bool Genitive_Purpose_And_Plural_Rules(const Stage5Word& word) {
+constexpr EndingGate kGenitivePurposeAndPluralFirstEndings{
+    {U" suun syyn ", U" teita teitä ", U" miinsa miinsä ", U" tetuiden tetyiden ", U" lun lyn ",
+     U" tettua tettyä ", U" tut tyt tun tyn ", U" teen ", U" nnen ", U" viseen ", U" hdin ", U" kseen "}};
+
+// The first rules of the group below, each on an ending of W.
+bool Genitive_Purpose_First_Rules(const Stage5Word& word) {
+    if (!Gate_Open(kGenitivePurposeAndPluralFirstEndings)) return false;
     if (Tail_In(4, U" suun syyn ") && Probe(2)) return Pending_Hit(U"to");
     if (Tail_In(5, U" teita teitä ") && Probe(3)) return Plural_Hit();
     if (Tail_In(6, U" miinsa miinsä ") && Probe(5, U"a")) {
@@ -77,7 +83,11 @@ bool Genitive_Purpose_And_Plural_Rules(const Stage5Word& word) {
     if (Tail_In(4, U" nnen ") && Probe(4, U"s")) return Genitive_Hit();
     if (Tail_In(6, U" viseen ") && Probe(4, U"nen")) return Pending_Hit(U"to");
     if (Tail_In(4, U" hdin ") && Probe(3, U"ta")) return Genitive_Hit(true);
-    if (Purpose_Form(word)) return true;
+    return Purpose_Form(word);
+}
+
+bool Genitive_Purpose_And_Plural_Rules(const Stage5Word& word) {
+    if (Genitive_Purpose_First_Rules(word)) return true;
     if (!Gate_Open(kGenitivePurposeAndPluralLateEndings)) return false;
     if (Tail_In(1, U" a ä ") && Probe(1)) return true;
     if (Tail_In(2, U" in ") && Probe(2)) return Genitive_Hit();
@@ -155,7 +165,12 @@ bool When_Doing(Stage5Word& word) {
     return false;
 }
 
+constexpr EndingGate kElativeEndings{{U" taista täistä ", U" tusta tystä ", U" sta stä ", U" ssani ssäni ",
+                                      U" ssasi ssäsi ", U" ssamme ssämme ", U" uista yistä ",
+                                      U" doista döistä "}};
+
 bool Elative_Rules() {
+    if (!Gate_Open(kElativeEndings)) return false;
     if (CodesEnd(U"05") && Tail_In(6, U" taista täistä ") && Probe(3, U"nen")) return true;
     if (CodesEnd(U"05") && Tail_In(5, U" tusta tystä ") && Word_Tail_In(S(-2), 2, U" ia iä ta tä ") &&
         Probe(2))

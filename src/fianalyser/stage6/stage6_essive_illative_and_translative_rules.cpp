@@ -65,7 +65,33 @@ bool Translative() {
     return true;
 }
 
+constexpr EndingGate kEssiveAndIllativeEndings{{U" mana mänä ",
+                                                U" oiden öiden ",
+                                                U" jat jät ",
+                                                U" rin ",
+                                                U" viin ",
+                                                U" jistaankin jistäänkin ",
+                                                U" sina sinä ",
+                                                U" vista vistä ",
+                                                U" laisten läisten ",
+                                                U" nemaan nemään ",
+                                                U" ioiden iöiden ",
+                                                U" telemaan telemään ",
+                                                U" mantena mäntenä ",
+                                                U" misen pisen ",
+                                                U" joista jöistä ",
+                                                U" atiin ",
+                                                U" nneet ",
+                                                U" miseen ",
+                                                U" kemiin ",
+                                                U" kseksi ",
+                                                U" nnut nnyt ",
+                                                U" eensa eensä ",
+                                                U" sta stä ",
+                                                U" eista eistä "}};
+
 bool Essive_And_Illative_Rules() {
+    if (!Gate_Open(kEssiveAndIllativeEndings)) return false;
     if (Essive_Or_Agent()) return true;
     if (Tail_In(5, U" oiden öiden ") && Probe(4)) return Genitive_Hit(true);
     if (Tail_In(3, U" jat jät ") && Probe(1)) return Plural_Hit();
@@ -106,7 +132,13 @@ bool Essive_And_Illative_Rules() {
     return false;
 }
 
+constexpr EndingGate kPluralGenitiveAndTranslativeEndings{
+    {U" maa mää ", U" tensa tensä ", U" llen ", U" sten ", U" aa ää ", U" neeseen ", U" liin ",
+     U" oonsa öönsä ", U" lain läin ", U" jaan jään ", U" lakin ", U" avaa ävää ", U" ioista iöistä ",
+     U" nnut nnyt ", U" meni ", U" maksi mäksi miksi seksi "}};
+
 bool Plural_Genitive_And_Translative_Rules() {
+    if (!Gate_Open(kPluralGenitiveAndTranslativeEndings)) return false;
     if (Tail_In(3, U" maa mää ") && Probe(1, U"ta")) return Plural_Hit();
     if (Tail_In(5, U" tensa tensä ") && Probe(5, U"s")) return Pending_Hit(PossessivePronoun);
     if (Tail_In(4, U" llen ") && Probe(1)) return Genitive_Hit();

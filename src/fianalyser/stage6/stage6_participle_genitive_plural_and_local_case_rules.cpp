@@ -93,7 +93,29 @@ bool Plural_Participle() {
     return false;
 }
 
+constexpr EndingGate kParticipleAndGenitivePluralEndings{{U" dyn ",
+                                                          U" yhdestäkin ",
+                                                          U" eisten oisten öisten ",
+                                                          U" aista äistä ",
+                                                          U" smaista smäistä ",
+                                                          U" aita äitä ",
+                                                          U" aisten äisten ",
+                                                          U" kee ",
+                                                          U" essa essä ",
+                                                          U" ovia ",
+                                                          U" kolmeen ",
+                                                          U" seuraavan ",
+                                                          U" tunut tynyt ",
+                                                          U" vaa vää ",
+                                                          U" audan äydän ",
+                                                          U" put pyt ",
+                                                          U" misella misellä ",
+                                                          U" velkojaan ",
+                                                          U" iaan iään ",
+                                                          U" vien "}};
+
 bool Participle_And_Genitive_Plural_Rules(Stage6Word& word) {
+    if (!Gate_Open(kParticipleAndGenitivePluralEndings)) return false;
     if (Tail_In(3, U" dyn ") && Probe(2, U"a") && Verb_Hit()) {
         Past_Form(3);
         Set_Genitive();

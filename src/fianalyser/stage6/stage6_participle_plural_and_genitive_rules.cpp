@@ -61,7 +61,13 @@ bool Genitive_N() {
     return false;
 }
 
+constexpr EndingGate kParticipleAndFixedWordEndings{
+    {U" mastanne mästänne ", U" mana mänä ", U" pantu vihittiin rikkeistä ", U" hdin ", U" jettiin ",
+     U" oin öin ", U" aa ää ", U" sten ", U" tettujen ", U" lloista llöistä ", U" laista läistä ",
+     U" kaita käitä ", U" nneen uneen yneen ineen aneen äneen ", U" teena teenä ", U" ksia ksiä "}};
+
 bool Participle_And_Fixed_Word_Rules() {
+    if (!Gate_Open(kParticipleAndFixedWordEndings)) return false;
     if (Tail_In(8, U" mastanne mästänne ") && Probes({{8, U""}, {8, U"a"}, {9, U"ta"}}) && Verb_Hit()) {
         Stage6_Participle_As(5);
         PendingWord = U"from";
@@ -108,7 +114,13 @@ bool Participle_And_Fixed_Word_Rules() {
     return false;
 }
 
+constexpr EndingGate kAdjectiveConditionalAndGeneralEndings{
+    {U" sta stä ", U" sten ", U" aa ää ", U" iset ", U" tonta töntä ", U" taansa täänsä ", U" tein ",
+     U" neiden ", U" aisen äisen ", U" aisia äisiä ", U" aisivat äisivät ", U" massa mässä ",
+     U" nut nyt lyt lut su syt ", U" t ", U" n ", U" ien ", U" min "}};
+
 bool Adjective_Conditional_And_General_Rules(Stage6Word& word) {
+    if (!Gate_Open(kAdjectiveConditionalAndGeneralEndings)) return false;
     if (Tail_In(3, U" sta stä ") && InList(S(2), U" on ovat oli olla ole ") && Probe(2)) return true;
     if (Tail_In(4, U" sten ") && Probe(4, U"nen")) return Genitive_Hit(true);
     // A partitive plural after a word that does not end in a vowel a/ä.

@@ -122,7 +122,13 @@ bool Participle_With_Subject() {
     return true;
 }
 
+constexpr EndingGate kPassiveAndQuestionEndings{
+    {U" toivotaan ", U" dellut dellyt ", U" ttuani ttyäni ttuasi ttyäsi ", U" tuja tyjä ", U" dittiin ",
+     U" netut netyt ", U" nneet ", U" nneista nneistä ", U" kkaan kkään ", U" aako ääkö ", U" eista eistä ",
+     U" aa ää ", U" kon kön ", U" avansa ävänsä ", U" aista äistä "}};
+
 bool Passive_And_Question_Rules(Stage6Word& word) {
+    if (!Gate_Open(kPassiveAndQuestionEndings)) return false;
     if (Hope_Passive()) return true;
     if (Tail_In(6, U" dellut dellyt ") && Probe(6, U"taa")) return Tense_Hit(2);
     if (Temporal_With_Person()) return true;

@@ -72,6 +72,10 @@ double Value_Skipping_Blanks(TextView s) {
 
 void Fi_Analyse_Stage_7() {
     Stage7Word word;
+    // The copies of the word that the rules keep take buffers an earlier run
+    // handed back: no allocation for them once the buffers have grown.
+    const Reused_Text_Lease clitic_lease(word.CliticWord);
+    const Reused_Text_Lease held_lease(word.HeldWord);
     Reload_Word();
     if (Run_Stage_7(word)) return;
     Fi_Analyse_Stage_8();

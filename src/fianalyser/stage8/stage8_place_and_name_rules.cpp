@@ -91,6 +91,16 @@ const PlaceRow* Find_Name_Row(TextView w, const PlaceRow (&rows)[N]) {
     return row != nullptr && Len(w) > row->length ? row : nullptr;
 }
 
+// InStr(list, " " & word & " "): the position of the word framed by blanks
+// in the list, 0 when it has none; found in place, without making the
+// framed text.
+long Framed_Column(TextView list, TextView word) {
+    for (size_t at = list.find(word, 1); at != TextView::npos; at = list.find(word, at + 1))
+        if (list[at - 1] == U' ' && at + word.size() < list.size() && list[at + word.size()] == U' ')
+            return static_cast<long>(at);
+    return 0;
+}
+
 // `text` less its last n characters; false when nothing of it would be left.
 bool Less_Last(TextView text, long n, Text& out) {
     if (Len(text) <= n) return false;
@@ -109,7 +119,7 @@ bool Place_In_Local_Case(const Stage8Word& word) {
         clitic = U"also ";
         Cut_Word(3);
     }
-    const long column = InStr(kPlaceCaseEndings, U" " + Text(Tail(3)) + U" ");
+    const long column = Framed_Column(kPlaceCaseEndings, Tail(3));
     if (column == 0) return false;
     Cut_Word(3);
     const PlaceRow* head = Find_Row(LookupWord, kPlaceHeads);
@@ -148,7 +158,7 @@ bool Name_After_Capital(const Stage8Word& word) {
 // A case ending after -kse- (rakennuksessa is "in" rakennus).
 bool Case_After_Kse() {
     if (Letters_From_End(LookupWord, 6, 3) != U"kse"sv) return false;
-    const long column = InStr(CaseEndings, U" " + Text(Tail(3)) + U" ");
+    const long column = Framed_Column(CaseEndings, Tail(3));
     if (column == 0 || !Probe(6, U"s")) return false;
     return Pending_Hit(Case_Preposition_At(column));
 }

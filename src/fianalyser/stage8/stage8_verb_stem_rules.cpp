@@ -6,6 +6,8 @@
 // (annetut, käytettävien) and the present participle in a case
 // (sijaitsevan, tekevien). Only a verb is taken: a hit of any other
 // class is withdrawn.
+#include <algorithm>
+
 #include "fianalyser/stage8/stage8_rules.h"
 #include "sentence/slots.h"
 
@@ -25,6 +27,13 @@ constexpr TextView kParticipleEndings[] = {
 // The participle ending of W; empty when it has none. The stem before it
 // must keep two letters at least.
 TextView Participle_Ending() {
+    // Every ending begins with the participle's "v", three to six letters
+    // from the end of W: a word without a "v" there has none of them.
+    const TextView w = LookupWord;
+    bool v_in_reach = false;
+    for (size_t from_end = 3; from_end <= 6 && from_end <= w.size(); ++from_end)
+        if (w[w.size() - from_end] == U'v') v_in_reach = true;
+    if (!v_in_reach) return TextView();
     for (TextView ending : kParticipleEndings)
         if (Len(LookupWord) > static_cast<long>(ending.size()) + 2 && W_Ends(ending)) return ending;
     return TextView();
@@ -147,19 +156,26 @@ bool Past_Passive_Participle(const Stage8Word&) {
                                             U"sta",  U"stä",  U"lla",  U"llä",  U"lle",  U"lta",  U"ltä",
                                             U"ksi",  U"ina",  U"inä",  U"ja",   U"jä",   U"na",   U"nä",
                                             U"un",   U"yn",   U"n",    U"t",    U"a",    U"ä",    U""};
+    // The participle's "u" or "y" stands before an ending of four letters
+    // at most: a word with neither among its last five letters has no form
+    // here, and no ending need be tried.
+    const TextView w = LookupWord;
+    const TextView last = w.substr(w.size() - std::min<size_t>(w.size(), 5));
+    if (last.find_first_of(U"uy") == TextView::npos) return false;
     for (TextView ending : kEndings) {
         if (!W_Ends(ending)) continue;
-        const Text core = Left(LookupWord, Len(LookupWord) - static_cast<long>(ending.size()));
+        // W less the ending, read in place: most words try several endings.
+        const TextView core = TextView(LookupWord).substr(0, LookupWord.size() - ending.size());
         const long n = Len(core);
         if (n < 5) continue;
-        const TextView two = TextView(core).substr(static_cast<size_t>(n - 2));
+        const TextView two = core.substr(static_cast<size_t>(n - 2));
         if (two != U"tu" && two != U"ty" && two != U"du" && two != U"dy") continue;
         const Char before = core[static_cast<size_t>(n - 3)];
-        const TextView stem = TextView(core).substr(0, static_cast<size_t>(n - 2));
+        const TextView stem = core.substr(0, static_cast<size_t>(n - 2));
         Text passive(stem);
         // annettu: annett-iin; annetu(t): anne-ttiin; tehty, tehdy(n): teh-tiin.
         if (two[0] == U't' && before == U't')
-            passive = Text(TextView(core).substr(0, static_cast<size_t>(n - 1))) + U"iin";
+            passive = Text(core.substr(0, static_cast<size_t>(n - 1))) + U"iin";
         else if (two[0] == U't' && Contains(U"aeiouyäö", Text(1, before)))
             passive += U"ttiin";
         else
