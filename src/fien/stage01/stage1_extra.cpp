@@ -7,6 +7,7 @@
 #include "fien/rule_blocks.h"
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -4,6 +4,7 @@
 #include "fien/rule_blocks.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

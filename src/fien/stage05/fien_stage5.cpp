@@ -4,6 +4,7 @@
 #include "fien/fien_stages.h"
 #include "fien/rule_blocks.h"
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -4,6 +4,7 @@
 #include "fien/rule_blocks.h"
 #include "fien/stage07/stage7_extra.h"
 #include "fien/stage07/stage7_extra_blocks.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

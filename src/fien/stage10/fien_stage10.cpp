@@ -3,6 +3,7 @@
 #include "fien/fien_stages.h"
 #include "fien/rule_blocks.h"
 #include "fien/stage10/stage10_blocks.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

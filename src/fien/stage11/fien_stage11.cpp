@@ -7,6 +7,7 @@
 #include "fien/rule_blocks.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

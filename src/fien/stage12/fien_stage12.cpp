@@ -6,6 +6,7 @@
 #include "fien/rule_blocks.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

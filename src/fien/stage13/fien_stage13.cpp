@@ -8,6 +8,7 @@
 #include "fien/stage13/stage13_blocks.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
