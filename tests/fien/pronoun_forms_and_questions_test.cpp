@@ -147,6 +147,9 @@ TEST_F(PronounAndQuestionTest, PostpositionWithSuffixTakesTheObjectPronoun) {
         {U"Ihmiset hänen ympärillään keräsivät valtaa.", " people around him "},
         {U"Hänen takiaan lähdimme.", " because of him "},
         {U"Vaino nimitettiin hänen tilalleen.", " in his place "},
+        // The form at the head of the sentence, and the suffix in "-nsä".
+        {U"Kanssamme he lähtivät.", " with us "},
+        {U"Hän seisoi hänen edessänsä.", " in front of him "},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);

@@ -4,7 +4,8 @@
 // text of its own (or a text edited) without its gate would never fire. For
 // every `if (kName.May_Be(T(0))) { ... }` this reads the gate's texts and the
 // run, checks that every statement of the run asks for T[i] to equal a text,
-// and that every such text is one of the gate's.
+// and that every such text is one of the gate's. A rule block that takes the
+// slot once (`Text& english = T(0);`) asks the gate and the rules by that name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,9 +56,12 @@ std::vector<std::string> Literals_In(const std::string& text) {
 std::string Braced(const std::string& code, size_t open) {
     int depth = 0;
     for (size_t i = open; i < code.size(); ++i) {
-        if (code[i] == '"') i = code.find('"', i + 1);
-        else if (code[i] == '{') ++depth;
-        else if (code[i] == '}' && --depth == 0) return code.substr(open + 1, i - open - 1);
+        if (code[i] == '"')
+            i = code.find('"', i + 1);
+        else if (code[i] == '{')
+            ++depth;
+        else if (code[i] == '}' && --depth == 0)
+            return code.substr(open + 1, i - open - 1);
     }
     return {};
 }
@@ -98,22 +102,28 @@ struct GatedRun {
     std::string gate;
     std::set<std::string> texts;
     std::string run;
+    std::string slot;  // "T(0)", or the name the block gave it
+    bool slot_is_current_word = true;
 };
 
 std::vector<GatedRun> Gated_Runs() {
     static const std::regex gate_definition(R"re(constexpr Literal_Gate (k\w+) = \{([^;]*)\};)re");
-    static const std::regex gate_use(R"re(if \((k\w+)\.May_Be\(T\(0\)\)\) \{)re");
+    static const std::regex gate_use(R"re(if \((k\w+)\.May_Be\((T\(0\)|\w+)\)\) \{)re");
     std::vector<GatedRun> runs;
     for (const auto& entry : fs::directory_iterator(fs::path(QUORVA_SOURCE_DIR) / "src/fien/stage01")) {
         if (entry.path().extension() != ".cpp") continue;
         const std::string code = Code_Of(entry.path());
         std::map<std::string, std::set<std::string>> gates;
         for (std::sregex_iterator it(code.begin(), code.end(), gate_definition), end; it != end; ++it) {
-            for (const std::string& text : Literals_In((*it)[2])) gates[(*it)[1]].insert(text);
+            for (const std::string& text : Literals_In((*it)[2]))
+                gates[(*it)[1]].insert(text);
         }
         for (std::sregex_iterator it(code.begin(), code.end(), gate_use), end; it != end; ++it) {
-            GatedRun run{entry.path().filename().string(), (*it)[1], gates[(*it)[1]], ""};
+            GatedRun run{entry.path().filename().string(), (*it)[1], gates[(*it)[1]], "", (*it)[2]};
             run.run = Braced(code, static_cast<size_t>(it->position() + it->length() - 1));
+            if (run.slot != "T(0)")
+                run.slot_is_current_word =
+                    code.find("Text& " + run.slot + " = T(0);") < static_cast<size_t>(it->position());
             runs.push_back(run);
         }
     }
@@ -130,12 +140,12 @@ std::set<std::string> First_Texts_Of_Table(const std::string& file, const std::s
     if (!std::regex_search(code, match, rows)) return firsts;
     static const std::regex row(R"re(\{\s*U"([^"]*)")re");
     const std::string body = match[1];
-    for (std::sregex_iterator it(body.begin(), body.end(), row), end; it != end; ++it) firsts.insert((*it)[1]);
+    for (std::sregex_iterator it(body.begin(), body.end(), row), end; it != end; ++it)
+        firsts.insert((*it)[1]);
     return firsts;
 }
 
 TEST(Stage1LiteralGateSources, EveryRuleOfAGatedRunAsksForOneOfTheGatesTexts) {
-    static const std::regex compared(R"re(T\(0\) == U"([^"]*)"sv)re");
     // `Text& english = T(0);`: a name the run gives the slot.
     static const std::regex alias(R"re(^\s*Text& (\w+) = T\(0\);\s*$)re");
     // A loop over a table whose rows the slot is compared with by their
@@ -148,7 +158,10 @@ TEST(Stage1LiteralGateSources, EveryRuleOfAGatedRunAsksForOneOfTheGatesTexts) {
     for (const GatedRun& run : runs) {
         const std::string where = run.file + " " + run.gate;
         EXPECT_FALSE(run.texts.empty()) << where << ": no texts read for the gate";
-        std::vector<std::string> slot_names = {"T(0)"};
+        EXPECT_TRUE(run.slot_is_current_word) << where << ": the gate asks " << run.slot << ", not T[i]";
+        std::vector<std::string> slot_names = {"T(0)", run.slot};
+        const std::string other_name = run.slot == "T(0)" ? "" : "|" + run.slot;
+        const std::regex compared("(?:T\\(0\\)" + other_name + R"re() == U"([^"]*)"sv)re");
         for (const std::string& statement : Statements_Of(run.run)) {
             if (statement.find_first_not_of(" \n\t") == std::string::npos) continue;
             std::smatch match;
@@ -161,9 +174,11 @@ TEST(Stage1LiteralGateSources, EveryRuleOfAGatedRunAsksForOneOfTheGatesTexts) {
                 const std::string table = match[2];
                 bool slot_compared = false;
                 for (const std::string& name : slot_names)
-                    slot_compared |= statement.find(name + " == " + row + ".translation") != std::string::npos;
-                EXPECT_TRUE(slot_compared) << where << ": the loop over " << table
-                                           << " does not compare T[i] with its rows:\n" << statement;
+                    slot_compared |=
+                        statement.find(name + " == " + row + ".translation") != std::string::npos;
+                EXPECT_TRUE(slot_compared)
+                    << where << ": the loop over " << table << " does not compare T[i] with its rows:\n"
+                    << statement;
                 const std::set<std::string> firsts = First_Texts_Of_Table(run.file, table);
                 EXPECT_FALSE(firsts.empty()) << where << ": the rows of " << table << " were not read";
                 for (const std::string& text : firsts) {
@@ -172,8 +187,11 @@ TEST(Stage1LiteralGateSources, EveryRuleOfAGatedRunAsksForOneOfTheGatesTexts) {
                 }
                 continue;
             }
-            EXPECT_NE(statement.find("T(0) =="), std::string::npos)
-                << where << ": a statement of the run does not compare T[i] with a text:\n" << statement;
+            bool asks_slot = false;
+            for (const std::string& name : slot_names)
+                asks_slot |= statement.find(name + " ==") != std::string::npos;
+            EXPECT_TRUE(asks_slot) << where << ": a statement of the run does not compare T[i] with a text:\n"
+                                   << statement;
         }
         for (std::sregex_iterator it(run.run.begin(), run.run.end(), compared), end; it != end; ++it) {
             EXPECT_TRUE(run.texts.count((*it)[1])) << where << " lacks \"" << (*it)[1] << "\"";

@@ -7,6 +7,7 @@
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -3,6 +3,7 @@
 #include "fien/stage01/fien_stage1.h"
 
 #include "fianalyser/unknown_words/handle_unknown_word.h"
+#include "fien/rule_blocks.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/stage02/fien_stage2.h"
@@ -10,6 +11,7 @@
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -17,30 +19,16 @@ long PrevOriginalWordClass = 0;
 
 namespace {
 
-constexpr bool (*kStage1Blocks[])() = {
-    Place_Demonstrative_Adverb,
-    Quantifier_Of_Pronoun,
-    Opinion_Of_Owner,
-    Postposition_Of_Pronoun,
-    Surface_Of_Placing,
-    Negated_Perfect_Question,
-    Female_Pronoun_Forms,
-    Necessity_With_Genitive_Subject,
-    Question_Clause_Verb,
-    Negated_Modal_Verb,
-    Allative_Subject_Of_Passive,
-    Nobody_Before_Negation,
-    Stage1_Postpositions_Dates_And_Early_Completions,
-    Stage1_Joins_Agreement_And_Verb_Groups,
-    Stage1_Negation_Phrase_Fixes_And_Merges,
-    Stage1_Word_Fixes_Agreement_And_Year_Phrases,
-    Stage1_Agreement_Quantities_And_Joins,
-    Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases,
-    Stage1_Genitive_Phrases_And_Word_Senses,
-    Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges,
-    Stage1_Word_Classes_Possession_And_Articles,
-    Stage1_Negation_Numbers_And_Joined_Phrases,
-};
+using Stage1_Blocks =
+    Rule_Blocks<Place_Demonstrative_Adverb, Quantifier_Of_Pronoun, Opinion_Of_Owner, Postposition_Of_Pronoun,
+                Surface_Of_Placing, Negated_Perfect_Question, Female_Pronoun_Forms,
+                Necessity_With_Genitive_Subject, Question_Clause_Verb, Negated_Modal_Verb,
+                Allative_Subject_Of_Passive, Nobody_Before_Negation,
+                Stage1_Postpositions_Dates_And_Early_Completions, Stage1_Joins_Agreement_And_Verb_Groups,
+                Stage1_Negation_Phrase_Fixes_And_Merges, Stage1_Word_Fixes_Agreement_And_Year_Phrases,
+                Stage1_Agreement_Quantities_And_Joins, Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases,
+                Stage1_Genitive_Phrases_And_Word_Senses, Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges,
+                Stage1_Word_Classes_Possession_And_Articles, Stage1_Negation_Numbers_And_Joined_Phrases>;
 
 }  // namespace
 
@@ -84,8 +72,7 @@ void FiEn_Stage_1() {
         SourceWords[SourceCount] == U"?")
         T(0) = U"when";
 
-    for (auto block : kStage1Blocks)
-        if (block()) return;
+    if (Stage1_Blocks::First_Completes()) return;
     FiEn_Stage_2();
 }
 

@@ -9,6 +9,7 @@
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -95,7 +96,15 @@ bool Negated_Modal_Verb() {
     if (!PendingWord.empty() || SourceWord.empty()) return false;
     // Every form of the tables begins with one of these letters: most words
     // are passed over without a copy.
-    if (TextView(U"eEvVoOhHsS").find(SourceWord[0]) == TextView::npos) return false;
+    const Char first = LCase_Char(SourceWord[0]);
+    if (first != U'e' && first != U'v' && first != U'o' && first != U'h' && first != U's') return false;
+    // Only the joined token ("en voi") begins with the "e" of the negative
+    // verb, and it holds a blank; a modal alone follows a word that begins
+    // so, with a blank between.
+    const bool joined = first == U'e';
+    if (joined ? !Has_Blank(SourceWord)
+               : TargetIndex <= 2 || !Is_Word(S(-1), U" "sv) || !Starts_With_Lower(S(-2), U"e"sv))
+        return false;
     // The lowered word in one buffer kept between calls.
     thread_local Text lowered;
     Lower_Into(lowered, SourceWord);

@@ -9,6 +9,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

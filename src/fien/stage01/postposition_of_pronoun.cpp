@@ -6,12 +6,15 @@
 // ("Hän otti lapset mukaansa": with him). Read word by word, the genitive
 // pronoun stood as an owner with nothing to own ("His with").
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -123,15 +126,47 @@ constexpr size_t kLongestForm = [] {
     return longest;
 }();
 
+// The rows by the first letter of their stem (every stem begins with a
+// letter a-z), in the table's order: a word is compared with the few rows of
+// its own first letter only, and one whose first letter begins no stem is
+// none of the forms.
+struct Rows_Of_Letter {
+    size_t count = 0;
+    size_t rows[8] = {};
+};
+
+constexpr std::array<Rows_Of_Letter, 26> kRowsByFirstLetter = [] {
+    std::array<Rows_Of_Letter, 26> by_letter{};
+    for (size_t i = 0; i < std::size(kPostpositions); ++i) {
+        Rows_Of_Letter& letter = by_letter[kPostpositions[i].stem[0] - U'a'];
+        letter.rows[letter.count++] = i;
+    }
+    return by_letter;
+}();
+
+// Every possessive suffix ("-ni", "-si", "-nne", "-mme", "-nsa", "-nsä" and
+// the lengthened vowel with "n") ends in one of these letters.
+constexpr bool May_End_A_Suffix(Char c) {
+    return c == U'i' || c == U'e' || c == U'a' || c == U'\u00e4' || c == U'n';
+}
+
 bool Postposition_Of_Pronoun() {
     const TextView source = S(0);
-    if (Len(source) < 6 || source.size() > kLongestForm || Has_Blank(source)) return false;
+    if (Len(source) < 6 || source.size() > kLongestForm) return false;
+    // Most words are turned away by their first and last letters, before
+    // the blank is looked for and the word is lowered.
+    const Char first = LCase_Char(source.front());
+    if (first < U'a' || first > U'z') return false;
+    const Rows_Of_Letter& candidates = kRowsByFirstLetter[first - U'a'];
+    if (candidates.count == 0) return false;
+    if (!May_End_A_Suffix(LCase_Char(source.back())) || Has_Blank(source)) return false;
     Char lowered[kLongestForm];
     Lower_Chars(source.data(), lowered, source.size());
     const TextView word(lowered, source.size());
     const Pronoun_Postposition* found = nullptr;
     const TextView* owner = nullptr;
-    for (const auto& row : kPostpositions) {
+    for (size_t i = 0; i < candidates.count; ++i) {
+        const Pronoun_Postposition& row = kPostpositions[candidates.rows[i]];
         owner = Suffix_Owner(word, row);
         if (owner != nullptr) {
             found = &row;

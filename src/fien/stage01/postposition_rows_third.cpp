@@ -3,6 +3,7 @@
 // genitive).
 #include "fien/stage01/postposition_rows.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

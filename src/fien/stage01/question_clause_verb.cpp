@@ -18,6 +18,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -8,6 +8,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -29,10 +30,13 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     }
     if (TargetIndex > 1 && !S(0).empty() && Capital_Proof(S(0)) && !S(2).empty() && Capital_Proof(S(2)))
         Join_Title_And_Name();
-    if (Last_Code_Is(U"03") && T(0) == U"he"sv) T(0) = U"him";
+    // The slot is taken once for the rules after the title join, which may
+    // move TargetIndex; every rule after it that moves TargetIndex returns.
+    Text& english = T(0);
+    if (Last_Code_Is(U"03") && english == U"he"sv) english = U"him";
     // "is not" stays: "will be not" is no English form.
-    if (Last_Code_Is(U"29") && Starts_With(T(0), U"is ") && !Starts_With(T(0), U"is not"))
-        Replace_Leading(T(0), U"is ", U"will be ");
+    if (Last_Code_Is(U"29") && Starts_With(english, U"is ") && !Starts_With(english, U"is not"))
+        Replace_Leading(english, U"is ", U"will be ");
     if (Last_Code_Is(U"29") && WordClass == 3 && (PendingWord == U"is"sv || PendingWord == U"is being"sv))
         PendingWord = U"will be";
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && Ends_With(T(-4), U" am"))
@@ -45,9 +49,9 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 2)
         T(-2) = Replace(T(-2), U" is ", U" has ");
     // "did" opens a question: the verb waits for its place.
-    if (TargetIndex == 1 && Starts_With(T(0), U"did ")) {
-        DeferredVerb = Mid(T(0), 5);
-        T(0) = U"did";
+    if (TargetIndex == 1 && Starts_With(english, U"did ")) {
+        DeferredVerb = Mid(english, 5);
+        english = U"did";
         ClassCodes = U"88";
         return true;
     }
@@ -56,14 +60,14 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Set_Previous_Code(U"05");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) T(-2) = Replace(T(-2), U"do not", U"have not");
     // Number words in one slot.
-    if (Last_Code_Is(U"05") && Tag_Is(TargetIndex - 2, U"Nu") && InList(T(0), NumberWords)) {
+    if (Last_Code_Is(U"05") && Tag_Is(TargetIndex - 2, U"Nu") && InList(english, NumberWords)) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex - 2, U"g1");
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         return true;
     }
     if (Last_Code_Is(U"01")) {
         // A registered association: "ry" stays with its name.
-        if (Last_Code_Is(U"01") && T(0) == U"ry"sv) {
+        if (Last_Code_Is(U"01") && english == U"ry"sv) {
             Merge_Back(2, T(-2) + U" ry");
             return true;
         }
@@ -72,7 +76,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
             Tag_Is(TargetIndex - 2, U"g1")) {
             T(-2) += PrevPlural > 0 ? U"'" : U"'s";
             Restore_Word_Case();
-            Merge_Back(2, T(-2) + U" " + T(0));
+            Merge_Back(2, T(-2) + U" " + english);
             Set_Code_At(TargetIndex, U"05");
             return true;
         }
@@ -89,12 +93,12 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Set_Code_At(p, U"88");
     }
     // A one-word translation of a source word in capitals is in capitals.
-    const long blank = First_Blank(T(0));
+    const long blank = First_Blank(english);
     if (blank == 0 && !SourceWord.empty() &&
         Capital_Proof(TextView(SourceWord).substr(SourceWord.size() - 1)))
-        T(0) = UCase(T(0));
+        english = UCase(english);
     if (blank > 0 && TargetIndex == 1 && WordClass == 9 &&
-        (Occurs(U" " + Left(T(0), blank), CasePrepositions) || Starts_With(T(0), U"with "))) {
+        (Occurs(U" " + Left(english, blank), CasePrepositions) || Starts_With(english, U"with "))) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
@@ -103,19 +107,19 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         PendingWord.clear();
     if (Last_Code_Is(U"05") && WordClass == 3 && T(-2) == U"older"sv) T(-2) = U"parent";
     if (TargetIndex > 2 && WordClass == 81 && Contains(T(-2), U" of ")) {
-        Merge_Back(2, T(0) + U" " + T(-2));
+        Merge_Back(2, english + U" " + T(-2));
         return true;
     }
     if (Last_Code_Is(U"88") && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
         PrevWordClass < 3 && PrevPlural == 0)
         Set_Previous_Code(U"01");
-    if (TargetIndex > 2 && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"with "))
-        Remove_Leading(T(0), U"with ");
-    if (Last_Code_Is(U"01") && In_Short_List(T(0), kAndOr)) {
-        Merge_Back(2, T(-2) + U" " + T(0));
+    if (TargetIndex > 2 && Starts_With(english, U"with ") && Starts_With(T(-2), U"with "))
+        Remove_Leading(english, U"with ");
+    if (Last_Code_Is(U"01") && In_Short_List(english, kAndOr)) {
+        Merge_Back(2, T(-2) + U" " + english);
         return true;
     }
-    if (Last_Code_Is(U"03") && WordClass == 9 && Starts_With(T(0), U"with ")) {
+    if (Last_Code_Is(U"03") && WordClass == 9 && Starts_With(english, U"with ")) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
@@ -130,13 +134,13 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     }
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && T(0) == U"in the figures"sv && Tag_Is(TargetIndex - 2, U"pr")) {
-            T(0) = U"is promising";
+        if (Last_Code_Is(U"01") && english == U"in the figures"sv && Tag_Is(TargetIndex - 2, U"pr")) {
+            english = U"is promising";
             WordClass = 8;
         }
         if (Last_Code_Is(U"01") && Ends_With(SourceWord, U"misen") && Ends_With(S(2), U"seksi") &&
             Tag_Is(TargetIndex - 2, U"g1")) {
-            Merge_Back(2, T(-2) + U" " + T(0));
+            Merge_Back(2, T(-2) + U" " + english);
             return true;
         }
         if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && Tag_Is(TargetIndex - 2, U"pr") &&
@@ -144,11 +148,11 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
             Set_Tag_At(TargetIndex - 2, U"  ");
         // An abbreviation in parentheses after its name.
         if (Last_Code_Is(U"01") && WordClass < 3 && Trim(S(-1)) == U"("sv && Trim(S(1)) == U")"sv) {
-            Merge_Back(2, T(-2) + U" (" + UCase(T(0)) + U")");
+            Merge_Back(2, T(-2) + U" (" + UCase(english) + U")");
             S(1) = U" ";
             return true;
         }
-        if (Last_Code_Is(U"01") && Starts_With(T(0), U"for ") && Ends_With(SourceWord, U"miseksi"))
+        if (Last_Code_Is(U"01") && Starts_With(english, U"for ") && Ends_With(SourceWord, U"miseksi"))
             WordClass = 81;
     }
     // "Lasketaan": "let's calculate".
@@ -156,24 +160,24 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         PendingWord = U"let's";
         Tense = 0;
     }
-    if (TargetIndex == 1 && T(0) == U"lower"sv && SourceWord == U"Lasketaan"sv) {
-        T(0) = U"let's calculate";
+    if (TargetIndex == 1 && english == U"lower"sv && SourceWord == U"Lasketaan"sv) {
+        english = U"let's calculate";
         Tense = 0;
         WordClass = 8;
         PendingWord.clear();
     }
     if (SourceWord == U"Kelan"sv) Gen(0) = 1;
     // Every rule of this run asks for one of the texts of kLatePhrases.
-    if (kLatePhrases.May_Be(T(0))) {
-        if (Last_Code_Is(U"01") && T(0) == U"in the middle"sv) {
+    if (kLatePhrases.May_Be(english)) {
+        if (Last_Code_Is(U"01") && english == U"in the middle"sv) {
             Merge_Back(2, U"in the middle of the " + T(-2));
             Set_Code_At(TargetIndex, U"88");
             return true;
         }
-        if (T(0) == U"able"sv) WordClass = 3;
-        if (T(0) == U"as compared to"sv || T(0) == U"with the help of"sv) WordClass = 81;
-        if (T(0) == U"very"sv && SourceWord == U"kovin"sv && !Is_Word(S(1), U" "sv)) {
-            T(0) = U"hardest";
+        if (english == U"able"sv) WordClass = 3;
+        if (english == U"as compared to"sv || english == U"with the help of"sv) WordClass = 81;
+        if (english == U"very"sv && SourceWord == U"kovin"sv && !Is_Word(S(1), U" "sv)) {
+            english = U"hardest";
             WordClass = 5;
         }
     }

@@ -6,6 +6,7 @@
 #include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -9,6 +9,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -44,8 +45,11 @@ void Release_Previous_Slot() {
 }  // namespace
 
 bool Stage1_Negation_Phrase_Fixes_And_Merges() {
-    if (T(0) == U"that not"sv) {
-        T(0) = U"that";
+    // The slot is taken once for the rules up to the side rule list, which
+    // may move TargetIndex; every rule before it that moves it returns.
+    Text& english = T(0);
+    if (english == U"that not"sv) {
+        english = U"that";
         Split_Off(U"not");
         return Complete(U"8878");
     }
@@ -54,47 +58,49 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     if (const long p = First_Code(U"78"); p > 0) {
         bool negated = false;
         for (const auto& row : kModalNegations) {
-            const Text changed = Replace_Word(T(0), row.modal, row.negated);
-            if (changed != T(0)) {
-                T(0) = changed;
+            // A slot without the modal's letters keeps its words.
+            if (!Contains_Part(english, row.modal)) continue;
+            const Text changed = Replace_Word(english, row.modal, row.negated);
+            if (changed != english) {
+                english = changed;
                 negated = true;
             }
         }
-        if (T(0) == U"be"sv) T(0) = U"is not";
+        if (english == U"be"sv) english = U"is not";
         if (negated) {
             TargetWords[p].clear();
             Set_Code_At(p, U"88");
             return Complete(U"88");
         }
     }
-    if (T(0) == U"on the head"sv && TargetIndex > 2 && Ends_With(S(-2), U"metrin")) {
-        T(0) = U"away";
+    if (english == U"on the head"sv && TargetIndex > 2 && Ends_With(S(-2), U"metrin")) {
+        english = U"away";
         WordClass = 8;
     }
-    if (const long p = T(0) == U"been"sv ? First_Code(U"95") : 0; p > 0 && TargetWords[p] == U"is"sv)
+    if (const long p = english == U"been"sv ? First_Code(U"95") : 0; p > 0 && TargetWords[p] == U"is"sv)
         TargetWords[p] = U"has";
     if (TargetIndex > 2 && PendingWord == U"would"sv && Contains(T(-2), U"does")) {
         T(-2) = Replace(T(-2), U"does", U"would");
         PendingWord.clear();
     }
-    if (Last_Code_Is(U"01") && T(0) == U"is returning"sv && Tag_Is(TargetIndex - 2, U"pr"))
-        T(0) = U"is burning";
+    if (Last_Code_Is(U"01") && english == U"is returning"sv && Tag_Is(TargetIndex - 2, U"pr"))
+        english = U"is burning";
     // A possessive determiner, an adjective and a noun in one slot.
     if (Last_Code_Is(U"05") && !PendingWord.empty() && In_Short_List(PendingWord, kPossessives) &&
         WordClass < 3) {
         Restore_Word_Case();
-        Merge_Back(2, PendingWord + U" " + LCase(T(-2)) + U" " + T(0));
+        Merge_Back(2, PendingWord + U" " + LCase(T(-2)) + U" " + english);
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
     // Every rule of this run asks for one of the texts of kClassFixes.
-    if (kClassFixes.May_Be(T(0))) {
-        if (T(0) == U"made"sv) WordClass = 8;
-        if (T(0) == U"inability to meet"sv) WordClass = 81;
-        if (Last_Code_Is(U"05") && T(0) == U"to the day"sv && S(0) == U"päivään"sv && Val(S(-2)) > 0) {
+    if (kClassFixes.May_Be(english)) {
+        if (english == U"made"sv) WordClass = 8;
+        if (english == U"inability to meet"sv) WordClass = 81;
+        if (Last_Code_Is(U"05") && english == U"to the day"sv && S(0) == U"päivään"sv && Val(S(-2)) > 0) {
             PendingWord = U"for";
-            T(0) = U"days";
+            english = U"days";
             WordClass = 1;
         }
     }
@@ -105,63 +111,64 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         return true;
     }
     // Every rule of this run asks for one of the texts of kFixedPhrases.
-    if (kFixedPhrases.May_Be(T(0))) {
-        if (T(0) == U"under control"sv && Lower_Is(S(0), U"hallinnassa"sv)) {
+    if (kFixedPhrases.May_Be(english)) {
+        if (english == U"under control"sv && Lower_Is(S(0), U"hallinnassa"sv)) {
             WordClass = 81;
-            T(0) = U"under control of";
+            english = U"under control of";
         }
-        if (T(0) == U"opposite"sv && Lower_Is(S(0), U"vastapäätä"sv)) WordClass = 81;
-        if (T(0) == U"on"sv && Lower_Is(S(0), U"on"sv)) {
-            T(0) = U"is";
+        if (english == U"opposite"sv && Lower_Is(S(0), U"vastapäätä"sv)) WordClass = 81;
+        if (english == U"on"sv && Lower_Is(S(0), U"on"sv)) {
+            english = U"is";
             WordClass = 95;
         }
-        if (T(0) == U"towards"sv && Lower_Is(S(0), U"kohti"sv)) return Complete(U"88");
-        if (T(0) == U"at the front"sv) {
-            T(0) = U"in front of";
+        if (english == U"towards"sv && Lower_Is(S(0), U"kohti"sv)) return Complete(U"88");
+        if (english == U"at the front"sv) {
+            english = U"in front of";
             WordClass = 81;
         }
-        if (T(0) == U"ja"sv) {
-            T(0) = U"and";
+        if (english == U"ja"sv) {
+            english = U"and";
             WordClass = 8;
         }
         // "men" and "women" are plural nouns as they stand: turned to the
         // singular they stayed so wherever no plural maker ran after ("Näin
         // miehiä" gave "So man"), and the plural maker keeps them.
-        if (T(0) == U"men"sv || T(0) == U"women"sv) {
+        if (english == U"men"sv || english == U"women"sv) {
             WordClass = 1;
             Plural = 1;
         }
-        if (Last_Code_Is(U"01") && T(0) == U"from the bottom"sv && Tag_Is(TargetIndex - 2, U"g1")) {
-            T(0) = U"on the basis of";
+        if (Last_Code_Is(U"01") && english == U"from the bottom"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+            english = U"on the basis of";
             WordClass = 81;
         }
-        if (T(0) == U"in the beginning"sv) {
-            T(0) = U"in the beginning of";
+        if (english == U"in the beginning"sv) {
+            english = U"in the beginning of";
             WordClass = 81;
         }
     }
-    if (Starts_With(T(0), U"to be ") && Ends_With(T(0), U"inged")) Replace_Final(T(0), U"inged", U"ing");
+    if (Starts_With(english, U"to be ") && Ends_With(english, U"inged"))
+        Replace_Final(english, U"inged", U"ing");
     // The subject's pronoun from a given name (the lists hold lower-case names).
-    if (InList(T(0), MaleNames)) PossessivePronoun = U"his";
-    if (InList(T(0), FemaleNames)) PossessivePronoun = U"her";
-    if (Last_Code_Is(U"01") && T(0) == U"to be caused by"sv && Tag_Is(TargetIndex - 2, U"g1")) {
-        Merge_Back(2, T(0) + U" the " + T(-2));
+    if (InList(english, MaleNames)) PossessivePronoun = U"his";
+    if (InList(english, FemaleNames)) PossessivePronoun = U"her";
+    if (Last_Code_Is(U"01") && english == U"to be caused by"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+        Merge_Back(2, english + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     if (Last_Codes_Are(U"0378") && WordClass == 3 && PendingWord.empty() && Tense == 0)
         return Complete(U"03");
-    if (Last_Code_Is(U"01") && WordClass == 9 && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"on "))
+    if (Last_Code_Is(U"01") && WordClass == 9 && Starts_With(english, U"with ") && Starts_With(T(-2), U"on "))
         Replace_Leading(T(-2), U"on ", U"with ");
     // A noun joins a list ending in "and" or "or".
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() &&
         (Ends_With(T(-2), U" and") || Ends_With(T(-2), U" or"))) {
         Restore_Word_Case();
         if (Gen(0) > 0) Set_Tag_At(TargetIndex - 2, U"g1");
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         return true;
     }
-    if (Last_Code_Is(U"01") && T(0) == U"being"sv && !PrevPendingWord.empty()) {
+    if (Last_Code_Is(U"01") && english == U"being"sv && !PrevPendingWord.empty()) {
         TargetIndex -= 2;
         return true;
     }

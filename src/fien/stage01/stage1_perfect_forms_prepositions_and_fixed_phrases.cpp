@@ -6,8 +6,11 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -17,21 +20,23 @@ TextView Last_Blank_Word(TextView slot) {
     return blank == TextView::npos ? slot : slot.substr(blank + 1);
 }
 
-}  // namespace
-
-using namespace std::string_view_literals;
-
-bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
-    if (Ends_With(T(0), U" man")) PossessivePronoun = U"his";
-    if (Ends_With(T(0), U" woman")) PossessivePronoun = U"her";
-    if (Ends_With(T(0), U" her") && PossessivePronoun == U"his"sv) Replace_Final(T(0), U" her", U" him");
-    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv) Replace_Final(T(0), U" him", U" her");
-    if (T(0) == U"take"sv && S(4) == U"vastaan"sv) {
+// The rules of the block up to the join with "de", which moves TargetIndex
+// and goes on: each half takes the current slot once for its rules, and every
+// other rule that moves TargetIndex returns.
+bool Perfect_Forms_Counts_And_De_Joins() {
+    Text& english = T(0);
+    if (Ends_With(english, U" man")) PossessivePronoun = U"his";
+    if (Ends_With(english, U" woman")) PossessivePronoun = U"her";
+    if (Ends_With(english, U" her") && PossessivePronoun == U"his"sv)
+        Replace_Final(english, U" her", U" him");
+    if (Ends_With(english, U" him") && PossessivePronoun == U"her"sv)
+        Replace_Final(english, U" him", U" her");
+    if (english == U"take"sv && S(4) == U"vastaan"sv) {
         S(4).clear();
-        T(0) = U"accept";
+        english = U"accept";
     }
     if (Last_Codes_Are(U"7805") && WordClass == 3 && PendingWord == U"would"sv && T(-2) == U"correct"sv) {
-        T(-4) = U"would not really " + T(0);
+        T(-4) = U"would not really " + english;
         T(-2).clear();
         PendingWord.clear();
         Set_Code_At(TargetIndex - 4, U"8888");
@@ -42,10 +47,10 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Set_Code_At(TargetIndex - 2, U"88");
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
-    if (Last_Code_Is(U"03") && Starts_With(T(0), U"to be ") && Ends_With(S(-2), U"iin"))
+    if (Last_Code_Is(U"03") && Starts_With(english, U"to be ") && Ends_With(S(-2), U"iin"))
         return Complete(U"05");
     if (Last_Code_Is(U"01") && Headword == U"toimia"sv && Tag_Is(TargetIndex - 2, U"g1")) {
-        T(0) = U"action";
+        english = U"action";
         WordClass = 1;
         Plural = 1;
     }
@@ -57,7 +62,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
         Contains(T(-2), U" not been"))
         T(-2) = Replace(T(-2), U" not been", U" not");
-    if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"to ") && Starts_With(T(-2), U"to be ")) {
+    if (TargetIndex > 2 && WordClass == 9 && Starts_With(english, U"to ") && Starts_With(T(-2), U"to be ")) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
@@ -65,11 +70,11 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
     if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && Ends_With(SourceWord, U"lle") &&
         Starts_With(T(-2), U"for ") && Ends_With(S(-2), U"lle"))
         PendingWord = U"for";
-    if (TargetIndex == 1 && Starts_With(T(0), U"to have ")) {
-        Remove_Leading(T(0), U"to have ");
+    if (TargetIndex == 1 && Starts_With(english, U"to have ")) {
+        Remove_Leading(english, U"to have ");
         WordClass = 5;
     }
-    if (Lower_Is(SourceWord, Headword) && InList(T(0), NumberWords)) Set_Tag_At(TargetIndex, U"Nu");
+    if (Lower_Is(SourceWord, Headword) && InList(english, NumberWords)) Set_Tag_At(TargetIndex, U"Nu");
     if (Last_Code_Is(U"05") && PendingWord.empty() && Gen(0) == 0 && Tag_Is(TargetIndex - 2, U"Nu"))
         Plural = 1;
     // A count in a case and its noun right after it (kolmessa kaupungissa,
@@ -85,12 +90,18 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
             Plural = 1;
     }
     if (TargetIndex > 2 && Capital_Proof(S(0)) && T(-2) == U"de"sv) {
-        Merge_Back(2, U"de " + T(0));
+        Merge_Back(2, U"de " + english);
         Remove_Last_Code();
     }
+    return false;
+}
+
+// The rest of the block, on the slot that is current after the join.
+bool Dates_Prepositions_And_Fixed_Phrases() {
+    Text& english = T(0);
     // "5. toukokuuta saakka": "up to the 5 may".
-    if (Last_Code_Is(U"05") && S(2) == U"saakka"sv && InList(T(0), DateWords) && Val(T(-2)) > 0) {
-        T(-2) = U"up to the " + T(-2) + U" " + T(0);
+    if (Last_Code_Is(U"05") && S(2) == U"saakka"sv && InList(english, DateWords) && Val(T(-2)) > 0) {
+        T(-2) = U"up to the " + T(-2) + U" " + english;
         Consume(2);
         TargetIndex -= 2;
         Set_Code_At(TargetIndex, U"88");
@@ -100,7 +111,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
     if (Last_Code_Is(U"03") && WordClass < 3 && PendingWord.empty() && Ends_With(SourceWord, U"iin")) {
         PendingWord = U"to";
         Restore_Word_Case();
-        T(0) = U"to " + T(0);
+        english = U"to " + english;
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
@@ -109,43 +120,43 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         !Se_Is_Question_Subject())
         T(-2) = U"the";
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-4) == U"is"sv) T(-4) = U"has";
-    if (TargetIndex > 4 && T(0) == U"increase"sv && Starts_With(T(-2), U"to be ")) {
-        T(0) = U"more";
+    if (TargetIndex > 4 && english == U"increase"sv && Starts_With(T(-2), U"to be ")) {
+        english = U"more";
         WordClass = 5;
         return Complete(U"05");
     }
-    if (TargetIndex > 2 && T(0) == U"increase"sv && Tense == 1 && Capital_Proof(T(-2))) {
-        T(0) = U"added";
+    if (TargetIndex > 2 && english == U"increase"sv && Tense == 1 && Capital_Proof(T(-2))) {
+        english = U"added";
         return Complete(U"88");
     }
-    if (Ends_With(T(0), U"-like")) {
-        Remove_Final(T(0), U"-like");
-        T(0) = U"pro-" + T(0);
+    if (Ends_With(english, U"-like")) {
+        Remove_Final(english, U"-like");
+        english = U"pro-" + english;
     }
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && S(-2) == U"yhtä"sv &&
         T(-2) == U"one"sv)
         T(-2) = U"just as";
     // Possessive determiners inside a phrase become "the" (a single word holds
     // none).
-    if (Holds_Char(T(0), U' '))
+    if (Holds_Char(english, U' '))
         for (TextView possessive : {U" its "sv, U" his "sv, U" her "sv})
-            if (Contains(T(0), possessive)) T(0) = Replace(T(0), possessive, U" the ");
-    if (T(0) == U"put"sv && S(6) == U"kokoon"sv) {
-        T(0) = U"assemble";
+            if (Contains(english, possessive)) english = Replace(english, possessive, U" the ");
+    if (english == U"put"sv && S(6) == U"kokoon"sv) {
+        english = U"assemble";
         S(6).clear();
     }
     if (TargetIndex > 2 && WordClass == 5 && In_List_Lower(T(-2), U" good well ") &&
         Lower_Is(S(-2), U"hyvin"sv))
         T(-2) = U"really";
-    if (TargetIndex > 2 && Starts_With(T(0), U"for ") && Starts_With(T(-2), U"from "))
-        Replace_Leading(T(0), U"for ", U"to ");
-    if (T(0) == U"rise"sv && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 1;
+    if (TargetIndex > 2 && Starts_With(english, U"for ") && Starts_With(T(-2), U"from "))
+        Replace_Leading(english, U"for ", U"to ");
+    if (english == U"rise"sv && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 1;
     // A verb whose source word is its first infinitive less the final vowel.
     if (Tense == 0 && WordClass == 3 &&
         (Joins(Headword, SourceWord, U"a"sv) || Joins(Headword, SourceWord, U"ä"sv)))
         return Complete(U"03");
-    if (Last_Code_Is(U"05") && WordClass == 3 && T(0) == U"function"sv) {
-        T(0) = U"action";
+    if (Last_Code_Is(U"05") && WordClass == 3 && english == U"function"sv) {
+        english = U"action";
         WordClass = 2;
     }
     // Every rule of this run asks for a trail that ends in "01".
@@ -153,34 +164,41 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         // Two nouns with the same waiting preposition share it.
         if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
             Restore_Word_Case();
-            Merge_Back(2, T(-2) + T(-1) + T(0));
+            Merge_Back(2, T(-2) + T(-1) + english);
             return true;
         }
         // A negated present verb with a pronoun subject.
         if (Last_Codes_Are(U"297801") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
             InList(T(-6), U" he she it ")) {
             T(-4) = U"does not ";
-            T(-2) = T(0) + U" " + U" the " + T(-2);
+            T(-2) = english + U" " + U" the " + T(-2);
             TargetIndex -= 2;
             Set_Code_At(TargetIndex - 4, U"8888");
             return true;
         }
         if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord == U"from"sv && Lower_Is(T(-2), U"map"sv)) {
             Restore_Word_Case();
-            Merge_Back(2, U"map of " + T(0));
+            Merge_Back(2, U"map of " + english);
             Set_Code_At(TargetIndex, U"88");
             RuleFired = 1;
             return true;
         }
-        if (Last_Code_Is(U"01") && Ends_With(S(0), U"miseen") && Ends_With(T(0), U"ing") &&
+        if (Last_Code_Is(U"01") && Ends_With(S(0), U"miseen") && Ends_With(english, U"ing") &&
             Tag_Is(TargetIndex - 2, U"g1")) {
-            Merge_Back(2, U"for " + T(0) + U" " + T(-2));
+            Merge_Back(2, U"for " + english + U" " + T(-2));
             Set_Code_At(TargetIndex, U"88");
             RuleFired = 1;
             return true;
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
+    // The second half reads the slot anew: the first may have moved TargetIndex.
+    return Perfect_Forms_Counts_And_De_Joins() || Dates_Prepositions_And_Fixed_Phrases();
 }
 
 }  // namespace quorva

@@ -9,6 +9,7 @@
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -44,45 +45,47 @@ constexpr uint64_t kPostpositionPhraseLengths = [] {
 }  // namespace
 
 bool Stage1_Postpositions_Dates_And_Early_Completions() {
-    if (Contains_Part(T(0), U" resident ")) T(0) = Replace(T(0), U" resident ", U" ");
+    // The slot is taken once for the rules up to the "to be" rules, which
+    // may move TargetIndex; a rule that fires rewrites it in place.
+    Text& english = T(0);
+    if (Contains_Part(english, U" resident ")) english = Replace(english, U" resident ", U" ");
     // The first half of a hyphenated compound pair.
-    if (Is_Word(T(0), U"shop"sv) && Is_Word(S(1), U"- "sv)) T(0) = U"trade";
-    if (Is_Word(T(0), U"threatens"sv)) {
+    if (Is_Word(english, U"shop"sv) && Is_Word(S(1), U"- "sv)) english = U"trade";
+    if (Is_Word(english, U"threatens"sv)) {
         Plural = 1;
         return Complete(U"03");
     }
-    if (!Last_Code_Is(U"01") && !Last_Code_Is(U"03") && TargetIndex > 2 && Is_Word(T(0), U"amount"sv) &&
+    if (!Last_Code_Is(U"01") && !Last_Code_Is(U"03") && TargetIndex > 2 && Is_Word(english, U"amount"sv) &&
         WordClass == 81) {
-        T(0) = U"supposed";
+        english = U"supposed";
         WordClass = 8;
     }
     // "tammikuusta 2000 lähtien": "since january 2000".
-    if (Is_Word(S(4), U"lähtien"sv) && Val(S(2)) > 0 && InList(T(0), DateWords)) {
-        T(0) = U"since " + T(0) + U" " + S(2);
+    if (Is_Word(S(4), U"lähtien"sv) && Val(S(2)) > 0 && InList(english, DateWords)) {
+        english = U"since " + english + U" " + S(2);
         Consume(4);
         WordClass = 8;
     }
-    if (Positive_Value(T(0))) WordClass = 5;
+    if (Positive_Value(english)) WordClass = 5;
     if (!PendingWord.empty() && WordClass < 3 && Gen(0) > 0) Gen(0) = 0;
     // A headword of blanks only is no postposition (the list holds double blanks).
     if (Headword.find_first_not_of(U' ') != Text::npos && In_List_Again(Headword, Postpositions))
         WordClass = 81;
-    if (Ends_With(T(0), U" all") && Ends_With(SourceWord, U"koko")) Replace_Final(T(0), U" all", U" size");
+    if (Ends_With(english, U" all") && Ends_With(SourceWord, U"koko"))
+        Replace_Final(english, U" all", U" size");
     // A lower-case source word gives a lower-case target; a name that opens
     // in lower case (iPhone, eBay) keeps its capitals.
     if (Lower_Proof(SourceWord)) {
-        Lower_In_Place(T(0));
+        Lower_In_Place(english);
         Keep_Source_Spelling_Of_Name();
     }
-    if (Lower_Is(S(0), U"he"sv)) T(0) = U"they";
-    if (Is_Word(T(0), U"month"sv) && Starts_With(SourceWord, U"K")) T(0) = U"moon";
-    if (Is_Word(T(0), U"carried out"sv) && WordClass == 4) {
+    if (Lower_Is(S(0), U"he"sv)) english = U"they";
+    if (Is_Word(english, U"month"sv) && Starts_With(SourceWord, U"K")) english = U"moon";
+    if (Is_Word(english, U"carried out"sv) && WordClass == 4) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    // The slot is taken once for the rows; a row that fires rewrites it in
-    // place. A slot of no translation's length is passed over.
-    Text& english = T(0);
+    // A slot of no translation's length is passed over.
     if (english.size() < 64 && ((kPostpositionPhraseLengths >> english.size()) & 1)) {
         for (const auto& row : kPostpositionPhrases) {
             if (english == row.translation) {
@@ -93,14 +96,14 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     }
     if (Is_Word(Headword, U"muistoksi"sv)) {
         WordClass = 81;
-        T(0) = U"in memory of";
+        english = U"in memory of";
     }
     // A name copied through with the inessive ending: "in" waits for it.
-    if (Same_Lower(T(0), SourceWord) && PendingWord.empty() && Ends_With(T(0), U"issa")) {
-        Remove_Final(T(0), U"issa");
+    if (Same_Lower(english, SourceWord) && PendingWord.empty() && Ends_With(english, U"issa")) {
+        Remove_Final(english, U"issa");
         PendingWord = U"in";
     }
-    if (WordClass == 9 && Starts_With(T(0), U"with ")) {
+    if (WordClass == 9 && Starts_With(english, U"with ")) {
         Apply_To_Be_Rules();
         // The "to be" rules completed the word as a phrase of its own.
         if (RuleFired > 0) return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -33,34 +34,37 @@ void Drop_Kimppuun(long k) {
     if (S(k) == U"kimppuun"sv && InList(T(0), U" attack attacked attacking attacks ")) S(k).clear();
 }
 
-}  // namespace
-
-bool Stage1_Word_Classes_Possession_And_Articles() {
-    if (Starts_With(T(0), U"was ") && PrevWordClass < 3 && PrevPlural > 0)
-        Replace_Leading(T(0), U"was ", U"were ");
-    const long blank = First_Blank(T(0));
+// The rules of the block up to the join with "about", which moves TargetIndex
+// and goes on: each half takes the current slot once for its rules, and every
+// other rule that moves TargetIndex returns.
+bool Word_Classes_Possession_And_About_Joins() {
+    Text& english = T(0);
+    if (Starts_With(english, U"was ") && PrevWordClass < 3 && PrevPlural > 0)
+        Replace_Leading(english, U"was ", U"were ");
+    const long blank = First_Blank(english);
     // The adessive owner: "with the man on" becomes "the man has".
     if (WordClass == 9 && blank > 0 && Ending_In(SourceWord, 3, U" lla llä ") &&
-        Occurs(U" " + Left(T(0), blank), U" at on with ") && Fired(Translate_Adessive_Have))
+        Occurs(U" " + Left(english, blank), U" at on with ") && Fired(Translate_Adessive_Have))
         return true;
     if (Last_Code_Is(U"88") && WordClass == 9 && blank > 0 &&
-        Occurs(U" " + Left(T(0), blank), CasePrepositions)) {
+        Occurs(U" " + Left(english, blank), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
     // The owner may be a noun or name, or a pronoun read as an object ("with
     // me" for "minulla"), which the owner rule makes the subject.
-    if ((WordClass < 3 || (WordClass == 8 && In_List_Lower(T(0), U" me us them him her whom "))) &&
+    if ((WordClass < 3 || (WordClass == 8 && In_List_Lower(english, U" me us them him her whom "))) &&
         !PendingWord.empty() && Ending_In(SourceWord, 3, U" lla llä ") &&
         InList(PendingWord, U" on at with ") && Fired(Translate_Adessive_Have))
         return true;
     for (const auto& row : kClassLists)
-        if (In_Short_List(T(0), row.words)) WordClass = row.word_class;
-    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv) Replace_Final(T(0), U" him", U" her");
+        if (In_Short_List(english, row.words)) WordClass = row.word_class;
+    if (Ends_With(english, U" him") && PossessivePronoun == U"her"sv)
+        Replace_Final(english, U" him", U" her");
     // A name in the genitive: the ending goes, the mark stays.
-    if (WordClass == 2 && Capital_Proof(SourceWord) && Ends_With(T(0), U"nin")) {
-        T(0) = Left(T(0), Len(T(0)) - 2);
+    if (WordClass == 2 && Capital_Proof(SourceWord) && Ends_With(english, U"nin")) {
+        english = Left(english, Len(english) - 2);
         Gen(0) = 1;
     }
     if (WordClass == 2) WordClass = 1;
@@ -68,25 +72,31 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         WordClass = 1;
         Gen(0) = 1;
     }
-    if (T(0) == U"between"sv && SourceWord == U"välinen"sv) {
+    if (english == U"between"sv && SourceWord == U"välinen"sv) {
         TargetIndex -= 2;
         return true;
     }
     if (!Headword.empty() && In_List_Again(Headword, Postpositions)) WordClass = 81;
-    if (WordClass == 5 && T(0) == U"lost"sv) {
+    if (WordClass == 5 && english == U"lost"sv) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (Last_Code_Is(U"05") && Gen(0) == 0 && T(-2) == U"about"sv && InList(T(0), NumberWords)) {
-        Merge_Back(2, U"about " + T(0));
+    if (Last_Code_Is(U"05") && Gen(0) == 0 && T(-2) == U"about"sv && InList(english, NumberWords)) {
+        Merge_Back(2, U"about " + english);
         Remove_Last_Code();
     }
-    if (T(0) == U"it is"sv && Is_Word(SourceWords[SourceCount], U"?"sv)) T(0) = U"is it";
+    return false;
+}
+
+// The rest of the block, on the slot that is current after the join.
+bool Fixed_Phrases_Slot_Marks_And_Articles() {
+    Text& english = T(0);
+    if (english == U"it is"sv && Is_Word(SourceWords[SourceCount], U"?"sv)) english = U"is it";
     if (WordClass == 5 && Ends_With(SourceWord, U"sti")) return Complete(U"05");
-    if (T(0) == U"in any case"sv) S(1) = U", ";
+    if (english == U"in any case"sv) S(1) = U", ";
     // "jottei": "so that no".
-    if (T(0) == U"so that"sv && SourceWord == U"jottei"sv) {
+    if (english == U"so that"sv && SourceWord == U"jottei"sv) {
         Split_Off(U"no");
         return Complete(U"8878");
     }
@@ -103,14 +113,14 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
     if (!Last_Code_Is(U"05") && !Last_Codes_Are(U"0103") && WordClass < 3 && Is_Word(S(1), U"- "sv) &&
         S(2) == U"ja"sv) {
         Restore_Word_Case();
-        T(0) += U" and";
+        english += U" and";
         Consume(2);
         return Complete(U"01");
     }
     if (Last_Code_Is(U"05") && WordClass < 3 && Is_Word(S(1), U"- "sv) && S(2) == U"ja"sv &&
         PendingWord.empty()) {
         Restore_Word_Case();
-        T(-2) += U" " + T(0) + U" and";
+        T(-2) += U" " + english + U" and";
         Consume(2);
         TargetIndex -= 2;
         Set_Code_At(TargetIndex, U"01");
@@ -118,21 +128,21 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
     }
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && WordClass == 9 && Starts_With(T(0), U"as ") && !PrevPendingWord.empty() &&
-            PrevPendingWord != U"as"sv) {
+        if (Last_Code_Is(U"01") && WordClass == 9 && Starts_With(english, U"as ") &&
+            !PrevPendingWord.empty() && PrevPendingWord != U"as"sv) {
             Append_Code(U"01");
             Set_Tag_At(TargetIndex - 2, U"pr");
             return true;
         }
         if (Last_Code_Is(U"01") && WordClass < 3 && Ending_In(Headword, 6, U" lainen läinen ") &&
             Gen(0) == 0 && PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1")) {
-            Merge_Back(2, T(-2) + U"'s " + T(0));
+            Merge_Back(2, T(-2) + U"'s " + english);
             Set_Tag_At(TargetIndex, U"  ");
             return true;
         }
-        if (Last_Code_Is(U"01") && SourceWord == U"voita"sv && T(0) == U"butter"sv &&
+        if (Last_Code_Is(U"01") && SourceWord == U"voita"sv && english == U"butter"sv &&
             Tag_Is(TargetIndex - 2, U"  ")) {
-            T(0) = U"win";
+            english = U"win";
             WordClass = 3;
         }
         // Before punctuation the previous slot is neutral.
@@ -150,21 +160,21 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
             Ends_With(T(-2), U" and") && Is_Word(S(-3), U"- "sv) && Tag_Is(TargetIndex - 2, U"  "))
             Set_Tag_At(TargetIndex - 2, U"g1");
     }
-    if (!PrevPendingWord.empty() && T(0) == U"by calling"sv) return Complete(U"03");
+    if (!PrevPendingWord.empty() && english == U"by calling"sv) return Complete(U"03");
     // "toukokuun 5. päivänä": "on the 5 may".
-    if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && InList(T(0), DateWords)) {
-        T(0) = U"on the " + S(2) + U" " + T(0);
+    if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && InList(english, DateWords)) {
+        english = U"on the " + S(2) + U" " + english;
         Consume(4);
     }
     Drop_Kimppuun(4);
-    if (Contains_Part(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" the ");
+    if (Contains_Part(english, U" his ")) english = Replace(english, U" his ", U" the ");
     Drop_Kimppuun(6);
     // An article after "have".
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Ends_With(T(-2), U" have")) {
-        Text article = Occurs(Left(T(0), 1), U"aeiou") && !T(0).empty() ? U"an" : U"a";
+        Text article = Occurs(Left(english, 1), U"aeiou") && !english.empty() ? U"an" : U"a";
         if (Plural > 0 || OriginalWordClass == 2) article = U"the";
-        T(0) = article + U" " + T(0);
+        english = article + U" " + english;
         return Complete(U"01");
     }
     // A singular noun that ends a question asked with "is" or "was" (or the
@@ -173,12 +183,12 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
     if (TargetIndex == 5 && WordClass == 1 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
         !Is_Capitalised(S(0)) && Contains(S(1), U"?") && In_List_Lower(T(-4), U" is was xs ") &&
         In_List_Lower(T(-2), U" it this that he she ")) {
-        Text article = Occurs(Left(T(0), 1), U"aeiou") && !T(0).empty() ? U"an" : U"a";
-        T(0) = article + U" " + T(0);
+        Text article = Occurs(Left(english, 1), U"aeiou") && !english.empty() ? U"an" : U"a";
+        english = article + U" " + english;
         return Complete(U"01");
     }
-    if (T(0) == U"united states"sv && Gen(0) > 0 && S(2) == U"ja"sv) {
-        T(0) = U"United States and";
+    if (english == U"united states"sv && Gen(0) > 0 && S(2) == U"ja"sv) {
+        english = U"United States and";
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
@@ -192,12 +202,12 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
     if (Last_Code_Is(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && !Is_Word(S(1), U" "sv)) {
         const Text prefix = Capital_Proof(SourceWord) ? U" " : U"the ";
         Restore_Word_Case();
-        T(0) = prefix + T(0);
+        english = prefix + english;
         return Complete(U"01");
     }
     // "was"/"is" and a passive participle: "had been"/"has been".
     if (Last_Code_Is(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
-        !Contains(T(0), U" ") && (T(-2) == U"was"sv || T(-2) == U"is"sv)) {
+        !Contains(english, U" ") && (T(-2) == U"was"sv || T(-2) == U"is"sv)) {
         T(-2) = T(-2) == U"was"sv ? U"had been" : U"has been";
         Make_Past_Form();
         Append_Code(U"03");
@@ -205,6 +215,13 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool Stage1_Word_Classes_Possession_And_Articles() {
+    // The second half reads the slot anew: the first may have moved TargetIndex.
+    return Word_Classes_Possession_And_About_Joins() || Fixed_Phrases_Slot_Marks_And_Articles();
 }
 
 }  // namespace quorva

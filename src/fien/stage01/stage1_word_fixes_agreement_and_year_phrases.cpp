@@ -7,6 +7,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -84,54 +85,55 @@ bool Place_Pending_Preposition(TextView code, bool capital_drops_article) {
 }  // namespace
 
 bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
+    // The slot is taken once for every rule: a rule that moves TargetIndex
+    // returns, and one that fires rewrites the slot in place.
+    Text& english = T(0);
     // Every rule of this run asks for one of the texts of kFixedWords.
-    if (kFixedWords.May_Be(T(0))) {
-        if (T(0) == U"Bay"sv && TargetIndex > 2) T(0) = U"Lahti";
-        if (T(0) == U"in the middle"sv && TargetIndex > 2) {
-            T(0) = U"in the middle of";
+    if (kFixedWords.May_Be(english)) {
+        if (english == U"Bay"sv && TargetIndex > 2) english = U"Lahti";
+        if (english == U"in the middle"sv && TargetIndex > 2) {
+            english = U"in the middle of";
             WordClass = 81;
         }
-        if (T(0) == U"one"sv && WordClass == 4) {
+        if (english == U"one"sv && WordClass == 4) {
             Gen(0) = 1;
             WordClass = 5;
         }
-        // The slot is taken once for the fixes; a fix rewrites it in place.
-        Text& english = T(0);
         for (const auto& fix : kWordFixes) {
             if (english == fix.translation && (fix.source_word.empty() || SourceWord == fix.source_word)) {
                 if (!fix.becomes.empty()) english = Text(fix.becomes);
                 WordClass = fix.word_class;
             }
         }
-        if (T(0) == U"him"sv && PossessivePronoun == U"her"sv) {
-            T(0) = U"her";
+        if (english == U"him"sv && PossessivePronoun == U"her"sv) {
+            english = U"her";
             WordClass = 98;
         }
-        if (T(0) == U"wants"sv && PendingWord == U"would"sv) T(0) = U"want";
-        if (T(0) == U"calculates"sv && !Is_Word(S(1), U" "sv)) T(0) = U"lowers";
+        if (english == U"wants"sv && PendingWord == U"would"sv) english = U"want";
+        if (english == U"calculates"sv && !Is_Word(S(1), U" "sv)) english = U"lowers";
     }
     // "näin" after a relative pronoun in the object case is the verb (I
     // saw), not the adverb (so): "mies, jonka näin": the man whom I saw.
     if (TargetIndex > 2 && Lower_Is(SourceWord, U"näin"sv) &&
         In_List_Lower(S(-2), U" jonka jota jotka joita minkä mitä ")) {
-        T(0) = U"I saw";
+        english = U"I saw";
         WordClass = 9;
     }
     // Adjectives and names stay singular.
     if (WordClass == 5 || WordClass == 2) {
         KeepSingular = 1;
-        KeptSingularWord = T(0);
+        KeptSingularWord = english;
     }
     // An acronym (or a number) in the source: the target in capitals.
     if (!SourceWord.empty() && Capital_Proof(TextView(SourceWord).substr(SourceWord.size() - 1)))
-        T(0) = UCase(T(0));
-    if (T(0) == U"he"sv && Lower_Is(SourceWord, U"he"sv)) {
-        T(0) = U"they";
+        english = UCase(english);
+    if (english == U"he"sv && Lower_Is(SourceWord, U"he"sv)) {
+        english = U"they";
         WordClass = 29;
     }
     // The adverb "kai" written with a capital is the given name.
-    if (T(0) == U"probably"sv && SourceWord == U"Kai"sv) {
-        T(0) = SourceWord;
+    if (english == U"probably"sv && SourceWord == U"Kai"sv) {
+        english = SourceWord;
         WordClass = 2;
     }
     if (WordClass == 61) WordClass = 81;
@@ -140,12 +142,12 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (T(0) == U"at the edge"sv) {
-        T(0) = U"at the edge of";
+    if (english == U"at the edge"sv) {
+        english = U"at the edge of";
         WordClass = 81;
     }
-    if (T(0) == U"says"sv) {
-        T(0) = U"say";
+    if (english == U"says"sv) {
+        english = U"say";
         WordClass = 3;
         Plural = 1;
     }
@@ -154,8 +156,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         if (Trim(SourceWords[2]).empty()) SourceWords[2] = U":";
         SourceCount = 3;
     }
-    if (WordClass == 9 && Ends_In_Digit(T(0)) && !Contains(T(0), U" ")) WordClass = 5;
-    if (WordClass == 9 && !Contains(T(0), U" ")) WordClass = 8;
+    if (WordClass == 9 && Ends_In_Digit(english) && !Contains(english, U" ")) WordClass = 5;
+    if (WordClass == 9 && !Contains(english, U" ")) WordClass = 8;
     if (WordClass < 3 && Plural == 0) PluralSubjectMark = 0;
     // A held-back phrase goes after the previous word.
     if ((!PendingWord.empty() || Last_Code_Is(U"01")) && !PendingPhrase.empty()) {
@@ -180,9 +182,9 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         T(-4) = Replace(T(-4), U" are ", U" have ");
         T(-4) = Replace(T(-4), U" is ", U" has ");
     }
-    if (T(0) == U"ticket"sv && TargetIndex > 2) {
-        if (Last_Code_Is(U"05")) T(0) = U"flag";
-        if (Capital_Proof(S(-2))) T(0) = U"flag";
+    if (english == U"ticket"sv && TargetIndex > 2) {
+        if (Last_Code_Is(U"05")) english = U"flag";
+        if (Capital_Proof(S(-2))) english = U"flag";
     }
     if (Last_Code_Is(U"01") && WordClass == 4 && !PrevPendingWord.empty()) {
         Append_Code(U"01");
@@ -194,13 +196,13 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         T(-2) = U"as " + T(-2) + U"'s";
         PendingWord.clear();
     }
-    if (Last_Code_Is(U"03") && T(0) == U"still"sv) {
+    if (Last_Code_Is(U"03") && english == U"still"sv) {
         Merge_Back(2, U"still " + T(-2));
         return true;
     }
     // "kesään saakka": "since summer".
     if (PendingWord == U"from"sv && S(2) == U"saakka"sv &&
-        (InList(T(0), U" spring summer autumn winter ") || InList(T(0), DateWords))) {
+        (InList(english, U" spring summer autumn winter ") || InList(english, DateWords))) {
         Consume(2);
         PendingWord = U"since";
     }
@@ -230,11 +232,11 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     // partitive ("aikaa": time, "lapsia": children), whose dictionary line
     // may be a headword of its own, stays without.
     if (Last_Code_Is(U"88") && WordClass == 1 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
-        SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(T(0)) && !Capital_Proof(T(0)) &&
+        SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(english) && !Capital_Proof(english) &&
         !Ending_In(SourceWord, 2, kPartitiveEndings) && !Ending_In(SourceWord, 3, kPluralPartitiveEndings) &&
-        !In_Short_List(T(0), kQuantityNouns) &&
+        !In_Short_List(english, kQuantityNouns) &&
         (Ends_With(T(-2), U" has") || Ends_With(T(-2), U" have") || Ends_With(T(-2), U" had"))) {
-        T(0) = (Is_Seen_Noun(T(0)) ? Text(U"the") : Vowel_Article(T(0))) + U" " + T(0);
+        english = (Is_Seen_Noun(english) ? Text(U"the") : Vowel_Article(english)) + U" " + english;
         return Complete(U"01");
     }
     // An adjective in its basic form there, before a word in small letters
@@ -242,22 +244,22 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     // the article ("Hänellä on sininen auto": he has a blue car); the noun
     // joins it after.
     if (Last_Code_Is(U"88") && WordClass == 5 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
-        SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(T(0)) && Number_Of(T(0)) == 0 &&
-        !In_Short_List(T(0), kQuantityWords) && !Ending_In(SourceWord, 2, kPartitiveEndings) &&
+        SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(english) && Number_Of(english) == 0 &&
+        !In_Short_List(english, kQuantityWords) && !Ending_In(SourceWord, 2, kPartitiveEndings) &&
         !Ending_In(SourceWord, 3, kPluralPartitiveEndings) && Is_Word(S(1), U" "sv) && Len(S(2)) > 2 &&
         Lower_Proof(S(2)) && !Ending_In(S(2), 2, kPartitiveEndings) &&
         !Ending_In(S(2), 3, kPluralPartitiveEndings) &&
         (Ends_With(T(-2), U" has") || Ends_With(T(-2), U" have") || Ends_With(T(-2), U" had")))
-        T(0) = Vowel_Article(T(0)) + U" " + T(0);
+        english = Vowel_Article(english) + U" " + english;
     // The whole object that ends a -ko question ("Ostiko hän auton?"): the
     // singular in -n is the thing known, as in the statement (did he buy
     // the car).
     if (Last_Code_Is(U"88") && WordClass == 1 && Plural == 0 && Gen(0) > 0 && PendingWord.empty() &&
         TargetIndex == 3 && Is_Word(S(1), U"?"sv) && Ends_With(SourceWord, U"n") && Lower_Proof(SourceWord) &&
-        !Has_Blank(T(0)) && !Capital_Proof(T(0)) &&
+        !Has_Blank(english) && !Capital_Proof(english) &&
         (Starts_With_Lower(T(-2), U"did "sv) || Starts_With_Lower(T(-2), U"do "sv) ||
          Starts_With_Lower(T(-2), U"does "sv))) {
-        T(0) = U"the " + T(0);
+        english = U"the " + english;
         Gen(0) = 0;
         return Complete(U"01");
     }
@@ -270,20 +272,20 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     if (Last_Codes_Are(U"9805") && WordClass < 3 && !PendingWord.empty() &&
         InList(PendingWord, U" my your our their his her its ") && Tag_Is(TargetIndex - 2, U"g1")) {
         if (Plural > 0) Make_Plural_Form();
-        Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
+        Merge_Back(4, T(-4) + U" " + T(-2) + U" " + english);
         // The two codes before give way to the joined word's one.
         Drop_Code_Chars(4);
         Append_Code(U"01");
         return true;
     }
-    if (Last_Code_Is(U"29") && Ends_With(T(0), U"ing") && Lower_Is(T(-2), U"they"sv)) T(-2) += U" are";
+    if (Last_Code_Is(U"29") && Ends_With(english, U"ing") && Lower_Is(T(-2), U"they"sv)) T(-2) += U" are";
     if (PendingWord == U"i"sv && WordClass == 3 && !Ends_With(SourceWord, U"n")) PendingWord.clear();
     if (SourceWord == U"vaikuta"sv && First_Code(U"78") > 0) {
-        T(0) = U"affect";
+        english = U"affect";
         WordClass = 3;
     }
     if (SourceWord == U"muuta"sv && First_Code(U"78") > 0) {
-        T(0) = U"change";
+        english = U"change";
         WordClass = 3;
     }
     // Negation, adverb and verb: "does not" in the negation's slot.
@@ -293,7 +295,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         return Complete(U"03");
     }
     if (const long p = WordClass == 3 && Tense == 0 && PendingWord.empty() ? First_Code(U"78") : 0; p > 0) {
-        T(0) = (PrevPlural == 0 ? U"does not " : U"do not ") + T(0);
+        english = (PrevPlural == 0 ? U"does not " : U"do not ") + english;
         TargetWords[p].clear();
         Set_Code_At(p, U"88");
         return Complete(U"03");
@@ -315,30 +317,30 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     // dictionary lists whole (ihmisten, talojen) is not.
     if (Lower_Is(SourceWord, Headword) && WordClass < 3 && !Is_Genitive_Plural_Line()) Plural = 0;
     // Every rule of this run asks for one of the texts of kLastFixes.
-    if (kLastFixes.May_Be(T(0))) {
+    if (kLastFixes.May_Be(english)) {
         // Strikes (never met in practice: the tests mirror the other direction).
-        if (T(0) == U"lakkoilla"sv && S(4) == U"in"sv) T(0) = U"iskeä";
-        if (T(0) == U"lakkoili"sv && S(2) == U"in"sv) {
-            T(0) = U"iskeä";
+        if (english == U"lakkoilla"sv && S(4) == U"in"sv) english = U"iskeä";
+        if (english == U"lakkoili"sv && S(2) == U"in"sv) {
+            english = U"iskeä";
             WordClass = 3;
             Tense = 1;
         }
         for (const auto& year : kYearPhrases) {
-            if (T(0) == year.translation && S(4) == year.particle) {
-                T(0) = Text(year.phrase) + S(2);
+            if (english == year.translation && S(4) == year.particle) {
+                english = Text(year.phrase) + S(2);
                 S(4).clear();
                 Consume(4);
                 WordClass = 8;
             }
         }
         // The noun "kokko" written with a capital is the surname.
-        if (T(0) == U"bonfire"sv && S(0) == U"Kokko"sv) T(0) = S(0);
-        if (T(0) == U"broken"sv) {
-            T(0) = U"break";
+        if (english == U"bonfire"sv && S(0) == U"Kokko"sv) english = S(0);
+        if (english == U"broken"sv) {
+            english = U"break";
             WordClass = 3;
             Tense = 3;
         }
-        if (T(0) == U"since"sv && SourceWord == U"siten"sv && !Is_Word(S(1), U" "sv)) {
+        if (english == U"since"sv && SourceWord == U"siten"sv && !Is_Word(S(1), U" "sv)) {
             TargetIndex -= 2;
             return true;
         }

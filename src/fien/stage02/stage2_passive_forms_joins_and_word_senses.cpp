@@ -9,6 +9,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -41,9 +42,11 @@ Text Subject_Of(TextView word) {
     return Text();
 }
 
-}  // namespace
-
-bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
+// The rules of the block up to the join after " -", which moves TargetIndex
+// and goes on: each half takes the current slot once for its rules, and every
+// other rule that moves TargetIndex returns.
+bool Passive_Forms_And_Dash_Joins() {
+    Text& english = T(0);
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) Be_To_Have(T(-2));
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1) Be_To_Have(T(-4));
     // A plural passive participle is an adjective.
@@ -53,15 +56,15 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         Tense = 0;
     }
     if (WordClass == 3 && PendingWord == U"i"sv && !Ends_With(SourceWord, U"n")) PendingWord.clear();
-    if (PendingWord.empty() && Headword == U"tuleva"sv && T(0) == U"coming"sv) {
+    if (PendingWord.empty() && Headword == U"tuleva"sv && english == U"coming"sv) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"va");
         return true;
     }
-    if (Holds(T(0), U" its ")) Replace_In_Place(T(0), U" its ", U" the ");
+    if (Holds(english, U" its ")) Replace_In_Place(english, U" its ", U" the ");
     // A noun after a number phrase: one slot.
     if (CodesEnd(U"05") && OriginalWordClass == 4 && Tag_Is(TargetIndex - 2, U"Nu")) {
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
@@ -78,7 +81,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PendingPhrase.empty() &&
         !PrevPendingWord.empty()) {
         Restore_Word_Case();
-        Merge_Back(2, U"the " + T(0) + U" " + PendingPhrase + U" " + T(-2));
+        Merge_Back(2, U"the " + english + U" " + PendingPhrase + U" " + T(-2));
         PendingPhrase.clear();
         Set_Code_At(TargetIndex, U"88");
         return true;
@@ -87,32 +90,38 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
         S(1) == U", "sv && T(-1) == U", "sv) {
         Restore_Word_Case();
-        Merge_Back(2, T(-2) + U", " + T(0));
+        Merge_Back(2, T(-2) + U", " + english);
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"ahead"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (CodesEnd(U"01") && english == U"ahead"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         WordClass = 81;
-        T(0) = U"ahead of";
+        english = U"ahead of";
     }
     if (CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"va") && Ends_With(S(-2), U"t"))
         Set_Tag_At(TargetIndex - 2, U"  ");
     if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 4, U"88");
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && !Starts_With(T(0), U"be ") &&
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && !Starts_With(english, U"be ") &&
         T(-2) == U"is still not"sv)
         T(-2) = U"has not yet been";
     // A genitive after " -": the two words share the slot and go on as one.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -"sv) {
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         Drop_Code_Chars(2);
     }
-    if (T(0) == U"tells"sv) return Complete(U"03");
+    return false;
+}
+
+// The rest of the block, on the slot that is current after the join.
+bool Word_Senses_And_Passive_Completions() {
+    Text& english = T(0);
+    if (english == U"tells"sv) return Complete(U"03");
     if (CodesEnd(U"01") && PluralNounPos > 0 && TargetIndex == PluralNounPos + 2) PrevPlural = 1;
-    if (T(0) == U"accuse"sv && S(4) == U"toisiaan"sv) {
-        T(0) = U"accuse each other";
+    if (english == U"accuse"sv && S(4) == U"toisiaan"sv) {
+        english = U"accuse each other";
         S(4).clear();
     }
-    if (Holds(T(0), U" His ")) Replace_In_Place(T(0), U" His ", U" the ");
+    if (Holds(english, U" His ")) Replace_In_Place(english, U" His ", U" the ");
     if (TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 && T(-4) == U"can be"sv) {
         Tense = 2;
         Make_Past_Form();
@@ -125,19 +134,19 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         Set_Code_At(1, U"05");
         return true;
     }
-    if (TargetIndex == 1 && Starts_With(T(0), U"to have ")) {
-        Replace_In_Place(T(0), U"to have ", U"");
+    if (TargetIndex == 1 && Starts_With(english, U"to have ")) {
+        Replace_In_Place(english, U"to have ", U"");
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (T(0) == U"not worth"sv) return Complete(U"88");
-    if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
-    if (TargetIndex == 1 && T(0) == U"such"sv) T(0) = U"this is how";
-    if (T(0) == U"to be getting"sv && S(4) == U"eroon"sv) {
-        T(0) = U"to be getting rid of";
+    if (english == U"not worth"sv) return Complete(U"88");
+    if (english == U"he"sv && PossessivePronoun == U"her"sv) english = U"she";
+    if (TargetIndex == 1 && english == U"such"sv) english = U"this is how";
+    if (english == U"to be getting"sv && S(4) == U"eroon"sv) {
+        english = U"to be getting rid of";
         S(4).clear();
     }
-    if (CodesEnd(U"05") && T(0) == U"benefit"sv && WordClass == 3) WordClass = 1;
+    if (CodesEnd(U"05") && english == U"benefit"sv && WordClass == 3) WordClass = 1;
     // A pronoun coded as a possessive before a base-form verb: "they are" and
     // the participle.
     if (CodesEnd(U"98") && WordClass == 3 && SourceWord == Headword) {
@@ -150,8 +159,8 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
             return true;
         }
     }
-    if (Starts_With(T(0), U"oak ") && Contains(SourceWord, U"-"))
-        T(0) = Replace_Word(T(0), U"oak ", U"January ");
+    if (Starts_With(english, U"oak ") && Contains(SourceWord, U"-"))
+        english = Replace_Word(english, U"oak ", U"January ");
     if (WordClass == 3 && Tense == 3 && Plural == 1) {
         Make_Past_Form();
         Append_Code(U"03");
@@ -163,7 +172,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
     if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword) {
         if (Ends_With(T(-2), U" not")) return Complete(U"03");
         if (Ends_With(T(-2), U" able") && !Listed_Finite_Form()) {
-            T(0) = U"to " + T(0);
+            english = U"to " + english;
             return Complete(U"03");
         }
         if (T(-2) == U"is coming"sv) {
@@ -173,33 +182,34 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr")) return Complete(U"03");
     }
     // A preposition phrase after "noun and": the noun is no list member.
-    const long blank = First_Blank(T(0));
+    const long blank = First_Blank(english);
     if (blank > 0 && WordClass == 9 && CodesEnd(U"0188") &&
-        In_Kept_List(Left(T(0), blank - 1), CasePrepositions))
+        In_Kept_List(Left(english, blank - 1), CasePrepositions))
         Set_Code_At(TargetIndex - 4, U"88");
     // A passive participle after an auxiliary: "has been ...".
     const long aux = First_Code(U"95");
-    if (aux > 0 && !Has_Blank(T(0)) && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty()) {
+    if (aux > 0 && !Has_Blank(english) && WordClass == 3 && Tense == 3 && Gen(0) == 0 &&
+        PendingWord.empty()) {
         Text& auxiliary = TargetWords[aux];
         if (auxiliary == U"is"sv) auxiliary = U"has";
         if (auxiliary == U"are"sv) auxiliary = U"have";
         if (In_Short_List(auxiliary, kWasWere)) auxiliary = U"had";
         Make_Past_Form();
-        T(0) = U"been " + T(0);
+        english = U"been " + english;
         Append_Code(U"03");
         Set_Code_At(aux, U"88");
         return true;
     }
     if (aux > 0 && Tense == 0 && S(1) != U" "sv) Set_Code_At(aux, U"88");
     if (WordClass < 3 && S(2) == U"oy:n"sv) {
-        T(0) += U" Ltd";
+        english += U" Ltd";
         Gen(0) = 1;
         Consume(2);
     }
     // A function word opening the sentence is a neutral slot; the subject
     // "I" goes on to the pronoun rules, as "we" and "you" do, so that a verb
     // after it is not taken for an infinitive ("I to cannot come").
-    if (TargetIndex == 1 && WordClass == 8 && T(0) != U"I"sv) {
+    if (TargetIndex == 1 && WordClass == 8 && english != U"I"sv) {
         ClassCodes = U"88";
         return true;
     }
@@ -209,13 +219,20 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         WordClass = 5;
         Tense = 0;
     }
-    if (WordClass < 3 && Holds(T(0), U" person ")) Replace_In_Place(T(0), U" person ", U" ");
-    if (T(0) == U"on the left"sv) return Complete(U"88");
-    if (T(0) == U"i lived"sv && S(1) == U"- "sv) {
-        T(0) = U"residence";
+    if (WordClass < 3 && Holds(english, U" person ")) Replace_In_Place(english, U" person ", U" ");
+    if (english == U"on the left"sv) return Complete(U"88");
+    if (english == U"i lived"sv && S(1) == U"- "sv) {
+        english = U"residence";
         Gen(0) = 1;
     }
     return false;
+}
+
+}  // namespace
+
+bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
+    // The second half reads the slot anew: the first may have moved TargetIndex.
+    return Passive_Forms_And_Dash_Joins() || Word_Senses_And_Passive_Completions();
 }
 
 }  // namespace quorva

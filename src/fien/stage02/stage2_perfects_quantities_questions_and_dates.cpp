@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -6,6 +6,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -44,7 +45,8 @@ constexpr Postposition_Phrase kPostpositionPhrases[] = {
 }  // namespace
 
 bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
-    // The slot is looked up once; a phrase that fires rewrites it in place.
+    // The slot is looked up once for every rule: a rule that moves
+    // TargetIndex returns, and one that fires rewrites the slot in place.
     Text& word = T(0);
     for (const auto& phrase : kPostpositionPhrases) {
         if (word != phrase.english) continue;
@@ -54,54 +56,54 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     if (Ends_With(PendingWord, U" its")) PendingWord = Replace_Word(PendingWord, U" its", U"");
     // "next" and "until" take the number after them.
-    if (T(0) == U"next"sv && Gen(0) > 0 && Val(S(2)) > 0) {
-        T(0) = U"next " + S(2);
+    if (word == U"next"sv && Gen(0) > 0 && Val(S(2)) > 0) {
+        word = U"next " + S(2);
         Consume(2);
         WordClass = 5;
     }
-    if (T(0) == U"clock"sv && Val(S(2)) > 0 && S(4) == U"asti"sv) {
-        T(0) = U"until " + S(2);
+    if (word == U"clock"sv && Val(S(2)) > 0 && S(4) == U"asti"sv) {
+        word = U"until " + S(2);
         Consume(4);
         WordClass = 8;
     }
-    if (T(0) == U"countries"sv && S(0) == U"maata"sv) T(0) = U"country";
-    if (T(0) == U"left"sv && S(4) == U"kaduille"sv) {
-        T(0) = U"took to the streets";
+    if (word == U"countries"sv && S(0) == U"maata"sv) word = U"country";
+    if (word == U"left"sv && S(4) == U"kaduille"sv) {
+        word = U"took to the streets";
         S(4).clear();
     }
-    if (Ends_With(T(0), U" maine")) {
-        T(0) = Replace_Word(T(0), U" maine", U"-like");
+    if (Ends_With(word, U" maine")) {
+        word = Replace_Word(word, U" maine", U"-like");
         WordClass = 5;
     }
-    if (TargetIndex > 2 && PrevWordClass < 3 && T(0) == U"more"sv && SourceWord == U"lisää"sv) {
-        T(0) = U"increase";
+    if (TargetIndex > 2 && PrevWordClass < 3 && word == U"more"sv && SourceWord == U"lisää"sv) {
+        word = U"increase";
         WordClass = 3;
         Plural = 1;
     }
-    if (Ends_With(T(0), U" views") && Ends_With(SourceWord, U"kannat")) {
-        T(0) = Replace_Word(T(0), U" views", U" population");
+    if (Ends_With(word, U" views") && Ends_With(SourceWord, U"kannat")) {
+        word = Replace_Word(word, U" views", U" population");
         WordClass = 2;
     }
     if (WordClass == 5 && PendingWord == U"as"sv && S(1) != U" "sv) {
-        T(0) = U"as " + T(0);
+        word = U"as " + word;
         return Complete(U"05");
     }
-    if (T(0) == U"between"sv && SourceWord == U"kesken"sv && !PrevPendingWord.empty()) {
-        T(0) = U"in the middle of";
+    if (word == U"between"sv && SourceWord == U"kesken"sv && !PrevPendingWord.empty()) {
+        word = U"in the middle of";
         WordClass = 8;
     }
-    if (T(0) == U"believes"sv) return Complete(U"03");
-    if (T(0) == U"companies"sv) {
+    if (word == U"believes"sv) return Complete(U"03");
+    if (word == U"companies"sv) {
         Plural = 1;
         Append_Code(U"01");
         PluralSubjectMark = TargetIndex;
         return true;
     }
-    if (T(0) == U"threatens"sv) {
+    if (word == U"threatens"sv) {
         Plural = 1;
         return Complete(U"03");
     }
-    if (T(0) == U"would be left"sv) return Complete(U"88");
+    if (word == U"would be left"sv) return Complete(U"88");
     // A figure before a noun with a waiting preposition is a number phrase.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In_Digit(T(-2)))
         Set_Tag_At(TargetIndex - 2, U"Nu");
@@ -112,7 +114,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
         Text article;
         Choose_Article(TargetIndex, article);
         Restore_Word_Case();
-        T(0) = PendingWord + U" " + article + U" " + T(0);
+        word = PendingWord + U" " + article + U" " + word;
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
@@ -129,7 +131,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
         if (CodesEnd(U"01") && WordClass < 3 && Starts_With(PendingWord, U"in ") &&
             Starts_With(T(-2), U"in ")) {
             Restore_Word_Case();
-            Merge_Back(2, T(-2) + U" " + T(0));
+            Merge_Back(2, T(-2) + U" " + word);
             return true;
         }
         // A lower-case genitive before a capitalised word is no noun of its own.
@@ -143,28 +145,28 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
         if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 &&
             Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
             Restore_Word_Case();
-            Merge_Back(2, T(-2) + T(-1) + T(0));
+            Merge_Back(2, T(-2) + T(-1) + word);
             return true;
         }
     }
     if (WordClass == 3 && PendingWord == U"to"sv && First_Code(U"78") == 0 && PendingPhrase.empty() &&
         DeferredVerb.empty()) {
-        T(0) = U"to " + T(0);
+        word = U"to " + word;
         return Complete(U"03");
     }
     // A number and its noun: one plural slot.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Tag_Is(TargetIndex - 2, U"g1") && Val(Left(T(-2), 1)) > 0) {
         Plural = 1;
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + word);
         Restore_Word_Case();
         Set_Tag_At(TargetIndex - 2, U"  ");
         return true;
     }
     // "to be" goes in front of the adverb before it.
-    if (CodesEnd(U"05") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(T(-2), U"ly")) {
-        Replace_In_Place(T(0), U"to be ", U"");
-        Merge_Back(2, U"to be " + T(-2) + U" " + T(0));
+    if (CodesEnd(U"05") && WordClass == 9 && Starts_With(word, U"to be ") && Ends_With(T(-2), U"ly")) {
+        Replace_In_Place(word, U"to be ", U"");
+        Merge_Back(2, U"to be " + T(-2) + U" " + word);
         return true;
     }
     return false;

@@ -2,25 +2,22 @@
 // window, then its rule blocks in their order, and the hand-over to stage 5
 // for a word that none of them completed.
 #include "fien/fien_stages.h"
+#include "fien/rule_blocks.h"
 #include "fien/stage04/stage4_blocks.h"
 #include "lexicon/word_tables.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
 namespace {
 
-constexpr bool (*kStage4Blocks[])(Stage4_Locals&) = {
-    Stage4_Perfects_Genitive_Merges_And_Infinitives,
-    Stage4_Negated_Perfects_Names_And_Preposition_Phrases,
-    Stage4_Modals_Negation_Quantities_And_Genitive_Chains,
-    Stage4_Owners_Quantities_Pronouns_And_Names,
-    Stage4_Articles_Genitive_Endings_And_Numbers,
-    Stage4_Company_Names_To_Be_Merges_And_Coordination,
-    Stage4_Genitive_Coordination_Noun_Phrases_And_Senses,
-    Stage4_Infinitives_Stored_Negation_And_Perfects,
-};
+using Stage4_Blocks = Rule_Blocks<
+    Stage4_Perfects_Genitive_Merges_And_Infinitives, Stage4_Negated_Perfects_Names_And_Preposition_Phrases,
+    Stage4_Modals_Negation_Quantities_And_Genitive_Chains, Stage4_Owners_Quantities_Pronouns_And_Names,
+    Stage4_Articles_Genitive_Endings_And_Numbers, Stage4_Company_Names_To_Be_Merges_And_Coordination,
+    Stage4_Genitive_Coordination_Noun_Phrases_And_Senses, Stage4_Infinitives_Stored_Negation_And_Perfects>;
 
 }  // namespace
 
@@ -60,8 +57,7 @@ bool Routine_Fired(void (*routine)(long& handled)) {
 void FiEn_Stage_4() {
     Yield_To_Window();
     Stage4_Locals locals;
-    for (auto block : kStage4Blocks)
-        if (block(locals)) return;
+    if (Stage4_Blocks::First_Completes(locals)) return;
     FiEn_Stage_5();
 }
 

@@ -5,6 +5,7 @@
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

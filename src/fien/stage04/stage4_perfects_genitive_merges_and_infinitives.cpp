@@ -10,6 +10,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -6,6 +6,7 @@
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

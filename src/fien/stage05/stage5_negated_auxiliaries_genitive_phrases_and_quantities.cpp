@@ -8,6 +8,7 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/add_still_already.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -7,6 +7,7 @@
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

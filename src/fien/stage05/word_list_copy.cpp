@@ -3,6 +3,7 @@
 #include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/slots.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -13,6 +13,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

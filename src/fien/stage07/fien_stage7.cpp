@@ -5,6 +5,7 @@
 #include "fien/fien_stages.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

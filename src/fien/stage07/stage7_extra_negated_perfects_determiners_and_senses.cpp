@@ -13,6 +13,7 @@
 #include "sentence/lookup_state.h"
 #include "fien/stage06/leading_word_test.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

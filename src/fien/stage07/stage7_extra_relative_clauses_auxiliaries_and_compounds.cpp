@@ -13,6 +13,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

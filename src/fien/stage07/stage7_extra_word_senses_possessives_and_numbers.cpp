@@ -9,6 +9,7 @@
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -12,6 +12,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

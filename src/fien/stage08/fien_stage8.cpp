@@ -3,27 +3,24 @@
 #include "fien/stage08/fien_stage8.h"
 
 #include "fien/fien_stages.h"
+#include "fien/rule_blocks.h"
 #include "fien/stage08/stage8_blocks.h"
-#include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
 namespace {
 
-constexpr bool (*kStage8Blocks[])() = {
-    Stage8_Noun_Groups_Genitives_And_Translative_Joins,
-    Stage8_Tense_Forms_And_Modal_Negation,
-    Stage8_Perfects_Coordination_And_Adessive_Possession,
-    Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement,
-    Stage8_Genitive_Phrases_Numbers_And_Word_Senses,
-    Stage8_Pending_Phrases_Negation_And_Modals,
-    Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups,
-    Stage8_Pending_Words_Dates_And_Word_Senses,
-    Stage8_Possessive_Clean_Up_And_Infinitives,
-    Stage8_Pronouns_Codes_And_Genitive_Phrases,
-    Stage8_Quantities_Noun_Joins_And_Infinitives,
-};
+using Stage8_Blocks =
+    Rule_Blocks<Stage8_Noun_Groups_Genitives_And_Translative_Joins, Stage8_Tense_Forms_And_Modal_Negation,
+                Stage8_Perfects_Coordination_And_Adessive_Possession,
+                Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement,
+                Stage8_Genitive_Phrases_Numbers_And_Word_Senses, Stage8_Pending_Phrases_Negation_And_Modals,
+                Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups,
+                Stage8_Pending_Words_Dates_And_Word_Senses, Stage8_Possessive_Clean_Up_And_Infinitives,
+                Stage8_Pronouns_Codes_And_Genitive_Phrases, Stage8_Quantities_Noun_Joins_And_Infinitives>;
 
 }  // namespace
 
@@ -51,8 +48,7 @@ bool Stage8_Drop_Current_Word() {
 }
 
 void FiEn_Stage_8() {
-    for (auto block : kStage8Blocks)
-        if (block()) return;
+    if (Stage8_Blocks::First_Completes()) return;
     FiEn_Stage_9();
 }
 

@@ -4,6 +4,7 @@
 #include "fien/stage08/fien_stage8.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

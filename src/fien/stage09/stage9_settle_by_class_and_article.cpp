@@ -4,6 +4,7 @@
 #include "fien/stage09/stage9_blocks.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -4,6 +4,7 @@
 // slot further back stay as they are.
 #include "fien/stage10/stage10_blocks.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -6,6 +6,7 @@
 #include "fien/stage10/stage10_blocks.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

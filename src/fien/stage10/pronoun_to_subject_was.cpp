@@ -4,6 +4,7 @@
 #include "fien/stage10/fien_stage10_extra.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

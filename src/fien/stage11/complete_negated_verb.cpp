@@ -4,6 +4,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage11/fien_stage11.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

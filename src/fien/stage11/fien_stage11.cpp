@@ -4,8 +4,10 @@
 #include "fien/stage11/fien_stage11.h"
 
 #include "fien/fien_stages.h"
+#include "fien/rule_blocks.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -16,16 +18,12 @@ Text LastCaseEnding;
 
 namespace {
 
-constexpr bool (*kStage11Blocks[])() = {
-    Stage11_Coordination_Questions_And_Sentence_Final_Verbs,
-    Stage11_Genitive_Joins_First_Words_And_Possessives,
-    Stage11_Numbers_Years_And_Dash_Joins,
-    Stage11_It_Is_Shared_Prepositions_And_Numerals,
-    Stage11_Have_Genitive_Runs_And_Questions,
-    Stage11_After_Fronting_Merges_And_Coordination,
-    Stage11_Pending_Prepositions_And_Perfects,
-    Stage11_First_Word_Codes_And_Splits,
-};
+using Stage11_Blocks =
+    Rule_Blocks<Stage11_Coordination_Questions_And_Sentence_Final_Verbs,
+                Stage11_Genitive_Joins_First_Words_And_Possessives, Stage11_Numbers_Years_And_Dash_Joins,
+                Stage11_It_Is_Shared_Prepositions_And_Numerals, Stage11_Have_Genitive_Runs_And_Questions,
+                Stage11_After_Fronting_Merges_And_Coordination, Stage11_Pending_Prepositions_And_Perfects,
+                Stage11_First_Word_Codes_And_Splits>;
 
 }  // namespace
 
@@ -39,8 +37,7 @@ void Reset_Stage_11_Run_State() {
 }
 
 void FiEn_Stage_11() {
-    for (auto block : kStage11Blocks)
-        if (block()) return;
+    if (Stage11_Blocks::First_Completes()) return;
     FiEn_Stage_12();
 }
 

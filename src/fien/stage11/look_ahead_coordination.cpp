@@ -8,6 +8,7 @@
 #include "fien/stage11/fien_stage11.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -15,6 +15,7 @@
 #include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -11,6 +11,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -4,9 +4,11 @@
 #include "fien/stage13/fien_stage13.h"
 
 #include "fien/fien_stages.h"
+#include "fien/rule_blocks.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -21,13 +23,9 @@ bool Yield_Between_Blocks() {
     return false;
 }
 
-constexpr bool (*kStage13Blocks[])() = {
-    Stage13_Group_A,      Stage13_Group_B_Before_Yield,
-    Yield_Between_Blocks, Stage13_Group_B_After_Yield,
-    Stage13_Group_C,      Stage13_Group_D,
-    Stage13_Group_E,      Stage13_Group_F,
-    Stage13_Group_G,      Stage13_Group_H,
-};
+using Stage13_Blocks = Rule_Blocks<Stage13_Group_A, Stage13_Group_B_Before_Yield, Yield_Between_Blocks,
+                                   Stage13_Group_B_After_Yield, Stage13_Group_C, Stage13_Group_D,
+                                   Stage13_Group_E, Stage13_Group_F, Stage13_Group_G, Stage13_Group_H>;
 
 }  // namespace
 
@@ -36,8 +34,7 @@ void Comma_After_Source_Word() {
 }
 
 void FiEn_Stage_13() {
-    for (auto block : kStage13Blocks)
-        if (block()) return;
+    if (Stage13_Blocks::First_Completes()) return;
     FiEn_Stage_14();
 }
 

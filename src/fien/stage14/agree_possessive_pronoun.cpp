@@ -4,6 +4,7 @@
 // sides is matched; the first pronoun found decides which one is replaced.
 #include "fien/stage14/fien_stage14.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

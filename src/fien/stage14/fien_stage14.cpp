@@ -7,24 +7,22 @@
 #include "fien/stage14/fien_stage14.h"
 
 #include "fien/fien_stages.h"
+#include "fien/rule_blocks.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
 namespace {
 
-constexpr bool (*kStage14Blocks[])(Stage14_Values&) = {
-    Stage14_Comparatives_Possession_Questions_And_Joins,
-    Stage14_Quantities_Genitives_Names_And_Acronyms,
-    Stage14_Names_Dates_Progressives_And_Negated_Perfects,
-    Stage14_Relatives_Have_And_Preposition_Led_Words,
+using Stage14_Blocks = Rule_Blocks<
+    Stage14_Comparatives_Possession_Questions_And_Joins, Stage14_Quantities_Genitives_Names_And_Acronyms,
+    Stage14_Names_Dates_Progressives_And_Negated_Perfects, Stage14_Relatives_Have_And_Preposition_Led_Words,
     Stage14_Final_Function_Words_Senses_And_Noun_Joins,
-    Stage14_Passives_Coordinated_Adjectives_And_Possessives,
-    Stage14_Towards_Genitive_Nouns_And_Which_Has,
-    Stage14_Pending_Perfects_Of_Joins_And_Questions,
-};
+    Stage14_Passives_Coordinated_Adjectives_And_Possessives, Stage14_Towards_Genitive_Nouns_And_Which_Has,
+    Stage14_Pending_Perfects_Of_Joins_And_Questions>;
 
 }  // namespace
 
@@ -37,8 +35,7 @@ void Looked_Ahead_Word::Withdraw() {
 
 void FiEn_Stage_14() {
     Stage14_Values values;
-    for (auto block : kStage14Blocks)
-        if (block(values)) return;
+    if (Stage14_Blocks::First_Completes(values)) return;
     FiEn_Stage_15();
 }
 

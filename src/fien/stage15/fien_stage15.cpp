@@ -3,6 +3,7 @@
 // Finnish-to-English word this is the only place that writes a default code.
 #include "fien/fien_stages.h"
 #include "fien/stage15/stage15_blocks.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

@@ -5,6 +5,7 @@
 #include "fien/verb_group/verb_group_blocks.h"
 #include "fien/word_tools/word_tests.h"
 #include "lexicon/word_tables.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva::verb_group {
 

@@ -3,6 +3,7 @@
 // handle themselves, with the folds that stand between them.
 #include "fien/verb_group/verb_group_blocks.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva::verb_group {
 

@@ -6,6 +6,7 @@
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva::verb_group {
 

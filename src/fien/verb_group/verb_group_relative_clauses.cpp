@@ -4,6 +4,7 @@
 #include "fien/verb_group/verb_group_blocks.h"
 #include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva::verb_group {
 

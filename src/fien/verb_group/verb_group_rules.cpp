@@ -7,6 +7,7 @@
 #include "fien/verb_group/verb_group_rules.h"
 
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

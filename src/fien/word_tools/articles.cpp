@@ -6,6 +6,7 @@
 #include "lexicon/proper_adjectives.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

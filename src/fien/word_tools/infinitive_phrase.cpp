@@ -7,6 +7,7 @@
 // ("että näyttää siltä": that looks like).
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

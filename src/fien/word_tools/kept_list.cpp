@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

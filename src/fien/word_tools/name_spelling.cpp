@@ -4,6 +4,7 @@
 // ("Mccourt", "iphone").
 #include "fien/word_tools/word_tools.h"
 #include "sentence/slots.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -34,10 +35,13 @@ bool Has_Inner_Capital(TextView word) {
 void Keep_Source_Spelling_Of_Name() {
     const Text& source = S(0);
     Text& target = T(0);
-    if (target.size() < 2 || target.size() > source.size() || !Has_Inner_Capital(source)) return;
-    // The target is the source word or its stem without the case ending.
+    if (target.size() < 2 || target.size() > source.size()) return;
+    // The target is the source word or its stem without the case ending. A
+    // translation mostly differs in its first letters, so this is asked
+    // before the source's letters are read for a capital.
     for (size_t i = 0; i < target.size(); ++i)
         if (LCase_Char(target[i]) != LCase_Char(source[i])) return;
+    if (!Has_Inner_Capital(source)) return;
     target = source.substr(0, target.size());
 }
 

@@ -4,6 +4,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
+#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
