@@ -98,7 +98,9 @@ bool Contains(TextView s, TextArg find);
 // one 64-bit value, in a loop that the compiler unrolls for a literal's
 // known length: a comparison of two views calls the library's compare out
 // of line, for every test whose lengths fit.
-inline bool Same_Chars(const Char* a, const Char* b, size_t n) {
+// Forced inline where a caller needs the loop in its own body (a rule block
+// of hundreds of tests is past the compiler's inlining budget).
+[[gnu::always_inline]] inline bool Same_Chars_Inline(const Char* a, const Char* b, size_t n) {
     size_t i = 0;
     for (; i + 2 <= n; i += 2) {
         uint64_t x;
@@ -108,6 +110,9 @@ inline bool Same_Chars(const Char* a, const Char* b, size_t n) {
         if (x != y) return false;
     }
     return i == n || a[i] == b[i];
+}
+inline bool Same_Chars(const Char* a, const Char* b, size_t n) {
+    return Same_Chars_Inline(a, b, n);
 }
 // a == b, two characters at a time (a comparison of two views goes one
 // character at a time).

@@ -17,27 +17,14 @@
 // character pointer. Every file of the rule stages includes this header.
 #pragma once
 
-#include <cstdint>
-#include <cstring>
-
 #include "runtime/text.h"
 
 namespace quorva {
 
 // Same_Text's test (same length, then the characters as 64-bit pairs),
-// written out here so that it is inlined into every rule that asks.
+// inlined into every rule that asks.
 [[gnu::always_inline]] inline bool Rule_Text_Equal(TextView a, TextView b) {
-    const size_t n = a.size();
-    if (n != b.size()) return false;
-    size_t i = 0;
-    for (; i + 2 <= n; i += 2) {
-        uint64_t x;
-        uint64_t y;
-        std::memcpy(&x, a.data() + i, sizeof x);
-        std::memcpy(&y, b.data() + i, sizeof y);
-        if (x != y) return false;
-    }
-    return i == n || a[i] == b[i];
+    return a.size() == b.size() && Same_Chars_Inline(a.data(), b.data(), a.size());
 }
 
 [[gnu::always_inline]] inline bool operator==(const Text& a, TextView b) {
