@@ -15,13 +15,6 @@ namespace quorva {
 
 namespace {
 
-// FNV-1a over the characters of a word, one step of it: the sentence's words
-// are hashed in the pass that finds their ends.
-constexpr std::uint32_t kHash_Start = 0x811C9DC5u;
-inline std::uint32_t Hash_Step(std::uint32_t h, Char c) {
-    return (h ^ static_cast<std::uint32_t>(c)) * 0x01000193u;
-}
-
 // A letter: the common ASCII letters answered inline.
 inline bool Letter(Char c) {
     return c < 0x80 ? (c | 0x20) - U'a' < 26u : Is_Letter(c);
@@ -39,7 +32,9 @@ Text Plural_Of_A_People(const Text& word) {
 }
 
 // The lower-case forms of the list, in a table of open addressing at most a
-// quarter full, keyed by the hash above: a word is one probe or two.
+// quarter full, keyed by the word filter's hash steps without their final
+// mix (the sentence's words are hashed in the pass that finds their ends):
+// a word is one probe or two.
 class Proper_Adjective_Set {
   public:
     Proper_Adjective_Set() {
@@ -63,9 +58,9 @@ class Proper_Adjective_Set {
         for (size_t w = 0; w < words_.size(); ++w) {
             const Text& word = words_[w];
             lengths_ |= std::uint64_t{1} << (word.size() < 63 ? word.size() : 63);
-            std::uint32_t h = kHash_Start;
+            std::uint32_t h = kWord_Hash_Start;
             for (const Char c : word)
-                h = Hash_Step(h, c);
+                h = Word_Hash_Step(h, c);
             if (Holds(word, h)) continue;
             std::uint32_t i = h & mask_;
             while (slots_[i] != 0)
@@ -114,9 +109,9 @@ void Capitalise_Proper_Adjectives(Text& s) {
             continue;
         }
         size_t end = i;
-        std::uint32_t hash = kHash_Start;
+        std::uint32_t hash = kWord_Hash_Start;
         while (end < s.size() && Letter(s[end])) {
-            hash = Hash_Step(hash, s[end]);
+            hash = Word_Hash_Step(hash, s[end]);
             ++end;
         }
         // Only a word that starts in lower case and stands alone (not a part
