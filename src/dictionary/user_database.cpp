@@ -207,6 +207,12 @@ Databases& The_Databases() {
     return TheDatabases;
 }
 
+// The database in use becomes `store` (none for nullptr).
+void Use_Store(Store* store) {
+    TheDatabases.current = store;
+    UserDatabaseHoldsLines = store != nullptr && !store->lines.empty();
+}
+
 constexpr size_t kKeptFiles = 2;
 constexpr long long kSettledNs = 2000000000LL;
 
@@ -236,10 +242,8 @@ bool Read_All(int fd, size_t size, std::string& bytes) {
     return true;
 }
 
-// The plain search, as InStr(text, LF & word & "{") finds it. Kept out of
-// Find_User_Entry (as is the store's search), so that the probe of a run
-// without a database costs only its two tests.
-[[gnu::noinline]] long Search_User_Text(const Text& text, TextView word) {
+// The plain search, as InStr(text, LF & word & "{") finds it.
+long Search_User_Text(const Text& text, TextView word) {
     const size_t need = word.size() + 2;
     for (size_t lf = text.find(U'\n'); lf != Text::npos && text.size() - lf >= need;
          lf = text.find(U'\n', lf + 1)) {
@@ -249,15 +253,11 @@ bool Read_All(int fd, size_t size, std::string& bytes) {
     return 0;
 }
 
-[[gnu::noinline]] long Find_In_Store(Store& store, TextView word) {
-    return store.Find(word);
-}
-
 }  // namespace
 
 void Load_User_Database(TextView name) {
     Databases& dbs = The_Databases();
-    dbs.current = nullptr;
+    Use_Store(nullptr);
     const std::string path = Resolve_File(name);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return;
@@ -270,7 +270,7 @@ void Load_User_Database(TextView name) {
     auto kept =
         std::find_if(dbs.files.begin(), dbs.files.end(), [&](const auto& s) { return s->path == path; });
     if (kept != dbs.files.end() && (*kept)->stamp == stamp && (*kept)->settled) {
-        dbs.current = kept->get();
+        Use_Store(kept->get());
         ::close(fd);
         return;
     }
@@ -296,7 +296,7 @@ void Load_User_Database(TextView name) {
     const long long now_ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
     store->settled = now_ns - stamp.changed > kSettledNs;
     store->Build(std::move(bytes));
-    dbs.current = store.get();
+    Use_Store(store.get());
     dbs.files.push_back(std::move(store));
 }
 
@@ -305,7 +305,7 @@ void Set_User_Database_Bytes(std::string_view bytes) {
     TextBuffers[2].clear();
     dbs.memory = std::make_unique<Store>();
     dbs.memory->Build(std::string(bytes));
-    dbs.current = dbs.memory.get();
+    Use_Store(dbs.memory.get());
 }
 
 void Set_User_Database(TextView contents) {
@@ -332,17 +332,13 @@ Text Clean_User_Database(TextView contents) {
     return out;
 }
 
-long Find_User_Entry(TextView word) {
+bool UserDatabaseHoldsLines = false;
+
+long Search_User_Entry(TextView word) {
     const Text& text = TextBuffers[2];
     if (!text.empty()) return Search_User_Text(text, word);
     Store* store = The_Databases().current;
-    return store && !store->lines.empty() ? Find_In_Store(*store, word) : 0;
-}
-
-bool User_Database_Is_Empty() {
-    if (!TextBuffers[2].empty()) return false;
-    const Store* store = The_Databases().current;
-    return store == nullptr || store->lines.empty();
+    return store && !store->lines.empty() ? store->Find(word) : 0;
 }
 
 Text User_Entry_Line(long position) {

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "runtime/text.h"
+#include "sentence/sentence_state.h"
 
 namespace quorva {
 
@@ -34,16 +35,28 @@ void Set_User_Database(TextView contents);
 // after the last: what the reading keeps of a file, duplicates aside.
 Text Clean_User_Database(TextView contents);
 
+// Whether the database of the run holds an entry line: set with the
+// database, so that the probe of a run without one is a test in place.
+extern bool UserDatabaseHoldsLines;
+
+// True when Find_User_Entry finds no word at all (no database of the run,
+// an empty one, and no text in TextBuffers(2)).
+inline bool User_Database_Is_Empty() {
+    return !UserDatabaseHoldsLines && TextBuffers[2].empty();
+}
+
+// Find_User_Entry for a database that is not empty.
+long Search_User_Entry(TextView word);
+
 // A position (above 0) of the first entry of `word`, for User_Entry_Line;
 // 0 when the word has no entry. Text that a caller put into TextBuffers(2)
 // itself is searched instead, as InStr(TextBuffers(2), LF & word & "{")
 // finds the line break before the entry.
-long Find_User_Entry(TextView word);
+inline long Find_User_Entry(TextView word) {
+    return User_Database_Is_Empty() ? 0 : Search_User_Entry(word);
+}
 // The entry line at a position that Find_User_Entry gave, without its line
 // break.
 Text User_Entry_Line(long position);
-// True when Find_User_Entry finds no word at all (no database of the run,
-// an empty one, and no text in TextBuffers(2)).
-bool User_Database_Is_Empty();
 
 }  // namespace quorva
