@@ -59,35 +59,49 @@ long Previous_Code_Number() {
     return Is_Numeric(code) ? static_cast<long>(Val(code)) : 0;
 }
 
+// A letter of a vowel pair of the harmony: a/ä, o/ö, u/y.
+bool Is_Harmony_Vowel(Char c) {
+    switch (c) {
+        case U'a':
+        case U'o':
+        case U'u':
+        case U'ä':
+        case U'ö':
+        case U'y':
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Finnish to English: an ending takes the vowels of the word it is put on.
-// Each vowel is swapped for its partner letter by letter, in place: the
-// ending is a few letters and most probes give one.
-void Harmonise_Ending(Text& ending) {
-    // An ending without a vowel of a pair ("n", "t", "ksi", "lle", "ne")
-    // stays as it is: the word is not read for it.
-    if (std::none_of(ending.begin(), ending.end(), [](Char c) {
-            return c == U'a' || c == U'o' || c == U'u' || c == U'ä' || c == U'ö' || c == U'y';
-        }))
-        return;
+// The ending stands at the end of `stem` from `from` on; each vowel of it is
+// swapped for its partner letter by letter, in place. An ending without a
+// vowel of a pair ("n", "t", "ksi", "lle", "ne") stays as it is: the word is
+// not read for it. True when the word was read (the ending may have changed).
+bool Harmonise_Ending_Of(Text& stem, size_t from) {
+    const auto ending_begin = stem.begin() + static_cast<std::ptrdiff_t>(from);
+    if (std::none_of(ending_begin, stem.end(), Is_Harmony_Vowel)) return false;
     const bool back_vowels = std::any_of(LookupWord.begin(), LookupWord.end(),
                                          [](Char c) { return c == U'a' || c == U'o' || c == U'u'; });
-    for (Char& c : ending) {
+    for (auto c = ending_begin; c != stem.end(); ++c) {
         if (!back_vowels) {
-            if (c == U'a')
-                c = U'ä';
-            else if (c == U'o')
-                c = U'ö';
-            else if (c == U'u')
-                c = U'y';
+            if (*c == U'a')
+                *c = U'ä';
+            else if (*c == U'o')
+                *c = U'ö';
+            else if (*c == U'u')
+                *c = U'y';
         } else {
-            if (c == U'ä')
-                c = U'a';
-            else if (c == U'ö')
-                c = U'o';
-            else if (c == U'y')
-                c = U'u';
+            if (*c == U'ä')
+                *c = U'a';
+            else if (*c == U'ö')
+                *c = U'o';
+            else if (*c == U'y')
+                *c = U'u';
         }
     }
+    return true;
 }
 
 // The letters of Direction that the lookup reads: "QUORVA_SE" is Finnish to
@@ -355,8 +369,9 @@ bool Verb_Plural_Ending(const Text& word) {
 
 // The class marker wanted for an index line of two or more groups, chosen by
 // the context of the sentence; `genitive_line` says that the line was one of
-// a genitive form. An empty marker asks for no class.
-Text Choose_Class_Group(long cut, const Text& ending, bool genitive_line) {
+// a genitive form, `plain` that the probe had neither cut nor ending. An
+// empty marker asks for no class.
+Text Choose_Class_Group(bool plain, bool genitive_line) {
     const Text& source = SourceWords[SourceIndex];
     Text wanted(First_Group_Marker(EntryList));
 
@@ -455,7 +470,7 @@ Text Choose_Class_Group(long cut, const Text& ending, bool genitive_line) {
     if (!Contains(EntryList, wanted)) wanted = First_Group_Marker(EntryList);
 
     // English to Finnish, after a preposition still to become a case ending.
-    if (Right(Direction, 1) == U"S"sv && CodesEnd(U"90") && ending.empty() && cut == 0) {
+    if (Right(Direction, 1) == U"S"sv && CodesEnd(U"90") && plain) {
         if (SourceWords[SourceIndex - 2] == U"for"sv) wanted = U":1";
         if (!Contains(EntryList, wanted)) wanted = U":5";
     }
@@ -499,7 +514,19 @@ void Take_Noun_Preference_From_Context() {
     }
 }
 
-void Look_Up_Word(long cut, Text& ending) {
+namespace {
+
+// `part` is a view into the characters of `text`.
+bool Views_Into(TextView part, const Text& text) {
+    const std::less_equal<const Char*> not_after;
+    return !part.empty() && not_after(text.data(), part.data()) &&
+           not_after(part.data(), text.data() + text.size());
+}
+
+// The lookup of both forms of Look_Up_Word. `written`, when given, is the
+// caller's variable that `ending` views: the "0" rule and the vowel harmony
+// are written back into it.
+void Look_Up(long cut, TextView ending, Text* written) {
     Yield_To_Window();
     LookupWorkDone.lookups += 1;
     LookupWorkDone.characters += static_cast<long long>(LookupWord.size() + ending.size());
@@ -520,9 +547,10 @@ void Look_Up_Word(long cut, Text& ending) {
             return;
     }
 
-    if (ending.size() == 1 && ending[0] == U'0') ending.clear();
-    LookupFound = 0;
-    WordEntry.clear();
+    if (ending.size() == 1 && ending[0] == U'0') {
+        ending = {};
+        if (written) written->clear();
+    }
 
     const bool target_english = Target_Is_English();
     const bool target_finnish = Target_Is_Finnish();
@@ -531,17 +559,24 @@ void Look_Up_Word(long cut, Text& ending) {
 
     // The stem is the word less `cut` letters, then the ending; it is made
     // in the buffer LookupStem already has, by appending (the plain copy
-    // that needs no care for overlapping texts).
-    if (cut > 0 || !ending.empty()) {
-        if (target_english) Harmonise_Ending(ending);
-        const size_t keep = cut <= 0 ? LookupWord.size() : LookupWord.size() - static_cast<size_t>(cut);
-        LookupStem.clear();
-        LookupStem.append(LookupWord.data(), keep);
-        LookupStem.append(ending.data(), ending.size());
-    } else {
-        LookupStem.clear();
-        LookupStem.append(LookupWord.data(), LookupWord.size());
+    // that needs no care for overlapping texts). An ending that is a part of
+    // the stem before is copied out first. The ending's vowels are
+    // harmonised where it stands in the stem.
+    const size_t keep = cut <= 0 ? LookupWord.size() : LookupWord.size() - static_cast<size_t>(cut);
+    if (Views_Into(ending, LookupStem)) [[unlikely]] {
+        thread_local Text own_ending;
+        own_ending.assign(ending);
+        ending = own_ending;
     }
+    LookupStem.clear();
+    LookupStem.append(LookupWord.data(), keep);
+    LookupStem.append(ending.data(), ending.size());
+    if (target_english && !ending.empty() && Harmonise_Ending_Of(LookupStem, keep) && written)
+        written->assign(LookupStem, keep);
+    // A probe of the whole word as it is, which the retries are for.
+    const bool plain = ending.empty() && cut == 0;
+    LookupFound = 0;
+    WordEntry.clear();
 
     Load_Index_Block(LookupStem);
     if (Is_Blank(LookupStem)) return;
@@ -582,8 +617,7 @@ void Look_Up_Word(long cut, Text& ending) {
     LookupFound = Find_Headword_Line(block, LookupStem);
     if (LookupFound > 0) Headword = LookupStem;
 
-    if (target_english && Len(LookupStem) > 4 && ending.empty() && cut == 0 && LookupFound == 0)
-        LookupFound = Finnish_Retries();
+    if (target_english && Len(LookupStem) > 4 && plain && LookupFound == 0) LookupFound = Finnish_Retries();
 
     if (source_english && LookupFound == 0) LookupFound = Find_British_Spelling_Line(block, LookupStem);
 
@@ -687,7 +721,7 @@ void Look_Up_Word(long cut, Text& ending) {
         return;
     }
 
-    Text wanted = Choose_Class_Group(cut, ending, genitive_line);
+    Text wanted = Choose_Class_Group(plain, genitive_line);
 
     EntryListBackup = EntryList;
     if (Is_Blank(EntryList)) {
@@ -720,16 +754,14 @@ void Look_Up_Word(long cut, Text& ending) {
     Yield_To_Window();
 }
 
+}  // namespace
+
+void Look_Up_Word(long cut, Text& ending) {
+    Look_Up(cut, ending, &ending);
+}
+
 void Look_Up_Word(long cut, TextView ending) {
-    // Nothing is written into an empty ending (the "0" rule and the vowel
-    // harmony change letters it does not have): one empty text serves.
-    if (ending.empty()) {
-        static Text none;
-        Look_Up_Word(cut, none);
-        return;
-    }
-    Text copy(ending);
-    Look_Up_Word(cut, copy);
+    Look_Up(cut, ending, nullptr);
 }
 
 bool In_User_Database(TextView word) {
