@@ -36,6 +36,14 @@ bool Is_Blank(TextView text) {
     return text.find_first_not_of(U' ') == TextView::npos;
 }
 
+// `to` becomes `from`, a text of another variable, in the buffer `to`
+// already has, by appending: the plain copy that needs no care for
+// overlapping texts.
+void Copy_Into(Text& to, TextView from) {
+    to.clear();
+    to.append(from.data(), from.size());
+}
+
 // The class marker of the first group of a list: ":" and its digit, as a
 // view of the list (empty when it has no ":").
 TextView First_Group_Marker(TextView list) {
@@ -367,20 +375,49 @@ bool Verb_Plural_Ending(const Text& word) {
     return Len(word) > 5 && (Ends_With(word, U"vat") || Ends_With(word, U"vät"));
 }
 
+// The class markers of a group list, read in one pass: its first marker
+// (First_Group_Marker) and which markers ":0" to ":9" it holds.
+class GroupMarks {
+  public:
+    explicit GroupMarks(const Text& list) : list_(list) {
+        const LineMarks marks = Scan_Index_Line(list);
+        // A list is the part of an index line before its CR: it holds none,
+        // and the pass saw every marker.
+        exact_ = !marks.ends;
+        markers_ = marks.markers;
+        if (marks.colon != Text::npos) first_ = TextView(list).substr(marks.colon, 2);
+    }
+    TextView First() const { return first_; }
+    // Contains(list, marker).
+    bool Holds(TextView marker) const {
+        if (exact_ && marker.size() == 2 && marker[0] == U':' && Is_Digit(marker[1]))
+            return (markers_ >> (marker[1] - U'0')) & 1u;
+        return Contains(list_, marker);
+    }
+
+  private:
+    const Text& list_;
+    TextView first_;
+    unsigned markers_ = 0;
+    bool exact_ = false;
+};
+
 // The class marker wanted for an index line of two or more groups, chosen by
 // the context of the sentence; `genitive_line` says that the line was one of
 // a genitive form, `plain` that the probe had neither cut nor ending. An
 // empty marker asks for no class.
 Text Choose_Class_Group(bool plain, bool genitive_line) {
     const Text& source = SourceWords[SourceIndex];
-    Text wanted(First_Group_Marker(EntryList));
+    // The list is not changed while its group is chosen.
+    const GroupMarks groups(EntryList);
+    Text wanted(groups.First());
 
     // An adjective reading first and a noun reading too. After no word, a
     // noun or a name it is the noun, unless, in Finnish to English, its own
     // noun follows: a headword read first as a noun after the base form, a
     // word that agrees in case after an inflected one (Ranskalainen yritys
     // kasvoi: The French company grew; Ranskalaisen yrityksen johtaja).
-    if (!Contains(source, U"-") && wanted == U":5"sv && Contains(EntryList, U":1")) {
+    if (!Contains(source, U"-") && wanted == U":5"sv && groups.Holds(U":1")) {
         if (!Is_Blank(SourceWords[SourceIndex + 1])) wanted = U"";
         if (Previous_Code_Number() < 3) {
             const bool before_its_noun =
@@ -397,14 +434,14 @@ Text Choose_Class_Group(bool plain, bool genitive_line) {
     // form, not itself a partitive, right before a partitive counts it
     // (kuusi ihmistä: six people, not a spruce): an adjective would agree in
     // case with its noun.
-    if (Target_Is_English() && First_Group_Marker(EntryList) == U":5"sv && Contains(EntryList, U":1") &&
+    if (Target_Is_English() && groups.First() == U":5"sv && groups.Holds(U":1") &&
         Lower_Is(source, LookupStem) && !Ends_With(LookupStem, U"a") && !Ends_With(LookupStem, U"ä") &&
         SourceWords[SourceIndex + 1] == U" "sv &&
         (Ends_With(SourceWords[SourceIndex + 2], U"ta") || Ends_With(SourceWords[SourceIndex + 2], U"tä")))
         wanted = U":5";
     if (!Contains(source, U" ") && !Contains(source, U"-")) {
         if (wanted == U":5"sv && Plural > 0 && PreferNoun > 0) wanted = U":1";
-        if (wanted == U":5"sv && CodesEnd(U"01") && Contains(EntryList, U":1")) wanted = U":1";
+        if (wanted == U":5"sv && CodesEnd(U"01") && groups.Holds(U":1")) wanted = U":1";
     }
     // Finnish to English: a noun reading first and an adjective reading
     // too, right before its noun, is the adjective (suomalainen mies: a
@@ -414,8 +451,8 @@ Text Choose_Class_Group(bool plain, bool genitive_line) {
     // A genitive line of such a word is the adjective before a genitive
     // that agrees with it (suomalaisen yrityksen: of a Finnish company),
     // and keeps the genitive mark, as the genitive of an adjective does.
-    if (Target_Is_English() && wanted == U":1"sv && First_Group_Marker(EntryList) == U":1"sv &&
-        Contains(EntryList, U":5") && !Contains(source, U" ") && !Contains(source, U"-")) {
+    if (Target_Is_English() && wanted == U":1"sv && groups.First() == U":1"sv && groups.Holds(U":5") &&
+        !Contains(source, U" ") && !Contains(source, U"-")) {
         const Text word = LCase(source);
         if (genitive_line                  ? Next_Word_Agrees_In_Case(word) && Next_Word_May_Be_Genitive()
             : Lower_Is(source, LookupStem) ? Next_Word_Is_Noun_Headword()
@@ -425,7 +462,7 @@ Text Choose_Class_Group(bool plain, bool genitive_line) {
     // Finnish to English: a word read first as a verb (the imperative "tee")
     // right before a finite form of "olla" is its noun, the subject ("Tee on
     // kuumaa": the tea is hot); no verb form stands there.
-    if (Target_Is_English() && wanted == U":3"sv && Contains(EntryList, U":1") &&
+    if (Target_Is_English() && wanted == U":3"sv && groups.Holds(U":1") &&
         SourceWords[SourceIndex + 1] == U" "sv) {
         const Text& next = SourceWords[SourceIndex + 2];
         if (InList(next, U" on oli ovat olivat ") || Starts_With(next, U"ei ")) wanted = U":1";
@@ -434,7 +471,7 @@ Text Choose_Class_Group(bool plain, bool genitive_line) {
     // written after the head of the sentence is the name where its line has
     // one (Vainio, Nokialle, Suomessa); a word in lower case is never the
     // name (suomea: Finnish, not Finland).
-    if (Target_Is_English() && Contains(EntryList, U":2")) {
+    if (Target_Is_English() && groups.Holds(U":2")) {
         const Char first = Char_At(SourceToken, 1);
         const bool capital = first != LCase_Char(first);
         if (Capitalised_After_Head()) {
@@ -463,16 +500,16 @@ Text Choose_Class_Group(bool plain, bool genitive_line) {
     // of a verb or its present participle (juhlivat: juhlia).
     // Only a noun or adjective reading gives way: a function word's (eivät:
     // the negation) stays first.
-    if (Target_Is_English() && Contains(EntryList, U":3") &&
-        (First_Group_Marker(EntryList) == U":1"sv || First_Group_Marker(EntryList) == U":5"sv) &&
+    if (Target_Is_English() && groups.Holds(U":3") &&
+        (groups.First() == U":1"sv || groups.First() == U":5"sv) &&
         (PreferVerb > 0 || (Len(LookupStem) < Len(source) && Verb_Plural_Ending(LCase(source)))))
         wanted = U":3";
-    if (!Contains(EntryList, wanted)) wanted = First_Group_Marker(EntryList);
+    if (!groups.Holds(wanted)) wanted = groups.First();
 
     // English to Finnish, after a preposition still to become a case ending.
     if (Right(Direction, 1) == U"S"sv && CodesEnd(U"90") && plain) {
         if (SourceWords[SourceIndex - 2] == U"for"sv) wanted = U":1";
-        if (!Contains(EntryList, wanted)) wanted = U":5";
+        if (!groups.Holds(wanted)) wanted = U":5";
     }
     return wanted;
 }
@@ -617,7 +654,10 @@ void Look_Up(long cut, TextView ending, Text* written) {
     LookupFound = Find_Headword_Line(block, LookupStem);
     if (LookupFound > 0) Headword = LookupStem;
 
-    if (target_english && Len(LookupStem) > 4 && plain && LookupFound == 0) LookupFound = Finnish_Retries();
+    // Every retry strips a final "n" or "a": a stem ending otherwise has none.
+    if (target_english && Len(LookupStem) > 4 && plain && LookupFound == 0 &&
+        (LookupStem.back() == U'n' || LookupStem.back() == U'a'))
+        LookupFound = Finnish_Retries();
 
     if (source_english && LookupFound == 0) LookupFound = Find_British_Spelling_Line(block, LookupStem);
 
@@ -632,7 +672,7 @@ void Look_Up(long cut, TextView ending, Text* written) {
         LookupFound = 0;
         return;
     }
-    EntryList.assign(block, static_cast<size_t>(LookupFound), marks.length);
+    Copy_Into(EntryList, TextView(block).substr(static_cast<size_t>(LookupFound), marks.length));
     RawEntryList = EntryList;
 
     // Inflected forms that stand as headwords of their own: genitives of the
@@ -687,8 +727,8 @@ void Look_Up(long cut, TextView ending, Text* written) {
     const size_t semicolon_at = marks.semicolon;
     const size_t semicolon = semicolon_at == Text::npos ? 0 : semicolon_at + 1;
     // The headword with its ";" and without it (both empty without a ";").
-    HitHeadword.assign(EntryList, 0, semicolon);
-    Headword.assign(EntryList, 0, semicolon > 0 ? semicolon - 1 : 0);
+    Copy_Into(HitHeadword, TextView(EntryList).substr(0, semicolon));
+    Copy_Into(Headword, TextView(EntryList).substr(0, semicolon > 0 ? semicolon - 1 : 0));
 
     if (marks.colon == Text::npos) {
         LookupFound = 0;
