@@ -94,12 +94,11 @@ void Read_Single_Entry(Text& wanted, Text& list) {
     }
 
     // A failed read (entry file not open, position not hexadecimal or past
-    // the end) is a miss: nothing is appended.
-    thread_local Text line;
-    if (Read_Entry_Line(list, line)) {
-        const size_t semicolon = line.find(U';');
-        if (semicolon != Text::npos) line.resize(semicolon);
-        EntryLine = line;
+    // the end) is a miss: nothing is appended, and EntryLine is left as it
+    // was. The line is read into EntryLine's own buffer.
+    if (Read_Entry_Line(list, EntryLine)) {
+        const size_t semicolon = EntryLine.find(U';');
+        if (semicolon != Text::npos) EntryLine.resize(semicolon);
         Yield_To_Window();
         // word{d}translation, made in WordEntry's own buffer.
         Set_Word_Entry(wanted);

@@ -776,15 +776,13 @@ void Look_Up(long cut, TextView ending, Text* written) {
     if (Is_Blank(EntryList)) EntryList = EntryListBackup;
 
     // A failed read (entry file not open, position not hexadecimal or past
-    // the end) is a miss: nothing is appended. The line is read into one
-    // buffer kept from hit to hit.
-    thread_local Text line;
-    if (!Read_Entry_Line(EntryList, line)) {
+    // the end) is a miss: nothing is appended, and EntryLine is left as it
+    // was. The line is read into EntryLine's own buffer.
+    if (!Read_Entry_Line(EntryList, EntryLine)) {
         LookupFound = 0;
         return;
     }
-    if (!line.empty() && line[0] < 33) line.erase(0, 1);
-    EntryLine = line;
+    if (!EntryLine.empty() && EntryLine[0] < 33) EntryLine.erase(0, 1);
     Yield_To_Window();
 
     Set_Word_Entry(wanted);
