@@ -411,17 +411,20 @@ Text Choose_Class_Group(bool plain, bool genitive_line) {
     // The list is not changed while its group is chosen.
     const GroupMarks groups(EntryList);
     Text wanted(groups.First());
+    // The source word is one word (no blank) and has no hyphen.
+    const bool one_word = source.find(U' ') == Text::npos;
+    const bool hyphenless = source.find(U'-') == Text::npos;
 
     // An adjective reading first and a noun reading too. After no word, a
     // noun or a name it is the noun, unless, in Finnish to English, its own
     // noun follows: a headword read first as a noun after the base form, a
     // word that agrees in case after an inflected one (Ranskalainen yritys
     // kasvoi: The French company grew; Ranskalaisen yrityksen johtaja).
-    if (!Contains(source, U"-") && wanted == U":5"sv && groups.Holds(U":1")) {
+    if (hyphenless && wanted == U":5"sv && groups.Holds(U":1")) {
         if (!Is_Blank(SourceWords[SourceIndex + 1])) wanted = U"";
         if (Previous_Code_Number() < 3) {
             const bool before_its_noun =
-                Target_Is_English() && !Contains(source, U" ") &&
+                Target_Is_English() && one_word &&
                 (Lower_Is(source, LookupStem)
                      ? Next_Word_Is_Noun_Headword()
                      : Next_Word_Agrees_In_Case(LCase(source)) &&
@@ -439,7 +442,7 @@ Text Choose_Class_Group(bool plain, bool genitive_line) {
         SourceWords[SourceIndex + 1] == U" "sv &&
         (Ends_With(SourceWords[SourceIndex + 2], U"ta") || Ends_With(SourceWords[SourceIndex + 2], U"tä")))
         wanted = U":5";
-    if (!Contains(source, U" ") && !Contains(source, U"-")) {
+    if (one_word && hyphenless) {
         if (wanted == U":5"sv && Plural > 0 && PreferNoun > 0) wanted = U":1";
         if (wanted == U":5"sv && CodesEnd(U"01") && groups.Holds(U":1")) wanted = U":1";
     }
@@ -452,7 +455,7 @@ Text Choose_Class_Group(bool plain, bool genitive_line) {
     // that agrees with it (suomalaisen yrityksen: of a Finnish company),
     // and keeps the genitive mark, as the genitive of an adjective does.
     if (Target_Is_English() && wanted == U":1"sv && groups.First() == U":1"sv && groups.Holds(U":5") &&
-        !Contains(source, U" ") && !Contains(source, U"-")) {
+        one_word && hyphenless) {
         const Text word = LCase(source);
         if (genitive_line                  ? Next_Word_Agrees_In_Case(word) && Next_Word_May_Be_Genitive()
             : Lower_Is(source, LookupStem) ? Next_Word_Is_Noun_Headword()

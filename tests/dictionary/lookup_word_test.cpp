@@ -85,6 +85,17 @@ TEST_F(WordLookup, EndingIsRewrittenInTheCallersVariable) {
     }
 }
 
+// The ending is read as a view: one that views the stem of the probe before
+// is read before the new stem is made over it.
+TEST_F(WordLookup, EndingViewingTheStemBeforeIsReadBeforeTheStemIsMade) {
+    New_Sentence({U"puhut"});
+    LookupWord = U"puhut";
+    LookupStem = U"xyä";
+    Look_Up_Word(1, TextView(LookupStem).substr(2));
+    EXPECT_EQ(LookupStem, U"puhua");
+    EXPECT_EQ(TargetWords[1], U"speak");
+}
+
 TEST_F(WordLookup, CutLongerThanTheWordLeavesTheEntryAlone) {
     WordEntry = U"earlier{1}entry";
     Expect_Probe({U"talo", 9, U"", U"", 0, U"", 0, 0});
