@@ -84,16 +84,20 @@ bool Is_Harmony_Vowel(Char c) {
 
 // Finnish to English: an ending takes the vowels of the word it is put on.
 // The ending stands at the end of `stem` from `from` on; each vowel of it is
-// swapped for its partner letter by letter, in place. An ending without a
-// vowel of a pair ("n", "t", "ksi", "lle", "ne") stays as it is: the word is
-// not read for it. True when the word was read (the ending may have changed).
+// swapped for its partner letter by letter, in place. The word is read at
+// the first vowel of a pair: an ending without one ("n", "t", "ksi", "lle",
+// "ne") stays as it is and the word is not read. True when the word was read
+// (the ending may have changed).
 bool Harmonise_Ending_Of(Text& stem, size_t from) {
-    const auto ending_begin = stem.begin() + static_cast<std::ptrdiff_t>(from);
-    if (std::none_of(ending_begin, stem.end(), Is_Harmony_Vowel)) return false;
-    const bool back_vowels = std::any_of(LookupWord.begin(), LookupWord.end(),
-                                         [](Char c) { return c == U'a' || c == U'o' || c == U'u'; });
-    for (auto c = ending_begin; c != stem.end(); ++c) {
-        if (!back_vowels) {
+    enum class Vowels { Unread, Back, Front } word = Vowels::Unread;
+    for (auto c = stem.begin() + static_cast<std::ptrdiff_t>(from); c != stem.end(); ++c) {
+        if (!Is_Harmony_Vowel(*c)) continue;
+        if (word == Vowels::Unread)
+            word = std::any_of(LookupWord.begin(), LookupWord.end(),
+                               [](Char w) { return w == U'a' || w == U'o' || w == U'u'; })
+                       ? Vowels::Back
+                       : Vowels::Front;
+        if (word == Vowels::Front) {
             if (*c == U'a')
                 *c = U'ä';
             else if (*c == U'o')
@@ -109,7 +113,7 @@ bool Harmonise_Ending_Of(Text& stem, size_t from) {
                 *c = U'u';
         }
     }
-    return true;
+    return word != Vowels::Unread;
 }
 
 // The letters of Direction that the lookup reads: "QUORVA_SE" is Finnish to
