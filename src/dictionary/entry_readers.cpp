@@ -45,11 +45,11 @@ bool Replace_Class_Marker(Text& list, Char from, Char to) {
 }
 
 void Set_Word_Entry(TextView wanted) {
-    const TextView digit = wanted.empty() ? TextView() : wanted.substr(wanted.size() - 1);
+    // The mark "{d}" (the last character of the marker), or "{}" for an
+    // empty marker, appended at once.
+    const Char mark[3] = {U'{', wanted.empty() ? U'}' : wanted.back(), U'}'};
     WordEntry.assign(LookupStem);
-    WordEntry += U'{';
-    WordEntry += digit;
-    WordEntry += U'}';
+    WordEntry.append(mark, wanted.empty() ? 2 : 3);
     WordEntry += EntryLine;
     WordClass = Class_Digit_Value(wanted);
     OriginalWordClass = WordClass;
