@@ -209,11 +209,15 @@ std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table, uint64_
 }
 
 // The index of element `mode` of `tables`, kept per table slot. It is read
-// again when the tables have been edited since it was read.
-std::shared_ptr<const StemTableIndex> Index_Of(std::shared_ptr<const StemTableIndex>& slot,
-                                               const EditCountedTexts& tables, long mode) {
+// again when the tables have been edited since it was read. The slot keeps
+// it for the whole of a pass: only the start of a pass replaces it, and a
+// pass starts no other pass (its probes and acceptances look words up and
+// take hits back, nothing more), so the pass reads it through the slot
+// without a share of its own.
+const StemTableIndex& Index_Of(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTexts& tables,
+                               long mode) {
     if (!slot || slot->edits != tables.Edits()) slot = Read_Stem_Table(tables[mode], tables.Edits());
-    return slot;
+    return *slot;
 }
 
 std::shared_ptr<const StemTableIndex> VerbTableIndexes[8];
@@ -230,7 +234,7 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
                 const Text& c, long from, long to, bool cut_only_when_longer, bool yield_each,
                 AcceptFn accept) {
     if (from > to) return false;
-    const std::shared_ptr<const StemTableIndex> index = Index_Of(slot, tables, mode);
+    const StemTableIndex* const index = &Index_Of(slot, tables, mode);
     const Text& table = index->table;
     long length = Len(c);
     Text form_key;
