@@ -10,7 +10,6 @@
 
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
-#include "dictionary/text_hash.h"
 #include "dictionary/user_database.h"
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "lexicon/word_tables.h"
@@ -173,11 +172,26 @@ struct StemTableIndex {
         }
     };
     // The key of a pass: its word and the lengths it tries, hashed without
-    // being put together in one text.
+    // being put together in one text. Of the word the hash takes its length
+    // and five of its letters (the first two, the middle one and the last
+    // two): the place compares the whole word, and the words a text's passes
+    // run on differ there far more often than not.
+    static uint64_t Word_Sample_Hash(TextView word) {
+        const size_t n = word.size();
+        if (n == 0) return 0;
+        constexpr uint64_t k = 0x100000001B3ull;
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ (n * 0xFF51AFD7ED558CCDull);
+        h = (h ^ word[0]) * k;
+        h = (h ^ word[n > 1 ? 1 : 0]) * k;
+        h = (h ^ word[n / 2]) * k;
+        h = (h ^ word[n > 1 ? n - 2 : 0]) * k;
+        h = (h ^ word[n - 1]) * k;
+        return h ^ (h >> 32);
+    }
     static uint64_t Pass_Hash(TextView word, long from, long to, bool cut_only_when_longer) {
         const uint64_t lengths = (static_cast<uint64_t>(from) << 33) ^ (static_cast<uint64_t>(to) << 1) ^
                                  (cut_only_when_longer ? 1u : 0u);
-        uint64_t h = Hash_Text(word) ^ (lengths * 0x9E3779B97F4A7C15ull);
+        uint64_t h = Word_Sample_Hash(word) ^ (lengths * 0x9E3779B97F4A7C15ull);
         h ^= h >> 31;
         return h * 0xBF58476D1CE4E5B9ull;
     }
