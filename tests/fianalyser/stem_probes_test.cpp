@@ -192,6 +192,21 @@ TEST_F(StemProbesTest, PassThatFoundNothingIsMadeAgainAfterTheDatabaseOrTheTable
     EXPECT_EQ(To_Utf8(LookupWord), "puhx");
 }
 
+// Two words that share the letters the empty-pass places are hashed by
+// (their length, first two, middle and last two letters) take one place: a
+// pass over one of them that found nothing is no answer for the other.
+TEST_F(StemProbesTest, PassThatFoundNothingIsNoAnswerForAnotherWordOfItsPlace) {
+    Word(U"ihmixin");
+    Try_Noun_Stem(2, 0, U"");
+    EXPECT_EQ(LookupFound, 0);
+    Word(U"ihmisin");
+    Try_Noun_Stem(2, 0, U"");
+    EXPECT_GT(LookupFound, 0);
+    EXPECT_EQ(To_Utf8(T(0)), "human");
+    EXPECT_EQ(To_Utf8(LookupWord), "ihminen");
+    EXPECT_EQ(Plural, 1);
+}
+
 TEST_F(StemProbesTest, AdjectiveCandidateIsRefusedForACapitalisedWordAfterTheFirstSlots) {
     New_Sentence({U"x", U" ", U"Paremma"}, 3, {U"x", U" ", U"y", U" "});
     LookupWord = U"paremma";

@@ -10,7 +10,6 @@
 
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
-#include "dictionary/text_hash.h"
 #include "dictionary/user_database.h"
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "lexicon/word_tables.h"
@@ -173,11 +172,26 @@ struct StemTableIndex {
         }
     };
     // The key of a pass: its word and the lengths it tries, hashed without
-    // being put together in one text.
+    // being put together in one text. Of the word the hash takes its length
+    // and five of its letters (the first two, the middle one and the last
+    // two): the place compares the whole word, and the words a text's passes
+    // run on differ there far more often than not.
+    static uint64_t Word_Sample_Hash(TextView word) {
+        const size_t n = word.size();
+        if (n == 0) return 0;
+        constexpr uint64_t k = 0x100000001B3ull;
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ (n * 0xFF51AFD7ED558CCDull);
+        h = (h ^ word[0]) * k;
+        h = (h ^ word[n > 1 ? 1 : 0]) * k;
+        h = (h ^ word[n / 2]) * k;
+        h = (h ^ word[n > 1 ? n - 2 : 0]) * k;
+        h = (h ^ word[n - 1]) * k;
+        return h ^ (h >> 32);
+    }
     static uint64_t Pass_Hash(TextView word, long from, long to, bool cut_only_when_longer) {
         const uint64_t lengths = (static_cast<uint64_t>(from) << 33) ^ (static_cast<uint64_t>(to) << 1) ^
                                  (cut_only_when_longer ? 1u : 0u);
-        uint64_t h = Hash_Text(word) ^ (lengths * 0x9E3779B97F4A7C15ull);
+        uint64_t h = Word_Sample_Hash(word) ^ (lengths * 0x9E3779B97F4A7C15ull);
         h ^= h >> 31;
         return h * 0xBF58476D1CE4E5B9ull;
     }
@@ -209,11 +223,15 @@ std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table, uint64_
 }
 
 // The index of element `mode` of `tables`, kept per table slot. It is read
-// again when the tables have been edited since it was read.
-std::shared_ptr<const StemTableIndex> Index_Of(std::shared_ptr<const StemTableIndex>& slot,
-                                               const EditCountedTexts& tables, long mode) {
+// again when the tables have been edited since it was read. The slot keeps
+// it for the whole of a pass: only the start of a pass replaces it, and a
+// pass starts no other pass (its probes and acceptances look words up and
+// take hits back, nothing more), so the pass reads it through the slot
+// without a share of its own.
+const StemTableIndex& Index_Of(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTexts& tables,
+                               long mode) {
     if (!slot || slot->edits != tables.Edits()) slot = Read_Stem_Table(tables[mode], tables.Edits());
-    return slot;
+    return *slot;
 }
 
 std::shared_ptr<const StemTableIndex> VerbTableIndexes[8];
@@ -230,7 +248,7 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
                 const Text& c, long from, long to, bool cut_only_when_longer, bool yield_each,
                 AcceptFn accept) {
     if (from > to) return false;
-    const std::shared_ptr<const StemTableIndex> index = Index_Of(slot, tables, mode);
+    const StemTableIndex* const index = &Index_Of(slot, tables, mode);
     const Text& table = index->table;
     long length = Len(c);
     Text form_key;
