@@ -289,9 +289,10 @@ void Mark_Sentence_Ends(Text& text) {
     // Every mark adds two characters and nothing else adds any: the marked
     // text is written into room made for it at once.
     const size_t size = text.size();
+    // Counted without a branch, so that the compiler counts many characters a step.
     size_t marks = 0;
     for (const Char c : text)
-        marks += c == U'?' || c == U'!' || c == U'.';
+        marks += static_cast<size_t>(c == U'?') + static_cast<size_t>(c == U'!') + static_cast<size_t>(c == U'.');
     Text out(size + 2 * marks, U'\0');
     Char* write = out.data();
     for (size_t i = 0; i < size; ++i) {

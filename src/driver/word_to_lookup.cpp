@@ -42,9 +42,11 @@ void Clean_Token() {
         S(1) = U" >> ";
     }
     if (Len(S(0)) > 2) Trim_In_Place(S(0));
-    if (Lower_Is(Direction, U"quorva_se") && Ends_With(S(0), U"'")) S(0).pop_back();
+    // The tests of the token come first: they rule out almost every word
+    // at once, before the direction or the codes are read.
+    if (Ends_With(S(0), U"'") && Lower_Is(Direction, U"quorva_se")) S(0).pop_back();
     // A hyphen-led word after a noun: the dash goes to the previous separator.
-    if (CodesEnd(U"01") && Starts_With(S(0), U"-") && Len(S(0)) > 3) {
+    if (Starts_With(S(0), U"-") && Len(S(0)) > 3 && CodesEnd(U"01")) {
         T(0) = U" -";
         S(0) = Replace(S(0), U"-", U"");
     }

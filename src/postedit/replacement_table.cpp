@@ -326,40 +326,8 @@ Replacement_Table Prepare_Replacement_Table(std::initializer_list<std::span<cons
     return Prepare_Replacement_Table(rows);
 }
 
-// The dense rows are asked for before the pass: between two sentences the
-// rest of the translation has pushed them out of the caches, and a pass that
-// met them one miss at a time would wait for each, as every step needs the
-// one before. Asked for together, the misses overlap. A large table has its
-// first rows (the shallowest nodes) asked for.
-namespace {
-
-constexpr size_t kMost_Prefetched_Bytes = 64 * 1024;
-
-template <typename Entry>
-void Prefetch_Dense_Rows(const Replacement_Table& table, const Entry* dense) {
-    const size_t bytes =
-        std::min(kMost_Prefetched_Bytes, size_t{table.Dense_Count} * table.Class_Count * sizeof(Entry));
-    const char* start = reinterpret_cast<const char*>(dense);
-    // Four lines a round, so that the loop costs little beside the requests.
-    size_t at = 0;
-    for (; at + 4 * 64 <= bytes; at += 4 * 64) {
-        __builtin_prefetch(start + at, 0, 3);
-        __builtin_prefetch(start + at + 64, 0, 3);
-        __builtin_prefetch(start + at + 128, 0, 3);
-        __builtin_prefetch(start + at + 192, 0, 3);
-    }
-    for (; at < bytes; at += 64)
-        __builtin_prefetch(start + at, 0, 3);
-}
-
-}  // namespace
-
 void Apply_Replacement_Table(Text& sentence, const Replacement_Table& table) {
     if (table.Rows.empty() || table.Nodes.empty()) return;
-    if (table.Dense_Next16)
-        Prefetch_Dense_Rows(table, table.Dense_Next16.get());
-    else
-        Prefetch_Dense_Rows(table, table.Dense_Next32.get());
     std::uint32_t next = 0;
     while (true) {
         const std::uint32_t r = First_Matching_Row(sentence, table, next);

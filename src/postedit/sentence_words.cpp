@@ -1,6 +1,8 @@
 #include "postedit/sentence_words.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace quorva {
 
@@ -60,29 +62,40 @@ bool Word_Set::In_Slots(std::uint32_t hash) const {
 }
 
 void Word_Filter::Read(TextView s) {
-    for (std::uint64_t& word : bits_)
-        word = 0;
-    words_ = 0;
-    const auto end_word = [this](std::uint32_t h) {
+    // The bits and the count of words are kept in locals while the sentence
+    // is read and stored once at the end: written through the filter, every
+    // word's hash stored into it would make the compiler read the count and
+    // write it back for every word.
+    std::uint64_t bits[16] = {};
+    size_t words = 0;
+    const auto end_word = [&](std::uint32_t h) {
         h = Word_Hash_Mix(h);
-        Set_Bits(h);
-        if (words_ < kMostWords) hashes_[words_] = h;
-        ++words_;
+        Set_Bits(bits, h);
+        if (words < kMostWords) hashes_[words] = h;
+        ++words;
     };
-    std::uint32_t h = kWord_Hash_Start;
-    bool in_word = false;
-    for (const Char c : s) {
-        const Char lower = c < 0x80 ? kAsciiSmall.small[c] : Is_Wide_Letter(c) ? LCase_Wide_Char(c) : 0;
-        if (lower != 0) {
+    // The small letter of `c`, 0 for a character that is not a letter.
+    const auto small_letter = [](Char c) -> Char {
+        return c < 0x80 ? kAsciiSmall.small[c] : Is_Wide_Letter(c) ? LCase_Wide_Char(c) : 0;
+    };
+    // From word to word: the characters between are passed over, and the
+    // letters of a word are hashed in a loop of their own.
+    const size_t size = s.size();
+    size_t i = 0;
+    while (true) {
+        Char lower = 0;
+        while (i < size && (lower = small_letter(s[i])) == 0)
+            ++i;
+        if (i == size) break;
+        std::uint32_t h = kWord_Hash_Start;
+        do {
             h = Word_Hash_Step(h, lower);
-            in_word = true;
-        } else if (in_word) {
-            end_word(h);
-            h = kWord_Hash_Start;
-            in_word = false;
-        }
+            ++i;
+        } while (i < size && (lower = small_letter(s[i])) != 0);
+        end_word(h);
     }
-    if (in_word) end_word(h);
+    std::copy(std::begin(bits), std::end(bits), bits_);
+    words_ = words;
 }
 
 bool Word_Filter::May_Hold_Any_Of(const Word_Set& words) const {

@@ -107,9 +107,9 @@ class Word_Filter {
     bool May_Hold_Any_Of(const Word_Set& words) const;
 
   private:
-    void Set_Bits(std::uint32_t hash) {
-        bits_[(hash & 1023) >> 6] |= std::uint64_t{1} << (hash & 63);
-        bits_[((hash >> 10) & 1023) >> 6] |= std::uint64_t{1} << ((hash >> 10) & 63);
+    static void Set_Bits(std::uint64_t (&bits)[16], std::uint32_t hash) {
+        bits[(hash & 1023) >> 6] |= std::uint64_t{1} << (hash & 63);
+        bits[((hash >> 10) & 1023) >> 6] |= std::uint64_t{1} << ((hash >> 10) & 63);
     }
     bool Has_Bits(std::uint32_t hash) const {
         return ((bits_[(hash & 1023) >> 6] >> (hash & 63)) & 1) &&

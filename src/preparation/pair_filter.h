@@ -5,7 +5,6 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -14,35 +13,36 @@
 
 namespace quorva {
 
-// The characters and the pairs of neighbouring characters that a text holds,
-// kept by a hash: a pattern with a character or a pair that the text lacks
-// cannot occur in it. A character or pair may be taken for held when it is
-// not (the search then decides), never the reverse. The filter answers for
-// the text it was last made from: after the text changes, Reset it.
+// The characters and the pairs of neighbouring characters that a text holds:
+// a pattern with a character or a pair that the text lacks cannot occur in
+// it. A character or pair may be taken for held when it is not (the search
+// then decides), never the reverse. The filter answers for the text it was
+// last made from: after the text changes, Reset it.
 //
-// `kBits` is the size of the table, a power of two: the whole text of a run
-// needs a large one, so that its pairs leave most bits clear; a sentence holds
-// a few hundred pairs at most, and a small table is cleared in a few stores
-// every time the filter is made.
-template <uint32_t kBits>
-class Pair_Filter_Of {
-    static_assert(kBits >= 64 && (kBits & (kBits - 1)) == 0, "the table is a power of two of bits");
+// A character counts by its low `kCharBits` bits, and the table has a bit for
+// every pair of such values: the bit of the pair (a, b) is bit a of row b. A
+// pair of characters below 2^kCharBits is told apart from every other pair,
+// and a text is read with a few steps a character (no hashing). The first
+// character of the text stands in the pair (0, character), so a character is
+// held when its row has any bit set. The whole text of a run takes 8 bits (the
+// Finnish letters ä and ö stand apart from every ASCII letter) in a table of
+// 8 KB, made a few times a run; a sentence, made a few times a sentence, takes
+// 7 bits in a table of 2 KB, cleared in a few stores.
+template <int kCharBits>
+class Pair_Table_Of {
+    static_assert(kCharBits >= 6 && kCharBits <= 8, "a row is whole 64-bit words, and the table a few KB");
 
   public:
-    Pair_Filter_Of() { Clear(); }
-    explicit Pair_Filter_Of(TextView text) { Reset(text); }
+    Pair_Table_Of() { Clear(); }
+    explicit Pair_Table_Of(TextView text) { Reset(text); }
 
     void Reset(TextView text) {
         Clear();
-        // The first character is set as a character and as the pair (0,
-        // character), which are the same bit; every later one as a character
-        // and as the pair with the character before it.
         uint32_t before = 0;
         for (const Char c : text) {
-            const uint32_t after = static_cast<uint32_t>(c) * kAfter;
-            Set(after >> kShift);
-            Set((before ^ after) >> kShift);
-            before = static_cast<uint32_t>(c) * kBefore;
+            const uint32_t after = Value(c);
+            Set(before, after);
+            before = after;
         }
     }
 
@@ -50,50 +50,51 @@ class Pair_Filter_Of {
     // occurs in every text.
     bool May_Hold(TextView pattern) const {
         if (pattern.empty()) return true;
-        if (!Is_Set(Char_Bit(pattern[0]))) return false;
+        if (!Row_Has_Any(Value(pattern[0]))) return false;
         for (size_t i = 1; i < pattern.size(); ++i) {
-            if (!Is_Set(Pair_Bit(pattern[i - 1], pattern[i]))) return false;
+            if (!Is_Set(Value(pattern[i - 1]), Value(pattern[i]))) return false;
         }
         return true;
     }
 
     // The text was changed at `at`, where `length` characters now stand
     // (none: two pieces were joined there); the rest of the text is as it
-    // was when the filter was made. Adds the characters that stand there and
-    // every pair that touches them, or the pair that joins the pieces.
+    // was when the filter was made. Adds every pair that touches the
+    // characters that stand there (which holds the characters too), or the
+    // pair that joins the pieces. A character of a kept piece keeps the pair
+    // that ends in it, so it stays held.
     void Add_Around(TextView text, size_t at, size_t length) {
         const size_t end = std::min(at + length, text.size());
-        for (size_t i = at; i < end; ++i)
-            Set(Char_Bit(text[i]));
-        for (size_t i = at > 0 ? at - 1 : 0; i < end && i + 1 < text.size(); ++i)
-            Set(Pair_Bit(text[i], text[i + 1]));
+        if (at == 0 && end > 0) Set(0, Value(text[0]));
+        for (size_t i = at > 0 ? at : 1; i <= end && i < text.size(); ++i)
+            Set(Value(text[i - 1]), Value(text[i]));
     }
 
   private:
-    static constexpr uint32_t kBefore = 0x9E3779B1u;
-    static constexpr uint32_t kAfter = 0x85EBCA77u;
-    static constexpr int kShift = 32 - std::countr_zero(kBits);
+    static constexpr uint32_t kValues = uint32_t{1} << kCharBits;
+    static constexpr uint32_t kRowWords = kValues / 64;
 
-    // Characters and pairs share one table: a character takes the slot of
-    // the pair (0, character).
-    static uint32_t Pair_Bit(Char a, Char b) {
-        return ((static_cast<uint32_t>(a) * kBefore) ^ (static_cast<uint32_t>(b) * kAfter)) >> kShift;
-    }
-    static uint32_t Char_Bit(Char c) { return Pair_Bit(0, c); }
+    static uint32_t Value(Char c) { return static_cast<uint32_t>(c) & (kValues - 1); }
     void Clear() {
         for (uint64_t& word : bits_)
             word = 0;
     }
-    void Set(uint32_t bit) { bits_[bit >> 6] |= uint64_t{1} << (bit & 63); }
-    bool Is_Set(uint32_t bit) const { return (bits_[bit >> 6] >> (bit & 63)) & 1; }
+    void Set(uint32_t a, uint32_t b) { bits_[b * kRowWords + (a >> 6)] |= uint64_t{1} << (a & 63); }
+    bool Is_Set(uint32_t a, uint32_t b) const { return (bits_[b * kRowWords + (a >> 6)] >> (a & 63)) & 1; }
+    bool Row_Has_Any(uint32_t b) const {
+        uint64_t any = 0;
+        for (uint32_t w = 0; w < kRowWords; ++w)
+            any |= bits_[b * kRowWords + w];
+        return any != 0;
+    }
 
-    uint64_t bits_[kBits / 64];
+    uint64_t bits_[kValues * kRowWords];
 };
 
 // For the whole text of a run.
-using Pair_Filter = Pair_Filter_Of<8192>;
+using Pair_Filter = Pair_Table_Of<8>;
 // For one sentence, as prepared or as built.
-using Sentence_Filter = Pair_Filter_Of<1024>;
+using Sentence_Filter = Pair_Table_Of<7>;
 
 // Replaces every occurrence of `find` by `with` (as Replace does: left to
 // right, none overlapping) when the text holds it, and keeps `held` up to
@@ -102,8 +103,8 @@ using Sentence_Filter = Pair_Filter_Of<1024>;
 // joins two pieces where `with` is empty: only those pairs are added, so the
 // filter is not made again from the whole text. `find` and `with` are never
 // views of `text` (the lists pass literals).
-template <uint32_t kBits>
-[[gnu::noinline]] void Replace_Held(Text& text, Pair_Filter_Of<kBits>& held, TextView find, TextView with) {
+template <class Filter>
+[[gnu::noinline]] void Replace_Held(Text& text, Filter& held, TextView find, TextView with) {
     const TextView all(text);
     size_t hit = Find_Text(all, find);
     if (hit == TextView::npos) return;
@@ -164,8 +165,8 @@ template <uint32_t kBits>
 
 // Most patterns of a list are ruled out by the filter: that test is made in
 // place, the search and the replacement in one shared body.
-template <uint32_t kBits>
-inline void Replace_If_Held(Text& text, Pair_Filter_Of<kBits>& held, TextView find, TextView with) {
+template <class Filter>
+inline void Replace_If_Held(Text& text, Filter& held, TextView find, TextView with) {
     if (!find.empty() && held.May_Hold(find)) Replace_Held(text, held, find, with);
 }
 

@@ -370,8 +370,8 @@ void Apply_Final_Token_Rules() {
         listed = ask();
     }
 
+    // The window's events that a yield handles never touch the sentence.
     Yield_To_Window();
-    listed = ask();
 
     // English source: "%" is "per cent", a detached "'s" rejoins its word.
     // A closing bracket still on the token ("66%)") goes with the words, to
@@ -391,7 +391,7 @@ void Apply_Final_Token_Rules() {
     }
 
     // "either/or": a word with "/" inside is split at it.
-    const size_t slash = token->find(U'/');
+    const size_t slash = Find_Char(*token, U'/');
     if (long p = slash == Text::npos ? 0 : static_cast<long>(slash) + 1; p > 1 && p < Len(Token())) {
         Text before = Left(Token(), p - 1);
         Text after = Mid(Token(), p + 1);

@@ -9,6 +9,9 @@
 
 namespace quorva::preparation {
 
+// Literals compared with slots are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Ends_In_Digit(TextView s) {
@@ -112,7 +115,7 @@ bool Apply_First_Token_Rules() {
     }
 
     // A comma ends the clause for the negation and the auxiliary.
-    if (SourceCount > 2 && Separator_Before() == U", ") {
+    if (SourceCount > 2 && Separator_Before() == U", "sv) {
         OnPos = 0;
         EiPos = 0;
         OnPos2 = 0;
@@ -326,7 +329,7 @@ bool Apply_First_Token_Rules() {
     }
 
     // "von der" and a name written with a capital are one name.
-    if (SourceCount > 3 && Slot(SourceCount - 4) == U"von" && Previous_Word() == U"der" &&
+    if (SourceCount > 3 && Slot(SourceCount - 4) == U"von"sv && Previous_Word() == U"der"sv &&
         Is_Capitalised(Token())) {
         Slot(SourceCount - 4) = U"Von der " + Token();
         SourceCount -= 4;

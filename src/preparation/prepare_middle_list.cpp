@@ -191,7 +191,7 @@ void Apply_Middle_Token_Rules() {
     }
 
     // A numbered item "a)5": the ")" and a blank become the separator.
-    const size_t paren = token->find(U')');
+    const size_t paren = Find_Char(*token, U')');
     ParenPos = paren == Text::npos ? 0 : static_cast<long>(paren) + 1;
     if (ParenPos > 0 && ParenPos < Len(Token()) && Is_Digit(Char_At(Token(), ParenPos + 1))) {
         Text before = Left(Token(), ParenPos - 1);

@@ -339,7 +339,9 @@ void Prepare_Sentence() {
     const long last_piece = static_cast<long>(SplitTokens.size()) - 1;
     for (long piece = first_piece; piece <= last_piece; ++piece) {
         if (SourceCount > kSlotCount - kPassSlotReserve) break;
-        PassSeparator = U" ";
+        // Most passes leave the blank of the pass before: it is written
+        // only where a rule changed it.
+        if (PassSeparator != U" "sv) PassSeparator = U" ";
         Append_Token(Trimmed(SplitTokens[static_cast<size_t>(piece)]));
         if (!Apply_First_Token_Rules()) continue;
         Apply_Middle_Token_Rules();
