@@ -184,6 +184,21 @@ TEST(Stage1TextTests, RememberedListAnswerFollowsWordAndList) {
     EXPECT_FALSE(In_List_Again(U"päin", list));
     EXPECT_FALSE(In_List_Again(U"", list));
     EXPECT_FALSE(In_List_Again(U" ", list));
+
+    // A word too long to be kept is answered by the search and leaves the
+    // kept answer as it was; one as long as can be kept is kept.
+    const Text long_word(33, U'x');
+    const Text kept_word(32, U'y');
+    list = U" alla " + long_word + U" " + kept_word + U" ";
+    EXPECT_TRUE(In_List_Again(U"alla", list));
+    EXPECT_TRUE(In_List_Again(long_word, list));
+    EXPECT_FALSE(In_List_Again(Text(34, U'x'), list));
+    EXPECT_TRUE(In_List_Again(U"alla", list));
+    EXPECT_TRUE(In_List_Again(kept_word, list));
+    EXPECT_TRUE(In_List_Again(kept_word, list));
+    list = U" alla ";
+    EXPECT_FALSE(In_List_Again(kept_word, list));
+    EXPECT_FALSE(In_List_Again(long_word, list));
 }
 
 TEST(Stage1TextTests, PositiveValueAnswersAsVal) {
