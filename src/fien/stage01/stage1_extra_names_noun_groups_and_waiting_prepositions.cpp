@@ -127,7 +127,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
 
     // "X-in Y": the joint becomes a waiting "in".
     if (Contains_Part(T(0), U"-in ")) {
-        T(0) = Replace(T(0), U"-in ", U" ");
+        Replace_In_Place(T(0), U"-in ", U" ");
         PendingWord = U"in";
         WordClass = 1;
     }

@@ -234,7 +234,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    if (Ends_With(T(0), U"-year old")) T(0) = Replace(T(0), U"year old", U"year-old");
+    if (Ends_With(T(0), U"-year old")) Replace_In_Place(T(0), U"year old", U"year-old");
     // "it has" as whole words only: "bit has" stays.
     if (Contains_Part(T(0), U"it has ")) T(0) = Replace_Word(T(0), U"it has ", U"to have ");
     if (TargetIndex > 2 && WordClass == 3 && Tense > 0 && T(-2) == U"has been got"sv) T(-2) = U"has been";

@@ -99,7 +99,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         return true;
     }
     if (PossessivePronoun == U"her"sv && Contains(T(0), U"himself"))
-        T(0) = Replace(T(0), U"himself", U"herself");
+        Replace_In_Place(T(0), U"himself", U"herself");
     // Single word senses.
     // Every rule of this run asks for one of the texts of kWordSenses.
     if (kWordSenses.May_Be(T(0))) {
@@ -183,8 +183,8 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Tense = 0;
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
-        T(-2) = Replace(T(-2), U" do ", U" have ");
-        T(-2) = Replace(T(-2), U" does ", U" has ");
+        Replace_In_Place(T(-2), U" do ", U" have ");
+        Replace_In_Place(T(-2), U" does ", U" has ");
     }
     if (T(0) == U"against"sv && SourceWord == U"vastaan"sv) WordClass = 81;
     if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"don't"sv) {

@@ -80,7 +80,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     if (const long p = english == U"been"sv ? First_Code(U"95") : 0; p > 0 && TargetWords[p] == U"is"sv)
         TargetWords[p] = U"has";
     if (TargetIndex > 2 && PendingWord == U"would"sv && Contains(T(-2), U"does")) {
-        T(-2) = Replace(T(-2), U"does", U"would");
+        Replace_In_Place(T(-2), U"does", U"would");
         PendingWord.clear();
     }
     if (Last_Code_Is(U"01") && english == U"is returning"sv && Tag_Is(TargetIndex - 2, U"pr"))

@@ -167,7 +167,7 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
         Consume(4);
     }
     Drop_Kimppuun(4);
-    if (Contains_Part(english, U" his ")) english = Replace(english, U" his ", U" the ");
+    if (Contains_Part(english, U" his ")) Replace_In_Place(english, U" his ", U" the ");
     Drop_Kimppuun(6);
     // An article after "have".
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
