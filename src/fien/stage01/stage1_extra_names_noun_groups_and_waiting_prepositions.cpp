@@ -207,7 +207,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(PendingWord, U" ") &&
+    if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Has_Blank(PendingWord) &&
         Tagged(-2, U"  ")) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);

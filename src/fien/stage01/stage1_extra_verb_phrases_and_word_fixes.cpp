@@ -105,7 +105,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         In_List_Lower(Mid(T(0), 6), U" me you him her us them whom which ") && Adessive_Owner_Verb(S(2)) &&
         Fired(Translate_Adessive_Have))
         return true;
-    if (WordClass == 9 && Contains(T(0), U" ") && S(2) == U"on"sv && S(1) == U" "sv &&
+    if (WordClass == 9 && Has_Blank(T(0)) && S(2) == U"on"sv && S(1) == U" "sv &&
         Ends_In(S(0), 3, U" lla llä ")) {
         Apply_To_Be_Rules();
         Restore_Word_Case();

@@ -207,7 +207,7 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
     }
     // "was"/"is" and a passive participle: "had been"/"has been".
     if (Last_Code_Is(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
-        !Contains(english, U" ") && (T(-2) == U"was"sv || T(-2) == U"is"sv)) {
+        !Has_Blank(english) && (T(-2) == U"was"sv || T(-2) == U"is"sv)) {
         T(-2) = T(-2) == U"was"sv ? U"had been" : U"has been";
         Make_Past_Form();
         Append_Code(U"03");

@@ -156,8 +156,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         if (Trim(SourceWords[2]).empty()) SourceWords[2] = U":";
         SourceCount = 3;
     }
-    if (WordClass == 9 && Ends_In_Digit(english) && !Contains(english, U" ")) WordClass = 5;
-    if (WordClass == 9 && !Contains(english, U" ")) WordClass = 8;
+    if (WordClass == 9 && Ends_In_Digit(english) && !Has_Blank(english)) WordClass = 5;
+    if (WordClass == 9 && !Has_Blank(english)) WordClass = 8;
     if (WordClass < 3 && Plural == 0) PluralSubjectMark = 0;
     // A held-back phrase goes after the previous word.
     if ((!PendingWord.empty() || Last_Code_Is(U"01")) && !PendingPhrase.empty()) {
