@@ -184,6 +184,21 @@ TEST(Stage1TextTests, RememberedListAnswerFollowsWordAndList) {
     EXPECT_FALSE(In_List_Again(U"päin", list));
     EXPECT_FALSE(In_List_Again(U"", list));
     EXPECT_FALSE(In_List_Again(U" ", list));
+
+    // A word too long to be kept is answered by the search and leaves the
+    // kept answer as it was; one as long as can be kept is kept.
+    const Text long_word(33, U'x');
+    const Text kept_word(32, U'y');
+    list = U" alla " + long_word + U" " + kept_word + U" ";
+    EXPECT_TRUE(In_List_Again(U"alla", list));
+    EXPECT_TRUE(In_List_Again(long_word, list));
+    EXPECT_FALSE(In_List_Again(Text(34, U'x'), list));
+    EXPECT_TRUE(In_List_Again(U"alla", list));
+    EXPECT_TRUE(In_List_Again(kept_word, list));
+    EXPECT_TRUE(In_List_Again(kept_word, list));
+    list = U" alla ";
+    EXPECT_FALSE(In_List_Again(kept_word, list));
+    EXPECT_FALSE(In_List_Again(long_word, list));
 }
 
 TEST(Stage1TextTests, PositiveValueAnswersAsVal) {
@@ -331,6 +346,14 @@ TEST(Stage1TextTests, LowerListTestAnswersAsLCaseAndInList) {
 }
 
 TEST(Stage1TextTests, ShortListAnswersAsInList) {
+    const Text longest_kept = U" " + Text(250, U'x') + U" my ";
+    const Text one_too_long = U" " + Text(251, U'x') + U" my ";
+    ASSERT_EQ(longest_kept.size(), 255u);
+    EXPECT_TRUE(Short_List(longest_kept).listed);
+    EXPECT_FALSE(Short_List(one_too_long).listed);
+    EXPECT_TRUE(In_Short_List(TextView(longest_kept).substr(1, 250), Short_List(longest_kept)));
+    EXPECT_FALSE(In_Short_List(TextView(longest_kept).substr(1, 249), Short_List(longest_kept)));
+    EXPECT_TRUE(In_Short_List(U"my", Short_List(one_too_long)));
     // The longest word first, last and in the middle; a list of one word; an
     // empty list; a list with double blanks.
     const std::vector<TextView> lists = {
@@ -339,6 +362,9 @@ TEST(Stage1TextTests, ShortListAnswersAsInList) {
         // as many words as are kept and one more.
         U"my his their", U"my his ", U" my his", U"   ",
         U" a b c d e f g h i j k my ", U" a b c d e f g h i j k l my ",
+        // Places are kept in a byte: a list of 255 characters, and one of 256,
+        // which is only searched.
+        longest_kept, one_too_long,
     };
     const std::vector<TextView> words = {
         U"",      U" ",        U"  ",     U"my",      U"their",   U"theirs",  U"heir",     U"is",
@@ -368,7 +394,7 @@ TEST(Stage1TextTests, ShortListAnswersAsInList) {
 
     constexpr Short_List pronouns(U" i you we they he she it ");
     static_assert(pronouns.longest == 4);
-    static_assert(pronouns.listed && pronouns.count == 7 && pronouns.words[6] == U"it");
+    static_assert(pronouns.listed && pronouns.count == 7 && pronouns.Word(6) == U"it");
     static_assert(!Short_List(U" a b c d e f g h i j k l m ").listed);
     EXPECT_TRUE(In_Short_List(U"they", pronouns));
     EXPECT_TRUE(In_Short_List(U"we they", pronouns));

@@ -145,9 +145,9 @@ void Translate_Adessive_Have(long& handled) {
 
     if (WordClass == 9) {
         if (PendingWord.empty() && blank > 0) PendingWord = Left(T(0), blank - 1);
-        T(0) = Replace(T(0), U" a ", U" ");
-        T(0) = Replace(T(0), U" an ", U" ");
-        T(0) = Replace(T(0), U" the ", U" ");
+        Replace_In_Place(T(0), U" a ", U" ");
+        Replace_In_Place(T(0), U" an ", U" ");
+        Replace_In_Place(T(0), U" the ", U" ");
         // The preposition goes as a word: "on common ground" must not lose
         // the "on " inside "common".
         if (!PendingWord.empty()) T(0) = Replace_Word(T(0), PendingWord + U" ", U"");

@@ -192,7 +192,7 @@ bool Postposition_Of_Pronoun() {
 
     const TextView pattern = !merge && !found->alone.empty() ? found->alone : found->english;
     Text english = Replace(Text(pattern), U"@", Text(person->object));
-    english = Replace(english, U"#", Text(person->owner));
+    Replace_In_Place(english, U"#", Text(person->owner));
     if (merge)
         Merge_Back(2, english);
     else

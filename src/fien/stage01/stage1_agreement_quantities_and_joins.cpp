@@ -75,7 +75,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         PendingPhrase.clear();
     }
     // A phrase led by a preposition, "as" or "with".
-    if (WordClass == 9 && Contains(T(0), U" ") &&
+    if (WordClass == 9 && Has_Blank(T(0)) &&
         (Occurs(U" " + Left(T(0), First_Blank(T(0))), CasePrepositions) || Starts_With(T(0), U"as ") ||
          Starts_With(T(0), U"with "))) {
         Apply_Have_And_As_Rules(RuleFired);

@@ -47,7 +47,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && T(-2) == U"held"sv && S(-2) == U"piti"sv)
         T(-2) = U"had to";
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 2)
-        T(-2) = Replace(T(-2), U" is ", U" has ");
+        Replace_In_Place(T(-2), U" is ", U" has ");
     // "did" opens a question: the verb waits for its place.
     if (TargetIndex == 1 && Starts_With(english, U"did ")) {
         DeferredVerb = Mid(english, 5);
@@ -58,7 +58,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     if (Last_Code_Is(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Tag_Is(TargetIndex - 2, U"pp") && !S(0).empty() && Right(S(-2), 1) == Right(S(0), 1))
         Set_Previous_Code(U"05");
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2) T(-2) = Replace(T(-2), U"do not", U"have not");
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2) Replace_In_Place(T(-2), U"do not", U"have not");
     // Number words in one slot.
     if (Last_Code_Is(U"05") && Tag_Is(TargetIndex - 2, U"Nu") && InList(english, NumberWords)) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex - 2, U"g1");
@@ -184,7 +184,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     // A genitive still waiting for its noun loses its "'s" before a word
     // that is no noun. A genitive already joined to its noun ("Pekka's car")
     // keeps it: "on" and "ei" after it are the verb of the sentence.
-    if (TargetIndex > 2 && WordClass > 5 && Ends_With(T(-2), U"'s")) T(-2) = Replace(T(-2), U"'s", U"");
+    if (TargetIndex > 2 && WordClass > 5 && Ends_With(T(-2), U"'s")) Replace_In_Place(T(-2), U"'s", U"");
     if (TargetIndex == 1 && WordClass == 81) {
         ClassCodes = U"88";
         return true;

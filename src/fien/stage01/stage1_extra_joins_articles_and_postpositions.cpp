@@ -64,7 +64,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         }
         // "N1 verbed ADJ N2" at the start of a sentence, reordered.
         if (Codes_Is(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-            Tag(-6, 4) == U"prpt"sv && !Contains(T(-4), U" ")) {
+            Tag(-6, 4) == U"prpt"sv && !Has_Blank(T(-4))) {
             if (Plural > 0) Make_Plural_Form();
             T(-6) = T(-2) + U" " + T(0) + U" " + T(-4) + U" " + T(-6);
             TargetIndex -= 6;
@@ -75,7 +75,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         // A noun after a superlative after a genitive: the genitive is the
         // possessor, "Finland's deepest lake", "the class's best pupil".
         if (TargetIndex > 4 && WordClass < 3 && Last_Codes_Are(U"0105") && Tag(-4, 2) == U"g1"sv &&
-            Gen(-4) > 0 && !Contains(T(-4), U"'") && !Contains(T(-4), U" ") &&
+            Gen(-4) > 0 && !Contains(T(-4), U"'") && !Has_Blank(T(-4)) &&
             Is_Superlative_Slot(S(-2), T(-2)))
             T(-4) = (Capital_Proof(T(-4)) ? Text() : Text(U"the ")) + T(-4) + U"'s";
         // The article of a noun after a verb, an auxiliary or "be".
@@ -154,14 +154,14 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         }
         // "N1 verbed N2" with a participle: "N2 which verbed the N1".
         if (Last_Codes_Are(U"010301") && WordClass > 2 && Tag(-6, 6) == U"  pp  "sv &&
-            !Contains(T(-4), U" ")) {
+            !Has_Blank(T(-4))) {
             T(-6) = T(-2) + U" which " + T(-4) + U" the " + T(-6);
             T(-4).clear();
             T(-2).clear();
             Set_Code(-6, U"888888");
         }
         // A four-word opening after a preposition phrase, reordered.
-        if (Codes_Is(U"010301") && WordClass > 2 && Tag_Is(1, U"pr") && !Contains(T(-4), U" ")) {
+        if (Codes_Is(U"010301") && WordClass > 2 && Tag_Is(1, U"pr") && !Has_Blank(T(-4))) {
             LCase_Char(TargetWords[1], 1);
             TargetWords[1] = TargetWords[5] + U" " + TargetWords[3] + U" " + TargetWords[1];
             TargetIndex = 3;
@@ -225,7 +225,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
             return true;
         }
         // A postposition after a noun met for the first time: "under a table".
-        if (Last_Code_Is(U"01") && WordClass == 81 && Gen(-2) == 0 && !Contains(T(-2), U" ") &&
+        if (Last_Code_Is(U"01") && WordClass == 81 && Gen(-2) == 0 && !Has_Blank(T(-2)) &&
             !Is_Seen_Noun(PrevHeadword) && PrevPlural == 0 && Lower_Proof(T(-2))) {
             SeenNouns += PrevHeadword + U" ";
             const Text article = Vowel_Start(T(-2)) ? U" an " : U" a ";

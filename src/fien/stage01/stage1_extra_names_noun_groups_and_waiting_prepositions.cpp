@@ -127,7 +127,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
 
     // "X-in Y": the joint becomes a waiting "in".
     if (Contains_Part(T(0), U"-in ")) {
-        T(0) = Replace(T(0), U"-in ", U" ");
+        Replace_In_Place(T(0), U"-in ", U" ");
         PendingWord = U"in";
         WordClass = 1;
     }
@@ -207,7 +207,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(PendingWord, U" ") &&
+    if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Has_Blank(PendingWord) &&
         Tagged(-2, U"  ")) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);

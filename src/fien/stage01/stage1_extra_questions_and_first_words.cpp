@@ -125,7 +125,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
 
     if (Codes_Is(U"05") && Starts_With(T(-2), U"The ") && Ends_With(T(-2), U"ly"))
-        T(-2) = Replace(T(-2), U"The ", U"");
+        Replace_In_Place(T(-2), U"The ", U"");
 
     if (TargetIndex > 2 && WordClass == 3 && Headword == SourceWord && T(-2) == U"can be"sv) {
         Tense = 2;

@@ -105,7 +105,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         In_List_Lower(Mid(T(0), 6), U" me you him her us them whom which ") && Adessive_Owner_Verb(S(2)) &&
         Fired(Translate_Adessive_Have))
         return true;
-    if (WordClass == 9 && Contains(T(0), U" ") && S(2) == U"on"sv && S(1) == U" "sv &&
+    if (WordClass == 9 && Has_Blank(T(0)) && S(2) == U"on"sv && S(1) == U" "sv &&
         Ends_In(S(0), 3, U" lla llä ")) {
         Apply_To_Be_Rules();
         Restore_Word_Case();
@@ -234,7 +234,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    if (Ends_With(T(0), U"-year old")) T(0) = Replace(T(0), U"year old", U"year-old");
+    if (Ends_With(T(0), U"-year old")) Replace_In_Place(T(0), U"year old", U"year-old");
     // "it has" as whole words only: "bit has" stays.
     if (Contains_Part(T(0), U"it has ")) T(0) = Replace_Word(T(0), U"it has ", U"to have ");
     if (TargetIndex > 2 && WordClass == 3 && Tense > 0 && T(-2) == U"has been got"sv) T(-2) = U"has been";

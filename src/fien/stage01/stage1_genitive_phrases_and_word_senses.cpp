@@ -47,7 +47,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
             Set_Previous_Code(U"88");
     }
     if (Last_Code_Is(U"03") && WordClass == 9 && Starts_With(T(0), U"to be ") &&
-        Ends_With(SourceWord, U"n") && !Contains(T(-2), U" ")) {
+        Ends_With(SourceWord, U"n") && !Has_Blank(T(-2))) {
         Remove_Leading(T(0), U"to be ");
         WordClass = 5;
         Gen(0) = 1;
@@ -78,7 +78,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
             Starts_With(T(-2), U"to be "))
             Set_Tag_At(TargetIndex - 2, U"  ");
-        if (Last_Code_Is(U"01") && WordClass == 3 && Tense > 1 && Contains(T(0), U" ") &&
+        if (Last_Code_Is(U"01") && WordClass == 3 && Tense > 1 && Has_Blank(T(0)) &&
             Tag_Is(TargetIndex - 2, U"g1"))
             Set_Previous_Code(U"88");
         if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 3, U" nsa nsä "))
@@ -99,7 +99,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         return true;
     }
     if (PossessivePronoun == U"her"sv && Contains(T(0), U"himself"))
-        T(0) = Replace(T(0), U"himself", U"herself");
+        Replace_In_Place(T(0), U"himself", U"herself");
     // Single word senses.
     // Every rule of this run asks for one of the texts of kWordSenses.
     if (kWordSenses.May_Be(T(0))) {
@@ -183,8 +183,8 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Tense = 0;
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
-        T(-2) = Replace(T(-2), U" do ", U" have ");
-        T(-2) = Replace(T(-2), U" does ", U" has ");
+        Replace_In_Place(T(-2), U" do ", U" have ");
+        Replace_In_Place(T(-2), U" does ", U" has ");
     }
     if (T(0) == U"against"sv && SourceWord == U"vastaan"sv) WordClass = 81;
     if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"don't"sv) {
@@ -198,7 +198,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     if (!PendingWord.empty() && !PrevPendingWord.empty() && Starts_With(PendingWord, PrevPendingWord + U" "))
         PendingWord = PrevPendingWord;
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && Capital_Proof(S(0)) && !Contains(T(-2), U" ") && Lower_Proof(S(-2)) &&
+        if (Last_Code_Is(U"01") && Capital_Proof(S(0)) && !Has_Blank(T(-2)) && Lower_Proof(S(-2)) &&
             Tag_Is(TargetIndex - 2, U"g1"))
             Set_Previous_Code(U"88");
         // A word left untranslated before a capitalised word: a name.

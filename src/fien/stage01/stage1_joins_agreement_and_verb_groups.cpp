@@ -189,7 +189,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         if (Last_Code_Is(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0)
             Replace_Leading(T(0), U"is ", U"are ");
     }
-    if (Last_Code_Is(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" "))
+    if (Last_Code_Is(U"03") && WordClass < 3 && Gen(0) > 0 && Has_Blank(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     // An illative after a genitive owner: "to the city center". After a verb
     // that moves something the genitive is what is moved ("vei laukun

@@ -75,7 +75,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         T(0) += U" " + S(2);
         Consume(2);
     }
-    if (Contains_Part(T(0), U":lle")) T(0) = Replace(T(0), U":lle", U"");
+    if (Contains_Part(T(0), U":lle")) Replace_In_Place(T(0), U":lle", U"");
     if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && T(-2) == U"do"sv) T(-2) = U"does";
     // A degree word and a number in one slot.
     if (TargetIndex > 2 && In_Short_List_Lower(T(-2), kDegreeWords)) {
@@ -95,7 +95,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
             Tense = 0;
         }
         if (Tense > 0) Make_Past_Form();
-        T(-2) = Replace(T(-2), U"'s", U"");
+        Replace_In_Place(T(-2), U"'s", U"");
         Merge_Back(2, U"when the " + T(-2) + U" has " + T(0));
         Set_Code_At(TargetIndex, U"88");
         Set_Tag_At(TargetIndex, U"  ");

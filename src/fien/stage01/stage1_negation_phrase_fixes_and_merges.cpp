@@ -80,7 +80,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     if (const long p = english == U"been"sv ? First_Code(U"95") : 0; p > 0 && TargetWords[p] == U"is"sv)
         TargetWords[p] = U"has";
     if (TargetIndex > 2 && PendingWord == U"would"sv && Contains(T(-2), U"does")) {
-        T(-2) = Replace(T(-2), U"does", U"would");
+        Replace_In_Place(T(-2), U"does", U"would");
         PendingWord.clear();
     }
     if (Last_Code_Is(U"01") && english == U"is returning"sv && Tag_Is(TargetIndex - 2, U"pr"))
@@ -148,9 +148,13 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     }
     if (Starts_With(english, U"to be ") && Ends_With(english, U"inged"))
         Replace_Final(english, U"inged", U"ing");
-    // The subject's pronoun from a given name (the lists hold lower-case names).
-    if (InList(english, MaleNames)) PossessivePronoun = U"his";
-    if (InList(english, FemaleNames)) PossessivePronoun = U"her";
+    // The subject's pronoun from a given name. The lists hold lower-case
+    // names only, so a word that opens with a capital is in neither and is
+    // not looked for.
+    if (Lower_Proof(english)) {
+        if (InList(english, MaleNames)) PossessivePronoun = U"his";
+        if (InList(english, FemaleNames)) PossessivePronoun = U"her";
+    }
     if (Last_Code_Is(U"01") && english == U"to be caused by"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, english + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");

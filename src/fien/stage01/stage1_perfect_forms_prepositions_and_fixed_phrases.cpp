@@ -61,7 +61,7 @@ bool Perfect_Forms_Counts_And_De_Joins() {
         Replace_Final(T(-4), U" is", U" has");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
         Contains(T(-2), U" not been"))
-        T(-2) = Replace(T(-2), U" not been", U" not");
+        Replace_In_Place(T(-2), U" not been", U" not");
     if (TargetIndex > 2 && WordClass == 9 && Starts_With(english, U"to ") && Starts_With(T(-2), U"to be ")) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
@@ -140,7 +140,7 @@ bool Dates_Prepositions_And_Fixed_Phrases() {
     // none).
     if (Holds_Char(english, U' '))
         for (TextView possessive : {U" its "sv, U" his "sv, U" her "sv})
-            if (Contains(english, possessive)) english = Replace(english, possessive, U" the ");
+            if (Contains(english, possessive)) Replace_In_Place(english, possessive, U" the ");
     if (english == U"put"sv && S(6) == U"kokoon"sv) {
         english = U"assemble";
         S(6).clear();

@@ -48,7 +48,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     // The slot is taken once for the rules up to the "to be" rules, which
     // may move TargetIndex; a rule that fires rewrites it in place.
     Text& english = T(0);
-    if (Contains_Part(english, U" resident ")) english = Replace(english, U" resident ", U" ");
+    if (Contains_Part(english, U" resident ")) Replace_In_Place(english, U" resident ", U" ");
     // The first half of a hyphenated compound pair.
     if (Is_Word(english, U"shop"sv) && Is_Word(S(1), U"- "sv)) english = U"trade";
     if (Is_Word(english, U"threatens"sv)) {

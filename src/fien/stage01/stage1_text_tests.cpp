@@ -6,19 +6,42 @@
 
 namespace quorva {
 
+namespace {
+
+// The last word asked and its answer. A word of up to kLongestKept letters
+// is kept in place, so that keeping it never allocates; a longer one is
+// answered by the search and not kept.
+struct Last_List_Answer {
+    static constexpr size_t kLongestKept = 32;
+    bool known = false;
+    bool answer = false;
+    uint64_t stamp = 0;
+    size_t list_size = 0;
+    size_t length = 0;
+    Char word[kLongestKept] = {};
+
+    bool Holds(TextView asked, const ListText& list) const {
+        return known && list.Stamp() == stamp && list.size() == list_size &&
+               TextView(word, length) == asked;
+    }
+};
+
+Last_List_Answer last_list_answer;
+
+}  // namespace
+
 bool In_List_Again(TextView word, const ListText& list) {
-    static bool known = false;
-    static Text last_word;
-    static uint64_t last_stamp = 0;
-    static size_t last_size = 0;
-    static bool last_answer = false;
-    if (known && list.Stamp() == last_stamp && list.size() == last_size && word == last_word) return last_answer;
-    last_answer = InList(word, list);
-    last_word.assign(word);
-    last_stamp = list.Stamp();
-    last_size = list.size();
-    known = true;
-    return last_answer;
+    Last_List_Answer& last = last_list_answer;
+    if (last.Holds(word, list)) return last.answer;
+    const bool answer = InList(word, list);
+    if (word.size() > Last_List_Answer::kLongestKept) return answer;
+    std::copy(word.begin(), word.end(), last.word);
+    last.length = word.size();
+    last.stamp = list.Stamp();
+    last.list_size = list.size();
+    last.answer = answer;
+    last.known = true;
+    return answer;
 }
 
 }  // namespace quorva

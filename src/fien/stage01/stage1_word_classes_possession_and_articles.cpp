@@ -167,7 +167,7 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
         Consume(4);
     }
     Drop_Kimppuun(4);
-    if (Contains_Part(english, U" his ")) english = Replace(english, U" his ", U" the ");
+    if (Contains_Part(english, U" his ")) Replace_In_Place(english, U" his ", U" the ");
     Drop_Kimppuun(6);
     // An article after "have".
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
@@ -207,7 +207,7 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
     }
     // "was"/"is" and a passive participle: "had been"/"has been".
     if (Last_Code_Is(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
-        !Contains(english, U" ") && (T(-2) == U"was"sv || T(-2) == U"is"sv)) {
+        !Has_Blank(english) && (T(-2) == U"was"sv || T(-2) == U"is"sv)) {
         T(-2) = T(-2) == U"was"sv ? U"had been" : U"has been";
         Make_Past_Form();
         Append_Code(U"03");

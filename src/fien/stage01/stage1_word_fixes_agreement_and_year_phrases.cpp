@@ -156,8 +156,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         if (Trim(SourceWords[2]).empty()) SourceWords[2] = U":";
         SourceCount = 3;
     }
-    if (WordClass == 9 && Ends_In_Digit(english) && !Contains(english, U" ")) WordClass = 5;
-    if (WordClass == 9 && !Contains(english, U" ")) WordClass = 8;
+    if (WordClass == 9 && Ends_In_Digit(english) && !Has_Blank(english)) WordClass = 5;
+    if (WordClass == 9 && !Has_Blank(english)) WordClass = 8;
     if (WordClass < 3 && Plural == 0) PluralSubjectMark = 0;
     // A held-back phrase goes after the previous word.
     if ((!PendingWord.empty() || Last_Code_Is(U"01")) && !PendingPhrase.empty()) {
@@ -178,9 +178,9 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     if (Last_Codes_Are(U"0195") && WordClass == 3 && Tense == 3 && T(-2) == U"is"sv) T(-2) = U"has been";
     if (Last_Codes_Are(U"9001") && WordClass > 2 && WordClass != 5) Set_Code_At(TargetIndex - 4, U"8888");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
-        T(-4) = Replace(T(-4), U" am ", U" have ");
-        T(-4) = Replace(T(-4), U" are ", U" have ");
-        T(-4) = Replace(T(-4), U" is ", U" has ");
+        Replace_In_Place(T(-4), U" am ", U" have ");
+        Replace_In_Place(T(-4), U" are ", U" have ");
+        Replace_In_Place(T(-4), U" is ", U" has ");
     }
     if (english == U"ticket"sv && TargetIndex > 2) {
         if (Last_Code_Is(U"05")) english = U"flag";
@@ -207,8 +207,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         PendingWord = U"since";
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
-        T(-2) = Replace(T(-2), U"Are ", U"have ");
-        T(-2) = Replace(T(-2), U"Am ", U"have ");
+        Replace_In_Place(T(-2), U"Are ", U"have ");
+        Replace_In_Place(T(-2), U"Am ", U"have ");
     }
     // Third person singular after "he", "she", "it"; an infinitive after the
     // verb of the subject ("he wants" read) is not the subject's own verb.

@@ -80,7 +80,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         const bool own_modifier = TargetIndex > 4 && (In_Short_List(LCase(S(-4)), kGenitiveDeterminers) ||
                                                       CodeAt(TargetIndex - 4) == U"05"sv);
         const bool definite =
-            PrevPlural == 0 && Lower_Proof(T(-2)) && !Contains(T(-2), U" ") && !own_modifier;
+            PrevPlural == 0 && Lower_Proof(T(-2)) && !Has_Blank(T(-2)) && !own_modifier;
         Merge_Back(2, U" " + T(0) + (definite ? U" the " : U" ") + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;

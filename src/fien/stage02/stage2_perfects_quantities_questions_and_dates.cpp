@@ -84,7 +84,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     if (negation == 0 && WordClass == 3 && Tense == 3 && CodesEnd(U"95") &&
         Ending_In(SourceWord, 3, kTtuTtyEndings) && !Starts_With(T(0), U"be ")) {
         Text auxiliary = (T(-2) == U"is"sv || T(-2) == U"has"sv) ? Text(U"has been") : Text(U"have been");
-        if (PrevHeadword == U"ei ole"sv) auxiliary = Replace(auxiliary, U" been", U" not been");
+        if (PrevHeadword == U"ei ole"sv) Replace_In_Place(auxiliary, U" been", U" not been");
         Make_Past_Form();
         T(-2) = auxiliary;
         Append_Code(U"03");

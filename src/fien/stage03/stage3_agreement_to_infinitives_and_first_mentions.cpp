@@ -126,8 +126,8 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return Complete(U"01");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Lower_Proof(S(0))) {
-        T(0) = Replace(T(0), U" a ", U" the ");
-        T(0) = Replace(T(0), U" an ", U" the ");
+        Replace_In_Place(T(0), U" a ", U" the ");
+        Replace_In_Place(T(0), U" an ", U" the ");
     }
     if (Gen(0) > 0 && TargetIndex > 2 && T(-2) == U"about"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));

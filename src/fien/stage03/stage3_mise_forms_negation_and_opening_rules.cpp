@@ -104,7 +104,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         TargetWords[L.WorkPos].clear();
         Set_Code_At(L.WorkPos, U"88");
     }
-    if (Holds(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" the ");
+    if (Holds(T(0), U" his ")) Replace_In_Place(T(0), U" his ", U" the ");
     if (PendingWord == U"as"sv && Ends_With(T(0), U"ing") && !Ending_In(SourceWord, 2, kNaEndings)) {
         PendingWord = U"while";
         WordClass = 3;

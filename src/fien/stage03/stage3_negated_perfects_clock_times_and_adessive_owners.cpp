@@ -67,8 +67,8 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     if (T(0) == U"threatens"sv && PluralSubjectMark == 1) T(0) = U"threaten";
     // "anything" and "anyone" before a noun: "any".
     if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2) {
-        if (In_Short_List_Lower(T(-2), kAnythingSomethingNothing)) T(-2) = Replace(T(-2), U"thing", U"");
-        if (In_Short_List_Lower(T(-2), kAnyoneSomeone)) T(-2) = Replace(T(-2), U"one", U"");
+        if (In_Short_List_Lower(T(-2), kAnythingSomethingNothing)) Replace_In_Place(T(-2), U"thing", U"");
+        if (In_Short_List_Lower(T(-2), kAnyoneSomeone)) Replace_In_Place(T(-2), U"one", U"");
     }
     if (WordClass == 3 && TargetIndex > 2 && In_Short_List(T(-2), kHoldHeld)) T(-2) = U"should";
     // A participle in -ut/-yt after "is"/"are": "has"/"have".

@@ -81,7 +81,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     if (WordClass == 81 && Has_Blank(Headword)) WordClass = 8;
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
         In_Short_List_Lower(T(-2), kAnythingSomethingNothing))
-        T(-2) = Replace(T(-2), U"thing", U"");
+        Replace_In_Place(T(-2), U"thing", U"");
     if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
         !Listed_Finite_Form() && T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"pr")) {
         T(0) = U"to " + T(0);
@@ -129,7 +129,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     // "3,5": "3.5".
-    if (Val(T(0)) > 0) T(0) = Replace(T(0), U",", U".");
+    if (Val(T(0)) > 0) Replace_In_Place(T(0), U",", U".");
     if (T(0) == U"detrimental"sv && SourceWord == U"haittaavat"sv) {
         T(0) = U"hamper";
         WordClass = 3;

@@ -123,7 +123,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         T(-2).clear();
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (Holds(T(0), U" its ")) T(0) = Replace(T(0), U" its ", U" the ");
+    if (Holds(T(0), U" its ")) Replace_In_Place(T(0), U" its ", U" the ");
     if (TargetIndex == 1 && WordClass < 2 && Plural > 0) PossessivePronoun = U"their";
     // "on pakko": "must".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {

@@ -13,7 +13,7 @@ using namespace std::string_view_literals;
 namespace {
 
 void Replace_In(Text& slot, TextView from, TextView to) {
-    if (Contains(slot, from)) slot = Replace(slot, from, to);
+    if (Contains(slot, from)) Replace_In_Place(slot, from, to);
 }
 
 }  // namespace

@@ -82,13 +82,13 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         return O::Completes;
     }
     if (TargetIndex > 2 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
-    if (PossessivePronoun == U"her"sv && Holds(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" her ");
-    if (PossessivePronoun == U"their"sv && Holds(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" their ");
-    if (Ends_With(T(0), U"point-of-view")) T(0) = Replace(T(0), U"point-of-view", U"population");
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" his ")) Replace_In_Place(T(0), U" his ", U" her ");
+    if (PossessivePronoun == U"their"sv && Holds(T(0), U" his ")) Replace_In_Place(T(0), U" his ", U" their ");
+    if (Ends_With(T(0), U"point-of-view")) Replace_In_Place(T(0), U"point-of-view", U"population");
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"has been"sv) Tense = 2;
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"well"sv) {
         T(-2).clear();
-        T(0) = Replace(T(0), U"to be ", U"to be really ");
+        Replace_In_Place(T(0), U"to be ", U"to be really ");
     }
     // "be" after a number word: "are" in the present, "were" in the past;
     // stage 10 goes on with the word.
@@ -129,7 +129,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         return Complete_With(U"05");
     }
     if (CodesEnd(U"0192") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"pr")) {
-        T(-2) = Replace(T(-2), U"to be ", U"");
+        Replace_In_Place(T(-2), U"to be ", U"");
         std::swap(T(-4), T(0));
         WordClass = 88;
     }

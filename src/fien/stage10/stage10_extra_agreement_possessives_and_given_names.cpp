@@ -161,7 +161,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
     if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) WordClass = 8;
     if (Starts_With(T(0), U"have ") && PrevPlural > 0) return Complete_With(U"88");
     if (Starts_With(T(0), U"to have ") && Ending_In(S(0), 3, U" nsa nsä "))
-        T(0) = Replace(T(0), U"to have ", U"they have ");
+        Replace_In_Place(T(0), U"to have ", U"they have ");
     if (PendingWord == U"as"sv && Ends_With(T(0), U" day")) PendingWord = U"on";
     if (WordClass == 3 && Tense == 2) {
         if (TargetIndex > 2) Perfect_Auxiliary_In(T(-2));

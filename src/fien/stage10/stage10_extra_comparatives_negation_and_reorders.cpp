@@ -210,7 +210,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         T(0) = Replace_Word(T(0), U" his", U" her");
     if (Holds(SourceToken, U"eiden") && WordClass < 3) Plural = 1;
     if (Holds(T(0), U" resident ")) {
-        T(0) = Replace(T(0), U" resident ", U" ");
+        Replace_In_Place(T(0), U" resident ", U" ");
         PossessivePronoun = Plural > 0 ? U"their" : U"his";
     }
     if (!PendingWord.empty() && In_Short_List(PendingWord, U" could would should have has ") &&

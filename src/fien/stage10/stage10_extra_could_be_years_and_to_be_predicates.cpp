@@ -23,8 +23,8 @@ namespace {
 using O = Extra_Outcome;
 
 void Remove_To_Be(Text& slot) {
-    slot = Replace(slot, U"to be the ", U"");
-    slot = Replace(slot, U"to be ", U"");
+    Replace_In_Place(slot, U"to be the ", U"");
+    Replace_In_Place(slot, U"to be ", U"");
 }
 
 // A function word whose translation opens with a preposition: with an
@@ -81,8 +81,8 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         return Complete_With(U"05");
     if (PendingWord.empty() && Tense == 2 && WordClass == 3 && TargetIndex > 2) {
         if (T(-2) == U"are not"sv) T(-2) = U"have not";
-        if (Ends_With(T(-2), U" are not")) T(-2) = Replace(T(-2), U" are not", U" have not");
-        if (Ends_With(T(-2), U" is not")) T(-2) = Replace(T(-2), U" is not", U" has not");
+        if (Ends_With(T(-2), U" are not")) Replace_In_Place(T(-2), U" are not", U" have not");
+        if (Ends_With(T(-2), U" is not")) Replace_In_Place(T(-2), U" is not", U" has not");
     }
     if (T(0) == U"is"sv) return Complete_With(U"95");
     if (T(0) == U"year"sv && Gen(0) > 0 && Plural == 0 && !S(2).empty() && S(2).back() >= U'1' &&

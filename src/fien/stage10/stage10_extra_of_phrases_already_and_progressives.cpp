@@ -134,7 +134,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Set_Tag(0, U"g1");
         return O::Completes;
     }
-    if (PossessivePronoun == U"her"sv && Holds(T(0), U" he ")) T(0) = Replace(T(0), U" he ", U" she ");
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" he ")) Replace_In_Place(T(0), U" he ", U" she ");
     if (CodesEnd(U"0105") && WordClass < 3 && S(0) == Headword && Tagged(-4, U"pr") && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Drop_Code_Chars(2);

@@ -134,7 +134,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
     }
     if (WordClass < 3 && TargetIndex > 2 && (!PendingWord.empty() || Gen(0) > 0) &&
         Starts_With(T(-2), U"to have ")) {
-        T(-2) = Replace(T(-2), U"to have ", U"");
+        Replace_In_Place(T(-2), U"to have ", U"");
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
         Set_Code(-2, U"05");
@@ -142,9 +142,9 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
     if (PrevWordClass == 3 && PrevTense == 0 && Starts_With(T(0), U"to have ")) {
         WordClass = 5;
         if (Starts_With(T(0), U"to have been "))
-            T(0) = Replace(T(0), U"to have been ", U"");
+            Replace_In_Place(T(0), U"to have been ", U"");
         else
-            T(0) = Replace(T(0), U"to have ", U"");
+            Replace_In_Place(T(0), U"to have ", U"");
         Gen(0) = 1;
         Set_Tag(0, U"g1");
         return Complete_With(U"05");

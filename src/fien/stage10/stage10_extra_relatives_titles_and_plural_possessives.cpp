@@ -56,7 +56,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         return O::Completes;
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"to have been ") && Tagged(-2, U"pr")) {
-        T(0) = Replace(T(0), U"to have been ", U"");
+        Replace_In_Place(T(0), U"to have been ", U"");
         WordClass = 8;
     }
     if (!DeferredVerb.empty() && !PendingPhrase.empty()) PendingPhrase.clear();
@@ -83,8 +83,8 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         T(0) = U"order";
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) {
-        if (Ends_With(T(-2), U"don't")) T(-2) = Replace(T(-2), U"don't", U"haven't");
-        if (Ends_With(T(-2), U"doesn't")) T(-2) = Replace(T(-2), U"doesn't", U"hasn't");
+        if (Ends_With(T(-2), U"don't")) Replace_In_Place(T(-2), U"don't", U"haven't");
+        if (Ends_With(T(-2), U"doesn't")) Replace_In_Place(T(-2), U"doesn't", U"hasn't");
     }
     const struct {
         TextView finnish;
@@ -144,7 +144,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
     }
     if (T(0) == U"they"sv) PossessivePronoun = U"their";
     if (Holds(T(0), U" his ") && PossessivePronoun == U"their"sv)
-        T(0) = Replace(T(0), U" his ", U" their ");
+        Replace_In_Place(T(0), U" his ", U" their ");
     if (T(0) == U"himself"sv && PossessivePronoun == U"their"sv) T(0) = U"themselves";
     if (SourceToken == U"jotka"sv) PossessivePronoun = U"their";
     if (InList(SourceToken, Postpositions) && WordClass == 9) WordClass = 81;

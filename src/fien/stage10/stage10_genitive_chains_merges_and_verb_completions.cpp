@@ -36,13 +36,13 @@ bool Phrase_Around_Genitive(TextView phrase, TextView joiner) {
 // perfect: "do not" -> "have not", "why do you" -> "why have you".
 void Perfect_From_Do_Support() {
     Text& prev = T(-2);
-    if (Holds(prev, U" do ")) prev = Replace(prev, U" do ", U" have ");
+    if (Holds(prev, U" do ")) Replace_In_Place(prev, U" do ", U" have ");
     if (prev == U"don't"sv) prev = U"have not";
     if (prev == U"do not"sv) prev = U"have not";
     if (prev == U"doesn't"sv) prev = U"has not";
     if (prev == U"does not"sv) prev = U"has not";
-    if (Holds(prev, U" does ")) prev = Replace(prev, U" does ", U" has ");
-    if (Holds(prev, U" did ")) prev = Replace(prev, U" did ", U" had ");
+    if (Holds(prev, U" does ")) Replace_In_Place(prev, U" does ", U" has ");
+    if (Holds(prev, U" did ")) Replace_In_Place(prev, U" did ", U" had ");
 }
 
 // An -ly adverb in the previous slot behind a waiting preposition: "in the

@@ -163,7 +163,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Set_Tag(-2, U"g1");
         return true;
     }
-    if (Holds(T(0), U" person ")) T(0) = Replace(T(0), U" person ", U" ");
+    if (Holds(T(0), U" person ")) Replace_In_Place(T(0), U" person ", U" ");
     if (WordClass == 3 && Ends_With(T(0), U" on"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" on", U"");
     if (CodesEnd(U"98") && Ends_With(PendingWord, U" his"sv)) T(-2).clear();
     if (First_Code(U"78") > 0 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty()) {
@@ -185,7 +185,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     }
     if (PrevWordClass == 5 && TargetIndex > 2 && Starts_With(T(0), U"to have been "sv) &&
         Ends_With(T(-2), U"ly"sv)) {
-        T(0) = Replace(T(0), U"to have been ", U"");
+        Replace_In_Place(T(0), U"to have been ", U"");
         WordClass = 5;
         Gen(0) = 1;
         Set_Code(-2, U"05");

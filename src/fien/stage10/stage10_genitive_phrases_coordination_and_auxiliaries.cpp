@@ -65,7 +65,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
             return true;
         }
     }
-    if (Holds(T(0), U" its ") && PossessivePronoun == U"their"sv) T(0) = Replace(T(0), U" its ", U" their ");
+    if (Holds(T(0), U" its ") && PossessivePronoun == U"their"sv) Replace_In_Place(T(0), U" its ", U" their ");
     if (S(0) == U"olivat"sv || S(0) == U"ovat"sv) PossessivePronoun = U"their";
     // "X- ja Y": the first part, the conjunction and the current word in one
     // slot, which keeps the current word's genitive mark.
@@ -102,7 +102,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be "sv) && Ending_In(S(0), 3, U" van vän ") &&
         !PrevPendingWord.empty()) {
-        T(0) = Replace(T(0), U"to be ", U"");
+        Replace_In_Place(T(0), U"to be ", U"");
         Append_Code(U"05");
         Set_Tag(0, U"g1");
         return true;
@@ -120,7 +120,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     // An adjective after a "to be" word from -van/-vän: that word is an
     // adjective of a genitive phrase.
     if (CodesEnd(U"92") && WordClass == 5 && Gen(0) > 0) {
-        T(-2) = Replace(T(-2), U"to be ", U"");
+        Replace_In_Place(T(-2), U"to be ", U"");
         Set_Code(-2, U"05");
         Set_Tag(-2, U"g1");
     }

@@ -57,7 +57,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         return Complete(U"03");
     }
     if (CodesEnd(U"98") && Ends_With(PendingWord, U" their"sv))
-        PendingWord = Replace(PendingWord, U" their", U"");
+        Replace_In_Place(PendingWord, U" their", U"");
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && !Listed_Finite_Form() && Tense == 0 &&

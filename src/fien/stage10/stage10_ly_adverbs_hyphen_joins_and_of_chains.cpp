@@ -186,9 +186,9 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     if (In_List_Lower(T(0), kFemaleNouns)) PossessivePronoun = U"her";
     if (In_Short_List(T(0), kMaleNouns)) PossessivePronoun = U"his";
     if (S(2) == U"saakka"sv && Starts_With(T(0), U"from the "sv))
-        T(0) = Replace(T(0), U"from the ", U"up to the ");
+        Replace_In_Place(T(0), U"from the ", U"up to the ");
     if (Starts_With(T(0), U"to have "sv) && S(1) == U" "sv && InList(S(2), Postpositions)) {
-        T(0) = Replace(T(0), U"to have ", U"");
+        Replace_In_Place(T(0), U"to have ", U"");
         WordClass = 1;
         Gen(0) = 1;
     }

@@ -163,7 +163,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Starts_With(T(-2), U"to be "sv) &&
         Ending_In(S(-2), 3, U" van vän "))
-        T(-2) = Replace(T(-2), U"to be ", U"");
+        Replace_In_Place(T(-2), U"to be ", U"");
     if (CodesEnd(U"05") && WordClass == 3 && Ends_With(T(0), U" by"sv))
         T(0) = Replace_Word(T(0), U" by", U"");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0) Set_Code(-2, U"01");

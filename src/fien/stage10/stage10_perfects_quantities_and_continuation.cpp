@@ -51,8 +51,8 @@ bool Passive_Participle(TextView auxiliary) {
 
 bool Before_Continuation() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) {
-        T(-2) = Replace(T(-2), U" is ", U" has ");
-        T(-2) = Replace(T(-2), U" are ", U" have ");
+        Replace_In_Place(T(-2), U" is ", U" has ");
+        Replace_In_Place(T(-2), U" are ", U" have ");
     }
     if (T(0) == U"and not"sv) return Split_Off_Not(U"and");
     if (T(0) == U"that not"sv) return Split_Off_Not(U"that");

@@ -131,7 +131,7 @@ bool Stage13_Group_C() {
     // a form of "be" opening a sentence is not capitalised.
     if (TargetIndex == 3) {
         for (TextView be : {TextView(U"Is "), TextView(U"Am "), TextView(U"Are ")})
-            if (Starts_With(TargetWords[1], be)) TargetWords[1] = Replace(TargetWords[1], be, LCase(be));
+            if (Starts_With(TargetWords[1], be)) Replace_In_Place(TargetWords[1], be, LCase(be));
     }
 
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) && S(1) == U" "sv &&

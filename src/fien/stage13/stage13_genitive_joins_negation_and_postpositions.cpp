@@ -87,7 +87,7 @@ bool Stage13_Group_A() {
     // "to be" does not stand before a genitive.
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to be ") &&
         Ends_With(S(-2), U"n")) {
-        T(-2) = Replace(T(-2), U"to be ", U"");
+        Replace_In_Place(T(-2), U"to be ", U"");
         Gen(-2) = 1;
     }
 

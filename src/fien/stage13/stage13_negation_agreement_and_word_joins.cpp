@@ -149,7 +149,7 @@ bool Stage13_Group_D() {
         Gen(-2) = 0;
     }
     if (CodesEnd(U"03") && Starts_With(T(0), U"to have ") && Ends_With(S(0), U"n")) {
-        T(0) = Replace(T(0), U"to have ", U"");
+        Replace_In_Place(T(0), U"to have ", U"");
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -177,7 +177,7 @@ bool Stage13_Group_D() {
         Set_Code(0, U"88");
         return true;
     }
-    if (TargetIndex > 3 && Starts_With(T(-2), U"With ")) T(-2) = Replace(T(-2), U"With ", U"with ");
+    if (TargetIndex > 3 && Starts_With(T(-2), U"With ")) Replace_In_Place(T(-2), U"With ", U"with ");
 
     if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Gen(0) == 0 &&
         InList(T(-2), U"*from me*from you*from us*from them*from him*from her*from it*", U'*')) {

@@ -99,7 +99,7 @@ bool Stage13_Group_B_Before_Yield() {
 
     if (Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") && TargetIndex == 1 &&
         Ends_With(S(2), U"n")) {
-        T(0) = Replace(T(0), U"to be ", U"");
+        Replace_In_Place(T(0), U"to be ", U"");
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -205,7 +205,7 @@ bool Stage13_Group_B_Before_Yield() {
     } kReflexives[] = {{U"their", U"themselves"}, {U"his", U"himself"}, {U"her", U"herself"}};
     for (const auto& row : kReflexives)
         if (PossessivePronoun == row.possessive && Holds(T(0), U"itself"))
-            T(0) = Replace(T(0), U"itself", row.reflexive);
+            Replace_In_Place(T(0), U"itself", row.reflexive);
 
     if (T(0) == U"orher"sv && Gen(0) > 0) {
         WordClass = 5;
@@ -268,7 +268,7 @@ bool Stage13_Group_B_Before_Yield() {
 
 bool Stage13_Group_B_After_Yield() {
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by") && Gen(0) > 0) {
-        T(0) = Replace(T(0), U" by", U"");
+        Replace_In_Place(T(0), U" by", U"");
         Participle_As_Adjective();
     }
 

@@ -98,7 +98,7 @@ bool Stage13_Group_E() {
     // a held-back "be" in a question.
     if (T(0) == U"did"sv && Starts_With(DeferredVerb, U"be ")) {
         T(0) = U"was";
-        DeferredVerb = Replace(DeferredVerb, U"be ", U"");
+        Replace_In_Place(DeferredVerb, U"be ", U"");
         return Complete(U"88");
     }
 
@@ -123,7 +123,7 @@ bool Stage13_Group_E() {
     }
 
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
-        T(0) = Replace(T(0), U"to be ", U"");
+        Replace_In_Place(T(0), U"to be ", U"");
         Join_With_Previous();
         return true;
     }
@@ -134,14 +134,14 @@ bool Stage13_Group_E() {
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
-        T(0) = Replace(T(0), U"to be ", U"");
+        Replace_In_Place(T(0), U"to be ", U"");
         Merge_Back(2, U"to be " + T(-2) + U"'s " + T(0));
         return true;
     }
 
     if (In_Short_List(T(0), U" do does ") && Starts_With(DeferredVerb, U"be ")) {
         T(0) = U"is";
-        DeferredVerb = Replace(DeferredVerb, U"be ", U"");
+        Replace_In_Place(DeferredVerb, U"be ", U"");
         return Complete(U"88");
     }
     if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
@@ -200,7 +200,7 @@ bool Stage13_Group_E() {
         WordClass = 2;
         Plural = 0;
     }
-    if (Holds(T(0), U" person ") && WordClass != 3) T(0) = Replace(T(0), U" person ", U" ");
+    if (Holds(T(0), U" person ") && WordClass != 3) Replace_In_Place(T(0), U" person ", U" ");
 
     // a phrase led by a case preposition keeps the source word's capital.
     if (WordClass == 9 && PrevWordClass > 2 && PrevWordClass != 5 && Has_Blank(T(0)) && S(1) != U" "sv &&

@@ -50,7 +50,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
 
     // After a genitive noun the translative takes no article.
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be a "sv)) {
-        if (Gen(-2) > 0) T(0) = Replace(T(0), U"to be a ", U"to be ");
+        if (Gen(-2) > 0) Replace_In_Place(T(0), U"to be a ", U"to be ");
     }
 
     // A translative noun joins the "to be" phrase before it.

@@ -68,7 +68,7 @@ void Apply_Have_And_As_Rules(long& handled) {
     }
     // After a number-like word: a clock time gets a dot, a number becomes a noun.
     if (CodesEnd(U"05")) {
-        if (Contains(T(-2), U":")) T(-2) = Replace(T(-2), U":", U".");
+        if (Contains(T(-2), U":")) Replace_In_Place(T(-2), U":", U".");
         if (Tag_Is(prev, U"  ") && Ends_In_Digit(T(-2))) Set_Tag_At(prev, U"g1");
         if (Tag_Is(prev, U"g1")) Set_Code_At(prev, U"01");
     }
@@ -149,7 +149,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         if (blank > 0 && In_Short_List(first, kPossessives)) {
             PendingWord += U" " + (In_Short_List(first, U" their his her its ") ? PossessivePronoun : first);
             Cut_First_Word(blank);
-            T(-2) = Replace(T(-2), PrevPendingWord + U" ", PendingWord + U" ");
+            Replace_In_Place(T(-2), PrevPendingWord + U" ", PendingWord + U" ");
         }
         Strip_Article(TargetIndex);
         Restore_Word_Case();

@@ -73,7 +73,7 @@ void Apply_To_Be_Rules() {
     }
     // "with" before an "on" phrase becomes "on".
     if (PrevPendingWord == U"with"sv && TargetIndex > 2 && Starts_With(T(0), U"on "))
-        T(-2) = Replace(T(-2), U"with ", U"on ");
+        Replace_In_Place(T(-2), U"with ", U"on ");
     // A possessive suffix releases the genitive of the previous word.
     if (CodesEnd(U"01") && Ending_In(S(0), 3, U" nsa nsä ") && Gen(-2) > 0) {
         Set_Tag_At(prev, U"  ");

@@ -36,26 +36,32 @@ void Capitalise_Words(long step, bool yield) {
 
 void Restore_Word_Case() {
     Yield_To_Window();
-    Text first_word = U"xxx";
-    if (Has_Blank(T(0))) first_word = First_Word(T(0));
-
     // A source word in capitals, a number or a mark keeps the target as it is.
     if (In_Capitals(SourceWord)) return;
+    // The first word of a translation of several words, read in place; a
+    // translation of one word has none, and no list holds it.
+    const TextView target = T(0);
+    const size_t blank = Find_Char(target, U' ');
+    const bool several_words = blank != TextView::npos;
+    const TextView first_word = several_words ? target.substr(0, blank) : TextView();
     // The waiting preposition has found its place at the front of T[0].
-    const bool led_by_preposition = In_Kept_List(first_word, CasePrepositions);
+    const bool led_by_preposition = several_words && In_Kept_List(first_word, CasePrepositions);
     if (led_by_preposition && PendingWord == first_word) {
         PendingWord.clear();
         WordClass = 9;
         return;
     }
     // A phrase led by a preposition, and month and weekday names, begin with a capital.
-    if (led_by_preposition || In_Kept_List(first_word, DateWords) || In_Kept_List(T(0), DateWords)) {
+    if (led_by_preposition || (several_words && In_Kept_List(first_word, DateWords)) ||
+        In_Kept_List(target, DateWords)) {
         Upper_Char(T(0), 1);
         return;
     }
-    // A source word with a capital second letter ("A-luokka"): every word capitalised.
-    const Text second = Mid(S(0), 2, 1);
-    if (Has_Blank(T(0)) && Capital_Proof(second) && Val(S(0)) == 0) {
+    // A source word with a capital second letter ("A-luokka"): every word
+    // capitalised. (Read now: the plural maker below may rewrite the slots.)
+    const Text& source = S(0);
+    const bool second_capital_proof = source.size() < 2 || UCase_Char(source[1]) == source[1];
+    if (several_words && second_capital_proof && Val(source) == 0) {
         Capitalise_Words(1, true);
         return;
     }
@@ -73,7 +79,7 @@ void Restore_Word_Case() {
     if (CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) Plural = 1;
     if (Plural > 0) Make_Plural_Form();
     // A name of several words written with capitals in the source.
-    if (WordClass < 3 && Has_Blank(T(0)) && Capital_Proof(second) && Capital_Proof(Right(S(0), 1))) {
+    if (WordClass < 3 && Has_Blank(T(0)) && second_capital_proof && Capital_Proof(Right(S(0), 1))) {
         if (TargetIndex == 1) {
             Upper_Char(T(0), 1);
             return;

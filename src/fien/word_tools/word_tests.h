@@ -69,26 +69,36 @@ inline bool Lower_Joins(TextView whole, TextView head, TextView tail) {
 
 // A short blank-framed list of single words, and the length of its longest
 // word, worked out when the list is built (at compile time for a literal).
-// The words that stand between two blanks are kept as views of the list, up
-// to kMostWords of them; a list with more is only searched (`listed` false).
-// `first_letters` has the bit (c % 64) set for the first letter c of each.
+// The words that stand between two blanks are kept as their places in the
+// list, up to kMostWords of them; a list with more, or longer than 255
+// characters, is only searched (`listed` false). `first_letters` has the bit
+// (c % 64) set for the first letter c of each.
+//
+// A literal passed to a rule is built afresh on the caller's stack at every
+// call, so the list is kept small: a word is its start and its length as
+// bytes, not a view of its own.
 struct Short_List {
     static constexpr size_t kMostWords = 12;
     TextView text;
-    size_t longest = 0;
-    TextView words[kMostWords] = {};
-    size_t count = 0;
-    bool listed = true;
     uint64_t first_letters = 0;
+    uint8_t starts[kMostWords] = {};
+    uint8_t lengths[kMostWords] = {};
+    uint8_t count = 0;
+    uint8_t longest = 0;
+    bool listed = true;
     bool double_blank = false;  // the list holds "  ", where an empty word is framed
     // A literal list is read at compile time wherever it is passed.
     template <size_t N>
     consteval Short_List(const Char (&list)[N]) : Short_List(TextView(list, N - 1)) {}
     constexpr explicit Short_List(TextView list) : text(list) {
+        if (list.size() > 255) {
+            listed = false;
+            return;
+        }
         size_t run = 0;
         for (Char c : list) {
             run = c == U' ' ? 0 : run + 1;
-            if (run > longest) longest = run;
+            if (run > longest) longest = static_cast<uint8_t>(run);
         }
         for (size_t i = 0; i + 1 < list.size(); ++i)
             if (list[i] == U' ' && list[i + 1] == U' ') double_blank = true;
@@ -100,12 +110,16 @@ struct Short_List {
                     listed = false;
                     return;
                 }
-                words[count++] = list.substr(after_blank, i - after_blank);
+                starts[count] = static_cast<uint8_t>(after_blank);
+                lengths[count] = static_cast<uint8_t>(i - after_blank);
+                ++count;
                 first_letters |= uint64_t{1} << (list[after_blank] % 64);
             }
             after_blank = i + 1;
         }
     }
+    // Word i of the list (0-based, below count).
+    constexpr TextView Word(size_t i) const { return text.substr(starts[i], lengths[i]); }
 };
 
 // InList(word, list.text), answered from the words of the list. A word that
@@ -117,10 +131,10 @@ inline bool In_Short_List(TextView word, const Short_List& list) {
     if (!list.listed || (!word.empty() && word[0] == U' ')) return InList(word, list.text);
     if (word.empty() || !((list.first_letters >> (word[0] % 64)) & 1)) return false;
     for (size_t i = 0; i < list.count; ++i) {
-        const TextView listed = list.words[i];
-        const size_t n = listed.size();
+        const size_t n = list.lengths[i];
         if (word.size() < n) continue;
         if (word.size() > n && word[n] != U' ') continue;
+        const Char* listed = list.text.data() + list.starts[i];
         size_t k = 0;
         while (k < n && word[k] == listed[k])
             ++k;
