@@ -1058,15 +1058,12 @@ inline size_t Find_Short(TextView s, TextView find, size_t from) {
 
 }  // namespace
 
-size_t Find_Text(TextView s, TextArg find, size_t from) {
-    const size_t n = s.size();
-    const size_t m = find.size();
-    if (m == 0) return from <= n ? from : TextView::npos;
-    if (from >= n || m > n - from) return TextView::npos;
+namespace {
 
-    // Most texts searched are a word or a short code: for a few candidate
-    // starts a plain scan costs less than setting up the wide compares.
-    if (n - m - from < kShortSearchStarts) return Find_Short(s, find, from);
+// The search of a text with kShortSearchStarts candidate starts or more, kept
+// out of line: the wide compares need many registers, and a call of
+// Find_Text for a word or a short code should not save them all.
+[[gnu::noinline]] size_t Find_Long(TextView s, TextView find, size_t from) {
     const Filter f = Filter_Of(find);
 #if defined(__x86_64__) && defined(__GNUC__)
     if (kHasAvx2) return Find_Text_Avx2(s, find, from, f);
@@ -1077,7 +1074,7 @@ size_t Find_Text(TextView s, TextArg find, size_t from) {
     // both match are compared whole, lowest first. The loads stay inside `s`:
     // the last one ends at i + 3 + b <= last_start + m - 1 = n - 1.
     const Char* data = s.data();
-    const size_t last_start = n - m;
+    const size_t last_start = s.size() - find.size();
     const __m128i want_a = _mm_set1_epi32(static_cast<int>(find[f.a]));
     const __m128i want_b = _mm_set1_epi32(static_cast<int>(find[f.b]));
     while (i + 3 <= last_start) {
@@ -1095,6 +1092,20 @@ size_t Find_Text(TextView s, TextArg find, size_t from) {
     }
 #endif
     return Find_Rest(s, find, i, f);
+}
+
+}  // namespace
+
+size_t Find_Text(TextView s, TextArg find, size_t from) {
+    const size_t n = s.size();
+    const size_t m = find.size();
+    if (m == 0) return from <= n ? from : TextView::npos;
+    if (from >= n || m > n - from) return TextView::npos;
+
+    // Most texts searched are a word or a short code: for a few candidate
+    // starts a plain scan costs less than setting up the wide compares.
+    if (n - m - from < kShortSearchStarts) return Find_Short(s, find, from);
+    return Find_Long(s, find, from);
 }
 
 }  // namespace quorva
