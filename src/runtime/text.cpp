@@ -493,26 +493,71 @@ Text From_Utf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// Copies the run of plain ASCII characters of `s` from `i` on to `to`, one
+// byte each, and returns where the run ends (the first wider character, or
+// the end). Eight characters a step while they are all below 128.
+size_t Copy_Ascii_Run(TextView s, size_t i, char*& to) {
+    const size_t n = s.size();
+    const Char* from = s.data();
+    size_t start = i;
+#ifdef __SSE2__
+    const __m128i wide_bits = _mm_set1_epi32(~0x7F);
+    for (; i + 8 <= n; i += 8) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 4));
+        const __m128i wide = _mm_and_si128(_mm_or_si128(low, high), wide_bits);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(wide, _mm_setzero_si128())) != 0xFFFF) break;
+        const __m128i halves = _mm_packs_epi32(low, high);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to + (i - start)), _mm_packus_epi16(halves, halves));
+    }
+#endif
+    for (; i < n && from[i] < 0x80; ++i)
+        to[i - start] = static_cast<char>(from[i]);
+    to += i - start;
+    return i;
+}
+
+}  // namespace
+
 std::string To_Utf8(TextView s) {
-    std::string out;
-    out.reserve(s.size());
-    for (Char c : s) {
+    // Room for one byte a character, which is all that plain ASCII takes;
+    // from the first wider character on, the bytes of the rest are counted
+    // and the text is sized once more. A character that is no Unicode scalar
+    // value is written as U+FFFD, three bytes (a surrogate counts three
+    // already).
+    const size_t n = s.size();
+    std::string out(n, '\0');
+    char* to = out.data();
+    size_t i = Copy_Ascii_Run(s, 0, to);
+    if (i == n) return out;
+    size_t bytes = i;
+    for (size_t k = i; k < n; ++k) {
+        const Char c = s[k];
+        bytes += 1 + (c >= 0x80) + (c >= 0x800) + (c >= 0x10000 && c <= 0x10FFFF);
+    }
+    out.resize(bytes);
+    to = out.data() + i;
+    while (i < n) {
+        Char c = s[i++];
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            *to++ = static_cast<char>(c);
         } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *to++ = static_cast<char>(0xC0 | (c >> 6));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *to++ = static_cast<char>(0xE0 | (c >> 12));
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *to++ = static_cast<char>(0xF0 | (c >> 18));
+            *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
         }
+        i = Copy_Ascii_Run(s, i, to);
     }
     return out;
 }
