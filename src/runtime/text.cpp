@@ -222,18 +222,21 @@ bool Is_Vowel(Char c) {
            l == 0xF6 || l == 0xE5;
 }
 
-double Val(TextView s) {
-    // Blanks, tabs and line feeds are skipped anywhere, as the original's Val does.
-    size_t i = 0;
+namespace {
+
+// Blanks, tabs and line feeds are skipped anywhere in a number, as the
+// original's Val does.
+inline bool Is_Skipped_In_Number(Char c) {
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r';
+}
+
+// The number that `s` holds from `i` on, where a character that can start
+// one stands (Val's blanks before it passed over).
+[[gnu::noinline]] double Number_From(TextView s, size_t i) {
     auto skip = [&] {
-        while (i < s.size() && (s[i] == U' ' || s[i] == U'\t' || s[i] == U'\n' || s[i] == U'\r'))
+        while (i < s.size() && Is_Skipped_In_Number(s[i]))
             ++i;
     };
-    skip();
-    // Most texts asked about are words: one that opens with a character
-    // that starts no number is 0 at once.
-    if (i >= s.size()) return 0.0;
-    if (const Char c = s[i]; !Is_Digit(c) && c != U'&' && c != U'-' && c != U'+' && c != U'.') return 0.0;
     std::string digits;
     if (i + 1 < s.size() && s[i] == U'&' && (s[i + 1] == U'H' || s[i + 1] == U'h')) {
         i += 2;
@@ -288,8 +291,21 @@ double Val(TextView s) {
     return std::isfinite(v) ? v : 0.0;
 }
 
+}  // namespace
+
+double Val(TextView s) {
+    size_t i = 0;
+    while (i < s.size() && Is_Skipped_In_Number(s[i]))
+        ++i;
+    // Most texts asked about are words: one that opens with a character
+    // that starts no number is 0 at once, without the set-up of the reading.
+    if (i >= s.size()) return 0.0;
+    if (const Char c = s[i]; !Is_Digit(c) && c != U'&' && c != U'-' && c != U'+' && c != U'.') return 0.0;
+    return Number_From(s, i);
+}
+
 bool Is_Numeric(TextView s) {
-    Text t = Trim(s);
+    const TextView t = Trimmed(s);
     if (t.empty()) return false;
     size_t i = 0;
     if (t[i] == U'-' || t[i] == U'+') ++i;
