@@ -646,31 +646,37 @@ __attribute__((target("avx2"))) size_t Find_Text_Avx2(TextView s, TextView find,
     const __m256i want_a = _mm256_set1_epi32(static_cast<int>(find[f.a]));
     const __m256i want_b = _mm256_set1_epi32(static_cast<int>(find[f.b]));
     const size_t last_start = s.size() - find.size();
+    // A candidate is compared in place, two characters a step: a call of
+    // memcmp would make the wide registers be saved around it.
+    auto matches = [&](size_t at) { return Same_Chars_Inline(data + at, find.data(), find.size()); };
     size_t i = from;
-    // Sixteen starts a round, with one test for both halves: in a long text
-    // most rounds hold no candidate at all. The candidates of a round that
-    // has some are compared whole, lowest first. The last load ends at
-    // i + 15 + b <= n - 1.
-    while (i + 15 <= last_start) {
-        const __m256i low = Filter_Matches_Avx2(data + i, f, want_a, want_b);
-        const __m256i high = Filter_Matches_Avx2(data + i + 8, f, want_a, want_b);
-        const __m256i any = _mm256_or_si256(low, high);
+    // Thirty-two starts a round, with one test for all four eighths: in a
+    // long text most rounds hold no candidate at all. The candidates of a
+    // round that has some are compared whole, lowest first. The last load
+    // ends at i + 31 + b <= n - 1.
+    while (i + 31 <= last_start) {
+        const __m256i first = Filter_Matches_Avx2(data + i, f, want_a, want_b);
+        const __m256i second = Filter_Matches_Avx2(data + i + 8, f, want_a, want_b);
+        const __m256i third = Filter_Matches_Avx2(data + i + 16, f, want_a, want_b);
+        const __m256i fourth = Filter_Matches_Avx2(data + i + 24, f, want_a, want_b);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(first, second), _mm256_or_si256(third, fourth));
         if (!_mm256_testz_si256(any, any)) {
-            unsigned mask = Lane_Mask_Avx2(low) | (Lane_Mask_Avx2(high) << 8);
+            unsigned mask = Lane_Mask_Avx2(first) | (Lane_Mask_Avx2(second) << 8) |
+                            (Lane_Mask_Avx2(third) << 16) | (Lane_Mask_Avx2(fourth) << 24);
             while (mask != 0) {
                 const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
-                if (Matches_At(data + i + k, find)) return i + k;
+                if (matches(i + k)) return i + k;
                 mask &= mask - 1;
             }
         }
-        i += 16;
+        i += 32;
     }
     // Eight starts more at a time: the last load ends at i + 7 + b <= n - 1.
     while (i + 7 <= last_start) {
         unsigned mask = Lane_Mask_Avx2(Filter_Matches_Avx2(data + i, f, want_a, want_b));
         while (mask != 0) {
             const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
-            if (Matches_At(data + i + k, find)) return i + k;
+            if (matches(i + k)) return i + k;
             mask &= mask - 1;
         }
         i += 8;
