@@ -67,13 +67,9 @@ long InStrRev(TextView s, TextArg find, long start) {
 }
 
 bool Contains(TextView s, TextArg find) {
-    // One character in a word, the commonest question: a plain scan, without
-    // the set-up of the search.
-    if (find.size() == 1 && s.size() < 16) {
-        for (Char c : s)
-            if (c == find[0]) return true;
-        return false;
-    }
+    // One character in a word or a short phrase, the commonest question:
+    // four characters a step, without the set-up of the search.
+    if (find.size() == 1 && s.size() < 64) return Holds_Char(s, find[0]);
     return find.empty() || Find_Text(s, find) != TextView::npos;
 }
 
