@@ -67,13 +67,9 @@ long InStrRev(TextView s, TextArg find, long start) {
 }
 
 bool Contains(TextView s, TextArg find) {
-    // One character in a word, the commonest question: a plain scan, without
-    // the set-up of the search.
-    if (find.size() == 1 && s.size() < 16) {
-        for (Char c : s)
-            if (c == find[0]) return true;
-        return false;
-    }
+    // One character in a word or a short phrase, the commonest question:
+    // four characters a step, without the set-up of the search.
+    if (find.size() == 1 && s.size() < 64) return Holds_Char(s, find[0]);
     return find.empty() || Find_Text(s, find) != TextView::npos;
 }
 
@@ -222,18 +218,21 @@ bool Is_Vowel(Char c) {
            l == 0xF6 || l == 0xE5;
 }
 
-double Val(TextView s) {
-    // Blanks, tabs and line feeds are skipped anywhere, as the original's Val does.
-    size_t i = 0;
+namespace {
+
+// Blanks, tabs and line feeds are skipped anywhere in a number, as the
+// original's Val does.
+inline bool Is_Skipped_In_Number(Char c) {
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r';
+}
+
+// The number that `s` holds from `i` on, where a character that can start
+// one stands (Val's blanks before it passed over).
+[[gnu::noinline]] double Number_From(TextView s, size_t i) {
     auto skip = [&] {
-        while (i < s.size() && (s[i] == U' ' || s[i] == U'\t' || s[i] == U'\n' || s[i] == U'\r'))
+        while (i < s.size() && Is_Skipped_In_Number(s[i]))
             ++i;
     };
-    skip();
-    // Most texts asked about are words: one that opens with a character
-    // that starts no number is 0 at once.
-    if (i >= s.size()) return 0.0;
-    if (const Char c = s[i]; !Is_Digit(c) && c != U'&' && c != U'-' && c != U'+' && c != U'.') return 0.0;
     std::string digits;
     if (i + 1 < s.size() && s[i] == U'&' && (s[i + 1] == U'H' || s[i + 1] == U'h')) {
         i += 2;
@@ -288,8 +287,21 @@ double Val(TextView s) {
     return std::isfinite(v) ? v : 0.0;
 }
 
+}  // namespace
+
+double Val(TextView s) {
+    size_t i = 0;
+    while (i < s.size() && Is_Skipped_In_Number(s[i]))
+        ++i;
+    // Most texts asked about are words: one that opens with a character
+    // that starts no number is 0 at once, without the set-up of the reading.
+    if (i >= s.size()) return 0.0;
+    if (const Char c = s[i]; !Is_Digit(c) && c != U'&' && c != U'-' && c != U'+' && c != U'.') return 0.0;
+    return Number_From(s, i);
+}
+
 bool Is_Numeric(TextView s) {
-    Text t = Trim(s);
+    const TextView t = Trimmed(s);
     if (t.empty()) return false;
     size_t i = 0;
     if (t[i] == U'-' || t[i] == U'+') ++i;
@@ -493,26 +505,71 @@ Text From_Utf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// Copies the run of plain ASCII characters of `s` from `i` on to `to`, one
+// byte each, and returns where the run ends (the first wider character, or
+// the end). Eight characters a step while they are all below 128.
+size_t Copy_Ascii_Run(TextView s, size_t i, char*& to) {
+    const size_t n = s.size();
+    const Char* from = s.data();
+    size_t start = i;
+#ifdef __SSE2__
+    const __m128i wide_bits = _mm_set1_epi32(~0x7F);
+    for (; i + 8 <= n; i += 8) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 4));
+        const __m128i wide = _mm_and_si128(_mm_or_si128(low, high), wide_bits);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(wide, _mm_setzero_si128())) != 0xFFFF) break;
+        const __m128i halves = _mm_packs_epi32(low, high);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to + (i - start)), _mm_packus_epi16(halves, halves));
+    }
+#endif
+    for (; i < n && from[i] < 0x80; ++i)
+        to[i - start] = static_cast<char>(from[i]);
+    to += i - start;
+    return i;
+}
+
+}  // namespace
+
 std::string To_Utf8(TextView s) {
-    std::string out;
-    out.reserve(s.size());
-    for (Char c : s) {
+    // Room for one byte a character, which is all that plain ASCII takes;
+    // from the first wider character on, the bytes of the rest are counted
+    // and the text is sized once more. A character that is no Unicode scalar
+    // value is written as U+FFFD, three bytes (a surrogate counts three
+    // already).
+    const size_t n = s.size();
+    std::string out(n, '\0');
+    char* to = out.data();
+    size_t i = Copy_Ascii_Run(s, 0, to);
+    if (i == n) return out;
+    size_t bytes = i;
+    for (size_t k = i; k < n; ++k) {
+        const Char c = s[k];
+        bytes += 1 + (c >= 0x80) + (c >= 0x800) + (c >= 0x10000 && c <= 0x10FFFF);
+    }
+    out.resize(bytes);
+    to = out.data() + i;
+    while (i < n) {
+        Char c = s[i++];
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            *to++ = static_cast<char>(c);
         } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *to++ = static_cast<char>(0xC0 | (c >> 6));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *to++ = static_cast<char>(0xE0 | (c >> 12));
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *to++ = static_cast<char>(0xF0 | (c >> 18));
+            *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
         }
+        i = Copy_Ascii_Run(s, i, to);
     }
     return out;
 }
@@ -585,31 +642,37 @@ __attribute__((target("avx2"))) size_t Find_Text_Avx2(TextView s, TextView find,
     const __m256i want_a = _mm256_set1_epi32(static_cast<int>(find[f.a]));
     const __m256i want_b = _mm256_set1_epi32(static_cast<int>(find[f.b]));
     const size_t last_start = s.size() - find.size();
+    // A candidate is compared in place, two characters a step: a call of
+    // memcmp would make the wide registers be saved around it.
+    auto matches = [&](size_t at) { return Same_Chars_Inline(data + at, find.data(), find.size()); };
     size_t i = from;
-    // Sixteen starts a round, with one test for both halves: in a long text
-    // most rounds hold no candidate at all. The candidates of a round that
-    // has some are compared whole, lowest first. The last load ends at
-    // i + 15 + b <= n - 1.
-    while (i + 15 <= last_start) {
-        const __m256i low = Filter_Matches_Avx2(data + i, f, want_a, want_b);
-        const __m256i high = Filter_Matches_Avx2(data + i + 8, f, want_a, want_b);
-        const __m256i any = _mm256_or_si256(low, high);
+    // Thirty-two starts a round, with one test for all four eighths: in a
+    // long text most rounds hold no candidate at all. The candidates of a
+    // round that has some are compared whole, lowest first. The last load
+    // ends at i + 31 + b <= n - 1.
+    while (i + 31 <= last_start) {
+        const __m256i first = Filter_Matches_Avx2(data + i, f, want_a, want_b);
+        const __m256i second = Filter_Matches_Avx2(data + i + 8, f, want_a, want_b);
+        const __m256i third = Filter_Matches_Avx2(data + i + 16, f, want_a, want_b);
+        const __m256i fourth = Filter_Matches_Avx2(data + i + 24, f, want_a, want_b);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(first, second), _mm256_or_si256(third, fourth));
         if (!_mm256_testz_si256(any, any)) {
-            unsigned mask = Lane_Mask_Avx2(low) | (Lane_Mask_Avx2(high) << 8);
+            unsigned mask = Lane_Mask_Avx2(first) | (Lane_Mask_Avx2(second) << 8) |
+                            (Lane_Mask_Avx2(third) << 16) | (Lane_Mask_Avx2(fourth) << 24);
             while (mask != 0) {
                 const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
-                if (Matches_At(data + i + k, find)) return i + k;
+                if (matches(i + k)) return i + k;
                 mask &= mask - 1;
             }
         }
-        i += 16;
+        i += 32;
     }
     // Eight starts more at a time: the last load ends at i + 7 + b <= n - 1.
     while (i + 7 <= last_start) {
         unsigned mask = Lane_Mask_Avx2(Filter_Matches_Avx2(data + i, f, want_a, want_b));
         while (mask != 0) {
             const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
-            if (Matches_At(data + i + k, find)) return i + k;
+            if (matches(i + k)) return i + k;
             mask &= mask - 1;
         }
         i += 8;
@@ -1058,15 +1121,12 @@ inline size_t Find_Short(TextView s, TextView find, size_t from) {
 
 }  // namespace
 
-size_t Find_Text(TextView s, TextArg find, size_t from) {
-    const size_t n = s.size();
-    const size_t m = find.size();
-    if (m == 0) return from <= n ? from : TextView::npos;
-    if (from >= n || m > n - from) return TextView::npos;
+namespace {
 
-    // Most texts searched are a word or a short code: for a few candidate
-    // starts a plain scan costs less than setting up the wide compares.
-    if (n - m - from < kShortSearchStarts) return Find_Short(s, find, from);
+// The search of a text with kShortSearchStarts candidate starts or more, kept
+// out of line: the wide compares need many registers, and a call of
+// Find_Text for a word or a short code should not save them all.
+[[gnu::noinline]] size_t Find_Long(TextView s, TextView find, size_t from) {
     const Filter f = Filter_Of(find);
 #if defined(__x86_64__) && defined(__GNUC__)
     if (kHasAvx2) return Find_Text_Avx2(s, find, from, f);
@@ -1077,7 +1137,7 @@ size_t Find_Text(TextView s, TextArg find, size_t from) {
     // both match are compared whole, lowest first. The loads stay inside `s`:
     // the last one ends at i + 3 + b <= last_start + m - 1 = n - 1.
     const Char* data = s.data();
-    const size_t last_start = n - m;
+    const size_t last_start = s.size() - find.size();
     const __m128i want_a = _mm_set1_epi32(static_cast<int>(find[f.a]));
     const __m128i want_b = _mm_set1_epi32(static_cast<int>(find[f.b]));
     while (i + 3 <= last_start) {
@@ -1095,6 +1155,20 @@ size_t Find_Text(TextView s, TextArg find, size_t from) {
     }
 #endif
     return Find_Rest(s, find, i, f);
+}
+
+}  // namespace
+
+size_t Find_Text(TextView s, TextArg find, size_t from) {
+    const size_t n = s.size();
+    const size_t m = find.size();
+    if (m == 0) return from <= n ? from : TextView::npos;
+    if (from >= n || m > n - from) return TextView::npos;
+
+    // Most texts searched are a word or a short code: for a few candidate
+    // starts a plain scan costs less than setting up the wide compares.
+    if (n - m - from < kShortSearchStarts) return Find_Short(s, find, from);
+    return Find_Long(s, find, from);
 }
 
 }  // namespace quorva

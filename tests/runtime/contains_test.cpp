@@ -1,5 +1,6 @@
 // Contains answers as the search it stands for: a single character in a word
-// is looked for by a plain scan, every other question by Find_Text.
+// or a short phrase is looked for four characters a step, every other
+// question by Find_Text.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -16,7 +17,7 @@ TEST(Contains, AnswersAsTheSearchForEveryLength) {
     const Text alphabet = U"aäb -";
     for (int round = 0; round < 50000; ++round) {
         Text s;
-        for (size_t n = random() % 24; n > 0; --n)
+        for (size_t n = random() % 72; n > 0; --n)
             s += alphabet[random() % alphabet.size()];
         Text find;
         for (size_t m = random() % 3; m > 0; --m)
@@ -29,7 +30,9 @@ TEST(Contains, AnswersAsTheSearchForEveryLength) {
     EXPECT_FALSE(Contains(U"talo", U"ö"));
     EXPECT_FALSE(Contains(U"", U"a"));
     EXPECT_TRUE(Contains(U"", U""));
-    EXPECT_TRUE(Contains(U"aaaaaaaaaaaaaaaab", U"b"));  // past the plain scan
+    EXPECT_TRUE(Contains(U"aaaaaaaaaaaaaaaab", U"b"));
+    EXPECT_TRUE(Contains(Text(63, U'a') + U"b", U"b"));  // past the four-a-step scan
+    EXPECT_FALSE(Contains(Text(70, U'a'), U"b"));
 }
 
 }  // namespace quorva

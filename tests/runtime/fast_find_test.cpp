@@ -11,21 +11,21 @@ namespace {
 // Every answer must be the one TextView::find gives: random texts over a small
 // alphabet with blanks and line breaks (the filter characters change when the
 // sought text is framed by them), every start position, lengths around the
-// four-, eight- and sixteen-at-a-time steps and texts of several rounds of
-// sixteen.
+// four-, eight- and thirty-two-at-a-time steps and texts of several rounds
+// of thirty-two.
 TEST(FindText, AgreesWithFindOnRandomTexts) {
     std::mt19937 random(7);
     const Text alphabet = U" ab\n\r;c";
     for (int round = 0; round < 200000; ++round) {
         Text s;
         Text find;
-        const size_t n = random() % 100;
+        const size_t n = random() % 200;
         const size_t m = random() % 7;
         for (size_t i = 0; i < n; ++i)
             s += alphabet[random() % alphabet.size()];
         for (size_t i = 0; i < m; ++i)
             find += alphabet[random() % alphabet.size()];
-        const size_t from = random() % 104;
+        const size_t from = random() % 204;
         ASSERT_EQ(Find_Text(s, find, from), TextView(s).find(find, from))
             << To_Utf8(s) << "|" << To_Utf8(find) << "|" << from;
     }

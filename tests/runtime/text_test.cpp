@@ -192,6 +192,49 @@ TEST(TextConversion, Utf8RoundTripAndInvalidInputIsReplaced) {
         EXPECT_EQ(From_Utf8(c.in), c.want);
 }
 
+// To_Utf8 writes each character as the encoding rules give it, one at a time
+// (the reference below), for every character width at every place around the
+// eight-character steps of its ASCII runs; a value that is no Unicode scalar
+// (a surrogate, one past U+10FFFF, one with the top bit set) becomes U+FFFD.
+TEST(TextConversion, Utf8WritesEveryCharacterWhereverItStands) {
+    const auto reference = [](TextView s) {
+        std::string out;
+        for (Char c : s) {
+            if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+            if (c < 0x80) {
+                out += static_cast<char>(c);
+            } else if (c < 0x800) {
+                out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+            } else if (c < 0x10000) {
+                out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                        static_cast<char>(0x80 | (c & 0x3F))};
+            } else {
+                out += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+                        static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+            }
+        }
+        return out;
+    };
+    const Char odd[] = {U'\x7F', U'\x80',   U'ä',          U'\x7FF',      U'\x800',
+                        U'–',    U'\xFFFF', U'\U00010000', U'\U0010FFFF', 0xD800,
+                        0xDFFF,  0x110000,  0x80000041,    0xFFFFFFFF,    U'\0'};
+    for (size_t length : {0, 1, 7, 8, 9, 16, 17, 40}) {
+        const Text plain = Text(U"Plain ASCII text, one byte each.. ").substr(0, length);
+        EXPECT_EQ(To_Utf8(plain), reference(plain));
+        for (size_t at = 0; at < length; ++at) {
+            for (Char c : odd) {
+                Text text = plain;
+                text[at] = c;
+                ASSERT_EQ(To_Utf8(text), reference(text))
+                    << length << " " << at << " " << static_cast<uint32_t>(c);
+                text[length - 1 - at] = U'ö';
+                ASSERT_EQ(To_Utf8(text), reference(text))
+                    << length << " " << at << " " << static_cast<uint32_t>(c);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorva
 
