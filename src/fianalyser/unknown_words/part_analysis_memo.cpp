@@ -11,7 +11,6 @@
 #include "dictionary/index_directory.h"
 #include "dictionary/lookup_work.h"
 #include "fianalyser/entry/analyser_toolkit.h"
-#include "fianalyser/stage3/fi_analyse_stage_3.h"
 #include "fianalyser/unknown_words/handle_unknown_word.h"
 #include "sentence/lookup_state.h"
 #include "sentence/sentence_state.h"
@@ -41,6 +40,11 @@ namespace {
 //   seeks first);
 // - the analyses still running (a list that an analysis pushes and pops,
 //   read only outside compound handling);
+// - the texts that every reader writes first, within the same analysis:
+//   stage 3's word for stage 4 (stage 4 runs only after the stage-3 rule
+//   that sets it) and the tail of a plural phrase (cleared where the plural
+//   endings start). What one analysis leaves in them no one reads, so a
+//   replay need not write it, nor its value before an analysis decide one;
 // - SourceWord, SourceToken and S(0), which the handler's run of the
 //   analysis sets to the part before and puts back after.
 
@@ -65,11 +69,6 @@ Text* const kTexts[] = {
 // back, never compared.
 long* const kEntryNumbers[] = {&LookupFound, &PrevPlural, &LastAnalysedPos};
 Text* const kEntryTexts[] = {&LastAnalysedWord, &AnalysedWord};
-// Written, where at all, before they are read, and read only within the
-// analysis that wrote them (stage 3's word for stage 4, the tail of a plural
-// phrase): an analysis that changed one wrote it, and the replay writes the
-// same; one that left it as it was is replayed only where it is the same.
-Text* const kScratchTexts[] = {&SavedProbeWord, &PluralTailText};
 // The source slots, relative to SourceIndex, that an analysis or anything
 // else the handler runs may write, besides S(0). An analysis is kept only
 // when it leaves SourceIndex where it found it, and SourceIndex never goes
@@ -107,7 +106,6 @@ constexpr size_t kNumberCount = std::size(kNumbers);
 constexpr size_t kTextCount = std::size(kTexts);
 constexpr size_t kEntryNumberCount = std::size(kEntryNumbers);
 constexpr size_t kEntryTextCount = std::size(kEntryTexts);
-constexpr size_t kScratchCount = std::size(kScratchTexts);
 constexpr size_t kSourceCount = std::size(kWrittenSourceSlots);
 
 // The state above at one moment, the target slots and tags up to `last`.
@@ -116,7 +114,6 @@ struct State {
     std::array<Text, kTextCount> texts;
     std::array<long, kEntryNumberCount> entry_numbers{};
     std::array<Text, kEntryTextCount> entry_texts;
-    std::array<Text, kScratchCount> scratch;
     bool user_database_hit = false;
     LookupMark mark;
     IndexBlockChoice block;
@@ -150,8 +147,6 @@ void Take(State& s, long last) {
         s.entry_numbers[i] = *kEntryNumbers[i];
     for (size_t i = 0; i < kEntryTextCount; ++i)
         s.entry_texts[i] = *kEntryTexts[i];
-    for (size_t i = 0; i < kScratchCount; ++i)
-        s.scratch[i] = *kScratchTexts[i];
     s.user_database_hit = LastHitFromUserDatabase;
     s.mark = Current_Lookup_Mark();
     Keep_Index_Block_Choice(s.block);
@@ -201,14 +196,12 @@ bool Same(const State& s, long last, bool written) {
         if (s.entry_numbers[i] != *kEntryNumbers[i]) return false;
     for (size_t i = 0; i < kEntryTextCount; ++i)
         if (!Same_Text(s.entry_texts[i], *kEntryTexts[i])) return false;
-    for (size_t i = 0; i < kScratchCount; ++i)
-        if (!Same_Text(s.scratch[i], *kScratchTexts[i])) return false;
     return true;
 }
 
 // What an analysis left: the numbers, the texts it writes first, the block
 // and the genitive marks as they stand, and of the other texts (the state's
-// texts and scratch texts, the source and target slots, the tags) those it
+// texts, the source and target slots, the tags) those it
 // changed, each with the text it belongs to.
 struct Written {
     std::array<long, kNumberCount> numbers{};
@@ -247,7 +240,6 @@ struct Kept {
     long room = 0;  // the slots `before` holds
     State before;
     Written after;
-    std::array<bool, kScratchCount> wrote_scratch{};
     bool mark_read = false;
     bool mark_kept = false;
 };
@@ -268,10 +260,6 @@ void Take_Written(Kept& k) {
     w.changed = 0;
     for (size_t i = 0; i < kTextCount; ++i)
         w.Note(*kTexts[i], found.texts[i]);
-    for (size_t i = 0; i < kScratchCount; ++i) {
-        k.wrote_scratch[i] = !Same_Text(*kScratchTexts[i], found.scratch[i]);
-        w.Note(*kScratchTexts[i], found.scratch[i]);
-    }
     for (size_t i = 0; i < kSourceCount; ++i)
         w.Note(S(kWrittenSourceSlots[i]), found.source[i]);
     const size_t count = static_cast<size_t>(k.last + 1);
@@ -291,13 +279,10 @@ size_t KeptCount = 0;
 PartMemoMode Mode = PartMemoMode::On;
 PartMemoCounts Counts;
 
-// The state as `k`'s analysis found it, for a replay: the scratch texts it
-// left as they were must be as they were.
+// The state as `k`'s analysis found it, for a replay.
 bool Replays(const Kept& k) {
     if (!Same_Text(k.part, LookupWord) || !Same(k.before, k.last, false)) return false;
     if (k.mark_read && !Same_Mark(k.before.mark, Current_Lookup_Mark())) return false;
-    for (size_t i = 0; i < kScratchCount; ++i)
-        if (!k.wrote_scratch[i] && !Same_Text(k.before.scratch[i], *kScratchTexts[i])) return false;
     return true;
 }
 
@@ -311,8 +296,6 @@ void Put(const State& s, long last) {
         *kEntryNumbers[i] = s.entry_numbers[i];
     for (size_t i = 0; i < kEntryTextCount; ++i)
         *kEntryTexts[i] = s.entry_texts[i];
-    for (size_t i = 0; i < kScratchCount; ++i)
-        *kScratchTexts[i] = s.scratch[i];
     LastHitFromUserDatabase = s.user_database_hit;
     Current_Lookup_Mark() = s.mark;
     Select_Index_Block(s.block);
