@@ -402,11 +402,14 @@ bool Analyse_Part_Once(const UnknownWordWork& w, bool (*analyse)(const UnknownWo
 
     const bool found = analyse(w);
 
-    // Kept only when a replay can write all it wrote: within the slots
-    // taken, SourceIndex where it was, no name added to the text's names, a
-    // block that its key names.
+    // Kept only when it found nothing: a part found ends the pass that asked
+    // for it (the word is done), or is given back for its class and seldom
+    // asked for again, so what it wrote is not worth taking. And only when a
+    // replay can write all it wrote: within the slots taken, SourceIndex
+    // where it was, no name added to the text's names, a block that its key
+    // names.
     const long last = std::max(highest + (Target_Slots_Added() - added) + 1, trail);
-    if (last <= room && SourceIndex == source_index && NamesOfText.size() == k.before.names &&
+    if (!found && last <= room && SourceIndex == source_index && NamesOfText.size() == k.before.names &&
         !CurrentBucketKey.empty()) {
         k.last = last;
         k.room = room;
