@@ -48,7 +48,11 @@ namespace {
 // - SourceWord, SourceToken and S(0), which the handler's run of the
 //   analysis sets to the part before and puts back after.
 
-// Read and written: compared before a replay and put back by it.
+// Read and written: compared before a replay and put back by it. The last
+// two texts are only written: the index line of the last hit (which no one
+// reads) and the entry of the last single-group read (which only the phrase
+// lookup reads, to put it back as it was). They are not compared, and a
+// replay writes them where its analysis changed them.
 // clang-format off
 long* const kNumbers[] = {
     &TargetIndex, &SourceIndex, &SourceCount, &WordStartTargetPos,
@@ -59,9 +63,10 @@ long* const kNumbers[] = {
 Text* const kTexts[] = {
     &LookupStem, &Headword, &HitHeadword, &PartitiveHeadword, &GenitivePluralHeadword, &WordEntry,
     &EntryLine, &EntryList, &RawEntryList, &EntryListCopy, &BaseFormEntryList, &EntryListBackup,
-    &LastHitEntryList, &LastEntryCopy, &KeptSingularWord,
+    &KeptSingularWord,
     &PendingWord, &PendingPhrase, &DeferredVerb, &PossessivePronoun, &PrevPendingWord, &PrevHeadword,
-    &ClassCodes, &PluralisedPositions};
+    &ClassCodes, &PluralisedPositions,
+    &LastHitEntryList, &LastEntryCopy};
 // clang-format on
 // Written at the start of every analysis, before anything reads them
 // (LookupFound, PrevPlural and the repeat guard's word and slot, which the
@@ -104,6 +109,7 @@ constexpr size_t kMostKept = 64;
 
 constexpr size_t kNumberCount = std::size(kNumbers);
 constexpr size_t kTextCount = std::size(kTexts);
+constexpr size_t kComparedTextCount = kTextCount - 2;
 constexpr size_t kEntryNumberCount = std::size(kEntryNumbers);
 constexpr size_t kEntryTextCount = std::size(kEntryTexts);
 constexpr size_t kSourceCount = std::size(kWrittenSourceSlots);
@@ -178,7 +184,7 @@ bool Same_Mark(const LookupMark& a, const LookupMark& b) {
 bool Same(const State& s, long last, bool written) {
     for (size_t i = 0; i < kNumberCount; ++i)
         if (s.numbers[i] != *kNumbers[i]) return false;
-    for (size_t i = 0; i < kTextCount; ++i)
+    for (size_t i = 0; i < kComparedTextCount; ++i)
         if (!Same_Text(s.texts[i], *kTexts[i])) return false;
     if (s.user_database_hit != LastHitFromUserDatabase) return false;
     if (!Holds_Index_Block(s.block)) return false;
