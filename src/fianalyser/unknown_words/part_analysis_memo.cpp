@@ -372,7 +372,7 @@ PartMemoCounts Part_Memo_Counts() {
     return Counts;
 }
 
-bool Analyse_Part_Once(const UnknownWordWork& w, bool (*analyse)(const UnknownWordWork&)) {
+bool Analyse_Part_Once(const UnknownWordWork& w, bool (*analyse)(const UnknownWordWork&), bool keep) {
     // Outside compound handling the analysis reads its repeat guard; in the
     // dictionary window's one-word runs a block key may stand for no block,
     // and an empty key names none. A blank part is turned away before the
@@ -396,7 +396,7 @@ bool Analyse_Part_Once(const UnknownWordWork& w, bool (*analyse)(const UnknownWo
     const long highest = std::max(TargetIndex, WordStartTargetPos);
     const long trail = Len(ClassCodes);
     const long room = std::min(std::max(highest + 1, trail) + kSpareSlots, TargetWords.UBound());
-    if (KeptCount == kMostKept || room > kMostSlotsKept) return analyse(w);
+    if (!keep || KeptCount == kMostKept || room > kMostSlotsKept) return analyse(w);
 
     if (KeptAnalyses.size() <= KeptCount) KeptAnalyses.resize(KeptCount + 1);
     Kept& k = KeptAnalyses[KeptCount];
