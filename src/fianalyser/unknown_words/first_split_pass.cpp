@@ -29,7 +29,10 @@ Phase First_Split_Pass(UnknownWordWork& w) {
                 Drop_Leading_Articles(rest);
             }
         }
-        if (!Found()) Analyse_Part(w);
+        // The street-name split asks for the same rest again in this state,
+        // but takes only a left part that is a noun or a name: after any
+        // other left part the analysis is not worth keeping.
+        if (!Found()) Analyse_Part(w, WordClass <= 2);
         if (Found()) {
             Join_Parts(true);
             return Phase::Done;

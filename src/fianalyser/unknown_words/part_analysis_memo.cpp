@@ -11,7 +11,6 @@
 #include "dictionary/index_directory.h"
 #include "dictionary/lookup_work.h"
 #include "fianalyser/entry/analyser_toolkit.h"
-#include "fianalyser/stage3/fi_analyse_stage_3.h"
 #include "fianalyser/unknown_words/handle_unknown_word.h"
 #include "sentence/lookup_state.h"
 #include "sentence/sentence_state.h"
@@ -41,10 +40,19 @@ namespace {
 //   seeks first);
 // - the analyses still running (a list that an analysis pushes and pops,
 //   read only outside compound handling);
+// - the texts that every reader writes first, within the same analysis:
+//   stage 3's word for stage 4 (stage 4 runs only after the stage-3 rule
+//   that sets it) and the tail of a plural phrase (cleared where the plural
+//   endings start). What one analysis leaves in them no one reads, so a
+//   replay need not write it, nor its value before an analysis decide one;
 // - SourceWord, SourceToken and S(0), which the handler's run of the
 //   analysis sets to the part before and puts back after.
 
-// Read and written: compared before a replay and put back by it.
+// Read and written: compared before a replay and put back by it. The last
+// two texts are only written: the index line of the last hit (which no one
+// reads) and the entry of the last single-group read (which only the phrase
+// lookup reads, to put it back as it was). They are not compared, and a
+// replay writes them where its analysis changed them.
 // clang-format off
 long* const kNumbers[] = {
     &TargetIndex, &SourceIndex, &SourceCount, &WordStartTargetPos,
@@ -55,9 +63,10 @@ long* const kNumbers[] = {
 Text* const kTexts[] = {
     &LookupStem, &Headword, &HitHeadword, &PartitiveHeadword, &GenitivePluralHeadword, &WordEntry,
     &EntryLine, &EntryList, &RawEntryList, &EntryListCopy, &BaseFormEntryList, &EntryListBackup,
-    &LastHitEntryList, &LastEntryCopy, &KeptSingularWord,
+    &KeptSingularWord,
     &PendingWord, &PendingPhrase, &DeferredVerb, &PossessivePronoun, &PrevPendingWord, &PrevHeadword,
-    &ClassCodes, &PluralisedPositions};
+    &ClassCodes, &PluralisedPositions,
+    &LastHitEntryList, &LastEntryCopy};
 // clang-format on
 // Written at the start of every analysis, before anything reads them
 // (LookupFound, PrevPlural and the repeat guard's word and slot, which the
@@ -65,11 +74,6 @@ Text* const kTexts[] = {
 // back, never compared.
 long* const kEntryNumbers[] = {&LookupFound, &PrevPlural, &LastAnalysedPos};
 Text* const kEntryTexts[] = {&LastAnalysedWord, &AnalysedWord};
-// Written, where at all, before they are read, and read only within the
-// analysis that wrote them (stage 3's word for stage 4, the tail of a plural
-// phrase): an analysis that changed one wrote it, and the replay writes the
-// same; one that left it as it was is replayed only where it is the same.
-Text* const kScratchTexts[] = {&SavedProbeWord, &PluralTailText};
 // The source slots, relative to SourceIndex, that an analysis or anything
 // else the handler runs may write, besides S(0). An analysis is kept only
 // when it leaves SourceIndex where it found it, and SourceIndex never goes
@@ -105,9 +109,9 @@ constexpr size_t kMostKept = 64;
 
 constexpr size_t kNumberCount = std::size(kNumbers);
 constexpr size_t kTextCount = std::size(kTexts);
+constexpr size_t kComparedTextCount = kTextCount - 2;
 constexpr size_t kEntryNumberCount = std::size(kEntryNumbers);
 constexpr size_t kEntryTextCount = std::size(kEntryTexts);
-constexpr size_t kScratchCount = std::size(kScratchTexts);
 constexpr size_t kSourceCount = std::size(kWrittenSourceSlots);
 
 // The state above at one moment, the target slots and tags up to `last`.
@@ -116,7 +120,6 @@ struct State {
     std::array<Text, kTextCount> texts;
     std::array<long, kEntryNumberCount> entry_numbers{};
     std::array<Text, kEntryTextCount> entry_texts;
-    std::array<Text, kScratchCount> scratch;
     bool user_database_hit = false;
     LookupMark mark;
     IndexBlockChoice block;
@@ -150,8 +153,6 @@ void Take(State& s, long last) {
         s.entry_numbers[i] = *kEntryNumbers[i];
     for (size_t i = 0; i < kEntryTextCount; ++i)
         s.entry_texts[i] = *kEntryTexts[i];
-    for (size_t i = 0; i < kScratchCount; ++i)
-        s.scratch[i] = *kScratchTexts[i];
     s.user_database_hit = LastHitFromUserDatabase;
     s.mark = Current_Lookup_Mark();
     Keep_Index_Block_Choice(s.block);
@@ -183,7 +184,7 @@ bool Same_Mark(const LookupMark& a, const LookupMark& b) {
 bool Same(const State& s, long last, bool written) {
     for (size_t i = 0; i < kNumberCount; ++i)
         if (s.numbers[i] != *kNumbers[i]) return false;
-    for (size_t i = 0; i < kTextCount; ++i)
+    for (size_t i = 0; i < kComparedTextCount; ++i)
         if (!Same_Text(s.texts[i], *kTexts[i])) return false;
     if (s.user_database_hit != LastHitFromUserDatabase) return false;
     if (!Holds_Index_Block(s.block)) return false;
@@ -201,14 +202,12 @@ bool Same(const State& s, long last, bool written) {
         if (s.entry_numbers[i] != *kEntryNumbers[i]) return false;
     for (size_t i = 0; i < kEntryTextCount; ++i)
         if (!Same_Text(s.entry_texts[i], *kEntryTexts[i])) return false;
-    for (size_t i = 0; i < kScratchCount; ++i)
-        if (!Same_Text(s.scratch[i], *kScratchTexts[i])) return false;
     return true;
 }
 
 // What an analysis left: the numbers, the texts it writes first, the block
 // and the genitive marks as they stand, and of the other texts (the state's
-// texts and scratch texts, the source and target slots, the tags) those it
+// texts, the source and target slots, the tags) those it
 // changed, each with the text it belongs to.
 struct Written {
     std::array<long, kNumberCount> numbers{};
@@ -247,7 +246,6 @@ struct Kept {
     long room = 0;  // the slots `before` holds
     State before;
     Written after;
-    std::array<bool, kScratchCount> wrote_scratch{};
     bool mark_read = false;
     bool mark_kept = false;
 };
@@ -268,10 +266,6 @@ void Take_Written(Kept& k) {
     w.changed = 0;
     for (size_t i = 0; i < kTextCount; ++i)
         w.Note(*kTexts[i], found.texts[i]);
-    for (size_t i = 0; i < kScratchCount; ++i) {
-        k.wrote_scratch[i] = !Same_Text(*kScratchTexts[i], found.scratch[i]);
-        w.Note(*kScratchTexts[i], found.scratch[i]);
-    }
     for (size_t i = 0; i < kSourceCount; ++i)
         w.Note(S(kWrittenSourceSlots[i]), found.source[i]);
     const size_t count = static_cast<size_t>(k.last + 1);
@@ -291,13 +285,10 @@ size_t KeptCount = 0;
 PartMemoMode Mode = PartMemoMode::On;
 PartMemoCounts Counts;
 
-// The state as `k`'s analysis found it, for a replay: the scratch texts it
-// left as they were must be as they were.
+// The state as `k`'s analysis found it, for a replay.
 bool Replays(const Kept& k) {
     if (!Same_Text(k.part, LookupWord) || !Same(k.before, k.last, false)) return false;
     if (k.mark_read && !Same_Mark(k.before.mark, Current_Lookup_Mark())) return false;
-    for (size_t i = 0; i < kScratchCount; ++i)
-        if (!k.wrote_scratch[i] && !Same_Text(k.before.scratch[i], *kScratchTexts[i])) return false;
     return true;
 }
 
@@ -311,8 +302,6 @@ void Put(const State& s, long last) {
         *kEntryNumbers[i] = s.entry_numbers[i];
     for (size_t i = 0; i < kEntryTextCount; ++i)
         *kEntryTexts[i] = s.entry_texts[i];
-    for (size_t i = 0; i < kScratchCount; ++i)
-        *kScratchTexts[i] = s.scratch[i];
     LastHitFromUserDatabase = s.user_database_hit;
     Current_Lookup_Mark() = s.mark;
     Select_Index_Block(s.block);
@@ -383,7 +372,7 @@ PartMemoCounts Part_Memo_Counts() {
     return Counts;
 }
 
-bool Analyse_Part_Once(const UnknownWordWork& w, bool (*analyse)(const UnknownWordWork&)) {
+bool Analyse_Part_Once(const UnknownWordWork& w, bool (*analyse)(const UnknownWordWork&), bool keep) {
     // Outside compound handling the analysis reads its repeat guard; in the
     // dictionary window's one-word runs a block key may stand for no block,
     // and an empty key names none. A blank part is turned away before the
@@ -407,7 +396,7 @@ bool Analyse_Part_Once(const UnknownWordWork& w, bool (*analyse)(const UnknownWo
     const long highest = std::max(TargetIndex, WordStartTargetPos);
     const long trail = Len(ClassCodes);
     const long room = std::min(std::max(highest + 1, trail) + kSpareSlots, TargetWords.UBound());
-    if (KeptCount == kMostKept || room > kMostSlotsKept) return analyse(w);
+    if (!keep || KeptCount == kMostKept || room > kMostSlotsKept) return analyse(w);
 
     if (KeptAnalyses.size() <= KeptCount) KeptAnalyses.resize(KeptCount + 1);
     Kept& k = KeptAnalyses[KeptCount];
@@ -419,11 +408,14 @@ bool Analyse_Part_Once(const UnknownWordWork& w, bool (*analyse)(const UnknownWo
 
     const bool found = analyse(w);
 
-    // Kept only when a replay can write all it wrote: within the slots
-    // taken, SourceIndex where it was, no name added to the text's names, a
-    // block that its key names.
+    // Kept only when it found nothing: a part found ends the pass that asked
+    // for it (the word is done), or is given back for its class and seldom
+    // asked for again, so what it wrote is not worth taking. And only when a
+    // replay can write all it wrote: within the slots taken, SourceIndex
+    // where it was, no name added to the text's names, a block that its key
+    // names.
     const long last = std::max(highest + (Target_Slots_Added() - added) + 1, trail);
-    if (last <= room && SourceIndex == source_index && NamesOfText.size() == k.before.names &&
+    if (!found && last <= room && SourceIndex == source_index && NamesOfText.size() == k.before.names &&
         !CurrentBucketKey.empty()) {
         k.last = last;
         k.room = room;

@@ -23,8 +23,9 @@ void Forget_Part_Analyses();
 
 // Analyses the part in LookupWord with `analyse` (the handler's run of the
 // word-form analysis on a part), or replays its earlier analysis in the same
-// state. True on a hit, as `analyse` answers.
-bool Analyse_Part_Once(const UnknownWordWork& w, bool (*analyse)(const UnknownWordWork&));
+// state. True on a hit, as `analyse` answers. With `keep` false the analysis
+// is not kept for a later replay.
+bool Analyse_Part_Once(const UnknownWordWork& w, bool (*analyse)(const UnknownWordWork&), bool keep = true);
 
 // For tests: Off analyses every part; Checked analyses every part and
 // compares what it wrote with what a replay would have written.

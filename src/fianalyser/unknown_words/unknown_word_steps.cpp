@@ -68,8 +68,8 @@ bool Analyse_Whole_Part(const UnknownWordWork& w) {
 
 }  // namespace
 
-bool Analyse_Part(const UnknownWordWork& w) {
-    return Analyse_Part_Once(w, Analyse_Whole_Part);
+bool Analyse_Part(const UnknownWordWork& w, bool asked_again) {
+    return Analyse_Part_Once(w, Analyse_Whole_Part, asked_again);
 }
 
 bool Hyphen_Part(const UnknownWordWork& w) {

@@ -57,8 +57,10 @@ bool Probe_Part(long cut = 0, TextView ending = U"");
 bool Probe_Parts(std::initializer_list<ProbeStep> steps);
 // The whole Finnish word-form analysis of LookupWord (an empty word is a
 // miss). LookupWord and the source slot are put back afterwards: the passes
-// read the part and the token as they were.
-bool Analyse_Part(const UnknownWordWork& w);
+// read the part and the token as they were. A pass that knows no later pass
+// asks for the part again in the same state says so (`asked_again` false):
+// its analysis is then not kept for a replay.
+bool Analyse_Part(const UnknownWordWork& w, bool asked_again = true);
 // The hyphenated-word routine on LookupWord, with the same care.
 bool Hyphen_Part(const UnknownWordWork& w);
 bool Found();

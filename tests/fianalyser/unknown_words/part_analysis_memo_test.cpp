@@ -4,7 +4,9 @@
 // kept for one word serves the next.
 #include "fianalyser/unknown_words/part_analysis_memo.h"
 
+#include "dictionary/english_forms.h"
 #include "dictionary/user_database.h"
+#include "fianalyser/stage3/fi_analyse_stage_3.h"
 #include "unknown_word_fixture.h"
 
 namespace quorva {
@@ -58,6 +60,28 @@ TEST_F(PartAnalysisMemoTest, AWordIsHandledAlikeWithTheMemoAndWithout) {
         EXPECT_EQ(To_Utf8(ClassCodes), To_Utf8(plain_codes));
     }
     EXPECT_GT(replays, 0);
+}
+
+// Stage 3's word for stage 4 and the tail of a plural phrase are neither
+// compared nor written back by a replay: every analysis writes them before
+// it reads them. Were one read as an earlier analysis left it, a word would
+// be handled otherwise after other words: here "taloa" left in stage 3's word
+// would be read as the rest of "kivijärväänkin" by stage 4's "-kin" rule,
+// which goes back to that word when its case form is not found.
+TEST_F(PartAnalysisMemoTest, WhatAnEarlierAnalysisLeftInItsOwnTextsIsNeverRead) {
+    Set_Part_Memo_Mode(PartMemoMode::Off);
+    for (const Text& word : {Text(U"kivijärväänkin"), Text(U"kivitalojärvessä"), Text(U"kirjakivitalot")}) {
+        SCOPED_TRACE(To_Utf8(word));
+        SavedProbeWord.clear();
+        PluralTailText.clear();
+        const Handled clean = Handle(word);
+        const Text clean_codes = ClassCodes;
+        SavedProbeWord = U"taloa";
+        PluralTailText = U" of the house";
+        const Handled left_over = Handle(word);
+        EXPECT_EQ(left_over, clean);
+        EXPECT_EQ(To_Utf8(ClassCodes), To_Utf8(clean_codes));
+    }
 }
 
 // The user's database is not read again while one word is handled, so an
