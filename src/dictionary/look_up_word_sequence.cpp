@@ -112,7 +112,8 @@ bool English_Key_Forms_Missed(const Text& block, const Text& key, bool index_mis
 // that the user database does not hold in any of its probed forms either. Then the values the probes
 // leave on a miss are written here and true is returned; false when any of
 // this does not hold (the probes then write everything written here again).
-bool Sequence_Key_Certainly_Missed(Text& continued) {
+// `form` is a buffer for English_Key_Forms_Missed.
+bool Sequence_Key_Certainly_Missed(Text& form) {
     // The two directions as the lookup reads Direction.
     if (Direction.size() != 9 || SingleWordMode > 0) return false;
     const bool finnish_to_english = Char_At(Direction, 8) == U'S' && Char_At(Direction, 9) == U'E';
@@ -145,19 +146,20 @@ bool Sequence_Key_Certainly_Missed(Text& continued) {
     const bool first_word_starts_no_phrase =
         !Block_May_Hold_Phrase_Of(block, TextView(key).substr(0, first_blank));
     if (english_to_finnish) {
-        if (!English_Key_Forms_Missed(block, key, first_word_starts_no_phrase, continued)) return false;
+        if (!English_Key_Forms_Missed(block, key, first_word_starts_no_phrase, form)) return false;
     } else {
         if (!first_word_starts_no_phrase) return false;
         if (Find_User_Entry(key) > 0) return false;
         if (retry && Find_User_Entry(TextView(key).substr(0, key.size() - 1)) > 0) return false;
     }
     // A longer key may still be found: the probes are made and the sequence
-    // goes on as before.
-    // Room for the blank first: the buffer is not made twice.
-    continued.reserve(key.size() + 1);
-    continued.assign(key);
-    continued += U' ';
-    if (Block_Contains(block, continued)) return false;
+    // goes on as before. The key and a blank are looked for in the stem,
+    // which holds the key (the load leaves a key with no blank at its ends as
+    // it is), and the stem is the key again right after.
+    LookupStem += U' ';
+    const bool goes_on = Block_Contains(block, LookupStem);
+    LookupStem.pop_back();
+    if (goes_on) return false;
 
     LookupFound = 0;
     LastHitFromUserDatabase = false;
@@ -242,7 +244,7 @@ void Look_Up_Word_Sequence(long& result) {
     static Text phrase;
     phrase.reserve(LookupWord.size() + 32);
     phrase = LookupWord;
-    static Text continued;  // the key and a blank, as a longer headword would go on
+    static Text english_form;  // a buffer for the English forms of a missed key
     Load_Index_Block(LookupWord);
 
     while (SourceWords[p + 1] == U" "sv) {
@@ -253,10 +255,9 @@ void Look_Up_Word_Sequence(long& result) {
             token = Left(token, Len(token) - 1);
             SourceWords[p + 1] = U" ";
         }
-        // The key so far and the token, made in LookupWord's own buffer.
-        LookupWord.assign(phrase);
-        Append_Key_Word(LookupWord, token);
-        phrase = LookupWord;
+        // The key so far and the token.
+        Append_Key_Word(phrase, token);
+        LookupWord = phrase;
         if (Ends_With(LookupWord, U"'")) {
             LookupWord = Replace(LookupWord, U"'", U"");
             SourceWords[p + 1] = U", ";
@@ -280,16 +281,17 @@ void Look_Up_Word_Sequence(long& result) {
             Plural = 1;
         }
 
-        if (Sequence_Key_Certainly_Missed(continued)) break;
+        if (Sequence_Key_Certainly_Missed(english_form)) break;
         Look_Up_Word(0, U"");
         Retry_Sequence_Key(SourceWords[p]);
 
         // No headword of the block continues the key: the sequence ends here.
+        // The key and a blank are looked for in the key's own buffer.
         if (LookupFound == 0) {
-            continued.reserve(LookupWord.size() + 1);
-            continued.assign(LookupWord);
-            continued += U' ';
-            if (!Block_Contains(IndexBlock[1], continued)) break;
+            LookupWord += U' ';
+            const bool goes_on = Block_Contains(IndexBlock[1], LookupWord);
+            LookupWord.pop_back();
+            if (!goes_on) break;
         }
         if (LookupFound > 0 && !Owner_Phrase_Goes_On(LookupWord, p) &&
             !Subject_Phrase_Goes_On(LookupWord, p) && !Drop_Set_Phrase_After_Subject())
