@@ -3,13 +3,12 @@
 // "#", possessives and apostrophes dropped, "men" as "man", plural and
 // genitive endings cut), and the longest sequence the dictionary knows wins.
 // When none is found, a few English function words pass through as they are.
-#include <algorithm>
-
 #include "dictionary/headword_index.h"
 #include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
 #include "dictionary/user_database.h"
 #include "lexicon/word_lists.h"
+#include "runtime/rule_list.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
@@ -20,18 +19,6 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
-
-// The length of the longest word (run of characters between blanks) of a
-// blank-framed list.
-constexpr size_t Longest_Word(TextView list) {
-    size_t longest = 0;
-    size_t run = 0;
-    for (Char c : list) {
-        run = c == U' ' ? 0 : run + 1;
-        longest = std::max(longest, run);
-    }
-    return longest;
-}
 
 // The retries of a key that was not found whole, each only while nothing is
 // found.
@@ -307,26 +294,18 @@ void Look_Up_Word_Sequence(long& result) {
     // No sequence: function words pass through with their class; a word in
     // several lists keeps the class of the last.
     Lower_Into(LookupWord, SourceWord);
+    // A fixed list carries the letters that start and end its words: a word
+    // that none of them can be, most words, is turned away without a search.
     struct PassThrough {
         const ListText* list;
-        TextView literal;
+        RuleList literal;
         long word_class;
     };
-    static constexpr TextView kVerbs = U" is am are was were has have had ";
-    static constexpr TextView kPossessives = U" my your our their his her its ";
-    static constexpr TextView kOf = U" of ";
-    static constexpr PassThrough lists[] = {{&CasePrepositions, TextView(), 90},
-                                            {nullptr, kVerbs, 95},
-                                            {nullptr, kPossessives, 29},
-                                            {nullptr, kOf, 91}};
-    // A word without a blank is in a fixed list only as one of its words:
-    // one longer than the list's longest word is not looked for.
-    static constexpr size_t kLongestFixedWord =
-        std::max({Longest_Word(kVerbs), Longest_Word(kPossessives), Longest_Word(kOf)});
-    const bool too_long_for_fixed =
-        LookupWord.size() > kLongestFixedWord && LookupWord.find(U' ') == Text::npos;
+    static constexpr PassThrough lists[] = {{&CasePrepositions, RuleList(TextView()), 90},
+                                            {nullptr, U" is am are was were has have had ", 95},
+                                            {nullptr, U" my your our their his her its ", 29},
+                                            {nullptr, U" of ", 91}};
     for (const PassThrough& entry : lists) {
-        if (!entry.list && too_long_for_fixed) continue;
         // A ListText answers from the index of its words.
         if (!(entry.list ? InList(LookupWord, *entry.list) : InList(LookupWord, entry.literal))) continue;
         if (LookupFound == 0) {
