@@ -4,6 +4,7 @@
 // genitive endings cut), and the longest sequence the dictionary knows wins.
 // When none is found, a few English function words pass through as they are.
 #include "dictionary/headword_index.h"
+#include "dictionary/index_directory.h"
 #include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
 #include "dictionary/user_database.h"
@@ -86,6 +87,33 @@ bool English_Key_Forms_Missed(const Text& block, const Text& key, bool index_mis
     return missed(form);
 }
 
+// What the sequence knows of the block held when its first key is made.
+// The first word's load (Load_Index_Block) leaves a word with no control
+// character or blank at its ends as it is; in the normal mode it then holds
+// the block of the word's key. A word of three characters or more, with no
+// blank or apostrophe among its first three (which the key's normalising
+// could drop), shares that key with every key of the sequence: the first
+// key's block is held, and its load would change nothing. A shorter word has
+// a key of its own ("ja;" for "ja", where the keys have "ja "): the first
+// key's load replaces its block before anything reads it, so the word's load
+// waits where it would only switch to a kept table (building, dropping and
+// numbering nothing), and is made only where no key's block replaces it.
+enum class FirstKeyBlock { Unknown, Held, Waiting };
+
+FirstKeyBlock First_Key_Block(const Text& word) {
+    if (SingleWordMode > 0 || word.empty() || word[0] <= U' ' || word.back() == U' ')
+        return FirstKeyBlock::Unknown;
+    if (word.size() >= 3) {
+        for (size_t i = 0; i < 3; ++i)
+            if (word[i] == U' ' || word[i] == U'\'') return FirstKeyBlock::Unknown;
+        return FirstKeyBlock::Held;
+    }
+    const IndexLanguage language = Source_Index_Language();
+    return Bucket_Table_Is_Kept(language, Bucket_Of_Key(language, Index_Key_Of_Word(word)))
+               ? FirstKeyBlock::Waiting
+               : FirstKeyBlock::Unknown;
+}
+
 // Most keys are known to be missed before any probe. Finnish to English:
 // their first word starts no headword of the block, and every probe of the
 // key (the key itself, its Finnish retries, the key less a final "n") starts
@@ -99,8 +127,10 @@ bool English_Key_Forms_Missed(const Text& block, const Text& key, bool index_mis
 // that the user database does not hold in any of its probed forms either. Then the values the probes
 // leave on a miss are written here and true is returned; false when any of
 // this does not hold (the probes then write everything written here again).
-// `form` is a buffer for English_Key_Forms_Missed.
-bool Sequence_Key_Certainly_Missed(Text& form) {
+// `form` is a buffer for English_Key_Forms_Missed. The key's block is not
+// loaded where `key_block` says that it is held, and `key_block` says so
+// once it is loaded.
+bool Sequence_Key_Certainly_Missed(Text& form, FirstKeyBlock& key_block) {
     // The two directions as the lookup reads Direction.
     if (Direction.size() != 9 || SingleWordMode > 0) return false;
     const bool finnish_to_english = Char_At(Direction, 8) == U'S' && Char_At(Direction, 9) == U'E';
@@ -124,8 +154,11 @@ bool Sequence_Key_Certainly_Missed(Text& form) {
     if (first_blank == Text::npos || key[0] <= U' ' || key.size() - last_blank < longest_cut + 2)
         return false;
     if (english_to_finnish && InList(key, CasePrepositions)) return false;
-    LookupStem = key;
-    Load_Index_Block(LookupStem);
+    // The stem is made in the buffer it already has, as the lookup makes it.
+    LookupStem.clear();
+    LookupStem.append(key.data(), key.size());
+    if (key_block != FirstKeyBlock::Held) Load_Index_Block(LookupStem);
+    key_block = FirstKeyBlock::Held;
     const Text& block = IndexBlock[1];
     // The retry of a key in "n" (English to Finnish also in "s") probes it
     // without that letter.
@@ -152,10 +185,9 @@ bool Sequence_Key_Certainly_Missed(Text& form) {
     LastHitFromUserDatabase = false;
     WordEntry.clear();
     if (english_to_finnish) Take_Noun_Preference_From_Context();
-    if (retry) {
-        LookupStem.pop_back();
-        Load_Index_Block(LookupStem);
-    }
+    // The stem less its last letter keeps the key's first three characters
+    // and a letter at its end: its block is the one held.
+    if (retry) LookupStem.pop_back();
     return true;
 }
 
@@ -232,7 +264,12 @@ void Look_Up_Word_Sequence(long& result) {
     phrase.reserve(LookupWord.size() + 32);
     phrase = LookupWord;
     static Text english_form;  // a buffer for the English forms of a missed key
-    Load_Index_Block(LookupWord);
+    FirstKeyBlock first_key_block = First_Key_Block(LookupWord);
+    Text first_word;
+    if (first_key_block == FirstKeyBlock::Waiting)
+        first_word = LookupWord;
+    else
+        Load_Index_Block(LookupWord);
 
     while (SourceWords[p + 1] == U" "sv) {
         Yield_To_Window();
@@ -268,7 +305,12 @@ void Look_Up_Word_Sequence(long& result) {
             Plural = 1;
         }
 
-        if (Sequence_Key_Certainly_Missed(english_form)) break;
+        if (Sequence_Key_Certainly_Missed(english_form, first_key_block)) break;
+        // The first word's load, where it still waits (no key's block was
+        // loaded over it), comes before any probe; the probes load blocks of
+        // their own.
+        if (first_key_block == FirstKeyBlock::Waiting) Load_Index_Block(first_word);
+        first_key_block = FirstKeyBlock::Unknown;
         Look_Up_Word(0, U"");
         Retry_Sequence_Key(SourceWords[p]);
 
@@ -284,6 +326,9 @@ void Look_Up_Word_Sequence(long& result) {
             !Subject_Phrase_Goes_On(LookupWord, p) && !Drop_Set_Phrase_After_Subject())
             best.Remember(p);
     }
+    // No key was made (an article ended the sentence): the sequence leaves
+    // the word's own block.
+    if (first_key_block == FirstKeyBlock::Waiting) Load_Index_Block(first_word);
 
     if (best.Any()) {
         best.Put_Back(true);
