@@ -114,12 +114,18 @@ FirstKeyBlock First_Key_Block(const Text& word) {
                : FirstKeyBlock::Unknown;
 }
 
+// The longest block that a key's first characters are looked for in: the
+// search of a longer one costs more than the probes that it would save.
+constexpr size_t kLongestBlockSearched = 3000;
+
 // Most keys are known to be missed before any probe. Finnish to English:
 // their first word starts no headword of the block, and every probe of the
 // key (the key itself, its Finnish retries, the key less a final "n") starts
-// with that word and a blank. English to Finnish: the first word starts no
-// headword of the block either, or the block holds none of the forms the
-// probes search (English_Key_Forms_Missed). This holds for a key of plain
+// with that word and a blank; or, in a short block, no line holds the key
+// less its last three characters, with which every probe starts too.
+// English to Finnish: the first word starts no headword of the block
+// either, or the block holds none of the forms the probes search
+// (English_Key_Forms_Missed). This holds for a key of plain
 // words (no article mark, apostrophe, ";" or line break, no blank or control
 // character at its ends) whose last word keeps a letter after the longest
 // cut of a probe (Finnish the "n" of a genitive; English the three letters
@@ -165,10 +171,22 @@ bool Sequence_Key_Certainly_Missed(Text& form, FirstKeyBlock& key_block) {
     const bool retry = key.back() == U'n' || (english_to_finnish && key.back() == U's');
     const bool first_word_starts_no_phrase =
         !Block_May_Hold_Phrase_Of(block, TextView(key).substr(0, first_blank));
+    bool key_goes_on_nowhere = false;
     if (english_to_finnish) {
         if (!English_Key_Forms_Missed(block, key, first_word_starts_no_phrase, form)) return false;
     } else {
-        if (!first_word_starts_no_phrase) return false;
+        // A first word that starts headwords of the block: every probe still
+        // starts with all but the key's last three characters (the strong
+        // grade of a genitive's stem doubles the consonant before the last
+        // vowel of the key less its "n"), so none is a headword where the
+        // block holds those characters nowhere; nor does a longer key go on
+        // from the key then.
+        if (!first_word_starts_no_phrase) {
+            if (block.size() > kLongestBlockSearched ||
+                Block_Contains(block, TextView(key).substr(0, key.size() - 3)))
+                return false;
+            key_goes_on_nowhere = true;
+        }
         if (Find_User_Entry(key) > 0) return false;
         if (retry && Find_User_Entry(TextView(key).substr(0, key.size() - 1)) > 0) return false;
     }
@@ -176,10 +194,12 @@ bool Sequence_Key_Certainly_Missed(Text& form, FirstKeyBlock& key_block) {
     // goes on as before. The key and a blank are looked for in the stem,
     // which holds the key (the load leaves a key with no blank at its ends as
     // it is), and the stem is the key again right after.
-    LookupStem += U' ';
-    const bool goes_on = Block_Contains(block, LookupStem);
-    LookupStem.pop_back();
-    if (goes_on) return false;
+    if (!key_goes_on_nowhere) {
+        LookupStem += U' ';
+        const bool goes_on = Block_Contains(block, LookupStem);
+        LookupStem.pop_back();
+        if (goes_on) return false;
+    }
 
     LookupFound = 0;
     LastHitFromUserDatabase = false;

@@ -55,7 +55,7 @@ class SequenceMiss : public LookupTest {
         Serve_From_Memory(U"Finnish.db",
                           "ja;1:1\r\nja niin;1:1\r\nkissa;1:1\r\nkissat;1:7\r\nkoira;8:1\r\nkoira on;8:1\r\n"
                           "on;1:1\r\np\xF6yt\xE4;D:1\r\n"
-                          "talkoot;1:1\r\ntalo;1:1\r\ntalo ja piha;D:1\r\ntalon;8:6\r\n"
+                          "talkoot;1:1\r\ntalo;1:1\r\ntalo ja piha;D:1\r\ntalo katto;1:1\r\ntalon;8:6\r\n"
                           "talvi talkoot ja piha;D:1\r\n");
         // English phrases of one first word, each found by one form of a
         // probe: the plural less "s", "es" or "ies" with "y", the American
@@ -160,6 +160,10 @@ TEST_F(SequenceMiss, EveryKeyLeavesWhatTheProbesLeave) {
         {U"kissa", U" ", U"on;", U"."},                   // a ";" in a token
         {U"kissa", U"."},                                 // no word after it
         {U"zebra", U" ", U"on", U"."},                    // a key of no bucket
+        {U"talo", U" ", U"katon", U"."},                  // the strong grade of a genitive's stem
+        {U"talo", U" ", U"kattoa", U"."},                 // the key less a final "a"
+        {U"talo", U" ", U"kissassa", U"."},               // a first word of phrases, none so
+        {U"talvi", U" ", U"talkoot", U" ", U"ja", U" ", U"piha", U"."},  // four words
     };
     for (const auto& tokens : sentences) {
         std::string shown;
@@ -174,6 +178,13 @@ TEST_F(SequenceMiss, EveryKeyLeavesWhatTheProbesLeave) {
         EXPECT_EQ(known.found, probed.found);
         EXPECT_EQ(known.target, probed.target);
     }
+    // A key whose first word starts phrases, none of them as the key starts,
+    // is known to be missed without its probes.
+    Run({U"talo", U" ", U"kissassa", U"."}, 1);
+    const long long probes = lookups_;
+    Run({U"talo", U" ", U"kissassa", U"."}, 0);
+    EXPECT_LT(lookups_, probes);
+    EXPECT_GT(Run({U"talo", U" ", U"katon", U"."}, 0).found, 0);
     // A user database entry of the key is found, and one of the key less
     // its final "n" too.
     user_database_ = U"\r\nkissa on{1}cat is\r\nkissa juokse{3}cat runs\r\n";
