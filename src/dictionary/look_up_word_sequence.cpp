@@ -193,13 +193,8 @@ bool Sequence_Key_Certainly_Missed(Text& form, FirstKeyBlock& key_block) {
     // A longer key may still be found: the probes are made and the sequence
     // goes on as before. The key and a blank are looked for in the stem,
     // which holds the key (the load leaves a key with no blank at its ends as
-    // it is), and the stem is the key again right after.
-    if (!key_goes_on_nowhere) {
-        LookupStem += U' ';
-        const bool goes_on = Block_Contains(block, LookupStem);
-        LookupStem.pop_back();
-        if (goes_on) return false;
-    }
+    // it is).
+    if (!key_goes_on_nowhere && Block_Holds_Key_And_Blank(block, LookupStem)) return false;
 
     LookupFound = 0;
     LastHitFromUserDatabase = false;
@@ -315,9 +310,7 @@ void Look_Up_Word_Sequence(long& result) {
             // article and the final mark with it.
             if (p + 2 >= SourceCount) break;
             p += 2;
-            LookupWord += U' ';
-            for (Char c : SourceWords[p])
-                LookupWord += LCase_Char(c);
+            Append_Lower_Word(LookupWord, SourceWords[p]);
             phrase = LookupWord;
         }
         if (Ends_With(LookupWord, U" men")) {
@@ -335,13 +328,7 @@ void Look_Up_Word_Sequence(long& result) {
         Retry_Sequence_Key(SourceWords[p]);
 
         // No headword of the block continues the key: the sequence ends here.
-        // The key and a blank are looked for in the key's own buffer.
-        if (LookupFound == 0) {
-            LookupWord += U' ';
-            const bool goes_on = Block_Contains(IndexBlock[1], LookupWord);
-            LookupWord.pop_back();
-            if (!goes_on) break;
-        }
+        if (LookupFound == 0 && !Block_Holds_Key_And_Blank(IndexBlock[1], LookupWord)) break;
         if (LookupFound > 0 && !Owner_Phrase_Goes_On(LookupWord, p) &&
             !Subject_Phrase_Goes_On(LookupWord, p) && !Drop_Set_Phrase_After_Subject())
             best.Remember(p);

@@ -304,8 +304,10 @@ TEST_F(SequenceMiss, PhraseTriesLeaveWhatTheTriesLeave) {
         {kFinnishToEnglish, {U"talo", U" ", U"on", U"."}, 1, false},                 // a phrase's first word
         {kFinnishToEnglish, {U"kissa", U", ", U"on", U"."}, 1, false},               // no try at all
         {kFinnishToEnglish, {U"kissa", U" ", U"o;n", U"."}, 1, false},               // a line mark
-        {kEnglishToFinnish, {U"cat", U" ", U"runs", U" ", U"fast", U"."}, 1, true},  // no phrase of "cat"
-        {kEnglishToFinnish, {U"big", U" ", U"cat", U" ", U"food", U"."}, 1, false},  // phrases of "big"
+        // A line mark in the last word of the longest try made only.
+        {kFinnishToEnglish, {U"kissa", U" ", U"on", U" ", U"iso", U" ", U"x;y", U"."}, 1, false},
+        {kEnglishToFinnish, {U"cat", U" ", U"runs", U" ", U"fast", U"."}, 1, true},    // no phrase of "cat"
+        {kEnglishToFinnish, {U"big", U" ", U"cat", U" ", U"food", U"."}, 1, false},    // phrases of "big"
         {kEnglishToFinnish, {U"john's", U" ", U"cat", U" ", U"runs", U"."}, 3, true},  // the noun preference
         {kEnglishToFinnish, {U"upon", U" ", U"into", U"."}, 1, false},                 // a preposition
     };
