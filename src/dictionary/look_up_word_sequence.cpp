@@ -21,10 +21,15 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The target is Finnish: Right(Direction, 1) = "S", read in place.
+bool Finnish_Is_Target() {
+    return !Direction.empty() && Direction.back() == U'S';
+}
+
 // The retries of a key that was not found whole, each only while nothing is
 // found.
 void Retry_Sequence_Key(const Text& token) {
-    const bool target_finnish = Right(Direction, 1) == U"S"sv;
+    const bool target_finnish = Finnish_Is_Target();
     if (LookupFound == 0 && Ends_With(LookupWord, U"n")) {
         Look_Up_Word(1, U"");
         if (LookupFound > 0) GenitiveFlags[TargetIndex] = 1;
@@ -211,7 +216,7 @@ bool Sequence_Key_Certainly_Missed(Text& form, FirstKeyBlock& key_block) {
 // with a word after it the owner has something ("minulla on kylmä juoma": I
 // have a cold drink), which the possession rules build.
 bool Owner_Phrase_Goes_On(const Text& key, long end) {
-    if (Right(Direction, 1) == U"S"sv || SourceWords[end + 1] != U" "sv) return false;
+    if (Finnish_Is_Target() || SourceWords[end + 1] != U" "sv) return false;
     const Text& next = SourceWords[end + 2];
     if (next.empty() || !Is_Letter(next[0])) return false;
     for (TextView owner : {U"minulla on "sv, U"sinulla on "sv, U"hänellä on "sv, U"meillä on "sv,
@@ -228,7 +233,7 @@ bool Owner_Phrase_Goes_On(const Text& key, long end) {
 // it": minä tiedän sen), which the rules build. Forms of "be" are the verb
 // with its person either way ("i am": olen).
 bool Subject_Phrase_Goes_On(const Text& key, long end) {
-    if (Right(Direction, 1) != U"S"sv || SourceWords[end + 1] != U" "sv) return false;
+    if (!Finnish_Is_Target() || SourceWords[end + 1] != U" "sv) return false;
     const Text& next = SourceWords[end + 2];
     if (next.empty() || !Is_Letter(next[0])) return false;
     const size_t blank = key.find(U' ');
@@ -251,7 +256,7 @@ void Look_Up_Word_Sequence(long& result) {
     // Only the abbreviation itself and its plural: "EVERY" in capitals is a
     // word, and English output never takes the Finnish word.
     const Text& current = SourceWords[SourceIndex];
-    if (Right(Direction, 1) == U"S"sv && (current == U"EV"sv || current == U"EVs"sv || current == U"EVS"sv)) {
+    if (Finnish_Is_Target() && (current == U"EV"sv || current == U"EVs"sv || current == U"EVS"sv)) {
         LookupFound = 1;
         TargetIndex += 1;
         TargetWords[TargetIndex] = U"sähköauto";
