@@ -614,4 +614,13 @@ void Forget_Headword_Tables() {
     Drop_All_Tables();
 }
 
+bool Bucket_Table_Is_Kept(IndexLanguage language, long bucket) {
+    // The tests of Set_Index_Block_From_Bucket, without building anything.
+    if (bucket <= 0 || bucket > kMaxIndexBuckets) return false;
+    const std::vector<KeptTable>& list = Tables_Of(language);
+    const size_t slot = static_cast<size_t>(bucket);
+    return slot < list.size() && list[slot].table &&
+           list[slot].block_size == Index_Bucket_Lines(language, bucket).size() + 3;
+}
+
 }  // namespace quorva

@@ -69,4 +69,9 @@ void Set_Index_Block_Without_Table(const Text& block);
 // Drops every kept headword table (used when the index is loaded again).
 void Forget_Headword_Tables();
 
+// Whether the table of bucket `bucket` of `language` is kept for the
+// bucket's present lines: a switch to that bucket then builds, drops and
+// numbers nothing, and changes only which block is current.
+bool Bucket_Table_Is_Kept(IndexLanguage language, long bucket);
+
 }  // namespace quorva

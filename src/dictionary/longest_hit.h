@@ -4,6 +4,7 @@
 // longer key, and the longest hit is put back at the end.
 #pragma once
 
+#include "dictionary/headword_index.h"
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
 
@@ -16,17 +17,34 @@ inline bool Is_Article(const Text& token) {
     return token == U"a"sv || token == U"an"sv || token == U"the"sv;
 }
 
-// A phrase key goes on with a blank and the next token, lower-cased, or "#"
-// for an article; made in the key's own buffer.
-inline void Append_Key_Word(Text& key, const Text& token) {
+// A key goes on with a blank and `token`, lower-cased, made in the key's
+// own buffer.
+inline void Append_Lower_Word(Text& key, TextView token) {
     key += U' ';
-    if (Is_Article(token)) {
-        key += U'#';
-        return;
-    }
     const size_t at = key.size();
     key.resize(at + token.size());
     Lower_Chars(token.data(), key.data() + at, token.size());
+}
+
+// A phrase key goes on with a blank and the next token, lower-cased, or "#"
+// for an article; made in the key's own buffer.
+inline void Append_Key_Word(Text& key, const Text& token) {
+    if (Is_Article(token)) {
+        key += U' ';
+        key += U'#';
+        return;
+    }
+    Append_Lower_Word(key, token);
+}
+
+// Whether `block` holds `key` and a blank, as a longer headword would go on
+// from the key: looked for in the key's own buffer, the blank appended for
+// the search and taken off again.
+inline bool Block_Holds_Key_And_Blank(const Text& block, Text& key) {
+    key += U' ';
+    const bool holds = Block_Contains(block, key);
+    key.pop_back();
+    return holds;
 }
 
 struct LongestHit {

@@ -3,13 +3,13 @@
 // "#", possessives and apostrophes dropped, "men" as "man", plural and
 // genitive endings cut), and the longest sequence the dictionary knows wins.
 // When none is found, a few English function words pass through as they are.
-#include <algorithm>
-
 #include "dictionary/headword_index.h"
+#include "dictionary/index_directory.h"
 #include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
 #include "dictionary/user_database.h"
 #include "lexicon/word_lists.h"
+#include "runtime/rule_list.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
@@ -21,22 +21,15 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// The length of the longest word (run of characters between blanks) of a
-// blank-framed list.
-constexpr size_t Longest_Word(TextView list) {
-    size_t longest = 0;
-    size_t run = 0;
-    for (Char c : list) {
-        run = c == U' ' ? 0 : run + 1;
-        longest = std::max(longest, run);
-    }
-    return longest;
+// The target is Finnish: Right(Direction, 1) = "S", read in place.
+bool Finnish_Is_Target() {
+    return !Direction.empty() && Direction.back() == U'S';
 }
 
 // The retries of a key that was not found whole, each only while nothing is
 // found.
 void Retry_Sequence_Key(const Text& token) {
-    const bool target_finnish = Right(Direction, 1) == U"S"sv;
+    const bool target_finnish = Finnish_Is_Target();
     if (LookupFound == 0 && Ends_With(LookupWord, U"n")) {
         Look_Up_Word(1, U"");
         if (LookupFound > 0) GenitiveFlags[TargetIndex] = 1;
@@ -99,12 +92,45 @@ bool English_Key_Forms_Missed(const Text& block, const Text& key, bool index_mis
     return missed(form);
 }
 
+// What the sequence knows of the block held when its first key is made.
+// The first word's load (Load_Index_Block) leaves a word with no control
+// character or blank at its ends as it is; in the normal mode it then holds
+// the block of the word's key. A word of three characters or more, with no
+// blank or apostrophe among its first three (which the key's normalising
+// could drop), shares that key with every key of the sequence: the first
+// key's block is held, and its load would change nothing. A shorter word has
+// a key of its own ("ja;" for "ja", where the keys have "ja "): the first
+// key's load replaces its block before anything reads it, so the word's load
+// waits where it would only switch to a kept table (building, dropping and
+// numbering nothing), and is made only where no key's block replaces it.
+enum class FirstKeyBlock { Unknown, Held, Waiting };
+
+FirstKeyBlock First_Key_Block(const Text& word) {
+    if (SingleWordMode > 0 || word.empty() || word[0] <= U' ' || word.back() == U' ')
+        return FirstKeyBlock::Unknown;
+    if (word.size() >= 3) {
+        for (size_t i = 0; i < 3; ++i)
+            if (word[i] == U' ' || word[i] == U'\'') return FirstKeyBlock::Unknown;
+        return FirstKeyBlock::Held;
+    }
+    const IndexLanguage language = Source_Index_Language();
+    return Bucket_Table_Is_Kept(language, Bucket_Of_Key(language, Index_Key_Of_Word(word)))
+               ? FirstKeyBlock::Waiting
+               : FirstKeyBlock::Unknown;
+}
+
+// The longest block that a key's first characters are looked for in: the
+// search of a longer one costs more than the probes that it would save.
+constexpr size_t kLongestBlockSearched = 3000;
+
 // Most keys are known to be missed before any probe. Finnish to English:
 // their first word starts no headword of the block, and every probe of the
 // key (the key itself, its Finnish retries, the key less a final "n") starts
-// with that word and a blank. English to Finnish: the first word starts no
-// headword of the block either, or the block holds none of the forms the
-// probes search (English_Key_Forms_Missed). This holds for a key of plain
+// with that word and a blank; or, in a short block, no line holds the key
+// less its last three characters, with which every probe starts too.
+// English to Finnish: the first word starts no headword of the block
+// either, or the block holds none of the forms the probes search
+// (English_Key_Forms_Missed). This holds for a key of plain
 // words (no article mark, apostrophe, ";" or line break, no blank or control
 // character at its ends) whose last word keeps a letter after the longest
 // cut of a probe (Finnish the "n" of a genitive; English the three letters
@@ -112,7 +138,10 @@ bool English_Key_Forms_Missed(const Text& block, const Text& key, bool index_mis
 // that the user database does not hold in any of its probed forms either. Then the values the probes
 // leave on a miss are written here and true is returned; false when any of
 // this does not hold (the probes then write everything written here again).
-bool Sequence_Key_Certainly_Missed(Text& continued) {
+// `form` is a buffer for English_Key_Forms_Missed. The key's block is not
+// loaded where `key_block` says that it is held, and `key_block` says so
+// once it is loaded.
+bool Sequence_Key_Certainly_Missed(Text& form, FirstKeyBlock& key_block) {
     // The two directions as the lookup reads Direction.
     if (Direction.size() != 9 || SingleWordMode > 0) return false;
     const bool finnish_to_english = Char_At(Direction, 8) == U'S' && Char_At(Direction, 9) == U'E';
@@ -136,37 +165,49 @@ bool Sequence_Key_Certainly_Missed(Text& continued) {
     if (first_blank == Text::npos || key[0] <= U' ' || key.size() - last_blank < longest_cut + 2)
         return false;
     if (english_to_finnish && InList(key, CasePrepositions)) return false;
-    LookupStem = key;
-    Load_Index_Block(LookupStem);
+    // The stem is made in the buffer it already has, as the lookup makes it.
+    LookupStem.clear();
+    LookupStem.append(key.data(), key.size());
+    if (key_block != FirstKeyBlock::Held) Load_Index_Block(LookupStem);
+    key_block = FirstKeyBlock::Held;
     const Text& block = IndexBlock[1];
     // The retry of a key in "n" (English to Finnish also in "s") probes it
     // without that letter.
     const bool retry = key.back() == U'n' || (english_to_finnish && key.back() == U's');
     const bool first_word_starts_no_phrase =
         !Block_May_Hold_Phrase_Of(block, TextView(key).substr(0, first_blank));
+    bool key_goes_on_nowhere = false;
     if (english_to_finnish) {
-        if (!English_Key_Forms_Missed(block, key, first_word_starts_no_phrase, continued)) return false;
+        if (!English_Key_Forms_Missed(block, key, first_word_starts_no_phrase, form)) return false;
     } else {
-        if (!first_word_starts_no_phrase) return false;
+        // A first word that starts headwords of the block: every probe still
+        // starts with all but the key's last three characters (the strong
+        // grade of a genitive's stem doubles the consonant before the last
+        // vowel of the key less its "n"), so none is a headword where the
+        // block holds those characters nowhere; nor does a longer key go on
+        // from the key then.
+        if (!first_word_starts_no_phrase) {
+            if (block.size() > kLongestBlockSearched ||
+                Block_Contains(block, TextView(key).substr(0, key.size() - 3)))
+                return false;
+            key_goes_on_nowhere = true;
+        }
         if (Find_User_Entry(key) > 0) return false;
         if (retry && Find_User_Entry(TextView(key).substr(0, key.size() - 1)) > 0) return false;
     }
     // A longer key may still be found: the probes are made and the sequence
-    // goes on as before.
-    // Room for the blank first: the buffer is not made twice.
-    continued.reserve(key.size() + 1);
-    continued.assign(key);
-    continued += U' ';
-    if (Block_Contains(block, continued)) return false;
+    // goes on as before. The key and a blank are looked for in the stem,
+    // which holds the key (the load leaves a key with no blank at its ends as
+    // it is).
+    if (!key_goes_on_nowhere && Block_Holds_Key_And_Blank(block, LookupStem)) return false;
 
     LookupFound = 0;
     LastHitFromUserDatabase = false;
     WordEntry.clear();
     if (english_to_finnish) Take_Noun_Preference_From_Context();
-    if (retry) {
-        LookupStem.pop_back();
-        Load_Index_Block(LookupStem);
-    }
+    // The stem less its last letter keeps the key's first three characters
+    // and a letter at its end: its block is the one held.
+    if (retry) LookupStem.pop_back();
     return true;
 }
 
@@ -175,7 +216,7 @@ bool Sequence_Key_Certainly_Missed(Text& continued) {
 // with a word after it the owner has something ("minulla on kylmä juoma": I
 // have a cold drink), which the possession rules build.
 bool Owner_Phrase_Goes_On(const Text& key, long end) {
-    if (Right(Direction, 1) == U"S"sv || SourceWords[end + 1] != U" "sv) return false;
+    if (Finnish_Is_Target() || SourceWords[end + 1] != U" "sv) return false;
     const Text& next = SourceWords[end + 2];
     if (next.empty() || !Is_Letter(next[0])) return false;
     for (TextView owner : {U"minulla on "sv, U"sinulla on "sv, U"hänellä on "sv, U"meillä on "sv,
@@ -192,7 +233,7 @@ bool Owner_Phrase_Goes_On(const Text& key, long end) {
 // it": minä tiedän sen), which the rules build. Forms of "be" are the verb
 // with its person either way ("i am": olen).
 bool Subject_Phrase_Goes_On(const Text& key, long end) {
-    if (Right(Direction, 1) != U"S"sv || SourceWords[end + 1] != U" "sv) return false;
+    if (!Finnish_Is_Target() || SourceWords[end + 1] != U" "sv) return false;
     const Text& next = SourceWords[end + 2];
     if (next.empty() || !Is_Letter(next[0])) return false;
     const size_t blank = key.find(U' ');
@@ -215,7 +256,7 @@ void Look_Up_Word_Sequence(long& result) {
     // Only the abbreviation itself and its plural: "EVERY" in capitals is a
     // word, and English output never takes the Finnish word.
     const Text& current = SourceWords[SourceIndex];
-    if (Right(Direction, 1) == U"S"sv && (current == U"EV"sv || current == U"EVs"sv || current == U"EVS"sv)) {
+    if (Finnish_Is_Target() && (current == U"EV"sv || current == U"EVs"sv || current == U"EVS"sv)) {
         LookupFound = 1;
         TargetIndex += 1;
         TargetWords[TargetIndex] = U"sähköauto";
@@ -242,8 +283,13 @@ void Look_Up_Word_Sequence(long& result) {
     static Text phrase;
     phrase.reserve(LookupWord.size() + 32);
     phrase = LookupWord;
-    static Text continued;  // the key and a blank, as a longer headword would go on
-    Load_Index_Block(LookupWord);
+    static Text english_form;  // a buffer for the English forms of a missed key
+    FirstKeyBlock first_key_block = First_Key_Block(LookupWord);
+    Text first_word;
+    if (first_key_block == FirstKeyBlock::Waiting)
+        first_word = LookupWord;
+    else
+        Load_Index_Block(LookupWord);
 
     while (SourceWords[p + 1] == U" "sv) {
         Yield_To_Window();
@@ -253,10 +299,9 @@ void Look_Up_Word_Sequence(long& result) {
             token = Left(token, Len(token) - 1);
             SourceWords[p + 1] = U" ";
         }
-        // The key so far and the token, made in LookupWord's own buffer.
-        LookupWord.assign(phrase);
-        Append_Key_Word(LookupWord, token);
-        phrase = LookupWord;
+        // The key so far and the token.
+        Append_Key_Word(phrase, token);
+        LookupWord = phrase;
         if (Ends_With(LookupWord, U"'")) {
             LookupWord = Replace(LookupWord, U"'", U"");
             SourceWords[p + 1] = U", ";
@@ -270,9 +315,7 @@ void Look_Up_Word_Sequence(long& result) {
             // article and the final mark with it.
             if (p + 2 >= SourceCount) break;
             p += 2;
-            LookupWord += U' ';
-            for (Char c : SourceWords[p])
-                LookupWord += LCase_Char(c);
+            Append_Lower_Word(LookupWord, SourceWords[p]);
             phrase = LookupWord;
         }
         if (Ends_With(LookupWord, U" men")) {
@@ -280,21 +323,24 @@ void Look_Up_Word_Sequence(long& result) {
             Plural = 1;
         }
 
-        if (Sequence_Key_Certainly_Missed(continued)) break;
+        if (Sequence_Key_Certainly_Missed(english_form, first_key_block)) break;
+        // The first word's load, where it still waits (no key's block was
+        // loaded over it), comes before any probe; the probes load blocks of
+        // their own.
+        if (first_key_block == FirstKeyBlock::Waiting) Load_Index_Block(first_word);
+        first_key_block = FirstKeyBlock::Unknown;
         Look_Up_Word(0, U"");
         Retry_Sequence_Key(SourceWords[p]);
 
         // No headword of the block continues the key: the sequence ends here.
-        if (LookupFound == 0) {
-            continued.reserve(LookupWord.size() + 1);
-            continued.assign(LookupWord);
-            continued += U' ';
-            if (!Block_Contains(IndexBlock[1], continued)) break;
-        }
+        if (LookupFound == 0 && !Block_Holds_Key_And_Blank(IndexBlock[1], LookupWord)) break;
         if (LookupFound > 0 && !Owner_Phrase_Goes_On(LookupWord, p) &&
             !Subject_Phrase_Goes_On(LookupWord, p) && !Drop_Set_Phrase_After_Subject())
             best.Remember(p);
     }
+    // No key was made (an article ended the sentence): the sequence leaves
+    // the word's own block.
+    if (first_key_block == FirstKeyBlock::Waiting) Load_Index_Block(first_word);
 
     if (best.Any()) {
         best.Put_Back(true);
@@ -305,26 +351,18 @@ void Look_Up_Word_Sequence(long& result) {
     // No sequence: function words pass through with their class; a word in
     // several lists keeps the class of the last.
     Lower_Into(LookupWord, SourceWord);
+    // A fixed list carries the letters that start and end its words: a word
+    // that none of them can be, most words, is turned away without a search.
     struct PassThrough {
         const ListText* list;
-        TextView literal;
+        RuleList literal;
         long word_class;
     };
-    static constexpr TextView kVerbs = U" is am are was were has have had ";
-    static constexpr TextView kPossessives = U" my your our their his her its ";
-    static constexpr TextView kOf = U" of ";
-    static constexpr PassThrough lists[] = {{&CasePrepositions, TextView(), 90},
-                                            {nullptr, kVerbs, 95},
-                                            {nullptr, kPossessives, 29},
-                                            {nullptr, kOf, 91}};
-    // A word without a blank is in a fixed list only as one of its words:
-    // one longer than the list's longest word is not looked for.
-    static constexpr size_t kLongestFixedWord =
-        std::max({Longest_Word(kVerbs), Longest_Word(kPossessives), Longest_Word(kOf)});
-    const bool too_long_for_fixed =
-        LookupWord.size() > kLongestFixedWord && LookupWord.find(U' ') == Text::npos;
+    static constexpr PassThrough lists[] = {{&CasePrepositions, RuleList(TextView()), 90},
+                                            {nullptr, U" is am are was were has have had ", 95},
+                                            {nullptr, U" my your our their his her its ", 29},
+                                            {nullptr, U" of ", 91}};
     for (const PassThrough& entry : lists) {
-        if (!entry.list && too_long_for_fixed) continue;
         // A ListText answers from the index of its words.
         if (!(entry.list ? InList(LookupWord, *entry.list) : InList(LookupWord, entry.literal))) continue;
         if (LookupFound == 0) {

@@ -1,6 +1,8 @@
 // Dictionary headwords of several words that win over the word-by-word
 // lookup: the current word with up to four following words, longest first,
 // and a verb extended along the sentence to its longest known phrase.
+#include <optional>
+
 #include "dictionary/headword_index.h"
 #include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
@@ -110,7 +112,10 @@ constexpr PhraseTry kPhraseTries[] = {{7, 4}, {5, 3}, {3, 2}, {1, 1}};
 // Whether the text holds a character of a line break or a line's ";", which
 // a block is searched for across its lines.
 bool Holds_Line_Mark(TextView text) {
-    return text.find_first_of(U";\r\n") != TextView::npos;
+    for (Char c : text)
+        // Letters stand above ";": one comparison for most characters.
+        if (c <= U';' && (c == U';' || c == U'\r' || c == U'\n')) return true;
+    return false;
 }
 
 // Every try of Look_Up_Phrase is known to miss before any is made: the key of
@@ -129,25 +134,26 @@ bool Phrase_Tries_Certainly_Missed() {
         Holds_Line_Mark(word) || !Lower_Is(SourceWords[SourceIndex], word) || !User_Database_Is_Empty())
         return false;
     if (!Direction.empty() && Direction.back() == U'S' && InList(word, CasePrepositions)) return false;
-    // The key of the last try made: its stem and block are what the tries leave.
+    // The key of the last try made: its stem and block are what the tries
+    // leave. The words of the first try made are those of every try, each
+    // looked at once for a line mark.
+    long first_words = 0;
     long last_words = 0;
     for (const PhraseTry& attempt : kPhraseTries) {
         if (SourceWords[SourceIndex + attempt.gate] != U" "sv) {
             if (attempt.words == 1) break;
             continue;
         }
-        for (long k = 1; k <= attempt.words; ++k)
-            if (Holds_Line_Mark(SourceWords[SourceIndex + 2 * k])) return false;
+        if (first_words == 0) first_words = attempt.words;
         last_words = attempt.words;
     }
     if (last_words == 0) return false;
+    for (long k = 1; k <= first_words; ++k)
+        if (Holds_Line_Mark(SourceWords[SourceIndex + 2 * k])) return false;
     Text& stem = LookupStem;
     stem.assign(word);
-    for (long k = 1; k <= last_words; ++k) {
-        stem += U' ';
-        for (Char c : SourceWords[SourceIndex + 2 * k])
-            stem += LCase_Char(c);
-    }
+    for (long k = 1; k <= last_words; ++k)
+        Append_Lower_Word(stem, SourceWords[SourceIndex + 2 * k]);
     Load_Index_Block(stem);
     if (Block_May_Hold_Phrase_Of(IndexBlock[1], word)) return false;
     LookupFound = 0;
@@ -168,11 +174,8 @@ void Look_Up_Phrase(long& result) {
             continue;
         }
         // Each word lowered into the key's own buffer.
-        for (long k = 1; k <= attempt.words; ++k) {
-            LookupWord += U' ';
-            for (Char c : SourceWords[SourceIndex + 2 * k])
-                LookupWord += LCase_Char(c);
-        }
+        for (long k = 1; k <= attempt.words; ++k)
+            Append_Lower_Word(LookupWord, SourceWords[SourceIndex + 2 * k]);
         Look_Up_Word(0, U"");
         if (LookupFound > 0 && !Drop_Set_Phrase_After_Subject()) {
             SourceIndex += 2 * attempt.words;
@@ -195,12 +198,10 @@ namespace {
 // starts with the key and a blank, so the key was one already. While
 // SingleWordMode is set every key is looked up, as the sequence lookup does
 // (its values are the same).
-bool No_Longer_Key_Found(Text& continued) {
-    const Text& key = LookupWord;
+bool No_Longer_Key_Found() {
+    Text& key = LookupWord;
     if (SingleWordMode > 0 || key.size() < 3 || key[0] <= U' ' || !User_Database_Is_Empty()) return false;
-    continued.assign(key);
-    continued += U' ';
-    return !Block_Contains(IndexBlock[1], continued);
+    return !Block_Holds_Key_And_Blank(IndexBlock[1], key);
 }
 
 // The keys of the words from source slot `p` on, each made as the search
@@ -224,12 +225,8 @@ void Pass_Over_Missed_Keys(long p) {
 
 void Look_Up_Longest_Phrase(long& result) {
     // No headword of the block continues the word with a blank: nothing to try.
-    // The word and its blank are made in a buffer kept from call to call.
     if (Opens_English_Question_Clause()) return;
-    static Text continued;
-    continued.assign(LookupWord);
-    continued += U' ';
-    if (!Block_Contains(IndexBlock[1], continued)) return;
+    if (!Block_Holds_Key_And_Blank(IndexBlock[1], LookupWord)) return;
     // Without a headword there is no key to extend: a key of the following
     // words alone would be taken for a phrase of this word.
     if (Trimmed(Headword).empty()) return;
@@ -243,10 +240,14 @@ void Look_Up_Longest_Phrase(long& result) {
     LongestHit best;
     const Text own_translation = TargetWords[TargetIndex];
     // What the word's own hit left, for the word to stand as it was found
-    // when a set phrase found after it was dropped.
-    const Text own_headword = Headword, own_hit_headword = HitHeadword, own_entry = WordEntry,
-               own_last_entry = LastEntryCopy;
-    const long own_class = WordClass;
+    // when a set phrase found after it was dropped: only English set phrases
+    // are (Drop_Set_Phrase_After_Subject), so only English to Finnish keeps it.
+    struct OwnHit {
+        Text headword, hit_headword, entry, last_entry;
+        long word_class;
+    };
+    std::optional<OwnHit> own;
+    if (EnFi()) own = OwnHit{Headword, HitHeadword, WordEntry, LastEntryCopy, WordClass};
     bool dropped = false;
     LookupFound = 0;
 
@@ -262,7 +263,7 @@ void Look_Up_Longest_Phrase(long& result) {
             dropped = true;
         } else if (LookupFound > 0) {
             best.Remember(p);
-        } else if (No_Longer_Key_Found(continued)) {
+        } else if (No_Longer_Key_Found()) {
             Pass_Over_Missed_Keys(p);
             break;
         }
@@ -277,12 +278,12 @@ void Look_Up_Longest_Phrase(long& result) {
             TargetWords[TargetIndex - 3] = U" ";
         return;
     }
-    if (dropped) {
-        Headword = own_headword;
-        HitHeadword = own_hit_headword;
-        WordEntry = own_entry;
-        LastEntryCopy = own_last_entry;
-        WordClass = own_class;
+    if (dropped && own) {
+        Headword = own->headword;
+        HitHeadword = own->hit_headword;
+        WordEntry = own->entry;
+        LastEntryCopy = own->last_entry;
+        WordClass = own->word_class;
     }
     if (!word_has_slot) return;
     TargetWords[TargetIndex] = own_translation;

@@ -53,8 +53,9 @@ class SequenceMiss : public LookupTest {
         std::filesystem::create_directories(folder_);
         Set_Program_Folder(folder_.string());
         Serve_From_Memory(U"Finnish.db",
-                          "kissa;1:1\r\nkissat;1:7\r\nkoira;8:1\r\nkoira on;8:1\r\np\xF6yt\xE4;D:1\r\n"
-                          "talkoot;1:1\r\ntalo;1:1\r\ntalo ja piha;D:1\r\ntalon;8:6\r\n"
+                          "ja;1:1\r\nja niin;1:1\r\nkissa;1:1\r\nkissat;1:7\r\nkoira;8:1\r\nkoira on;8:1\r\n"
+                          "on;1:1\r\np\xF6yt\xE4;D:1\r\n"
+                          "talkoot;1:1\r\ntalo;1:1\r\ntalo ja piha;D:1\r\ntalo katto;1:1\r\ntalon;8:6\r\n"
                           "talvi talkoot ja piha;D:1\r\n");
         // English phrases of one first word, each found by one form of a
         // probe: the plural less "s", "es" or "ies" with "y", the American
@@ -107,6 +108,9 @@ class SequenceMiss : public LookupTest {
         LookupWord = LCase(SourceWords[start]);
         SourceWord = SourceWords[start];
         if (!user_database_.empty()) Set_User_Database(user_database_);
+        // The block of another word is held, as the word before leaves it.
+        Text before = U"koira";
+        Load_Index_Block(before);
         LookupStem = U"stale";
         WordEntry = U"stale";
         LastHitFromUserDatabase = true;
@@ -156,6 +160,10 @@ TEST_F(SequenceMiss, EveryKeyLeavesWhatTheProbesLeave) {
         {U"kissa", U" ", U"on;", U"."},                   // a ";" in a token
         {U"kissa", U"."},                                 // no word after it
         {U"zebra", U" ", U"on", U"."},                    // a key of no bucket
+        {U"talo", U" ", U"katon", U"."},                  // the strong grade of a genitive's stem
+        {U"talo", U" ", U"kattoa", U"."},                 // the key less a final "a"
+        {U"talo", U" ", U"kissassa", U"."},               // a first word of phrases, none so
+        {U"talvi", U" ", U"talkoot", U" ", U"ja", U" ", U"piha", U"."},  // four words
     };
     for (const auto& tokens : sentences) {
         std::string shown;
@@ -170,6 +178,13 @@ TEST_F(SequenceMiss, EveryKeyLeavesWhatTheProbesLeave) {
         EXPECT_EQ(known.found, probed.found);
         EXPECT_EQ(known.target, probed.target);
     }
+    // A key whose first word starts phrases, none of them as the key starts,
+    // is known to be missed without its probes.
+    Run({U"talo", U" ", U"kissassa", U"."}, 1);
+    const long long probes = lookups_;
+    Run({U"talo", U" ", U"kissassa", U"."}, 0);
+    EXPECT_LT(lookups_, probes);
+    EXPECT_GT(Run({U"talo", U" ", U"katon", U"."}, 0).found, 0);
     // A user database entry of the key is found, and one of the key less
     // its final "n" too.
     user_database_ = U"\r\nkissa on{1}cat is\r\nkissa juokse{3}cat runs\r\n";
@@ -181,6 +196,36 @@ TEST_F(SequenceMiss, EveryKeyLeavesWhatTheProbesLeave) {
     }
     EXPECT_GT(Run({U"kissa", U" ", U"on", U"."}, 0).found, 0);
     EXPECT_EQ(Run({U"kissa", U" ", U"juoksen", U"."}, 0).target, U"cat runs");
+}
+
+// A first word shorter than three characters has a key of its own ("ja;"),
+// whose block the first key's block ("ja ") replaces: its load waits where
+// its table is kept. The lookup must leave what the probes leave, with the
+// word's table kept and not, and where an article ends the sentence before
+// any key is made (the word's own block is left then).
+TEST_F(SequenceMiss, AShortFirstWordLeavesWhatTheProbesLeave) {
+    const std::vector<std::vector<Text>> sentences = {
+        {U"ja", U" ", U"niin", U"."},   // a phrase of the key's block
+        {U"ja", U" ", U"kissa", U"."},  // a first word of phrases, no phrase
+        {U"on", U" ", U"kissa", U"."},  // a key of no bucket
+        {U"ja", U" ", U"the", U"."},    // an article ends the sentence: no key
+        {U"a", U" ", U"kissa", U"."},   // a word of no bucket
+    };
+    for (const bool kept : {false, true}) {
+        for (const auto& tokens : sentences) {
+            SCOPED_TRACE(To_Utf8(tokens[0] + tokens[2]) + (kept ? " kept" : ""));
+            if (!kept) Forget_Index_Block();
+            const State probed = Run(tokens, 1);
+            if (!kept) Forget_Index_Block();
+            const State known = Run(tokens, 0);
+            EXPECT_TRUE(probed == known);
+            EXPECT_EQ(known.bucket_key, probed.bucket_key);
+            EXPECT_EQ(known.stem, probed.stem);
+            EXPECT_EQ(known.found, probed.found);
+        }
+    }
+    EXPECT_GT(Run({U"ja", U" ", U"niin", U"."}, 0).found, 0);
+    EXPECT_EQ(Run({U"ja", U" ", U"the", U"."}, 0).bucket_key, U"ja;");
 }
 
 TEST_F(SequenceMiss, EnglishKeysLeaveWhatTheProbesLeave) {
@@ -259,8 +304,10 @@ TEST_F(SequenceMiss, PhraseTriesLeaveWhatTheTriesLeave) {
         {kFinnishToEnglish, {U"talo", U" ", U"on", U"."}, 1, false},                 // a phrase's first word
         {kFinnishToEnglish, {U"kissa", U", ", U"on", U"."}, 1, false},               // no try at all
         {kFinnishToEnglish, {U"kissa", U" ", U"o;n", U"."}, 1, false},               // a line mark
-        {kEnglishToFinnish, {U"cat", U" ", U"runs", U" ", U"fast", U"."}, 1, true},  // no phrase of "cat"
-        {kEnglishToFinnish, {U"big", U" ", U"cat", U" ", U"food", U"."}, 1, false},  // phrases of "big"
+        // A line mark in the last word of the longest try made only.
+        {kFinnishToEnglish, {U"kissa", U" ", U"on", U" ", U"iso", U" ", U"x;y", U"."}, 1, false},
+        {kEnglishToFinnish, {U"cat", U" ", U"runs", U" ", U"fast", U"."}, 1, true},    // no phrase of "cat"
+        {kEnglishToFinnish, {U"big", U" ", U"cat", U" ", U"food", U"."}, 1, false},    // phrases of "big"
         {kEnglishToFinnish, {U"john's", U" ", U"cat", U" ", U"runs", U"."}, 3, true},  // the noun preference
         {kEnglishToFinnish, {U"upon", U" ", U"into", U"."}, 1, false},                 // a preposition
     };
