@@ -363,6 +363,16 @@ Text Block_Of_Lines(const Text& lines) {
     return block;
 }
 
+// The same for the lines of `source`: bytes that frame the lines are decoded
+// as they stand, and the byte before the lines, which ends the line before
+// them, becomes the block's first line feed.
+Text Block_Of_Lines(const IndexBucketSource& source) {
+    if (source.lines != nullptr) return Block_Of_Lines(*source.lines);
+    Text block = From_Cp1252(source.framed);
+    block[0] = U'\n';
+    return block;
+}
+
 // The block of a bucket's lines and its table, in one pass over the block,
 // line part by line part (the text between line breaks, CR or LF). A part
 // that follows a line feed is an index line: its headword runs to its first
@@ -375,9 +385,9 @@ Text Block_Of_Lines(const Text& lines) {
 // of the many buckets a text uses stay in as few cache lines as they can (a
 // slot is looked at by most probes, and most probes are the first of their
 // word in a block switched to). It doubles if it should ever be half full.
-std::unique_ptr<HeadwordTable> Build_Table(const Text& lines) {
+std::unique_ptr<HeadwordTable> Build_Table(Text block) {
     auto table = std::make_unique<HeadwordTable>();
-    table->block = std::make_shared<const Text>(Block_Of_Lines(lines));
+    table->block = std::make_shared<const Text>(std::move(block));
     table->serial = ++last_serial;
     const Text& text = *table->block;
     const Char* data = text.data();
@@ -560,11 +570,16 @@ bool Block_May_Hold_Phrase_Of(const Text& block, TextView word) {
     return table->phrase_starts.May_Hold(hash) && table->first_words_of_phrases.Holds(hash);
 }
 
-void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines) {
+namespace {
+
+// Set_Index_Block_From_Bucket for lines of `size` characters, whose block
+// `block_of_lines` makes when the bucket's table is not kept.
+template <typename MakeBlock>
+void Set_Block_Of_Bucket(IndexLanguage language, long bucket, size_t size, const MakeBlock& block_of_lines) {
     // A block too long for the table's positions, or of a bucket outside the
     // index, is not kept: it is set without a table and searched.
-    if (bucket < 0 || bucket > kMaxIndexBuckets || lines.size() + 3 > std::numeric_limits<uint32_t>::max()) {
-        Set_Numbered_Block(std::make_shared<const Text>(Block_Of_Lines(lines)), ++last_serial);
+    if (bucket < 0 || bucket > kMaxIndexBuckets || size + 3 > std::numeric_limits<uint32_t>::max()) {
+        Set_Numbered_Block(std::make_shared<const Text>(block_of_lines()), ++last_serial);
         current_table = nullptr;
         return;
     }
@@ -572,7 +587,7 @@ void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text
     const size_t slot = static_cast<size_t>(bucket);
     if (slot >= list.size()) list.resize(slot + 1);
     KeptTable& kept = list[slot];
-    const size_t block_size = lines.size() + 3;
+    const size_t block_size = size + 3;
     // Loading the index drops every table; a kept table of another length
     // than the bucket's lines is not the bucket's either.
     if (kept.table && kept.block_size != block_size) {
@@ -582,12 +597,22 @@ void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text
     if (!kept.table) {
         if (table_chars + block_size > kTableBudgetChars) Drop_All_Tables();
         table_chars += block_size;
-        kept.table = Build_Table(lines);
+        kept.table = Build_Table(block_of_lines());
         kept.block_size = block_size;
     }
     HeadwordTable* table = kept.table.get();
     Lend_Numbered_Block(table->block.get(), table->serial);
     current_table = table;
+}
+
+}  // namespace
+
+void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines) {
+    Set_Block_Of_Bucket(language, bucket, lines.size(), [&lines] { return Block_Of_Lines(lines); });
+}
+
+void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const IndexBucketSource& source) {
+    Set_Block_Of_Bucket(language, bucket, source.Size(), [&source] { return Block_Of_Lines(source); });
 }
 
 void Set_Index_Block_Without_Table(const Text& block) {

@@ -56,6 +56,8 @@ bool Block_May_Hold_Phrase_Of(const Text& block, TextView word);
 // of the buckets used are kept until the index is loaded again, so a bucket
 // that comes back is neither copied nor scanned again.
 void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines);
+// The same for the lines of `source` (Index_Bucket_Source).
+void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const IndexBucketSource& source);
 
 // A number that names the block in IndexBlock(1) for as long as the program
 // runs: every block set here gets a number of its own, never given again, so

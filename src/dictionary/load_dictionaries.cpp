@@ -222,6 +222,20 @@ const Text& Index_Bucket_Lines(IndexLanguage language, long bucket) {
     return buckets[bucket];
 }
 
+IndexBucketSource Index_Bucket_Source(IndexLanguage language, long bucket) {
+    const SafeArray<Text>& buckets = language == IndexLanguage::Finnish ? FinnishIndex : EnglishIndex;
+    const Text& lines = buckets[bucket];
+    if (lines.empty() && buckets.In_Range(bucket)) {
+        LoadedIndex& loaded = Loaded_Index(language);
+        if (!loaded.read) Read_Index_Bytes(loaded);
+        if (loaded.bytes) {
+            const std::string_view framed = loaded.layout.Framed_Lines_Of(bucket, *loaded.bytes);
+            if (!framed.empty()) return IndexBucketSource{nullptr, framed};
+        }
+    }
+    return IndexBucketSource{&Index_Bucket_Lines(language, bucket), {}};
+}
+
 Text Index_Key_Of_Line(TextView line) {
     // The text up to and including the first ";", cut to three characters.
     size_t semicolon = line.find(U';');

@@ -102,7 +102,7 @@ namespace {
         // A key past the last bucket has no lines: nothing under it is found.
         Set_Index_Block_Without_Table(U"xxx");
     } else if (bucket > 0) {
-        Set_Index_Block_From_Bucket(language, bucket, Index_Bucket_Lines(language, bucket));
+        Set_Index_Block_From_Bucket(language, bucket, Index_Bucket_Source(language, bucket));
     } else {
         Set_Index_Block_Without_Table(U"xxx");
     }
