@@ -276,11 +276,15 @@ uint32_t Hash_Of_Word(TextView word) {
 constexpr size_t kTableBudgetChars = 4'000'000;
 // A kept table with the length of its block beside it: a switch to a kept
 // bucket checks the length and picks the table from one entry of the list,
-// without reading the table or its block first.
+// without reading the table or its block first. A kept block is shorter
+// than 2^32 characters, so its length and the mark of where its lines came
+// from stand with the table in an entry of 16 bytes.
 struct KeptTable {
     std::unique_ptr<HeadwordTable> table;
-    size_t block_size = 0;
+    uint32_t block_size = 0;
+    bool of_index = false;  // made from the index's own lines (Index_Bucket_Source)
 };
+static_assert(sizeof(KeptTable) == 16);
 std::vector<KeptTable> tables[2];
 size_t table_chars = 0;
 
@@ -320,6 +324,7 @@ void Drop_Table(KeptTable& kept) {
     if (IndexBlock.Current() == kept.table->block.get()) IndexBlock.Set(kept.table->block);
     kept.table.reset();
     kept.block_size = 0;
+    kept.of_index = false;
 }
 
 // The lists keep their length: the caller that makes room for a new table
@@ -573,9 +578,11 @@ bool Block_May_Hold_Phrase_Of(const Text& block, TextView word) {
 namespace {
 
 // Set_Index_Block_From_Bucket for lines of `size` characters, whose block
-// `block_of_lines` makes when the bucket's table is not kept.
+// `block_of_lines` makes when the bucket's table is not kept; `of_index`
+// when they are the index's own lines.
 template <typename MakeBlock>
-void Set_Block_Of_Bucket(IndexLanguage language, long bucket, size_t size, const MakeBlock& block_of_lines) {
+void Set_Block_Of_Bucket(IndexLanguage language, long bucket, size_t size, bool of_index,
+                         const MakeBlock& block_of_lines) {
     // A block too long for the table's positions, or of a bucket outside the
     // index, is not kept: it is set without a table and searched.
     if (bucket < 0 || bucket > kMaxIndexBuckets || size + 3 > std::numeric_limits<uint32_t>::max()) {
@@ -598,7 +605,8 @@ void Set_Block_Of_Bucket(IndexLanguage language, long bucket, size_t size, const
         if (table_chars + block_size > kTableBudgetChars) Drop_All_Tables();
         table_chars += block_size;
         kept.table = Build_Table(block_of_lines());
-        kept.block_size = block_size;
+        kept.block_size = static_cast<uint32_t>(block_size);
+        kept.of_index = of_index;
     }
     HeadwordTable* table = kept.table.get();
     Lend_Numbered_Block(table->block.get(), table->serial);
@@ -608,11 +616,23 @@ void Set_Block_Of_Bucket(IndexLanguage language, long bucket, size_t size, const
 }  // namespace
 
 void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines) {
-    Set_Block_Of_Bucket(language, bucket, lines.size(), [&lines] { return Block_Of_Lines(lines); });
+    Set_Block_Of_Bucket(language, bucket, lines.size(), false, [&lines] { return Block_Of_Lines(lines); });
 }
 
 void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const IndexBucketSource& source) {
-    Set_Block_Of_Bucket(language, bucket, source.Size(), [&source] { return Block_Of_Lines(source); });
+    Set_Block_Of_Bucket(language, bucket, source.Size(), source.of_index,
+                        [&source] { return Block_Of_Lines(source); });
+}
+
+bool Set_Kept_Index_Block(IndexLanguage language, long bucket) {
+    const auto& list = Tables_Of(language);
+    if (bucket < 0 || static_cast<size_t>(bucket) >= list.size()) return false;
+    const KeptTable& kept = list[static_cast<size_t>(bucket)];
+    if (!kept.table || !kept.of_index) return false;
+    HeadwordTable* table = kept.table.get();
+    Lend_Numbered_Block(table->block.get(), table->serial);
+    current_table = table;
+    return true;
 }
 
 void Set_Index_Block_Without_Table(const Text& block) {

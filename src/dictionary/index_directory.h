@@ -44,6 +44,9 @@ const Text& Index_Bucket_Lines(IndexLanguage language, long bucket);
 struct IndexBucketSource {
     const Text* lines = nullptr;
     std::string_view framed;  // when `lines` is null
+    // The lines are those of the loaded index: the bucket array reaches the
+    // bucket (Index_Bucket_In_Array).
+    bool of_index = false;
     // The characters of the lines (one a byte).
     size_t Size() const { return lines != nullptr ? lines->size() : framed.size() - 3; }
 };
@@ -51,6 +54,11 @@ struct IndexBucketSource {
 // when they stand framed so in the file and the element is not decoded yet,
 // else the element (decoded by Index_Bucket_Lines).
 IndexBucketSource Index_Bucket_Source(IndexLanguage language, long bucket);
+// Whether Index_Bucket_Source(language, bucket) gives the lines of the
+// bucket in the loaded index: false only when the bucket array no longer
+// reaches the bucket (it was emptied since the index was loaded), when the
+// source is empty lines.
+bool Index_Bucket_In_Array(IndexLanguage language, long bucket);
 
 // The index of the source language of Direction.
 IndexLanguage Source_Index_Language();

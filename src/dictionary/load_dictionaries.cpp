@@ -224,16 +224,20 @@ const Text& Index_Bucket_Lines(IndexLanguage language, long bucket) {
 
 IndexBucketSource Index_Bucket_Source(IndexLanguage language, long bucket) {
     const SafeArray<Text>& buckets = language == IndexLanguage::Finnish ? FinnishIndex : EnglishIndex;
-    const Text& lines = buckets[bucket];
-    if (lines.empty() && buckets.In_Range(bucket)) {
+    const bool in_array = buckets.In_Range(bucket);
+    if (in_array && buckets[bucket].empty()) {
         LoadedIndex& loaded = Loaded_Index(language);
         if (!loaded.read) Read_Index_Bytes(loaded);
         if (loaded.bytes) {
             const std::string_view framed = loaded.layout.Framed_Lines_Of(bucket, *loaded.bytes);
-            if (!framed.empty()) return IndexBucketSource{nullptr, framed};
+            if (!framed.empty()) return IndexBucketSource{nullptr, framed, true};
         }
     }
-    return IndexBucketSource{&Index_Bucket_Lines(language, bucket), {}};
+    return IndexBucketSource{&Index_Bucket_Lines(language, bucket), {}, in_array};
+}
+
+bool Index_Bucket_In_Array(IndexLanguage language, long bucket) {
+    return (language == IndexLanguage::Finnish ? FinnishIndex : EnglishIndex).In_Range(bucket);
 }
 
 Text Index_Key_Of_Line(TextView line) {

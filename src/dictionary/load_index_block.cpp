@@ -102,7 +102,10 @@ namespace {
         // A key past the last bucket has no lines: nothing under it is found.
         Set_Index_Block_Without_Table(U"xxx");
     } else if (bucket > 0) {
-        Set_Index_Block_From_Bucket(language, bucket, Index_Bucket_Source(language, bucket));
+        // A bucket whose table is kept comes back without its lines being
+        // looked at again.
+        if (!Index_Bucket_In_Array(language, bucket) || !Set_Kept_Index_Block(language, bucket))
+            Set_Index_Block_From_Bucket(language, bucket, Index_Bucket_Source(language, bucket));
     } else {
         Set_Index_Block_Without_Table(U"xxx");
     }
