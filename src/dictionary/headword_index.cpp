@@ -147,10 +147,11 @@ struct alignas(64) HeadwordTable {
     uint64_t serial = 0;  // Current_Index_Block_Serial while the block is current
     // The first words of the headwords that hold a blank (first_words_of_phrases).
     HashFilter phrase_starts;
+    // The shapes of the headwords, in the eight cache lines right after the
+    // first.
+    alignas(64) ShapeFilter headword_shapes;
     // The words before blanks (words_before_blanks).
     HashFilter words_before_blank_filter;
-    // The shapes of the headwords.
-    ShapeFilter headword_shapes;
 
     // The slot is picked by the low bits of the hash; its tag is the top
     // byte (Tag_Of_Key, as the hash sets of the word lists keep it).
@@ -240,6 +241,21 @@ struct alignas(64) HeadwordTable {
             if (slot.hash == hash && Headword_At_Is(slot.line, headword)) return false;
         }
     }
+
+    // Asks for the cache lines that the probes of a block switched back to
+    // read first, all at once: the shape filter, which every probe reads,
+    // and the first tags, instead of one miss after another as the probes
+    // come. A block is probed some eight times on each switch, mostly for
+    // words that are no headwords of it.
+    void Prefetch_Probe_Lines() const {
+        const char* const shapes = reinterpret_cast<const char*>(&headword_shapes);
+        for (size_t at = 0; at < sizeof headword_shapes; at += 64)
+            __builtin_prefetch(shapes + at);
+        // A table of fewer tags asks for some of its lines more than once.
+        for (size_t at = 0; at < kPrefetchedTagBytes; at += 64)
+            __builtin_prefetch(tags.get() + (at & mask));
+    }
+    static constexpr size_t kPrefetchedTagBytes = 512;
 
     // Sizes the table for `capacity` slots (a power of two) and puts back
     // what it held.
@@ -630,6 +646,7 @@ bool Set_Kept_Index_Block(IndexLanguage language, long bucket) {
     const KeptTable& kept = list[static_cast<size_t>(bucket)];
     if (!kept.table || !kept.of_index) return false;
     HeadwordTable* table = kept.table.get();
+    table->Prefetch_Probe_Lines();
     Lend_Numbered_Block(table->block.get(), table->serial);
     current_table = table;
     return true;
