@@ -77,11 +77,9 @@ class KeyTable {
 
     static bool Pack(const Text& key, uint64_t& packed) {
         if (key.size() != 3) return false;
-        packed = kUsed;
-        for (size_t i = 0; i < 3; ++i) {
-            if (key[i] >= (1u << 21)) return false;
-            packed |= static_cast<uint64_t>(key[i]) << (21 * i);
-        }
+        const uint64_t first = key[0], second = key[1], third = key[2];
+        if ((first | second | third) >= (1u << 21)) return false;
+        packed = kUsed | first | second << 21 | third << 42;
         return true;
     }
     // Every character of the key moves the low bits that pick the slot: the
@@ -119,9 +117,12 @@ class KeyTable {
 // The channel on which the index files are read.
 constexpr int kLoadChannel = 1;
 
+// The key tables of the two languages: at namespace scope, so that the
+// lookup of a key on every switch of block tests no guard of a local static.
+KeyTable finnish_key_table, english_key_table;
+
 KeyTable& Key_Table(IndexLanguage language) {
-    static KeyTable finnish, english;
-    return language == IndexLanguage::Finnish ? finnish : english;
+    return language == IndexLanguage::Finnish ? finnish_key_table : english_key_table;
 }
 
 // A loaded index: where each bucket's lines stand in its file and, once a
@@ -255,12 +256,17 @@ Text Index_Key_Of_Line(TextView line) {
 }
 
 Text Index_Key_Of_Word(TextView word) {
-    Text key = Left(word, 3);
-    if (Len(key) == 2)
-        key += U";";
-    else if (Len(key) == 1)
-        key += U"; ";
-    return key;
+    // Three characters stay within the text's own storage: no allocation.
+    switch (word.size()) {
+        case 0:
+            return Text();
+        case 1:
+            return Text{word[0], U';', U' '};
+        case 2:
+            return Text{word[0], word[1], U';'};
+        default:
+            return Text(word.substr(0, 3));
+    }
 }
 
 long Bucket_Of_Key(IndexLanguage language, const Text& key) {
