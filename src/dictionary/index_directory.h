@@ -56,8 +56,8 @@ struct IndexBucketSource {
 IndexBucketSource Index_Bucket_Source(IndexLanguage language, long bucket);
 // Whether Index_Bucket_Source(language, bucket) gives the lines of the
 // bucket in the loaded index: false only when the bucket array no longer
-// reaches the bucket (it was emptied since the index was loaded), when the
-// source is empty lines.
+// reaches the bucket (it was emptied since the index was loaded), and the
+// source is then no lines at all.
 bool Index_Bucket_In_Array(IndexLanguage language, long bucket);
 
 // The index of the source language of Direction.

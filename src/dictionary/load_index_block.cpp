@@ -55,8 +55,10 @@ static_assert(static_cast<int>(IndexLanguage::Finnish) == 0 && static_cast<int>(
 inline bool Same_Nine_Chars(const Char* text, const DirectionSpelling& spelling) {
 #ifdef __SSE2__
     const __m128i* const expected = reinterpret_cast<const __m128i*>(spelling.chars);
-    const __m128i first = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)), expected[0]);
-    const __m128i next = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 4)), expected[1]);
+    const __m128i first =
+        _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)), expected[0]);
+    const __m128i next =
+        _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 4)), expected[1]);
     return _mm_movemask_epi8(_mm_and_si128(first, next)) == 0xFFFF && text[8] == spelling.chars[8];
 #else
     return std::memcmp(text, spelling.chars, 9 * sizeof(Char)) == 0;
