@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -374,23 +375,55 @@ size_t Count_Line_Feeds(const Char* data, size_t n) {
     return count;
 }
 
+// The line feeds among `bytes`, sixteen at a step: each byte lane counts
+// at most 255 steps before the lanes are summed.
+size_t Count_Line_Feed_Bytes(std::string_view bytes) {
+    size_t count = 0;
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (bytes.size() - i >= 16) {
+        const size_t round_end = i + std::min<size_t>((bytes.size() - i) & ~size_t{15}, 255 * 16);
+        __m128i lanes = _mm_setzero_si128();
+        for (; i < round_end; i += 16)  // a match is -1 in its lane
+            lanes = _mm_sub_epi8(
+                lanes,
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i)), lf));
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        count +=
+            static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+    }
+#endif
+    for (; i < bytes.size(); ++i)
+        count += bytes[i] == '\n' ? 1 : 0;
+    return count;
+}
+
+// A block and the number of its line feeds, which sizes its table.
+struct CountedBlock {
+    Text text;
+    size_t line_feeds = 0;
+};
+
 // The block of a bucket's lines: "\n", the lines, CR LF.
-Text Block_Of_Lines(const Text& lines) {
-    Text block;
-    block.reserve(lines.size() + 3);
-    block += U'\n';
-    block += lines;
-    block += CRLF;
+CountedBlock Block_Of_Lines(const Text& lines) {
+    CountedBlock block;
+    block.text.reserve(lines.size() + 3);
+    block.text += U'\n';
+    block.text += lines;
+    block.text += CRLF;
+    block.line_feeds = Count_Line_Feeds(block.text.data(), block.text.size());
     return block;
 }
 
 // The same for the lines of `source`: bytes that frame the lines are decoded
 // as they stand, and the byte before the lines, which ends the line before
-// them, becomes the block's first line feed.
-Text Block_Of_Lines(const IndexBucketSource& source) {
+// them, becomes the block's first line feed. The line feeds are counted in
+// the bytes, a quarter of the memory of the characters.
+CountedBlock Block_Of_Lines(const IndexBucketSource& source) {
     if (source.lines != nullptr) return Block_Of_Lines(*source.lines);
-    Text block = From_Cp1252(source.framed);
-    block[0] = U'\n';
+    CountedBlock block{From_Cp1252(source.framed), 1 + Count_Line_Feed_Bytes(source.framed.substr(1))};
+    block.text[0] = U'\n';
     return block;
 }
 
@@ -406,16 +439,15 @@ Text Block_Of_Lines(const IndexBucketSource& source) {
 // of the many buckets a text uses stay in as few cache lines as they can (a
 // slot is looked at by most probes, and most probes are the first of their
 // word in a block switched to). It doubles if it should ever be half full.
-std::unique_ptr<HeadwordTable> Build_Table(Text block) {
+std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block) {
     auto table = std::make_unique<HeadwordTable>();
-    table->block = std::make_shared<const Text>(std::move(block));
+    table->block = std::make_shared<const Text>(std::move(block.text));
     table->serial = ++last_serial;
     const Text& text = *table->block;
     const Char* data = text.data();
     const size_t n = text.size();
-    const size_t line_feeds = Count_Line_Feeds(data, n);
     size_t capacity = 8;
-    while (capacity < 2 * line_feeds)
+    while (capacity < 2 * block.line_feeds)
         capacity *= 2;
     table->Resize(capacity);
     size_t count = 0;
@@ -602,7 +634,7 @@ void Set_Block_Of_Bucket(IndexLanguage language, long bucket, size_t size, bool 
     // A block too long for the table's positions, or of a bucket outside the
     // index, is not kept: it is set without a table and searched.
     if (bucket < 0 || bucket > kMaxIndexBuckets || size + 3 > std::numeric_limits<uint32_t>::max()) {
-        Set_Numbered_Block(std::make_shared<const Text>(block_of_lines()), ++last_serial);
+        Set_Numbered_Block(std::make_shared<const Text>(block_of_lines().text), ++last_serial);
         current_table = nullptr;
         return;
     }
