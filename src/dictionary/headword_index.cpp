@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -147,10 +148,11 @@ struct alignas(64) HeadwordTable {
     uint64_t serial = 0;  // Current_Index_Block_Serial while the block is current
     // The first words of the headwords that hold a blank (first_words_of_phrases).
     HashFilter phrase_starts;
+    // The shapes of the headwords, in the eight cache lines right after the
+    // first.
+    alignas(64) ShapeFilter headword_shapes;
     // The words before blanks (words_before_blanks).
     HashFilter words_before_blank_filter;
-    // The shapes of the headwords.
-    ShapeFilter headword_shapes;
 
     // The slot is picked by the low bits of the hash; its tag is the top
     // byte (Tag_Of_Key, as the hash sets of the word lists keep it).
@@ -241,6 +243,21 @@ struct alignas(64) HeadwordTable {
         }
     }
 
+    // Asks for the cache lines that the probes of a block switched back to
+    // read first, all at once: the shape filter, which every probe reads,
+    // and the first tags, instead of one miss after another as the probes
+    // come. A block is probed some eight times on each switch, mostly for
+    // words that are no headwords of it.
+    void Prefetch_Probe_Lines() const {
+        const char* const shapes = reinterpret_cast<const char*>(&headword_shapes);
+        for (size_t at = 0; at < sizeof headword_shapes; at += 64)
+            __builtin_prefetch(shapes + at);
+        // A table of fewer tags asks for some of its lines more than once.
+        for (size_t at = 0; at < kPrefetchedTagBytes; at += 64)
+            __builtin_prefetch(tags.get() + (at & mask));
+    }
+    static constexpr size_t kPrefetchedTagBytes = 512;
+
     // Sizes the table for `capacity` slots (a power of two) and puts back
     // what it held.
     size_t Capacity() const { return slots ? mask + 1 : 0; }
@@ -276,11 +293,15 @@ uint32_t Hash_Of_Word(TextView word) {
 constexpr size_t kTableBudgetChars = 4'000'000;
 // A kept table with the length of its block beside it: a switch to a kept
 // bucket checks the length and picks the table from one entry of the list,
-// without reading the table or its block first.
+// without reading the table or its block first. A kept block is shorter
+// than 2^32 characters, so its length and the mark of where its lines came
+// from stand with the table in an entry of 16 bytes.
 struct KeptTable {
     std::unique_ptr<HeadwordTable> table;
-    size_t block_size = 0;
+    uint32_t block_size = 0;
+    bool of_index = false;  // made from the index's own lines (Index_Bucket_Source)
 };
+static_assert(sizeof(KeptTable) == 16);
 std::vector<KeptTable> tables[2];
 size_t table_chars = 0;
 
@@ -320,6 +341,7 @@ void Drop_Table(KeptTable& kept) {
     if (IndexBlock.Current() == kept.table->block.get()) IndexBlock.Set(kept.table->block);
     kept.table.reset();
     kept.block_size = 0;
+    kept.of_index = false;
 }
 
 // The lists keep their length: the caller that makes room for a new table
@@ -353,13 +375,55 @@ size_t Count_Line_Feeds(const Char* data, size_t n) {
     return count;
 }
 
+// The line feeds among `bytes`, sixteen at a step: each byte lane counts
+// at most 255 steps before the lanes are summed.
+size_t Count_Line_Feed_Bytes(std::string_view bytes) {
+    size_t count = 0;
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (bytes.size() - i >= 16) {
+        const size_t round_end = i + std::min<size_t>((bytes.size() - i) & ~size_t{15}, 255 * 16);
+        __m128i lanes = _mm_setzero_si128();
+        for (; i < round_end; i += 16)  // a match is -1 in its lane
+            lanes = _mm_sub_epi8(
+                lanes,
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i)), lf));
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        count +=
+            static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+    }
+#endif
+    for (; i < bytes.size(); ++i)
+        count += bytes[i] == '\n' ? 1 : 0;
+    return count;
+}
+
+// A block and the number of its line feeds, which sizes its table.
+struct CountedBlock {
+    Text text;
+    size_t line_feeds = 0;
+};
+
 // The block of a bucket's lines: "\n", the lines, CR LF.
-Text Block_Of_Lines(const Text& lines) {
-    Text block;
-    block.reserve(lines.size() + 3);
-    block += U'\n';
-    block += lines;
-    block += CRLF;
+CountedBlock Block_Of_Lines(const Text& lines) {
+    CountedBlock block;
+    block.text.reserve(lines.size() + 3);
+    block.text += U'\n';
+    block.text += lines;
+    block.text += CRLF;
+    block.line_feeds = Count_Line_Feeds(block.text.data(), block.text.size());
+    return block;
+}
+
+// The same for the lines of `source`: bytes that frame the lines are decoded
+// as they stand, and the byte before the lines, which ends the line before
+// them, becomes the block's first line feed. The line feeds are counted in
+// the bytes, a quarter of the memory of the characters.
+CountedBlock Block_Of_Lines(const IndexBucketSource& source) {
+    if (source.lines != nullptr) return Block_Of_Lines(*source.lines);
+    CountedBlock block{From_Cp1252(source.framed), 1 + Count_Line_Feed_Bytes(source.framed.substr(1))};
+    block.text[0] = U'\n';
     return block;
 }
 
@@ -375,16 +439,15 @@ Text Block_Of_Lines(const Text& lines) {
 // of the many buckets a text uses stay in as few cache lines as they can (a
 // slot is looked at by most probes, and most probes are the first of their
 // word in a block switched to). It doubles if it should ever be half full.
-std::unique_ptr<HeadwordTable> Build_Table(const Text& lines) {
+std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block) {
     auto table = std::make_unique<HeadwordTable>();
-    table->block = std::make_shared<const Text>(Block_Of_Lines(lines));
+    table->block = std::make_shared<const Text>(std::move(block.text));
     table->serial = ++last_serial;
     const Text& text = *table->block;
     const Char* data = text.data();
     const size_t n = text.size();
-    const size_t line_feeds = Count_Line_Feeds(data, n);
     size_t capacity = 8;
-    while (capacity < 2 * line_feeds)
+    while (capacity < 2 * block.line_feeds)
         capacity *= 2;
     table->Resize(capacity);
     size_t count = 0;
@@ -560,11 +623,18 @@ bool Block_May_Hold_Phrase_Of(const Text& block, TextView word) {
     return table->phrase_starts.May_Hold(hash) && table->first_words_of_phrases.Holds(hash);
 }
 
-void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines) {
+namespace {
+
+// Set_Index_Block_From_Bucket for lines of `size` characters, whose block
+// `block_of_lines` makes when the bucket's table is not kept; `of_index`
+// when they are the index's own lines.
+template <typename MakeBlock>
+void Set_Block_Of_Bucket(IndexLanguage language, long bucket, size_t size, bool of_index,
+                         const MakeBlock& block_of_lines) {
     // A block too long for the table's positions, or of a bucket outside the
     // index, is not kept: it is set without a table and searched.
-    if (bucket < 0 || bucket > kMaxIndexBuckets || lines.size() + 3 > std::numeric_limits<uint32_t>::max()) {
-        Set_Numbered_Block(std::make_shared<const Text>(Block_Of_Lines(lines)), ++last_serial);
+    if (bucket < 0 || bucket > kMaxIndexBuckets || size + 3 > std::numeric_limits<uint32_t>::max()) {
+        Set_Numbered_Block(std::make_shared<const Text>(block_of_lines().text), ++last_serial);
         current_table = nullptr;
         return;
     }
@@ -572,7 +642,7 @@ void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text
     const size_t slot = static_cast<size_t>(bucket);
     if (slot >= list.size()) list.resize(slot + 1);
     KeptTable& kept = list[slot];
-    const size_t block_size = lines.size() + 3;
+    const size_t block_size = size + 3;
     // Loading the index drops every table; a kept table of another length
     // than the bucket's lines is not the bucket's either.
     if (kept.table && kept.block_size != block_size) {
@@ -582,12 +652,36 @@ void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text
     if (!kept.table) {
         if (table_chars + block_size > kTableBudgetChars) Drop_All_Tables();
         table_chars += block_size;
-        kept.table = Build_Table(lines);
-        kept.block_size = block_size;
+        kept.table = Build_Table(block_of_lines());
+        kept.block_size = static_cast<uint32_t>(block_size);
+        kept.of_index = of_index;
     }
     HeadwordTable* table = kept.table.get();
     Lend_Numbered_Block(table->block.get(), table->serial);
     current_table = table;
+}
+
+}  // namespace
+
+void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines) {
+    Set_Block_Of_Bucket(language, bucket, lines.size(), false, [&lines] { return Block_Of_Lines(lines); });
+}
+
+void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const IndexBucketSource& source) {
+    Set_Block_Of_Bucket(language, bucket, source.Size(), source.of_index,
+                        [&source] { return Block_Of_Lines(source); });
+}
+
+bool Set_Kept_Index_Block(IndexLanguage language, long bucket) {
+    const auto& list = Tables_Of(language);
+    if (bucket < 0 || static_cast<size_t>(bucket) >= list.size()) return false;
+    const KeptTable& kept = list[static_cast<size_t>(bucket)];
+    if (!kept.table || !kept.of_index) return false;
+    HeadwordTable* table = kept.table.get();
+    table->Prefetch_Probe_Lines();
+    Lend_Numbered_Block(table->block.get(), table->serial);
+    current_table = table;
+    return true;
 }
 
 void Set_Index_Block_Without_Table(const Text& block) {

@@ -56,6 +56,15 @@ bool Block_May_Hold_Phrase_Of(const Text& block, TextView word);
 // of the buckets used are kept until the index is loaded again, so a bucket
 // that comes back is neither copied nor scanned again.
 void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines);
+// The same for the lines of `source` (Index_Bucket_Source).
+void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const IndexBucketSource& source);
+// Sets the block of `bucket` as the call above would with the bucket's
+// source, without looking at the source, when the bucket's kept table was
+// made from the index's own lines: they stay the same until the index is
+// loaded again, which drops every table, so a switch back to a bucket reads
+// neither its lines nor where they stand. False, with nothing changed, when
+// no such table is kept.
+bool Set_Kept_Index_Block(IndexLanguage language, long bucket);
 
 // A number that names the block in IndexBlock(1) for as long as the program
 // runs: every block set here gets a number of its own, never given again, so

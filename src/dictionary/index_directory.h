@@ -6,6 +6,8 @@
 // directory of tens of thousands of entries.
 #pragma once
 
+#include <string_view>
+
 #include "runtime/text.h"
 
 namespace quorva {
@@ -32,6 +34,31 @@ long Bucket_Of_Key(IndexLanguage language, const Text& key);
 // file into that element the first time the bucket is asked for. Empty for
 // a bucket outside the array.
 const Text& Index_Bucket_Lines(IndexLanguage language, long bucket);
+
+// The lines of a bucket as a block is made of them: the element of
+// FinnishIndex or EnglishIndex when it holds them, or else the Windows-1252
+// bytes of the index file that frame them (the byte before the lines, the
+// lines, the CR LF after them), so that the block ("\n", the lines, CR LF)
+// is decoded from the file in one step, with no copy of the lines kept
+// beside it.
+struct IndexBucketSource {
+    const Text* lines = nullptr;
+    std::string_view framed;  // when `lines` is null
+    // The lines are those of the loaded index: the bucket array reaches the
+    // bucket (Index_Bucket_In_Array).
+    bool of_index = false;
+    // The characters of the lines (one a byte).
+    size_t Size() const { return lines != nullptr ? lines->size() : framed.size() - 3; }
+};
+// The source of bucket `bucket` of the loaded index of `language`: its bytes
+// when they stand framed so in the file and the element is not decoded yet,
+// else the element (decoded by Index_Bucket_Lines).
+IndexBucketSource Index_Bucket_Source(IndexLanguage language, long bucket);
+// Whether Index_Bucket_Source(language, bucket) gives the lines of the
+// bucket in the loaded index: false only when the bucket array no longer
+// reaches the bucket (it was emptied since the index was loaded), and the
+// source is then no lines at all.
+bool Index_Bucket_In_Array(IndexLanguage language, long bucket);
 
 // The index of the source language of Direction.
 IndexLanguage Source_Index_Language();

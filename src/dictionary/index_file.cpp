@@ -101,6 +101,17 @@ std::string_view IndexLayout::Lines_Of(long bucket, std::string_view file) const
     return from.substr(span.offset, span.length);
 }
 
+std::string_view IndexLayout::Framed_Lines_Of(long bucket, std::string_view file) const {
+    if (bucket < 1 || static_cast<size_t>(bucket) > spans.size()) return {};
+    const IndexBucketSpan& span = spans[static_cast<size_t>(bucket - 1)];
+    if (span.in_extra || span.length == 0 || span.offset < 1 || span.offset > file.size() ||
+        file.size() - span.offset < size_t{span.length} + 2)
+        return {};
+    const size_t end = size_t{span.offset} + span.length;
+    if (file[end] != '\r' || file[end + 1] != '\n') return {};
+    return file.substr(span.offset - 1, size_t{span.length} + 3);
+}
+
 IndexLayout Split_Index_Bytes(std::string_view bytes, long max_buckets) {
     IndexLayout layout;
     // The key bytes of the previous line (none before the first).

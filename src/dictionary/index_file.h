@@ -43,6 +43,11 @@ struct IndexLayout {
     // The bytes of bucket `bucket` (1-based) in `file`, the index file's
     // bytes; empty for a bucket without lines or a span outside its bytes.
     std::string_view Lines_Of(long bucket, std::string_view file) const;
+    // The bytes of bucket `bucket` in `file` with the byte before them and
+    // the CR LF after them, when its lines are a run of the file's bytes
+    // that has both (the next bucket's first line, or the file's last break,
+    // follows it); empty otherwise.
+    std::string_view Framed_Lines_Of(long bucket, std::string_view file) const;
 };
 
 // Splits the bytes of an index file into its buckets: a line goes into the

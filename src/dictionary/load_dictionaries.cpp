@@ -32,35 +32,34 @@ namespace quorva {
 namespace {
 
 // The key directory of one language as a table: every bucket key is three
-// characters, packed into one number, so a probe is a multiply and a look at
-// one array, with no text hashed or compared. A key that does not pack (not
-// three characters, or a character beyond the packed width) is kept in a
-// plain map beside it; the built index has none.
+// characters, packed into one number with its bucket, so a probe is a
+// multiply and a look at one array, with no text hashed or compared. A slot
+// is 8 bytes, so that the table of a language's few thousand keys stays in
+// as few cache lines as it can: a switch of block looks one up. A key that
+// does not pack (not three characters, or a character beyond 16 bits) or a
+// bucket beyond 16 bits is kept in a plain map beside it; the built index
+// has none.
 class KeyTable {
   public:
     // Keeps the first bucket of a key that comes back.
     void emplace(const Text& key, long bucket) {
         uint64_t packed = 0;
-        if (!Pack(key, packed)) {
-            others_.emplace(key, bucket);
+        if (!Pack(key, packed) || bucket < 1 || bucket > kMaxPackedBucket) {
+            if (packed == 0 || Find_Packed(packed) == 0) others_.emplace(key, bucket);
             return;
         }
+        if (!others_.empty() && others_.count(key) != 0) return;
         if (2 * (size_ + 1) > slots_.size()) Grow();
-        if (Insert(packed, bucket)) ++size_;
+        if (Insert(packed | static_cast<uint64_t>(bucket) << kBucketShift)) ++size_;
     }
     long find(const Text& key) const {
         uint64_t packed = 0;
-        if (!Pack(key, packed)) {
-            auto it = others_.find(key);
-            return it == others_.end() ? 0 : it->second;
+        if (Pack(key, packed)) {
+            const long bucket = Find_Packed(packed);
+            if (bucket != 0 || others_.empty()) return bucket;
         }
-        if (slots_.empty()) return 0;
-        const size_t mask = slots_.size() - 1;
-        for (size_t i = Spread(packed) & mask;; i = (i + 1) & mask) {
-            const Slot& slot = slots_[i];
-            if (slot.key == 0) return 0;
-            if (slot.key == packed) return slot.bucket;
-        }
+        auto it = others_.find(key);
+        return it == others_.end() ? 0 : it->second;
     }
     void clear() {
         slots_.clear();
@@ -69,19 +68,17 @@ class KeyTable {
     }
 
   private:
-    struct Slot {
-        uint64_t key = 0;  // the packed key with its top bit set; 0 when empty
-        long bucket = 0;
-    };
-    static constexpr uint64_t kUsed = 1ull << 63;
+    // A slot: the packed key in the low 48 bits, its bucket (1 or more) in
+    // the top 16; 0 when empty.
+    static constexpr unsigned kBucketShift = 48;
+    static constexpr uint64_t kKeyBits = (1ull << kBucketShift) - 1;
+    static constexpr long kMaxPackedBucket = 0xFFFF;
 
     static bool Pack(const Text& key, uint64_t& packed) {
         if (key.size() != 3) return false;
-        packed = kUsed;
-        for (size_t i = 0; i < 3; ++i) {
-            if (key[i] >= (1u << 21)) return false;
-            packed |= static_cast<uint64_t>(key[i]) << (21 * i);
-        }
+        const uint64_t first = key[0], second = key[1], third = key[2];
+        if ((first | second | third) > 0xFFFF) return false;
+        packed = first | second << 16 | third << 32;
         return true;
     }
     // Every character of the key moves the low bits that pick the slot: the
@@ -89,29 +86,40 @@ class KeyTable {
     // the product's high half after it (keys that differ only in their last
     // character would otherwise share one run of slots).
     static size_t Spread(uint64_t packed) {
-        packed ^= packed >> 31;
+        packed ^= packed >> 29;
         packed *= 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(packed ^ (packed >> 32));
     }
-    bool Insert(uint64_t packed, long bucket) {
+    // The bucket of a packed key in the slots; 0 when they do not hold it.
+    long Find_Packed(uint64_t packed) const {
+        if (slots_.empty()) return 0;
         const size_t mask = slots_.size() - 1;
         for (size_t i = Spread(packed) & mask;; i = (i + 1) & mask) {
-            Slot& slot = slots_[i];
-            if (slot.key == packed) return false;
-            if (slot.key == 0) {
-                slot = Slot{packed, bucket};
+            const uint64_t slot = slots_[i];
+            if (slot == 0) return 0;
+            if ((slot & kKeyBits) == packed) return static_cast<long>(slot >> kBucketShift);
+        }
+    }
+    bool Insert(uint64_t entry) {
+        const uint64_t packed = entry & kKeyBits;
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = Spread(packed) & mask;; i = (i + 1) & mask) {
+            uint64_t& slot = slots_[i];
+            if (slot == 0) {
+                slot = entry;
                 return true;
             }
+            if ((slot & kKeyBits) == packed) return false;
         }
     }
     void Grow() {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
-        for (const Slot& slot : old)
-            if (slot.key != 0) Insert(slot.key, slot.bucket);
+        std::vector<uint64_t> old = std::move(slots_);
+        slots_.assign(old.empty() ? 1024 : old.size() * 2, 0);
+        for (const uint64_t slot : old)
+            if (slot != 0) Insert(slot);
     }
 
-    std::vector<Slot> slots_;
+    std::vector<uint64_t> slots_;
     size_t size_ = 0;
     std::unordered_map<Text, long> others_;
 };
@@ -119,9 +127,12 @@ class KeyTable {
 // The channel on which the index files are read.
 constexpr int kLoadChannel = 1;
 
+// The key tables of the two languages: at namespace scope, so that the
+// lookup of a key on every switch of block tests no guard of a local static.
+KeyTable finnish_key_table, english_key_table;
+
 KeyTable& Key_Table(IndexLanguage language) {
-    static KeyTable finnish, english;
-    return language == IndexLanguage::Finnish ? finnish : english;
+    return language == IndexLanguage::Finnish ? finnish_key_table : english_key_table;
 }
 
 // A loaded index: where each bucket's lines stand in its file and, once a
@@ -222,6 +233,24 @@ const Text& Index_Bucket_Lines(IndexLanguage language, long bucket) {
     return buckets[bucket];
 }
 
+IndexBucketSource Index_Bucket_Source(IndexLanguage language, long bucket) {
+    const SafeArray<Text>& buckets = language == IndexLanguage::Finnish ? FinnishIndex : EnglishIndex;
+    const bool in_array = buckets.In_Range(bucket);
+    if (in_array && buckets[bucket].empty()) {
+        LoadedIndex& loaded = Loaded_Index(language);
+        if (!loaded.read) Read_Index_Bytes(loaded);
+        if (loaded.bytes) {
+            const std::string_view framed = loaded.layout.Framed_Lines_Of(bucket, *loaded.bytes);
+            if (!framed.empty()) return IndexBucketSource{nullptr, framed, true};
+        }
+    }
+    return IndexBucketSource{&Index_Bucket_Lines(language, bucket), {}, in_array};
+}
+
+bool Index_Bucket_In_Array(IndexLanguage language, long bucket) {
+    return (language == IndexLanguage::Finnish ? FinnishIndex : EnglishIndex).In_Range(bucket);
+}
+
 Text Index_Key_Of_Line(TextView line) {
     // The text up to and including the first ";", cut to three characters.
     size_t semicolon = line.find(U';');
@@ -237,12 +266,17 @@ Text Index_Key_Of_Line(TextView line) {
 }
 
 Text Index_Key_Of_Word(TextView word) {
-    Text key = Left(word, 3);
-    if (Len(key) == 2)
-        key += U";";
-    else if (Len(key) == 1)
-        key += U"; ";
-    return key;
+    // Three characters stay within the text's own storage: no allocation.
+    switch (word.size()) {
+        case 0:
+            return Text();
+        case 1:
+            return Text{word[0], U';', U' '};
+        case 2:
+            return Text{word[0], word[1], U';'};
+        default:
+            return Text(word.substr(0, 3));
+    }
 }
 
 long Bucket_Of_Key(IndexLanguage language, const Text& key) {

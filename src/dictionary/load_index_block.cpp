@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "dictionary/headword_index.h"
 #include "dictionary/index_directory.h"
 #include "dictionary/lookup.h"
@@ -30,33 +34,44 @@ bool Key_Is_Current(const Text& word) {
 }
 
 // Direction as the translation runs it, Finnish to English or English to
-// Finnish: compared as one block of memory (a few word loads), not character
-// by character.
+// Finnish: compared as one block of memory, not character by character.
 constexpr TextView kFinnishSource = U"QUORVA_SE";
 constexpr TextView kEnglishSource = U"QUORVA_ES";
 static_assert(kFinnishSource.size() == 9 && kEnglishSource.size() == 9);
-// Nine characters, 36 bytes: four 8-byte words and a 4-byte one, compared
-// in place of a call of memcmp on every probe.
-inline uint64_t Eight_Bytes_At(const Char* p) {
-    uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+// The two spellings, in the order of IndexLanguage, each padded to twelve
+// characters on a 16-byte boundary: the first eight characters are read as
+// two vectors straight from the table.
+struct alignas(16) DirectionSpelling {
+    Char chars[12];
+};
+constexpr DirectionSpelling kSourceSpellings[2] = {
+    {{U'Q', U'U', U'O', U'R', U'V', U'A', U'_', U'S', U'E', 0, 0, 0}},
+    {{U'Q', U'U', U'O', U'R', U'V', U'A', U'_', U'E', U'S', 0, 0, 0}},
+};
+static_assert(static_cast<int>(IndexLanguage::Finnish) == 0 && static_cast<int>(IndexLanguage::English) == 1);
+// Nine characters, 36 bytes: on every probe, so two vector comparisons and
+// one of the last character (else four 8-byte words and a 4-byte one), in
+// place of a call of memcmp.
+inline bool Same_Nine_Chars(const Char* text, const DirectionSpelling& spelling) {
+#ifdef __SSE2__
+    const __m128i* const expected = reinterpret_cast<const __m128i*>(spelling.chars);
+    const __m128i first =
+        _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)), expected[0]);
+    const __m128i next =
+        _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 4)), expected[1]);
+    return _mm_movemask_epi8(_mm_and_si128(first, next)) == 0xFFFF && text[8] == spelling.chars[8];
+#else
+    return std::memcmp(text, spelling.chars, 9 * sizeof(Char)) == 0;
+#endif
 }
-inline bool Same_Nine_Chars(const Char* a, const Char* b) {
-    return ((Eight_Bytes_At(a) ^ Eight_Bytes_At(b)) | (Eight_Bytes_At(a + 2) ^ Eight_Bytes_At(b + 2)) |
-            (Eight_Bytes_At(a + 4) ^ Eight_Bytes_At(b + 4)) |
-            (Eight_Bytes_At(a + 6) ^ Eight_Bytes_At(b + 6)) | static_cast<uint64_t>(a[8] ^ b[8])) == 0;
-}
-inline bool Direction_Is(TextView direction) {
-    return Direction.size() == direction.size() && Same_Nine_Chars(Direction.data(), direction.data());
-}
-inline bool Direction_Is_Finnish_Source() {
-    return Direction_Is(kFinnishSource);
+inline bool Direction_Is(IndexLanguage language) {
+    return Direction.size() == kFinnishSource.size() &&
+           Same_Nine_Chars(Direction.data(), kSourceSpellings[static_cast<int>(language)]);
 }
 // Direction is spelt exactly as the direction whose language the held block
 // was selected for: Source_Index_Language would give that language again.
 inline bool Direction_Selects_Cached_Language() {
-    return Direction_Is(cached_language == IndexLanguage::Finnish ? kFinnishSource : kEnglishSource);
+    return Direction_Is(cached_language);
 }
 
 }  // namespace
@@ -64,8 +79,8 @@ inline bool Direction_Selects_Cached_Language() {
 IndexLanguage Source_Index_Language() {
     // UCase(Direction) = "QUORVA_SE", without making the upper-case copy on
     // every probe.
-    if (Direction_Is_Finnish_Source()) return IndexLanguage::Finnish;
-    if (Direction_Is(kEnglishSource)) return IndexLanguage::English;
+    if (Direction_Is(IndexLanguage::Finnish)) return IndexLanguage::Finnish;
+    if (Direction_Is(IndexLanguage::English)) return IndexLanguage::English;
     bool finnish = Direction.size() == kFinnishSource.size();
     for (size_t i = 0; finnish && i < kFinnishSource.size(); ++i)
         finnish = UCase_Char(Direction[i]) == kFinnishSource[i];
@@ -89,7 +104,10 @@ namespace {
         // A key past the last bucket has no lines: nothing under it is found.
         Set_Index_Block_Without_Table(U"xxx");
     } else if (bucket > 0) {
-        Set_Index_Block_From_Bucket(language, bucket, Index_Bucket_Lines(language, bucket));
+        // A bucket whose table is kept comes back without its lines being
+        // looked at again.
+        if (!Index_Bucket_In_Array(language, bucket) || !Set_Kept_Index_Block(language, bucket))
+            Set_Index_Block_From_Bucket(language, bucket, Index_Bucket_Source(language, bucket));
     } else {
         Set_Index_Block_Without_Table(U"xxx");
     }

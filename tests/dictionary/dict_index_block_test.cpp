@@ -57,5 +57,39 @@ TEST_F(DictIndexBlock, TheHeldBlockAnswersOnlyForItsOwnDirectionAndKey) {
     SingleWordMode = 0;
 }
 
+// A bucket whose table is kept comes back without its lines being read
+// again, but only while they are the loaded index's lines: a block set from
+// other lines under the bucket's number, or a bucket array emptied since the
+// index was loaded (no lines then), selects as the lines say.
+TEST_F(DictIndexBlock, AKeptBucketComesBackOnlyWhileItsLinesAreTheIndexs) {
+    Serve_From_Memory(U"Finnish.db", "ab;1:1\r\nkis;2:1\r\nkissa;3:1\r\nlo;4:1\r\n");
+    Load_Dictionaries();
+    Direction = U"QUORVA_SE";
+    const long bucket = Bucket_Of_Key(IndexLanguage::Finnish, U"kis");
+    ASSERT_GT(bucket, 0);
+    const Text block = U"\n\r\nkis;2:1\r\nkissa;3:1\r\n";
+    const auto select = [](TextView word) {
+        Text other = U"ab";
+        Load_Index_Block(other);
+        Text selected(word);
+        Load_Index_Block(selected);
+    };
+    select(U"kissa");
+    EXPECT_EQ(IndexBlock[1], block);
+    select(U"kissa");
+    EXPECT_EQ(IndexBlock[1], block);
+
+    // Other lines under the bucket's number.
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, bucket, U"\r\nkis;2:1\r\nkissx;3:12");
+    select(U"kissa");
+    EXPECT_EQ(IndexBlock[1], block);
+    EXPECT_GT(Find_Headword_Line(IndexBlock[1], U"kissa"), 0);
+
+    FinnishIndex.ReDim(0);
+    select(U"kissa");
+    EXPECT_EQ(IndexBlock[1], U"\n\r\n");
+    EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"kissa"), 0);
+}
+
 }  // namespace
 }  // namespace quorva

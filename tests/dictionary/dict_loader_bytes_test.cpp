@@ -4,6 +4,7 @@
 // way, which reads each line as text and keys it with Index_Key_Of_Line.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary/index_directory.h"
@@ -92,6 +93,25 @@ TEST_P(LoaderBytesBothWays, BucketsAndDirectoryAreThoseOfThePlainWay) {
 
     EXPECT_EQ(FinnishIndexDir, plain_finnish.directory);
     EXPECT_EQ(EnglishIndexDir, plain_english.directory);
+    // The block of every key is "\n", its bucket's lines and CR LF, whether
+    // it is decoded straight from the file's bytes (a run of the file with a
+    // CR LF after it), from the extra bytes, or from lines at the file's end
+    // with no break after them; and again once the lines are decoded.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [language, plain] : {std::pair{IndexLanguage::Finnish, &plain_finnish},
+                                              std::pair{IndexLanguage::English, &plain_english}}) {
+            for (size_t at = 1; at + 3 <= plain->directory.size(); at += 4) {
+                const Text key = plain->directory.substr(at, 3);
+                const long bucket = Bucket_Of_Key(language, key);
+                ASSERT_GT(bucket, 0) << "key " << To_Cp1252(key);
+                Select_Index_Block(IndexBlockChoice{key, language});
+                EXPECT_EQ(IndexBlock[1], U"\n" + plain->buckets[static_cast<size_t>(bucket)] + CRLF)
+                    << "key " << To_Cp1252(key) << ", pass " << pass;
+                Index_Bucket_Lines(language, bucket);
+            }
+        }
+        Forget_Index_Block();
+    }
     for (size_t b = 0; b < plain_finnish.buckets.size(); ++b)
         EXPECT_EQ(Index_Bucket_Lines(IndexLanguage::Finnish, static_cast<long>(b)), plain_finnish.buckets[b])
             << "bucket " << b;

@@ -163,6 +163,26 @@ TEST_F(LookupLoader, EveryKeyFindsTheBucketOfItsFirstAppearance) {
     EXPECT_EQ(Bucket_Of_Key(IndexLanguage::Finnish, U"kis"), 1);
 }
 
+// Keys of buckets past 16 bits, which a slot of the key table cannot hold,
+// still give the number of their first appearance, also a key that comes
+// back after them and one that comes back from before them.
+TEST_F(LookupLoader, KeysOfBucketsPastSixteenBitsKeepTheirNumbers) {
+    const std::u32string letters = U"abcdefghijklmnopqrstuvwxyz0123456789åäöüéèàâç";
+    std::string file;
+    std::vector<Text> keys;
+    for (size_t n = 0; n < 65540; ++n) {
+        keys.push_back(Text{letters[n / 2025], letters[(n / 45) % 45], letters[n % 45]});
+        file += To_Cp1252(keys.back()) + ";1:1\r\n";
+    }
+    file += To_Cp1252(keys[65537]) + "x;1:1\r\n" + To_Cp1252(keys[7]) + "x;1:1\r\n";
+    Serve_From_Memory(U"Finnish.db", file);
+    Load_Dictionaries();
+    for (size_t n :
+         {size_t{0}, size_t{7}, size_t{65534}, size_t{65535}, size_t{65536}, size_t{65537}, size_t{65539}})
+        EXPECT_EQ(Bucket_Of_Key(IndexLanguage::Finnish, keys[n]), static_cast<long>(n) + 1) << n;
+    EXPECT_EQ(Bucket_Of_Key(IndexLanguage::Finnish, U"ççç"), 0);
+}
+
 // What the windows see at each yield while the loader runs.
 struct LoadingView {
     bool left_notice_shown = false;
