@@ -237,5 +237,39 @@ TEST_F(AnalyserToolkitTest, WithdrawTakesBackOnlyARealHit) {
     EXPECT_EQ(To_Utf8(TargetWords[2]), " ");
 }
 
+// A stem probe that stops before its first probe (a word of one letter, a
+// cut that reaches into a phrase) still marks the state it found: a later
+// withdrawal then leaves the hit made before the stem probe standing, and
+// the unknown-word handler sees that a mark was kept.
+TEST_F(AnalyserToolkitTest, StemProbeThatStopsEarlyStillMarksTheState) {
+    struct EarlyCase {
+        bool verb;
+        Text word;
+        long cut;
+    };
+    const EarlyCase cases[] = {
+        {false, U"a", 0},
+        {false, U"iso talo", 5},
+        {true, U"a", 0},
+        {true, U"iso talo", 5},
+    };
+    for (const EarlyCase& c : cases) {
+        SCOPED_TRACE(To_Utf8(c.word));
+        New_Sentence({U"x", U" ", U"talo"}, 3, {U"x", U" "});
+        LookupWord = U"talo";
+        ASSERT_TRUE(Probe(0));
+        ASSERT_EQ(TargetIndex, 3);
+        LookupWord = c.word;
+        Watch_Lookup_Marks();
+        EXPECT_TRUE(c.verb ? Verb_Stem_Probe(1, c.cut) : Noun_Stem_Probe(1, c.cut));
+        EXPECT_TRUE(Lookup_Mark_Kept());
+        EXPECT_EQ(To_Utf8(LookupWord), To_Utf8(c.word));
+        Withdraw();
+        EXPECT_EQ(LookupFound, 0);
+        EXPECT_EQ(TargetIndex, 3);
+        EXPECT_EQ(To_Utf8(T(0)), "house");
+    }
+}
+
 }  // namespace
 }  // namespace quorva

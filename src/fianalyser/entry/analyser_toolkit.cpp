@@ -19,6 +19,8 @@ namespace quorva {
 namespace {
 
 LookupMark Mark;
+// How many marks have been kept: a step that probes keeps its own.
+unsigned long MarksKept = 0;
 bool MarkKeptSinceWatch = false;
 bool EarlierMarkRead = false;
 
@@ -71,6 +73,7 @@ bool Earlier_Lookup_Mark_Read() {
 }
 
 void Mark_Before_Lookup() {
+    ++MarksKept;
     MarkKeptSinceWatch = true;
     Mark.target_index = TargetIndex;
     Mark.word_class = WordClass;
@@ -168,17 +171,26 @@ bool Probes_Of_Class(long word_class, std::initializer_list<ProbeStep> steps) {
     return false;
 }
 
+// The stem probes mark the state after the stem pass, and only when it kept
+// no mark itself. The pass keeps one (by a probe or a direct rule) before it
+// reads or changes anything that a mark holds; the passes that keep none
+// return before their first probe, having changed nothing but W. So the
+// mark that stands afterwards is the one a mark before the pass would have
+// left, and the marks before most passes, which their first probe would
+// overwrite at once, are saved.
 bool Verb_Stem_Probe(long mode, long cut, RuleText ending) {
-    Mark_Before_Lookup();
+    const unsigned long marks = MarksKept;
     Try_Verb_Stem(mode, cut, ending);
+    if (MarksKept == marks) Mark_Before_Lookup();
     return LookupFound > 0;
 }
 
 // Try_Noun_Stem leaves W as it found it when it finds nothing (it cuts W
 // only on its way to a probe, and sets it back after a miss).
 bool Noun_Stem_Probe(long mode, long cut, RuleText ending) {
-    Mark_Before_Lookup();
+    const unsigned long marks = MarksKept;
     Try_Noun_Stem(mode, cut, ending);
+    if (MarksKept == marks) Mark_Before_Lookup();
     return LookupFound > 0;
 }
 
