@@ -305,6 +305,80 @@ static_assert(sizeof(KeptTable) == 16);
 std::vector<KeptTable> tables[2];
 size_t table_chars = 0;
 
+// The kept tables of the index's own lines by their bucket's key, one set
+// for each language: a switch to a key whose table is kept goes from the key
+// straight to the table, where the directory would give the bucket and the
+// list of kept tables the table, one read waiting on the other. A key always
+// gives the same bucket until the index is loaded again, and every table
+// dropped clears both sets, so an entry names a kept table of its key's
+// bucket for as long as it stands. A key that does not pack, or a bucket
+// beyond 16 bits, is not named here (the directory and the list answer it).
+class TablesByKey {
+  public:
+    // The table named by the packed key, and its bucket; null when none is.
+    HeadwordTable* Find(uint64_t packed, long& bucket) const {
+        if (entries_.empty()) return nullptr;
+        const size_t mask = entries_.size() - 1;
+        for (size_t i = Spread_Bucket_Key(packed) & mask;; i = (i + 1) & mask) {
+            const Entry& entry = entries_[i];
+            if (entry.table == nullptr) return nullptr;
+            if ((entry.key_and_bucket & kKeyBits) == packed) {
+                bucket = static_cast<long>(entry.key_and_bucket >> kBucketShift);
+                return entry.table;
+            }
+        }
+    }
+    void Add(uint64_t packed, long bucket, HeadwordTable* table) {
+        if (bucket < 1 || bucket > kMaxBucket) return;
+        if (2 * (size_ + 1) > entries_.size()) Grow();
+        if (Insert(Entry{packed | static_cast<uint64_t>(bucket) << kBucketShift, table})) ++size_;
+    }
+    bool Empty() const { return size_ == 0; }
+    void Clear() {
+        entries_.clear();
+        size_ = 0;
+    }
+
+  private:
+    // The packed key in the low 48 bits, its bucket in the top 16; an entry
+    // without a table is empty.
+    struct Entry {
+        uint64_t key_and_bucket = 0;
+        HeadwordTable* table = nullptr;
+    };
+    static constexpr unsigned kBucketShift = 48;
+    static constexpr uint64_t kKeyBits = (1ull << kBucketShift) - 1;
+    static constexpr long kMaxBucket = 0xFFFF;
+
+    // Puts `entry` in, over an entry of the same key. True when the key was new.
+    bool Insert(const Entry& entry) {
+        const uint64_t packed = entry.key_and_bucket & kKeyBits;
+        const size_t mask = entries_.size() - 1;
+        for (size_t i = Spread_Bucket_Key(packed) & mask;; i = (i + 1) & mask) {
+            Entry& at = entries_[i];
+            const bool empty = at.table == nullptr;
+            if (empty || (at.key_and_bucket & kKeyBits) == packed) {
+                at = entry;
+                return empty;
+            }
+        }
+    }
+    void Grow() {
+        std::vector<Entry> old = std::move(entries_);
+        entries_.assign(old.empty() ? 256 : old.size() * 2, Entry{});
+        for (const Entry& entry : old)
+            if (entry.table != nullptr) Insert(entry);
+    }
+
+    std::vector<Entry> entries_;
+    size_t size_ = 0;
+};
+TablesByKey tables_by_key[2];
+
+TablesByKey& Tables_By_Key(IndexLanguage language) {
+    return tables_by_key[language == IndexLanguage::Finnish ? 0 : 1];
+}
+
 // The table of the block Load_Index_Block put into IndexBlock(1). It answers
 // for that block only: any other text is searched.
 HeadwordTable* current_table = nullptr;
@@ -335,8 +409,12 @@ std::vector<KeptTable>& Tables_Of(IndexLanguage language) {
 }
 
 // Drops a kept table. Its block, when current, stays alive in IndexBlock(1).
+// No key names a table any more (the others are named again as their keys
+// come back).
 void Drop_Table(KeptTable& kept) {
     if (!kept.table) return;
+    for (TablesByKey& named : tables_by_key)
+        if (!named.Empty()) named.Clear();
     if (current_table == kept.table.get()) current_table = nullptr;
     if (IndexBlock.Current() == kept.table->block.get()) IndexBlock.Set(kept.table->block);
     kept.table.reset();
@@ -672,16 +750,45 @@ void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Inde
                         [&source] { return Block_Of_Lines(source); });
 }
 
+namespace {
+
+// Makes the kept table `table` (one of the index's own lines) the current one.
+void Set_Kept_Table(HeadwordTable* table) {
+    table->Prefetch_Probe_Lines();
+    Lend_Numbered_Block(table->block.get(), table->serial);
+    current_table = table;
+}
+
+}  // namespace
+
 bool Set_Kept_Index_Block(IndexLanguage language, long bucket) {
     const auto& list = Tables_Of(language);
     if (bucket < 0 || static_cast<size_t>(bucket) >= list.size()) return false;
     const KeptTable& kept = list[static_cast<size_t>(bucket)];
     if (!kept.table || !kept.of_index) return false;
-    HeadwordTable* table = kept.table.get();
-    table->Prefetch_Probe_Lines();
-    Lend_Numbered_Block(table->block.get(), table->serial);
-    current_table = table;
+    Set_Kept_Table(kept.table.get());
     return true;
+}
+
+bool Set_Kept_Index_Block_Of_Key(IndexLanguage language, const Text& key) {
+    uint64_t packed = 0;
+    if (!Pack_Bucket_Key(key, packed)) return false;
+    long bucket = 0;
+    HeadwordTable* table = Tables_By_Key(language).Find(packed, bucket);
+    // The bucket array must still reach the bucket, as for a switch by the
+    // bucket's number.
+    if (table == nullptr || !Index_Bucket_In_Array(language, bucket)) return false;
+    Set_Kept_Table(table);
+    return true;
+}
+
+void Name_Kept_Index_Block(IndexLanguage language, const Text& key, long bucket) {
+    uint64_t packed = 0;
+    if (!Pack_Bucket_Key(key, packed)) return;
+    const auto& list = Tables_Of(language);
+    if (bucket < 0 || static_cast<size_t>(bucket) >= list.size()) return;
+    const KeptTable& kept = list[static_cast<size_t>(bucket)];
+    if (kept.table && kept.of_index) Tables_By_Key(language).Add(packed, bucket, kept.table.get());
 }
 
 void Set_Index_Block_Without_Table(const Text& block) {

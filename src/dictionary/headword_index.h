@@ -66,6 +66,18 @@ void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Inde
 // no such table is kept.
 bool Set_Kept_Index_Block(IndexLanguage language, long bucket);
 
+// Set_Kept_Index_Block for the bucket of `key` in the directory of
+// `language`, without looking the key up there: the kept table is found by
+// the key itself once Name_Kept_Index_Block has named it. False, with nothing
+// changed, when no kept table is named by the key or the bucket array no
+// longer reaches its bucket (Index_Bucket_In_Array).
+bool Set_Kept_Index_Block_Of_Key(IndexLanguage language, const Text& key);
+// Names by `key` the kept table of `bucket`, the key's bucket in the
+// directory of `language`, when that table was made from the index's own
+// lines (as Set_Kept_Index_Block would use it). A name stands until a table
+// is dropped, which every load of the index does.
+void Name_Kept_Index_Block(IndexLanguage language, const Text& key, long bucket);
+
 // A number that names the block in IndexBlock(1) for as long as the program
 // runs: every block set here gets a number of its own, never given again, so
 // an answer worked out from a block holds wherever the same number comes

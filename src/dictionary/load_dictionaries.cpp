@@ -21,6 +21,7 @@
 
 #include "dictionary/index_directory.h"
 #include "dictionary/index_file.h"
+#include "dictionary/text_hash.h"
 #include "dictionary/lookup.h"
 #include "runtime/channels.h"
 #include "runtime/file_contents.h"
@@ -74,22 +75,8 @@ class KeyTable {
     static constexpr uint64_t kKeyBits = (1ull << kBucketShift) - 1;
     static constexpr long kMaxPackedBucket = 0xFFFF;
 
-    static bool Pack(const Text& key, uint64_t& packed) {
-        if (key.size() != 3) return false;
-        const uint64_t first = key[0], second = key[1], third = key[2];
-        if ((first | second | third) > 0xFFFF) return false;
-        packed = first | second << 16 | third << 32;
-        return true;
-    }
-    // Every character of the key moves the low bits that pick the slot: the
-    // third character, packed high, is folded down before the multiply, and
-    // the product's high half after it (keys that differ only in their last
-    // character would otherwise share one run of slots).
-    static size_t Spread(uint64_t packed) {
-        packed ^= packed >> 29;
-        packed *= 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(packed ^ (packed >> 32));
-    }
+    static bool Pack(const Text& key, uint64_t& packed) { return Pack_Bucket_Key(key, packed); }
+    static size_t Spread(uint64_t packed) { return Spread_Bucket_Key(packed); }
     // The bucket of a packed key in the slots; 0 when they do not hold it.
     long Find_Packed(uint64_t packed) const {
         if (slots_.empty()) return 0;

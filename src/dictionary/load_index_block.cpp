@@ -99,6 +99,11 @@ namespace {
 [[gnu::always_inline]] inline void Select_Bucket_Block(IndexLanguage language, const Text& key) {
     CurrentBucketKey = key;
     cached_language = language;
+    // A key whose kept table is named by it goes to the table directly.
+    if (Set_Kept_Index_Block_Of_Key(language, key)) {
+        Yield_To_Window();
+        return;
+    }
     long bucket = Bucket_Of_Key(language, key);
     if (bucket > kMaxIndexBuckets) {
         // A key past the last bucket has no lines: nothing under it is found.
@@ -108,6 +113,7 @@ namespace {
         // looked at again.
         if (!Index_Bucket_In_Array(language, bucket) || !Set_Kept_Index_Block(language, bucket))
             Set_Index_Block_From_Bucket(language, bucket, Index_Bucket_Source(language, bucket));
+        if (Index_Bucket_In_Array(language, bucket)) Name_Kept_Index_Block(language, key, bucket);
     } else {
         Set_Index_Block_Without_Table(U"xxx");
     }

@@ -22,4 +22,26 @@ inline uint64_t Hash_Text(TextView text) {
     return h;
 }
 
+// A bucket key of three characters, each below 0x10000, packed into the low
+// 48 bits of a number (false for any other key): the tables keyed by bucket
+// keys compare one number instead of three characters.
+inline bool Pack_Bucket_Key(const Text& key, uint64_t& packed) {
+    if (key.size() != 3) return false;
+    const uint64_t first = key[0], second = key[1], third = key[2];
+    if ((first | second | third) > 0xFFFF) return false;
+    packed = first | second << 16 | third << 32;
+    return true;
+}
+
+// The slot of a packed bucket key in a power-of-two table. Every character
+// of the key moves the low bits that pick the slot: the third character,
+// packed high, is folded down before the multiply, and the product's high
+// half after it (keys that differ only in their last character would
+// otherwise share one run of slots).
+inline size_t Spread_Bucket_Key(uint64_t packed) {
+    packed ^= packed >> 29;
+    packed *= 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(packed ^ (packed >> 32));
+}
+
 }  // namespace quorva

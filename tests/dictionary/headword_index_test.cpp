@@ -6,6 +6,7 @@
 
 #include "dictionary/lookup.h"
 #include "plain_block_search.h"
+#include "sentence/lookup_state.h"
 
 namespace quorva {
 namespace {
@@ -180,6 +181,46 @@ TEST_F(HeadwordIndex, TheCurrentBlockStaysWhenItsTableIsDropped) {
     EXPECT_EQ(IndexBlock[1], U"\n" + longer + CRLF);
     EXPECT_NE(Current_Index_Block_Serial(), serial);
     Expect_Same_As_Search();
+}
+
+// A kept table of the index's own lines that its key names is reached from
+// the key alone, in its own language only, and only while it is kept for the
+// bucket's present lines and the bucket array reaches the bucket: once its
+// lines change length, or every table is dropped, the key names nothing
+// until it is named again, and a table made from other lines is not named.
+TEST_F(HeadwordIndex, AKeyReachesItsBucketsTableOnlyWhileTheTableIsKept) {
+    constexpr IndexLanguage kFinnish = IndexLanguage::Finnish;
+    FinnishIndex.ReDim(8);
+    const Text lines = U"\r\ntalo;1:1\r\ntalojen;1:7";
+    Set_Index_Block_From_Bucket(kFinnish, 5, IndexBucketSource{&lines, {}, true});
+    const uint64_t serial = Current_Index_Block_Serial();
+    Name_Kept_Index_Block(kFinnish, U"tal", 5);
+    Set_Index_Block_Without_Table(U"xxx");
+    ASSERT_TRUE(Set_Kept_Index_Block_Of_Key(kFinnish, U"tal"));
+    EXPECT_EQ(Current_Index_Block_Serial(), serial);
+    EXPECT_EQ(IndexBlock[1], U"\n" + lines + CRLF);
+    Expect_Same_As_Search();
+    EXPECT_FALSE(Set_Kept_Index_Block_Of_Key(IndexLanguage::English, U"tal"));
+    EXPECT_FALSE(Set_Kept_Index_Block_Of_Key(kFinnish, U"tam"));
+
+    const Text longer = lines + U"\r\nx;2";
+    Set_Index_Block_From_Bucket(kFinnish, 5, IndexBucketSource{&longer, {}, true});
+    Set_Index_Block_Without_Table(U"xxx");
+    EXPECT_FALSE(Set_Kept_Index_Block_Of_Key(kFinnish, U"tal"));
+    Name_Kept_Index_Block(kFinnish, U"tal", 5);
+    ASSERT_TRUE(Set_Kept_Index_Block_Of_Key(kFinnish, U"tal"));
+    EXPECT_EQ(IndexBlock[1], U"\n" + longer + CRLF);
+    Expect_Same_As_Search();
+
+    FinnishIndex.ReDim(4);
+    EXPECT_FALSE(Set_Kept_Index_Block_Of_Key(kFinnish, U"tal"));
+    FinnishIndex.ReDim(8);
+    Forget_Headword_Tables();
+    EXPECT_FALSE(Set_Kept_Index_Block_Of_Key(kFinnish, U"tal"));
+    Set_Index_Block_From_Bucket(kFinnish, 5, lines);
+    Name_Kept_Index_Block(kFinnish, U"tal", 5);
+    EXPECT_FALSE(Set_Kept_Index_Block_Of_Key(kFinnish, U"tal"));
+    FinnishIndex.Clear();
 }
 
 // A bucket of many lines, with headwords that share their first letters,
