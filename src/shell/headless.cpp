@@ -16,7 +16,8 @@ Text To_Pane_Line_Breaks(TextView text) {
     size_t from = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const Char c = text[i];
-        if (c != U'\r' && c != U'\n') continue;
+        // One comparison passes over every character above CR, nearly all.
+        if (c > U'\r' || (c != U'\r' && c != U'\n')) continue;
         out.append(text.substr(from, i - from));
         out += CRLF;
         if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') ++i;
@@ -39,9 +40,13 @@ namespace {
 
 // The translation of one piece, through the panes and the Translate command
 // as the user would run it; a piece that goes on with the text of the last
-// run keeps what that text left. The right pane keeps the result.
-const Text& Translate_In_Panes(TextView piece, bool continues) {
-    Form1.Text1[0].Text = To_Pane_Line_Breaks(piece);
+// run keeps what that text left. The right pane keeps the result. A piece
+// whose line breaks are all CR LF already (`pane_form`) goes in as it is.
+const Text& Translate_In_Panes(TextView piece, bool continues, bool pane_form = false) {
+    if (pane_form)
+        Form1.Text1[0].Text.assign(piece);
+    else
+        Form1.Text1[0].Text = To_Pane_Line_Breaks(piece);
     Form1.Text1[1].Text.clear();
     RunContinuesText = continues;
     Form1.Translate_Now();
@@ -102,7 +107,10 @@ Text Headless_Stream::Add(TextView more, bool last) {
         const bool continues = Start_Headless_Run(english_to_finnish_, pieces_ > 0);
         PieceStartsInsideSentence = continues && starts_inside_;
         PieceEndsInsideSentence = cut.inside_sentence;
-        const Text& translation = Translate_In_Panes(piece, continues);
+        // Every line break of the pending text is CR LF, so the piece's are
+        // too unless it starts or ends between the two.
+        const bool pane_form = !piece.starts_with(U'\n') && !piece.ends_with(U'\r');
+        const Text& translation = Translate_In_Panes(piece, continues, pane_form);
         PieceStartsInsideSentence = PieceEndsInsideSentence = false;
         starts_inside_ = cut.inside_sentence;
         ++pieces_;
