@@ -2,6 +2,7 @@
 
 #include "dictionary/lookup.h"
 #include "driver/translate.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 #include "windows/forms.h"
 
@@ -9,15 +10,24 @@ namespace quorva {
 
 namespace {
 // Any lone CR or LF becomes CR LF, the line break of the panes. The text
-// between two line breaks is copied as one run.
+// between two line breaks is copied as one run. A text without a CR (lines
+// ended by LF, as most files are) goes from LF to LF by the wide search.
 Text To_Pane_Line_Breaks(TextView text) {
     Text out;
     out.reserve(text.size() + text.size() / 16);
     size_t from = 0;
+    if (!Holds_Char(text, U'\r')) {
+        for (size_t lf = Find_Char(text, U'\n'); lf != TextView::npos; lf = Find_Char(text, U'\n', from)) {
+            out.append(text.substr(from, lf - from));
+            out += CRLF;
+            from = lf + 1;
+        }
+        out.append(text.substr(from));
+        return out;
+    }
     for (size_t i = 0; i < text.size(); ++i) {
         const Char c = text[i];
-        // One comparison passes over every character above CR, nearly all.
-        if (c > U'\r' || (c != U'\r' && c != U'\n')) continue;
+        if (c != U'\r' && c != U'\n') continue;
         out.append(text.substr(from, i - from));
         out += CRLF;
         if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') ++i;
