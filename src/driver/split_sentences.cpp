@@ -107,7 +107,11 @@ void Separate_Glued_Words(Text& text) {
     };
     // Only these characters start anything that is rewritten; every other
     // one is passed over (and copied in runs) at once.
-    auto may_start_a_change = [](Char c) { return c < U' ' || c == U'-' || c == U'.' || c == U'\u2014'; };
+    // Letters, digits and blanks are above '.' or between ' ' and '-': one
+    // comparison settles most characters.
+    auto may_start_a_change = [](Char c) {
+        return c <= U'.' ? c < U' ' || c == U'-' || c == U'.' : c == U'\u2014';
+    };
     // The first place that is rewritten; the text before it is kept as it
     // stands. The look goes over the text as the rewriting below does (a run
     // of hyphens or dots is read once), so it stops where the rewriting would
@@ -297,6 +301,12 @@ void Mark_Sentence_Ends(Text& text) {
     Char* write = out.data();
     for (size_t i = 0; i < size; ++i) {
         Char c = text[i];
+        // Letters and most other characters lie between '?' and the protected
+        // dot and are copied as they stand.
+        if (c > U'?' && c < kProtectedDot) {
+            *write++ = c;
+            continue;
+        }
         if (c == U'\r' && i + 1 < size && text[i + 1] == U'\n') {
             if (i + 3 < size && text[i + 2] == U'\r' && text[i + 3] == U'\n') i += 2;
             ++i;
