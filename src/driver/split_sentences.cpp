@@ -1,6 +1,7 @@
 // Sentence splitting: normalises the working text of the run, keeps a copy of
 // it for the layout, marks every sentence end with "@@" and splits the text
 // into SourceSentences and Translations.
+#include <algorithm>
 #include <utility>
 
 #include "driver/translate.h"
@@ -78,6 +79,49 @@ void Unmark_Dots_Before_Small_Letters(Text& text, Pair_Filter& held) {
     Yield_To_Window();
 }
 
+// The first index at or after `from` whose character is below `below` or
+// one of `chars`, the size of the text when there is none: four characters
+// at a time, for the scans of a run's whole text for characters that are few.
+template <size_t N>
+size_t Next_Char_Among(TextView text, size_t from, Char below, const Char (&chars)[N]) {
+    const size_t n = text.size();
+    size_t i = from;
+#ifdef __SSE2__
+    const Char* data = text.data();
+    const __m128i low = _mm_set1_epi32(static_cast<int>(below));
+    __m128i wanted[N];
+    for (size_t k = 0; k < N; ++k)
+        wanted[k] = _mm_set1_epi32(static_cast<int>(chars[k]));
+    // Characters are at most 0x10FFFF, so the signed comparison orders them.
+    for (; i + 4 <= n; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        __m128i hits = _mm_cmplt_epi32(four, low);
+        for (size_t k = 0; k < N; ++k)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi32(four, wanted[k]));
+        const int found = _mm_movemask_ps(_mm_castsi128_ps(hits));
+        if (found != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (text[i] < below) return i;
+        for (const Char c : chars)
+            if (text[i] == c) return i;
+    }
+    return n;
+}
+
+// The characters that may start a rewrite of Separate_Glued_Words: a
+// control character, a hyphen, a dot or an em dash.
+constexpr Char kMayStartAChange[] = {U'-', U'.', U'\u2014'};
+
+bool May_Start_A_Change(Char c) {
+    return c < U' ' || c == U'-' || c == U'.' || c == U'\u2014';
+}
+
+size_t Next_Possible_Change(TextView text, size_t from) {
+    return Next_Char_Among(text, from, U' ', kMayStartAChange);
+}
+
 // Characters that join two words without a blank would make one token of
 // them, and the word-form rules would cut the token as one word: a control
 // character (a tab, a form feed) becomes a blank, a dash written without
@@ -105,16 +149,14 @@ void Separate_Glued_Words(Text& text) {
         return i > 0 && i + n < text.size() && (Is_Letter(text[i - 1]) || Is_Digit(text[i - 1])) &&
                (Is_Letter(text[i + n]) || Is_Digit(text[i + n]));
     };
-    // Only these characters start anything that is rewritten; every other
-    // one is passed over (and copied in runs) at once.
-    auto may_start_a_change = [](Char c) { return c < U' ' || c == U'-' || c == U'.' || c == U'\u2014'; };
+    // Only the characters of May_Start_A_Change start anything that is
+    // rewritten; every other one is passed over (and copied in runs) at once.
     // The first place that is rewritten; the text before it is kept as it
     // stands. The look goes over the text as the rewriting below does (a run
     // of hyphens or dots is read once), so it stops where the rewriting would
     // start a step.
     size_t first = text.size();
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (!may_start_a_change(text[i])) continue;
+    for (size_t i = Next_Possible_Change(text, 0); i < text.size(); i = Next_Possible_Change(text, i + 1)) {
         const size_t n = text[i] == U'-' || text[i] == U'\u2014' ? dash_length(i) : 0;
         const size_t dots = text[i] == U'.' ? ellipsis_length(i) : 0;
         if (is_glued_control(text[i]) || (n > 0 && joins_words(i, n)) || (dots > 0 && joins_words(i, dots))) {
@@ -130,10 +172,8 @@ void Separate_Glued_Words(Text& text) {
     out.append(text, 0, first);
     for (size_t i = first; i < text.size(); ++i) {
         const Char c = text[i];
-        if (!may_start_a_change(c)) {
-            size_t end = i + 1;
-            while (end < text.size() && !may_start_a_change(text[end]))
-                ++end;
+        if (!May_Start_A_Change(c)) {
+            const size_t end = Next_Possible_Change(text, i + 1);
             out.append(text, i, end - i);
             i = end - 1;
             continue;
@@ -289,13 +329,20 @@ void Mark_Sentence_Ends(Text& text) {
     // Every mark adds two characters and nothing else adds any: the marked
     // text is written into room made for it at once.
     const size_t size = text.size();
-    // Counted without a branch, so that the compiler counts many characters a step.
+    // The scans go from one character that is rewritten to the next (a
+    // sentence mark, a CR, a protected dot) and copy the runs between.
+    static constexpr Char kRewritten[] = {U'?', U'!', U'.', U'\r', kProtectedDot};
     size_t marks = 0;
-    for (const Char c : text)
-        marks += static_cast<size_t>(c == U'?') + static_cast<size_t>(c == U'!') + static_cast<size_t>(c == U'.');
+    for (size_t at = Next_Char_Among(text, 0, 0, kRewritten); at < size;
+         at = Next_Char_Among(text, at + 1, 0, kRewritten))
+        marks += static_cast<size_t>(text[at] == U'?' || text[at] == U'!' || text[at] == U'.');
     Text out(size + 2 * marks, U'\0');
     Char* write = out.data();
     for (size_t i = 0; i < size; ++i) {
+        const size_t run_end = Next_Char_Among(text, i, 0, kRewritten);
+        write = std::copy(text.data() + i, text.data() + run_end, write);
+        i = run_end;
+        if (i >= size) break;
         Char c = text[i];
         if (c == U'\r' && i + 1 < size && text[i + 1] == U'\n') {
             if (i + 3 < size && text[i + 2] == U'\r' && text[i + 3] == U'\n') i += 2;

@@ -122,12 +122,20 @@ PieceEnd Cut_Inside_Line(TextView line, size_t at_least, bool complete) {
 }
 
 // The translation of a piece that ends at a line end and is not the last.
+// The line breaks of a piece (LF) or of a translation (CR LF): the wide
+// search goes from one to the next.
+size_t Count_Piece_Line_Breaks(TextView text, bool crlf) {
+    size_t count = 0;
+    const Char mark = crlf ? U'\r' : U'\n';
+    for (size_t at = Find_Char(text, mark); at != TextView::npos; at = Find_Char(text, mark, at + 1))
+        if (!crlf || (at + 1 < text.size() && text[at + 1] == U'\n')) ++count;
+    return count;
+}
+
 void Append_Inner_Piece(Text& out, const Text& translation, size_t lines) {
     TextView kept = translation;
     if (kept.size() >= 2 && kept.substr(kept.size() - 2) == CRLF) kept.remove_suffix(2);
-    size_t written = 1;
-    for (size_t p = kept.find(CRLF); p != TextView::npos; p = kept.find(CRLF, p + 2))
-        ++written;
+    size_t written = 1 + Count_Piece_Line_Breaks(kept, true);
     out.append(kept);
     out += CRLF;
     for (; written < lines; ++written)
@@ -166,10 +174,7 @@ void Append_Piece_Translation(Text& out, const Text& translation, TextView piece
         out += translation;
         return;
     }
-    size_t lines = 0;
-    for (Char c : piece)
-        if (c == U'\n') ++lines;
-    Append_Inner_Piece(out, translation, lines);
+    Append_Inner_Piece(out, translation, Count_Piece_Line_Breaks(piece, false));
 }
 
 }  // namespace quorva

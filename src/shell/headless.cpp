@@ -1,7 +1,10 @@
 #include "shell/headless.h"
 
+#include <utility>
+
 #include "dictionary/lookup.h"
 #include "driver/translate.h"
+#include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 #include "windows/forms.h"
 
@@ -9,11 +12,21 @@ namespace quorva {
 
 namespace {
 // Any lone CR or LF becomes CR LF, the line break of the panes. The text
-// between two line breaks is copied as one run.
-Text To_Pane_Line_Breaks(TextView text) {
-    Text out;
-    out.reserve(text.size() + text.size() / 16);
+// between two line breaks is copied as one run. A text without a CR (lines
+// ended by LF, as most files are) goes from LF to LF by the wide search.
+// The converted text is appended to `out`.
+void Append_Pane_Line_Breaks(Text& out, TextView text) {
+    out.reserve(out.size() + text.size() + text.size() / 16);
     size_t from = 0;
+    if (!Holds_Char(text, U'\r')) {
+        for (size_t lf = Find_Char(text, U'\n'); lf != TextView::npos; lf = Find_Char(text, U'\n', from)) {
+            out.append(text.substr(from, lf - from));
+            out += CRLF;
+            from = lf + 1;
+        }
+        out.append(text.substr(from));
+        return;
+    }
     for (size_t i = 0; i < text.size(); ++i) {
         const Char c = text[i];
         if (c != U'\r' && c != U'\n') continue;
@@ -23,7 +36,6 @@ Text To_Pane_Line_Breaks(TextView text) {
         from = i + 1;
     }
     out.append(text.substr(from));
-    return out;
 }
 }  // namespace
 
@@ -39,9 +51,18 @@ namespace {
 
 // The translation of one piece, through the panes and the Translate command
 // as the user would run it; a piece that goes on with the text of the last
-// run keeps what that text left. The right pane keeps the result.
-const Text& Translate_In_Panes(TextView piece, bool continues) {
-    Form1.Text1[0].Text = To_Pane_Line_Breaks(piece);
+// run keeps what that text left. The right pane keeps the result. A piece
+// whose line breaks are all CR LF already (`pane_form`) goes in as it is.
+const Text& Translate_In_Panes(TextView piece, bool continues, bool pane_form = false) {
+    Text& pane = Form1.Text1[0].Text;
+    if (pane_form) {
+        pane.assign(piece);
+    } else {
+        // Written apart first: the piece may be a view of the pane itself.
+        Text converted;
+        Append_Pane_Line_Breaks(converted, piece);
+        pane = std::move(converted);
+    }
     Form1.Text1[1].Text.clear();
     RunContinuesText = continues;
     Form1.Translate_Now();
@@ -89,7 +110,7 @@ Text Headless_Translate(TextView input, bool english_to_finnish, bool continues)
 Headless_Stream::Headless_Stream(bool english_to_finnish) : english_to_finnish_(english_to_finnish) {}
 
 Text Headless_Stream::Add(TextView more, bool last) {
-    pending_ += To_Pane_Line_Breaks(more);
+    Append_Pane_Line_Breaks(pending_, more);
     Text out;
     size_t from = 0;
     while (from < pending_.size()) {
@@ -102,7 +123,10 @@ Text Headless_Stream::Add(TextView more, bool last) {
         const bool continues = Start_Headless_Run(english_to_finnish_, pieces_ > 0);
         PieceStartsInsideSentence = continues && starts_inside_;
         PieceEndsInsideSentence = cut.inside_sentence;
-        const Text& translation = Translate_In_Panes(piece, continues);
+        // Every line break of the pending text is CR LF, so the piece's are
+        // too unless it starts or ends between the two.
+        const bool pane_form = !piece.starts_with(U'\n') && !piece.ends_with(U'\r');
+        const Text& translation = Translate_In_Panes(piece, continues, pane_form);
         PieceStartsInsideSentence = PieceEndsInsideSentence = false;
         starts_inside_ = cut.inside_sentence;
         ++pieces_;
@@ -127,7 +151,10 @@ void Headless_Stream::Append_Decoded(Text& text, std::string_view bytes) {
 
 Text Headless_Stream::Add_Input(std::string_view bytes, bool last) {
     bytes_.append(bytes);
+    // Every byte decodes to at most one character: the text is given its
+    // room at once rather than grown line by line.
     Text text;
+    text.reserve(bytes_.size());
     size_t from = 0;
     for (size_t lf = bytes_.find('\n'); lf != std::string::npos; lf = bytes_.find('\n', from)) {
         Append_Decoded(text, std::string_view(bytes_).substr(from, lf + 1 - from));

@@ -40,6 +40,27 @@ TEST(Headless, TranslatesTheLeftPaneIntoTheRightInTheChosenDirection) {
     EXPECT_TRUE(ui.Boxes.empty());
 }
 
+// Every line break reaches the pane as CR LF, whichever of LF, CR or CR LF
+// the text used, with or without a CR anywhere in it.
+TEST(Headless, EveryLineBreakReachesThePaneAsCrLf) {
+    ScopedScriptedUi ui;
+    const struct {
+        Text input;
+        Text pane;
+    } cases[] = {
+        {U"Talo.\nKissa.\n\nKoira.", U"Talo.\r\nKissa.\r\n\r\nKoira."},
+        {U"\nTalo.\n", U"\r\nTalo.\r\n"},
+        {U"Talo.\r\nKissa.\rKoira.\n", U"Talo.\r\nKissa.\r\nKoira.\r\n"},
+        {U"Talo.\n\rKissa.\r", U"Talo.\r\n\r\nKissa.\r\n"},
+        {U"Talo.\r\r\n", U"Talo.\r\n\r\n"},
+        {U"Talo on suuri.", U"Talo on suuri."},
+    };
+    for (const auto& c : cases) {
+        Headless_Translate(c.input, false);
+        EXPECT_EQ(Form1.Text1[0].Text, c.pane) << To_Utf8(c.input);
+    }
+}
+
 TEST(Headless, StartsTheMainWindowOnceWithoutADisplay) {
     Start_Headless_Forms();
     Start_Headless_Forms();
