@@ -65,9 +65,10 @@ long Irregular_Participle_At(TextView form);
 long Irregular_Base_At(TextView base);
 // Word list: a blank before and after each Finnish postposition.
 extern ListText Postpositions;
-// "*" entry "*" entry ... "*": English prepositional phrases.
-extern Text PostpositionPhrases;
-extern Text PostpositionPhrases2;
+// "*" entry "*" entry ... "*": English prepositional phrases. Kept as lists
+// with an index, so that a word's test is a probe, not a read of the list.
+extern ListText PostpositionPhrases;
+extern ListText PostpositionPhrases2;
 // Word lists of given names, lower case.
 extern ListText MaleNames;
 extern ListText FemaleNames;

@@ -41,6 +41,7 @@ class RunIndex {
 
     // Takes in what was appended to the list since the last call.
     void Catch_Up(TextView list) {
+        if (open_ == close_) return Catch_Up_Between_Separators(list);
         const Char* text = list.data();
         for (size_t i = scanned_; i < list.size(); ++i) {
             const Char c = list[i];
@@ -50,6 +51,19 @@ class RunIndex {
                 pending_.clear();
             }
             if (c == open_) pending_.push_back(i);
+        }
+        scanned_ = list.size();
+    }
+
+    // The same for a list of one separator (" a b ", "*a*b*"): a run is the
+    // stretch between two neighbouring separators, so the scan goes from
+    // separator to separator, four characters at a time. `pending_` holds
+    // the last separator met, as the general scan leaves it.
+    void Catch_Up_Between_Separators(TextView list) {
+        const Char* text = list.data();
+        for (size_t i = Find_Char(list, close_, scanned_); i != TextView::npos; i = Find_Char(list, close_, i + 1)) {
+            if (!pending_.empty()) Insert(text, pending_.back() + 1, i - pending_.back() - 1);
+            pending_.assign(1, i);
         }
         scanned_ = list.size();
     }
@@ -216,7 +230,7 @@ inline RunIndex& Index_For(const ListText& list, Char open, Char close) {
     RunIndex& index = Index_For(list, separator, separator);
     if (index.Scanned() < text.size()) index.Catch_Up(text);
     for (size_t from = 0; from < word.size();) {
-        size_t to = word.find(separator, from);
+        size_t to = Find_Char(word, separator, from);
         if (to == TextView::npos) to = word.size();
         if (to > from && index.Find(text, word.substr(from, to - from),
                                     Run_Key(word.data() + from, to - from)) == TextView::npos)

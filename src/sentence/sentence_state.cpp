@@ -4,6 +4,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 SafeArray<Text> SourceWords(kSlotCount);
 SafeArray<Text> TargetWords(kSlotCount);
 long SourceCount = 0;
@@ -201,7 +203,7 @@ void Reset_Before_First_Word() {
 }
 
 void Reset_Word_State() {
-    if (SourceWords[SourceIndex + 1] == U"- ") DashPos = SourceIndex + 1;
+    if (SourceWords[SourceIndex + 1] == U"- "sv) DashPos = SourceIndex + 1;
     LookupFound = 0;
     CompoundMode = false;
     IngForm = 0;

@@ -128,7 +128,17 @@ bool InList_Of_Lowered(TextView word, const List& list) {
     Lower_Chars(word.data(), lower, word.size());
     return InList(TextView(lower, word.size()), list);
 }
+// A literal list turns away most words by their first two and last two
+// letters (RuleList::May_Hold_Framed reads no others), so those four are
+// lowered and tested first; only a word that gets past them is lowered whole
+// for the search.
 inline bool In_List_Lower(TextView word, const RuleList& list) {
+    const size_t n = word.size();
+    if (n > 4) {
+        Char ends[4] = {word[0], word[1], word[n - 2], word[n - 1]};
+        Lower_Chars(ends, ends, 4);
+        if (!list.May_Hold_Framed(TextView(ends, 4))) return false;
+    }
     return InList_Of_Lowered(word, list);
 }
 inline bool In_List_Lower(TextView word, const ListText& list) {

@@ -148,7 +148,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
     if (T(0) == U"himself"sv && PossessivePronoun == U"their"sv) T(0) = U"themselves";
     if (SourceToken == U"jotka"sv) PossessivePronoun = U"their";
     if (InList(SourceToken, Postpositions) && WordClass == 9) WordClass = 81;
-    if (!T(0).empty() && Contains(PostpositionPhrases2, U"*" + T(0) + U"*") && WordClass != 81)
+    if (InList(T(0), PostpositionPhrases2, U'*') && WordClass != 81)
         WordClass = 81;
     // "and is not": "and" stays as a neutral slot and "is not" gets a
     // negation slot of its own.
