@@ -63,12 +63,11 @@ constexpr long kLongestEntryLine = 255;
 bool Read_Entry_Line(TextView list, Text& line) {
     long position = 0;
     if (!Parse_Hex(First_Entry_Position_View(list), position)) return false;
-    if (!Seek_Channel(kEntryChannel, position)) return false;
     // Read into one buffer kept between reads, then swapped into `line`:
     // the buffer takes `line`'s old room for the next read, so no new text
     // is made for an entry line of usual length and none is copied.
     thread_local Text read;
-    if (!Line_Input(kEntryChannel, read)) return false;
+    if (!Line_Input_At(kEntryChannel, position, read)) return false;
     if (Len(read) > kLongestEntryLine) return false;
     line.swap(read);
     return true;

@@ -290,12 +290,20 @@ long Channel_Length(int ch) {
     return size;
 }
 
-bool Seek_Channel(int ch, long position) {
-    Channel* c = Get(ch);
+namespace {
+
+// Seek_Channel on a channel already found.
+bool Seek_Found_Channel(Channel* c, long position) {
     if (!c || !c->open || !c->bytes || position < 1) return false;
     if (static_cast<size_t>(position) > c->bytes->size() + 1) return false;
     c->pos = static_cast<size_t>(position - 1);
     return true;
+}
+
+}  // namespace
+
+bool Seek_Channel(int ch, long position) {
+    return Seek_Found_Channel(Get(ch), position);
 }
 
 bool Channel_Eof(int ch) {
@@ -373,9 +381,12 @@ std::shared_ptr<const std::string> Take_Rest_Of_Channel(int ch, size_t& from) {
     return c->bytes;
 }
 
-bool Line_Input(int ch, Text& line) {
+namespace {
+
+// Line_Input on a channel already found.
+bool Read_Line_Of_Channel(Channel* c, Text& line) {
     std::string_view bytes;
-    if (!Line_Input_Bytes(ch, bytes)) {
+    if (!c || !c->open || !c->bytes || !Next_Line_Of(*c->bytes, c->pos, bytes)) {
         line.clear();
         return false;
     }
@@ -392,6 +403,17 @@ bool Line_Input(int ch, Text& line) {
     for (size_t i = 0; i < bytes.size(); ++i)
         to[i] = decode[static_cast<unsigned char>(bytes[i])];
     return true;
+}
+
+}  // namespace
+
+bool Line_Input(int ch, Text& line) {
+    return Read_Line_Of_Channel(Get(ch), line);
+}
+
+bool Line_Input_At(int ch, long position, Text& line) {
+    Channel* c = Get(ch);
+    return Seek_Found_Channel(c, position) && Read_Line_Of_Channel(c, line);
 }
 
 namespace {
