@@ -383,15 +383,10 @@ std::shared_ptr<const std::string> Take_Rest_Of_Channel(int ch, size_t& from) {
 
 namespace {
 
-// Line_Input on a channel already found.
-bool Read_Line_Of_Channel(Channel* c, Text& line) {
-    std::string_view bytes;
-    if (!c || !c->open || !c->bytes || !Next_Line_Of(*c->bytes, c->pos, bytes)) {
-        line.clear();
-        return false;
-    }
-    // Decoded into the line's own buffer: a caller that reads line after line
-    // into one variable allocates only when a line is longer than any before.
+// The bytes of a line decoded into the line's own buffer: a caller that
+// reads line after line into one variable allocates only when a line is
+// longer than any before.
+void Decode_Line(std::string_view bytes, Text& line) {
     static const std::array<Char, 256> decode = [] {
         std::array<Char, 256> table{};
         for (int b = 0; b < 256; ++b)
@@ -402,18 +397,27 @@ bool Read_Line_Of_Channel(Channel* c, Text& line) {
     Char* to = line.data();
     for (size_t i = 0; i < bytes.size(); ++i)
         to[i] = decode[static_cast<unsigned char>(bytes[i])];
-    return true;
 }
 
 }  // namespace
 
 bool Line_Input(int ch, Text& line) {
-    return Read_Line_Of_Channel(Get(ch), line);
+    std::string_view bytes;
+    if (!Line_Input_Bytes(ch, bytes)) {
+        line.clear();
+        return false;
+    }
+    Decode_Line(bytes, line);
+    return true;
 }
 
-bool Line_Input_At(int ch, long position, Text& line) {
+bool Line_Input_At(int ch, long position, Text& line, size_t longest) {
     Channel* c = Get(ch);
-    return Seek_Found_Channel(c, position) && Read_Line_Of_Channel(c, line);
+    std::string_view bytes;
+    if (!Seek_Found_Channel(c, position) || !Next_Line_Of(*c->bytes, c->pos, bytes) || bytes.size() > longest)
+        return false;
+    Decode_Line(bytes, line);
+    return true;
 }
 
 namespace {
