@@ -58,20 +58,14 @@ void Set_Word_Entry(TextView wanted) {
 // The built entry files hold lines of a few dozen characters. A longer line
 // means a damaged file (one without line breaks reads as a single line that
 // runs to its end): it is a miss, never a translation.
-constexpr long kLongestEntryLine = 255;
+constexpr size_t kLongestEntryLine = 255;
 
 bool Read_Entry_Line(TextView list, Text& line) {
     long position = 0;
     if (!Parse_Hex(First_Entry_Position_View(list), position)) return false;
-    if (!Seek_Channel(kEntryChannel, position)) return false;
-    // Read into one buffer kept between reads, then swapped into `line`:
-    // the buffer takes `line`'s old room for the next read, so no new text
-    // is made for an entry line of usual length and none is copied.
-    thread_local Text read;
-    if (!Line_Input(kEntryChannel, read)) return false;
-    if (Len(read) > kLongestEntryLine) return false;
-    line.swap(read);
-    return true;
+    // Decoded into `line`'s own buffer, and only once the line is known to
+    // be one to take.
+    return Line_Input_At(kEntryChannel, position, line, kLongestEntryLine);
 }
 
 void Read_DicEntry(Text& line, Text& mark) {

@@ -290,12 +290,20 @@ long Channel_Length(int ch) {
     return size;
 }
 
-bool Seek_Channel(int ch, long position) {
-    Channel* c = Get(ch);
+namespace {
+
+// Seek_Channel on a channel already found.
+bool Seek_Found_Channel(Channel* c, long position) {
     if (!c || !c->open || !c->bytes || position < 1) return false;
     if (static_cast<size_t>(position) > c->bytes->size() + 1) return false;
     c->pos = static_cast<size_t>(position - 1);
     return true;
+}
+
+}  // namespace
+
+bool Seek_Channel(int ch, long position) {
+    return Seek_Found_Channel(Get(ch), position);
 }
 
 bool Channel_Eof(int ch) {
@@ -373,14 +381,12 @@ std::shared_ptr<const std::string> Take_Rest_Of_Channel(int ch, size_t& from) {
     return c->bytes;
 }
 
-bool Line_Input(int ch, Text& line) {
-    std::string_view bytes;
-    if (!Line_Input_Bytes(ch, bytes)) {
-        line.clear();
-        return false;
-    }
-    // Decoded into the line's own buffer: a caller that reads line after line
-    // into one variable allocates only when a line is longer than any before.
+namespace {
+
+// The bytes of a line decoded into the line's own buffer: a caller that
+// reads line after line into one variable allocates only when a line is
+// longer than any before.
+void Decode_Line(std::string_view bytes, Text& line) {
     static const std::array<Char, 256> decode = [] {
         std::array<Char, 256> table{};
         for (int b = 0; b < 256; ++b)
@@ -391,6 +397,26 @@ bool Line_Input(int ch, Text& line) {
     Char* to = line.data();
     for (size_t i = 0; i < bytes.size(); ++i)
         to[i] = decode[static_cast<unsigned char>(bytes[i])];
+}
+
+}  // namespace
+
+bool Line_Input(int ch, Text& line) {
+    std::string_view bytes;
+    if (!Line_Input_Bytes(ch, bytes)) {
+        line.clear();
+        return false;
+    }
+    Decode_Line(bytes, line);
+    return true;
+}
+
+bool Line_Input_At(int ch, long position, Text& line, size_t longest) {
+    Channel* c = Get(ch);
+    std::string_view bytes;
+    if (!Seek_Found_Channel(c, position) || !Next_Line_Of(*c->bytes, c->pos, bytes) || bytes.size() > longest)
+        return false;
+    Decode_Line(bytes, line);
     return true;
 }
 

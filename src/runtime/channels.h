@@ -104,6 +104,11 @@ bool Channel_Eof(int ch);
 // Reads up to the next CR LF (or a lone CR or LF). False when the channel is
 // closed or at its end; `line` is then empty.
 bool Line_Input(int ch, Text& line);
+// Seek_Channel(ch, position) and then the line there, in one call: the
+// reading of an entry line by its byte position. False, with `line`
+// untouched, when the position is refused, no line is left there or the line
+// is longer than `longest` characters (the channel has moved past it then).
+bool Line_Input_At(int ch, long position, Text& line, size_t longest);
 // The same line as the bytes stored (Windows-1252, not decoded): a view into
 // the channel's contents, valid until the channel is closed or opened again.
 // For readers that look at a line's bytes before or instead of decoding it.

@@ -70,6 +70,28 @@ TEST_F(Channels, ReadsLinesCaseInsensitivelyAndSeeksByByte) {
     EXPECT_FALSE(Seek_Channel(3, 1000));
     ASSERT_TRUE(Line_Input(3, line));  // a failed seek does not move the channel
     EXPECT_EQ(line, U"\u201Cquoted\u201D");
+
+    // The seek and the read in one call: the line from that byte, the
+    // channel moved past it. A refused position reads nothing and leaves
+    // both the line and the channel as they were; a line longer than asked
+    // for is passed over, and the byte after the end holds no line: both
+    // leave the line as it was.
+    ASSERT_TRUE(Line_Input_At(3, 17, line, 8));
+    EXPECT_EQ(line, U" ölj\u00e4");
+    EXPECT_FALSE(Line_Input_At(3, 0, line, 8));
+    EXPECT_FALSE(Line_Input_At(3, 1000, line, 8));
+    EXPECT_EQ(line, U" ölj\u00e4");
+    ASSERT_TRUE(Line_Input(3, line));
+    EXPECT_EQ(line, U"\u201Cquoted\u201D");
+    EXPECT_FALSE(Line_Input_At(3, 1, line, 9));
+    EXPECT_EQ(line, U"\u201Cquoted\u201D");
+    EXPECT_EQ(Channel_Position(3), 13);
+    ASSERT_TRUE(Line_Input_At(3, 1, line, 10));
+    EXPECT_EQ(line, U"first line");
+    EXPECT_FALSE(Line_Input_At(3, Channel_Length(3) + 1, line, 8));
+    EXPECT_EQ(line, U"first line");
+    EXPECT_TRUE(Channel_Eof(3));
+    EXPECT_FALSE(Line_Input_At(4, 1, line, 8));  // a channel never opened
 }
 
 TEST_F(Channels, ClosedOrMissingChannelsReadNothing) {
