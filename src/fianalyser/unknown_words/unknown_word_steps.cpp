@@ -42,23 +42,25 @@ bool Run_On_Part(const UnknownWordWork& w, void (*routine)()) {
         LookupFound = 0;
         return false;
     }
+    // The word as written and the token are set aside by swapping buffers,
+    // not copied: they come back unchanged, and the part goes in their place.
     Text part;
     const Reused_Text_Lease part_lease(part);
     part = LookupWord;
     Text written;
     const Reused_Text_Lease written_lease(written);
-    written = SourceWord;
+    written.swap(SourceWord);
     Text token;
     const Reused_Text_Lease token_lease(token);
-    token = SourceToken;
+    token.swap(SourceToken);
     S(0) = part;
     SourceWord = part;
     SourceToken = part;
     routine();
-    LookupWord = part;
+    LookupWord.swap(part);
     S(0) = w.Token;
-    SourceWord = written;
-    SourceToken = token;
+    SourceWord.swap(written);
+    SourceToken.swap(token);
     return LookupFound > 0;
 }
 
