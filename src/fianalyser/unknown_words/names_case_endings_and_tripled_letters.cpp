@@ -57,7 +57,10 @@ bool Case_Ending_Split(UnknownWordWork& w) {
         Word_From(stem, w.SplitPos + 1);
         Probe_Part(0);
         if (!Found() && Contains(LookupWord, U"-")) Hyphen_Part(w);
-        if (!Found()) Analyse_Part(w);
+        // No pass after this one asks in the same state: each rest here is
+        // another part, and the passes after it run with CompoundSplitting2
+        // set (General_Pass_Setup). The analysis is not kept for a replay.
+        if (!Found()) Analyse_Part(w, false);
         if (Found()) {
             Join_Parts(false);
             PendingWord = Case_Preposition(p, CasePrepositions);
@@ -79,7 +82,9 @@ bool Tripled_Letters(UnknownWordWork& w) {
         LookupWord.erase(static_cast<size_t>(w.SplitPos), 1);
         Probe_Part(0);
         if (!Found() && Contains(LookupWord, U"-")) Hyphen_Part(w);
-        if (!Found()) Analyse_Part(w);
+        // Not kept, as in the case-ending split: the passes after this one
+        // run with CompoundSplitting2 set.
+        if (!Found()) Analyse_Part(w, false);
         if (Found()) return true;
     }
     return false;

@@ -142,7 +142,9 @@ Sweep Remaining_Word(UnknownWordWork& w) {
         return Sweep::Stop;
     }
     LookupWord = w.RestWord;
-    if (!Probe_Part(0)) Analyse_Part(w);
+    // A rest not found here ends the split, and the last resort after it
+    // analyses nothing: the analysis is not kept for a replay.
+    if (!Probe_Part(0)) Analyse_Part(w, false);
     if (!Found()) return Sweep::LastResort;
     if (WordClass == 3) {
         PendingWord.clear();
