@@ -118,11 +118,10 @@ void List_Unknown_Word() {
 // rinne: slope). It stays the name: the word as written where the hit is the
 // whole word, else the headword the analysis found for its stem (Pukin:
 // Pukki), with its ending's marks.
-void Family_Name_After_Given_Name() {
-    if (Not_Found() || Source_Letter() != U'S' || SourceIndex < 3 || WordClass == 2 || S(-1) != U" "sv)
-        return;
-    if (!Is_Capitalised(S(0)) || !Is_Capitalised(S(-2)) || Is_In_Capitals(S(0)) || Contains(S(0), U"-"))
-        return;
+//
+// The word before is read only past the cheap tests, which turn most words
+// away, in a routine of its own.
+[[gnu::noinline]] void Family_Name_After_Capitalised_Word() {
     const Text given = LCase(S(-2));
     if (!In_Long_List(given, MaleNames) && !In_Long_List(given, FemaleNames) &&
         !In_Long_List(given, EnglishMaleNames) && !In_Long_List(given, EnglishFemaleNames))
@@ -134,10 +133,18 @@ void Family_Name_After_Given_Name() {
     WordClass = 2;
 }
 
-}  // namespace
+void Family_Name_After_Given_Name() {
+    if (Not_Found() || Source_Letter() != U'S' || SourceIndex < 3 || WordClass == 2 || S(-1) != U" "sv)
+        return;
+    if (!Is_Capitalised(S(0)) || !Is_Capitalised(S(-2)) || Is_In_Capitals(S(0)) || Contains(S(0), U"-"))
+        return;
+    Family_Name_After_Capitalised_Word();
+}
 
-bool Handle_Unknown_Steps() {
-    Family_Name_After_Given_Name();
+// The steps for a word that is still not found. Most words arrive found, and
+// for them only the family-name rule runs: these steps stand apart, so that
+// a found word does not pay for their setup.
+[[gnu::noinline]] bool Steps_For_Word_Not_Found() {
     // A run of words in capitals: all but the first are read as ordinary words.
     if (Not_Found() && Is_In_Capitals(S(0)) && SourceIndex > 2 && Is_In_Capitals(S(-2)) &&
         Numeric_Value(S(-2)) == 0) {
@@ -162,6 +169,17 @@ bool Handle_Unknown_Steps() {
     if (SingleWordMode > 0) return false;
     if (Not_Found()) List_Unknown_Word();
     return true;
+}
+
+}  // namespace
+
+bool Handle_Unknown_Steps() {
+    Family_Name_After_Given_Name();
+    if (Not_Found()) return Steps_For_Word_Not_Found();
+    // A found word: every step below the family-name rule is for a word not
+    // found, and the word leaves as it is.
+    Yield_To_Window();
+    return SingleWordMode <= 0;
 }
 
 }  // namespace quorva
