@@ -60,6 +60,10 @@ bool Place_Name_Compound(const UnknownWordWork& w) {
         // Every form the name can take, in this order: the base form, the
         // illative and the forms on the weak stem.
         const auto try_form = [&](std::initializer_list<TextView> parts, TextView preposition) {
+            // Most words end in another letter than the form: that is told
+            // before the form is put together.
+            const TextView last = *std::prev(parts.end());
+            if (word.empty() || word.back() != last.back()) return false;
             // A form is a stem and an ending: it fits the buffer.
             Char buffer[16];
             size_t length = 0;
