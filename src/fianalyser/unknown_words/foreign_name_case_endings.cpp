@@ -50,9 +50,11 @@ bool Foreign_Name_With_Case_Ending(TextView token) {
         Contains(token, U":"))
         return false;
     const Text lower = LCase(token);
-    if (Given_Name(lower)) return false;
     for (const LinkedEnding& e : kLinkedEndings) {
         if (!Ends_With(lower, e.ending)) continue;
+        // A given name is never one (Maria, Tiina): the name lists are read
+        // only for a word with a linked ending, which few words have.
+        if (Given_Name(lower)) return false;
         const Text stem = Left(lower, Len(lower) - Len(e.ending));
         if (!Name_Stem_Shape(stem)) return false;
         const Text name = Left(Text(token), Len(stem));
