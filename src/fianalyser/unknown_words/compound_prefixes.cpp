@@ -2,6 +2,7 @@
 // and the two last parts whose translation is fixed.
 #include "fianalyser/unknown_words/compound_prefixes.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "dictionary/text_hash.h"
@@ -172,6 +173,16 @@ Text Prefix_English(TextView part) {
             made.emplace(FinnishPrefixes[i], i);
         return made;
     }();
+    // The part-by-part split asks for every first part of the word, most of
+    // them longer than any listed part: those are told by their length,
+    // without hashing them.
+    static const size_t longest = [] {
+        size_t most = 0;
+        for (TextView prefix : FinnishPrefixes)
+            most = std::max(most, prefix.size());
+        return most;
+    }();
+    if (part.size() > longest) return Text();
     const auto place = places.find(part);
     return place == places.end() ? Text() : Text(EnglishPrefixes[place->second]);
 }
