@@ -30,9 +30,12 @@ Phase First_Split_Pass(UnknownWordWork& w) {
             }
         }
         // The street-name split asks for the same rest again in this state,
-        // but takes only a left part that is a noun or a name: after any
-        // other left part the analysis is not worth keeping.
-        if (!Found()) Analyse_Part(w, WordClass <= 2);
+        // but takes only a left part that is a noun or a name, and a rest
+        // that starts with "n" it first looks up without the "n", so that
+        // it asks in another state: after any other left part, and for such
+        // a rest, the analysis is not worth keeping.
+        const bool asked_again = WordClass <= 2 && Char_At(w.WholeWord, w.FirstSplitPos + 1) != U'n';
+        if (!Found()) Analyse_Part(w, asked_again);
         if (Found()) {
             Join_Parts(true);
             return Phase::Done;
