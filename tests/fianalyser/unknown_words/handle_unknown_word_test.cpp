@@ -3,6 +3,7 @@
 // resort, each with the slot it leaves, its marks and whether it is listed.
 #include "driver/translate.h"
 #include "fianalyser/unknown_words/unknown_word_steps.h"
+#include "lexicon/word_tables.h"
 #include "unknown_word_fixture.h"
 
 namespace quorva {
@@ -85,6 +86,20 @@ TEST_F(UnknownWordPhasesTest, NamesKeepTheirLettersAndOnlyUnsplitWordsAreListed)
         {U"abc:de", U"", {true, U"abc:de", 2, 0, 0, U"", false, 1}},
         {U"in", U"", {true, U"in", 2, 0, 0, U"", false, 1}},
     });
+}
+
+// A capitalised word in the shape of a foreign name with a linked case
+// ending (Mart + the essive "-ina") is read so unless it is a given name of
+// the lists: the same word, listed and not.
+TEST_F(UnknownWordPhasesTest, AGivenNameIsNotReadAsAForeignNameWithAnEnding) {
+    const ListText saved = FemaleNames;
+    FemaleNames = U" liisa ";
+    const Handled unlisted = Handle(U"Martina", U"Kalle");
+    FemaleNames = U" liisa martina ";
+    const Handled listed = Handle(U"Martina", U"Kalle");
+    FemaleNames = saved;
+    EXPECT_EQ(unlisted, (Handled{true, U"Mart", 2, 0, 0, U"as", false, 1}));
+    EXPECT_EQ(listed, (Handled{true, U"martina", 2, 0, 0, U"", false, 1}));
 }
 
 // Street words are only reached by this pass when the analysis of the rest
