@@ -209,6 +209,20 @@ struct alignas(64) HeadwordTable {
         line_mark = false;
         return Finish_Hash(Fold_Text(kHashStart, headword, line_mark), headword.size());
     }
+    // Fold_Text for a text known to hold no line mark: the loop does
+    // nothing but fold.
+    static uint64_t Fold_Plain_Text(uint64_t h, TextView text) {
+        const Char* at = text.data();
+        const Char* const end = at + text.size();
+        for (const Char* const last_pair = at + (text.size() & ~size_t{1}); at != last_pair; at += 2)
+            h = Fold_Char(Fold_Char(h, at[0]), at[1]);
+        if (at != end) h = Fold_Char(h, *at);
+        return h;
+    }
+    // Hash_Of for a headword known to hold no line mark.
+    static uint32_t Hash_Of_Plain(TextView headword) {
+        return Finish_Hash(Fold_Plain_Text(kHashStart, headword), headword.size());
+    }
 
     // Whether the headword at `line` is `word` (a word without a line mark).
     bool Headword_At_Is(uint32_t line, TextView word) const {
@@ -627,6 +641,13 @@ long Find_Headword_Line(const Text& block, TextView headword) {
     return table->Find(headword, hash);
 }
 
+long Find_Plain_Headword_Line(const Text& block, TextView headword) {
+    const HeadwordTable* table = current_table;
+    if (table == nullptr || &block != table->block.get()) return Search_Block(block, headword);
+    if (!table->headword_shapes.May_Hold(headword)) return 0;
+    return table->Find(headword, HeadwordTable::Hash_Of_Plain(headword));
+}
+
 HeadwordPartsProbe::HeadwordPartsProbe(const Text& block, TextView head) : block_(block), head_(head) {
     if (current_table == nullptr || &block != current_table->block.get()) return;
     table_ = current_table;
@@ -772,7 +793,10 @@ bool Set_Kept_Index_Block(IndexLanguage language, long bucket) {
 
 bool Set_Kept_Index_Block_Of_Key(IndexLanguage language, const Text& key) {
     uint64_t packed = 0;
-    if (!Pack_Bucket_Key(key, packed)) return false;
+    return Pack_Bucket_Key(key, packed) && Set_Kept_Index_Block_Of_Packed_Key(language, packed);
+}
+
+bool Set_Kept_Index_Block_Of_Packed_Key(IndexLanguage language, uint64_t packed) {
     long bucket = 0;
     HeadwordTable* table = Tables_By_Key(language).Find(packed, bucket);
     // The bucket array must still reach the bucket, as for a switch by the

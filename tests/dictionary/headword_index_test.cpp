@@ -27,9 +27,15 @@ class HeadwordIndex : public ::testing::Test {
         const Text words[] = {U"talo",     U"talojen", U"tal",       U"",     U"ab",      U"ab;c",
                               U"x",        U"zzz",     U"alo",       U"a\r",  U"talo;1",  U"\r\ntalo",
                               U"kalo",     U"kalojen", U"x\r\nab",   U"ab;cd", U"talo\r\n", U"alojen;1:7"};
-        for (const Text& word : words)
+        for (const Text& word : words) {
             EXPECT_EQ(Find_Headword_Line(IndexBlock[1], word), Searched(IndexBlock[1], word))
                 << To_Utf8(word);
+            // The entry for words known to hold no line mark answers the same.
+            if (word.find_first_of(U";\r\n") == Text::npos) {
+                EXPECT_EQ(Find_Plain_Headword_Line(IndexBlock[1], word), Searched(IndexBlock[1], word))
+                    << To_Utf8(word);
+            }
+        }
     }
 };
 
@@ -246,6 +252,9 @@ TEST_F(HeadwordIndex, ALargeBlockAnswersAsTheSearchForEveryHeadword) {
         ASSERT_GT(Find_Headword_Line(IndexBlock[1], word), 0) << To_Utf8(word);
         ASSERT_EQ(Find_Headword_Line(IndexBlock[1], word), Searched(IndexBlock[1], word)) << To_Utf8(word);
         ASSERT_EQ(Find_Headword_Line(IndexBlock[1], word + U"q"), 0) << To_Utf8(word);
+        ASSERT_EQ(Find_Plain_Headword_Line(IndexBlock[1], word), Searched(IndexBlock[1], word))
+            << To_Utf8(word);
+        ASSERT_EQ(Find_Plain_Headword_Line(IndexBlock[1], word + U"q"), 0) << To_Utf8(word);
         const size_t half = word.size() / 2;
         const HeadwordPartsProbe parts(IndexBlock[1], TextView(word).substr(0, half));
         ASSERT_TRUE(parts.Holds(TextView(word).substr(half))) << To_Utf8(word);
