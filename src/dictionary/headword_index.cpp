@@ -132,12 +132,13 @@ class HashList {
 // What a probe reads of the table itself stands in its first cache line,
 // besides the one line of the shape filter that its word's bit falls in.
 struct alignas(64) HeadwordTable {
+    // A slot is read only where its tag says it is taken, so the slots of a
+    // new table are left as they come (only the tags are cleared).
     struct Slot {
-        uint32_t hash = 0;
+        uint32_t hash;
         // 1-based position of the line feed before the headword's line, which
-        // is also the 0-based position of the headword (read only where the
-        // slot's tag says it is taken).
-        uint32_t line = 0;
+        // is also the 0-based position of the headword.
+        uint32_t line;
     };
 
     std::shared_ptr<const Text> block;
@@ -279,7 +280,7 @@ struct alignas(64) HeadwordTable {
         const size_t old_capacity = Capacity();
         const std::unique_ptr<Slot[]> old = std::move(slots);
         const std::unique_ptr<uint8_t[]> old_tags = std::move(tags);
-        slots = std::make_unique<Slot[]>(capacity);
+        slots = std::make_unique_for_overwrite<Slot[]>(capacity);
         tags = std::make_unique<uint8_t[]>(capacity);  // zeroed: every slot empty
         mask = capacity - 1;
         for (size_t k = 0; k < old_capacity; ++k) {
@@ -580,11 +581,12 @@ std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block) {
         if (blank) {
             table->lines_with_blanks.append(data + start, end - start);
             table->lines_with_blanks.push_back(U'\n');
-            size_t run_start = start;
-            for (size_t i = start; i < end; ++i) {
-                if (data[i] != U' ') continue;
-                table->words_before_blanks.Add(Hash_Of_Word(TextView(data + run_start, i - run_start)));
-                run_start = i + 1;
+            const Char* run_start = data + start;
+            for (const Char* at = run_start; at != data + end; ++at) {
+                if (*at != U' ') continue;
+                table->words_before_blanks.Add(
+                    Hash_Of_Word(TextView(run_start, static_cast<size_t>(at - run_start))));
+                run_start = at + 1;
             }
         }
         // The empty part between a CR and its LF holds nothing to keep.
