@@ -77,7 +77,8 @@ class ShapeFilter {
 // Whether `text` holds a line mark (";", CR or LF). Letters, most of a word,
 // stand above ";": a word of four characters or more is passed by one
 // comparison of each four of them, the last four read where they end, and
-// only a word with a character at or below ";" is looked at one by one.
+// only a word with a character at or below ";" (a digit, a hyphen) has its
+// fours compared with each mark. A shorter word is looked at one by one.
 [[gnu::always_inline]] inline bool Has_Line_Mark(TextView text) {
     const Char* const data = text.data();
     const size_t n = text.size();
@@ -91,6 +92,17 @@ class ShapeFilter {
         for (size_t i = 0; i + 4 < n; i += 4)
             low = _mm_or_si128(low, _mm_cmplt_epi32(load(i), above_marks));
         if (_mm_movemask_epi8(low) == 0) return false;
+        const __m128i semicolon = _mm_set1_epi32(U';');
+        const __m128i cr = _mm_set1_epi32(U'\r');
+        const __m128i lf = _mm_set1_epi32(U'\n');
+        const auto marks_of = [&](__m128i four) {
+            return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(four, semicolon), _mm_cmpeq_epi32(four, cr)),
+                                _mm_cmpeq_epi32(four, lf));
+        };
+        __m128i marks = marks_of(load(n - 4));
+        for (size_t i = 0; i + 4 < n; i += 4)
+            marks = _mm_or_si128(marks, marks_of(load(i)));
+        return _mm_movemask_epi8(marks) != 0;
     }
 #endif
     for (size_t i = 0; i < n; ++i) {
@@ -663,22 +675,24 @@ bool HeadwordPartsProbe::Holds(TextView tail) const {
     // has, is no headword.
     const HeadwordTable* table = static_cast<const HeadwordTable*>(table_);
     if (table != nullptr && table == current_table) {
-        if (!table->headword_shapes.May_Hold(head_, tail)) {
-            if (!head_mark_ && !Has_Line_Mark(tail)) return false;
-        } else {
-            bool mark = head_mark_;
-            const uint64_t h = HeadwordTable::Fold_Text(head_hash_, tail, mark);
-            if (!mark) return Holds_In_Table(table, h, tail);
-        }
+        if (table->headword_shapes.May_Hold(head_, tail)) return Holds_In_Table(table, tail);
+        if (!head_mark_ && !Has_Line_Mark(tail)) return false;
     }
+    return Holds_Joined(tail);
+}
+
+bool HeadwordPartsProbe::Holds_Joined(TextView tail) const {
     thread_local Text joined;
     joined.assign(head_);
     joined.append(tail);
     return Find_Headword_Line(block_, joined) > 0;
 }
 
-bool HeadwordPartsProbe::Holds_In_Table(const void* of, uint64_t folded, TextView tail) const {
+bool HeadwordPartsProbe::Holds_In_Table(const void* of, TextView tail) const {
     const HeadwordTable* table = static_cast<const HeadwordTable*>(of);
+    bool mark = head_mark_;
+    const uint64_t folded = HeadwordTable::Fold_Text(head_hash_, tail, mark);
+    if (mark) return Holds_Joined(tail);
     const size_t length = head_.size() + tail.size();
     const uint32_t hash = HeadwordTable::Finish_Hash(folded, length);
     const Text& text = *table->block;

@@ -32,9 +32,14 @@ class HeadwordPartsProbe {
     bool Holds(TextView tail) const;
 
   private:
-    // Holds for a word without a line mark, from the table `table` of the
-    // block and the hash folded over head and tail.
-    bool Holds_In_Table(const void* table, uint64_t folded, TextView tail) const;
+    // Holds for a word of a shape that the table `table` of the block may
+    // hold: the tail is folded on to the head's hash. A word with a line
+    // mark is answered by Holds_Joined.
+    [[gnu::noinline]] bool Holds_In_Table(const void* table, TextView tail) const;
+    // Holds by Find_Headword_Line on the joined word. These two are kept out
+    // of Holds, so that the many words that it turns away on their shape
+    // alone make no room for what the others need.
+    [[gnu::noinline]] bool Holds_Joined(TextView tail) const;
 
     const Text& block_;
     TextView head_;
