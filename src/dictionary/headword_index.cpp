@@ -562,17 +562,21 @@ std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block) {
         if (start > 0 && data[start - 1] == U'\n') {
             size_t first_blank = Text::npos;
             uint64_t hash = HeadwordTable::kHashStart;
-            for (;; ++end) {
+            for (const Char* at = data + start;; ++at) {
                 // Letters stand above ";": one comparison for most characters.
-                const Char c = data[end];
+                const Char c = *at;
                 if (c <= U';') {
+                    end = static_cast<size_t>(at - data);
                     if (c == U';' || c == U'\r' || c == U'\n') break;
                     if (c == U' ' && first_blank == Text::npos) first_blank = end;
                 }
                 hash = HeadwordTable::Fold_Char(hash, c);
             }
             if (data[end] == U';') {
-                if (2 * (count + 1) > table->Capacity()) table->Resize(2 * table->Capacity());
+                if (2 * (count + 1) > capacity) {
+                    capacity *= 2;
+                    table->Resize(capacity);
+                }
                 const uint32_t finished = HeadwordTable::Finish_Hash(hash, end - start);
                 const TextView headword(data + start, end - start);
                 if (table->Add(headword, finished, static_cast<uint32_t>(start))) ++count;
