@@ -76,9 +76,10 @@ class ShapeFilter {
 
 // Whether `text` holds a line mark (";", CR or LF). Letters, most of a word,
 // stand above ";": a word of four characters or more is passed by one
-// comparison of each four of them, the last four read where they end, and
-// only a word with a character at or below ";" (a digit, a hyphen) has its
-// fours compared with each mark. A shorter word is looked at one by one.
+// comparison of each four of them, the first and the last four read before
+// any loop (a word of up to eight characters needs no other), and only a
+// word with a character at or below ";" (a digit, a hyphen) has its fours
+// compared with each mark. A shorter word is looked at one by one.
 [[gnu::always_inline]] inline bool Has_Line_Mark(TextView text) {
     const Char* const data = text.data();
     const size_t n = text.size();
@@ -88,8 +89,9 @@ class ShapeFilter {
             return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
         };
         const __m128i above_marks = _mm_set1_epi32(U';' + 1);
-        __m128i low = _mm_cmplt_epi32(load(n - 4), above_marks);
-        for (size_t i = 0; i + 4 < n; i += 4)
+        __m128i low =
+            _mm_or_si128(_mm_cmplt_epi32(load(0), above_marks), _mm_cmplt_epi32(load(n - 4), above_marks));
+        for (size_t i = 4; i + 4 < n; i += 4)
             low = _mm_or_si128(low, _mm_cmplt_epi32(load(i), above_marks));
         if (_mm_movemask_epi8(low) == 0) return false;
         const __m128i semicolon = _mm_set1_epi32(U';');
@@ -99,8 +101,8 @@ class ShapeFilter {
             return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(four, semicolon), _mm_cmpeq_epi32(four, cr)),
                                 _mm_cmpeq_epi32(four, lf));
         };
-        __m128i marks = marks_of(load(n - 4));
-        for (size_t i = 0; i + 4 < n; i += 4)
+        __m128i marks = _mm_or_si128(marks_of(load(0)), marks_of(load(n - 4)));
+        for (size_t i = 4; i + 4 < n; i += 4)
             marks = _mm_or_si128(marks, marks_of(load(i)));
         return _mm_movemask_epi8(marks) != 0;
     }
