@@ -76,8 +76,10 @@ class ShapeFilter {
 
 // Whether `text` holds a line mark (";", CR or LF). Letters, most of a word,
 // stand above ";": a word of four characters or more is passed by one
-// comparison of each four of them, the last four read where they end, and
-// only a word with a character at or below ";" is looked at one by one.
+// comparison of each four of them, the first and the last four read before
+// any loop (a word of up to eight characters needs no other), and only a
+// word with a character at or below ";" (a digit, a hyphen) has its fours
+// compared with each mark. A shorter word is looked at one by one.
 [[gnu::always_inline]] inline bool Has_Line_Mark(TextView text) {
     const Char* const data = text.data();
     const size_t n = text.size();
@@ -87,10 +89,22 @@ class ShapeFilter {
             return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
         };
         const __m128i above_marks = _mm_set1_epi32(U';' + 1);
-        __m128i low = _mm_cmplt_epi32(load(n - 4), above_marks);
-        for (size_t i = 0; i + 4 < n; i += 4)
+        __m128i low =
+            _mm_or_si128(_mm_cmplt_epi32(load(0), above_marks), _mm_cmplt_epi32(load(n - 4), above_marks));
+        for (size_t i = 4; i + 4 < n; i += 4)
             low = _mm_or_si128(low, _mm_cmplt_epi32(load(i), above_marks));
         if (_mm_movemask_epi8(low) == 0) return false;
+        const __m128i semicolon = _mm_set1_epi32(U';');
+        const __m128i cr = _mm_set1_epi32(U'\r');
+        const __m128i lf = _mm_set1_epi32(U'\n');
+        const auto marks_of = [&](__m128i four) {
+            return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(four, semicolon), _mm_cmpeq_epi32(four, cr)),
+                                _mm_cmpeq_epi32(four, lf));
+        };
+        __m128i marks = _mm_or_si128(marks_of(load(0)), marks_of(load(n - 4)));
+        for (size_t i = 4; i + 4 < n; i += 4)
+            marks = _mm_or_si128(marks, marks_of(load(i)));
+        return _mm_movemask_epi8(marks) != 0;
     }
 #endif
     for (size_t i = 0; i < n; ++i) {
@@ -132,12 +146,13 @@ class HashList {
 // What a probe reads of the table itself stands in its first cache line,
 // besides the one line of the shape filter that its word's bit falls in.
 struct alignas(64) HeadwordTable {
+    // A slot is read only where its tag says it is taken, so the slots of a
+    // new table are left as they come (only the tags are cleared).
     struct Slot {
-        uint32_t hash = 0;
+        uint32_t hash;
         // 1-based position of the line feed before the headword's line, which
-        // is also the 0-based position of the headword (read only where the
-        // slot's tag says it is taken).
-        uint32_t line = 0;
+        // is also the 0-based position of the headword.
+        uint32_t line;
     };
 
     std::shared_ptr<const Text> block;
@@ -209,6 +224,20 @@ struct alignas(64) HeadwordTable {
         line_mark = false;
         return Finish_Hash(Fold_Text(kHashStart, headword, line_mark), headword.size());
     }
+    // Fold_Text for a text known to hold no line mark: the loop does
+    // nothing but fold.
+    static uint64_t Fold_Plain_Text(uint64_t h, TextView text) {
+        const Char* at = text.data();
+        const Char* const end = at + text.size();
+        for (const Char* const last_pair = at + (text.size() & ~size_t{1}); at != last_pair; at += 2)
+            h = Fold_Char(Fold_Char(h, at[0]), at[1]);
+        if (at != end) h = Fold_Char(h, *at);
+        return h;
+    }
+    // Hash_Of for a headword known to hold no line mark.
+    static uint32_t Hash_Of_Plain(TextView headword) {
+        return Finish_Hash(Fold_Plain_Text(kHashStart, headword), headword.size());
+    }
 
     // Whether the headword at `line` is `word` (a word without a line mark).
     bool Headword_At_Is(uint32_t line, TextView word) const {
@@ -265,7 +294,7 @@ struct alignas(64) HeadwordTable {
         const size_t old_capacity = Capacity();
         const std::unique_ptr<Slot[]> old = std::move(slots);
         const std::unique_ptr<uint8_t[]> old_tags = std::move(tags);
-        slots = std::make_unique<Slot[]>(capacity);
+        slots = std::make_unique_for_overwrite<Slot[]>(capacity);
         tags = std::make_unique<uint8_t[]>(capacity);  // zeroed: every slot empty
         mask = capacity - 1;
         for (size_t k = 0; k < old_capacity; ++k) {
@@ -535,17 +564,21 @@ std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block) {
         if (start > 0 && data[start - 1] == U'\n') {
             size_t first_blank = Text::npos;
             uint64_t hash = HeadwordTable::kHashStart;
-            for (;; ++end) {
+            for (const Char* at = data + start;; ++at) {
                 // Letters stand above ";": one comparison for most characters.
-                const Char c = data[end];
+                const Char c = *at;
                 if (c <= U';') {
+                    end = static_cast<size_t>(at - data);
                     if (c == U';' || c == U'\r' || c == U'\n') break;
                     if (c == U' ' && first_blank == Text::npos) first_blank = end;
                 }
                 hash = HeadwordTable::Fold_Char(hash, c);
             }
             if (data[end] == U';') {
-                if (2 * (count + 1) > table->Capacity()) table->Resize(2 * table->Capacity());
+                if (2 * (count + 1) > capacity) {
+                    capacity *= 2;
+                    table->Resize(capacity);
+                }
                 const uint32_t finished = HeadwordTable::Finish_Hash(hash, end - start);
                 const TextView headword(data + start, end - start);
                 if (table->Add(headword, finished, static_cast<uint32_t>(start))) ++count;
@@ -566,11 +599,12 @@ std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block) {
         if (blank) {
             table->lines_with_blanks.append(data + start, end - start);
             table->lines_with_blanks.push_back(U'\n');
-            size_t run_start = start;
-            for (size_t i = start; i < end; ++i) {
-                if (data[i] != U' ') continue;
-                table->words_before_blanks.Add(Hash_Of_Word(TextView(data + run_start, i - run_start)));
-                run_start = i + 1;
+            const Char* run_start = data + start;
+            for (const Char* at = run_start; at != data + end; ++at) {
+                if (*at != U' ') continue;
+                table->words_before_blanks.Add(
+                    Hash_Of_Word(TextView(run_start, static_cast<size_t>(at - run_start))));
+                run_start = at + 1;
             }
         }
         // The empty part between a CR and its LF holds nothing to keep.
@@ -627,6 +661,13 @@ long Find_Headword_Line(const Text& block, TextView headword) {
     return table->Find(headword, hash);
 }
 
+long Find_Plain_Headword_Line(const Text& block, TextView headword) {
+    const HeadwordTable* table = current_table;
+    if (table == nullptr || &block != table->block.get()) return Search_Block(block, headword);
+    if (!table->headword_shapes.May_Hold(headword)) return 0;
+    return table->Find(headword, HeadwordTable::Hash_Of_Plain(headword));
+}
+
 HeadwordPartsProbe::HeadwordPartsProbe(const Text& block, TextView head) : block_(block), head_(head) {
     if (current_table == nullptr || &block != current_table->block.get()) return;
     table_ = current_table;
@@ -640,22 +681,24 @@ bool HeadwordPartsProbe::Holds(TextView tail) const {
     // has, is no headword.
     const HeadwordTable* table = static_cast<const HeadwordTable*>(table_);
     if (table != nullptr && table == current_table) {
-        if (!table->headword_shapes.May_Hold(head_, tail)) {
-            if (!head_mark_ && !Has_Line_Mark(tail)) return false;
-        } else {
-            bool mark = head_mark_;
-            const uint64_t h = HeadwordTable::Fold_Text(head_hash_, tail, mark);
-            if (!mark) return Holds_In_Table(table, h, tail);
-        }
+        if (table->headword_shapes.May_Hold(head_, tail)) return Holds_In_Table(table, tail);
+        if (!head_mark_ && !Has_Line_Mark(tail)) return false;
     }
+    return Holds_Joined(tail);
+}
+
+bool HeadwordPartsProbe::Holds_Joined(TextView tail) const {
     thread_local Text joined;
     joined.assign(head_);
     joined.append(tail);
     return Find_Headword_Line(block_, joined) > 0;
 }
 
-bool HeadwordPartsProbe::Holds_In_Table(const void* of, uint64_t folded, TextView tail) const {
+bool HeadwordPartsProbe::Holds_In_Table(const void* of, TextView tail) const {
     const HeadwordTable* table = static_cast<const HeadwordTable*>(of);
+    bool mark = head_mark_;
+    const uint64_t folded = HeadwordTable::Fold_Text(head_hash_, tail, mark);
+    if (mark) return Holds_Joined(tail);
     const size_t length = head_.size() + tail.size();
     const uint32_t hash = HeadwordTable::Finish_Hash(folded, length);
     const Text& text = *table->block;
@@ -772,7 +815,10 @@ bool Set_Kept_Index_Block(IndexLanguage language, long bucket) {
 
 bool Set_Kept_Index_Block_Of_Key(IndexLanguage language, const Text& key) {
     uint64_t packed = 0;
-    if (!Pack_Bucket_Key(key, packed)) return false;
+    return Pack_Bucket_Key(key, packed) && Set_Kept_Index_Block_Of_Packed_Key(language, packed);
+}
+
+bool Set_Kept_Index_Block_Of_Packed_Key(IndexLanguage language, uint64_t packed) {
     long bucket = 0;
     HeadwordTable* table = Tables_By_Key(language).Find(packed, bucket);
     // The bucket array must still reach the bucket, as for a switch by the

@@ -17,6 +17,10 @@ namespace quorva {
 // that Load_Index_Block put into IndexBlock(1) when `block` is that block, by
 // a search of `block` otherwise.
 long Find_Headword_Line(const Text& block, TextView headword);
+// Find_Headword_Line for a headword that the caller knows holds no line mark
+// (";", CR or LF), such as a word of letters: the test for one is not made
+// again. The answer is the same as Find_Headword_Line's for such a word.
+long Find_Plain_Headword_Line(const Text& block, TextView headword);
 
 // Find_Headword_Line(block, head + tail) > 0 for many tails after one head,
 // without joining them: the head is hashed once and each tail is folded on
@@ -28,9 +32,14 @@ class HeadwordPartsProbe {
     bool Holds(TextView tail) const;
 
   private:
-    // Holds for a word without a line mark, from the table `table` of the
-    // block and the hash folded over head and tail.
-    bool Holds_In_Table(const void* table, uint64_t folded, TextView tail) const;
+    // Holds for a word of a shape that the table `table` of the block may
+    // hold: the tail is folded on to the head's hash. A word with a line
+    // mark is answered by Holds_Joined.
+    [[gnu::noinline]] bool Holds_In_Table(const void* table, TextView tail) const;
+    // Holds by Find_Headword_Line on the joined word. These two are kept out
+    // of Holds, so that the many words that it turns away on their shape
+    // alone make no room for what the others need.
+    [[gnu::noinline]] bool Holds_Joined(TextView tail) const;
 
     const Text& block_;
     TextView head_;
@@ -72,6 +81,8 @@ bool Set_Kept_Index_Block(IndexLanguage language, long bucket);
 // changed, when no kept table is named by the key or the bucket array no
 // longer reaches its bucket (Index_Bucket_In_Array).
 bool Set_Kept_Index_Block_Of_Key(IndexLanguage language, const Text& key);
+// The same for a key packed by Pack_Bucket_Key (text_hash.h).
+bool Set_Kept_Index_Block_Of_Packed_Key(IndexLanguage language, uint64_t packed);
 // Names by `key` the kept table of `bucket`, the key's bucket in the
 // directory of `language`, when that table was made from the index's own
 // lines (as Set_Kept_Index_Block would use it). A name stands until a table

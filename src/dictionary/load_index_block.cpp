@@ -10,6 +10,7 @@
 #include "dictionary/headword_index.h"
 #include "dictionary/index_directory.h"
 #include "dictionary/lookup.h"
+#include "dictionary/text_hash.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 
@@ -96,11 +97,14 @@ namespace {
 
 // IndexBlock(1) becomes the lines of the bucket of `key` in `language`. Made
 // in place in its callers: a text changes blocks tens of thousands of times.
-[[gnu::always_inline]] inline void Select_Bucket_Block(IndexLanguage language, const Text& key) {
+// `named_tried` when the caller has already found no kept table named by
+// the key (Set_Kept_Index_Block_Of_Packed_Key).
+[[gnu::always_inline]] inline void Select_Bucket_Block(IndexLanguage language, const Text& key,
+                                                       bool named_tried = false) {
     CurrentBucketKey = key;
     cached_language = language;
     // A key whose kept table is named by it goes to the table directly.
-    if (Set_Kept_Index_Block_Of_Key(language, key)) {
+    if (!named_tried && Set_Kept_Index_Block_Of_Key(language, key)) {
         Yield_To_Window();
         return;
     }
@@ -130,14 +134,31 @@ namespace {
     if (SingleWordMode > 0) CurrentBucketKey = U"xxx";
     // A word of no characters has a blank key and changes nothing.
     if (word.empty()) return;
-    IndexLanguage language = Source_Index_Language();
+    const IndexLanguage language =
+        Direction_Selects_Cached_Language() ? cached_language : Source_Index_Language();
     // The same key as the block held (most probes of a word): compared in
     // place, without making the key.
     if (language == cached_language && Key_Is_Current(word)) return;
+    // A key whose kept table it names (most switches): the table is found by
+    // the packed key, and the key is made only as CurrentBucketKey. A blank
+    // key names no table.
+    uint64_t packed = 0;
+    const bool packs = Pack_Word_Key(word, packed);
+    if (packs && Set_Kept_Index_Block_Of_Packed_Key(language, packed)) {
+        // Written in place over the key held before, which mostly has three
+        // characters too.
+        Text& current_key = CurrentBucketKey;
+        if (current_key.size() != 3) current_key.resize(3);
+        for (size_t i = 0; i < 3; ++i)
+            current_key[i] = static_cast<Char>(packed >> (16 * i) & 0xFFFF);
+        cached_language = language;
+        Yield_To_Window();
+        return;
+    }
     Text key = Index_Key_Of_Word(word);
     if (key.find_first_not_of(U' ') == Text::npos) return;
     if (key == CurrentBucketKey && language == cached_language) return;
-    Select_Bucket_Block(language, key);
+    Select_Bucket_Block(language, key, packs);
 }
 
 }  // namespace

@@ -74,12 +74,14 @@ void Retry_Sequence_Key(const Text& token) {
 // for "ies") are none in the user database, nor, unless `index_missed`
 // already says so, headwords of the block, each also in its American
 // spelling. The forms that the probes make only on some conditions are all
-// looked for; `form` is a buffer for the one that is built.
+// looked for; `form` is a buffer for the one that is built. The key holds no
+// line mark (Sequence_Key_Certainly_Missed turns such keys away), and no
+// form of it does.
 bool English_Key_Forms_Missed(const Text& block, const Text& key, bool index_missed, Text& form) {
     const auto missed = [&block, index_missed](TextView probe) {
         return Find_User_Entry(probe) == 0 &&
-               (index_missed ||
-                (Find_Headword_Line(block, probe) == 0 && Find_British_Spelling_Line(block, probe) == 0));
+               (index_missed || (Find_Plain_Headword_Line(block, probe) == 0 &&
+                                 Find_British_Spelling_Line(block, probe) == 0));
     };
     const TextView whole = key;
     const size_t n = whole.size();

@@ -33,6 +33,20 @@ inline bool Pack_Bucket_Key(const Text& key, uint64_t& packed) {
     return true;
 }
 
+// Pack_Bucket_Key of the key that a lookup builds for `word`
+// (Index_Key_Of_Word: its first three characters; two get ";" appended, one
+// gets "; "), without building the key. False for an empty word and for a
+// key that does not pack.
+inline bool Pack_Word_Key(TextView word, uint64_t& packed) {
+    if (word.empty()) return false;
+    const uint64_t first = word[0];
+    const uint64_t second = word.size() > 1 ? word[1] : U';';
+    const uint64_t third = word.size() > 2 ? word[2] : word.size() == 2 ? U';' : U' ';
+    if ((first | second | third) > 0xFFFF) return false;
+    packed = first | second << 16 | third << 32;
+    return true;
+}
+
 // The slot of a packed bucket key in a power-of-two table. Every character
 // of the key moves the low bits that pick the slot: the third character,
 // packed high, is folded down before the multiply, and the product's high

@@ -8,6 +8,7 @@
 #include "dictionary/headword_index.h"
 #include "dictionary/index_directory.h"
 #include "dictionary/lookup.h"
+#include "dictionary/text_hash.h"
 #include "lookup_fixture.h"
 
 namespace quorva {
@@ -18,7 +19,7 @@ using DictIndexBlock = LookupTest;
 TEST_F(DictIndexBlock, TheHeldBlockAnswersOnlyForItsOwnDirectionAndKey) {
     // The same key in both languages, each language's bucket told apart by
     // its headword.
-    Serve_From_Memory(U"Finnish.db", "kis;1:1\r\nkissa;2:1\r\nab;3:1\r\n");
+    Serve_From_Memory(U"Finnish.db", "kis;1:1\r\nkissa;2:1\r\nab;3:1\r\na;6:1\r\n");
     Serve_From_Memory(U"English.db", "kis;4:1\r\nkiss;5:1\r\n");
     Load_Dictionaries();
 
@@ -40,6 +41,9 @@ TEST_F(DictIndexBlock, TheHeldBlockAnswersOnlyForItsOwnDirectionAndKey) {
         {U"QUORVA_SE", U" kissa ", 0, U"kissa", U"kiss"},
         {U"QUORVA_SE", U"ab", 0, U"ab", U"kissa"},
         {U"QUORVA_SE", U"kissa", 0, U"kissa", U"ab"},
+        {U"QUORVA_SE", U"a", 0, U"a", U"ab"},
+        {U"QUORVA_SE", U"ab", 0, U"ab", U"a"},
+        {U"QUORVA_SE", U"a", 0, U"a", U"kissa"},
         // The single-word mode selects afresh even for the same key.
         {U"QUORVA_ES", U"kiss", 1, U"kiss", U"kissa"},
         {U"QUORVA_ES", U"kiss", 0, U"kiss", U"kissa"},
@@ -51,6 +55,9 @@ TEST_F(DictIndexBlock, TheHeldBlockAnswersOnlyForItsOwnDirectionAndKey) {
         Text word = step.word;
         Load_Index_Block(word);
         EXPECT_EQ(word, Trim(step.word[0] < 32 ? step.word.substr(1) : step.word));
+        if (step.single_word_mode == 0) {
+            EXPECT_EQ(CurrentBucketKey, Index_Key_Of_Word(word));
+        }
         EXPECT_GT(Find_Headword_Line(IndexBlock[1], step.headword_found), 0);
         EXPECT_EQ(Find_Headword_Line(IndexBlock[1], step.headword_absent), 0);
     }
@@ -89,6 +96,22 @@ TEST_F(DictIndexBlock, AKeptBucketComesBackOnlyWhileItsLinesAreTheIndexs) {
     select(U"kissa");
     EXPECT_EQ(IndexBlock[1], U"\n\r\n");
     EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"kissa"), 0);
+}
+
+// A word's key packs as the key that Index_Key_Of_Word makes of it would,
+// for words of one, two and three characters or more; a key with a
+// character past 16 bits packs neither way.
+TEST(DictIndexKey, AWordsKeyPacksAsTheKeyMadeOfIt) {
+    for (const Text word : {U"a", U"ab", U"abc", U"kissa", U"ä", U"a b", U"\U0001F600x", U"ab\U0001F600"}) {
+        uint64_t from_word = 0, from_key = 0;
+        const bool word_packs = Pack_Word_Key(word, from_word);
+        ASSERT_EQ(word_packs, Pack_Bucket_Key(Index_Key_Of_Word(word), from_key)) << To_Utf8(word);
+        if (word_packs) {
+            EXPECT_EQ(from_word, from_key) << To_Utf8(word);
+        }
+    }
+    uint64_t packed = 0;
+    EXPECT_FALSE(Pack_Word_Key(U"", packed));
 }
 
 }  // namespace

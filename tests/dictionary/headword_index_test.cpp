@@ -26,10 +26,17 @@ class HeadwordIndex : public ::testing::Test {
     static void Expect_Same_As_Search() {
         const Text words[] = {U"talo",     U"talojen", U"tal",       U"",     U"ab",      U"ab;c",
                               U"x",        U"zzz",     U"alo",       U"a\r",  U"talo;1",  U"\r\ntalo",
-                              U"kalo",     U"kalojen", U"x\r\nab",   U"ab;cd", U"talo\r\n", U"alojen;1:7"};
-        for (const Text& word : words)
+                              U"kalo",     U"kalojen", U"x\r\nab",   U"ab;cd", U"talo\r\n", U"alojen;1:7",
+                              U"q;r"};
+        for (const Text& word : words) {
             EXPECT_EQ(Find_Headword_Line(IndexBlock[1], word), Searched(IndexBlock[1], word))
                 << To_Utf8(word);
+            // The entry for words known to hold no line mark answers the same.
+            if (word.find_first_of(U";\r\n") == Text::npos) {
+                EXPECT_EQ(Find_Plain_Headword_Line(IndexBlock[1], word), Searched(IndexBlock[1], word))
+                    << To_Utf8(word);
+            }
+        }
     }
 };
 
@@ -81,11 +88,13 @@ TEST_F(HeadwordIndex, PhraseProbesOfSeveralWordsAnswerAsTheSearch) {
 
 TEST_F(HeadwordIndex, AnswersAsTheBlockSearchForEveryKindOfLine) {
     // A repeated headword (the first line counts), an empty headword, a line
-    // without ";" and a headword followed by more ";".
-    const Text lines = U"\r\ntalo;1:1\r\ntalojen;1:7\r\ntalo;2:1\r\n;3:1\r\nx\r\nab;c;d:1";
+    // without ";" and headwords followed by more ";" (one found by a word of
+    // three characters with a ";" in its middle).
+    const Text lines = U"\r\ntalo;1:1\r\ntalojen;1:7\r\ntalo;2:1\r\n;3:1\r\nx\r\nq;r;5:1\r\nab;c;d:1";
     Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 7, lines);
     EXPECT_EQ(IndexBlock[1], U"\n" + lines + CRLF);
     EXPECT_GT(Find_Headword_Line(IndexBlock[1], U"talo"), 0);
+    EXPECT_GT(Find_Headword_Line(IndexBlock[1], U"q;r"), 0);
     Expect_Same_As_Search();
 }
 
@@ -246,6 +255,9 @@ TEST_F(HeadwordIndex, ALargeBlockAnswersAsTheSearchForEveryHeadword) {
         ASSERT_GT(Find_Headword_Line(IndexBlock[1], word), 0) << To_Utf8(word);
         ASSERT_EQ(Find_Headword_Line(IndexBlock[1], word), Searched(IndexBlock[1], word)) << To_Utf8(word);
         ASSERT_EQ(Find_Headword_Line(IndexBlock[1], word + U"q"), 0) << To_Utf8(word);
+        ASSERT_EQ(Find_Plain_Headword_Line(IndexBlock[1], word), Searched(IndexBlock[1], word))
+            << To_Utf8(word);
+        ASSERT_EQ(Find_Plain_Headword_Line(IndexBlock[1], word + U"q"), 0) << To_Utf8(word);
         const size_t half = word.size() / 2;
         const HeadwordPartsProbe parts(IndexBlock[1], TextView(word).substr(0, half));
         ASSERT_TRUE(parts.Holds(TextView(word).substr(half))) << To_Utf8(word);
