@@ -61,26 +61,25 @@ class RunIndex {
     // the last separator met, as the general scan leaves it.
     void Catch_Up_Between_Separators(TextView list) {
         const Char* text = list.data();
-        for (size_t i = Find_Char(list, close_, scanned_); i != TextView::npos; i = Find_Char(list, close_, i + 1)) {
+        for (size_t i = Find_Char(list, close_, scanned_); i != TextView::npos;
+             i = Find_Char(list, close_, i + 1)) {
             if (!pending_.empty()) Insert(text, pending_.back() + 1, i - pending_.back() - 1);
             pending_.assign(1, i);
         }
         scanned_ = list.size();
     }
 
-    // The position (0-based) of the `open` before the first run equal to
-    // `word`, whose hash is `hash`, or npos.
-    size_t Find(TextView list, TextView word, uint32_t hash) const {
-        const Char* text = list.data();
-        const size_t length = word.size();
+    // The 1-based position of the `open` before the first run equal to
+    // `word`, whose hash is `hash` (the start of the run, 0-based), or 0.
+    // Most words asked about are in no run and meet a free slot before any
+    // slot of their tag: that path reads the tags only and calls nothing,
+    // and the slots themselves are compared out of line.
+    long Find(TextView list, TextView word, uint32_t hash) const {
         const std::uint8_t tag = Tag_Of_Key(hash);
         for (size_t i = First_Slot(hash); tags_[i] != 0; i = (i + 1) & mask_) {
-            if (tags_[i] != tag) continue;
-            const Slot& slot = slots_[i];
-            if (slot.hash == hash && slot.length == length && Same(text + slot.start, word.data(), length))
-                return slot.start - 1;
+            if (tags_[i] == tag) return Find_From(i, list, word, hash);
         }
-        return TextView::npos;
+        return 0;
     }
 
     size_t Scanned() const { return scanned_; }
@@ -92,6 +91,20 @@ class RunIndex {
         uint32_t start = 0;  // 0: a free slot (a run starts after its `open`)
         uint32_t length = 0;
     };
+
+    // Find from slot `i` on, whose tag is the word's.
+    [[gnu::noinline]] long Find_From(size_t i, TextView list, TextView word, uint32_t hash) const {
+        const Char* text = list.data();
+        const size_t length = word.size();
+        const std::uint8_t tag = Tag_Of_Key(hash);
+        for (; tags_[i] != 0; i = (i + 1) & mask_) {
+            if (tags_[i] != tag) continue;
+            const Slot& slot = slots_[i];
+            if (slot.hash == hash && slot.length == length && Same(text + slot.start, word.data(), length))
+                return static_cast<long>(slot.start);
+        }
+        return 0;
+    }
 
     // Key_Of_Word mixes its high bits into the low ones: they pick the slot.
     size_t First_Slot(uint32_t hash) const { return hash & mask_; }
@@ -197,6 +210,16 @@ inline RunIndex& Index_For(const ListText& list, Char open, Char close) {
     return Find_Or_Make_Index(recent, list, open, close);
 }
 
+// A word of one run whose list has no index in its recent slot, or one that
+// has grown since the index took it in: the index is found or made, and
+// extended.
+[[gnu::noinline]] long Find_Run_Catching_Up(const ListText& list, Char open, TextView word, Char close) {
+    const Text& text = list.str();
+    RunIndex& index = Index_For(list, open, close);
+    if (index.Scanned() < text.size()) index.Catch_Up(text);
+    return index.Find(text, word, Run_Key(word.data(), word.size()));
+}
+
 // The plain search: for a word holding `close`, which may span several
 // runs (a phrase tested against a blank-framed list), and for a list too
 // long to index. A framed word of the usual length is put together on the
@@ -232,8 +255,8 @@ inline RunIndex& Index_For(const ListText& list, Char open, Char close) {
     for (size_t from = 0; from < word.size();) {
         size_t to = Find_Char(word, separator, from);
         if (to == TextView::npos) to = word.size();
-        if (to > from && index.Find(text, word.substr(from, to - from),
-                                    Run_Key(word.data() + from, to - from)) == TextView::npos)
+        if (to > from &&
+            index.Find(text, word.substr(from, to - from), Run_Key(word.data() + from, to - from)) == 0)
             return 0;
         from = to + 1;
     }
@@ -263,10 +286,13 @@ long Find_Between(const ListText& list, Char open, TextView word, Char close) {
     // A word holding `close` is no single run. Any other is looked for among
     // the runs by its length and three of its letters, whatever its length.
     if (Holds_Char(word, close)) return Search_Holding_Close(list, open, word, close);
-    RunIndex& index = Index_For(list, open, close);
-    if (index.Scanned() < text.size()) index.Catch_Up(text);
-    size_t p = index.Find(text, word, Run_Key(word.data(), word.size()));
-    return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
+    // Most questions find the list's index in its recent slot, up to date;
+    // every other case leaves through a call at the end, so that this path
+    // saves no registers.
+    const RunIndex* recent = recent_indexes[Recent_Slot(list.Stamp(), open, close)];
+    if (recent == nullptr || !recent->Serves(list.Stamp(), open, close) || recent->Scanned() < text.size())
+        return Find_Run_Catching_Up(list, open, word, close);
+    return recent->Find(text, word, Run_Key(word.data(), word.size()));
 }
 
 }  // namespace quorva

@@ -26,6 +26,22 @@ class ListText {
     explicit ListText(TextView text) : text_(text), stamp_(New_Stamp()) {}
     explicit ListText(Text text) : text_(std::move(text)), stamp_(New_Stamp()) {}
     ListText(const ListText& other) : text_(other.text_), stamp_(New_Stamp()) {}
+    // A move hands over the characters with their stamp, so the index made
+    // for them serves the list they went to; the list left behind is empty
+    // and stamped afresh.
+    ListText(ListText&& other) noexcept : text_(std::move(other.text_)), stamp_(other.stamp_) {
+        other.text_.clear();
+        other.stamp_ = New_Stamp();
+    }
+    ListText& operator=(ListText&& other) noexcept {
+        if (this != &other) {
+            text_ = std::move(other.text_);
+            stamp_ = other.stamp_;
+            other.text_.clear();
+            other.stamp_ = New_Stamp();
+        }
+        return *this;
+    }
 
     ListText& operator=(const ListText& other) {
         if (this != &other) Set(Text(other.text_));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "list_search.h"
@@ -59,8 +60,9 @@ TEST(ListText, FindBetweenAnswersAsTheSearchOfTheList) {
     }
 }
 
-// A list that grows entry by entry, is replaced, cleared or copied is
-// answered from what it holds at the time of the question.
+// A list that grows entry by entry, is replaced, cleared, copied or moved
+// is answered from what it holds at the time of the question (a moved list
+// keeps the index of its characters; the one it left is empty).
 TEST(ListText, AnswersFollowAppendsReplacementsAndCopies) {
     std::mt19937 random(11);
     const Text letters = U"ab*# ";
@@ -82,6 +84,20 @@ TEST(ListText, AnswersFollowAppendsReplacementsAndCopies) {
                 copy += U"*b*";
                 list += U"*a*";
                 break;
+            case 3:
+                copy = std::move(list);
+                ASSERT_TRUE(list.empty());
+                list += piece;
+                copy += U"*b*";
+                break;
+            case 4: {
+                ListText moved(std::move(copy));
+                ASSERT_TRUE(copy.empty());
+                copy += U"*a*";
+                moved += piece;
+                std::swap(list, moved);
+                break;
+            }
             default:
                 list += piece;
                 list += U'*';

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "fien/word_tools/word_tests.h"
+#include "runtime/fast_find.h"
 #include "runtime/list_text.h"
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
@@ -32,13 +33,15 @@ inline bool Is_Word(TextView s, TextView word) {
     return true;
 }
 
-// Contains(s, part). A text without the part's first letter cannot hold
-// it, so it is passed over without a search: most slots hold no blank,
-// hyphen or colon, which the parts searched for in every word begin with.
-// A literal part is taken with its length, not counted on every call.
+// Contains(s, part). A text shorter than the part, or without the part's
+// first letter, cannot hold it, so it is passed over without a search: most
+// slots are single words shorter than the phrases looked for, and hold no
+// blank, hyphen or colon, which those begin with. The letter is looked for
+// four characters at a time. A literal part is taken with its length, not
+// counted on every call.
 inline bool Contains_Part(TextView s, TextArg part) {
     if (part.empty()) return true;
-    return s.find(part.front()) != TextView::npos && Contains(s, part);
+    return s.size() >= part.size() && Find_Char(s, part.front()) != TextView::npos && Contains(s, part);
 }
 
 // whole == head + tail, without building head + tail.
