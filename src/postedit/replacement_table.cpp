@@ -31,7 +31,9 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
     const size_t classes = table.Class_Count;
     const std::uint32_t dense_count = table.Dense_Count;
     const Node* nodes = table.Nodes.data();
-    for (size_t i = 0; i < sentence.size() && from < best; ++i) {
+    // A row found is never before `from`: once `from` itself is found, no
+    // earlier row can be, and the pass ends there.
+    for (size_t i = 0; i < sentence.size(); ++i) {
         const std::uint32_t k = Class_Of_Char(table, sentence[i]);
         const std::uint32_t n = state & ~kHas_Output;
         if (n < dense_count) {
@@ -62,6 +64,7 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
                 }
             }
         }
+        if (best == from) return best;
     }
     return best;
 }
