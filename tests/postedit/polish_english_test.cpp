@@ -114,6 +114,8 @@ TEST_F(PolishEnglish, DoubledWordsAreWrittenOnce) {
         {U"He is the star of Akaa Akaa-Volley.", U"He is the star of Akaa-Volley."},
         {U"The committee committee met.", U"The committee met."},
         {U"It it rains.", U"It rains."},
+        {U"Prize prize winners met the cook cooks' union.", U"Prize winners met the cooks' union."},
+        {U"The team team and the cook cook's pots.", U"The team and the cook's pots."},
         // Contrasts: not the same word, a word English doubles, a number, a
         // comma between.
         {U"The prize was a prizefighter.", U"The prize was a prizefighter."},
