@@ -71,7 +71,8 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
 
 std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& table, std::uint32_t from) {
     if (table.Dense_Next16)
-        return First_Matching_Row(sentence, table, table.Dense_Next16.get(), table.Sparse_Words16.get(), from);
+        return First_Matching_Row(sentence, table, table.Dense_Next16.get(), table.Sparse_Words16.get(),
+                                  from);
     return First_Matching_Row(sentence, table, table.Dense_Next32.get(), table.Sparse_Words32.get(), from);
 }
 
@@ -220,8 +221,7 @@ Kept_Layout Lay_Out_Next(Replacement_Table& table, const std::vector<std::uint32
             continue;
         }
         layout.state[n] = table.Dense_Count + layout.sparse_words;
-        layout.sparse_words +=
-            1 + (table.Nodes[n].Output != kNo_Node ? 1 : 0) + differ_count[old_of[n]];
+        layout.sparse_words += 1 + (table.Nodes[n].Output != kNo_Node ? 1 : 0) + differ_count[old_of[n]];
     }
     return layout;
 }
@@ -230,7 +230,8 @@ Kept_Layout Lay_Out_Next(Replacement_Table& table, const std::vector<std::uint32
 // full next nodes and their layout.
 template <typename Entry>
 void Keep_Next(Replacement_Table& table, const std::uint32_t* full, const Kept_Layout& layout,
-               std::unique_ptr<Entry[]>& rows, std::unique_ptr<Replacement_Table::Sparse_Word<Entry>[]>& words) {
+               std::unique_ptr<Entry[]>& rows,
+               std::unique_ptr<Replacement_Table::Sparse_Word<Entry>[]>& words) {
     constexpr std::uint32_t kFull_Output = 0x80000000u;
     constexpr std::uint32_t kHas_Output = std::uint32_t{1} << (8 * sizeof(Entry) - 1);
     const size_t count = table.Nodes.size();
@@ -251,7 +252,8 @@ void Keep_Next(Replacement_Table& table, const std::uint32_t* full, const Kept_L
         const std::uint32_t q = layout.old_of[n];
         const std::uint32_t first = layout.differ_first[q];
         const std::uint32_t end = first + layout.differ_count[q];
-        words[w++] = {static_cast<Entry>(layout.renumber[layout.follows[q]]), static_cast<Entry>(end - first)};
+        words[w++] = {static_cast<Entry>(layout.renumber[layout.follows[q]]),
+                      static_cast<Entry>(end - first)};
         if (table.Nodes[n].Output != kNo_Node) words[w++] = {static_cast<Entry>(table.Nodes[n].Output), 0};
         for (std::uint32_t j = first; j < end; ++j)
             words[w++] = {static_cast<Entry>(layout.differ[j]), entry(row_of(q)[layout.differ[j]])};
