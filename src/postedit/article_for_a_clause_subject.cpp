@@ -35,27 +35,41 @@ void Article_For_A_Clause_Subject(Text& s) {
     static const Word_Set conjunctions{kConjunctions.view};
     const Word_Filter& held = Words_Of_Sentence(s);
     if (!held.May_Hold_Any({U"is", U"was", U"has", U"had"}) || !held.May_Hold_Any_Of(conjunctions)) return;
-    for (size_t at = 0; at < s.size(); ++at) {
-        if (!Is_Letter(s[at]) || (at > 0 && Is_Letter(s[at - 1]))) continue;
+    // From word to word: a word that is no match is passed over whole, its
+    // letters never asked whether a word starts there.
+    for (size_t at = 0; at < s.size();) {
+        if (!Is_Letter(s[at]) || (at > 0 && Is_Letter(s[at - 1]))) {
+            ++at;
+            continue;
+        }
         const TextView conjunction = Word_At(s, at);
-        const size_t noun_at = at + conjunction.size() + 1;
-        if (!InList(conjunction, kConjunctions) || noun_at >= s.size() || s[noun_at - 1] != U' ') continue;
+        const size_t word_end = at + conjunction.size();
+        const size_t noun_at = word_end + 1;
+        if (!InList(conjunction, kConjunctions) || noun_at >= s.size() || s[noun_at - 1] != U' ') {
+            at = word_end;
+            continue;
+        }
         // "of that man": after a preposition "that" is the demonstrative.
         if (at >= 2 && s[at - 1] == U' ') {
             size_t before = at - 1;
             while (before > 0 && Is_Letter(s[before - 1]))
                 --before;
-            if (InList(Word_At(s, before), U" of in on at to from with by for about into than ")) continue;
+            if (InList(Word_At(s, before), U" of in on at to from with by for about into than ")) {
+                at = word_end;
+                continue;
+            }
         }
         const TextView noun = Word_At(s, noun_at);
         const size_t verb_at = noun_at + noun.size() + 1;
+        at = word_end;
         if (noun.size() < 3 || verb_at >= s.size() || s[verb_at - 1] != U' ') continue;
         if (UCase_Char(noun[0]) == noun[0] || InList(noun, kNoArticle) || Ends_With(noun, U"ly") ||
             Ends_With(noun, U"ing") || (Ends_With(noun, U"s") && !Ends_With(noun, U"ss")))
             continue;
         if (!InList(Word_At(s, verb_at), kVerbs)) continue;
         s.insert(noun_at, U"the ");
-        at = verb_at + 4;
+        // On behind the verb's first letter, where it now stands.
+        at = verb_at + 5;
     }
 }
 

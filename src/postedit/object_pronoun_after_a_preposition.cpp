@@ -111,7 +111,8 @@ void Tie_Object_Pronouns(Text& s) {
 }
 
 void Object_Pronoun_After_A_Preposition(Text& s) {
-    std::erase(s, kTie);
+    // Most sentences were given no tie: four characters at a time tell so.
+    if (Holds_Char(s, kTie)) std::erase(s, kTie);
     // Only a subject pronoun standing as a word of its own changes.
     if (!Words_Of_Sentence(s).May_Hold_Any({U"they", U"he", U"she", U"we", U"i"})) return;
     Text out;

@@ -51,6 +51,9 @@ struct Marks {
 Marks Marks_Of(TextView s) {
     Marks m;
     for (size_t i = 0; i < s.size(); ++i) {
+        // Most characters are letters after "^" other than "s": no mark
+        // starts there, and they are passed over before the marks are told apart.
+        if (s[i] > U'^' && s[i] != U's') continue;
         switch (s[i]) {
             case U' ':
                 m.Double_Blank |= i + 1 < s.size() && s[i + 1] == U' ';

@@ -20,55 +20,60 @@ std::uint32_t Class_Of_Char(const Replacement_Table& table, Char c) {
 
 // The first row at or after `from`, in table order, whose find text occurs in
 // `sentence`; the number of rows when there is none. `Entry` is the type of
-// the table's dense next-node entries, whose top bit marks a node with an
-// output.
+// the table's entries, whose top bit marks a state with an output.
 template <typename Entry>
 std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& table, const Entry* dense,
-                                 std::uint32_t from) {
-    constexpr std::uint32_t kHas_Output = std::uint32_t{1} << (8 * sizeof(Entry) - 1);
+                                 const Replacement_Table::Sparse_Word<Entry>* sparse, std::uint32_t from) {
+    constexpr unsigned kOutput_Shift = 8 * sizeof(Entry) - 1;
+    constexpr std::uint32_t kHas_Output = std::uint32_t{1} << kOutput_Shift;
     std::uint32_t best = static_cast<std::uint32_t>(table.Rows.size());
     std::uint32_t state = 0;
     const size_t classes = table.Class_Count;
     const std::uint32_t dense_count = table.Dense_Count;
     const Node* nodes = table.Nodes.data();
-    const Replacement_Table::Sparse_Node* sparse = table.Sparse.data();
-    const Replacement_Table::Exception* exceptions = table.Exceptions.data();
-    for (size_t i = 0; i < sentence.size() && from < best; ++i) {
+    // A row found is never before `from`: once `from` itself is found, no
+    // earlier row can be, and the pass ends there.
+    for (size_t i = 0; i < sentence.size(); ++i) {
         const std::uint32_t k = Class_Of_Char(table, sentence[i]);
         const std::uint32_t n = state & ~kHas_Output;
         if (n < dense_count) {
             state = dense[n * classes + k];
         } else {
-            // A sparse node: its own few next nodes, else those of the dense
-            // node whose row it shares.
-            const Replacement_Table::Sparse_Node* node = sparse + (n - dense_count);
-            std::uint32_t e = node[0].First;
-            const std::uint32_t end = node[1].First;
-            while (e < end && exceptions[e].Class != k)
+            // A sparse node: its own few next states, listed after its
+            // header and (for a state with an output) its Output word, else
+            // those of the dense row it follows.
+            const Replacement_Table::Sparse_Word<Entry>* record = sparse + (n - dense_count);
+            const Replacement_Table::Sparse_Word<Entry>* e = record + 1 + (state >> kOutput_Shift);
+            const Replacement_Table::Sparse_Word<Entry>* const end = e + record->Second;
+            while (e < end && e->First != k)
                 ++e;
-            state = e < end ? exceptions[e].Next : dense[node->Row * classes + k];
+            state = e < end ? e->Second : dense[record->First * classes + k];
         }
         if (!(state & kHas_Output)) continue;
         // Every find text that ends here: the node's own and those of its
         // suffixes along the failure links.
-        for (std::uint32_t o = nodes[state & ~kHas_Output].Output; o != kNo_Node;
-             o = nodes[nodes[o].Fail].Output) {
+        const std::uint32_t m = state & ~kHas_Output;
+        for (std::uint32_t o = m < dense_count ? nodes[m].Output : sparse[m - dense_count + 1].First;
+             o != kNo_Node; o = nodes[nodes[o].Fail].Output) {
             const Node& node = nodes[o];
-            for (std::uint32_t k = 0; k < node.Row_Count; ++k) {
-                const std::uint32_t r = table.Node_Rows[node.First_Row + k];
-                if (r >= from) {
-                    if (r < best) best = r;
+            for (std::uint32_t r = 0; r < node.Row_Count; ++r) {
+                const std::uint32_t row = table.Node_Rows[node.First_Row + r];
+                if (row >= from) {
+                    if (row < best) best = row;
                     break;
                 }
             }
         }
+        if (best == from) return best;
     }
     return best;
 }
 
 std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& table, std::uint32_t from) {
-    if (table.Dense_Next16) return First_Matching_Row(sentence, table, table.Dense_Next16.get(), from);
-    return First_Matching_Row(sentence, table, table.Dense_Next32.get(), from);
+    if (table.Dense_Next16)
+        return First_Matching_Row(sentence, table, table.Dense_Next16.get(), table.Sparse_Words16.get(),
+                                  from);
+    return First_Matching_Row(sentence, table, table.Dense_Next32.get(), table.Sparse_Words32.get(), from);
 }
 
 // The next nodes of every node, in the breadth-first numbering `queue` (the
@@ -109,24 +114,29 @@ std::unique_ptr<Entry[]> Build_Next(const std::vector<std::uint32_t>& queue,
     return next;
 }
 
-// The full next nodes `full` (a row of classes for every node in the
-// breadth-first numbering, the top bit marking an output) kept the table's
-// way: the dense nodes first, in breadth-first order, then the sparse ones
-// depth first, so that the nodes along one find text follow one another. The
-// nodes, failure links and outputs are numbered anew to match; the dense rows
-// are returned.
-template <typename Entry>
-std::unique_ptr<Entry[]> Compress_Next(Replacement_Table& table, const std::uint32_t* full,
-                                       const std::vector<std::uint32_t>& queue,
-                                       const std::vector<std::uint32_t>& number,
-                                       const std::vector<std::uint32_t>& first_child,
-                                       const std::vector<std::uint32_t>& next_sibling,
-                                       const std::vector<std::uint32_t>& label) {
-    constexpr std::uint32_t kFull_Output = 0x80000000u;
-    constexpr std::uint32_t kHas_Output = std::uint32_t{1} << (8 * sizeof(Entry) - 1);
+// How the table keeps the full next nodes: which nodes are dense, the dense
+// row each sparse node follows and the classes where its next nodes differ
+// from that row, the nodes' numbers in the table (the dense nodes first, in
+// breadth-first order, then the sparse ones depth first, so that the nodes
+// along one find text follow one another) and the state of each.
+struct Kept_Layout {
+    std::vector<std::uint32_t> follows;  // by breadth-first number
+    std::vector<std::uint32_t> differ, differ_first, differ_count;
+    std::vector<std::uint32_t> renumber, old_of;
+    std::vector<std::uint32_t> state;  // by the table's number
+    std::uint32_t sparse_words = 0;
+};
+
+// The layout of `full` (a row of classes for every node in the breadth-first
+// numbering); the table's nodes, failure links and outputs are numbered anew
+// to match, and its Dense_Count set.
+Kept_Layout Lay_Out_Next(Replacement_Table& table, const std::vector<std::uint32_t>& queue,
+                         const std::vector<std::uint32_t>& number,
+                         const std::vector<std::uint32_t>& first_child,
+                         const std::vector<std::uint32_t>& next_sibling,
+                         const std::vector<std::uint32_t>& label) {
     const size_t count = queue.size();
-    const size_t classes = table.Class_Count;
-    auto row_of = [&](std::uint32_t q) { return full + size_t{q} * classes; };
+    Kept_Layout layout;
 
     // Which nodes are dense, and the dense node whose row each node follows
     // (a dense node its own): a sparse node follows the one its failure link
@@ -139,9 +149,14 @@ std::unique_ptr<Entry[]> Compress_Next(Replacement_Table& table, const std::uint
     for (size_t q = 0; q < count; ++q)
         for (std::uint32_t child = first_child[queue[q]]; child != 0; child = next_sibling[child])
             depth[number[child]] = depth[q] + 1;
-    std::vector<std::uint32_t> follows(count, 0);
+    std::vector<std::uint32_t>& follows = layout.follows;
+    std::vector<std::uint32_t>& differ = layout.differ;
+    std::vector<std::uint32_t>& differ_first = layout.differ_first;
+    std::vector<std::uint32_t>& differ_count = layout.differ_count;
+    follows.assign(count, 0);
+    differ_first.assign(count, 0);
+    differ_count.assign(count, 0);
     std::vector<bool> dense(count, false);
-    std::vector<std::uint32_t> differ, differ_first(count, 0), differ_count(count, 0);
     constexpr std::uint32_t kMost = Replacement_Table::kMost_Exceptions;
     for (std::uint32_t q = 0; q < count; ++q) {
         const std::uint32_t fail = table.Nodes[q].Fail;
@@ -169,7 +184,10 @@ std::unique_ptr<Entry[]> Compress_Next(Replacement_Table& table, const std::uint
     }
 
     // The new numbers, and the breadth-first number of each new one.
-    std::vector<std::uint32_t> renumber(count), old_of(count);
+    std::vector<std::uint32_t>& renumber = layout.renumber;
+    std::vector<std::uint32_t>& old_of = layout.old_of;
+    renumber.assign(count, 0);
+    old_of.assign(count, 0);
     std::uint32_t next_number = 0;
     for (std::uint32_t q = 0; q < count; ++q)
         if (dense[q]) renumber[q] = next_number++;
@@ -184,9 +202,6 @@ std::unique_ptr<Entry[]> Compress_Next(Replacement_Table& table, const std::uint
     }
     for (std::uint32_t q = 0; q < count; ++q)
         old_of[renumber[q]] = q;
-    auto entry = [&](std::uint32_t e) {
-        return renumber[e & ~kFull_Output] | ((e & kFull_Output) != 0 ? kHas_Output : 0);
-    };
 
     std::vector<Node> nodes(count);
     for (std::uint32_t q = 0; q < count; ++q) {
@@ -197,20 +212,52 @@ std::unique_ptr<Entry[]> Compress_Next(Replacement_Table& table, const std::uint
     }
     table.Nodes = std::move(nodes);
 
-    std::unique_ptr<Entry[]> rows(new Entry[size_t{table.Dense_Count} * classes]);
+    // A dense node's state is its number; a sparse node's the place of its
+    // record after the dense rows.
+    layout.state.assign(count, 0);
+    for (std::uint32_t n = 0; n < count; ++n) {
+        if (n < table.Dense_Count) {
+            layout.state[n] = n;
+            continue;
+        }
+        layout.state[n] = table.Dense_Count + layout.sparse_words;
+        layout.sparse_words += 1 + (table.Nodes[n].Output != kNo_Node ? 1 : 0) + differ_count[old_of[n]];
+    }
+    return layout;
+}
+
+// The dense rows and the sparse records of the table in `Entry`s, from the
+// full next nodes and their layout.
+template <typename Entry>
+void Keep_Next(Replacement_Table& table, const std::uint32_t* full, const Kept_Layout& layout,
+               std::unique_ptr<Entry[]>& rows,
+               std::unique_ptr<Replacement_Table::Sparse_Word<Entry>[]>& words) {
+    constexpr std::uint32_t kFull_Output = 0x80000000u;
+    constexpr std::uint32_t kHas_Output = std::uint32_t{1} << (8 * sizeof(Entry) - 1);
+    const size_t count = table.Nodes.size();
+    const size_t classes = table.Class_Count;
+    auto row_of = [&](std::uint32_t q) { return full + size_t{q} * classes; };
+    auto entry = [&](std::uint32_t e) {
+        return static_cast<Entry>(layout.state[layout.renumber[e & ~kFull_Output]] |
+                                  ((e & kFull_Output) != 0 ? kHas_Output : 0));
+    };
+
+    rows.reset(new Entry[size_t{table.Dense_Count} * classes]);
     for (std::uint32_t n = 0; n < table.Dense_Count; ++n)
         for (size_t k = 0; k < classes; ++k)
-            rows[size_t{n} * classes + k] = static_cast<Entry>(entry(row_of(old_of[n])[k]));
-    table.Sparse.reserve(count - table.Dense_Count + 1);
+            rows[size_t{n} * classes + k] = entry(row_of(layout.old_of[n])[k]);
+    words.reset(new Replacement_Table::Sparse_Word<Entry>[layout.sparse_words]);
+    size_t w = 0;
     for (std::uint32_t n = table.Dense_Count; n < count; ++n) {
-        const std::uint32_t q = old_of[n];
-        const std::uint32_t shared = follows[q];
-        table.Sparse.push_back({renumber[shared], static_cast<std::uint32_t>(table.Exceptions.size())});
-        for (std::uint32_t j = differ_first[q]; j < differ_first[q] + differ_count[q]; ++j)
-            table.Exceptions.push_back({differ[j], entry(row_of(q)[differ[j]])});
+        const std::uint32_t q = layout.old_of[n];
+        const std::uint32_t first = layout.differ_first[q];
+        const std::uint32_t end = first + layout.differ_count[q];
+        words[w++] = {static_cast<Entry>(layout.renumber[layout.follows[q]]),
+                      static_cast<Entry>(end - first)};
+        if (table.Nodes[n].Output != kNo_Node) words[w++] = {static_cast<Entry>(table.Nodes[n].Output), 0};
+        for (std::uint32_t j = first; j < end; ++j)
+            words[w++] = {static_cast<Entry>(layout.differ[j]), entry(row_of(q)[layout.differ[j]])};
     }
-    table.Sparse.push_back({0, static_cast<std::uint32_t>(table.Exceptions.size())});
-    return rows;
 }
 
 }  // namespace
@@ -307,15 +354,15 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
     }
 
     // Failure links, outputs and the next nodes of every node in full, then
-    // kept as dense rows and sparse exceptions.
+    // kept as dense rows and sparse records, in 16 bits where every state
+    // and node number fits below the top bit.
     const std::unique_ptr<std::uint32_t[]> full =
         Build_Next<std::uint32_t>(queue, number, first_child, next_sibling, label, classes, table.Nodes);
-    if (count <= 0x8000u)
-        table.Dense_Next16 =
-            Compress_Next<std::uint16_t>(table, full.get(), queue, number, first_child, next_sibling, label);
+    const Kept_Layout layout = Lay_Out_Next(table, queue, number, first_child, next_sibling, label);
+    if (table.Dense_Count + size_t{layout.sparse_words} <= 0x8000u)
+        Keep_Next<std::uint16_t>(table, full.get(), layout, table.Dense_Next16, table.Sparse_Words16);
     else
-        table.Dense_Next32 =
-            Compress_Next<std::uint32_t>(table, full.get(), queue, number, first_child, next_sibling, label);
+        Keep_Next<std::uint32_t>(table, full.get(), layout, table.Dense_Next32, table.Sparse_Words32);
     return table;
 }
 

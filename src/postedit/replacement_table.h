@@ -61,36 +61,37 @@ struct Replacement_Table {
     std::uint16_t Class_Of[256] = {};
     std::vector<Char> Wide_Chars;
     std::vector<std::uint32_t> Wide_Classes;
-    // The node after reading a character of class k in node n, the failure
-    // links already followed, with the top bit of the entry set when that
-    // node has an Output (so the pass reads a node only where a find text
-    // ends). The shallow nodes, where the pass spends most of its steps and
-    // whose next nodes differ by class, are dense: nodes 0 .. Dense_Count - 1
-    // (the root and the nodes of depth 1 and 2, and any deeper node with more
-    // than kMost_Exceptions next nodes of its own), each a row of next nodes,
-    // Dense_Next[n * Class_Count + k]. Any other node is sparse: the rows of a
-    // dense node along its failure links (Sparse[n - Dense_Count].Row) give its
-    // next nodes but for the few classes listed in its Exceptions, from
-    // Sparse[n - Dense_Count].First up to the next node's First. A long find
-    // text is mostly sparse nodes, with one exception each, numbered one after
-    // the other along the text, so the table keeps few entries per node and
-    // a pass touches few cache lines. A table of up to 32,768 nodes keeps its
-    // entries in 16 bits (Dense_Next16), a larger one in 32 (Dense_Next32);
-    // the other array is empty.
+    // The pass walks states, not nodes: the state after reading a character
+    // of class k, the failure links already followed, with the top bit of
+    // the entry set when its node has an Output (so the pass reads a node
+    // only where a find text ends). The shallow nodes, where the pass spends
+    // most of its steps and whose next states differ by class, are dense:
+    // nodes 0 .. Dense_Count - 1 (the root and the nodes of depth 1 and 2,
+    // and any deeper node with more than kMost_Exceptions next states of its
+    // own), whose state is their number, each with a row of next states,
+    // Dense_Next[n * Class_Count + k]. Any other node is sparse: the row of a
+    // dense node along its failure links gives its next states but for the
+    // few classes it lists as exceptions. A sparse node's state is
+    // Dense_Count plus the place of its record in Sparse_Words: one header
+    // word (First: the dense row it follows, Second: the count of its
+    // exceptions), then for a node with an Output one word whose First is
+    // that Output, then its exceptions (First: the class, Second: the next
+    // state). So one step in a sparse node reads one record, mostly one
+    // cache line. A long find text is mostly sparse nodes with one exception
+    // each, their records one after the other along the text. A table of up
+    // to 32,768 states keeps its entries in 16 bits (Dense_Next16 and
+    // Sparse_Words16), a larger one in 32; the other arrays are empty.
     static constexpr std::uint32_t kMost_Exceptions = 6;
+    template <typename Entry>
+    struct Sparse_Word {
+        Entry First = 0;
+        Entry Second = 0;
+    };
     std::uint32_t Dense_Count = 0;
     std::unique_ptr<std::uint16_t[]> Dense_Next16;
     std::unique_ptr<std::uint32_t[]> Dense_Next32;
-    struct Sparse_Node {
-        std::uint32_t Row = 0;
-        std::uint32_t First = 0;
-    };
-    struct Exception {
-        std::uint32_t Class = 0;
-        std::uint32_t Next = 0;  // an entry as in the dense rows
-    };
-    std::vector<Sparse_Node> Sparse;  // one more at the end, whose First ends the last list
-    std::vector<Exception> Exceptions;
+    std::unique_ptr<Sparse_Word<std::uint16_t>[]> Sparse_Words16;
+    std::unique_ptr<Sparse_Word<std::uint32_t>[]> Sparse_Words32;
 };
 
 Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> rows);

@@ -61,7 +61,7 @@ bool Word_Set::In_Slots(std::uint32_t hash) const {
     return false;
 }
 
-void Word_Filter::Read(TextView s) {
+void Word_Filter::Read(const Text& s) {
     // The bits and the count of words are kept in locals while the sentence
     // is read and stored once at the end: written through the filter, every
     // word's hash stored into it would make the compiler read the count and
@@ -79,19 +79,21 @@ void Word_Filter::Read(TextView s) {
         return c < 0x80 ? kAsciiSmall.small[c] : Is_Wide_Letter(c) ? LCase_Wide_Char(c) : 0;
     };
     // From word to word: the characters between are passed over, and the
-    // letters of a word are hashed in a loop of their own.
+    // letters of a word are hashed in a loop of their own, which the
+    // character after the text's last one (no letter) stops at the end.
+    const Char* const text = s.c_str();
     const size_t size = s.size();
     size_t i = 0;
     while (true) {
         Char lower = 0;
-        while (i < size && (lower = small_letter(s[i])) == 0)
+        while (i < size && (lower = small_letter(text[i])) == 0)
             ++i;
         if (i == size) break;
         std::uint32_t h = kWord_Hash_Start;
         do {
             h = Word_Hash_Step(h, lower);
             ++i;
-        } while (i < size && (lower = small_letter(s[i])) != 0);
+        } while ((lower = small_letter(text[i])) != 0);
         end_word(h);
     }
     std::copy(std::begin(bits), std::end(bits), bits_);

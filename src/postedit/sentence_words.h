@@ -93,9 +93,10 @@ class Word_Set {
 class Word_Filter {
   public:
     Word_Filter() = default;
-    explicit Word_Filter(TextView s) { Read(s); }
-    // The filter of `s`, in place of what it held.
-    void Read(TextView s);
+    explicit Word_Filter(const Text& s) { Read(s); }
+    // The filter of `s`, in place of what it held. A text, not a view: the
+    // character that ends its storage, which is no letter, ends its last word.
+    void Read(const Text& s);
     // `word` (letters only, in lower case) may be a run of letters of the sentence.
     bool May_Hold(TextView word) const { return Has_Bits(Word_Hash(word)); }
     bool May_Hold_Any(const Word_Keys& words) const {

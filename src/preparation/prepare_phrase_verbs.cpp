@@ -167,6 +167,21 @@ constexpr Word_Gate kPhraseVerbWords = [] {
     return gate;
 }();
 
+// The table's particles as a gate too: most tokens after a remembered verb
+// are no particle, and are turned away before they are hashed.
+constexpr Word_Gate kPhraseParticleWords = [] {
+    Word_Gate gate;
+    for (const PhraseVerb& entry : kPhraseVerbs) {
+        for (size_t start = 0; start < entry.particles.size();) {
+            size_t end = entry.particles.find(U' ', start);
+            if (end == TextView::npos) end = entry.particles.size();
+            gate.Add(entry.particles.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    return gate;
+}();
+
 void Make_Pair_Key(Text& key, TextView verb, TextView particle) {
     key.assign(verb);
     key += U' ';
@@ -228,7 +243,7 @@ bool Is_Phrase_Verb(TextView lower_word) {
 }
 
 bool Is_Phrase_Particle(TextView word) {
-    return !word.empty() && Table().PhraseParticles.contains(word);
+    return kPhraseParticleWords.May_Be(word) && Table().PhraseParticles.contains(word);
 }
 
 bool Is_Phrase_Pair(TextView lower_verb, TextView particle) {

@@ -205,7 +205,9 @@ void Give_Negative_Verbs_Their_Pronouns(std::vector<Text>& pieces, size_t first)
     static constexpr RuleList kClauseOpeners = U" että koska kun jos mutta vaikka sillä joten kunnes ja ";
     static Text verb;
     for (size_t i = first; i + 1 < pieces.size(); ++i) {
-        if (pieces[i].size() > 5) continue;
+        // Every verb of the list opens with "e": other words are not lowered.
+        if (pieces[i].size() > 5 || pieces[i].empty() || (pieces[i][0] != U'e' && pieces[i][0] != U'E'))
+            continue;
         Lower_Into(verb, pieces[i]);
         const TextView* pronoun = nullptr;
         for (const auto& row : kPronouns)
@@ -247,8 +249,12 @@ void Take_Clitics_Off_Pronouns(std::vector<Text>& pieces, size_t first) {
     // Each word is lowered into the same room, with no new text per word.
     static thread_local Text word;
     for (size_t i = first; i + 1 < pieces.size(); ++i) {
-        // Every clitic ends in "n": a word that does not is none of these.
-        if (pieces[i].empty() || LCase_Char(pieces[i].back()) != U'n') continue;
+        // Every clitic ends in "in", "an" or "än": a word that does not is
+        // none of these, and is not lowered.
+        const Text& piece = pieces[i];
+        if (piece.size() < 2 || LCase_Char(piece.back()) != U'n') continue;
+        const Char before_n = LCase_Char(piece[piece.size() - 2]);
+        if (before_n != U'i' && before_n != U'a' && before_n != U'ä') continue;
         Lower_Into(word, pieces[i]);
         for (const auto& row : kClitics) {
             if (word.size() <= row[0].size() + 1 || !Ends_With(word, row[0])) continue;

@@ -114,6 +114,8 @@ TEST_F(PolishEnglish, DoubledWordsAreWrittenOnce) {
         {U"He is the star of Akaa Akaa-Volley.", U"He is the star of Akaa-Volley."},
         {U"The committee committee met.", U"The committee met."},
         {U"It it rains.", U"It rains."},
+        {U"Prize prize winners met the cook cooks' union.", U"Prize winners met the cooks' union."},
+        {U"The team team and the cook cook's pots.", U"The team and the cook's pots."},
         // Contrasts: not the same word, a word English doubles, a number, a
         // comma between.
         {U"The prize was a prizefighter.", U"The prize was a prizefighter."},
@@ -356,6 +358,32 @@ TEST(ComparisonEndings, ShortAdjectivesTakeTheirEndings) {
     for (const Sentence_Case& c : cases) {
         Text s = c.in;
         Comparison_Endings(s);
+        EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
+}
+
+// A lower-case noun between a conjunction and "is", "was", "has" or "had"
+// takes "the"; a conjunction is a word of its own (not the end of a longer
+// word), "that" after a preposition is a demonstrative, and a capital, a word
+// of the no-article list, an -ly, -ing or plural word is no such noun. Every
+// match of the sentence is mended, the next one read behind the verb.
+TEST(ArticleForAClauseSubject, KnownSubjectsOfClausesTakeThe) {
+    const std::vector<Sentence_Case> cases = {
+        {U"He said that game was good.", U"He said that the game was good."},
+        {U"I knew that game was over and when film had ended.",
+         U"I knew that the game was over and when the film had ended."},
+        {U"(because glass was broken)", U"(because the glass was broken)"},
+        {U"so that while is that game was", U"so that the while is that the game was"},
+        {U"He saw whatthat game was and Athat game was.", U"He saw whatthat game was and Athat game was."},
+        {U"the end of that game was near", U"the end of that game was near"},
+        {U"that Game was, that they was, that dogs was", U"that Game was, that they was, that dogs was"},
+        {U"if friendly was or when running has", U"if friendly was or when running has"},
+        {U"that glass were and that game  was", U"that glass were and that game  was"},
+        {U"that", U"that"},
+    };
+    for (const Sentence_Case& c : cases) {
+        Text s = c.in;
+        Article_For_A_Clause_Subject(s);
         EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
     }
 }
