@@ -2,6 +2,7 @@
 // pronoun, and names spelled like ordinary Finnish words are kept as names
 // before a lookup can read them as those words.
 #include "analysis/analyse_rules.h"
+#include "analysis/given_name_gate.h"
 #include "enfi/shared/english_source_words.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_tables.h"
@@ -11,12 +12,22 @@ namespace quorva {
 // Literals compared with words are views of known length, not counted on every call.
 using namespace std::string_view_literals;
 
+namespace {
+
+GivenNameGate MaleNameGate;
+GivenNameGate FemaleNameGate;
+
+}  // namespace
+
 AnalyseFlow Name_Gender_And_Kept_Names(AnalyseContext&) {
     const Text& token = S(0);
     // The name lists are lower case; a name in both lists ends as "her".
+    // Every word is asked, and most are turned away by the gates.
     const LowerCaseWord lower(token);
-    if (In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
-    if (In_Long_List(lower, FemaleNames)) PossessivePronoun = U"her";
+    const GivenNameGate::Shape shape = GivenNameGate::Shape_Of(lower);
+    if (MaleNameGate.May_Hold(MaleNames, shape) && In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
+    if (FemaleNameGate.May_Hold(FemaleNames, shape) && In_Long_List(lower, FemaleNames))
+        PossessivePronoun = U"her";
 
     if (token == AdjectiveFemaleName) {
         Emit(LCase(token), 2);
