@@ -2,6 +2,7 @@
 // English word after a quantity word, Finnish verbs in -paa/-pää, the plain
 // dictionary lookup of the word, and acronyms with the genitive ":n".
 #include "analysis/analyse_rules.h"
+#include "analysis/list_entry_gate.h"
 #include "dictionary/lookup.h"
 #include "enfi/shared/strip_english_affixes.h"
 #include "lexicon/word_lists.h"
@@ -67,10 +68,18 @@ void Prefer_Verb_After_Negation() {
 
 }  // namespace
 
+namespace {
+
+ListEntryGate CasePrepositionGate;
+
+}  // namespace
+
 AnalyseFlow Function_Words_And_Lookups(AnalyseContext& ctx) {
     const Text& W = LookupWord;
 
-    if (InList(W, CasePrepositions)) {
+    // Asked of every word; the gate turns most away before the search.
+    if (CasePrepositionGate.May_Hold(CasePrepositions, ListEntryGate::Shape_Of(W)) &&
+        InList(W, CasePrepositions)) {
         Emit(W, 90);
         RuleFired = 2;
         return AnalyseFlow::End;

@@ -2,7 +2,7 @@
 // pronoun, and names spelled like ordinary Finnish words are kept as names
 // before a lookup can read them as those words.
 #include "analysis/analyse_rules.h"
-#include "analysis/given_name_gate.h"
+#include "analysis/list_entry_gate.h"
 #include "enfi/shared/english_source_words.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_tables.h"
@@ -14,8 +14,8 @@ using namespace std::string_view_literals;
 
 namespace {
 
-GivenNameGate MaleNameGate;
-GivenNameGate FemaleNameGate;
+ListEntryGate MaleNameGate;
+ListEntryGate FemaleNameGate;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ AnalyseFlow Name_Gender_And_Kept_Names(AnalyseContext&) {
     // The name lists are lower case; a name in both lists ends as "her".
     // Every word is asked, and most are turned away by the gates.
     const LowerCaseWord lower(token);
-    const GivenNameGate::Shape shape = GivenNameGate::Shape_Of(lower);
+    const ListEntryGate::Shape shape = ListEntryGate::Shape_Of(lower);
     if (MaleNameGate.May_Hold(MaleNames, shape) && In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
     if (FemaleNameGate.May_Hold(FemaleNames, shape) && In_Long_List(lower, FemaleNames))
         PossessivePronoun = U"her";

@@ -1,7 +1,7 @@
-// The gate in front of the given-name lists: it never refuses a word the
-// list holds, it turns away words that no entry can be, and it follows the
+// The gate in front of the word lists asked about every word: it never
+// refuses a word the list holds, it turns away words that no entry can be, and it follows the
 // list when the list is replaced or extended.
-#include "analysis/given_name_gate.h"
+#include "analysis/list_entry_gate.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@ namespace quorva {
 namespace {
 
 // The gate's answer for `word` against `list`.
-bool Gate_Holds(GivenNameGate& gate, const ListText& list, TextView word) {
-    return gate.May_Hold(list, GivenNameGate::Shape_Of(word));
+bool Gate_Holds(ListEntryGate& gate, const ListText& list, TextView word) {
+    return gate.May_Hold(list, ListEntryGate::Shape_Of(word));
 }
 
-TEST(GivenNameGateTest, NeverRefusesAWordOfTheListAndRefusesOthers) {
+TEST(ListEntryGateTest, NeverRefusesAWordOfTheListAndRefusesOthers) {
     const ListText list(U" matti maria kim a anna maria äijä maria-liisa ");
-    GivenNameGate gate;
+    ListEntryGate gate;
     struct Case {
         const char32_t* word;
         bool in_list;  // InList(word, list)
@@ -50,9 +50,9 @@ TEST(GivenNameGateTest, NeverRefusesAWordOfTheListAndRefusesOthers) {
     }
 }
 
-TEST(GivenNameGateTest, FollowsAReplacedOrExtendedList) {
+TEST(ListEntryGateTest, FollowsAReplacedOrExtendedList) {
     ListText list(U" matti ");
-    GivenNameGate gate;
+    ListEntryGate gate;
     EXPECT_FALSE(Gate_Holds(gate, list, U"pekka"));
     // An append keeps the list's stamp but not its length.
     list += U"pekka ";

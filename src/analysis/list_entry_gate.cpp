@@ -1,9 +1,10 @@
-// The gate in front of the given-name lists: see given_name_gate.h.
-#include "analysis/given_name_gate.h"
+// The gate in front of the word lists asked about every word: see
+// list_entry_gate.h.
+#include "analysis/list_entry_gate.h"
 
 namespace quorva {
 
-void GivenNameGate::Make(const ListText& list) {
+void ListEntryGate::Make(const ListText& list) {
     lengths_.fill(0);
     const TextView text = list;
     for (size_t at = 0; at < text.size();) {

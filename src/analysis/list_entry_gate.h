@@ -1,5 +1,6 @@
-// A quick refusal in front of the given-name lists, which the analysis asks
-// about every word of a text although nearly every word is no name.
+// A quick refusal in front of the word lists that the analysis asks about
+// every word of a text (the given names, the case prepositions) although
+// nearly every word is in none of them.
 #pragma once
 
 #include <array>
@@ -19,7 +20,7 @@ namespace quorva {
 // entries have, and so turns away most words before the list's own search.
 // It is made again from the list whenever the list has changed (another
 // stamp or another length), so it never refuses a word the list holds.
-class GivenNameGate {
+class ListEntryGate {
   public:
     // What the gate reads of a word: the key of its first two letters and the
     // bit of its length. A word the gate cannot judge (an empty one, or one
