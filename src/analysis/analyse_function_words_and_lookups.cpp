@@ -2,9 +2,9 @@
 // English word after a quantity word, Finnish verbs in -paa/-pää, the plain
 // dictionary lookup of the word, and acronyms with the genitive ":n".
 #include "analysis/analyse_rules.h"
-#include "analysis/list_entry_gate.h"
 #include "dictionary/lookup.h"
 #include "enfi/shared/strip_english_affixes.h"
+#include "fianalyser/special_words/list_entry_gate.h"
 #include "lexicon/word_lists.h"
 
 namespace quorva {

@@ -2,8 +2,8 @@
 // pronoun, and names spelled like ordinary Finnish words are kept as names
 // before a lookup can read them as those words.
 #include "analysis/analyse_rules.h"
-#include "analysis/list_entry_gate.h"
 #include "enfi/shared/english_source_words.h"
+#include "fianalyser/special_words/list_entry_gate.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_tables.h"
 
@@ -11,13 +11,6 @@ namespace quorva {
 
 // Literals compared with words are views of known length, not counted on every call.
 using namespace std::string_view_literals;
-
-namespace {
-
-ListEntryGate MaleNameGate;
-ListEntryGate FemaleNameGate;
-
-}  // namespace
 
 AnalyseFlow Name_Gender_And_Kept_Names(AnalyseContext&) {
     const Text& token = S(0);

@@ -1,8 +1,11 @@
 // The gate in front of the word lists asked about every word: see
 // list_entry_gate.h.
-#include "analysis/list_entry_gate.h"
+#include "fianalyser/special_words/list_entry_gate.h"
 
 namespace quorva {
+
+ListEntryGate MaleNameGate;
+ListEntryGate FemaleNameGate;
 
 void ListEntryGate::Make(const ListText& list) {
     lengths_.fill(0);

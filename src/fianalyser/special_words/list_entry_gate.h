@@ -57,4 +57,9 @@ class ListEntryGate {
     std::array<uint32_t, 32 * 32> lengths_{};
 };
 
+// The gates of the given-name lists (MaleNames, FemaleNames), which the
+// per-word analysis and the name rules ask about every word they meet.
+extern ListEntryGate MaleNameGate;
+extern ListEntryGate FemaleNameGate;
+
 }  // namespace quorva

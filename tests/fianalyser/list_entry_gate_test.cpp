@@ -1,7 +1,7 @@
 // The gate in front of the word lists asked about every word: it never
 // refuses a word the list holds, it turns away words that no entry can be, and it follows the
 // list when the list is replaced or extended.
-#include "analysis/list_entry_gate.h"
+#include "fianalyser/special_words/list_entry_gate.h"
 
 #include <gtest/gtest.h>
 
