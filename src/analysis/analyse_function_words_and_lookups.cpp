@@ -4,6 +4,7 @@
 #include "analysis/analyse_rules.h"
 #include "dictionary/lookup.h"
 #include "enfi/shared/strip_english_affixes.h"
+#include "fianalyser/special_words/list_entry_gate.h"
 #include "lexicon/word_lists.h"
 
 namespace quorva {
@@ -67,10 +68,18 @@ void Prefer_Verb_After_Negation() {
 
 }  // namespace
 
+namespace {
+
+ListEntryGate CasePrepositionGate;
+
+}  // namespace
+
 AnalyseFlow Function_Words_And_Lookups(AnalyseContext& ctx) {
     const Text& W = LookupWord;
 
-    if (InList(W, CasePrepositions)) {
+    // Asked of every word; the gate turns most away before the search.
+    if (CasePrepositionGate.May_Hold(CasePrepositions, ListEntryGate::Shape_Of(W)) &&
+        InList(W, CasePrepositions)) {
         Emit(W, 90);
         RuleFired = 2;
         return AnalyseFlow::End;

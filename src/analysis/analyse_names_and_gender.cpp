@@ -3,6 +3,7 @@
 // before a lookup can read them as those words.
 #include "analysis/analyse_rules.h"
 #include "enfi/shared/english_source_words.h"
+#include "fianalyser/special_words/list_entry_gate.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_tables.h"
 
@@ -14,9 +15,12 @@ using namespace std::string_view_literals;
 AnalyseFlow Name_Gender_And_Kept_Names(AnalyseContext&) {
     const Text& token = S(0);
     // The name lists are lower case; a name in both lists ends as "her".
+    // Every word is asked, and most are turned away by the gates.
     const LowerCaseWord lower(token);
-    if (In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
-    if (In_Long_List(lower, FemaleNames)) PossessivePronoun = U"her";
+    const ListEntryGate::Shape shape = ListEntryGate::Shape_Of(lower);
+    if (MaleNameGate.May_Hold(MaleNames, shape) && In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
+    if (FemaleNameGate.May_Hold(FemaleNames, shape) && In_Long_List(lower, FemaleNames))
+        PossessivePronoun = U"her";
 
     if (token == AdjectiveFemaleName) {
         Emit(LCase(token), 2);

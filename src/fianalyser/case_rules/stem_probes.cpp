@@ -141,9 +141,11 @@ struct StemTableIndex {
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const First& first = firsts[slot];
             if (first.at == 0) return {0, 0};
+            // The pair itself is read only for a form of the same hash: most
+            // forms asked for are in no table, and the slot alone tells so.
+            if (first.hash != hash) continue;
             const TextView found = forms[first.at - 1].form;
-            if (first.hash == hash && found.size() == form.size() &&
-                Same_Chars(found.data(), form.data(), form.size()))
+            if (found.size() == form.size() && Same_Chars(found.data(), form.data(), form.size()))
                 return {first.at - 1, first.count};
         }
     }

@@ -5,6 +5,7 @@
 // possessive pronoun), and the necessive "on tehtävä" as "must".
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "fianalyser/special_words/hyphen_word_steps.h"
+#include "fianalyser/special_words/list_entry_gate.h"
 #include "fianalyser/special_words/name_word_tests.h"
 #include "fianalyser/special_words/special_words.h"
 #include "lexicon/word_tables.h"
@@ -305,11 +306,12 @@ bool Given_Names_And_Last_Words() {
             GenitiveFlags[TargetIndex] = 1;
         return true;
     }
-    if (InList(W, MaleNames)) {
+    const ListEntryGate::Shape shape = ListEntryGate::Shape_Of(W);
+    if (MaleNameGate.May_Hold(MaleNames, shape) && InList(W, MaleNames)) {
         PossessivePronoun = U"his";
         return Name_Slot(SourceWord, 2);
     }
-    if (InList(W, FemaleNames)) {
+    if (FemaleNameGate.May_Hold(FemaleNames, shape) && InList(W, FemaleNames)) {
         PossessivePronoun = U"her";
         return Name_Slot(SourceWord, 2);
     }
