@@ -645,9 +645,10 @@ void Look_Up(long cut, TextView ending, Text* written) {
         return;
     }
 
-    // The user's own database comes first.
+    // The user's own database comes first. A probe yields as it starts and
+    // after the index search, not between these steps of a few microseconds
+    // (the block selection yields itself when it changes the block).
     LookupFound = Find_User_Entry(LookupStem);
-    Yield_To_Window();
     if (LookupFound > 0) {
         Take_User_Database_Hit();
         return;
@@ -657,7 +658,6 @@ void Look_Up(long cut, TextView ending, Text* written) {
     // its ends and with the block of its key; a second call changes nothing
     // then, unless the stem still starts with a control character (it drops
     // one at a time).
-    Yield_To_Window();
     if (LookupStem[0] < 32) Load_Index_Block(LookupStem);
     const Text& block = IndexBlock[1];
     LookupFound = Find_Headword_Line(block, LookupStem);
