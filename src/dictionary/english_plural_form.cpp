@@ -186,11 +186,10 @@ bool Plural_Word_Rules_First_Half() {
         Set_Tag_At(TargetIndex - 2, U"Nu");
     if (TargetIndex > 2 && WordClass == 3 && Lower_Is(T(-2), U"children")) return true;
     if (WordClass == 3 && PendingWord == U"would"sv) return true;
-    if (WordClass == 3 && TargetIndex == 1 && !Ends_In_Doubled_Vowel(SourceToken, U"aeiouä"))
-        return true;
-    if (TargetIndex > 2 && !Ends_In_Doubled_Vowel(S(0), U"aeiouä") && WordClass == 3 &&
-        Tense == 0 && T(-1) == U" "sv && PendingWord.empty() && PrevWordClass < 3 &&
-        !PrevPendingWord.empty() && InList(PrevPendingWord, U" my your our their his her its "))
+    if (WordClass == 3 && TargetIndex == 1 && !Ends_In_Doubled_Vowel(SourceToken, U"aeiouä")) return true;
+    if (TargetIndex > 2 && !Ends_In_Doubled_Vowel(S(0), U"aeiouä") && WordClass == 3 && Tense == 0 &&
+        T(-1) == U" "sv && PendingWord.empty() && PrevWordClass < 3 && !PrevPendingWord.empty() &&
+        InList(PrevPendingWord, U" my your our their his her its "))
         return true;
     if (W == U"child"sv) {
         W = U"children";

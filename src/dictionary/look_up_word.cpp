@@ -677,7 +677,8 @@ void Look_Up(long cut, TextView ending, Text* written) {
 // A hit of the dictionary index at LookupFound of `block`: the class group
 // to read is chosen and its entry appended. Most probes miss; this part of
 // the lookup stands apart so that a miss does not pay for what a hit needs.
-[[gnu::noinline]] void Take_Index_Hit(const Text& block, bool plain, bool target_english, bool target_finnish) {
+[[gnu::noinline]] void Take_Index_Hit(const Text& block, bool plain, bool target_english,
+                                      bool target_finnish) {
     // The index line runs from after the line feed to before the next CR.
     // One pass over it finds its end, its first ";", its first ":" and the
     // first ":" after that ";", and its class markers.
