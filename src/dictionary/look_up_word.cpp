@@ -14,6 +14,7 @@
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
+#include "runtime/fast_find.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
@@ -416,8 +417,8 @@ Text Choose_Class_Group(bool plain, bool genitive_line) {
     const GroupMarks groups(EntryList);
     Text wanted(groups.First());
     // The source word is one word (no blank) and has no hyphen.
-    const bool one_word = source.find(U' ') == Text::npos;
-    const bool hyphenless = source.find(U'-') == Text::npos;
+    const bool one_word = !Holds_Char(source, U' ');
+    const bool hyphenless = !Holds_Char(source, U'-');
 
     // An adjective reading first and a noun reading too. After no word, a
     // noun or a name it is the noun, unless, in Finnish to English, its own
