@@ -30,7 +30,12 @@ const Text HaveForms =
 Text Have_Form_Of(TextView be_form) {
     // The padding "**" is not a form: an empty word has no counterpart.
     if (be_form.empty()) return Text();
-    long p = InStr(BeForms, U"*" + Text(be_form) + U"*");
+    // "*form*", made in a buffer kept from call to call.
+    thread_local Text framed;
+    framed.assign(U"*");
+    framed += be_form;
+    framed += U'*';
+    long p = InStr(BeForms, framed);
     if (p == 0) return Text();
     long end = InStr(p + 1, HaveForms, U"*");
     if (end == 0) return Text();

@@ -7,6 +7,8 @@
 // here write irregular plurals and fixed forms and leave plural, uncountable,
 // numeric and fixed words alone; the closing rules and the general endings
 // follow.
+#include <iterator>
+
 #include "dictionary/english_forms.h"
 #include "dictionary/listed_past.h"
 #include "lexicon/word_lists.h"
@@ -26,6 +28,19 @@ namespace {
 
 bool Is_Positive_Number(TextView s) {
     return Val(s) > 0;
+}
+
+// Appends CStr(n), the decimal digits of n with "-" before a negative one.
+void Append_Decimal(Text& text, long n) {
+    Char digits[24];
+    size_t at = std::size(digits);
+    unsigned long rest = n < 0 ? 0ul - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+    do {
+        digits[--at] = static_cast<Char>(U'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (n < 0) digits[--at] = U'-';
+    text.append(digits + at, std::size(digits) - at);
 }
 
 }  // namespace
@@ -60,8 +75,10 @@ bool Is_Listed_Past(TextView finnish, TextView english) {
     const bool plural =
         finnish.size() > 4 && (Ends_With_Lower(finnish, U"ivat") || Ends_With_Lower(finnish, U"iv\u00e4t"));
     if (!singular && !plural) return false;
-    const Text first =
-        LCase(Left(english, InStr(english, U" ") > 0 ? InStr(english, U" ") - 1 : Len(english)));
+    // The first word of the English, lowered in a buffer kept from call to call.
+    thread_local Text first;
+    first.assign(english.substr(0, english.find(U' ')));
+    Lower_Chars(first.data(), first.data(), first.size());
     if (first == U"was"sv || first == U"were"sv) return false;
     if (Irregular_Past_At(first) > 0) return Irregular_Base_At(first) == 0;
     return Ends_With(first, U"ed") && !Ends_With(first, U"eed");
@@ -78,9 +95,11 @@ bool Is_Bare_Stem_Present(TextView source, TextView headword) {
 
 namespace {
 
-// The last two letters of `word` are a doubled Finnish vowel of `list`.
-bool Ends_In_Doubled_Vowel(TextView word, TextView list) {
-    return InList(Right(word, 2), list);
+// The last two letters of `word` are one of the `vowels` doubled (the
+// blank-framed list " aa ee ... " of those pairs holds exactly them).
+bool Ends_In_Doubled_Vowel(TextView word, TextView vowels) {
+    const size_t n = word.size();
+    return n >= 2 && word[n - 1] == word[n - 2] && vowels.find(word[n - 1]) != TextView::npos;
 }
 
 // The verb after a noun becomes a present progressive: "is" or "are" and the
@@ -167,11 +186,10 @@ bool Plural_Word_Rules_First_Half() {
         Set_Tag_At(TargetIndex - 2, U"Nu");
     if (TargetIndex > 2 && WordClass == 3 && Lower_Is(T(-2), U"children")) return true;
     if (WordClass == 3 && PendingWord == U"would"sv) return true;
-    if (WordClass == 3 && TargetIndex == 1 && !Ends_In_Doubled_Vowel(SourceToken, U" aa ee ii oo uu ää "))
-        return true;
-    if (TargetIndex > 2 && !Ends_In_Doubled_Vowel(S(0), U" aa ee ii oo uu ää ") && WordClass == 3 &&
-        Tense == 0 && T(-1) == U" "sv && PendingWord.empty() && PrevWordClass < 3 &&
-        !PrevPendingWord.empty() && InList(PrevPendingWord, U" my your our their his her its "))
+    if (WordClass == 3 && TargetIndex == 1 && !Ends_In_Doubled_Vowel(SourceToken, U"aeiouä")) return true;
+    if (TargetIndex > 2 && !Ends_In_Doubled_Vowel(S(0), U"aeiouä") && WordClass == 3 && Tense == 0 &&
+        T(-1) == U" "sv && PendingWord.empty() && PrevWordClass < 3 && !PrevPendingWord.empty() &&
+        InList(PrevPendingWord, U" my your our their his her its "))
         return true;
     if (W == U"child"sv) {
         W = U"children";
@@ -188,7 +206,7 @@ bool Plural_Word_Rules_First_Half() {
     // A Finnish past form that the dictionary lists whole (kuoli: died) is
     // already past in English and agrees with a plural noun as it stands.
     if (WordClass == 3 && Last_Code() == U"01"sv && Is_Listed_Past(S(0), W)) return true;
-    if (WordClass == 3 && Last_Code() == U"01"sv && !Ends_In_Doubled_Vowel(S(0), U" aa ee ii oo uu ää öö ") &&
+    if (WordClass == 3 && Last_Code() == U"01"sv && !Ends_In_Doubled_Vowel(S(0), U"aeiouäö") &&
         T(-1) == U" "sv && GenitiveFlags[TargetIndex - 2] == 0) {
         Make_Present_Progressive();
         return true;
@@ -244,7 +262,11 @@ bool Plural_Word_Rules_First_Half() {
                U" years sources laws trees brains degrees events statistics values series min ways women "
                U"questions dead children premises politics "))
         return true;
-    if (Contains(Lower_Date_Words(), W + U" ") && !InList(W, U" day week month year ")) return true;
+    // The word and a blank, joined in a buffer kept from call to call.
+    thread_local Text word_and_blank;
+    word_and_blank.assign(W);
+    word_and_blank += U' ';
+    if (Contains(Lower_Date_Words(), word_and_blank) && !InList(W, U" day week month year ")) return true;
     for (TextView ending : {U" streets"sv, U" places"sv, U"july"sv, U"equipment"sv, U"points"sv})
         if (Ends_With(W, ending)) return true;
     if (WordClass != 3 && Ends_With(W, U"parents")) return true;
@@ -290,7 +312,7 @@ bool Plural_Word_Rules_Second_Half() {
     if (Contains(W, U" ago ")) return true;
     if (In_List_Lower(W, NumberWords)) return true;
     if (WordClass == 3 && Last_Code() == U"09"sv && !CodesEnd(U"0109") &&
-        !Ends_In_Doubled_Vowel(S(0), U" aa ee ii oo uu yy ää "))
+        !Ends_In_Doubled_Vowel(S(0), U"aeiouyä"))
         return true;
     if (WordClass == 3 && Starts_With(W, U"does ")) return true;
     if (W == U"statistics"sv) return true;
@@ -355,9 +377,14 @@ bool Plural_Word_Rules_Second_Half() {
     }
 
     // A word already made plural at this source position keeps its "s".
-    Text key = CStr(SourceIndex);
-    if (Contains(PluralisedPositions, U"*" + key + U"*") && Ends_With(W, U"s")) return true;
-    PluralisedPositions += key + U"*";
+    // The mark "*position*", made in a buffer kept from call to call; the
+    // list keeps each position with the "*" after it.
+    thread_local Text marked;
+    marked.assign(U"*");
+    Append_Decimal(marked, SourceIndex);
+    marked += U'*';
+    if (Ends_With(W, U"s") && Contains(PluralisedPositions, marked)) return true;
+    PluralisedPositions.append(marked, 1);
     return false;
 }
 

@@ -22,7 +22,11 @@ bool Is_Vowel_At(TextView word, long pos) {
 // The past and the participle of `base` from IrregularVerbs
 // ("*base#past,participle%"); false when the table has no entry for it.
 bool Irregular_Forms(TextView base, Text& past, Text& participle) {
-    long q = Irregular_Base_At(LCase(base));
+    // The base lowered in a buffer kept from call to call.
+    thread_local Text lower;
+    lower.assign(base);
+    Lower_Chars(lower.data(), lower.data(), lower.size());
+    long q = Irregular_Base_At(lower);
     if (q == 0) return false;
     long h = InStr(q + 1, IrregularVerbs, U"#");
     long c = InStr(h, IrregularVerbs, U",");

@@ -3,6 +3,7 @@
 #include "dictionary/entry_file.h"
 #include "dictionary/lookup.h"
 #include "runtime/channels.h"
+#include "runtime/fast_find.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
@@ -92,7 +93,7 @@ void Read_Single_Entry(Text& wanted, Text& list) {
     // the end) is a miss: nothing is appended, and EntryLine is left as it
     // was. The line is read into EntryLine's own buffer.
     if (Read_Entry_Line(list, EntryLine)) {
-        const size_t semicolon = EntryLine.find(U';');
+        const size_t semicolon = Find_Char(EntryLine, U';');
         if (semicolon != Text::npos) EntryLine.resize(semicolon);
         Yield_To_Window();
         // word{d}translation, made in WordEntry's own buffer.

@@ -14,6 +14,7 @@
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
+#include "runtime/fast_find.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
@@ -416,8 +417,8 @@ Text Choose_Class_Group(bool plain, bool genitive_line) {
     const GroupMarks groups(EntryList);
     Text wanted(groups.First());
     // The source word is one word (no blank) and has no hyphen.
-    const bool one_word = source.find(U' ') == Text::npos;
-    const bool hyphenless = source.find(U'-') == Text::npos;
+    const bool one_word = !Holds_Char(source, U' ');
+    const bool hyphenless = !Holds_Char(source, U'-');
 
     // An adjective reading first and a noun reading too. After no word, a
     // noun or a name it is the noun, unless, in Finnish to English, its own
@@ -567,6 +568,8 @@ bool Views_Into(TextView part, const Text& text) {
            not_after(part.data(), text.data() + text.size());
 }
 
+void Take_Index_Hit(const Text& block, bool plain, bool target_english, bool target_finnish);
+
 // The lookup of both forms of Look_Up_Word. `written`, when given, is the
 // caller's variable that `ending` views: the "0" rule and the vowel harmony
 // are written back into it.
@@ -643,9 +646,10 @@ void Look_Up(long cut, TextView ending, Text* written) {
         return;
     }
 
-    // The user's own database comes first.
+    // The user's own database comes first. A probe yields as it starts and
+    // after the index search, not between these steps of a few microseconds
+    // (the block selection yields itself when it changes the block).
     LookupFound = Find_User_Entry(LookupStem);
-    Yield_To_Window();
     if (LookupFound > 0) {
         Take_User_Database_Hit();
         return;
@@ -655,7 +659,6 @@ void Look_Up(long cut, TextView ending, Text* written) {
     // its ends and with the block of its key; a second call changes nothing
     // then, unless the stem still starts with a control character (it drops
     // one at a time).
-    Yield_To_Window();
     if (LookupStem[0] < 32) Load_Index_Block(LookupStem);
     const Text& block = IndexBlock[1];
     LookupFound = Find_Headword_Line(block, LookupStem);
@@ -669,8 +672,14 @@ void Look_Up(long cut, TextView ending, Text* written) {
     if (source_english && LookupFound == 0) LookupFound = Find_British_Spelling_Line(block, LookupStem);
 
     Yield_To_Window();
-    if (LookupFound == 0) return;
+    if (LookupFound > 0) Take_Index_Hit(block, plain, target_english, target_finnish);
+}
 
+// A hit of the dictionary index at LookupFound of `block`: the class group
+// to read is chosen and its entry appended. Most probes miss; this part of
+// the lookup stands apart so that a miss does not pay for what a hit needs.
+[[gnu::noinline]] void Take_Index_Hit(const Text& block, bool plain, bool target_english,
+                                      bool target_finnish) {
     // The index line runs from after the line feed to before the next CR.
     // One pass over it finds its end, its first ";", its first ":" and the
     // first ":" after that ";", and its class markers.
@@ -679,8 +688,10 @@ void Look_Up(long cut, TextView ending, Text* written) {
         LookupFound = 0;
         return;
     }
-    Copy_Into(EntryList, TextView(block).substr(static_cast<size_t>(LookupFound), marks.length));
-    RawEntryList = EntryList;
+    // The line as found; each text the hit leaves is copied from it or from
+    // its rewritten form once, straight into that text's own buffer.
+    const TextView line = TextView(block).substr(static_cast<size_t>(LookupFound), marks.length);
+    Copy_Into(RawEntryList, line);
 
     // Inflected forms that stand as headwords of their own: genitives of the
     // Finnish index, past forms of the English one. The whole line is
@@ -695,18 +706,22 @@ void Look_Up(long cut, TextView ending, Text* written) {
     if (target_english && markers == (1u << 2) && !CompoundMode) {
         const Char first = Char_At(SourceToken, 1);
         if (Is_Letter(first) && first == LCase_Char(first)) {
+            Copy_Into(EntryList, line);
             LookupFound = 0;
             return;
         }
     }
+    // The rewritten line is made in EntryListCopy; EntryList is its class
+    // groups, taken from it below.
+    Copy_Into(EntryListCopy, line);
     const bool genitive_line = target_english && (markers & ((1u << 6) | (1u << 7))) != 0;
     if (target_english) {
         if (markers & (1u << 6)) {
-            Replace_Class_Marker(EntryList, U'6', U'1');
+            Replace_Class_Marker(EntryListCopy, U'6', U'1');
             GenitiveFlags[TargetIndex + 1] = 1;
         }
         if (markers & (1u << 7)) {
-            Replace_Class_Marker(EntryList, U'7', U'1');
+            Replace_Class_Marker(EntryListCopy, U'7', U'1');
             GenitiveFlags[TargetIndex + 1] = 1;
             Plural = 1;
             GenitivePluralHeadword = LookupStem;
@@ -715,33 +730,35 @@ void Look_Up(long cut, TextView ending, Text* written) {
         // its headword is noted, so that the plural step does not take the
         // form for a base form.
         if (markers & (1u << 4)) {
-            Replace_Class_Marker(EntryList, U'4', U'1');
+            Replace_Class_Marker(EntryListCopy, U'4', U'1');
             PartitiveHeadword = LookupStem;
         }
     } else if (target_finnish) {
         if (markers & (1u << 6)) {
-            Replace_Class_Marker(EntryList, U'6', U'3');
+            Replace_Class_Marker(EntryListCopy, U'6', U'3');
             Tense = 2;
         }
         if (markers & (1u << 7)) {
-            Replace_Class_Marker(EntryList, U'7', U'3');
+            Replace_Class_Marker(EntryListCopy, U'7', U'3');
             Tense = 1;
         }
     }
 
-    EntryListCopy = EntryList;
-    BaseFormEntryList = EntryList;
+    const TextView rewritten = EntryListCopy;
+    Copy_Into(BaseFormEntryList, rewritten);
     const size_t semicolon_at = marks.semicolon;
     const size_t semicolon = semicolon_at == Text::npos ? 0 : semicolon_at + 1;
     // The headword with its ";" and without it (both empty without a ";").
-    Copy_Into(HitHeadword, TextView(EntryList).substr(0, semicolon));
-    Copy_Into(Headword, TextView(EntryList).substr(0, semicolon > 0 ? semicolon - 1 : 0));
+    Copy_Into(HitHeadword, rewritten.substr(0, semicolon));
+    Copy_Into(Headword, rewritten.substr(0, semicolon > 0 ? semicolon - 1 : 0));
 
     if (marks.colon == Text::npos) {
+        Copy_Into(EntryList, rewritten);
         LookupFound = 0;
         return;
     }
-    EntryList.erase(0, semicolon);
+    // The class groups: the rewritten line after its ";".
+    Copy_Into(EntryList, rewritten.substr(semicolon));
     // The first ":" of what is left: the first one past the ";" (the ";"
     // itself is none).
     size_t colon_at = semicolon == 0 ? marks.colon : marks.colon_after_semicolon;

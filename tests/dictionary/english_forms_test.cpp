@@ -737,6 +737,23 @@ TEST_F(EnglishFormsTest, PluralOncePerSourceWord) {
     EXPECT_TRUE(Contains(PluralisedPositions, U"*3*"));
     Make_Plural_Form();
     EXPECT_EQ(U8(T(0)), "cats");
+
+    // A position of several digits is marked whole, once: a word already
+    // plural at 12 keeps its form there, and 120 is a position of its own.
+    PluralisedPositions = U"*";
+    const struct {
+        long position;
+        Text word, expected;
+    } cases[] = {{12, U"cat", U"cats"}, {120, U"cat", U"cats"}, {12, U"cats", U"cats"}};
+    for (const auto& c : cases) {
+        Put_Target({c.word});
+        Put_Source({U"ja"}, 1, U"kissa-eläin");
+        SourceIndex = c.position;
+        SourceWords[c.position] = SourceWord = SourceToken = U"kissa-eläimet";
+        Make_Plural_Form();
+        EXPECT_EQ(U8(T(0)), U8(c.expected)) << c.position;
+    }
+    EXPECT_EQ(U8(PluralisedPositions), "*12*120*");
 }
 
 TEST_F(EnglishFormsTest, PluralOfAHyphenatedFinnishWordSkipsTheHyphenlessRules) {
