@@ -322,8 +322,9 @@ void Build_Sentence() {
             Fix_Finnish_Slot(j);
     }
     for (long j = first; j <= BuildEndIndex; ++j) {
-        if (TargetWords[j] == U"tei"sv || TargetWords[j] == U"teivät"sv) TargetWords[j] = U"teki";
-        OutputSentence += TargetWords[j];
+        Text& slot = TargetWords[j];
+        if (slot == U"tei"sv || slot == U"teivät"sv) slot = U"teki";
+        OutputSentence += slot;
     }
     OutputSentence.erase(0, std::min(OutputSentence.find_first_not_of(U' '), OutputSentence.size()));
     if (OutputSentence.empty()) {

@@ -69,8 +69,14 @@ void Protect_Dots_Before_Digits(Text& text) {
 // A Finnish ordinal, a number of one to three digits and a dot before a
 // word in lower case (22. olympiavoitto, 39. kerta), is written as the
 // English ordinal, so that its dot ends no sentence; a day before the name of
-// its month keeps the number alone (2. maaliskuuta: 2 March).
+// its month keeps the number alone (2. maaliskuuta: 2 March). The ordinals
+// are written into a new text, the rest copied between them, so that each
+// does not move the whole text after it; a text without one is not copied.
+// The tests read the digits before a dot and the character before them,
+// which an ordinal written before never reaches (a blank follows every one).
 void Write_Finnish_Ordinals(Text& text) {
+    Text out;
+    size_t copied = 0;
     for (size_t dot = Find_Text(text, U". "); dot != Text::npos; dot = Find_Text(text, U". ", dot + 1)) {
         size_t start = dot;
         while (start > 0 && Is_Digit(text[start - 1]))
@@ -87,8 +93,14 @@ void Write_Finnish_Ordinals(Text& text) {
                                 : last == U'1'                     ? U"st"
                                 : last == U'2'                     ? U"nd"
                                                                    : U"rd";
-        text.replace(dot, 1, ending);
+        if (out.empty()) out.reserve(text.size() + 64);
+        out.append(text, copied, dot - copied);
+        out.append(ending);
+        copied = dot + 1;
     }
+    if (copied == 0) return;
+    out.append(text, copied, Text::npos);
+    text = std::move(out);
 }
 
 // Makes the source language's user database the one of the run (read again

@@ -31,24 +31,25 @@ void Move_Last_Char_Into_Separator() {
 }
 
 void Clean_Token() {
+    // The token at the cursor, until the cursor moves below.
     Text& token = S(0);
     // An ellipsis or closing guillemets go into the separator.
     if (Ends_With(token, U"\u2026")) {
         token.pop_back();
         S(1) = U"\u2026 ";
     }
-    if (Ends_With(S(0), U">>") && Len(S(0)) > 5) {
-        S(0) = Left(S(0), Len(S(0)) - 2);
+    if (Ends_With(token, U">>") && Len(token) > 5) {
+        token.resize(token.size() - 2);
         S(1) = U" >> ";
     }
-    if (Len(S(0)) > 2) Trim_In_Place(S(0));
+    if (Len(token) > 2) Trim_In_Place(token);
     // The tests of the token come first: they rule out almost every word
     // at once, before the direction or the codes are read.
-    if (Ends_With(S(0), U"'") && Lower_Is(Direction, U"quorva_se")) S(0).pop_back();
+    if (Ends_With(token, U"'") && Lower_Is(Direction, U"quorva_se")) token.pop_back();
     // A hyphen-led word after a noun: the dash goes to the previous separator.
-    if (Starts_With(S(0), U"-") && Len(S(0)) > 3 && CodesEnd(U"01")) {
+    if (Starts_With(token, U"-") && Len(token) > 3 && CodesEnd(U"01")) {
         T(0) = U" -";
-        S(0) = Replace(S(0), U"-", U"");
+        std::erase(token, U'-');
     }
     if (SourceIndex == 1) {
         auto SW = [](long i) -> Text& { return SourceWords[i]; };

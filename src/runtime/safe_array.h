@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace quorva {
@@ -13,11 +14,34 @@ class SafeArray {
   public:
     SafeArray() = default;
     explicit SafeArray(long upper) { ReDim(upper); }
+    SafeArray(const SafeArray&) = default;
+    SafeArray& operator=(const SafeArray&) = default;
+    // An array moved from is left empty, its size with it.
+    SafeArray(SafeArray&& other) noexcept
+        : items_(std::move(other.items_)),
+          size_(std::exchange(other.size_, 0)),
+          scratch_(std::move(other.scratch_)) {
+        other.items_.clear();
+    }
+    SafeArray& operator=(SafeArray&& other) noexcept {
+        if (this != &other) {
+            items_ = std::move(other.items_);
+            size_ = std::exchange(other.size_, 0);
+            other.items_.clear();
+        }
+        return *this;
+    }
 
     // Size the array 0..upper, every element empty. A negative upper empties it.
-    void ReDim(long upper) { items_.assign(upper >= 0 ? static_cast<size_t>(upper) + 1 : 0, T{}); }
+    void ReDim(long upper) {
+        items_.assign(upper >= 0 ? static_cast<size_t>(upper) + 1 : 0, T{});
+        size_ = items_.size();
+    }
     // Size the array 0..upper, keeping the elements that remain.
-    void ReDim_Preserve(long upper) { items_.resize(upper >= 0 ? static_cast<size_t>(upper) + 1 : 0); }
+    void ReDim_Preserve(long upper) {
+        items_.resize(upper >= 0 ? static_cast<size_t>(upper) + 1 : 0);
+        size_ = items_.size();
+    }
     // Every element back to empty, the size kept.
     void Clear() {
         for (auto& item : items_)
@@ -33,20 +57,22 @@ class SafeArray {
             }
         }
     }
-    long UBound() const { return static_cast<long>(items_.size()) - 1; }
-    // One unsigned comparison: a negative index, turned unsigned, lies past every size.
-    bool In_Range(long i) const { return static_cast<size_t>(i) < items_.size(); }
+    long UBound() const { return static_cast<long>(size_) - 1; }
+    // One unsigned comparison: a negative index, turned unsigned, lies past
+    // every size. The size is kept beside the elements, so the test reads it
+    // rather than working it out from the two ends of the storage.
+    bool In_Range(long i) const { return static_cast<size_t>(i) < size_; }
 
     // The rules read slots thousands of times for every word: the access is
     // inline wherever it is made, and the rare index outside goes to a call.
     [[gnu::always_inline]] T& operator[](long i) {
         if (In_Range(i)) [[likely]]
-            return items_[static_cast<size_t>(i)];
+            return items_.data()[static_cast<size_t>(i)];
         return Outside();
     }
     [[gnu::always_inline]] const T& operator[](long i) const {
         if (In_Range(i)) [[likely]]
-            return items_[static_cast<size_t>(i)];
+            return items_.data()[static_cast<size_t>(i)];
         return Empty();
     }
 
@@ -62,6 +88,7 @@ class SafeArray {
     }
 
     std::vector<T> items_;
+    size_t size_ = 0;  // items_.size(), always
     T scratch_{};
 };
 

@@ -470,6 +470,30 @@ Text From_Utf8(std::string_view bytes) {
     Char* write = out.data();
     size_t i = 0, n = bytes.size();
     while (i < n) {
+#ifdef __SSE2__
+        // Plain ASCII, the bulk of most text, is widened sixteen bytes at a
+        // time, and the run of ASCII that a block begins with is kept when
+        // a wider character follows inside it (Finnish has an ä or an ö in
+        // most blocks). The room holds a character for every byte, and no
+        // more has been written than read, so the sixteen always fit.
+        while (n - i >= 16) {
+            const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i low = _mm_unpacklo_epi8(run, zero);
+            const __m128i high = _mm_unpackhi_epi8(run, zero);
+            auto* to = reinterpret_cast<__m128i*>(write);
+            _mm_storeu_si128(to, _mm_unpacklo_epi16(low, zero));
+            _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(low, zero));
+            _mm_storeu_si128(to + 2, _mm_unpacklo_epi16(high, zero));
+            _mm_storeu_si128(to + 3, _mm_unpackhi_epi16(high, zero));
+            const unsigned wide = static_cast<unsigned>(_mm_movemask_epi8(run));
+            const size_t ascii = wide == 0 ? 16 : static_cast<size_t>(__builtin_ctz(wide));
+            i += ascii;
+            write += ascii;
+            if (ascii < 16) break;
+        }
+        if (i >= n) break;
+#endif
         unsigned char b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
             *write++ = b;
@@ -811,36 +835,57 @@ bool Scan_Framed(TextView list, TextView word, Char separator) {
 // A short list (most lists of the rules are a few short words) is searched
 // by a simple scan, four starts at a time: for so few characters it costs
 // less than the eight-wide compares or finding the list's set of entries.
+// A start is a candidate when a separator stands before it and after the
+// word's length and the word's first character stands at it: in a list of
+// entries of one length (" ta tä da dä ") the separators alone would let
+// every entry through to the comparison.
 bool Scan_Short_Framed(TextView list, TextView word, Char separator) {
     const size_t length = word.size();
     if (length + 2 > list.size()) return false;
     const Char* data = list.data();
     const Char* wanted = word.data();
     const size_t last_start = list.size() - length - 2;
-    auto matches = [&](size_t at) {
-        size_t i = 0;
+    // The first character of an empty word is the closing separator.
+    const Char first = length > 0 ? wanted[0] : separator;
+    auto rest_matches = [&](size_t at) {
+        size_t i = 1;
         while (i < length && data[at + 1 + i] == wanted[i])
             ++i;
-        return i == length;
+        return i >= length;
     };
-    size_t at = 0;
 #ifdef __SSE2__
-    // A separator before and after the word at four starts at a time; the
-    // last load ends at at + 3 + length + 1 <= last_start + length + 1.
-    const __m128i want = _mm_set1_epi32(static_cast<int>(separator));
-    for (; at + 3 <= last_start; at += 4) {
-        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + length + 1));
-        const __m128i both = _mm_and_si128(_mm_cmpeq_epi32(before, want), _mm_cmpeq_epi32(after, want));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(both)));
-        while (mask != 0) {
-            if (matches(at + static_cast<unsigned>(__builtin_ctz(mask)))) return true;
-            mask &= mask - 1;
-        }
+    if (last_start >= 3) {
+        // The last load of a block at `at` ends at at + 3 + length + 1, at
+        // most last_start + length + 1, the last character of the list.
+        const __m128i want_separator = _mm_set1_epi32(static_cast<int>(separator));
+        const __m128i want_first = _mm_set1_epi32(static_cast<int>(first));
+        auto block_matches = [&](size_t at) {
+            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+            const __m128i start = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 1));
+            const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + length + 1));
+            const __m128i all = _mm_and_si128(
+                _mm_and_si128(_mm_cmpeq_epi32(before, want_separator), _mm_cmpeq_epi32(start, want_first)),
+                _mm_cmpeq_epi32(after, want_separator));
+            unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(all)));
+            while (mask != 0) {
+                if (rest_matches(at + static_cast<unsigned>(__builtin_ctz(mask)))) return true;
+                mask &= mask - 1;
+            }
+            return false;
+        };
+        size_t at = 0;
+        for (; at + 3 <= last_start; at += 4)
+            if (block_matches(at)) return true;
+        // The last starts, fewer than four, in one block ending at the last
+        // start: the starts in it before `at` were tested already and fail
+        // again.
+        return at <= last_start && block_matches(last_start - 3);
     }
 #endif
-    for (; at <= last_start; ++at) {
-        if (data[at] == separator && data[at + length + 1] == separator && matches(at)) return true;
+    for (size_t at = 0; at <= last_start; ++at) {
+        if (data[at] == separator && data[at + 1] == first && data[at + length + 1] == separator &&
+            rest_matches(at))
+            return true;
     }
     return false;
 }

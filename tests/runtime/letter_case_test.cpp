@@ -95,5 +95,33 @@ TEST(LetterCase, WordHelpersAnswerAsLCase) {
     }
 }
 
+// The word helpers lower four characters at a time until a wider one comes:
+// every character up to U+02FF and a few far above, at every place of words
+// of every length around those steps, lowers as LCase_Char lowers it alone.
+TEST(LetterCase, WordHelpersLowerEveryCharacterAtEveryPlace) {
+    std::vector<Char> characters = {0x2013, 0x20AC, 0x10FFFF, 0x80000041, 0xFFFFFFFF};
+    for (Char c = 0; c < 0x300; ++c)
+        characters.push_back(c);
+    const Text filler = U"AbÄöZç-ÞiÉu";
+    for (size_t n = 1; n <= 9; ++n) {
+        for (size_t at = 0; at < n; ++at) {
+            for (Char c : characters) {
+                Text s = filler.substr(0, n);
+                s[at] = c;
+                Text want = s;
+                for (Char& w : want)
+                    w = LCase_Char(w);
+                Text into = U"room";
+                Lower_Into(into, s);
+                ASSERT_EQ(into, want) << n << " " << at << " " << static_cast<uint32_t>(c);
+                Text in_place = s;
+                Lower_In_Place(in_place);
+                ASSERT_EQ(in_place, want) << n << " " << at << " " << static_cast<uint32_t>(c);
+                ASSERT_EQ(TextView(LowerCaseWord(s)), TextView(want)) << n << " " << at;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorva

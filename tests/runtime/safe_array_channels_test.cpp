@@ -29,6 +29,38 @@ TEST(SafeArray, ReadsOutsideAreEmptyAndWritesOutsideAreDropped) {
     EXPECT_EQ(numbers[7], 0);
 }
 
+// The bounds go with the elements through every resize, copy and move: an
+// array moved from holds nothing, so a read of a slot it had is empty and a
+// write there is dropped, and the array it went to reads every slot it had.
+TEST(SafeArray, BoundsFollowTheElementsThroughResizesCopiesAndMoves) {
+    SafeArray<Text> a(3);
+    a[3] = U"kolme";
+    const SafeArray<Text> copy = a;
+    EXPECT_EQ(copy.UBound(), 3);
+    EXPECT_EQ(copy[3], U"kolme");
+    SafeArray<Text> moved(std::move(a));
+    EXPECT_EQ(moved.UBound(), 3);
+    EXPECT_EQ(moved[3], U"kolme");
+    EXPECT_EQ(a.UBound(), -1);
+    EXPECT_EQ(a[0], U"");
+    a[0] = U"lost";
+    EXPECT_EQ(a[0], U"");
+    SafeArray<Text> assigned(1);
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.UBound(), 3);
+    EXPECT_EQ(assigned[3], U"kolme");
+    EXPECT_EQ(moved.UBound(), -1);
+    EXPECT_EQ(moved[3], U"");
+    a = copy;
+    EXPECT_EQ(a[3], U"kolme");
+    a.ReDim_Preserve(0);
+    EXPECT_EQ(a.UBound(), 0);
+    EXPECT_EQ(a[3], U"");
+    a.ReDim(-1);
+    EXPECT_EQ(a.UBound(), -1);
+    EXPECT_EQ(a[0], U"");
+}
+
 class Channels : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -235,6 +235,30 @@ TEST(TextConversion, Utf8WritesEveryCharacterWhereverItStands) {
     }
 }
 
+// From_Utf8 reads plain ASCII sixteen bytes at a step: a wider character or
+// a byte that starts none, at every place around those steps, reads as it
+// does alone, and the characters around it are all kept.
+TEST(TextConversion, Utf8ReadsEveryCharacterWhereverItStands) {
+    const Char wide[] = {U'ä', U'\x7FF', U'–', U'\U0001F600'};
+    for (size_t length : {1, 15, 16, 17, 31, 32, 33, 40}) {
+        const Text plain = Text(U"Plain ASCII text, one byte each, and more. ").substr(0, length);
+        EXPECT_EQ(From_Utf8(To_Utf8(plain)), plain);
+        for (size_t at = 0; at < length; ++at) {
+            for (Char c : wide) {
+                Text text = plain;
+                text[at] = c;
+                ASSERT_EQ(From_Utf8(To_Utf8(text)), text)
+                    << length << " " << at << " " << static_cast<uint32_t>(c);
+            }
+            std::string bytes = To_Utf8(plain);
+            bytes[at] = '\xff';
+            Text want = plain;
+            want[at] = U'\uFFFD';
+            ASSERT_EQ(From_Utf8(bytes), want) << length << " " << at;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorva
 
