@@ -76,106 +76,124 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
     return First_Matching_Row(sentence, table, table.Dense_Next32.get(), table.Sparse_Words32.get(), from);
 }
 
-// The next nodes of every node, in the breadth-first numbering `queue` (the
-// trie's node of each number) and `number` (the number of each trie node),
-// with the failure links and outputs of the nodes in that numbering. Where a
-// node has no edge, its next node is the one after its failure link; the
-// root's is the root there. A node's failure link is shallower, so its next
-// nodes and its output are known before the node's.
-template <typename Entry>
-std::unique_ptr<Entry[]> Build_Next(const std::vector<std::uint32_t>& queue,
-                                    const std::vector<std::uint32_t>& number,
-                                    const std::vector<std::uint32_t>& first_child,
-                                    const std::vector<std::uint32_t>& next_sibling,
-                                    const std::vector<std::uint32_t>& label, size_t classes,
-                                    std::vector<Node>& nodes) {
-    constexpr Entry kHas_Output = static_cast<Entry>(Entry{1} << (8 * sizeof(Entry) - 1));
-    // Every entry is written below, so the array starts uninitialised.
-    std::unique_ptr<Entry[]> next(new Entry[queue.size() * classes]);
-    std::fill_n(next.get(), classes, Entry{0});
-    for (size_t q = 0; q < queue.size(); ++q) {
-        Entry* row = next.get() + q * classes;
-        if (q != 0) std::copy_n(next.get() + nodes[q].Fail * classes, classes, row);
-        // A child's failure link is the node after its character in the
-        // node's failure link (the root for the root's children), read before
-        // the node's own edges go into its next nodes.
-        const std::uint32_t n = queue[q];
-        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child]) {
-            const std::uint32_t c = number[child];
-            Node& node = nodes[c];
-            node.Fail = q == 0 ? 0 : static_cast<std::uint32_t>(row[label[child]] & ~kHas_Output);
-            node.Output = node.Row_Count > 0 ? c : nodes[node.Fail].Output;
-        }
-        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child]) {
-            const std::uint32_t c = number[child];
-            row[label[child]] = static_cast<Entry>(c | (nodes[c].Output != kNo_Node ? kHas_Output : 0));
-        }
-    }
-    return next;
-}
-
-// How the table keeps the full next nodes: which nodes are dense, the dense
-// row each sparse node follows and the classes where its next nodes differ
-// from that row, the nodes' numbers in the table (the dense nodes first, in
-// breadth-first order, then the sparse ones depth first, so that the nodes
-// along one find text follow one another) and the state of each.
+// How the table keeps the next nodes: which nodes are dense, with their rows
+// of next nodes; the dense row each sparse node follows, the classes where
+// its next nodes differ from that row and its next nodes there; the nodes'
+// numbers in the table (the dense nodes first, in breadth-first order, then
+// the sparse ones depth first, so that the nodes along one find text follow
+// one another) and the state of each. Next nodes are breadth-first numbers,
+// with kNext_Output set where the node has an Output.
+constexpr std::uint32_t kNext_Output = 0x80000000u;
 struct Kept_Layout {
     std::vector<std::uint32_t> follows;  // by breadth-first number
-    std::vector<std::uint32_t> differ, differ_first, differ_count;
+    std::vector<std::uint32_t> dense_rows;  // a row of classes per dense node
+    std::vector<std::uint32_t> differ, differ_next, differ_first, differ_count;
     std::vector<std::uint32_t> renumber, old_of;
     std::vector<std::uint32_t> state;  // by the table's number
     std::uint32_t sparse_words = 0;
 };
 
-// The layout of `full` (a row of classes for every node in the breadth-first
-// numbering); the table's nodes, failure links and outputs are numbered anew
-// to match, and its Dense_Count set.
+// The failure links and outputs of the nodes in the breadth-first numbering
+// `queue` (the trie's node of each number) and `number` (the number of each
+// trie node), and the layout of their next nodes, built straight into the
+// dense rows and sparse lists without a full row for every node. Where a
+// node has no edge, its next node is the one after its failure link; the
+// root's is the root there. A node's failure link is shallower, so its next
+// nodes, output and layout are known before the node's. The table's nodes,
+// failure links and outputs are numbered anew to match the layout, and its
+// Dense_Count set.
 Kept_Layout Lay_Out_Next(Replacement_Table& table, const std::vector<std::uint32_t>& queue,
                          const std::vector<std::uint32_t>& number,
                          const std::vector<std::uint32_t>& first_child,
                          const std::vector<std::uint32_t>& next_sibling,
                          const std::vector<std::uint32_t>& label) {
     const size_t count = queue.size();
+    const size_t classes = table.Class_Count;
+    std::vector<Node>& nodes = table.Nodes;
     Kept_Layout layout;
 
-    // Which nodes are dense, and the dense node whose row each node follows
-    // (a dense node its own): a sparse node follows the one its failure link
-    // follows, a shallower node, so already known. Its next nodes differ from
-    // that row at its own edges (whose nodes are deeper than any next node of
-    // a shallower node) and where those of its failure link differ, if that
-    // is sparse, unless an own edge takes the class: the classes are listed
-    // by breadth-first number in Differ, the node's own first.
+    // A node is dense at depth 2 or less or when its next nodes differ from
+    // the row it would follow at more than kMost_Exceptions classes; a sparse
+    // node follows the row its failure link follows. Its next nodes differ
+    // from that row at its own edges (whose nodes are deeper than any next
+    // node of a shallower node) and where those of its failure link differ,
+    // if that is sparse, unless an own edge takes the class: the classes are
+    // listed by breadth-first number in Differ, the node's own first, with
+    // its next nodes there in Differ_Next.
     std::vector<std::uint32_t> depth(count, 0);
-    for (size_t q = 0; q < count; ++q)
-        for (std::uint32_t child = first_child[queue[q]]; child != 0; child = next_sibling[child])
-            depth[number[child]] = depth[q] + 1;
     std::vector<std::uint32_t>& follows = layout.follows;
+    std::vector<std::uint32_t>& rows = layout.dense_rows;
     std::vector<std::uint32_t>& differ = layout.differ;
+    std::vector<std::uint32_t>& differ_next = layout.differ_next;
     std::vector<std::uint32_t>& differ_first = layout.differ_first;
     std::vector<std::uint32_t>& differ_count = layout.differ_count;
     follows.assign(count, 0);
     differ_first.assign(count, 0);
     differ_count.assign(count, 0);
-    std::vector<bool> dense(count, false);
+    std::vector<std::uint32_t> dense_row(count, kNo_Node);  // the place of a dense node's row
     constexpr std::uint32_t kMost = Replacement_Table::kMost_Exceptions;
+    // The next node of node `q` (already laid out) after class `k`.
+    auto next_of = [&](std::uint32_t q, std::uint32_t k) {
+        if (dense_row[q] != kNo_Node) return rows[dense_row[q] * classes + k];
+        const std::uint32_t end = differ_first[q] + differ_count[q];
+        for (std::uint32_t j = differ_first[q]; j < end; ++j)
+            if (differ[j] == k) return differ_next[j];
+        return rows[dense_row[follows[q]] * classes + k];
+    };
+    std::uint32_t dense_count = 0;
     for (std::uint32_t q = 0; q < count; ++q) {
-        const std::uint32_t fail = table.Nodes[q].Fail;
+        const std::uint32_t fail = nodes[q].Fail;
+        const std::uint32_t n = queue[q];
+        // A child's failure link is the node after its character in the
+        // node's failure link (the root for the root's children); its output
+        // its own node when it has rows, else that of its failure link.
+        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child]) {
+            const std::uint32_t c = number[child];
+            Node& node = nodes[c];
+            depth[c] = depth[q] + 1;
+            node.Fail = q == 0 ? 0 : next_of(fail, label[child]) & ~kNext_Output;
+            node.Output = node.Row_Count > 0 ? c : nodes[node.Fail].Output;
+        }
+        auto child_next = [&](std::uint32_t child) {
+            const std::uint32_t c = number[child];
+            return c | (nodes[c].Output != kNo_Node ? kNext_Output : 0);
+        };
         const std::uint32_t first = static_cast<std::uint32_t>(differ.size());
-        for (std::uint32_t child = first_child[queue[q]]; child != 0; child = next_sibling[child])
+        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child]) {
             differ.push_back(label[child]);
+            differ_next.push_back(child_next(child));
+        }
         const std::uint32_t own_end = static_cast<std::uint32_t>(differ.size());
-        if (!dense[fail] && own_end - first <= kMost) {
+        if (q != 0 && dense_row[fail] == kNo_Node && own_end - first <= kMost) {
             for (std::uint32_t j = differ_first[fail]; j < differ_first[fail] + differ_count[fail]; ++j) {
                 const std::uint32_t k = differ[j];
                 if (std::find(differ.begin() + first, differ.begin() + own_end, k) ==
-                    differ.begin() + own_end)
+                    differ.begin() + own_end) {
                     differ.push_back(k);
+                    differ_next.push_back(differ_next[j]);
+                }
             }
         }
         if (depth[q] <= 2 || differ.size() - first > kMost) {
-            dense[q] = true;
-            follows[q] = q;
             differ.resize(first);
+            differ_next.resize(first);
+            follows[q] = q;
+            // The row of the failure link (all root for the root), then the
+            // node's own edges.
+            rows.resize(size_t{dense_count + 1} * classes);
+            std::uint32_t* row = rows.data() + size_t{dense_count} * classes;
+            if (q != 0) {
+                if (dense_row[fail] != kNo_Node) {
+                    std::copy_n(rows.data() + size_t{dense_row[fail]} * classes, classes, row);
+                } else {
+                    std::copy_n(rows.data() + size_t{dense_row[follows[fail]]} * classes, classes, row);
+                    for (std::uint32_t j = differ_first[fail]; j < differ_first[fail] + differ_count[fail]; ++j)
+                        row[differ[j]] = differ_next[j];
+                }
+            }
+            for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child])
+                row[label[child]] = child_next(child);
+            dense_row[q] = dense_count++;
         } else {
             follows[q] = follows[fail];
             differ_first[q] = first;
@@ -183,34 +201,36 @@ Kept_Layout Lay_Out_Next(Replacement_Table& table, const std::vector<std::uint32
         }
     }
 
-    // The new numbers, and the breadth-first number of each new one.
+    // The new numbers, and the breadth-first number of each new one: the
+    // dense nodes keep their order, so a dense node's new number is the place
+    // of its row.
     std::vector<std::uint32_t>& renumber = layout.renumber;
     std::vector<std::uint32_t>& old_of = layout.old_of;
     renumber.assign(count, 0);
     old_of.assign(count, 0);
-    std::uint32_t next_number = 0;
     for (std::uint32_t q = 0; q < count; ++q)
-        if (dense[q]) renumber[q] = next_number++;
-    table.Dense_Count = next_number;
+        if (dense_row[q] != kNo_Node) renumber[q] = dense_row[q];
+    std::uint32_t next_number = dense_count;
+    table.Dense_Count = dense_count;
     std::vector<std::uint32_t> stack(1, 0);
     while (!stack.empty()) {
         const std::uint32_t n = stack.back();
         stack.pop_back();
-        if (!dense[number[n]]) renumber[number[n]] = next_number++;
+        if (dense_row[number[n]] == kNo_Node) renumber[number[n]] = next_number++;
         for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child])
             stack.push_back(child);
     }
     for (std::uint32_t q = 0; q < count; ++q)
         old_of[renumber[q]] = q;
 
-    std::vector<Node> nodes(count);
+    std::vector<Node> renumbered(count);
     for (std::uint32_t q = 0; q < count; ++q) {
-        Node node = table.Nodes[q];
+        Node node = nodes[q];
         node.Fail = renumber[node.Fail];
         if (node.Output != kNo_Node) node.Output = renumber[node.Output];
-        nodes[renumber[q]] = node;
+        renumbered[renumber[q]] = node;
     }
-    table.Nodes = std::move(nodes);
+    nodes = std::move(renumbered);
 
     // A dense node's state is its number; a sparse node's the place of its
     // record after the dense rows.
@@ -221,31 +241,28 @@ Kept_Layout Lay_Out_Next(Replacement_Table& table, const std::vector<std::uint32
             continue;
         }
         layout.state[n] = table.Dense_Count + layout.sparse_words;
-        layout.sparse_words += 1 + (table.Nodes[n].Output != kNo_Node ? 1 : 0) + differ_count[old_of[n]];
+        layout.sparse_words += 1 + (nodes[n].Output != kNo_Node ? 1 : 0) + differ_count[old_of[n]];
     }
     return layout;
 }
 
 // The dense rows and the sparse records of the table in `Entry`s, from the
-// full next nodes and their layout.
+// layout's next nodes.
 template <typename Entry>
-void Keep_Next(Replacement_Table& table, const std::uint32_t* full, const Kept_Layout& layout,
-               std::unique_ptr<Entry[]>& rows,
+void Keep_Next(Replacement_Table& table, const Kept_Layout& layout, std::unique_ptr<Entry[]>& rows,
                std::unique_ptr<Replacement_Table::Sparse_Word<Entry>[]>& words) {
-    constexpr std::uint32_t kFull_Output = 0x80000000u;
     constexpr std::uint32_t kHas_Output = std::uint32_t{1} << (8 * sizeof(Entry) - 1);
     const size_t count = table.Nodes.size();
     const size_t classes = table.Class_Count;
-    auto row_of = [&](std::uint32_t q) { return full + size_t{q} * classes; };
     auto entry = [&](std::uint32_t e) {
-        return static_cast<Entry>(layout.state[layout.renumber[e & ~kFull_Output]] |
-                                  ((e & kFull_Output) != 0 ? kHas_Output : 0));
+        return static_cast<Entry>(layout.state[layout.renumber[e & ~kNext_Output]] |
+                                  ((e & kNext_Output) != 0 ? kHas_Output : 0));
     };
 
-    rows.reset(new Entry[size_t{table.Dense_Count} * classes]);
-    for (std::uint32_t n = 0; n < table.Dense_Count; ++n)
-        for (size_t k = 0; k < classes; ++k)
-            rows[size_t{n} * classes + k] = entry(row_of(layout.old_of[n])[k]);
+    const size_t dense_entries = size_t{table.Dense_Count} * classes;
+    rows.reset(new Entry[dense_entries]);
+    for (size_t i = 0; i < dense_entries; ++i)
+        rows[i] = entry(layout.dense_rows[i]);
     words.reset(new Replacement_Table::Sparse_Word<Entry>[layout.sparse_words]);
     size_t w = 0;
     for (std::uint32_t n = table.Dense_Count; n < count; ++n) {
@@ -256,7 +273,7 @@ void Keep_Next(Replacement_Table& table, const std::uint32_t* full, const Kept_L
                       static_cast<Entry>(end - first)};
         if (table.Nodes[n].Output != kNo_Node) words[w++] = {static_cast<Entry>(table.Nodes[n].Output), 0};
         for (std::uint32_t j = first; j < end; ++j)
-            words[w++] = {static_cast<Entry>(layout.differ[j]), entry(row_of(q)[layout.differ[j]])};
+            words[w++] = {static_cast<Entry>(layout.differ[j]), entry(layout.differ_next[j])};
     }
 }
 
@@ -353,16 +370,14 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
         table.Node_Rows[table.Nodes[n].First_Row + filled[n]++] = row;
     }
 
-    // Failure links, outputs and the next nodes of every node in full, then
-    // kept as dense rows and sparse records, in 16 bits where every state
-    // and node number fits below the top bit.
-    const std::unique_ptr<std::uint32_t[]> full =
-        Build_Next<std::uint32_t>(queue, number, first_child, next_sibling, label, classes, table.Nodes);
+    // Failure links, outputs and the next nodes as dense rows and sparse
+    // records, in 16 bits where every state and node number fits below the
+    // top bit.
     const Kept_Layout layout = Lay_Out_Next(table, queue, number, first_child, next_sibling, label);
     if (table.Dense_Count + size_t{layout.sparse_words} <= 0x8000u)
-        Keep_Next<std::uint16_t>(table, full.get(), layout, table.Dense_Next16, table.Sparse_Words16);
+        Keep_Next<std::uint16_t>(table, layout, table.Dense_Next16, table.Sparse_Words16);
     else
-        Keep_Next<std::uint32_t>(table, full.get(), layout, table.Dense_Next32, table.Sparse_Words32);
+        Keep_Next<std::uint32_t>(table, layout, table.Dense_Next32, table.Sparse_Words32);
     return table;
 }
 
