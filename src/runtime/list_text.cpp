@@ -30,10 +30,15 @@ inline uint32_t Run_Key(const Char* text, size_t length) {
 // open + word + close. Runs are kept as (hash, start, length) in a flat table
 // of open addressing, at most a quarter full, whose characters the index
 // reads in the list while it works: a word is one probe or two, hit or miss.
+//
+// Most words asked about are in no run. Before the word is hashed, a bit set
+// over the runs' lengths and first two characters (four bits a slot, so at
+// most one in sixteen is set) turns most of them away in one bit test; only
+// a word of the length and first letters of some run is hashed and probed.
 class RunIndex {
   public:
     RunIndex(uint64_t stamp, Char open, Char close)
-        : stamp_(stamp), open_(open), close_(close), slots_(16), tags_(16, 0), mask_(15) {}
+        : stamp_(stamp), open_(open), close_(close), slots_(16), tags_(16, 0), mask_(15), gate_(1, 0) {}
 
     bool Serves(uint64_t stamp, Char open, Char close) const {
         return stamp_ == stamp && open_ == open && close_ == close;
@@ -70,11 +75,13 @@ class RunIndex {
     }
 
     // The 1-based position of the `open` before the first run equal to
-    // `word`, whose hash is `hash` (the start of the run, 0-based), or 0.
+    // `word` (the start of the run, 0-based), or 0.
     // Most words asked about are in no run and meet a free slot before any
     // slot of their tag: that path reads the tags only and calls nothing,
     // and the slots themselves are compared out of line.
-    long Find(TextView list, TextView word, uint32_t hash) const {
+    long Find(TextView list, TextView word) const {
+        if (!Gate_Holds(word.data(), word.size())) return 0;
+        const uint32_t hash = Run_Key(word.data(), word.size());
         const std::uint8_t tag = Tag_Of_Key(hash);
         for (size_t i = First_Slot(hash); tags_[i] != 0; i = (i + 1) & mask_) {
             if (tags_[i] == tag) return Find_From(i, list, word, hash);
@@ -108,6 +115,24 @@ class RunIndex {
 
     // Key_Of_Word mixes its high bits into the low ones: they pick the slot.
     size_t First_Slot(uint32_t hash) const { return hash & mask_; }
+
+    // The bit of a run or a word in the gate: its length and its first two
+    // characters (none of an empty run, one of a run of one), mixed by a
+    // multiplication whose top bits pick the bit.
+    size_t Gate_Bit(const Char* text, size_t length) const {
+        const uint64_t first = length > 0 ? static_cast<uint32_t>(text[0]) : 0;
+        const uint64_t second = length > 1 ? static_cast<uint32_t>(text[1]) : 0;
+        const uint64_t key = first | (second << 21) | (static_cast<uint64_t>(length) << 42);
+        return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> gate_shift_);
+    }
+    bool Gate_Holds(const Char* text, size_t length) const {
+        const size_t bit = Gate_Bit(text, length);
+        return (gate_[bit >> 6] >> (bit & 63)) & 1;
+    }
+    void Gate_Add(const Char* text, size_t length) {
+        const size_t bit = Gate_Bit(text, length);
+        gate_[bit >> 6] |= uint64_t{1} << (bit & 63);
+    }
     static bool Same(const Char* a, const Char* b, size_t length) {
         for (size_t k = 0; k < length; ++k)
             if (a[k] != b[k]) return false;
@@ -125,15 +150,19 @@ class RunIndex {
         }
         slots_[i] = Slot{hash, static_cast<uint32_t>(start), static_cast<uint32_t>(length)};
         tags_[i] = Tag_Of_Key(hash);
-        if (4 * ++used_ > slots_.size()) Grow();
+        Gate_Add(text + start, length);
+        if (4 * ++used_ > slots_.size()) Grow(text);
     }
 
-    // Twice as many slots, the kept runs placed in them again by their hashes.
-    void Grow() {
+    // Twice as many slots, the kept runs placed in them again by their
+    // hashes, and a gate of twice as many bits made anew from them.
+    void Grow(const Char* text) {
         std::vector<Slot> old(2 * slots_.size());
         old.swap(slots_);
         tags_.assign(slots_.size(), 0);
         mask_ = slots_.size() - 1;
+        gate_.assign(slots_.size() / 16, 0);
+        --gate_shift_;
         for (const Slot& slot : old) {
             if (slot.start == 0) continue;
             size_t i = First_Slot(slot.hash);
@@ -141,6 +170,7 @@ class RunIndex {
                 i = (i + 1) & mask_;
             slots_[i] = slot;
             tags_[i] = Tag_Of_Key(slot.hash);
+            Gate_Add(text + slot.start, slot.length);
         }
     }
 
@@ -152,6 +182,10 @@ class RunIndex {
     std::vector<std::uint8_t> tags_;  // Tag_Of_Key of each slot's hash, 0 for a free one
     size_t mask_;
     size_t used_ = 0;
+    // Four bits a slot: 64 for the first 16 slots, picked by the top six
+    // bits of Gate_Bit's product, one bit fewer shifted away at every growth.
+    std::vector<uint64_t> gate_;
+    unsigned gate_shift_ = 58;
 };
 
 // The indexes in use, the most recently found by a search last. A list that
@@ -217,7 +251,7 @@ inline RunIndex& Index_For(const ListText& list, Char open, Char close) {
     const Text& text = list.str();
     RunIndex& index = Index_For(list, open, close);
     if (index.Scanned() < text.size()) index.Catch_Up(text);
-    return index.Find(text, word, Run_Key(word.data(), word.size()));
+    return index.Find(text, word);
 }
 
 // The plain search: for a word holding `close`, which may span several
@@ -256,7 +290,7 @@ inline RunIndex& Index_For(const ListText& list, Char open, Char close) {
         size_t to = Find_Char(word, separator, from);
         if (to == TextView::npos) to = word.size();
         if (to > from &&
-            index.Find(text, word.substr(from, to - from), Run_Key(word.data() + from, to - from)) == 0)
+            index.Find(text, word.substr(from, to - from)) == 0)
             return 0;
         from = to + 1;
     }
@@ -292,7 +326,7 @@ long Find_Between(const ListText& list, Char open, TextView word, Char close) {
     const RunIndex* recent = recent_indexes[Recent_Slot(list.Stamp(), open, close)];
     if (recent == nullptr || !recent->Serves(list.Stamp(), open, close) || recent->Scanned() < text.size())
         return Find_Run_Catching_Up(list, open, word, close);
-    return recent->Find(text, word, Run_Key(word.data(), word.size()));
+    return recent->Find(text, word);
 }
 
 }  // namespace quorva
