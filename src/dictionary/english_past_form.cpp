@@ -6,6 +6,8 @@
 // "don't" or "does" becomes past, "will" becomes "will be", and a possessive
 // at the head of the phrase moves into PendingWord. A verb that no rule
 // completes gets its irregular or regular past in the final stage.
+#include <algorithm>
+
 #include "dictionary/english_forms.h"
 #include "lexicon/names_config.h"
 #include "runtime/yield.h"
@@ -44,10 +46,13 @@ Text Have_Form_Of(TextView be_form) {
 
 namespace {
 
-// The last characters of the source word are one of the blank-framed list's
-// entries, all of the same length.
-bool Source_Ends_In(TextView list, long length) {
-    return InList(Right(S(0), length), list);
+// The last characters of the source word (all of a shorter word) are one of
+// the blank-framed list's entries, all of the same length. The list is a
+// literal: its letter sets, worked out when the program is compiled, turn
+// most words away before any search.
+bool Source_Ends_In(const RuleList& list, size_t length) {
+    const TextView source = S(0);
+    return InList(source.substr(source.size() - std::min(length, source.size())), list);
 }
 
 // Rules for every word: the word's form from its context, the perfect after

@@ -14,28 +14,32 @@ Text PluralTailText;
 void Plural_Ending_Rules() {
     Text& W = T(0);
     PluralTailText.clear();
-    long blank = InStr(W, U" ");
-    if (WordClass == 3 && blank > 0) {
-        PluralTailText = U" " + Mid(W, blank + 1);
-        W = Left(W, blank - 1);
+    // A verb phrase keeps its words after the first behind the ending.
+    const size_t blank = W.find(U' ');
+    if (WordClass == 3 && blank != Text::npos) {
+        PluralTailText.assign(1, U' ');
+        PluralTailText.append(W, blank + 1, Text::npos);
+        W.resize(blank);
     }
 
-    Text last = Right(W, 1);
-    Text before_last = Mid(W, Len(W) - 1, 1);
-    Text last_two = Right(W, 2);
-
-    if (last_two == U"ch"sv || last_two == U"sh"sv || last_two == U"ss"sv || last_two == U"us"sv ||
-        last == U"x"sv || last == U"s"sv) {
-        W = W + U"es" + PluralTailText;
+    // The ending is written onto the word in its own buffer, then the tail.
+    const auto finish = [&W](size_t cut, TextView ending) {
+        W.resize(W.size() - cut);
+        W += ending;
+        W += PluralTailText;
+    };
+    if (Ends_With(W, U"ch") || Ends_With(W, U"sh") || Ends_With(W, U"ss") || Ends_With(W, U"us") ||
+        Ends_With(W, U"x") || Ends_With(W, U"s")) {
+        finish(0, U"es");
         return;
     }
-    if (last == U"y"sv && InStr(U"aeiou", before_last) == 0) {
-        W = Left(W, Len(W) - 1) + U"ies" + PluralTailText;
+    if (Ends_With(W, U"y") && InStr(U"aeiou", Mid(W, Len(W) - 1, 1)) == 0) {
+        finish(1, U"ies");
         return;
     }
 
-    long cut = 0;
-    Text ending;
+    size_t cut = 0;
+    TextView ending;
     // -man makes -men (policeman), but not in words where "man" is no
     // compound part of its own (humans, Germans, Romans).
     if (Ends_With(W, U"man") && !Ends_With(W, U"human") && !Ends_With(W, U"german") &&
@@ -57,9 +61,9 @@ void Plural_Ending_Rules() {
         ending = U"eet";
     }
     if (cut > 0)
-        W = Left(W, Len(W) - cut) + ending + PluralTailText;
+        finish(cut, ending);
     else
-        W = W + U"s" + PluralTailText;
+        finish(0, U"s");
     Yield_To_Window();
 }
 

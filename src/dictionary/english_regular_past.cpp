@@ -15,8 +15,11 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// One_Of(kVowels, Mid(word, pos, 1)) read in place: a position outside the
+// word has no letter, which counts as found.
 bool Is_Vowel_At(TextView word, long pos) {
-    return One_Of(kVowels, Mid(word, pos, 1));
+    if (pos < 1 || static_cast<size_t>(pos) > word.size()) return true;
+    return TextView(kVowels).find(word[static_cast<size_t>(pos) - 1]) != TextView::npos;
 }
 
 // The past and the participle of `base` from IrregularVerbs
@@ -41,17 +44,28 @@ bool Irregular_Forms(TextView base, Text& past, Text& participle) {
 
 void Make_Regular_Or_Irregular_Past() {
     Text& W = T(0);
-    Text first = W;
-    Text rest;
-    long blank = InStr(W, U" ");
-    if (blank > 0) {
-        first = Left(W, blank - 1);
-        rest = Mid(W, blank);
+    // The first word and the rest from its blank on, in buffers kept from
+    // call to call.
+    thread_local Text first;
+    thread_local Text rest;
+    first.assign(W);
+    rest.clear();
+    const size_t blank_at = W.find(U' ');
+    const bool blank = blank_at != Text::npos;
+    if (blank) {
+        first.resize(blank_at);
+        rest.assign(W, blank_at, Text::npos);
     }
+    // The word takes `ending` in its own buffer, then the rest.
+    const auto write = [&W](TextView word, TextView ending) {
+        W.assign(word);
+        W += ending;
+        W += rest;
+    };
 
     // An auxiliary phrase ("can go") and a phrase whose first word ends in a
     // digit keep their words.
-    if (blank > 0) {
+    if (blank) {
         if (Contains(AuxiliaryWords, U" " + first + U" ")) return;
         if (Is_Digit(Char_At(first, Len(first)))) return;
     }
@@ -61,7 +75,7 @@ void Make_Regular_Or_Irregular_Past() {
                U"mustn't shouldn't won't wouldn't "))
         return;
     if (first == U"visit"sv) {
-        W = U"visited" + rest;
+        write(U"visited", U"");
         return;
     }
     // A Finnish past that the dictionary lists whole is translated by the
@@ -73,13 +87,19 @@ void Make_Regular_Or_Irregular_Past() {
     if (Tense < 2 && Is_Listed_Past(S(0), first) && (Ends_With(first, U"ed") || Headword == S(0))) return;
     Text past, participle;
     if (Irregular_Forms(first, past, participle)) {
-        Text form = Tense == 1 ? past : (Tense == 2 || Tense == 3) ? participle : first;
-        if (W == U"knit"sv) form = U"knitted";
-        W = form + rest;
+        if (W == U"knit"sv)
+            write(U"knitted", U"");
+        else
+            write(Tense == 1 ? past : (Tense == 2 || Tense == 3) ? participle : first, U"");
         return;
     }
 
-    auto doubling = [&] { W = first + Right(first, 1) + U"ed" + rest; };
+    const auto doubling = [&] {
+        W.assign(first);
+        W.append(Right(first, 1));
+        W += U"ed";
+        W += rest;
+    };
     long n = Len(first);
 
     if (Ends_With(first, U"ol")) return doubling();
@@ -101,20 +121,20 @@ void Make_Regular_Or_Irregular_Past() {
     bool a = One_Of(kVowels, t1);
     bool b = One_Of(kVowels, t2);
     bool c = One_Of(U"aeiouxwr", t3);
-    Text original_first = first;
+    const Text original_start = Left(first, 1);
 
     if (!Ends_With(first, U"y") && b && !a && !c && n == 3) first += Right(first, 1);
-    if (!One_Of(U"eiou", Left(original_first, 1)) && Len(W) < 6 && !a && b && One_Of(U"ntpdgmb", t3))
+    if (!One_Of(U"eiou", original_start) && Len(W) < 6 && !a && b && One_Of(U"ntpdgmb", t3))
         return doubling();
     if (t3 == U"e"sv) {
-        W = first + U"d" + rest;
+        write(first, U"d");
         return;
     }
     if (t3 == U"y"sv && !b) {
-        W = Left(first, Len(first) - 1) + U"ied" + rest;
+        write(TextView(first).substr(0, first.size() - 1), U"ied");
         return;
     }
-    W = first + U"ed" + rest;
+    write(first, U"ed");
 }
 
 }  // namespace quorva
