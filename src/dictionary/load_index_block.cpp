@@ -178,6 +178,8 @@ void Select_Index_Block(const IndexBlockChoice& choice) {
 }
 
 void Load_Index_Block(Text& word) {
+    // Every selection yields first: a word's lookup (Look_Up) yields by it
+    // as it starts.
     Yield_To_Window();
 
     // Most probes: a word without a control character or blank at its ends,

@@ -246,6 +246,15 @@ Text Strong_Grade_Of_Genitive_Stem(TextView stem) {
     return strong;
 }
 
+// The line of `word` in `block` for a word made of the letters of the stem
+// of a probe (the stem, a part of it, a part with a letter doubled):
+// `plain` when the stem is known to hold no line mark (";", CR or LF), so
+// that no such word does and the test for one is not made again; otherwise
+// the word is searched as any word is.
+long Find_Stem_Line(const Text& block, TextView word, bool plain) {
+    return plain ? Find_Plain_Headword_Line(block, word) : Find_Headword_Line(block, word);
+}
+
 // Finnish retries for a word not found whole: without a genitive "in" or "n",
 // or without a final "a". Returns the position of the hit that stands.
 // A name found without "-in" (Merkelin: Merkel) stands for a word written
@@ -253,7 +262,8 @@ Text Strong_Grade_Of_Genitive_Stem(TextView stem) {
 // where the capital says it is a name, after the head of the sentence, and
 // where the common word's line has a name group too: the dictionary gives
 // one to a word far rarer than names, so it is the name at the head too.
-long Finnish_Retries() {
+// `plain` when LookupStem holds no line mark (Find_Stem_Line).
+long Finnish_Retries(bool plain) {
     const Text& block = IndexBlock[1];
     long length = Len(LookupStem);
     long hit = 0;
@@ -262,7 +272,7 @@ long Finnish_Retries() {
     // A word in "-iin" whose stem ends in "i" is that word's illative
     // (bussiin, kaappiin), no genitive: the analysis gives it "to".
     if (Ends_With(LookupStem, U"in") && !Ends_With(LookupStem, U"iin")) {
-        long found = Find_Headword_Line(block, TextView(LookupStem).substr(0, length - 2));
+        long found = Find_Stem_Line(block, TextView(LookupStem).substr(0, length - 2), plain);
         if (found > 0) {
             GenitiveFlags[TargetIndex + 1] = 1;
             hit = found;
@@ -271,7 +281,7 @@ long Finnish_Retries() {
         }
     }
     if (Ends_With(LookupStem, U"n")) {
-        long found = Find_Headword_Line(block, TextView(LookupStem).substr(0, length - 1));
+        long found = Find_Stem_Line(block, TextView(LookupStem).substr(0, length - 1), plain);
         if (found > 0 && !(name_hit && (Capitalised_After_Head() || Line_Has_Name_Group(block, found)))) {
             GenitiveFlags[TargetIndex + 1] = 1;
             hit = found;
@@ -285,7 +295,7 @@ long Finnish_Retries() {
         // Jouko's, not joukko).
         if (strip != 2 && !(found > 0 && Capitalised_After_Head() && Line_Has_Name_Group(block, found))) {
             const Text strong = Strong_Grade_Of_Genitive_Stem(TextView(LookupStem).substr(0, length - 1));
-            const long noun = strong.empty() ? 0 : Find_Headword_Line(block, strong);
+            const long noun = strong.empty() ? 0 : Find_Stem_Line(block, strong, plain);
             if (noun > 0 && Line_Reads_First_As_Noun(block, noun)) {
                 GenitiveFlags[TargetIndex + 1] = 1;
                 LookupStem = strong;
@@ -294,7 +304,7 @@ long Finnish_Retries() {
         }
     }
     if (Ends_With(LookupStem, U"a")) {
-        long found = Find_Headword_Line(block, TextView(LookupStem).substr(0, length - 1));
+        long found = Find_Stem_Line(block, TextView(LookupStem).substr(0, length - 1), plain);
         if (found > 0) {
             hit = found;
             strip = 1;
@@ -574,13 +584,17 @@ void Take_Index_Hit(const Text& block, bool plain, bool target_english, bool tar
 // caller's variable that `ending` views: the "0" rule and the vowel harmony
 // are written back into it.
 void Look_Up(long cut, TextView ending, Text* written) {
-    Yield_To_Window();
+    // A probe yields as it starts: the block selection below does so first
+    // thing, and a probe that ends before it yields as it ends.
     LookupWorkDone.lookups += 1;
     LookupWorkDone.characters += static_cast<long long>(LookupWord.size() + ending.size());
     LookupFound = 0;
     LastHitFromUserDatabase = false;
 
-    if (Special_Word()) return;
+    if (Special_Word()) {
+        Yield_To_Window();
+        return;
+    }
 
     // A cut longer than the word, or one that would leave less than the first
     // word and its blank of several words, finds nothing: the word's first
@@ -588,10 +602,12 @@ void Look_Up(long cut, TextView ending, Text* written) {
     // looked at first; without a cut the whole word is left.
     if (cut > 0) {
         const TextView word = LookupWord;
-        if (static_cast<size_t>(cut) > word.size()) return;
-        const size_t kept = word.size() - static_cast<size_t>(cut);
-        if (word.find(U' ', kept) != TextView::npos && word.substr(0, kept).find(U' ') == TextView::npos)
+        const size_t kept = word.size() - std::min(static_cast<size_t>(cut), word.size());
+        if (static_cast<size_t>(cut) > word.size() ||
+            (word.find(U' ', kept) != TextView::npos && word.substr(0, kept).find(U' ') == TextView::npos)) {
+            Yield_To_Window();
             return;
+        }
     }
 
     if (ending.size() == 1 && ending[0] == U'0') {
@@ -648,7 +664,7 @@ void Look_Up(long cut, TextView ending, Text* written) {
 
     // The user's own database comes first. A probe yields as it starts and
     // after the index search, not between these steps of a few microseconds
-    // (the block selection yields itself when it changes the block).
+    // (the block selection yields again when it changes the block).
     LookupFound = Find_User_Entry(LookupStem);
     if (LookupFound > 0) {
         Take_User_Database_Hit();
@@ -661,13 +677,17 @@ void Look_Up(long cut, TextView ending, Text* written) {
     // one at a time).
     if (LookupStem[0] < 32) Load_Index_Block(LookupStem);
     const Text& block = IndexBlock[1];
-    LookupFound = Find_Headword_Line(block, LookupStem);
+    // The stem is final here (the block selection only drops characters
+    // from it): it is tested for a line mark once, for its own search and
+    // for the retries, whose words are made of its letters.
+    const bool stem_plain = !Has_Line_Mark(LookupStem);
+    LookupFound = Find_Stem_Line(block, LookupStem, stem_plain);
     if (LookupFound > 0) Headword = LookupStem;
 
     // Every retry strips a final "n" or "a": a stem ending otherwise has none.
     if (target_english && Len(LookupStem) > 4 && plain && LookupFound == 0 &&
         (LookupStem.back() == U'n' || LookupStem.back() == U'a'))
-        LookupFound = Finnish_Retries();
+        LookupFound = Finnish_Retries(stem_plain);
 
     if (source_english && LookupFound == 0) LookupFound = Find_British_Spelling_Line(block, LookupStem);
 

@@ -1,5 +1,6 @@
 #include "lexicon/names_config.h"
 #include "lookup_fixture.h"
+#include "plain_block_search.h"
 
 namespace quorva {
 namespace {
@@ -67,6 +68,23 @@ TEST_F(WordLookup, FinnishToEnglishProbes) {
         New_Sentence({p.word, U" "});
         LookupStem.clear();
         Expect_Probe(p);
+    }
+}
+
+// A word with a line mark (";", CR or LF) is no headword, but the search of
+// the block may find it across a line's ";" and the line break after it: the
+// probe and its retries find the line that search finds.
+TEST_F(WordLookup, WordsWithLineMarksFindWhatTheBlockSearchFinds) {
+    const Probe probes[] = {
+        {U"talo;1:1\r\ntalojen", 0, U"", U"house", 1, U"talo;1:1\r\ntalojen", 0, 0},
+        // Found by the retry without the genitive "n".
+        {U"kissa;16:1\r\nkissain", 0, U"", U"cat", 1, U"kissa;16:1\r\nkissai", 1, 0},
+    };
+    for (const Probe& p : probes) {
+        New_Sentence({p.word, U" "});
+        LookupStem.clear();
+        Expect_Probe(p);
+        EXPECT_EQ(LookupFound, Searched(IndexBlock[1], p.stem)) << To_Utf8(p.word);
     }
 }
 
