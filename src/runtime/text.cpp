@@ -786,6 +786,23 @@ void Fill_Text(Text& s, size_t count, Char c) {
 
 namespace {
 
+#ifdef __SSE2__
+// Which of the four starts at `at` (bits 0 to 3) are candidates for a framed
+// word of `length` characters: a separator before the start, the word's
+// first character at it and a separator after the word's length. Reads
+// at[0] to at[3 + length + 1].
+inline unsigned Framed_Starts_Of_Four(const Char* at, size_t length, __m128i want_separator,
+                                      __m128i want_first) {
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i start = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + length + 1));
+    const __m128i all =
+        _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(before, want_separator), _mm_cmpeq_epi32(start, want_first)),
+                      _mm_cmpeq_epi32(after, want_separator));
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(all)));
+}
+#endif
+
 // The search of a framed word itself, over any list.
 bool Scan_Framed(TextView list, TextView word, Char separator) {
     const size_t length = word.size();
@@ -803,19 +820,11 @@ bool Scan_Framed(TextView list, TextView word, Char separator) {
     };
     size_t at = 0;
 #ifdef __SSE2__
-    // Four starts at a time: a separator, the word's first character after
-    // it and a separator after the word. The last load ends at
-    // at + 3 + length + 1 <= n - 1.
+    // Four starts at a time. The last load ends at at + 3 + length + 1 <= n - 1.
     const __m128i want_separator = _mm_set1_epi32(static_cast<int>(separator));
     const __m128i want_first = _mm_set1_epi32(static_cast<int>(first));
     for (; at + 3 <= last_start; at += 4) {
-        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const __m128i start = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 1));
-        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + length + 1));
-        const __m128i all = _mm_and_si128(
-            _mm_and_si128(_mm_cmpeq_epi32(before, want_separator), _mm_cmpeq_epi32(start, want_first)),
-            _mm_cmpeq_epi32(after, want_separator));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(all)));
+        unsigned mask = Framed_Starts_Of_Four(data + at, length, want_separator, want_first);
         while (mask != 0) {
             if (matches(at + static_cast<unsigned>(__builtin_ctz(mask)))) return true;
             mask &= mask - 1;
@@ -860,13 +869,7 @@ bool Scan_Short_Framed(TextView list, TextView word, Char separator) {
         const __m128i want_separator = _mm_set1_epi32(static_cast<int>(separator));
         const __m128i want_first = _mm_set1_epi32(static_cast<int>(first));
         auto block_matches = [&](size_t at) {
-            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-            const __m128i start = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 1));
-            const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + length + 1));
-            const __m128i all = _mm_and_si128(
-                _mm_and_si128(_mm_cmpeq_epi32(before, want_separator), _mm_cmpeq_epi32(start, want_first)),
-                _mm_cmpeq_epi32(after, want_separator));
-            unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(all)));
+            unsigned mask = Framed_Starts_Of_Four(data + at, length, want_separator, want_first);
             while (mask != 0) {
                 if (rest_matches(at + static_cast<unsigned>(__builtin_ctz(mask)))) return true;
                 mask &= mask - 1;
