@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-qpa-plugins xvfb xauth fonts-liberation
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqt6svg6 xvfb xauth fonts-liberation
   zlib1g-dev clang libclang-rt-14-dev
   dict-freedict-fin-eng dict-freedict-eng-fin wordnet-base
   libvoikko1 python3-libvoikko voikko-fi
@@ -34,6 +34,8 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVA_PROFILE_GUID
 case "${1:-start}" in
   start)
     # Only the program and its data files; ninja counts the steps as it goes.
+    echo "quorva: building in two passes (the core with counters and a training run, then the" \
+         "optimised program); ninja counts the steps of each pass from 0" >&2
     cmake --build "$BUILD" --target quorva_program
     exec "$BUILD/bin/quorva" "${@:2}"
     ;;

@@ -3,6 +3,9 @@
 # files in <prefix>/share/quorva, and a desktop entry and an icon where
 # desktops look for them (freedesktop.org: the applications folder and the
 # hicolor icon theme).
+# The windows show the same icon, read from the program's folder (and so from
+# the installed data folder).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/quorva.svg ${QUORVA_PROGRAM_DIR}/quorva.svg COPYONLY)
 install(TARGETS quorva quorva-window RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program's folder holds the executable and the data files the build
 # writes for it: all of it but the executable goes to the data folder, and

@@ -1,6 +1,7 @@
 // "is being", clock times after the Finnish "kello", the half hours of
 // "puoli", and the Finnish pronoun "ne".
 #include "analysis/analyse_rules.h"
+#include "enfi/shared/clock_hour.h"
 
 namespace quorva {
 
@@ -116,6 +117,35 @@ bool Time_Told() {
     return true;
 }
 
+// Words after an English hour that show "at" and the hour are a time of day
+// ("at seven in the morning", "at seven tonight").
+constexpr RuleList kAfterClockHour = U" in on this tomorrow today tonight and or sharp ";
+
+// English: an hour's number word before "o'clock" ("seven o'clock"), or
+// after "at" where nothing of a noun phrase follows it ("at seven."), is
+// "kello" and the Finnish number word (kello seitsemän); "o'clock" gets no
+// word of its own, and "at" before it none either. The digits of an hour
+// are written by the rule of numbers.
+bool English_Clock_Hour() {
+    static constexpr TextView kFinnishHours[] = {
+        U"yksi",           U"kaksi",     U"kolme",         U"nelj\u00e4", U"viisi",      U"kuusi",
+        U"seitsem\u00e4n", U"kahdeksan", U"yhdeks\u00e4n", U"kymmenen",   U"yksitoista", U"kaksitoista"};
+    if (!English_Source() || !Is_Letter(Char_At(S(0), 1))) return false;
+    const long hour = Clock_Hour_Of(S(0));
+    if (hour == 0) return false;
+    const bool o_clock = S(1) == U" "sv && Is_O_Clock(S(2));
+    const bool after_at =
+        SourceIndex > 2 && Lower_Is(S(-2), U"at") && (S(1) != U" "sv || In_List_Lower(S(2), kAfterClockHour));
+    if (!o_clock && !after_at) return false;
+    if (TargetIndex > 1 && Lower_Is(T(-1), U"at")) {
+        T(-1).clear();
+        Set_Code_At(TargetIndex - 1, U"99");
+    }
+    if (o_clock) SourceIndex += 2;
+    Emit(U"kello " + Text(kFinnishHours[hour - 1]), 8);
+    return true;
+}
+
 }  // namespace
 
 AnalyseFlow Clock_Words_And_Pronoun_Ne(AnalyseContext&) {
@@ -127,7 +157,7 @@ AnalyseFlow Clock_Words_And_Pronoun_Ne(AnalyseContext&) {
     }
 
     if (Time_Told()) return AnalyseFlow::End;
-    if (Half_Past_Time()) return AnalyseFlow::End;
+    if (Half_Past_Time() || English_Clock_Hour()) return AnalyseFlow::End;
 
     // "kello" before an ablative ("kello kuudelta") is left to the next word.
     if (LookupWord == U"kello"sv && Ends_With(S(2), U"ltä")) {

@@ -2,6 +2,8 @@
 // pronoun, and names spelled like ordinary Finnish words are kept as names
 // before a lookup can read them as those words.
 #include "analysis/analyse_rules.h"
+#include "dictionary/lookup.h"
+#include "enfi/shared/clock_hour.h"
 #include "enfi/shared/english_source_words.h"
 #include "fianalyser/special_words/list_entry_gate.h"
 #include "lexicon/names_config.h"
@@ -42,8 +44,26 @@ AnalyseFlow Name_Gender_And_Kept_Names(AnalyseContext&) {
     return AnalyseFlow::GoOn;
 }
 
-AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext&) {
+AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext& ctx) {
     const Text& token = S(0);
+    // A country or a union written as its capitals, before a noun, is the
+    // noun's owner ("US families", "UN troops"): it reads as the name's
+    // English genitive, which the genitive rules put into the Finnish one
+    // (Yhdysvaltain perheet, YK:n joukot).
+    if (English_Source()) {
+        static constexpr TextView kOwnersInCapitals[][2] = {
+            {U"US", U"USA's"},  {U"United States", U"USA's"},
+            {U"USA", U"USA's"}, {U"UK", U"Britain's"},
+            {U"UN", U"UN's"},   {U"EU", U"EU's"},
+        };
+        for (const auto& owner : kOwnersInCapitals) {
+            if (token != owner[0]) continue;
+            if (!Next_Word_Is_Noun_Headword()) break;
+            S(0) = owner[1];
+            Rederive_Word_Fully(ctx);
+            return AnalyseFlow::GoOn;
+        }
+    }
     if (token == U"PM"sv) {
         Emit(U"pääministeri", 2);
         return AnalyseFlow::End;
@@ -73,7 +93,7 @@ AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext&) {
     // A token without lower-case letters (capitals, digits, signs) is copied
     // as a name; "I" is a word. An English number is written the Finnish way
     // ("3,000": 3000, "3.5": 3,5), and before "am" or "pm" it is the time of
-    // day, which takes that word along.
+    // day, which takes that word along, as it takes "o'clock".
     if (LookupWord != U"i"sv && Equals_Upper_Of(token, LookupWord)) {
         if (English_Source() && !token.empty() && Is_Digit(token.back())) {
             const Text after = S(1) == U" "sv ? LCase(S(2)) : Text();
@@ -86,7 +106,7 @@ AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext&) {
                 }
                 Emit(number, 8);
                 // The source word no longer reads as a capital to the rules.
-                if (InList(after, U" am pm "))
+                if (InList(after, U" am pm ") || Is_O_Clock(after))
                     SourceIndex += 2;
                 else
                     S(0) = number;

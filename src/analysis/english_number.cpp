@@ -3,6 +3,7 @@
 // "kello" and the hour on the 24-hour clock, an ordinal is the number and
 // "päivä", an age is the number and "-vuotias".
 #include "analysis/english_hyphen_word.h"
+#include "enfi/shared/clock_hour.h"
 #include "enfi/shared/english_source_words.h"
 #include "sentence/slots.h"
 
@@ -134,6 +135,7 @@ bool Digit_Groups(const Text& word, Char mark) {
 }  // namespace
 
 Text Finnish_Number_Text(const Text& word, const Text& before, const Text& after) {
+    if (Is_O_Clock(after) && Clock_Hour_Of(word) > 0) return U"kello " + word;
     if (InList(after, U" pm am ")) {
         ClockTime time = Read_Clock_Time(Replace(word, U":", U"."));
         if (time.Hour >= 1 && time.Hour <= 12)

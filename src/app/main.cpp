@@ -4,13 +4,13 @@
 //   quorva                      the main window
 //   quorva --headless [--en-fi] standard input (UTF-8) into the left pane,
 //                               Translate, the right pane to standard output
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -69,17 +69,45 @@ class Output {
         }
         for (char c : out)
             if (c == '\n') ++written_;
-        ok_ = Put(out) && ok_;
-        return ok_;
+        if (error_ == 0) Put(out);
+        return error_ == 0;
     }
+    // The error of the first write that failed; 0 when none did.
+    int Error() const { return error_; }
 
   private:
-    static bool Put(const std::string& out) {
-        return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+    void Put(const std::string& out) {
+        for (size_t done = 0; done < out.size();) {
+            const ssize_t n = ::write(STDOUT_FILENO, out.data() + done, out.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                error_ = n < 0 ? errno : EIO;
+                return;
+            }
+            done += static_cast<size_t>(n);
+        }
     }
     size_t written_ = 0;
-    bool ok_ = true;
+    int error_ = 0;
 };
+
+// Reads standard input into `block` until it is full or the input ends;
+// false, with `error` set, when the input cannot be read (a folder, a
+// closed descriptor).
+bool Read_Input(std::vector<char>& block, size_t& got, int& error) {
+    got = 0;
+    while (got < block.size()) {
+        const ssize_t n = ::read(STDIN_FILENO, block.data() + got, block.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+            return false;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    return true;
+}
 
 int Run_Headless(bool english_to_finnish) {
     std::vector<Text> problems = Data_File_Problems();
@@ -89,27 +117,31 @@ int Run_Headless(bool english_to_finnish) {
         std::fprintf(stderr, "quorva: %s\n", To_Utf8(Data_File_Remedy()).c_str());
         return 1;
     }
-    // Standard input is read only through std::cin: unsynchronised with C
-    // stdio it reads in blocks instead of a character at a time.
-    std::ios::sync_with_stdio(false);
     Headless_Stream stream(english_to_finnish);
     Output output;
     std::vector<char> block(kReadBlock);
-    bool ok = true;
     bool noted_encoding = false;
     for (bool at_end = false; !at_end;) {
-        std::cin.read(block.data(), static_cast<std::streamsize>(block.size()));
-        const size_t got = static_cast<size_t>(std::cin.gcount());
+        size_t got = 0;
+        int error = 0;
+        if (!Read_Input(block, got, error)) {
+            std::fprintf(stderr, "quorva: cannot read standard input (%s)\n", std::strerror(error));
+            return 1;
+        }
         at_end = got < block.size();
         const Text translation = stream.Add_Input(std::string_view(block.data(), got), at_end);
         if (stream.Met_Other_Encoding() && !noted_encoding) {
             std::fprintf(stderr,
-                         "quorva: a line of the input is not valid UTF-8; it is read as Windows-1252\n");
+                         "quorva: the input is not all valid UTF-8; stray bytes are read as Windows-1252\n");
             noted_encoding = true;
         }
-        ok = output.Write(translation, at_end, stream.Lines()) && ok;
+        if (!output.Write(translation, at_end, stream.Lines())) {
+            std::fprintf(stderr, "quorva: cannot write the translation to standard output (%s)\n",
+                         std::strerror(output.Error()));
+            return 1;
+        }
     }
-    return std::fflush(stdout) == 0 && ok ? 0 : 1;
+    return 0;
 }
 
 // The window program's file name, in the folder of this program.
@@ -155,7 +187,21 @@ int main(int argc, char** argv) {
         }
     }
     if (headless) {
+        // A closed standard input or output is told at once: a file that the
+        // program opens would take its number, and be read as the input or
+        // written with the translation.
+        if (::fcntl(STDIN_FILENO, F_GETFD) < 0) {
+            std::fprintf(stderr, "quorva: cannot read standard input (%s)\n", std::strerror(errno));
+            return 1;
+        }
+        if (::fcntl(STDOUT_FILENO, F_GETFD) < 0) {
+            std::fprintf(stderr, "quorva: cannot write the translation to standard output (%s)\n",
+                         std::strerror(errno));
+            return 1;
+        }
         Set_Up_Folders(Executable_Folder(argc > 0 ? argv[0] : nullptr));
+        // Standard error has told of the take-over; there is no window to show it.
+        Take_Over_Notes().clear();
         return Run_Headless(english_to_finnish);
     }
     if (!Display_Available()) {

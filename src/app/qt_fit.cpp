@@ -89,6 +89,15 @@ bool Occupied(const Item& caption, const Item& other, Span& out) {
     return true;
 }
 
+// Room kept free between two labels side by side: a wide letter of their
+// font, so that two commands in a row never read as one phrase. A check box
+// or an option button is set apart by its own box.
+int Caption_Gap(const Item& it, const Item& other) {
+    if (!qobject_cast<QLabel*>(it.control->widget) || !qobject_cast<QLabel*>(other.control->widget))
+        return kGap;
+    return std::max(kGap, QFontMetrics(it.control->widget->font()).horizontalAdvance(QLatin1Char('M')));
+}
+
 void Set_Span(Item& it, Span s) {
     it.box = QRect(s.l, it.box.top(), std::max(0, s.Width()), it.box.height());
     it.control->widget->setGeometry(it.box);
@@ -121,8 +130,11 @@ void Fit_Caption(Item& it, std::vector<Item>& items, int area_width) {
     for (Item& other : items) {
         Span s;
         if (&other == &it || !Occupied(it, other, s)) continue;
-        if (s.Meets(text)) conflict = true;
-        taken.push_back({s.l - kGap, s.r + kGap});
+        // Two labels nearer than their gap run into each other too.
+        const int gap = Caption_Gap(it, other);
+        const int near = gap > kGap ? gap : 0;
+        if (Span{s.l - near, s.r + near}.Meets(text)) conflict = true;
+        taken.push_back({s.l - gap, s.r + gap});
     }
     if (!conflict) return;
 
@@ -206,12 +218,13 @@ void Pack_Row(Item& first, std::vector<Item>& items, int area_width) {
     };
     std::vector<Span> texts;
     int cursor = bound.l;
-    for (Item* r : row) {
+    for (size_t i = 0; i < row.size(); ++i) {
+        Item* r = row[i];
         Span t = Text_Span(*r, r->box);
         int l = std::max(t.l, cursor);
         t = clear_of_solids({l, l + r->need}, true);
         texts.push_back(t);
-        cursor = t.r + kGap;
+        cursor = t.r + (i + 1 < row.size() ? Caption_Gap(*r, *row[i + 1]) : kGap);
     }
     cursor = bound.r;
     for (size_t i = row.size(); i-- > 0;) {
@@ -219,7 +232,7 @@ void Pack_Row(Item& first, std::vector<Item>& items, int area_width) {
         int r_end = std::min(t.r, cursor);
         t = clear_of_solids({r_end - row[i]->need, r_end}, false);
         texts[i] = t;
-        cursor = t.l - kGap;
+        cursor = t.l - (i == 0 ? kGap : Caption_Gap(*row[i], *row[i - 1]));
     }
     for (size_t i = 0; i < row.size(); ++i)
         if (texts[i].l < bound.l || texts[i].r > bound.r || (i > 0 && texts[i].l < texts[i - 1].r)) return;
@@ -348,6 +361,34 @@ void Fit_Controls(std::vector<FitControl>& controls, int area_width, int area_he
             if (&kept != &moved && !kept.moved && kept.control->role == FitControl::Caption)
                 Trim_Neighbour(kept, moved);
     }
+}
+
+double Screen_Fit_Zoom(QSize designed, QRect room, QMargins frame) {
+    if (designed.width() <= 0 || designed.height() <= 0 || room.isEmpty()) return 1.0;
+    const double across = static_cast<double>(room.width() - frame.left() - frame.right()) / designed.width();
+    const double down = static_cast<double>(room.height() - frame.top() - frame.bottom()) / designed.height();
+    return std::clamp(std::min({1.0, across, down}), 0.25, 1.0);
+}
+
+QPoint Place_On_Screen(QPoint wanted, QSize outer, QRect room) {
+    const int x = std::max(room.left(), std::min(wanted.x(), room.left() + room.width() - outer.width()));
+    const int y = std::max(room.top(), std::min(wanted.y(), room.top() + room.height() - outer.height()));
+    return {x, y};
+}
+
+QMargins Window_Frame(const QWidget* window) {
+    // A title bar and edges as most window managers draw them, in the
+    // screen's own pixels.
+    constexpr int kTitle = 32, kEdge = 4;
+    QMargins frame(kEdge, kTitle, kEdge, kEdge);
+    if (window->isVisible()) {
+        const QRect outer = window->frameGeometry(), inner = window->geometry();
+        frame = QMargins(std::max(frame.left(), inner.left() - outer.left()),
+                         std::max(frame.top(), inner.top() - outer.top()),
+                         std::max(frame.right(), outer.right() - inner.right()),
+                         std::max(frame.bottom(), outer.bottom() - inner.bottom()));
+    }
+    return frame;
 }
 
 }  // namespace quorva

@@ -6,7 +6,10 @@
 // arrangement stays the one designed.
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <vector>
 
@@ -37,5 +40,20 @@ int Caption_Need(QWidget* widget);
 // wrapping unless its text needs more lines and the room below it is free,
 // and text and combo boxes end inside the area.
 void Fit_Controls(std::vector<FitControl>& controls, int area_width, int area_height);
+
+// The scale at which a window of the designed inner size `designed` fits the
+// screen room `room` with its frame `frame` around it: 1 when it fits as
+// designed, else the largest that fits (never below a quarter).
+double Screen_Fit_Zoom(QSize designed, QRect room, QMargins frame);
+
+// The place of a window's frame nearest to `wanted` at which the frame,
+// `outer` in size, lies inside the screen room `room` (at its top left when
+// it is larger).
+QPoint Place_On_Screen(QPoint wanted, QSize outer, QRect room);
+
+// The frame that a window of the program gets: the one the window system
+// drew around it when it has been shown, and at least the room of a title
+// bar and thin edges before that.
+QMargins Window_Frame(const QWidget* window);
 
 }  // namespace quorva

@@ -6,21 +6,27 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTranslator>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "app/qt_fit.h"
 #include "app/qt_widgets.h"
 #include "runtime/yield.h"
+#include "shell/shell_state.h"
 #include "ui/pane_text.h"
 
 namespace quorva {
@@ -31,6 +37,12 @@ constexpr long kTitleBarTwips = 18 * kTwipsPerPixel;  // as the model counts a f
 
 int Px(long twips) {
     return static_cast<int>(twips / kTwipsPerPixel);
+}
+
+// Pixels of a window drawn smaller than designed, to fit the screen.
+int Px(long twips, double zoom) {
+    if (zoom == 1.0) return Px(twips);
+    return static_cast<int>(std::floor(static_cast<double>(twips) * zoom / kTwipsPerPixel));
 }
 
 // Both directions convert straight between the model's text and Qt's own
@@ -90,9 +102,9 @@ Qt::Alignment Alignment_Of(int alignment) {
     }
 }
 
-QFont Font_Of(const Control& c) {
+QFont Font_Of(const Control& c, double zoom) {
     QFont font(Font_Family(c.FontName));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(c.FontSize * 96.0 / 72.0))));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(c.FontSize * 96.0 / 72.0 * zoom))));
     font.setBold(c.FontBold);
     font.setItalic(c.FontItalic);
     font.setUnderline(c.FontUnderline);
@@ -277,6 +289,9 @@ struct QtFront::WindowState {
     Text caption;
     long left = -1, top = -1, width = -1, height = -1;
     QSize pushed_size;
+    // Below 1 when the window as designed does not fit the screen: its
+    // controls, fonts and size are drawn smaller by this much.
+    double zoom = 1.0;
     int pointer = -1;
     long back = -1;
 };
@@ -525,7 +540,9 @@ void QtFront::Sync() {
     if (syncing_) return;
     syncing_ = true;
     pushing_ = true;
+    Follow_Ui_Language();
     for (auto& state : windows_) {
+        Fit_To_Screen(*state);
         for (auto& binding : state->bindings)
             Push(*binding);
         Push_Window(*state);
@@ -567,7 +584,8 @@ void QtFront::Push_Window(WindowState& s) {
         s.layout_dirty = true;
         s.width = form.Width;
         s.height = form.Height;
-        QSize size(std::max(1, Px(form.Width)), std::max(1, Px(form.Height - kTitleBarTwips)));
+        QSize size(std::max(1, Px(form.Width, s.zoom)),
+                   std::max(1, Px(form.Height - kTitleBarTwips, s.zoom)));
         s.pushed_size = size;
         if (form.BorderStyle == vbSizable)
             window->resize(size);
@@ -577,7 +595,15 @@ void QtFront::Push_Window(WindowState& s) {
     if (all || form.Left != s.left || form.Top != s.top) {
         s.left = form.Left;
         s.top = form.Top;
-        window->move(Px(form.Left), Px(form.Top));
+        // Wherever the program puts a window, all of it stays on the screen.
+        QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        QPoint place(Px(form.Left), Px(form.Top));
+        if (screen) {
+            QMargins frame = Window_Frame(window);
+            QSize outer = window->size().grownBy(frame);
+            place = Place_On_Screen(place, outer, screen->availableGeometry());
+        }
+        window->move(place);
     }
     if (form.Visible != s.visible || window->isVisible() != form.Visible) {
         s.visible = form.Visible;
@@ -625,13 +651,15 @@ void QtFront::Push(Binding& b) {
     }
 
     QWidget* w = b.widget;
-    QRect geometry(Px(c.Left), Px(c.Top), std::max(0, Px(c.Width)), std::max(0, Px(c.Height)));
-    if (all || geometry != b.geometry || c.Visible != b.visible || Font_Of(c) != b.font ||
+    const double zoom = b.owner->zoom;
+    QRect geometry(Px(c.Left, zoom), Px(c.Top, zoom), std::max(0, Px(c.Width, zoom)),
+                   std::max(0, Px(c.Height, zoom)));
+    QFont font = Font_Of(c, zoom);
+    if (all || geometry != b.geometry || c.Visible != b.visible || font != b.font ||
         (c.Kind != ControlKind::TextBox && Caption_Of(c) != b.text))
         b.owner->layout_dirty = true;
     if (all || geometry != b.geometry) w->setGeometry(b.geometry = geometry);
     if (all || c.Enabled != b.enabled) w->setEnabled(b.enabled = c.Enabled);
-    QFont font = Font_Of(c);
     if (all || font != b.font) w->setFont(b.font = font);
     if (all || c.ToolTipText != b.tooltip) {
         b.tooltip = c.ToolTipText;
@@ -822,7 +850,49 @@ void QtFront::Fit_Window(WindowState& s) {
     // menus an empty bar.
     QWidget* bar = s.window->menuWidget();
     int menu_height = s.form->Has_Menu() && bar ? bar->sizeHint().height() : 0;
-    Fit_Controls(controls, Px(s.form->Width), Px(s.form->Height - kTitleBarTwips) - menu_height);
+    Fit_Controls(controls, Px(s.form->Width, s.zoom),
+                 Px(s.form->Height - kTitleBarTwips, s.zoom) - menu_height);
+}
+
+// A window of fixed size that the screen cannot hold as designed is drawn
+// smaller as a whole; the main window, which the program sizes to the
+// screen, keeps its scale.
+void QtFront::Fit_To_Screen(WindowState& s) {
+    Form& form = *s.form;
+    double zoom = 1.0;
+    QScreen* screen = s.window->screen() ? s.window->screen() : QGuiApplication::primaryScreen();
+    if (form.BorderStyle != vbSizable && screen) {
+        QSize designed(Px(form.Width), Px(form.Height - kTitleBarTwips));
+        zoom = Screen_Fit_Zoom(designed, screen->availableGeometry(), Window_Frame(s.window));
+    }
+    if (zoom == s.zoom) return;
+    s.zoom = zoom;
+    s.dirty = true;
+    for (auto& binding : s.bindings)
+        binding->dirty = true;
+}
+
+// Qt's own texts follow the interface language: its Finnish translations
+// (the distribution's files; none found is no error) while it is Finnish.
+void QtFront::Follow_Ui_Language() {
+    const int finnish = English_Ui() ? 0 : 1;
+    if (finnish == finnish_shown_) return;
+    finnish_shown_ = finnish;
+    for (QTranslator* translator : translators_) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    translators_.clear();
+    if (!finnish) return;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* catalogue : {"qtbase_fi"}) {
+        auto* translator = new QTranslator(this);
+        if (translator->load(QString::fromLatin1(catalogue), folder) &&
+            QCoreApplication::installTranslator(translator))
+            translators_.push_back(translator);
+        else
+            delete translator;
+    }
 }
 
 void QtFront::Push_Focus() {
@@ -1033,6 +1103,9 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
             int code = Vb_Key_Code(key->key(), key->modifiers() & Qt::KeypadModifier);
             int shift = Vb_Shift_State(key->modifiers());
             bool swallow = (key->modifiers() & Qt::ControlModifier) && Is_Command_Key(key->key());
+            const std::pair<const Control*, int> pressed(&c, key->key());
+            if (std::find(pressed_keys_.begin(), pressed_keys_.end(), pressed) == pressed_keys_.end())
+                pressed_keys_.push_back(pressed);
             if (User_Event_Allowed(c, code)) {
                 if (code) c.Fire_KeyDown(code, shift);
                 if (!key->text().isEmpty() && key->text().size() == 1 && !swallow)
@@ -1044,6 +1117,12 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->isAutoRepeat()) return false;
+            // A release whose press went elsewhere (the Esc that closed a
+            // menu or a message box over the control) is not the control's.
+            auto pressed = std::find(pressed_keys_.begin(), pressed_keys_.end(),
+                                     std::pair<const Control*, int>(&c, key->key()));
+            if (pressed == pressed_keys_.end()) return false;
+            pressed_keys_.erase(pressed);
             int code = Vb_Key_Code(key->key(), key->modifiers() & Qt::KeypadModifier);
             if (code && User_Event_Allowed(c, code)) {
                 c.Fire_KeyUp(code, Vb_Shift_State(key->modifiers()));
@@ -1078,7 +1157,7 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (User_Event_Allowed(c)) {
-                QPointF at = mouse->position();
+                QPointF at = mouse->position() / b->owner->zoom;
                 c.Fire_MouseDown(Button_Of(mouse->button()), Vb_Shift_State(mouse->modifiers()),
                                  static_cast<float>(at.x() * kTwipsPerPixel),
                                  static_cast<float>(at.y() * kTwipsPerPixel));
@@ -1089,7 +1168,7 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (!User_Event_Allowed(c)) return false;
-            QPointF at = mouse->position();
+            QPointF at = mouse->position() / b->owner->zoom;
             c.Fire_MouseUp(Button_Of(mouse->button()), Vb_Shift_State(mouse->modifiers()),
                            static_cast<float>(at.x() * kTwipsPerPixel),
                            static_cast<float>(at.y() * kTwipsPerPixel));

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ui/controls.h"
@@ -18,6 +19,7 @@
 
 class QAction;
 class QMenu;
+class QTranslator;
 
 namespace quorva {
 
@@ -76,6 +78,8 @@ class QtFront : public QObject {
     void Push_Window(WindowState& window);
     void Fit_Window(WindowState& window);
     void Push_Focus();
+    void Fit_To_Screen(WindowState& window);
+    void Follow_Ui_Language();
     void Pull_Text(Binding& binding);
     void Pull_Edit(Binding& binding, qsizetype position, qsizetype removed, qsizetype added);
     void Text_Pulled(Binding& binding);
@@ -93,6 +97,14 @@ class QtFront : public QObject {
     bool closing_ = false;
     bool started_ = false;  // the main window's first activation has run
     QTimer idle_timer_;
+    // The keys whose press each control was given: a release is passed on
+    // only to the control that saw its press, so the Esc that closes a
+    // popup menu or a message box does not reach the pane under it.
+    std::vector<std::pair<const Control*, int>> pressed_keys_;
+    // Qt's own texts (the standard buttons, the panes' menu) in the
+    // interface language: -1 not yet set, 0 English, 1 Finnish.
+    int finnish_shown_ = -1;
+    std::vector<QTranslator*> translators_;
 };
 
 // The key code of the original platform for a Qt key event (0 when none), and

@@ -904,25 +904,33 @@ QVariant PaneEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     }
 }
 
+namespace {
+// The menu's texts as Qt's own text editors word them, so that Qt's
+// translations give them in the interface language.
+QString Qt_Text(const char* text) {
+    return QCoreApplication::translate("QWidgetTextControl", text);
+}
+}  // namespace
+
 void PaneEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     bool selected = anchor_ != caret_;
     bool can_paste = false;
     if (const QMimeData* data = QApplication::clipboard()->mimeData()) can_paste = data->hasText();
-    menu.addAction(tr("&Undo"), this, &PaneEdit::undo)->setEnabled(!read_only_ && doc_.Can_Undo());
-    menu.addAction(tr("&Redo"), this, &PaneEdit::redo)->setEnabled(!read_only_ && doc_.Can_Redo());
+    menu.addAction(Qt_Text("&Undo"), this, &PaneEdit::undo)->setEnabled(!read_only_ && doc_.Can_Undo());
+    menu.addAction(Qt_Text("&Redo"), this, &PaneEdit::redo)->setEnabled(!read_only_ && doc_.Can_Redo());
     menu.addSeparator();
-    menu.addAction(tr("Cu&t"), this, &PaneEdit::cut)->setEnabled(!read_only_ && selected);
-    menu.addAction(tr("&Copy"), this, &PaneEdit::copy)->setEnabled(selected);
-    menu.addAction(tr("&Paste"), this, &PaneEdit::paste)->setEnabled(!read_only_ && can_paste);
-    menu.addAction(tr("Delete"), this,
+    menu.addAction(Qt_Text("Cu&t"), this, &PaneEdit::cut)->setEnabled(!read_only_ && selected);
+    menu.addAction(Qt_Text("&Copy"), this, &PaneEdit::copy)->setEnabled(selected);
+    menu.addAction(Qt_Text("&Paste"), this, &PaneEdit::paste)->setEnabled(!read_only_ && can_paste);
+    menu.addAction(Qt_Text("Delete"), this,
                    [this] {
                        doc_.Close_Step();
                        Replace_Selection({}, EditKind::Other);
                    })
         ->setEnabled(!read_only_ && selected);
     menu.addSeparator();
-    menu.addAction(tr("Select All"), this, &PaneEdit::selectAll)->setEnabled(doc_.Size() > 0);
+    menu.addAction(Qt_Text("Select All"), this, &PaneEdit::selectAll)->setEnabled(doc_.Size() > 0);
     menu.exec(event->globalPos());
 }
 

@@ -26,9 +26,7 @@ QString To_QString(TextView text) {
 QtFront* g_front = nullptr;
 }  // namespace
 
-int QtUi::Message_Box(TextView prompt, int buttons, TextView title) {
-    front_.Sync();
-    QMessageBox box(QApplication::activeWindow());
+void Set_Up_Message_Box(QMessageBox& box, TextView prompt, int buttons, TextView title) {
     box.setWindowTitle(To_QString(title));
     box.setText(To_QString(prompt));
     switch (buttons & 0x70) {
@@ -47,18 +45,26 @@ int QtUi::Message_Box(TextView prompt, int buttons, TextView title) {
         default:
             box.setIcon(QMessageBox::NoIcon);
     }
+    const bool second_default = (buttons & vbDefaultButton2) != 0;
     switch (buttons & 7) {
         case vbYesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
+            box.setDefaultButton(second_default ? QMessageBox::No : QMessageBox::Yes);
             box.setEscapeButton(QMessageBox::No);
             break;
         case vbOKCancel:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(second_default ? QMessageBox::Cancel : QMessageBox::Ok);
             break;
         default:
             box.setStandardButtons(QMessageBox::Ok);
     }
+}
+
+int QtUi::Message_Box(TextView prompt, int buttons, TextView title) {
+    front_.Sync();
+    QMessageBox box(QApplication::activeWindow());
+    Set_Up_Message_Box(box, prompt, buttons, title);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return vbYes;
@@ -83,14 +89,15 @@ Text QtUi::Clipboard_GetText() {
     return From_Widget_Text(QGuiApplication::clipboard()->text().toStdU16String());
 }
 
+// The screen's room for windows: less the desktop's panels.
 long QtUi::Screen_Width() {
     QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().width() * kTwipsPerPixel : 1920 * kTwipsPerPixel;
+    return screen ? screen->availableGeometry().width() * kTwipsPerPixel : 1920 * kTwipsPerPixel;
 }
 
 long QtUi::Screen_Height() {
     QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() * kTwipsPerPixel : 1080 * kTwipsPerPixel;
+    return screen ? screen->availableGeometry().height() * kTwipsPerPixel : 1080 * kTwipsPerPixel;
 }
 
 void QtUi::Screen_MousePointer(int pointer) {

@@ -5,9 +5,15 @@
 
 #include "ui/services.h"
 
+class QMessageBox;
+
 namespace quorva {
 
 class QtFront;
+
+// Sets up `box` as the program's message box of `buttons` (the button set,
+// the icon and the default button) with its title and prompt.
+void Set_Up_Message_Box(QMessageBox& box, TextView prompt, int buttons, TextView title);
 
 class QtUi : public UiServices {
   public:

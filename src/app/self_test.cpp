@@ -15,14 +15,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "app/qt_front.h"
+#include "app/qt_services.h"
 #include "app/qt_widgets.h"
 #include "runtime/channels.h"
 #include "runtime/yield.h"
@@ -184,6 +188,52 @@ void Check_Window_Captions(QtFront& front, Form& form, const std::string& settin
     }
     Check(checked > 0 || form.Name != "Form1",
           where + "captions were measured (" + std::to_string(checked) + ")");
+
+    // Two labels side by side in a row stay at least a wide letter apart,
+    // so that they read as two commands, not one phrase.
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        for (qsizetype j = 0; j < widgets.size(); ++j) {
+            QWidget *a = widgets[i], *b = widgets[j];
+            auto* la = qobject_cast<QLabel*>(a);
+            auto* lb = qobject_cast<QLabel*>(b);
+            if (i == j || !la || !lb || la->text().trimmed().isEmpty() || lb->text().trimmed().isEmpty())
+                continue;
+            QRect ta = Place_Of_Caption(a).text, tb = Place_Of_Caption(b).text;
+            int overlap = std::min(ta.bottom(), tb.bottom()) - std::max(ta.top(), tb.top());
+            if (overlap <= 0 || ta.right() >= tb.left()) continue;
+            int apart = tb.left() - ta.right() - 1;
+            int letter = QFontMetrics(a->font()).horizontalAdvance(QLatin1Char('M'));
+            if (apart < letter)
+                Check(false, where + "\"" + la->text().toStdString() + "\" and \"" +
+                                 lb->text().toStdString() + "\" stand apart (" + std::to_string(apart) +
+                                 " px)");
+        }
+    }
+
+    // The window lies on the screen, and every control, picture and box in
+    // it lies inside the window.
+    if (QScreen* screen = window->screen()) {
+        QRect room = screen->availableGeometry();
+        QRect outer = window->frameGeometry();
+        Check(room.contains(outer), where + "the window lies on the screen (" + std::to_string(outer.x()) +
+                                        "," + std::to_string(outer.y()) + " " +
+                                        std::to_string(outer.width()) + "x" + std::to_string(outer.height()) +
+                                        " on " + std::to_string(room.width()) + "x" +
+                                        std::to_string(room.height()) + ")");
+    }
+    for (QWidget* w : widgets) {
+        // Bands drawn under the others may run past the edge; a caption's
+        // text is measured above.
+        if (dynamic_cast<ShapeWidget*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+            continue;
+        QRect g = w->geometry();
+        if (g.isEmpty()) continue;
+        if (!area->rect().contains(g))
+            Check(false, where + w->objectName().toStdString() + " lies inside the window (" +
+                             std::to_string(g.right() + 1) + "x" + std::to_string(g.bottom() + 1) + " in " +
+                             std::to_string(area->width()) + "x" + std::to_string(area->height()) + ")");
+    }
+    Check(!window->windowIcon().pixmap(32, 32).isNull(), where + "the window has the program's icon");
     if (QMenuBar* bar = window->findChild<QMenuBar*>()) {
         for (QMenu* menu : bar->findChildren<QMenu*>())
             for (QAction* action : menu->actions())
@@ -512,6 +562,138 @@ void Check_Read_Only_Pane() {
     Key(&pane, Qt::Key_C, Qt::ControlModifier);
     Check(QApplication::clipboard()->text() == QStringLiteral("ohje"), "a read-only pane selects and copies");
 }
+
+// The Esc that closes a pane's right-click menu, and the one that answers a
+// message box, are not the pane's: no quit question follows. Enter on the
+// quit question answers No. Qt's own texts of the menu and of the box
+// follow the Finnish interface.
+void Check_Popups_Keep_Their_Esc(QtFront& front, ScriptedUi& scripted, PaneEdit* pane) {
+    const size_t boxes = scripted.Boxes.size();
+    Form1.Text1[0].Text = U"abc";
+    front.Sync();
+    pane->setFocus();
+    QStringList items;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        opened = popup != nullptr;
+        if (popup) {
+            for (QAction* action : popup->actions())
+                if (!action->isSeparator()) items << action->text();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(popup, &press);
+        }
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : pane;
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focus, &release);
+    });
+    {
+        QPoint at(10, 10);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, pane->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(pane->viewport(), &menu);
+    }
+    QApplication::processEvents();
+    Check(opened, "a right click opens the pane's menu");
+    Check(scripted.Boxes.size() == boxes, "the Esc that closes the pane's menu asks no quit question");
+    const bool finnish = !Form1.Label8[1].Visible;
+    Check(!finnish || (!items.isEmpty() && !items.contains(QStringLiteral("&Copy"))),
+          "the pane's menu follows the Finnish interface: " + items.join(QStringLiteral(", ")).toStdString());
+
+    // The real message boxes: Enter on the quit question answers No, and the
+    // Esc that answers the box does not ask again.
+    QtUi real(front);
+    Set_Ui_Services(&real);
+    Set_End_Handler([] {
+        std::fprintf(stderr, "FAILED: Enter on the quit question ended the program\n");
+        std::_Exit(1);
+    });
+    int asked = 0;
+    QString no_button;
+    QMessageBox* answered = nullptr;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // A later box may take the place in memory of one answered before.
+        if (!box || !box->isVisible()) answered = nullptr;
+        if (box && box != answered && box->isVisible()) {
+            answered = box;
+            ++asked;
+            if (QAbstractButton* no = box->button(QMessageBox::No)) no_button = no->text();
+            // Enter the first time; Esc after that, pressed in the box and
+            // let go once it has closed, over the pane.
+            QKeyEvent press(QEvent::KeyPress, asked == 1 ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
+            if (asked == 1) {
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(box, &release);
+            }
+        }
+    });
+    poll.start(10);
+    for (int round = 0; round < 2; ++round) {
+        pane->setFocus();
+        Key(pane, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::processEvents();
+        if (round == 1) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(pane, &release);
+        }
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 100)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    poll.stop();
+    Set_Ui_Services(&scripted);
+    Set_End_Handler(nullptr);
+    Check(asked == 2, "Esc in the pane asks the quit question, once each time: " + std::to_string(asked));
+    Check(!finnish || (!no_button.isEmpty() && no_button != QStringLiteral("&No")),
+          "the quit question's buttons follow the Finnish interface: " + no_button.toStdString());
+    Form1.Text1[0].Text.clear();
+    front.Sync();
+}
+
+// The first click into the find window's Replace box, while the main
+// window is active, puts the caret there: what is typed next goes into it.
+void Check_Find_Window_Click(QtFront& front) {
+    Form4.Text1[0].Text = U"haku";
+    Form4.Text1[1].Text.clear();
+    Form4.Show();
+    front.After_Event();
+    QApplication::processEvents();
+    auto* replace = qobject_cast<QLineEdit*>(front.Widget_Of(Form4.Text1[1]));
+    FormWindow* find = front.Window_Of(Form4);
+    if (!replace || !find) {
+        Check(false, "the find window has its boxes");
+        return;
+    }
+    // The main window is the active one, in the window system and for the
+    // program.
+    auto settle = [] {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 300)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    front.Window_Of(Form1)->activateWindow();
+    settle();
+    Form1.Text1[0].SetFocus();
+    front.After_Event();
+    settle();
+    Check(Active_Form() == &Form1 && QApplication::activeWindow() == front.Window_Of(Form1),
+          "the main window is active before the click");
+    Click(replace);
+    find->activateWindow();
+    settle();
+    QWidget* focus = QApplication::focusWidget();
+    if (focus) Type(focus, QStringLiteral("x"));
+    Check(Form4.Text1[1].Text == U"x" && Form4.Text1[0].Text == U"haku",
+          "the first click into the Replace box types there: \"" + To_Utf8(Form4.Text1[0].Text) + "\", \"" +
+              To_Utf8(Form4.Text1[1].Text) + "\"");
+    Form4.Hide();
+    front.After_Event();
+}
 }  // namespace
 
 int Run_Self_Test(QtFront& front) {
@@ -594,6 +776,23 @@ int Run_Self_Test(QtFront& front) {
     left->setFocus();
     Key(left, Qt::Key_T, Qt::ControlModifier);
     Check(!right->toPlainText().isEmpty(), "Ctrl+T in the left pane translates");
+
+    // Ctrl let go a moment before the letter: the release of T comes with no
+    // modifier, and still translates.
+    Form1.Text1[1].Text.clear();
+    front.Sync();
+    left->setFocus();
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_T, Qt::NoModifier, QStringLiteral("t"));
+        QApplication::sendEvent(left, &press);
+        QApplication::sendEvent(left, &release);
+    }
+    Check(!right->toPlainText().isEmpty() && Form1.Text1[0].Text == U"Talo on suuri.",
+          "Ctrl+T whose Ctrl is let go first translates: " + To_Utf8(Form1.Text1[0].Text));
+
+    Check_Popups_Keep_Their_Esc(front, scripted, left);
+    Check_Find_Window_Click(front);
 
     // Ctrl+K swaps the direction and the editor's own Ctrl+K (delete to the
     // end of the line) does not run.

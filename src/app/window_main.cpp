@@ -3,7 +3,7 @@
 //
 //   quorva-window [--self-test]
 #include <QApplication>
-#include <QMessageBox>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +15,11 @@
 #include "app/qt_front.h"
 #include "app/qt_services.h"
 #include "app/self_test.h"
+#include "runtime/channels.h"
 #include "runtime/folders.h"
 #include "shell/data_files.h"
+#include "shell/direction_data.h"
+#include "ui/services.h"
 
 using namespace quorva;
 
@@ -58,6 +61,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qInstallMessageHandler(g_qt_handler);
     QApplication::setApplicationName(QStringLiteral("Quorva"));
+    // The icon the install step installs for the desktop, from the data
+    // files, on every window of the program.
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(Program_Folder() + "/quorva.svg")));
     QtFront front;
     QtUi services(front);
     Set_Ui_Services(&services);
@@ -71,15 +77,12 @@ int main(int argc, char** argv) {
         front.Start([&front] { QApplication::exit(Run_Self_Test(front)); });
     } else {
         // A missing or damaged data file is named before the window opens;
-        // the window still opens, so the user can read the message in it.
+        // the window still opens, so the user can read the message in it,
+        // and a translation in a direction the files leave without data
+        // shows the message again.
         std::vector<Text> problems = Data_File_Problems();
-        if (!problems.empty()) {
-            QString message;
-            for (const Text& problem : problems)
-                message += QString::fromStdString(To_Utf8(problem)) + QLatin1Char('\n');
-            message += QLatin1Char('\n') + QString::fromStdString(To_Utf8(Data_File_Remedy()));
-            QMessageBox::critical(nullptr, QStringLiteral("Quorva"), message);
-        }
+        Keep_Data_File_Problems(problems);
+        if (!problems.empty()) MsgBox(Data_Problems_Message(problems), vbOKOnly + vbCritical);
         front.Start();
     }
     return app.exec();

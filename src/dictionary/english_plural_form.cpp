@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "dictionary/english_forms.h"
+#include "dictionary/finnish_form_readings.h"
 #include "dictionary/listed_past.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -171,8 +172,12 @@ bool Plural_Entry_Steps() {
     if (TargetIndex > 2) QuantifierBefore = In_List_Lower(T(-2), U" both many few several ") ? 1 : 0;
     if (WordClass != 3 && Last_Code() != U"05"sv && !Begins_With_Digit(W) &&
         !InList(Right(SourceWord, 3), U" via viä ")) {
+        // The base and "a" is a singular partitive, unless the form is a
+        // plural one of that base in every reading (kieliä: languages).
         for (TextView ending : {U"a"sv, U"ä"sv, U"ta"sv, U"tä"sv})
-            if (Same_Lower_Joined(SourceWord, Headword, ending)) return true;
+            if (Same_Lower_Joined(SourceWord, Headword, ending) &&
+                !Reads_Only_As_Plural_Of(LCase(SourceWord), Headword))
+                return true;
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "dictionary/entry_file.h"
+#include "dictionary/finnish_form_readings.h"
 #include "dictionary/headword_index.h"
 #include "dictionary/index_line.h"
 #include "dictionary/lookup.h"
@@ -327,6 +328,12 @@ bool Next_Word_Is_Noun_Headword() {
         const Text singular = next.substr(0, next.size() - 1);
         Load_Index_Block(TextView(singular));
         found = Find_Headword_Line(IndexBlock[1], singular);
+        // "families": the singular in "-y".
+        if (found == 0 && next.size() > 4 && next.ends_with(U"ies")) {
+            const Text in_y = next.substr(0, next.size() - 3) + U"y";
+            Load_Index_Block(TextView(in_y));
+            found = Find_Headword_Line(IndexBlock[1], in_y);
+        }
     }
     const bool noun = found > 0 && Line_Reads_First_As_Noun(IndexBlock[1], found);
     Load_Index_Block(TextView(LookupStem));
@@ -580,6 +587,46 @@ bool Views_Into(TextView part, const Text& text) {
 
 void Take_Index_Hit(const Text& block, bool plain, bool target_english, bool target_finnish);
 
+// Set for one hit whose verb group is to be read, whatever the context would
+// choose (the clause chose the word's verb reading).
+bool ReadVerbGroup = false;
+
+// Finnish to English: the hit at LookupFound of `block` is no reading of the
+// current word, which its clause and the weights of its readings read as
+// another base (finnish_form_readings.h). `plain` for a probe of the whole
+// word.
+bool Read_As_Another_Base(const Text& block, bool plain) {
+    if (VerbReadingsOnly)
+        return !(Scan_Index_Line(TextView(block).substr(static_cast<size_t>(LookupFound))).markers &
+                 (1u << 3));
+    switch (Form_Reading_Verdict(LookupStem, plain)) {
+        case FormReadingVerdict::Take:
+            return false;
+        case FormReadingVerdict::VerbGroup:
+            ReadVerbGroup = true;
+            return false;
+        case FormReadingVerdict::Miss: {
+            // A stem line of the chosen base itself stands (ove: ovi).
+            if (plain) return true;
+            const LineMarks marks = Scan_Index_Line(TextView(block).substr(static_cast<size_t>(LookupFound)));
+            if (!marks.ends || marks.semicolon == Text::npos) return true;
+            const Text line(TextView(block).substr(static_cast<size_t>(LookupFound) + marks.semicolon + 1,
+                                                   marks.length - marks.semicolon - 1));
+            const Text stem = LookupStem;
+            const long found = LookupFound;
+            const bool shares = Line_Shares_Chosen_Base_Entry(line, stem);
+            LookupFound = found;
+            return !shares;
+        }
+        case FormReadingVerdict::VerbGroupOrMiss:
+            ReadVerbGroup =
+                (Scan_Index_Line(TextView(block).substr(static_cast<size_t>(LookupFound))).markers &
+                 (1u << 3)) != 0;
+            return !ReadVerbGroup;
+    }
+    return false;
+}
+
 // The lookup of both forms of Look_Up_Word. `written`, when given, is the
 // caller's variable that `ending` views: the "0" rule and the vowel harmony
 // are written back into it.
@@ -692,7 +739,11 @@ void Look_Up(long cut, TextView ending, Text* written) {
     if (source_english && LookupFound == 0) LookupFound = Find_British_Spelling_Line(block, LookupStem);
 
     Yield_To_Window();
+    if (LookupFound > 0 && source_finnish && target_english && Read_As_Another_Base(block, plain))
+        LookupFound = 0;
     if (LookupFound > 0) Take_Index_Hit(block, plain, target_english, target_finnish);
+    ReadVerbGroup = false;
+    if (LookupFound > 0 && source_finnish && target_english) Mark_Chosen_Verb_Form();
 }
 
 // A hit of the dictionary index at LookupFound of `block`: the class group
@@ -806,6 +857,7 @@ void Look_Up(long cut, TextView ending, Text* written) {
     }
 
     Text wanted = Choose_Class_Group(plain, genitive_line);
+    if (VerbReadingsOnly || ReadVerbGroup) wanted = U":3";
 
     EntryListBackup = EntryList;
     if (Is_Blank(EntryList)) {

@@ -9,42 +9,19 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/channels.h"
+#include "runtime/user_entry_lines.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
 
 namespace {
-
-// The length of the word of an entry line "word{d}translation", or npos when
-// the line is no well-formed entry. Works on the file's bytes and on text.
-// A brace in the word or the translation is markup that a look-up would copy
-// out; a comma in the word would cut it short for the look-up.
-template <typename View>
-size_t Entry_Word_Length(View line) {
-    using C = typename View::value_type;
-    const size_t n = line.size();
-    size_t brace = 0;
-    for (; brace < n && line[brace] != C('{'); ++brace) {
-        const C c = line[brace];
-        if (c == C('}') || c == C(',') || c == C('\r') || c == C('\n')) return View::npos;
-    }
-    if (brace == 0 || brace + 3 >= n) return View::npos;
-    const C digit = line[brace + 1];
-    if (digit < C('0') || digit > C('9') || line[brace + 2] != C('}')) return View::npos;
-    bool blank = true;
-    for (size_t i = brace + 3; i < n; ++i) {
-        const C c = line[i];
-        if (c == C('{') || c == C('}') || c == C('\r') || c == C('\n')) return View::npos;
-        blank = blank && c == C(' ');
-    }
-    return blank ? View::npos : brace;
-}
 
 uint64_t Hash_Bytes(std::string_view bytes) {
     uint64_t h = 0x9E3779B97F4A7C15ull ^ (bytes.size() * 0xFF51AFD7ED558CCDull);
@@ -216,30 +193,21 @@ void Use_Store(Store* store) {
 constexpr size_t kKeptFiles = 2;
 constexpr long long kSettledNs = 2000000000LL;
 
-// The whole file behind `fd`, with room for one byte more: the bytes the
-// size promised, then whatever a file that grew meanwhile holds besides.
-bool Read_All(int fd, size_t size, std::string& bytes) {
-    bytes.clear();
-    bytes.reserve(size + 1);
-    bytes.resize(size);
-    size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        got += static_cast<size_t>(n);
-    }
-    bytes.resize(got);
-    char more[4096];
-    while (got == size) {
-        const ssize_t n = ::read(fd, more, sizeof more);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        bytes.append(more, static_cast<size_t>(n));
-    }
-    return true;
+// The user databases that could not be read, each named once on standard
+// error (a missing one is no fault: it is made at the first save).
+std::vector<std::string> UnreadableFiles;
+
+void Note_Unreadable(const std::string& path, int error) {
+    if (error == ENOENT ||
+        std::find(UnreadableFiles.begin(), UnreadableFiles.end(), path) != UnreadableFiles.end())
+        return;
+    UnreadableFiles.push_back(path);
+    std::fprintf(stderr, "quorva: cannot read the user database %s (%s); its word pairs are not used\n",
+                 path.c_str(), File_Error_Text(error).c_str());
+}
+
+void Forget_Unreadable(const std::string& path) {
+    std::erase(UnreadableFiles, path);
 }
 
 // The plain search, as InStr(text, LF & word & "{") finds it.
@@ -259,13 +227,15 @@ void Load_User_Database(TextView name) {
     Databases& dbs = The_Databases();
     Use_Store(nullptr);
     const std::string path = Resolve_File(name);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    int error = 0;
+    const int fd = Open_Regular_File(path, error);
+    if (fd < 0) {
+        Note_Unreadable(path, error);
         return;
     }
+    Forget_Unreadable(path);
+    struct stat st {};
+    ::fstat(fd, &st);
     const FileStamp stamp = Stamp_Of(st);
     auto kept =
         std::find_if(dbs.files.begin(), dbs.files.end(), [&](const auto& s) { return s->path == path; });
@@ -282,9 +252,12 @@ void Load_User_Database(TextView name) {
         dbs.files.erase(dbs.files.begin());
     }
     std::string bytes;
-    const bool read = Read_All(fd, static_cast<size_t>(st.st_size), bytes);
+    const bool read = Read_Open_File(fd, static_cast<size_t>(st.st_size), bytes, error);
     ::close(fd);
-    if (!read) return;
+    if (!read) {
+        Note_Unreadable(path, error);
+        return;
+    }
     auto store = std::make_unique<Store>();
     store->path = path;
     store->stamp = stamp;

@@ -23,8 +23,9 @@
 namespace quorva {
 
 // Makes the file `name` of the program's folder the database of the run,
-// keeping the one read before while the file is unchanged. A missing or
-// unreadable file gives no database.
+// keeping the one read before while the file is unchanged. A missing file
+// gives no database; so does one that cannot be read (no permission, a FIFO
+// or a folder in its place), which is named once on standard error.
 void Load_User_Database(TextView name);
 // The bytes of a file, as Load_User_Database reads them, as the database.
 void Set_User_Database_Bytes(std::string_view bytes);

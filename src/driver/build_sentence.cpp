@@ -356,8 +356,9 @@ void Build_Sentence() {
         Replace_If_Held(OutputSentence, held, fix[0], fix[1]);
 
     // After a sentence that ended in a comma the next one goes on in small
-    // letters; the rest of a sentence that the split cut keeps its letters.
-    if (!OutputSentence.empty() && SentenceGoesOn[SentenceIndex] == 0) {
+    // letters; the rest of a sentence that the split cut for its length keeps
+    // its letters.
+    if (!OutputSentence.empty() && SentenceGoesOn[SentenceIndex] != 1) {
         Char& initial = OutputSentence[0];
         initial = PrevSentenceLastChar == U","sv ? LCase_Char(initial) : UCase_Char(initial);
     }

@@ -189,7 +189,9 @@ void Join_Tokens() {
         if (!(SourceIndex + 2 < SourceCount)) break;
     }
     if (Holds_Char(LookupWord, U'w') && Find_Text(LookupWord, U"www") != Text::npos) Copy_With_Separator();
-    if (Holds_Char(LookupWord, U'@')) Copy_With_Separator();
+    // A mail address, and a name of a file or of code ("file_name.txt"), is
+    // copied as written.
+    if (Holds_Char(LookupWord, U'@') || Holds_Char(LookupWord, U'_')) Copy_With_Separator();
     if (Len(LookupWord) > 2 && SourceIndex > 1 && Starts_With(LookupWord, U"'")) {
         T(0) += U"'";
         S(0) = Mid(S(0), 2);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "driver/sentence_text_marks.h"
 #include "driver/translate.h"
 #include "fien/stage13/stage13_state.h"
 #include "runtime/fast_find.h"
@@ -60,12 +61,6 @@ Text Layout_Form(TextView sentence) {
     }
     out.resize(static_cast<size_t>(write - out.data()));
     return out;
-}
-
-bool Has_Word_Character(TextView s) {
-    for (Char c : s)
-        if (Is_Letter(c) || Is_Digit(c)) return true;
-    return false;
 }
 
 // The translation of sentence i as it goes into the text; a sentence that the
@@ -134,14 +129,7 @@ void Lay_Sentences(long last, bool translated) {
         if (!sentence.empty()) {
             size_t p = Find_Text(layout, sentence, g_layout.from);
             if (p != Text::npos) {
-                // A quotation mark that the last translation closes with
-                // already (the opening one of the text, which the run puts
-                // after the first sentence) is not written twice.
-                size_t gap = g_layout.from;
-                if (gap < p && (layout[gap] == U'"' || layout[gap] == U'\u201D') &&
-                    !g_layout.result.empty() && g_layout.result.back() == layout[gap])
-                    ++gap;
-                g_layout.result.append(layout, gap, p - gap);
+                g_layout.result.append(layout, g_layout.from, p - g_layout.from);
                 g_layout.result += Laid_In_Translation(i, translated, split_form);
                 g_layout.from = p + sentence.size();
             }
@@ -236,6 +224,8 @@ Text Lay_Out_Translation() {
     Release(TextBuffers[4]);
 
     Replace_In_Place(result, U"@@", U"");
+    std::erase(result, kAfterColonMark);
+    Release_Held_Dashes(result);
     Replace_In_Place(result, U"..", U".");
     Replace_In_Place(result, U"..", U".");
     Replace_In_Place(result, U".:", U":");

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "driver/abbreviation_dots.h"
+#include "driver/glued_marks.h"
+#include "driver/sentence_text_marks.h"
 #include "driver/translate.h"
 #include "preparation/pair_filter.h"
 #include "runtime/fast_find.h"
@@ -23,8 +26,6 @@ namespace {
 // Stands for a dot that must not end a sentence while the marks are set. A
 // private character, so an asterisk of the text stays an asterisk.
 constexpr Char kProtectedDot = U'\uE000';
-
-const Text kDashBetweenDigits = U"\u00FB";
 
 // An initial ends at `at`: a blank and a capital stand before the mark there.
 bool Is_Initial_Before(const Text& text, size_t at) {
@@ -229,7 +230,7 @@ void Mark_Dashes_Between_Digits(Text& text, Pair_Filter& held) {
     while (p > 0) {
         Char after = Char_At(text, p + 1);
         if (p > 1 && Is_Digit(Char_At(text, p - 1)) && (after == U'\0' || Is_Digit(after))) {
-            Mid_Set(text, p, kDashBetweenDigits);
+            Mid_Set(text, p, Text(1, kDashBetweenDigits));
             held.Add_Around(text, static_cast<size_t>(p - 1), 1);
         }
         Yield_To_Window();
@@ -308,13 +309,27 @@ void Mark_Over_Long_Sentences(Text& text) {
     text = std::move(out);
 }
 
+bool Is_Closing_Mark(Char c) {
+    return c == U'"' || c == U'\u201D' || c == U'\u2019' || c == U'\'' || c == U')' || c == U']';
+}
+
 // A dot followed by anything but a blank, a line break or nothing does not
-// end a sentence.
+// end a sentence; a dot that closing quotation marks follow before a blank
+// and a capital does ("Tule. Nyt." Hän lähti.).
 void Protect_Dots(Text& text) {
     // From dot to dot: the wide search passes over the words between.
     for (size_t at = Find_Char(text, U'.'); at != Text::npos && at + 1 < text.size();
          at = Find_Char(text, U'.', at + 1)) {
-        if (text[at + 1] > U' ') text[at] = kProtectedDot;
+        if (text[at + 1] <= U' ') continue;
+        size_t after = at + 1;
+        while (after < text.size() && Is_Closing_Mark(text[after]) && text[after] != U')' &&
+               text[after] != U']')
+            ++after;
+        // A small letter after it goes on with the sentence ("Tule." hän sanoi).
+        const Char next = after + 1 < text.size() ? text[after + 1] : U'\0';
+        const bool quoted_end = after > at + 1 && after < text.size() && text[after] == U' ' &&
+                                !(Is_Letter(next) && LCase_Char(next) == next);
+        if (!quoted_end) text[at] = kProtectedDot;
     }
 }
 
@@ -363,23 +378,20 @@ void Mark_Sentence_Ends(Text& text) {
     text = std::move(out);
 }
 
-bool Is_Closing_Mark(Char c) {
-    return c == U'"' || c == U'\u201D' || c == U'\u2019' || c == U'\'' || c == U')' || c == U']';
-}
-
 // The quotation marks and brackets that close a question or an exclamation
 // ("Miksi?" hän kysyi, (miksi?), sanoi) stand after its mark, at the head of
 // the next piece, with a comma or a semicolon after them. Before a blank they
 // are left out of the next sentence, so that they stay in the text between the
 // two sentences with the blank after them, not glued to the next translation
-// ("Miksi?"Hän). A sentence that then begins with a small letter goes on from
-// the quotation ("hän kysyi") and keeps its small letter.
+// ("Miksi?"Hän); so are the marks that close the text or the line. A sentence
+// that then begins with a small letter goes on from the quotation ("hän
+// kysyi") and keeps its small letter.
 void Leave_Closing_Quotes(TextView marked, size_t& from, size_t end, long& goes_on) {
     size_t after = from;
     while (after < end && Is_Closing_Mark(marked[after]))
         ++after;
     if (after > from && after < end && (marked[after] == U',' || marked[after] == U';')) ++after;
-    if (after == from || after >= end || marked[after] != U' ') return;
+    if (after == from || (after < end && marked[after] != U' ')) return;
     from = after;
     const size_t first = marked.find_first_not_of(U' ', after);
     if (first < end && Is_Letter(marked[first]) && LCase_Char(marked[first]) == marked[first]) goes_on = 1;
@@ -393,13 +405,19 @@ void Split_Sentences() {
     Text text = std::move(TextBuffers[1]);
     TextBuffers[1].clear();
     if (Starts_With(text, U"\u2013")) text = U" " + text;
+    Space_Glued_Marks(text);
+    Write_Abbreviation_Dots(text, Mid(Direction, 8, 1) == U"E"sv, Ends_With(Direction, U"S"));
     Separate_Glued_Words(text);
+    Hold_Dashes(text);
     // The replacements up to the layout copy ask a filter of the text first:
     // most patterns are not in the text, and each search reads all of it.
     // The steps that rewrite a mark here and there tell the filter what they
     // wrote, rather than have it read the whole text again.
     Pair_Filter held(text);
-    Replace_If_Held(text, held, U": ", U".  ");
+    // A colon before a blank ends the part before it, which keeps the colon,
+    // and the clause after it is translated on its own (an imperative is
+    // one still); the mark after the sentence mark tells the split so.
+    Replace_If_Held(text, held, U": ", Text(U":@@") + kAfterColonMark + U" ");
     Mark_Initials(text, held);
     Unmark_Dots_Before_Small_Letters(text, held);
     if (UCase(Right(Direction, 1)) == U"S"sv) Replace_If_Held(text, held, U" all set ", U" ready ");
@@ -440,7 +458,11 @@ void Split_Sentences() {
         if (from < end && marked[from] == kGoesOn) {
             SentenceGoesOn[index] = 1;
             ++from;
-        } else if (from >= 3 && (marked[from - 3] == U'?' || marked[from - 3] == U'!')) {
+        } else if (from < end && marked[from] == kAfterColonMark) {
+            SentenceGoesOn[index] = kAfterColon;
+            ++from;
+        } else if (from >= 3 &&
+                   (marked[from - 3] == U'?' || marked[from - 3] == U'!' || marked[from - 3] == U'.')) {
             Leave_Closing_Quotes(marked, from, end, SentenceGoesOn[index]);
         }
         SourceSentenceStarts[index] = static_cast<long>(from) + PieceStartInPane;

@@ -94,8 +94,27 @@ void Split_Sentences();
 // 1 for a sentence that goes on from the one before it: the split cut a
 // sentence too long for the slots there. The cut adds no sentence mark: the
 // part before it ends without the closing dot, and this one keeps the letter
-// case of its first word.
+// case of its first word. 2 for the clause after a colon, which the split
+// translates on its own: the part before it ends with the colon, and this
+// one starts in small letters where its source does.
+constexpr long kAfterColon = 2;
+// Follows the sentence mark after such a colon in the marked text (and in
+// the layout text, which drops it).
+constexpr Char kAfterColonMark = U'\uE002';
 extern SafeArray<long> SentenceGoesOn;
+// A dash with a blank on each side (an en dash, an em dash or a hyphen) stands
+// between two parts of one sentence, and an en dash without blanks joins two
+// words or numbers ("Helsinki–Turku", "2–1"): each is held as a private
+// character from the start of the run, so that no replacement of the split
+// takes it for a sentence end or a hyphen or drops it, and released in the
+// layout.
+void Hold_Dashes(Text& text);
+void Release_Held_Dashes(Text& text);
+// Takes the quotation marks and held dashes off the sentence about to be
+// prepared (a dash leaves a comma), and puts them back into its translation
+// at the edges of the words they stood by.
+void Take_Off_Sentence_Marks(Text& sentence);
+void Put_Back_Sentence_Marks(Text& translation);
 // Joins the target slots of the sentence into OutputSentence.
 void Build_Sentence();
 // Moves quotes, dashes and punctuation off the current token, copies tokens

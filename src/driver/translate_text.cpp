@@ -13,6 +13,7 @@
 #include "lexicon/word_lists.h"
 #include "postedit/post_editing.h"
 #include "preparation/prepare_sentence.h"
+#include "preparation/web_addresses.h"
 #include "runtime/channels.h"
 #include "runtime/fast_find.h"
 #include "runtime/yield.h"
@@ -106,10 +107,12 @@ void Write_Finnish_Ordinals(Text& text) {
 // Makes the source language's user database the one of the run (read again
 // only when the file has changed since). A file that exists and holds no
 // entry is deleted so the next save starts it afresh; a file that cannot be
-// read is never deleted.
+// read is never deleted, nor is a database that the user keeps as a link
+// (the next save would make a plain file in its place).
 void Read_User_Database() {
     long bytes = File_Length(UserDatabaseFile);
-    if (bytes >= 0 && bytes <= kEmptyUserDatabaseBytes) Delete_File(UserDatabaseFile);
+    if (bytes >= 0 && bytes <= kEmptyUserDatabaseBytes && !Is_Symbolic_Link(UserDatabaseFile))
+        Delete_File(UserDatabaseFile);
     Load_User_Database(UserDatabaseFile);
 }
 
@@ -205,7 +208,7 @@ void Set_Up_Run() {
                  ChannelMode::Input);
 
     working += U"@@";
-    Replace_All(working, U" \u2013 ", U": ");
+    Hold_Dashes(working);
     Replace_All(working, U"\u2013 ", U"");
     Replace_All(working, U"@@@@", U"@@");
 
@@ -241,9 +244,9 @@ bool Clean_Up_Tokens() {
     long& SC = SourceCount;
 
     if (SC == 2 && SW(2) == U" "sv) SW(2) = U". ";
-    // The dots of the separator before the last slot go; the trims below are
-    // read as views, not copied.
-    if (Holds_Char(SW(SC - 1), U'.')) std::erase(SW(SC - 1), U'.');
+    // The dots of the last word go, save an address's own; the trims below
+    // are read as views, not copied.
+    if (Holds_Char(SW(SC - 1), U'.') && !Is_Web_Or_Mail_Address(SW(SC - 1))) std::erase(SW(SC - 1), U'.');
     if (Len(SW(SC)) >= 4) {
         SC += 1;
         SW(SC) = U".";
@@ -281,10 +284,6 @@ void Finish_Sentence() {
     }
     Trim_In_Place(OutputSentence);
     if (Lower_Is(TextView(OutputSentence).substr(0, 8), U"the the ")) OutputSentence.erase(0, 4);
-    if (Starts_With(working, U"\"")) {
-        working.erase(0, 1);
-        OutputSentence += U"\"";
-    }
     if (Ends_With(OutputSentence, U" of")) OutputSentence = Left(OutputSentence, Len(OutputSentence) - 3);
 
     if (Right(Direction, 1) == U"E"sv) Polish_English();
@@ -301,16 +300,29 @@ void Finish_Sentence() {
     // The rest of a sentence that the split cut starts in small letters where
     // its first word does: the rules write a sentence's first word with a
     // capital.
-    if (SentenceGoesOn[SentenceIndex] > 0 && !OutputSentence.empty()) {
+    if (SentenceGoesOn[SentenceIndex] == 1 && !OutputSentence.empty()) {
         const Char first = Char_At(SourceWords[1], 1);
         if (Is_Letter(first) && LCase_Char(first) == first) OutputSentence[0] = LCase_Char(OutputSentence[0]);
+    }
+    // The clause after a colon starts as its source does, in small letters
+    // or with a capital, whatever the rules made of its first word.
+    if (SentenceGoesOn[SentenceIndex] == kAfterColon && !OutputSentence.empty()) {
+        const Text& source = LayoutSentences[SentenceIndex];
+        const auto first = std::find_if(source.begin(), source.end(), Is_Letter);
+        if (first != source.end())
+            OutputSentence[0] =
+                LCase_Char(*first) == *first ? LCase_Char(OutputSentence[0]) : UCase_Char(OutputSentence[0]);
     }
     // A sentence that the split cut for its length goes on in the next one:
     // the dot that closes every sentence is not the text's.
     if (SentenceGoesOn[SentenceIndex + 1] > 0) {
         Trim_In_Place(OutputSentence);
         if (Ends_With(OutputSentence, U".")) OutputSentence.pop_back();
+        // The part before a colon closes with it.
+        if (SentenceGoesOn[SentenceIndex + 1] == kAfterColon && !Ends_With(OutputSentence, U":"))
+            OutputSentence += U":";
     }
+    if (SingleWordMode <= 0) Put_Back_Sentence_Marks(OutputSentence);
     if (Starts_With(working, U" ")) {
         OutputSentence += U" ";
         working.erase(0, 1);
@@ -395,6 +407,7 @@ void Translate_Text() {
             SourceWords[1] = SourceText;
         } else {
             Keep_Split_Form(SentenceIndex);
+            Take_Off_Sentence_Marks(SourceSentences[SentenceIndex]);
             Prepare_Sentence();
             Clear_Source_Slots_Up_To(
                 std::max(highest_written, preparation::HighestPreparedSlot + kSlotsWrittenPastCursor));

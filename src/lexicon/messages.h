@@ -34,6 +34,9 @@ inline constexpr int kMsgUserDatabaseSaveFailed = 444;   // the pair could not b
 inline constexpr int kMsgEmptyTranslationRefused = 445;  // save refused: no translation
 inline constexpr int kMsgBusy = 446;                     // a translation or look-up is running
 inline constexpr int kMsgWordOutsideCharacterSet = 447;  // save refused: a letter the files cannot hold
-inline constexpr int kLastMessageNumber = 447;
+inline constexpr int kMsgTakeOver = 448;                 // an earlier version's pairs were taken over
+inline constexpr int kMsgTakeOverPairsAdded = 449;       // "word pairs added" after their number
+inline constexpr int kMsgTakeOverFailed = 450;           // an earlier database could not be taken over
+inline constexpr int kLastMessageNumber = 450;
 
 }  // namespace quorva

@@ -125,9 +125,30 @@ namespace quorva {
 // given here.
 // Given names kept with the name code: common English given names that are
 // also nouns ("bill", "jack", "tom"), and seldom open a sentence as the noun.
-// Names that also open sentences as other words ("Will", "May", "Mark") are
-// left to the context rules.
-inline const Text EnglishWordGivenNames = U" Bill Billy Bob Harry Jack Jimmy Nick Ted Tom ";
+inline const Text EnglishWordGivenNames =
+    U" Bill Billy Bob Bobby Brad Harry Hank Jack Jimmy John Josh Ken Martin Matt Mickey Mike Nick Peter "
+    U"Randy Rick Roger Ted Terry Tom Tony ";
+// Given names that also open sentences as other words ("Will you ...",
+// "Grace is ...", "Mark the date."): a name inside the sentence, and at its
+// head only where the subject's verb comes next.
+inline const Text EnglishWordGivenNamesInside =
+    U" Amber Art Basil Buck Bud Carol Chase Cherry Chuck Clay Cliff Crystal Daisy Dale Dawn Dean Don Drew "
+    U"Eve Faith Frank Gene Ginger Glen Grace Grant Guy Hazel Heather Holly Hope Hunter Iris Ivy Jasmine "
+    U"Jay Joy Kitty Lance Lily Mark Mason Max Melody Miles Noel Olive Pat Pearl Penny Rich Rob Robin "
+    U"Rocky Rose Ruby Rusty Sally Sandy Sue Victor Violet Wade Warren Will ";
+// The commonest English surnames that are also English words (Smith, Lamb,
+// Cook): a name inside the sentence where no capitalised word follows it
+// ("said Cook", but "Black Friday", "Green Party"). Titles (King, Bishop),
+// a month, a people's adjective and a compass point are left out.
+inline const Text EnglishWordSurnames =
+    U" Baker Ball Banks Barber Barker Bass Bates Beck Bell Berry Black Bowers Bowman Brewer Bridges "
+    U"Brooks Brown Burns Bush Butler Cannon Carpenter Chambers Chandler Collier Cook Cooper Cox Cross "
+    U"Curry Dean Drake Farmer Fields Fisher Flowers Ford Foster Fox Frank Freeman Fuller Garner Gill "
+    U"Grant Graves Gray Green Griffin Gross Hale Hall Hardy Hart Hicks Hill Hogan Huff Hunt Hunter "
+    U"Knight Lamb Lane Lee Little Long Lynch Manning Marsh Martin Mason Miles Miller Mills Moody Moss "
+    U"Newton Page Parks Parsons Peters Pierce Porter Potter Powers Price Reed Reeves Rice Rogers "
+    U"Rose Sanders Sharp Sims Singleton Smith Sparks Stokes Stone Summers Terry Tucker Turner Wade "
+    U"Walker Ward Warren Waters Watts Weaver Welch Wells Wheeler White Wise Wood Woods Wright Young ";
 // A place name, a given name and a surname kept with the noun code.
 inline const Text EnglishWordNames = U" ";
 // A two-letter name, written with its capital, given in lower case as a name.

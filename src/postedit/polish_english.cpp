@@ -553,6 +553,8 @@ void Polish_English() {
     Many_Of_A_Partitive_Plural(s);
     In_A_Time_Of_Day_Or_Year(s);
     Comparison_Endings(s);
+    Titles_Before_Names(s);
+    English_Abbreviation_Dots(s);
     if (preparation::QuestionVerbMoved) The_Subject_Of_A_Moved_Verb(s);
     The_Before_A_Known_Plural_Subject(s);
     // "too" or "either" of a clitic taken off a pronoun ends the sentence.

@@ -110,7 +110,9 @@ constexpr Replacement_Row Finnish_Rows[] = {
     {U"nnamaan ", U"ntamaan "},
     {U"nnämään ", U"ntämään "},
     {U"dee ", U"tee "},
-    {U"uk:", U"UK:"},
+    // Not after a dot: "bbc.co.uk:lla" is an address.
+    {U" uk:", U" UK:"},
+    {U"Uk:", U"UK:"},
     {U" is ", U" on "},
     {U" naisian", U" naisten"},
     {U" nyttä ", U" nyt "},

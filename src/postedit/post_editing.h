@@ -102,6 +102,15 @@ void There_Is_After_A_Place(Text& s);
 // becomes the ending ("more cheap": cheaper, "the most dirty": the
 // dirtiest). A step of Polish_English.
 void Comparison_Endings(Text& s);
+// A title before a name ("Dr", "Mr", "Mrs", "Ms", "Prof") takes no article,
+// and the preposition that the name's case ending gave goes before the
+// title, not between it and the name ("the Dr to Virtanen": to Dr
+// Virtanen). A step of Polish_English.
+void Titles_Before_Names(Text& s);
+// Writes the last dot of an English abbreviation that the dictionary gives
+// without it ("e.g" becomes "e.g.", "etc" becomes "etc."), but none before
+// the sentence's own full stop. A step of Polish_English.
+void English_Abbreviation_Dots(Text& s);
 // Gives the words of nations, peoples, places and languages their capital
 // ("french" becomes "French"), in place. The last step of Polish_English.
 void Capitalise_Proper_Adjectives(Text& s);

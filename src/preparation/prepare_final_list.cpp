@@ -4,6 +4,7 @@
 // the separators, colloquial Finnish forms). The rules run in this order on
 // every pass, after the middle list and before the pass writes its separator.
 #include "preparation/prepare_sentence.h"
+#include "preparation/web_addresses.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
 
@@ -390,8 +391,9 @@ void Apply_Final_Token_Rules() {
         listed = ask();
     }
 
-    // "either/or": a word with "/" inside is split at it.
-    const size_t slash = Find_Char(*token, U'/');
+    // "either/or": a word with "/" inside is split at it; an address keeps
+    // its path.
+    const size_t slash = Is_Web_Or_Mail_Address(*token) ? Text::npos : Find_Char(*token, U'/');
     if (long p = slash == Text::npos ? 0 : static_cast<long>(slash) + 1; p > 1 && p < Len(Token())) {
         Text before = Left(Token(), p - 1);
         Text after = Mid(Token(), p + 1);

@@ -204,6 +204,13 @@ void Apply_Middle_Token_Rules() {
         if (Is(U"US")) Token() = U"United States";
         listed = ask();
     }
+    // The same with a mark after it, which comes off the word later ("in the
+    // US.").
+    if (token->size() == 3 && Starts_With(*token, U"US") &&
+        TextView(U".,;:!?)").find((*token)[2]) != TextView::npos) {
+        Token().replace(0, 2, U"United States");
+        listed = ask();
+    }
 
     if (Starts_With(*token, U"kutsu")) Remember_Position(KutsuPos);
 

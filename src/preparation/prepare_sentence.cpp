@@ -154,6 +154,11 @@ void Clean_Sentence_Text(Text& text) {
         {U" had had ", U" had "},
     };
     Replace_In_Order(text, held, kFurtherReplacements);
+    // A longer run of blanks is one blank too: the split would make an empty
+    // word of every blank after the first, and an empty word takes the word
+    // before it with it (a run of control characters in junk input).
+    while (held.May_Hold(U"  ") && Contains(text, U"  "))
+        Replace_Held(text, held, U"  ", U" ");
 
     // "asettaa ... syytteeseen": the particle moves next to its verb.
     if (held.May_Hold(U" asettaa ") && Contains(text, U" asettaa ") && Contains(text, U" syytteeseen")) {

@@ -76,23 +76,21 @@ std::shared_ptr<const std::string> Memory_File(TextView name) {
 std::shared_ptr<const std::string> Load_File(TextView name) {
     if (auto mem = Memory_File(name)) return mem;
     std::string path = Resolve_File(name);
+    int error = 0;
+    const int fd = Open_Regular_File(path, error);
+    if (fd < 0) return nullptr;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    ::fstat(fd, &st);
     auto& entry = Cache()[path];
     long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    if (entry.bytes && entry.mtime == mtime && entry.size == static_cast<long long>(st.st_size))
+    if (entry.bytes && entry.mtime == mtime && entry.size == static_cast<long long>(st.st_size)) {
+        ::close(fd);
         return entry.bytes;
-    // One read into a string of the file's size (a file that grew since the
-    // stat is read to its end all the same).
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return nullptr;
-    std::string data(static_cast<size_t>(st.st_size), '\0');
-    size_t got = std::fread(data.data(), 1, data.size(), file);
-    data.resize(got);
-    char more[4096];
-    for (size_t n; (n = std::fread(more, 1, sizeof more, file)) > 0;)
-        data.append(more, n);
-    std::fclose(file);
+    }
+    std::string data;
+    const bool read = Read_Open_File(fd, static_cast<size_t>(st.st_size), data, error);
+    ::close(fd);
+    if (!read) return nullptr;
     entry.bytes = std::make_shared<const std::string>(std::move(data));
     entry.mtime = mtime;
     entry.size = static_cast<long long>(st.st_size);
@@ -165,6 +163,11 @@ bool Delete_File(TextView name) {
     return fs::remove(Resolve_File(name), ec);
 }
 
+bool Is_Symbolic_Link(TextView name) {
+    std::error_code ec;
+    return !Memory_File(name) && fs::is_symlink(fs::symlink_status(Resolve_File(name), ec));
+}
+
 FileBytes::FileBytes(size_t size) : data_(std::make_unique_for_overwrite<char[]>(size)), size_(size) {}
 
 FileBytes::FileBytes(std::string_view bytes) : FileBytes(bytes.size()) {
@@ -173,13 +176,11 @@ FileBytes::FileBytes(std::string_view bytes) : FileBytes(bytes.size()) {
 
 std::shared_ptr<const FileBytes> File_Contents(TextView name) {
     if (auto mem = Memory_File(name)) return std::make_shared<const FileBytes>(*mem);
-    const int fd = ::open(Resolve_File(name).c_str(), O_RDONLY | O_CLOEXEC);
+    int error = 0;
+    const int fd = Open_Regular_File(Resolve_File(name), error);
     if (fd < 0) return nullptr;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
+    ::fstat(fd, &st);
     // One read into a buffer of the file's size; a file that grew since the
     // stat is read to its end all the same.
     std::string more;
@@ -445,11 +446,7 @@ bool Print_Line(int ch, TextView line) {
     return Print_Text(ch, Text(line) + CRLF);
 }
 
-namespace {
-
-// Writes `bytes` to `fd` whole, as far as the write budget of the tests
-// allows.
-bool Write_All(int fd, std::string_view bytes) {
+bool Write_Counted(int fd, std::string_view bytes) {
     size_t allowed = bytes.size();
     if (g_write_budget >= 0) {
         allowed = std::min(allowed, static_cast<size_t>(g_write_budget));
@@ -464,142 +461,68 @@ bool Write_All(int fd, std::string_view bytes) {
     return allowed == bytes.size();
 }
 
-// Flushes a folder's entries (the renames into it) to disk.
-void Sync_Folder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+bool Read_File_Now(TextView name, std::string& bytes, bool& missing) {
+    int error = 0;
+    const bool read = Read_Regular_File(Resolve_File(name), bytes, error);
+    missing = !read && error == ENOENT;
+    return read;
 }
 
-}  // namespace
-
-bool Read_File_Now(TextView name, std::string& bytes, bool& missing) {
-    bytes.clear();
-    missing = false;
-    const std::string path = Resolve_File(name);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+int Open_Regular_File(const std::string& path, int& error, bool follow_link) {
+    error = 0;
+    // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow_link ? 0 : O_NOFOLLOW));
     if (fd < 0) {
-        missing = errno == ENOENT;
-        return false;
+        error = !follow_link && errno == ELOOP ? kLinkRefused : errno;
+        return -1;
     }
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) bytes.reserve(static_cast<size_t>(st.st_size));
-    char buffer[1 << 16];
-    while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = kNotRegularFile;
+        return -1;
+    }
+    return fd;
+}
+
+std::string File_Error_Text(int error) {
+    if (error == kNotRegularFile) return "not a regular file";
+    if (error == kLinkRefused) return "a symbolic link, which is not followed here";
+    return std::strerror(error);
+}
+
+bool Read_Open_File(int fd, size_t size, std::string& bytes, int& error) {
+    // One read into a string of the file's size; a file that grew since its
+    // size was taken is read to its end all the same.
+    bytes.clear();
+    bytes.reserve(size + 1);  // room for a line break that a reader adds
+    bytes.resize(size);
+    size_t got = 0;
+    error = 0;
+    char more[4096];
+    while (true) {
+        const bool room = got < bytes.size();
+        const ssize_t n =
+            room ? ::read(fd, bytes.data() + got, bytes.size() - got) : ::read(fd, more, sizeof more);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        bytes.append(buffer, static_cast<size_t>(n));
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        if (!room) bytes.append(more, static_cast<size_t>(n));
+        got += static_cast<size_t>(n);
     }
+    bytes.resize(error == 0 ? got : 0);
+    return error == 0;
+}
+
+bool Read_Regular_File(const std::string& path, std::string& bytes, int& error, bool follow_link) {
+    bytes.clear();
+    const int fd = Open_Regular_File(path, error, follow_link);
+    if (fd < 0) return false;
+    struct stat st {};
+    ::fstat(fd, &st);
+    const bool read = Read_Open_File(fd, static_cast<size_t>(st.st_size), bytes, error);
     ::close(fd);
-    if (!ok) bytes.clear();
-    return ok;
-}
-
-bool Replace_Files_Together(const std::vector<FileReplacement>& files) {
-    struct Step {
-        std::string path, temp, backup;
-        bool existed = false;
-    };
-    std::vector<Step> steps;
-    const std::string pid = std::to_string(::getpid());
-    auto remove_leftovers = [&steps] {
-        for (const Step& step : steps) {
-            if (!step.temp.empty()) ::unlink(step.temp.c_str());
-            if (!step.backup.empty()) ::unlink(step.backup.c_str());
-        }
-    };
-
-    // Every new text goes to disk before any file is touched.
-    for (const FileReplacement& file : files) {
-        Step step;
-        step.path = Resolve_File(file.name);
-        step.temp = step.path + ".new" + pid;
-        mode_t mode = 0666;
-        struct stat st {};
-        if (::stat(step.path.c_str(), &st) == 0) {
-            if (!S_ISREG(st.st_mode)) {
-                remove_leftovers();
-                return false;
-            }
-            step.existed = true;
-            mode = st.st_mode & 07777;
-        }
-        steps.push_back(step);
-        const int fd = ::open(step.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-        if (fd < 0) {
-            steps.back().temp.clear();
-            remove_leftovers();
-            return false;
-        }
-        if (step.existed) ::fchmod(fd, mode);  // the umask may have narrowed it
-        bool ok = Write_All(fd, file.bytes) && ::fsync(fd) == 0;
-        ok = ::close(fd) == 0 && ok;
-        if (!ok) {
-            remove_leftovers();
-            return false;
-        }
-    }
-
-    // A second name for each old file, so a failed rename can put back the
-    // files replaced before it.
-    for (Step& step : steps) {
-        if (!step.existed) continue;
-        step.backup = step.path + ".old" + pid;
-        ::unlink(step.backup.c_str());
-        if (::link(step.path.c_str(), step.backup.c_str()) != 0) step.backup.clear();
-    }
-    for (size_t i = 0; i < steps.size(); ++i) {
-        if (::rename(steps[i].temp.c_str(), steps[i].path.c_str()) == 0) {
-            steps[i].temp.clear();
-            continue;
-        }
-        for (size_t j = 0; j < i; ++j) {
-            Step& done = steps[j];
-            if (!done.backup.empty() && ::rename(done.backup.c_str(), done.path.c_str()) == 0)
-                done.backup.clear();
-            else if (!done.existed)
-                ::unlink(done.path.c_str());
-        }
-        remove_leftovers();
-        return false;
-    }
-    std::vector<std::string> folders;
-    for (const Step& step : steps) {
-        std::string folder = fs::path(step.path).parent_path().string();
-        if (folder.empty()) folder = ".";
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-    }
-    for (const std::string& folder : folders)
-        Sync_Folder(folder);
-    remove_leftovers();
-    return true;
-}
-
-FolderLock::FolderLock(TextView name, int wait_ms) {
-    fs::path folder = fs::path(Resolve_File(name)).parent_path();
-    if (folder.empty()) folder = ".";
-    const std::string path = (folder / ".quorva-save.lock").string();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return;
-    for (int waited = 0;; waited += 10) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            fd_ = fd;
-            return;
-        }
-        if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= wait_ms) break;
-        ::usleep(10000);
-    }
-    ::close(fd);
-}
-
-FolderLock::~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+    return read;
 }
 
 }  // namespace quorva

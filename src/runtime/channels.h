@@ -43,26 +43,55 @@ std::string Resolve_File(TextView name);
 bool File_Exists(TextView name);
 long File_Length(TextView name);  // -1 when there is no such file
 bool Delete_File(TextView name);
+// Whether the name is a symbolic link (as a user may keep a database).
+bool Is_Symbolic_Link(TextView name);
 bool Read_Whole_File(TextView name, Text& out);
 bool Write_Whole_File(TextView name, TextView contents);
 // The bytes of a file as they are on disk now (not the copy a reading
 // channel keeps). False, with `bytes` empty, when the file is missing or
 // cannot be read; `missing` tells the two apart.
 bool Read_File_Now(TextView name, std::string& bytes, bool& missing);
-// Replaces each named file with its new bytes, all or none: every new text is
-// written to a temporary file beside its file and flushed to disk, and only
-// when all are written are they renamed over the files (a file that a rename
-// would have replaced first gets its old contents back if a later rename
-// fails). Existing files keep their permissions. Writes count against
-// Fail_Writes_After. False when nothing was replaced.
+// Replaces each named file with its new bytes, all or none, also when the
+// program is killed part way: every new text is written to a temporary file
+// beside its file ("<file>.new<pid>", created afresh: a link or a file
+// planted at that name is removed, never written through) and flushed to
+// disk; then a journal naming them is written into the folder of the first
+// file, and only then are they renamed over the files. A save cut short
+// after its journal is finished by the next one, or at the next start
+// (Finish_Interrupted_Save); one cut short before it leaves every file as
+// it was. A file that a rename would have replaced first gets its old
+// contents back if a later rename fails. A user database ("*.oma") kept as
+// a symbolic link stays one: its target is replaced, in the target's
+// folder; a link at any other file's name is replaced itself. Existing files
+// keep their permissions. Writes count against Fail_Writes_After. False
+// when nothing was replaced.
 struct FileReplacement {
     Text name;
     std::string bytes;
 };
 bool Replace_Files_Together(const std::vector<FileReplacement>& files);
+// The same for files named by their paths.
+struct PathReplacement {
+    std::string path;
+    std::string bytes;
+};
+bool Replace_Paths_Together(const std::vector<PathReplacement>& files);
+// Finishes a replacement that a kill cut short after its journal, in
+// `folder`, and removes what killed saves left there and beside the targets
+// of its databases kept as links: temporary files and second names of
+// processes that no longer run. Run by every replacement and by the
+// FolderLock as it is taken (at every save and at start).
+void Finish_Interrupted_Save(const std::string& folder);
+// For tests: called at each step of a replacement, so that a test can stop
+// the process there as a kill would. Step 0: every new text is written;
+// step 1: the journal is written; step 1 + n: n files are renamed.
+extern void (*SaveStepHook)(int step);
 // An exclusive lock on a hidden lock file beside `name`, held until the
 // object goes: two running copies of the program that save into the same
-// folder take turns. Waits up to `wait_ms` for the other copy.
+// folder take turns. Waits up to `wait_ms` for the other copy. Once held, it
+// finishes a save of the folder that a kill cut short, so that its holder
+// reads the files as a whole save left them. A link or another kind of file
+// at the lock's name is removed, never opened.
 class FolderLock {
   public:
     explicit FolderLock(TextView name, int wait_ms = 5000);
@@ -74,6 +103,25 @@ class FolderLock {
   private:
     int fd_ = -1;
 };
+
+// ---- files opened without surprises ------------------------------------
+// Open_Regular_File's errors besides errno's.
+inline constexpr int kNotRegularFile = -1;  // a FIFO, a device, a folder ...
+inline constexpr int kLinkRefused = -2;     // a link where none is followed
+// Opens `path` for reading when it is a regular file, without waiting on a
+// FIFO or a device in its place (which would block the program for ever);
+// with `follow_link` false a symbolic link is refused. -1 and `error` set
+// when it cannot be opened.
+int Open_Regular_File(const std::string& path, int& error, bool follow_link = true);
+// The bytes of an open file of `size` bytes (more when it has grown).
+bool Read_Open_File(int fd, size_t size, std::string& bytes, int& error);
+// The whole file at `path`, opened by Open_Regular_File.
+bool Read_Regular_File(const std::string& path, std::string& bytes, int& error, bool follow_link = true);
+// An error of the three above, in words for a message.
+std::string File_Error_Text(int error);
+// Writes `bytes` to `fd` whole, as far as Fail_Writes_After allows.
+bool Write_Counted(int fd, std::string_view bytes);
+
 // Serves `bytes` (Windows-1252) as the file `name` for reading until
 // Forget_Memory_Files(); used by tests and by callers that build a file in memory.
 void Serve_From_Memory(TextView name, std::string bytes);

@@ -463,7 +463,12 @@ bool Is_Valid_Utf8(std::string_view bytes) {
     return true;
 }
 
-Text From_Utf8(std::string_view bytes) {
+namespace {
+
+// UTF-8 to text; every byte that does not begin a well-formed sequence (an
+// overlong form, a surrogate, a sequence cut short) is given to `stray`.
+template <class Stray>
+Text Decode_Utf8(std::string_view bytes, Stray stray) {
     // No byte gives more than one character: the text is written into room
     // for as many as there are bytes, and cut to what was written.
     Text out(bytes.size(), U'\0');
@@ -502,7 +507,7 @@ Text From_Utf8(std::string_view bytes) {
         }
         int extra = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
         if (extra < 0 || i + static_cast<size_t>(extra) >= n) {
-            *write++ = 0xFFFD;
+            *write++ = stray(b);
             ++i;
             continue;
         }
@@ -518,7 +523,7 @@ Text From_Utf8(std::string_view bytes) {
         }
         static constexpr Char kMin[4] = {0, 0x80, 0x800, 0x10000};
         if (!ok || c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            *write++ = 0xFFFD;
+            *write++ = stray(b);
             ++i;
             continue;
         }
@@ -527,6 +532,16 @@ Text From_Utf8(std::string_view bytes) {
     }
     out.resize(static_cast<size_t>(write - out.data()));
     return out;
+}
+
+}  // namespace
+
+Text From_Utf8(std::string_view bytes) {
+    return Decode_Utf8(bytes, [](unsigned char) -> Char { return 0xFFFD; });
+}
+
+Text From_Utf8_Or_Cp1252(std::string_view bytes) {
+    return Decode_Utf8(bytes, [](unsigned char b) { return Cp1252_To_Char(b); });
 }
 
 namespace {
@@ -796,9 +811,9 @@ inline unsigned Framed_Starts_Of_Four(const Char* at, size_t length, __m128i wan
     const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     const __m128i start = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
     const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + length + 1));
-    const __m128i all =
-        _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(before, want_separator), _mm_cmpeq_epi32(start, want_first)),
-                      _mm_cmpeq_epi32(after, want_separator));
+    const __m128i all = _mm_and_si128(
+        _mm_and_si128(_mm_cmpeq_epi32(before, want_separator), _mm_cmpeq_epi32(start, want_first)),
+        _mm_cmpeq_epi32(after, want_separator));
     return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(all)));
 }
 #endif

@@ -311,6 +311,10 @@ Text From_Cp1252(std::string_view bytes);
 std::string To_Cp1252(TextView s);
 // Invalid UTF-8 is replaced by U+FFFD, never an error.
 Text From_Utf8(std::string_view bytes);
+// UTF-8 where it is well-formed, and each byte that is not read as
+// Windows-1252 on its own: one stray byte leaves the rest of its text as
+// written.
+Text From_Utf8_Or_Cp1252(std::string_view bytes);
 // Every byte sequence is well-formed UTF-8 (no overlong form, no surrogate).
 bool Is_Valid_Utf8(std::string_view bytes);
 std::string To_Utf8(TextView s);

@@ -23,7 +23,7 @@ constexpr const char32_t* kDataFiles[] = {U"Finnish.db", U"English.db",  U"Engli
 // Each binary index and the index file it is made from.
 constexpr const char32_t* kIndexFiles[] = {U"Finnish.db", U"English.db"};
 
-enum class Reading { Read, Missing, Unreadable };
+enum class Reading { Read, Missing, Unreadable, NotRegular };
 
 struct Measured {
     uint64_t size = 0, checksum = 0;
@@ -35,12 +35,11 @@ struct Measured {
 // The file's size and checksum, read in blocks small enough to stay in the
 // processor's cache.
 Reading Measure(const std::string& path, Measured& measured, bool keep_contents) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? Reading::Missing : Reading::Unreadable;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return Reading::Unreadable;
+    int error = 0;
+    const int fd = Open_Regular_File(path, error);
+    if (fd < 0) {
+        if (error == ENOENT) return Reading::Missing;
+        return error == kNotRegularFile ? Reading::NotRegular : Reading::Unreadable;
     }
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     static char buffer[1 << 18];
@@ -105,6 +104,11 @@ std::vector<Text> Data_File_Problems() {
         const Reading reading = Measure(path, measured, Ends_With(name, U".idx"));
         if (reading == Reading::Missing) {
             problems.push_back(U"missing data file: " + From_Utf8(path));
+            continue;
+        }
+        if (reading == Reading::NotRegular) {
+            // A FIFO, a device or a folder where the build wrote a file.
+            problems.push_back(U"damaged data file (not a regular file): " + From_Utf8(path));
             continue;
         }
         if (reading == Reading::Unreadable) {

@@ -120,10 +120,8 @@ class SingleWordRun {
     SingleWordRun& operator=(const SingleWordRun&) = delete;
 };
 
-// Finds the word, or its base form, through the lookup, the driver and the
-// analyser of the source language. Returns with LookupFound set.
-void Find_Word(const Text& searchword) {
-    SingleWordRun single_word;
+// The single-word sentence of a look-up: the word alone as its source token.
+void Prepare_Single_Word(const Text& searchword) {
     TargetWords.ReDim(kSingleWordSlots);
     SourceWords.ReDim(kSingleWordSlots);
     FinnishEndings.ReDim(10);
@@ -134,6 +132,13 @@ void Find_Word(const Text& searchword) {
     LookupWord = LCase(searchword);
     SourceIndex = 1;
     SourceWords[1] = LookupWord;
+}
+
+// Finds the word, or its base form, through the lookup, the driver and the
+// analyser of the source language. Returns with LookupFound set.
+void Find_Word(const Text& searchword) {
+    SingleWordRun single_word;
+    Prepare_Single_Word(searchword);
 
     Look_Up_Word(0, U"");
     if (LookupFound == 0) Translate_Text();
@@ -150,6 +155,17 @@ void Find_Word(const Text& searchword) {
         Strip_English_Affixes();
         if (LookupFound > 0) set_back();
     }
+}
+
+// The headword of an English word form through the affix analysis (bought:
+// buy, went: go, children: child), or "" when it finds none other than the
+// word itself.
+Text English_Base_Headword(const Text& searchword) {
+    SingleWordRun single_word;
+    Prepare_Single_Word(searchword);
+    Strip_English_Affixes();
+    if (LookupFound == 0 || Trim(Headword).empty() || LCase(Headword) == LCase(searchword)) return Text();
+    return Headword;
 }
 
 // The index lines of the block that begin with the headword followed by a
@@ -204,6 +220,19 @@ Text Synonym_Line(const Text& english_word) {
     }
     Close_Channel(kSynonymChannel);
     return found;
+}
+
+// The display lines of the collected index lines, each ended by CR LF; the
+// lines of no word class are left out unless asked for.
+Text Listing_Of(const std::vector<Text>& lines) {
+    Text listing;
+    for (Text line : lines) {
+        Text display;
+        Form13.Get_DicWord(line, display);
+        display = Replace(display, U",", U", ");
+        if (ShowUnclassified == 1 || InStr(display, U"(-)") == 0) listing += display + CRLF;
+    }
+    return listing;
 }
 
 }  // namespace
@@ -266,6 +295,7 @@ void DictionaryWindow::GetDictionaryWords(Text& Searchword, Text& Inflectedword,
     KeptWordList words_to_save(Form2.Combo2);
 
     Searchword = LCase(Searchword);
+    const Text looked_up = Searchword;
     Close_Channel(kEntryChannel);
     Open_Channel(kEntryChannel, Right(Direction, 1) == U"E" ? U"english.wds" : U"finnish.wds",
                  ChannelMode::Input);
@@ -278,17 +308,27 @@ void DictionaryWindow::GetDictionaryWords(Text& Searchword, Text& Inflectedword,
     }
     if (Ends_With(TargetWords[1], U".")) TargetWords[1].pop_back();
 
-    Text block = Replace(IndexBlock[1], U"#", U"the");
     if (Starts_With(Searchword, U"\n")) Searchword.erase(0, 1);
-    std::vector<Text> lines = Lines_Of_Headword(block, Searchword);
-    if (lines.empty()) return;
-    WordString.clear();
-    for (Text& line : lines) {
-        Text display;
-        Get_DicWord(line, display);
-        display = Replace(display, U",", U", ");
-        if (ShowUnclassified == 1 || InStr(display, U"(-)") == 0) WordString += display + CRLF;
+    std::vector<Text> lines = Lines_Of_Headword(Replace(IndexBlock[1], U"#", U"the"), Searchword);
+    WordString = Listing_Of(lines);
+    // An English word form whose own lines show nothing (the index lists
+    // "bought" and "went" only as past forms) shows the lines of its
+    // headword, as an inflected Finnish word shows those of its base form.
+    if (WordString.empty() && Right(Direction, 1) == U"S") {
+        const Text base = English_Base_Headword(looked_up);
+        if (!base.empty()) {
+            // The analysis may name a verb it did not look up (go, do).
+            Load_Index_Block(TextView(base));
+            std::vector<Text> base_lines = Lines_Of_Headword(Replace(IndexBlock[1], U"#", U"the"), base);
+            Text base_listing = Listing_Of(base_lines);
+            if (!base_listing.empty()) {
+                Searchword = base;
+                lines = std::move(base_lines);
+                WordString = std::move(base_listing);
+            }
+        }
     }
+    if (lines.empty()) return;
     Yield_To_Window();
 
     Text english_side = UCase(Direction) == U"QUORVA_SE" ? TargetWords[1] : Headword;

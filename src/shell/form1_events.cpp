@@ -3,6 +3,7 @@
 // language, the File and Edit menus, the keys and the mouse in the panes).
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "dictionary/lookup.h"
 #include "driver/translate.h"
@@ -11,6 +12,7 @@
 #include "runtime/channels.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
+#include "shell/direction_data.h"
 #include "shell/shell_state.h"
 #include "ui/keys.h"
 #include "ui/services.h"
@@ -22,6 +24,16 @@ namespace {
 
 const Text kPlaceholderFinnish = U"Liit\u00e4 tai kirjoita tekstinne t\u00e4h\u00e4n";
 const Text kPlaceholderEnglish = U"Type or paste your text here";
+
+// The quit question: Enter answers No, so that no key pressed in passing
+// ends the program and throws away both panes.
+constexpr int kQuitQuestion = vbYesNo + vbQuestion + vbDefaultButton2;
+
+// The modifier state each key was pressed with, plus one, by key code (0
+// while the key is up): a letter command acts when its key is released,
+// judged by the modifiers held when it was pressed, so a Ctrl let go a moment
+// before the letter still counts.
+int g_pressed_with[256] = {};
 
 // The note in the window's caption, kept as character codes each followed by
 // "#" and decoded at every layout pass.
@@ -106,10 +118,19 @@ void Swap_Direction() {
     Form1.Label3[0].Move(finnish.Left + 400, finnish.Top);
 }
 
+// The direction the next translation takes from the Source menu, as the
+// driver derives it: Finnish to English when its item has the check mark and
+// English to Finnish's has not.
+bool Menu_Direction_Is_Finnish_To_English() {
+    if (Form1.Menu_6[1].Checked) return false;
+    if (Form1.Menu_6[2].Checked) return true;
+    return Right(Direction, 2) == U"SE";
+}
+
 // The text of the source pane as the driver gets it, cleaned where it
 // stands: the pane's text may be long, and is not copied for the cleaning.
+// Its quotation marks are the writer's and stay as written.
 void Clean_Source(Text& text) {
-    Replace_In_Place(text, U"\u201d", U"\"");
     Replace_In_Place(text, U" (", U" ( ");
     Replace_In_Place(text, U"),", U")");
     Replace_In_Place(text, U"  ", U" ");
@@ -170,6 +191,13 @@ void Translate_Command(bool from_key) {
     Close_All_Channels();
     if (left_holds_text && right_holds_text) {
         MsgBox(MessageTable[71], vbOKOnly + vbInformation);
+        return;
+    }
+    // A direction whose dictionary did not load translates nothing: the
+    // message that named its files at the start is shown again.
+    const std::vector<Text> problems = Direction_Data_Problems(Menu_Direction_Is_Finnish_To_English());
+    if (!problems.empty()) {
+        MsgBox(Data_Problems_Message(problems), vbOKOnly + vbCritical);
         return;
     }
     SourceBox = left_holds_text ? 0 : 1;
@@ -255,6 +283,7 @@ void Start_Up(MainWindow& w) {
         w.Text1[0].FontItalic = true;
     }
     Yield_To_Window();
+    Show_Take_Over_Notice();
 }
 
 }  // namespace
@@ -350,7 +379,7 @@ void MainWindow::Form_Resize() {
 
 void MainWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     (void)UnloadMode;
-    if (MsgBox(MessageTable[70], vbYesNo + vbQuestion) == vbYes) End_Program();
+    if (MsgBox(MessageTable[70], kQuitQuestion) == vbYes) End_Program();
     Cancel = 1;
 }
 
@@ -360,7 +389,7 @@ void MainWindow::Combo1_KeyUp(int KeyCode, int Shift) {
 }
 
 void MainWindow::Exit_Program() {
-    if (MsgBox(MessageTable[70], vbYesNo + vbQuestion) == vbYes) End_Program();
+    if (MsgBox(MessageTable[70], kQuitQuestion) == vbYes) End_Program();
 }
 
 void MainWindow::Interrupt_Translation() {
@@ -502,12 +531,18 @@ void MainWindow::Text1_GotFocus(int Index) {
 }
 
 void MainWindow::Text1_KeyDown(int Index, int KeyCode, int Shift) {
-    (void)Index, (void)KeyCode, (void)Shift;
+    (void)Index;
+    if (KeyCode >= 0 && KeyCode < 256) g_pressed_with[KeyCode] = Shift + 1;
     Placeholder_Step();
 }
 
 void MainWindow::Text1_KeyUp(int Index, int KeyCode, int Shift) {
     (void)Index;
+    // A release whose press the pane did not see keeps its own state.
+    if (KeyCode >= 0 && KeyCode < 256 && g_pressed_with[KeyCode] > 0) {
+        Shift = g_pressed_with[KeyCode] - 1;
+        g_pressed_with[KeyCode] = 0;
+    }
     if (KeyCode == vbKeyEscape) {
         // While a translation runs, Esc offers to stop it instead of quitting.
         if (TranslationRunning > 0 && SingleWordMode <= 0)

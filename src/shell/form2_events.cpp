@@ -8,6 +8,7 @@
 
 #include "lexicon/messages.h"
 #include "runtime/channels.h"
+#include "runtime/user_entry_lines.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 #include "shell/shell_state.h"
@@ -37,25 +38,6 @@ Text Cleaned_Word(TextView typed, bool source_word) {
 // character would be written as "?".
 bool Outside_File_Characters(TextView word) {
     return std::any_of(word.begin(), word.end(), [](Char c) { return Char_To_Cp1252(c) < 0; });
-}
-
-// The new text of a user database: its old bytes, a line break where the
-// last line lacks one (else the entry would be glued to that line), and the
-// entry (none when `line` is empty) with its CR LF. A missing or empty file
-// starts with its opening line break. A file that a text editor saved as
-// UTF-8 gets the entry in UTF-8, so it stays one encoding throughout.
-std::string With_Entry(std::string bytes, const Text& line) {
-    if (bytes.empty()) {
-        bytes = "\r\n";
-    } else if (bytes.back() != '\n' && bytes.back() != '\r') {
-        bytes += "\r\n";
-    }
-    if (line.empty()) return bytes;
-    const bool utf8 = Is_Valid_Utf8(bytes) &&
-                      std::any_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) != 0; });
-    bytes += utf8 ? To_Utf8(line) : To_Cp1252(line);
-    bytes += "\r\n";
-    return bytes;
 }
 
 bool English_To_Finnish_Shown() {
@@ -154,10 +136,12 @@ void UserDatabasesWindow::Image3_Click(int Index) {
     Text first = quorva::Left(Text1[0].Text, 1);
     if (first == UCase(first)) code = U"{2}";
 
-    // All or nothing for both files: each new text is written beside its
-    // file and flushed, then both are renamed over the old ones. Both files
-    // exist afterwards, whichever boxes are ticked. Another running copy of
-    // the program saves before or after this one, never in between.
+    // All or nothing for both files, also across a kill: each new text is
+    // written beside its file and flushed, then both are renamed over the
+    // old ones, and the lock finishes a save that a kill cut short before
+    // the files are read. Both files exist afterwards, whichever boxes are
+    // ticked. Another running copy of the program saves before or after this
+    // one, never in between.
     Close_All_Channels();
     auto failed = [] { MsgBox(MessageTable[kMsgUserDatabaseSaveFailed], vbOKOnly + vbExclamation); };
     FolderLock lock(source_file);
@@ -171,7 +155,9 @@ void UserDatabasesWindow::Image3_Click(int Index) {
         std::string bytes;
         bool missing = false;
         if (!Read_File_Now(file, bytes, missing) && !missing) return failed();
-        std::string updated = With_Entry(bytes, line);
+        std::vector<Text> added;
+        if (!line.empty()) added.push_back(line);
+        std::string updated = With_Entries(bytes, added, User_File_Takes_Utf8(bytes));
         if (missing || updated != bytes) replacements.push_back({file, std::move(updated)});
     }
     if (!Replace_Files_Together(replacements)) return failed();

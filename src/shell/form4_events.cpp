@@ -2,6 +2,7 @@
 // and replaces it there, once or everywhere. Letter case matters.
 #include "lexicon/messages.h"
 #include "shell/shell_state.h"
+#include "ui/form.h"
 #include "ui/keys.h"
 #include "windows/forms.h"
 
@@ -26,9 +27,22 @@ void FindWindow::Form_Activate() {
     Left = other.Left + 700;
     for (long i = 0; i <= 2; ++i)
         Command1[i].Caption = MessageTable[123 + i];
+    // A click into one of the boxes activated the window: the caret stays
+    // where the click put it.
+    const int pressed = PressedBox;
+    PressedBox = -1;
+    if (Text1.Exists(pressed)) {
+        Text1[pressed].SetFocus();
+        return;
+    }
     Text1[0].SetFocus();
     Text1[0].SelStart = 0;
     Text1[0].SelLength = Len(Text1[0].Text);
+}
+
+void FindWindow::Text1_MouseDown(int Index, int Button, int Shift, float X, float Y) {
+    (void)Button, (void)Shift, (void)X, (void)Y;
+    if (Active_Form() != this) PressedBox = Index;
 }
 
 void FindWindow::Command1_Click(int Index) {

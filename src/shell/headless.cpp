@@ -146,7 +146,7 @@ void Headless_Stream::Append_Decoded(Text& text, std::string_view bytes) {
         return;
     }
     other_encoding_ = true;
-    text += From_Cp1252(bytes);
+    text += From_Utf8_Or_Cp1252(bytes);
 }
 
 Text Headless_Stream::Add_Input(std::string_view bytes, bool last) {

@@ -24,10 +24,11 @@ Text Headless_Translate(TextView input, bool english_to_finnish, bool continues 
 // before, so that only a piece and the part not yet translated are held.
 // Add_Input returns the translation of the pieces it translated; with
 // `last`, the rest of the text is translated too. The result is that of
-// Headless_Translate over the whole text. The text is UTF-8; a line that is
-// not is read as Windows-1252, decided line by line, so one stray byte never
-// changes the lines around it. A line longer than a large piece goes on in
-// parts (up to a blank where it has one), each decided on its own.
+// Headless_Translate over the whole text. The text is UTF-8; the bytes of a
+// line that are not are read as Windows-1252, each on its own, so one stray
+// byte never changes the rest of its line or the lines around it. A line
+// longer than a large piece goes on in parts (up to a blank where it has
+// one), each decided on its own.
 class Headless_Stream {
   public:
     explicit Headless_Stream(bool english_to_finnish);

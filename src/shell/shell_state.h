@@ -22,4 +22,8 @@ bool English_Ui();
 // start-up loading runs is refused with a message. True when refused.
 bool Refused_While_Busy();
 
+// Shows, once, what the take-over of an earlier version's databases did at
+// this start (Take_Over_Notes); nothing when it added no word pair.
+void Show_Take_Over_Notice();
+
 }  // namespace quorva

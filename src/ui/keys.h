@@ -56,6 +56,10 @@ constexpr int vbCritical = 16;
 constexpr int vbQuestion = 32;
 constexpr int vbExclamation = 48;
 constexpr int vbInformation = 64;
+// The button that Enter presses: the first (Yes, OK) unless the second is
+// asked for (No, Cancel).
+constexpr int vbDefaultButton1 = 0;
+constexpr int vbDefaultButton2 = 256;
 // answers
 constexpr int vbOK = 1;
 constexpr int vbCancel = 2;

@@ -60,6 +60,18 @@ void Refresh_Windows() {
     Ui().Refresh_Windows();
 }
 
+int Default_Button_Answer(int buttons) {
+    const bool second = (buttons & vbDefaultButton2) != 0;
+    switch (buttons & 7) {
+        case vbYesNo:
+            return second ? vbNo : vbYes;
+        case vbOKCancel:
+            return second ? vbCancel : vbOK;
+        default:
+            return vbOK;
+    }
+}
+
 void Model_Cut(UiServices& services) {
     Control* focus = Focused_Control();
     if (!focus || focus->Kind != ControlKind::TextBox) return;
@@ -94,7 +106,7 @@ int HeadlessUi::Message_Box(TextView prompt, int buttons, TextView title) {
 int ScriptedUi::Message_Box(TextView prompt, int buttons, TextView title) {
     int answer = Default_Answer(buttons);
     if (!Answers.empty()) {
-        answer = Answers.front();
+        answer = Answers.front() == PressEnter ? Default_Button_Answer(buttons) : Answers.front();
         Answers.pop_front();
     }
     Boxes.push_back({Text(prompt), buttons, Text(title), answer});

@@ -20,8 +20,8 @@ class UiServices {
   public:
     virtual ~UiServices() = default;
     // Shows a message box; `buttons` combines the button set (vbOKOnly,
-    // vbYesNo) and the icon (vbQuestion, vbInformation). Returns the answer
-    // (vbOK, vbYes, vbNo ...).
+    // vbYesNo), the icon (vbQuestion, vbInformation) and the default button
+    // (vbDefaultButton2). Returns the answer (vbOK, vbYes, vbNo ...).
     virtual int Message_Box(TextView prompt, int buttons, TextView title) = 0;
     virtual void Clipboard_Clear() = 0;
     virtual void Clipboard_SetText(TextView text) = 0;
@@ -58,6 +58,10 @@ void Edit_Cut();
 void Edit_Paste();
 void Refresh_Windows();
 
+// The answer that the default button of a box of `buttons` gives: what
+// Enter answers.
+int Default_Button_Answer(int buttons);
+
 // Cut and paste on the focused text box of the model, through the clipboard
 // of `services`; the plain and the scripted services use them.
 void Model_Cut(UiServices& services);
@@ -81,10 +85,12 @@ class HeadlessUi : public UiServices {
 };
 
 // Services for tests: message boxes take their answers from a queue (a box
-// with no queued answer gets No for Yes/No and OK otherwise) and every call is
-// recorded.
+// with no queued answer gets No for Yes/No and OK otherwise; a queued
+// PressEnter gets the box's default button) and every call is recorded.
 class ScriptedUi : public UiServices {
   public:
+    static constexpr int PressEnter = -1;
+
     struct Box {
         Text Prompt;
         int Buttons;

@@ -310,6 +310,7 @@ HelpWindow::HelpWindow() : Form("Form3") {
     Text1.ScrollBars = 2;
     Text1.BorderStyle = 0;
     Text1.Move(360, 2040, 9615, 5535);
+    Text1.On_KeyUp = [this](int k, int s) { Text1_KeyUp(k, s); };
 }
 
 // ---- Form4 -------------------------------------------------------------------------
@@ -336,8 +337,11 @@ FindWindow::FindWindow() : Form("Form4") {
         c.On_Click = [this, i] { Command1_Click(i); };
         c.On_KeyUp = [this, i](int k, int s) { Command1_KeyUp(i, k, s); };
     }
-    for (auto& c : Text1)
-        c.On_KeyUp = [this, i = c.Index](int k, int s) { Text1_KeyUp(i, k, s); };
+    for (auto& c : Text1) {
+        int i = c.Index;
+        c.On_KeyUp = [this, i](int k, int s) { Text1_KeyUp(i, k, s); };
+        c.On_MouseDown = [this, i](int b, int s, float x, float y) { Text1_MouseDown(i, b, s, x, y); };
+    }
 }
 
 }  // namespace quorva

@@ -131,6 +131,7 @@ class HelpWindow : public Form {
     TextBox Text1{this, "Text1"};  // the help text
 
     void Form_Activate() override;
+    void Text1_KeyUp(int KeyCode, int Shift);
 };
 
 // The find-and-replace window, searching the main window's active pane.
@@ -146,10 +147,14 @@ class FindWindow : public Form {
     Text FindText;
     Text LastFindText;
     long FindHit = 0;
+    // The box that a mouse press went into while the window was not active
+    // (-1 for none): the activation that follows leaves the focus there.
+    int PressedBox = -1;
 
     void Form_Activate() override;
     void Command1_Click(int Index);
     void Text1_KeyUp(int Index, int KeyCode, int Shift);
+    void Text1_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void Command1_KeyUp(int Index, int KeyCode, int Shift);
 };
 

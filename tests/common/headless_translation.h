@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 namespace quorva::testing_support {
@@ -53,6 +54,17 @@ inline void Expect_Translation(const TranslationCase& c, bool english_to_finnish
     const std::string out = Headless_Translation(c.source, english_to_finnish);
     EXPECT_NE(out.find(c.wanted), std::string::npos) << c.source << " -> " << out;
     EXPECT_EQ(out.find(c.forbidden), std::string::npos) << c.source << " -> " << out;
+}
+
+// A sentence and the whole of its translation.
+struct WholeTranslationCase {
+    const char* source;
+    const char* wanted;  // the whole translation
+};
+
+inline void Check_All(std::initializer_list<WholeTranslationCase> cases, bool english_to_finnish) {
+    for (const WholeTranslationCase& c : cases)
+        EXPECT_EQ(Headless_Translation(c.source, english_to_finnish), c.wanted) << c.source;
 }
 
 }  // namespace quorva::testing_support

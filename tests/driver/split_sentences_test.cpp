@@ -39,12 +39,18 @@ TEST(SentenceSplitting, SplitsAtSentenceEnds) {
         // A dot before a small letter and a dot inside a word end no sentence.
         {U"Se on esim. hyvä.@@", {U"Se on esim  hyvä.", U""}},
         {U"Osoite on www.esim.fi tänään.@@", {U"Osoite on www.esim.fi tänään.", U""}},
-        // A colon with a blank ends one.
-        {U"Huom: kissa.@@", {U"Huom.", U"  kissa.", U""}},
+        // A colon with a blank ends the part before it, which keeps the colon.
+        {U"Huom: kissa.@@", {U"Huom:", U" kissa.", U""}},
         {U"@@", {U"", U""}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Split(c.working), c.sentences) << To_Utf8(c.working);
+    // The clause after the colon is told so: its translation goes on the
+    // sentence of the part before.
+    Split(U"Huom: kissa. Koira.@@");
+    EXPECT_EQ(SentenceGoesOn[0], 0);
+    EXPECT_EQ(SentenceGoesOn[1], kAfterColon);
+    EXPECT_EQ(SentenceGoesOn[2], 0);
 }
 
 // The replacements after a step that rewrites marks in place find what the
@@ -96,14 +102,19 @@ TEST(SentenceSplitting, MarksAndTheLayoutCopy) {
 // becomes a blank; runs of hyphens or dots that stand between blanks, and
 // everything before the first glued one, stay as they are.
 TEST(SentenceSplitting, GluedDashesDotsAndControlsAreSpaced) {
+    // The spaced dash is held through the split and comes back as written;
+    // the replacements after the spacing put a blank after a dot.
+    auto layout_text = [] {
+        Text text = TextBuffers[4];
+        Release_Held_Dashes(text);
+        return text;
+    };
     Split(U"a -- b ... c.. d---e f\u2014g h...i j\tk --@@");
-    // (The replacements after the spacing take the dash with its blanks
-    // away and put a blank after a dot.)
-    EXPECT_EQ(TextBuffers[4], U"a -- b ..  c.  d e f g h ..  i j k --@@");
+    EXPECT_EQ(layout_text(), U"a -- b ..  c.  d \u2014 e f \u2014 g h ..  i j k --@@");
     Split(U"\u2014a--");
-    EXPECT_EQ(TextBuffers[4], U"\u2014a--");
+    EXPECT_EQ(layout_text(), U"\u2014a--");
     Split(U"1--2 x");
-    EXPECT_EQ(TextBuffers[4], U"1 2 x");
+    EXPECT_EQ(layout_text(), U"1 \u2014 2 x");
 }
 
 TEST(SentenceSplitting, InitialsByTargetLanguage) {

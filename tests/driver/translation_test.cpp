@@ -150,9 +150,10 @@ TEST_F(TranslationTest, GluedSeparatorsLoseNoWord) {
         Text source;
         Text translation;
     } cases[] = {
-        {U"Talo--on iso.", U"The house is big."},
-        {U"Kissa--koira syö.", U"The cat dog eats."},
-        {U"Talo\u2014kissa syö.", U"The house cat eats."},
+        // A glued dash is spaced, and a spaced dash is kept.
+        {U"Talo--on iso.", U"The house \u2014 is big."},
+        {U"Kissa--koira syö.", U"The cat \u2014 dog eats."},
+        {U"Talo\u2014kissa syö.", U"The house \u2014 cat eats."},
         {U"Talo\fon iso.", U"The house is big."},
         {U"Talo\ton iso.", U"The house is big."},
         {U"Kissa 3ab\\Zp on iso.", U"The cat 3ab\\Zp is big."},
@@ -160,6 +161,61 @@ TEST_F(TranslationTest, GluedSeparatorsLoseNoWord) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Fi_En(c.source), c.translation) << To_Utf8(c.source);
+}
+
+// A mark glued between two words reads as if a blank followed it (before an
+// opening bracket), in both directions: the row translates as the same text
+// written with the blank does, and neither word is cut or left untranslated.
+// Numbers, clock times, dates, abbreviations, addresses, case endings after a
+// colon and inner apostrophes keep their marks, each beside a glued mark that
+// its row mends.
+TEST_F(TranslationTest, MarksGluedBetweenWordsReadAsIfABlankFollowed) {
+    const struct {
+        bool english_to_finnish;
+        Text glued;
+        Text spaced;
+        Text translation;  // where the fixture's words give a plain one
+    } cases[] = {
+        {false, U"Kissa syö.Koira syö.", U"Kissa syö. Koira syö.", U"The cat eats. The dog eats."},
+        {false, U"Kissa syö!Koira syö?", U"Kissa syö! Koira syö?", U"The cat eats! The dog eats?"},
+        {false, U"Iso kissa syö,koira syö.", U"Iso kissa syö, koira syö.", U""},
+        {false, U"Kissa syö;koira syö.", U"Kissa syö; koira syö.", U""},
+        {false, U"Talo(kissa) on iso.", U"Talo (kissa) on iso.", U""},
+        {false, U"Talo:kissa on iso.", U"Talo: kissa on iso.", U""},
+        {false, U"Talo°kissa on iso.", U"Talo° kissa on iso.", U""},
+        {false, U"Talo'kissa on iso.", U"Talo' kissa on iso.", U""},
+        {false, U"Talo\u2026kissa on iso.", U"Talo\u2026 kissa on iso.", U""},
+        {false, U"Kissa syö 3.5 kissaa,koira syö.", U"Kissa syö 3.5 kissaa, koira syö.", U""},
+        {false, U"Kissa syö 1,5 kissaa;koira syö.", U"Kissa syö 1,5 kissaa; koira syö.", U""},
+        {false, U"Iso kissa,koira syö kello 10.30.", U"Iso kissa, koira syö kello 10.30.", U""},
+        {false, U"Kissa syö 12.8. kissan,koira syö.", U"Kissa syö 12.8. kissan, koira syö.", U""},
+        {false, U"Kissa syö esim. kissan,koira syö.", U"Kissa syö esim. kissan, koira syö.", U""},
+        {false, U"Kissa näkee www.kissa.fi ja koira,kissa syö.",
+         U"Kissa näkee www.kissa.fi ja koira, kissa syö.", U""},
+        {false, U"Kissa näkee kissa@koira.fi ja koira,kissa syö.",
+         U"Kissa näkee kissa@koira.fi ja koira, kissa syö.", U""},
+        {false, U"Kissa näkee EU:n,koira syö.", U"Kissa näkee EU:n, koira syö.", U""},
+        {false, U"Kissa näkee Jack'n koiran,koira syö.", U"Kissa näkee Jack'n koiran, koira syö.", U""},
+        {true, U"The cat eats.The dog eats.", U"The cat eats. The dog eats.", U"Kissa syö. Koira syö."},
+        {true, U"The house is big;the car is small.", U"The house is big; the car is small.",
+         U"Talo on iso; auto on pieni."},
+        {true, U"A big cat eats,a dog eats.", U"A big cat eats, a dog eats.", U""},
+        {true, U"The cat sees e.g. U.S. cars,the dog eats.", U"The cat sees e.g. U.S. cars, the dog eats.",
+         U""},
+        {true, U"The cat sees 3.5 cars,the dog eats.", U"The cat sees 3.5 cars, the dog eats.", U""},
+        {true, U"The cat sees Ph.D. cars,the dog eats.", U"The cat sees Ph.D. cars, the dog eats.", U""},
+        {true, U"The cat sees don't,the dog eats.", U"The cat sees don't, the dog eats.", U""},
+        {true, U"The cat sees Jack's car,the dog eats.", U"The cat sees Jack's car, the dog eats.", U""},
+        {true, U"The cat sees cat@dog.com and a dog,the dog eats.",
+         U"The cat sees cat@dog.com and a dog, the dog eats.", U""},
+    };
+    for (const auto& c : cases) {
+        const Text glued = Headless_Translate(c.glued, c.english_to_finnish);
+        EXPECT_EQ(glued, Headless_Translate(c.spaced, c.english_to_finnish)) << To_Utf8(c.glued);
+        if (!c.translation.empty()) {
+            EXPECT_EQ(glued, c.translation) << To_Utf8(c.glued);
+        }
+    }
 }
 
 // A sentence too long for the slots of one sentence is translated in parts,

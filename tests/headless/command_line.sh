@@ -64,6 +64,16 @@ count=$(printf '%s\n' "$words" | headless --headless | wc -w)
 out=$(printf 'P\xe4iv\xe4\n' | headless --headless 2>"$WORK/err")
 grep -q "Windows-1252" "$WORK/err" || fail "no note on an input that is not UTF-8"
 grep -q "ä" <<<"$out" || [[ $out != *$'\xef\xbf\xbd'* ]] || fail "Windows-1252 input gave replacement characters: $out"
+# A stray byte inside a UTF-8 line is read as Windows-1252 on its own: the
+# rest of its line stays UTF-8.
+out=$(printf 'Jyv\xc3\xa4skyl\xc3\xa4 \xe2\x82 on iso.\n' | headless --headless 2>/dev/null)
+grep -q "Jyväskylä" <<<"$out" || fail "UTF-8 words beside a stray byte on their line were misread: $out"
+# A stretch of junk bytes, control characters among them, loses none of its
+# characters.
+out=$(printf 'tL\xd0\x8a\x1c\x27\x05\x04\x02\xb0\xe1\xec\n' | headless --headless 2>/dev/null)
+for kept in "LЊ" "'" "°áì"; do
+  grep -qF -- "$kept" <<<"$out" || fail "junk bytes lost '$kept': $out"
+done
 # The encoding is decided line by line: a stray byte leaves the UTF-8 lines
 # around it as they are.
 out=$(printf 'Jyväskylä on iso.\n\xff\nJyväskylä on iso.\n' | headless --headless 2>/dev/null)
@@ -75,9 +85,10 @@ done
 # Missing or damaged data files are named, with a non-zero exit: the files
 # are checked against the manifest that the build wrote beside them.
 bin=$(dirname "$QUORVA")
+# A FIFO in a file's place is named at once, never waited on.
 for damage in missing-Finnish.db missing-English.wds empty-Quorva.mph nobreaks-finnish.wds \
   half-Finnish.db tenth-English.wds lf-English.db lf-finnish.wds byte-Quorva.mph half-Quorva.mph \
-  byte-English.wds missing-Quorva.sums missing-Finnish.idx byte-English.idx; do
+  byte-English.wds missing-Quorva.sums missing-Finnish.idx byte-English.idx fifo-English.db fifo-finnish.wds; do
   folder="$WORK/$damage"
   mkdir -p "$folder"
   cp "$bin"/quorva "$bin"/*.db "$bin"/*.idx "$bin"/*.wds "$bin"/*.mph "$bin"/Quorva.sums "$folder"/
@@ -93,8 +104,9 @@ for damage in missing-Finnish.db missing-English.wds empty-Quorva.mph nobreaks-f
     lf) tr -d '\r' <"$bin/$file" >"$folder/$file" ;;
     # One byte in the middle changed, the size kept.
     byte) printf '\x01' | dd of="$folder/$file" bs=1 seek=$((size / 2)) conv=notrunc status=none ;;
+    fifo) rm "$folder/$file" && mkfifo "$folder/$file" ;;
   esac
-  out=$(printf 'Talo on suuri.\n' | env -u DISPLAY "$folder/quorva" --headless 2>&1)
+  out=$(printf 'Talo on suuri.\n' | timeout 20 env -u DISPLAY "$folder/quorva" --headless 2>&1)
   rc=$?
   [[ $rc == 1 ]] || fail "$damage: exit code $rc, expected 1"
   grep -q "$file" <<<"$out" || fail "$damage: the message does not name $file: ${out:0:300}"
@@ -106,5 +118,41 @@ folder="$WORK/intact"
 mkdir -p "$folder"
 cp "$bin"/quorva "$bin"/*.db "$bin"/*.idx "$bin"/*.wds "$bin"/*.mph "$bin"/Quorva.sums "$folder"/
 expect "intact data files" 0 "^The house is big" -- sh -c "printf 'Talo on suuri.\n' | env -u DISPLAY '$folder/quorva' --headless"
+
+# A user database that cannot be read is skipped and named on standard
+# error; the translation goes on without it, and a FIFO is never waited on.
+for odd in fifo folder unreadable; do
+  data="$WORK/user-$odd"
+  mkdir -p "$data/quorva"
+  database="$data/quorva/Finnish.oma"
+  case $odd in
+    fifo) mkfifo "$database" ;;
+    folder) mkdir "$database" ;;
+    unreadable) printf '\r\ntalo{1}mansion\r\n' >"$database" && chmod 000 "$database" ;;
+  esac
+  run=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$data" "$QUORVA" --headless)
+  if [[ $odd == unreadable && $(id -u) == 0 ]]; then
+    # Root reads every file: an ordinary user runs the program.
+    chmod 711 "$WORK"
+    chown -R 65534:65534 "$data"
+    run=(setpriv --reuid=65534 --regid=65534 --clear-groups "${run[@]}")
+  fi
+  out=$(printf 'Talo on suuri.\n' | timeout 20 "${run[@]}" 2>"$WORK/err")
+  rc=$?
+  [[ $rc == 0 ]] || fail "$odd user database: exit code $rc: $(head -c 300 "$WORK/err")"
+  grep -q "^The house is big" <<<"$out" || fail "$odd user database: no translation: ${out:0:300}"
+  grep -qF "cannot read the user database $database" "$WORK/err" ||
+    fail "$odd user database: not named on standard error: $(head -c 300 "$WORK/err")"
+done
+
+# Standard input that cannot be read and standard output that cannot be
+# written are named, with a non-zero exit.
+expect "standard input a folder" 1 "cannot read standard input \(Is a directory\)" -- \
+  sh -c "'$QUORVA' --headless </"
+expect "standard input closed" 1 "cannot read standard input" -- sh -c "'$QUORVA' --headless <&-"
+expect "standard output a full disk" 1 "cannot write the translation to standard output \(No space left" -- \
+  sh -c "printf 'Talo on suuri.\n' | '$QUORVA' --headless >/dev/full"
+expect "standard output closed" 1 "cannot write the translation to standard output" -- \
+  sh -c "printf 'Talo on suuri.\n' | '$QUORVA' --headless >&-"
 
 exit $FAILED

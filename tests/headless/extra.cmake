@@ -20,11 +20,3 @@ if(TARGET quorva AND QUORVA_SYSTEM_PYTHON3)
             $<TARGET_FILE:quorva> ${CMAKE_CURRENT_SOURCE_DIR}/headless/fixtures/voikko_sentences.en)
   set_tests_properties(headless_en_fi_output_words_are_finnish PROPERTIES LABELS ${name} TIMEOUT 300)
 endif()
-# The program run by these tests keeps its user's folder apart from the
-# user's own.
-foreach(test_name headless_binary_without_display headless_command_line_and_bad_input)
-  if(TEST ${test_name})
-    set_property(TEST ${test_name} APPEND PROPERTY
-      ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-user-data/${test_name}")
-  endif()
-endforeach()

@@ -258,8 +258,9 @@ TEST(MessagesFileWriter, NumberedMessagesFillTheGapsWithTheFiller) {
 // Every message number that the program reads has a real text in both
 // languages; every other number holds the filler.
 TEST(MessagesSources, EveryMessageThatIsReadHasItsTextInBothLanguages) {
-    const long used[] = {1,   2,   12,  17,  18,  19,  20,  21,  24,  70,  71,  77,  78,  79,  80,  82,  123,
-                         124, 125, 195, 410, 414, 435, 436, 437, 438, 439, 440, 441, 442, 443, 444, 445, 446, 447};
+    const long used[] = {1,   2,   12,  17,  18,  19,  20,  21,  24,  70,  71,  77,  78,
+                         79,  80,  82,  123, 124, 125, 195, 410, 414, 435, 436, 437, 438,
+                         439, 440, 441, 442, 443, 444, 445, 446, 447, 448, 449, 450};
     for (const char* language : {"english", "finnish"}) {
         std::ifstream in(std::string(QUORVA_SOURCE_DIR) + "/data/messages/" + language + ".txt");
         ASSERT_TRUE(in) << language;
@@ -308,6 +309,26 @@ TEST(BuiltMessagesFile, ReadsBackInBothLanguages) {
     EXPECT_EQ(MessageTable[414], U"Suomi");
     EXPECT_EQ(MessageTable[kLastMessageNumber + 1], U"xxxxx");
 
+    Set_Program_Folder(saved);
+}
+
+// The help's paragraph on the user databases names the folder they are kept
+// in, in both languages.
+TEST(BuiltMessagesFile, HelpSaysWhereTheUserDatabasesAreKept) {
+    namespace fs = std::filesystem;
+    if (!fs::exists(fs::path(QUORVA_PROGRAM_DIR) / "Quorva.mph")) GTEST_SKIP() << "Quorva.mph not built";
+    std::string saved = Program_Folder();
+    Set_Program_Folder(QUORVA_PROGRAM_DIR);
+    Read_Messages_File(true);
+    for (const Text* help : {&HelpText1, &HelpText2}) {
+        const long at = InStr(*help, U"Finnish.oma");
+        ASSERT_GT(at, 0);
+        const long start = InStrRev(*help, U"\n", at) + 1;
+        const long end = InStr(at, *help, U"\r");
+        const Text paragraph = Mid(*help, start, (end > 0 ? end : Len(*help) + 1) - start);
+        EXPECT_TRUE(Contains(paragraph, U"$XDG_DATA_HOME/quorva/")) << To_Utf8(paragraph);
+        EXPECT_TRUE(Contains(paragraph, U"~/.local/share/quorva/")) << To_Utf8(paragraph);
+    }
     Set_Program_Folder(saved);
 }
 

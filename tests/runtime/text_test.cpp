@@ -173,23 +173,33 @@ TEST(TextRewrite, ReplaceInPlaceAgreesWithReplace) {
     }
 }
 
+// Invalid UTF-8 is replaced by U+FFFD, or with From_Utf8_Or_Cp1252 read as
+// Windows-1252 byte by byte, while the well-formed characters around it are
+// read as UTF-8 either way.
 TEST(TextConversion, Utf8RoundTripAndInvalidInputIsReplaced) {
     Text t = U"käsi – “x” \U0001F600";
     EXPECT_EQ(From_Utf8(To_Utf8(t)), t);
+    EXPECT_EQ(From_Utf8_Or_Cp1252(To_Utf8(t)), t);
     struct Case {
         std::string in;
         Text want;
+        Text as_cp1252;
     } cases[] = {
         {"a\xff"
          "b",
-         U"a\uFFFDb"},                            // a byte that never starts a character
-        {"a\xc3", U"a\uFFFD"},                    // cut off at the end
-        {"\xc3(", U"\uFFFD("},                    // bad continuation byte
-        {"\xc0\xaf", U"\uFFFD\uFFFD"},            // over-long form
-        {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+         U"a\uFFFDb", U"a\u00FFb"},                            // a byte that never starts a character
+        {"a\xc3", U"a\uFFFD", U"a\u00C3"},                     // cut off at the end
+        {"\xc3(", U"\uFFFD(", U"\u00C3("},                     // bad continuation byte
+        {"\xc0\xaf", U"\uFFFD\uFFFD", U"\u00C0\u00AF"},        // over-long form
+        {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD", U"í\u00A0€"},  // a surrogate
+        // One sequence cut short among UTF-8 words.
+        {"Lintu \xe2\x82 lent\xc3\xa4\xc3\xa4.", U"Lintu \uFFFD\uFFFD lentää.", U"Lintu â‚ lentää."},
+        {"P\xe4iv\xe4 \xe2\x80\x93 y\xf6", U"P\uFFFDiv\uFFFD – y\uFFFD", U"Päivä – yö"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(From_Utf8(c.in), c.want);
+    for (const auto& c : cases) {
+        EXPECT_EQ(From_Utf8(c.in), c.want) << c.in;
+        EXPECT_EQ(From_Utf8_Or_Cp1252(c.in), c.as_cp1252) << c.in;
+    }
 }
 
 // To_Utf8 writes each character as the encoding rules give it, one at a time

@@ -163,9 +163,11 @@ TEST_F(Folders, AnOldDatabaseBesideTheProgramIsTakenOverOnceAndNeverLost) {
     Write(old_folder / "finnish.oma", "talo{9}house\r\nkissa{9}cat\r\n");
     Write(old_folder / "Quorva.mph", "x");
 
-    auto report = Take_Over_Old_User_Files(old_folder.string(), user.string());
-    ASSERT_EQ(report.size(), 1u);
-    EXPECT_NE(report[0].find("took over"), std::string::npos) << report[0];
+    auto notes = Take_Over_Old_User_Files(old_folder.string(), user.string());
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].kind, TakeOverNote::Kind::Moved);
+    EXPECT_EQ(notes[0].pairs, 2);
+    EXPECT_NE(Take_Over_Line(notes[0]).find("took over"), std::string::npos) << Take_Over_Line(notes[0]);
     EXPECT_EQ(Read(user / "Finnish.oma"), "talo{9}house\r\nkissa{9}cat\r\n");
     EXPECT_FALSE(fs::exists(old_folder / "finnish.oma"));
     EXPECT_TRUE(fs::exists(old_folder / "Quorva.mph"));
@@ -177,23 +179,64 @@ TEST_F(Folders, AnOldDatabaseBesideTheProgramIsTakenOverOnceAndNeverLost) {
     EXPECT_EQ(Read(user / "Finnish.oma"), "talo{9}house\r\nkissa{9}cat\r\n");
 }
 
-TEST_F(Folders, AnOldDatabaseIsLeftAloneWhenTheUserFolderHasItsOwn) {
+// Where the user's folder has a database of its own, the old file's pairs
+// for words it lacks are added, in the user's file's encoding; its own pairs
+// stay; the old file is left as it was; and it is done once, also after an
+// earlier version noted the old file without adding anything.
+TEST_F(Folders, AnOldDatabaseAddsThePairsTheUserFolderLacksOnce) {
     fs::path old_folder = root_ / "bin", user = root_ / "xdg" / "quorva";
-    Write(old_folder / "English.oma", "old{9}vanha\r\n");
-    Write(user / "English.oma", "new{9}uusi\r\n");
+    struct Case {
+        const char* what;
+        std::string old_bytes, user_bytes, listed;
+        long pairs;
+        std::string user_after;
+    };
+    const Case cases[] = {
+        {"the user's pair stays, the missing ones come after it",
+         "\r\nkissa{1}cat\r\nkoira{1}dog\r\ntalo{1}house\r\n", "\r\nkissa{1}tiger\r\n", "", 2,
+         "\r\nkissa{1}tiger\r\nkoira{1}dog\r\ntalo{1}house\r\n"},
+        {"the first of a word only, no malformed line, a break before",
+         "koira{1}dog\r\nkoira{1}wolf\r\nx{1\r\n{1}y\r\n", "\r\nkissa{1}tiger", "", 1,
+         "\r\nkissa{1}tiger\r\nkoira{1}dog\r\n"},
+        {"Windows-1252 into a text editor's UTF-8", "\r\n\xe4iti{1}mother\r\n",
+         "\xEF\xBB\xBF\r\nty\xC3\xB6{1}work\r\n", "", 1,
+         "\xEF\xBB\xBF\r\nty\xC3\xB6{1}work\r\n\xC3\xA4iti{1}mother\r\n"},
+        {"UTF-8 into Windows-1252, a letter it cannot hold left out",
+         "\r\n\xC3\xA4iti{1}mother\r\n\xC5\x91{1}x\r\n", "\r\nty\xF6{1}work\r\n", "", 1,
+         "\r\nty\xF6{1}work\r\n\xE4iti{1}mother\r\n"},
+        {"UTF-8 into a file of ASCII alone stays UTF-8", "\r\n\xC5\x91{1}x\r\n", "\r\ncat{1}kissa\r\n", "", 1,
+         "\r\ncat{1}kissa\r\n\xC5\x91{1}x\r\n"},
+        {"nothing missing", "\r\nkissa{1}cat\r\n", "\r\nkissa{1}tiger\r\n", "", 0, "\r\nkissa{1}tiger\r\n"},
+        {"noted by an earlier version, which added nothing", "\r\nkoira{1}dog\r\n", "\r\nkissa{1}tiger\r\n",
+         "<old path>\n", 1, "\r\nkissa{1}tiger\r\nkoira{1}dog\r\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root_);
+        Write(old_folder / "Finnish.oma", c.old_bytes);
+        Write(user / "Finnish.oma", c.user_bytes);
+        const std::string old_path = fs::absolute(old_folder / "Finnish.oma").lexically_normal().string();
+        if (!c.listed.empty()) Write(user / "taken-over.txt", old_path + "\n");
 
-    auto report = Take_Over_Old_User_Files(old_folder.string(), user.string());
-    ASSERT_EQ(report.size(), 1u);
-    EXPECT_NE(report[0].find("left where it is"), std::string::npos) << report[0];
-    EXPECT_EQ(Read(old_folder / "English.oma"), "old{9}vanha\r\n");
-    EXPECT_EQ(Read(user / "English.oma"), "new{9}uusi\r\n");
-    // Named once, not at every start.
-    EXPECT_TRUE(Take_Over_Old_User_Files(old_folder.string(), user.string()).empty());
-    EXPECT_EQ(Read(old_folder / "English.oma"), "old{9}vanha\r\n");
+        auto notes = Take_Over_Old_User_Files(old_folder.string(), user.string());
+        ASSERT_EQ(notes.size(), 1u) << c.what;
+        EXPECT_EQ(notes[0].kind, TakeOverNote::Kind::Merged) << c.what;
+        EXPECT_EQ(notes[0].pairs, c.pairs) << c.what;
+        EXPECT_EQ(notes[0].old_path, old_path) << c.what;
+        EXPECT_EQ(notes[0].new_path, (user / "Finnish.oma").string()) << c.what;
+        const std::string line = Take_Over_Line(notes[0]);
+        EXPECT_NE(line.find("added " + std::to_string(c.pairs) + " word pair"), std::string::npos) << line;
+        EXPECT_EQ(Read(user / "Finnish.oma"), c.user_after) << c.what;
+        EXPECT_EQ(Read(old_folder / "Finnish.oma"), c.old_bytes) << c.what;
+
+        // Once: a second start adds nothing, also when the user's file has
+        // lost its pairs since.
+        Write(user / "Finnish.oma", "\r\n");
+        EXPECT_TRUE(Take_Over_Old_User_Files(old_folder.string(), user.string()).empty()) << c.what;
+        EXPECT_EQ(Read(user / "Finnish.oma"), "\r\n") << c.what;
+    }
 
     // The same folder for both is no take-over at all.
     EXPECT_TRUE(Take_Over_Old_User_Files(user.string(), user.string()).empty());
-    EXPECT_EQ(Read(user / "English.oma"), "new{9}uusi\r\n");
 }
 
 TEST_F(Folders, AnOldDatabaseInAReadOnlyFolderIsCopiedAndNotTakenAgain) {
@@ -202,9 +245,9 @@ TEST_F(Folders, AnOldDatabaseInAReadOnlyFolderIsCopiedAndNotTakenAgain) {
     Write(old_folder / "Finnish.oma", "talo{9}house\r\n");
     fs::permissions(old_folder, fs::perms::owner_write, fs::perm_options::remove);
 
-    auto report = Take_Over_Old_User_Files(old_folder.string(), user.string());
+    auto notes = Take_Over_Old_User_Files(old_folder.string(), user.string());
     fs::permissions(old_folder, fs::perms::owner_write, fs::perm_options::add);
-    ASSERT_EQ(report.size(), 1u);
+    ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(Read(user / "Finnish.oma"), "talo{9}house\r\n");
     EXPECT_TRUE(fs::exists(old_folder / "Finnish.oma"));
 
@@ -229,6 +272,42 @@ TEST_F(Folders, SetUpTakesOverFromBesideTheExecutableIntoXdgDataHome) {
     Text contents;
     ASSERT_TRUE(Read_Whole_File(U"english.oma", contents));
     EXPECT_EQ(contents, U"house{9}talo\r\n");
+}
+
+// A link planted in the user's folder at any name that the start writes
+// (the take-over's copy, its note, the lock, a save's journal or temporary
+// files): the start writes nothing through it and makes no database a link.
+TEST_F(Folders, TheStartWritesNoFileThroughAPlantedLink) {
+    const std::string pid = std::to_string(::getpid());
+    const std::string names[] = {"taken-over.txt",          "Finnish.oma.taking-over",
+                                 "English.oma.taking-over", ".quorva-save.lock",
+                                 ".quorva-save.journal",    "Finnish.oma.new" + pid,
+                                 "English.oma.new" + pid,   "taken-over.txt.new" + pid};
+    fs::path bin = root_ / "build" / "bin", xdg = root_ / "xdg", user = xdg / "quorva";
+    const fs::path victim = root_ / "victim.txt";
+    ScopedEnv env("XDG_DATA_HOME", xdg.string().c_str());
+    for (const std::string& name : names) {
+        for (bool dangling : {false, true}) {
+            fs::remove_all(root_);
+            Write(bin / "Quorva.mph", "x");
+            Write(bin / "Finnish.oma", "\r\nkoira{1}dog\r\n");
+            Write(bin / "English.oma", "\r\ndog{1}koira\r\n");
+            Write(user / "Finnish.oma", "\r\nkissa{1}cat\r\n");
+            if (!dangling) Write(victim, "precious");
+            fs::create_symlink(victim, user / name);
+
+            Set_Up_Folders(bin.string());
+            Take_Over_Notes().clear();
+            const std::string trace = name + (dangling ? " (dangling)" : "");
+            EXPECT_EQ(Read(victim), dangling ? "" : "precious") << trace;
+            EXPECT_EQ(fs::exists(victim), !dangling) << trace;
+            EXPECT_EQ(Read(user / "Finnish.oma"), "\r\nkissa{1}cat\r\nkoira{1}dog\r\n") << trace;
+            EXPECT_EQ(Read(user / "English.oma"), "\r\ndog{1}koira\r\n") << trace;
+            for (const auto& entry : fs::directory_iterator(user))
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(entry.path())))
+                    << trace << ": " << entry.path();
+        }
+    }
 }
 
 }  // namespace

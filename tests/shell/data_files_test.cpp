@@ -3,6 +3,7 @@
 #include "shell/data_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -123,6 +124,9 @@ TEST_F(DataFilesCheck, EveryDamageIsNamedWithItsFile) {
         // index file than the one beside it.
         {"English.idx", "listed garbage", "damaged data file (not a binary index)"},
         {"Finnish.idx", "listed stale", "stale data file (made from another Finnish.db"},
+        // A FIFO or a folder in a file's place: named at once, not waited on.
+        {"English.db", "fifo", "damaged data file (not a regular file)"},
+        {"Quorva.mph", "folder", "damaged data file (not a regular file)"},
     };
     for (const Case& c : cases) {
         const std::string before = Read(c.file);
@@ -146,11 +150,22 @@ TEST_F(DataFilesCheck, EveryDamageIsNamedWithItsFile) {
                            Manifest_Line({c.file, bytes.size(), Checksum_Of(bytes)}));
             Write("Quorva.sums", listed);
         }
-        if (c.damage != "missing") Write(c.file, bytes);
+        const bool odd_file = c.damage == "fifo" || c.damage == "folder";
+        if (odd_file) {
+            fs::remove(folder_ / c.file);
+            const bool made = c.damage == "fifo" ? ::mkfifo((folder_ / c.file).c_str(), 0644) == 0
+                                                 : fs::create_directory(folder_ / c.file);
+            ASSERT_TRUE(made) << c.file << " " << c.damage;
+        } else if (c.damage != "missing") {
+            Write(c.file, bytes);
+        }
+        ::alarm(20);  // a check that waits on the FIFO ends the test here
         const std::vector<Text> problems = Data_File_Problems();
+        ::alarm(0);
         ASSERT_EQ(problems.size(), 1u) << c.file << " " << c.damage;
         EXPECT_NE(problems[0].find(From_Utf8(c.message)), Text::npos) << To_Utf8(problems[0]);
         EXPECT_NE(problems[0].find(From_Utf8("/" + c.file)), Text::npos) << To_Utf8(problems[0]);
+        fs::remove(folder_ / c.file);
         Write(c.file, before);
         Write("Quorva.sums", manifest);
         EXPECT_TRUE(Data_File_Problems().empty()) << c.file << " " << c.damage;

@@ -79,7 +79,7 @@ TEST_F(MainWindowCommands, TranslateCleansTheSourcePaneAndFillsTheOtherOne) {
     Form1.Text1[1].Text = U"\u201cIso\u201d   talo (iso),";
     Form1.Text1[0].Fire_KeyUp(vbKeyT, vbCtrlMask);
     EXPECT_TRUE(ui.Boxes.empty());
-    EXPECT_EQ(Form1.Text1[1].Text, U"\u201cIso\"  talo ( iso)");
+    EXPECT_EQ(Form1.Text1[1].Text, U"\u201cIso\u201d  talo ( iso)");
     EXPECT_EQ(SourceBox, 1);
     EXPECT_EQ(TargetBox, 0);
     EXPECT_TRUE(Contains(LCase(Form1.Text1[0].Text), U"house")) << To_Utf8(Form1.Text1[0].Text);
@@ -140,6 +140,31 @@ TEST_F(MainWindowCommands, KeysAndCommandRowClearPanesAndOpenWindows) {
     EXPECT_TRUE(Form2.Visible);
     Form1.Toggle_User_Databases();
     EXPECT_FALSE(Form2.Visible);
+    EXPECT_TRUE(ui.Boxes.empty());
+}
+
+// A letter command acts on the key's release, judged by the modifiers held
+// when the key was pressed: Ctrl let go just before the letter still counts.
+TEST_F(MainWindowCommands, ALetterCommandTakesTheModifiersHeldAtItsPress) {
+    ScopedScriptedUi ui;
+    struct Case {
+        int down;  // the modifier state at the press, -1 for no press seen
+        int up;    // the state at the release
+        bool translates;
+    };
+    const Case cases[] = {
+        {vbCtrlMask, 0, true},  {vbCtrlMask, vbCtrlMask, true},
+        {0, vbCtrlMask, false}, {vbCtrlMask | vbShiftMask, vbCtrlMask, false},
+        {-1, vbCtrlMask, true},  // a release alone keeps its own state
+        {-1, 0, false},
+    };
+    for (const Case& c : cases) {
+        Form1.Text1[0].Text = U"iso talo";
+        Form1.Text1[1].Text.clear();
+        if (c.down >= 0) Form1.Text1[0].Fire_KeyDown(vbKeyT, c.down);
+        Form1.Text1[0].Fire_KeyUp(vbKeyT, c.up);
+        EXPECT_EQ(!Form1.Text1[1].Text.empty(), c.translates) << c.down << " " << c.up;
+    }
     EXPECT_TRUE(ui.Boxes.empty());
 }
 

@@ -197,6 +197,45 @@ TEST_F(FindWindowTest, ActivationPlacesTheWindowOverTheOtherPaneWithCaptions) {
     EXPECT_EQ(Form4.Command1[0].Caption, U"en123");
 }
 
+// The first click into the Replace box of a window that is not active: the
+// activation that follows leaves the caret in the box clicked. Shown by the
+// program, the window starts in the Find box as before.
+TEST_F(FindWindowTest, AClickThatActivatesTheWindowLeavesTheCaretInTheBoxClicked) {
+    Form1.Text1[0].Text = U"abc";
+    Form4.Text1[0].Text = U"haku";
+    Form1.Text1[0].Fire_KeyDown(vbKeyF, vbCtrlMask);
+    Form1.Text1[0].Fire_KeyUp(vbKeyF, vbCtrlMask);
+    ASSERT_TRUE(Form4.Visible);
+    EXPECT_TRUE(Form4.Text1[0].Has_Focus());
+    Form1.Text1[0].SetFocus();
+    ASSERT_EQ(Active_Form(), &Form1);
+
+    // The window system reports the press, then the activation.
+    Form4.Text1[1].Fire_MouseDown(vbLeftButton, 0, 30, 30);
+    Set_Focus(&Form4.Text1[1]);
+    Form_Activated(Form4);
+    EXPECT_TRUE(Form4.Text1[1].Has_Focus());
+
+    // A press in the active window leaves the next activation as it was.
+    Form4.Text1[1].Fire_MouseDown(vbLeftButton, 0, 30, 30);
+    Form1.Text1[0].SetFocus();
+    Form4.Hide();
+    Form4.Show();
+    EXPECT_TRUE(Form4.Text1[0].Has_Focus());
+    EXPECT_EQ(Form4.Text1[0].SelLength, 4);
+}
+
+TEST_F(FindWindowTest, EscClosesTheHelpWindowAndGivesTheFocusToTheLeftPane) {
+    Form1.Text1[1].SetFocus();
+    Form1.Label1[6].Fire_Click();
+    ASSERT_TRUE(Form3.Visible);
+    Form3.Text1.Fire_KeyUp(vbKeyReturn, 0);
+    EXPECT_TRUE(Form3.Visible);
+    Form3.Text1.Fire_KeyUp(vbKeyEscape, 0);
+    EXPECT_FALSE(Form3.Visible);
+    EXPECT_TRUE(Form1.Text1[0].Has_Focus());
+}
+
 TEST_F(FindWindowTest, HelpWindowShowsTheHelpOfTheUiLanguage) {
     Form1.Label1[6].Fire_Click();
     EXPECT_EQ(Form3.Text1.Text, U"ohjerivi\r\n");

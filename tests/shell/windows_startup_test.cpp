@@ -1,8 +1,10 @@
 // The main window's start-up, later activations, the UI-language switch, the
 // layout pass and the quit question.
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
+#include "runtime/folders.h"
 #include "windows_fixture.h"
 
 namespace quorva {
@@ -153,17 +155,23 @@ TEST_F(MainWindowStartUp, LayoutPassPlacesTheRowAndPanesByTheWindowSize) {
 
 TEST_F(MainWindowStartUp, QuitQuestionIsAskedAndNoKeepsTheProgramRunning) {
     ScopedScriptedUi ui;
+    // Enter on the question answers its default button, No: the program
+    // goes on (an end would throw here).
+    ui.Answers.assign(4, ScriptedUi::PressEnter);
+    Set_End_Handler([] { throw std::runtime_error("the program ended"); });
     int cancel = 0;
     Form1.Form_QueryUnload(cancel, vbFormControlMenu);
     EXPECT_EQ(cancel, 1);
     Form1.Menu_1[1].Fire_Click();
     Form1.Combo1.Fire_KeyUp(vbKeyEscape, vbShiftMask | vbCtrlMask);
     Form1.Text1[0].Fire_KeyUp(vbKeyEscape, vbCtrlMask);
+    Set_End_Handler(nullptr);
     ASSERT_EQ(ui.Boxes.size(), 4u);
     for (const auto& box : ui.Boxes) {
         EXPECT_EQ(box.Prompt, U"fi70");
-        EXPECT_EQ(box.Buttons, vbYesNo + vbQuestion);
+        EXPECT_EQ(box.Buttons, vbYesNo + vbQuestion + vbDefaultButton2);
         EXPECT_EQ(box.Title, U"Quorva");
+        EXPECT_EQ(box.Answer, vbNo);
     }
 }
 
@@ -181,6 +189,64 @@ TEST_F(MainWindowStartUp, MissingMessagesFileStillStartsWithEmptyCaptions) {
     Form1.Exit_Program();
     ASSERT_EQ(ui.Boxes.size(), 1u);
     EXPECT_EQ(ui.Boxes[0].Prompt, U"");
+}
+
+// An earlier version's database beside the program while the data folder
+// has one of its own: the start adds the pairs that the user's file lacks
+// (the user's own pair of a word stays), leaves the old file as it was, and
+// says so on standard error and in the window, once.
+TEST_F(MainWindowStartUp, TellsWhatTheTakeOverOfAnEarlierDatabaseAdded) {
+    namespace fs = std::filesystem;
+    const fs::path old_file = folder_ / "Finnish.oma", user = folder_ / "xdg" / "quorva";
+    const std::string old_bytes = "\r\ntalo{1}mansion\r\nkissa{1}tiger\r\n";
+    fs::create_directories(user);
+    std::ofstream(old_file.string(), std::ios::binary) << old_bytes;
+    std::ofstream((user / "Finnish.oma").string(), std::ios::binary) << "\r\nkissa{1}lion\r\n";
+    // The data folder of this test only, given back however the test ends.
+    struct DataFolder {
+        std::string saved = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+        explicit DataFolder(const fs::path& folder) { setenv("XDG_DATA_HOME", folder.c_str(), 1); }
+        ~DataFolder() {
+            if (saved.empty())
+                unsetenv("XDG_DATA_HOME");
+            else
+                setenv("XDG_DATA_HOME", saved.c_str(), 1);
+            Set_User_Folder("");
+            Take_Over_Notes().clear();
+        }
+    } data_folder(folder_ / "xdg");
+    auto start = [this] {
+        // The program starts in the folder of its data files.
+        testing::internal::CaptureStderr();
+        Set_Up_Folders(folder_.string());
+        const std::string err = testing::internal::GetCapturedStderr();
+        Restore_Design();
+        Start_Main_Window();
+        return err;
+    };
+
+    ScopedScriptedUi ui;
+    const std::string err = start();
+    EXPECT_NE(err.find("added 1 word pair of the earlier user database " + old_file.string()),
+              std::string::npos)
+        << err;
+    ASSERT_EQ(ui.Boxes.size(), 1u);
+    EXPECT_TRUE(ui.Boxes[0].Prompt.starts_with(U"fi448\r\n")) << To_Utf8(ui.Boxes[0].Prompt);
+    const Text line = U"1 fi449: " + From_Utf8(old_file.string()) + U" \u2192 " +
+                      From_Utf8((user / "Finnish.oma").string());
+    EXPECT_NE(ui.Boxes[0].Prompt.find(line), Text::npos) << To_Utf8(ui.Boxes[0].Prompt);
+    EXPECT_EQ(File_Bytes("xdg/quorva/Finnish.oma"), "\r\nkissa{1}lion\r\ntalo{1}mansion\r\n");
+    EXPECT_EQ(File_Bytes("Finnish.oma"), old_bytes);
+    Form1.Text1[0].Text = U"Talo. Kissa.";
+    Form1.Translate_Now();
+    const Text out = LCase(Form1.Text1[1].Text);
+    EXPECT_NE(out.find(U"mansion"), Text::npos) << To_Utf8(out);
+    EXPECT_NE(out.find(U"lion"), Text::npos) << To_Utf8(out);
+
+    // Once: the next start adds nothing and tells nothing.
+    EXPECT_EQ(start(), "");
+    EXPECT_EQ(ui.Boxes.size(), 1u);
+    EXPECT_EQ(File_Bytes("xdg/quorva/Finnish.oma"), "\r\nkissa{1}lion\r\ntalo{1}mansion\r\n");
 }
 
 }  // namespace

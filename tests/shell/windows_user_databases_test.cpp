@@ -1,5 +1,7 @@
 // The user-databases window: taking over the unknown words, and the save
 // into "Finnish.oma" and "English.oma".
+#include <sys/stat.h>
+
 #include "windows_fixture.h"
 
 namespace quorva {
@@ -98,7 +100,8 @@ TEST_F(UserDatabasesWindowTest, BlankWordsAreNotSavedAndAFailedSaveIsReported) {
 
     // A character that the files cannot hold, in either word, is refused
     // with its own message (it would be written as "?").
-    for (auto [word, translation] : {std::pair{U"\u043a\u043e\u0442", U"cat"}, std::pair{U"kissa", U"\u732b"}}) {
+    for (auto [word, translation] :
+         {std::pair{U"\u043a\u043e\u0442", U"cat"}, std::pair{U"kissa", U"\u732b"}}) {
         Type_Pair(word, translation);
         Form2.Image3.Fire_Click();
         ASSERT_FALSE(ui.Boxes.empty());
@@ -225,14 +228,37 @@ TEST_F(UserDatabasesWindowTest, ASaveStartsANewLineWhereTheFileLacksOne) {
         Text sentence, expected[2];
     };
     const Case cases[] = {
-        {"\r\nkissa{1}tiger", "\r\ntiger{1}kissa", U"koira", U"wolf", "\r\nkissa{1}tiger\r\nkoira{1}wolf\r\n",
-         "\r\ntiger{1}kissa\r\nwolf{1}koira\r\n", U"Kissa. Koira.", {U"tiger", U"wolf"}},
-        {"kissa{1}tiger\n", "", U"koira", U"wolf", "kissa{1}tiger\nkoira{1}wolf\r\n", "\r\nwolf{1}koira\r\n",
-         U"Kissa. Koira.", {U"tiger", U"wolf"}},
-        {"\r\nkissa{1}tiger\r", "<none>", U"koira", U"wolf", "\r\nkissa{1}tiger\rkoira{1}wolf\r\n",
-         "\r\nwolf{1}koira\r\n", U"Kissa. Koira.", {U"tiger", U"wolf"}},
-        {"\r\nty\xC3\xB6{1}labour", "<none>", U"\u00e4iti", U"mother",
-         "\r\nty\xC3\xB6{1}labour\r\n\xC3\xA4iti{1}mother\r\n", "\r\nmother{1}\xE4iti\r\n", U"Ty\u00f6. \u00c4iti.",
+        {"\r\nkissa{1}tiger",
+         "\r\ntiger{1}kissa",
+         U"koira",
+         U"wolf",
+         "\r\nkissa{1}tiger\r\nkoira{1}wolf\r\n",
+         "\r\ntiger{1}kissa\r\nwolf{1}koira\r\n",
+         U"Kissa. Koira.",
+         {U"tiger", U"wolf"}},
+        {"kissa{1}tiger\n",
+         "",
+         U"koira",
+         U"wolf",
+         "kissa{1}tiger\nkoira{1}wolf\r\n",
+         "\r\nwolf{1}koira\r\n",
+         U"Kissa. Koira.",
+         {U"tiger", U"wolf"}},
+        {"\r\nkissa{1}tiger\r",
+         "<none>",
+         U"koira",
+         U"wolf",
+         "\r\nkissa{1}tiger\rkoira{1}wolf\r\n",
+         "\r\nwolf{1}koira\r\n",
+         U"Kissa. Koira.",
+         {U"tiger", U"wolf"}},
+        {"\r\nty\xC3\xB6{1}labour",
+         "<none>",
+         U"\u00e4iti",
+         U"mother",
+         "\r\nty\xC3\xB6{1}labour\r\n\xC3\xA4iti{1}mother\r\n",
+         "\r\nmother{1}\xE4iti\r\n",
+         U"Ty\u00f6. \u00c4iti.",
          {U"labour", U"mother"}},
     };
     for (const Case& c : cases) {
@@ -298,6 +324,73 @@ TEST_F(UserDatabasesWindowTest, AUserDatabaseIsReadWhateverItsLineEndsAndEncodin
             EXPECT_EQ(out.find(U"lf"), Text::npos) << trace;
         }
     }
+}
+
+// A user database that cannot be read (a FIFO or a folder in its place) is
+// not waited on: every translation goes on without it, and standard error
+// names it once.
+TEST_F(UserDatabasesWindowTest, AUserDatabaseThatCannotBeReadIsSkippedAndNamed) {
+    namespace fs = std::filesystem;
+    const fs::path database = folder_ / "Finnish.oma";
+    for (const char* kind : {"fifo", "folder"}) {
+        // Read once as it should be, so that the next failure is new.
+        std::ofstream(database.string(), std::ios::binary) << "\r\ntalo{1}mansion\r\n";
+        Form1.Text1[0].Text = U"Talo.";
+        Form1.Text1[1].Text.clear();
+        Form1.Translate_Now();
+        ASSERT_NE(LCase(Form1.Text1[1].Text).find(U"mansion"), Text::npos) << To_Utf8(Form1.Text1[1].Text);
+        fs::remove(database);
+        const bool made = kind == std::string("fifo") ? ::mkfifo(database.c_str(), 0644) == 0
+                                                      : fs::create_directory(database);
+        ASSERT_TRUE(made) << kind;
+
+        testing::internal::CaptureStderr();
+        ::alarm(20);  // a read that waits on the FIFO ends the test here
+        for (int run = 0; run < 2; ++run) {
+            Form1.Text1[0].Text = U"Talo.";
+            Form1.Text1[1].Text.clear();
+            Form1.Translate_Now();
+            const Text out = LCase(Form1.Text1[1].Text);
+            EXPECT_NE(out.find(U"house"), Text::npos) << kind << " gave " << To_Utf8(out);
+            EXPECT_EQ(out.find(U"mansion"), Text::npos) << kind << " gave " << To_Utf8(out);
+        }
+        ::alarm(0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string named =
+            "cannot read the user database " + database.string() + " (not a regular file)";
+        EXPECT_NE(err.find(named), std::string::npos) << kind << ": " << err;
+        EXPECT_EQ(err.find(named), err.rfind(named)) << kind << ": named more than once: " << err;
+        fs::remove(database);
+    }
+}
+
+// A user database kept as a link (into a synced folder, say) stays one: a
+// translation that finds it holding no entry leaves it be, and the save
+// writes into the file it points to.
+TEST_F(UserDatabasesWindowTest, ADatabaseKeptAsALinkStaysALink) {
+    namespace fs = std::filesystem;
+    ScopedScriptedUi ui;
+    const fs::path target = folder_ / "synced" / "words.oma";
+    fs::create_directories(target.parent_path());
+    std::ofstream(target.string(), std::ios::binary) << "\r\n";
+    fs::create_symlink(target, folder_ / "Finnish.oma");
+    Form1.Text1[0].Text = U"Talo.";
+    Form1.Translate_Now();
+    ASSERT_TRUE(fs::is_symlink(folder_ / "Finnish.oma"));
+
+    Form2.Show();
+    Type_Pair(U"talo", U"mansion");
+    Form2.Image3.Fire_Click();
+    EXPECT_TRUE(ui.Boxes.empty());
+    EXPECT_TRUE(fs::is_symlink(folder_ / "Finnish.oma"));
+    std::ifstream in(target.string(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "\r\ntalo{1}mansion\r\n");
+    EXPECT_EQ(File_Bytes("English.oma"), "\r\nmansion{1}talo\r\n");
+    Form2.Hide();
+    Form1.Text1[0].Text = U"Talo.";
+    Form1.Text1[1].Text.clear();
+    Form1.Translate_Now();
+    EXPECT_NE(LCase(Form1.Text1[1].Text).find(U"mansion"), Text::npos) << To_Utf8(Form1.Text1[1].Text);
 }
 
 }  // namespace

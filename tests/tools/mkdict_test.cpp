@@ -1188,3 +1188,105 @@ TEST_F(MkdictBuild, WordsThatWordNetDerivesFromAnother) {
 }
 
 }  // namespace quorva::mkdict
+
+namespace quorva::mkdict {
+namespace {
+
+// An English noun or adjective whose data gives a rare sense first takes the
+// Finnish word met with it most often: a plural noun the commonest Finnish
+// plural (masses: joukot before kansa), an adjective the word whose own
+// data gives it mainly (sorry: pahoillaan, which means nothing else, before
+// köyhä, which is first "poor"). A name's group that leads with a gloss in
+// lower case takes the name as written first (Nebraska: osavaltio); one
+// whose lead is a Finnish name keeps it (London: Lontoo).
+TEST_F(MkdictBuild, MainSensesOfEnglishNounsAdjectivesAndNames) {
+    Sources s = sources_;
+    auto entry = [](const char32_t* head, const char32_t* pos, std::vector<Text> translations) {
+        return DictEntry{head, pos, {DictSense{std::move(translations), {U"gloss"}}}};
+    };
+    s.eng_fin.push_back(entry(U"masses", U"n", {U"kansa", U"joukot"}));
+    s.eng_fin.push_back(entry(U"crowd", U"n", {U"kansa", U"joukot"}));
+    s.eng_fin.push_back(entry(U"sorry", U"adj", {U"köyhä", U"pahoillaan"}));
+    s.eng_fin.push_back(entry(U"Nebraska", U"pn", {U"osavaltio", U"Nebraska"}));
+    s.eng_fin.push_back(entry(U"London", U"pn", {U"Lontoo", U"London"}));
+    s.fin_eng.push_back(entry(U"kansa", U"n", {U"masses", U"nation", U"crowd"}));
+    s.fin_eng.push_back(entry(U"köyhä", U"adj", {U"poor", U"needy", U"destitute", U"sorry"}));
+    s.fin_eng.push_back(entry(U"pahoillaan", U"adv", {U"sorry"}));
+    s.finnish_inflected.push_back({U"joukot", U"nom pl", U"joukko"});
+    for (auto [word, rank] : {std::pair{U"joukot", 50}, std::pair{U"kansa", 200}, std::pair{U"köyhä", 100},
+                              std::pair{U"pahoillaan", 100}})
+        s.finnish_frequency.rank[word] = rank;
+    // "masses" is a plural by WordNet's usage domain, "crowd" is not.
+    WordNet& wn = s.wordnet;
+    wn.synsets["n00000201"].words = {U"masses"};
+    wn.synsets["n00000201"].usage_domains = {"n00000202"};
+    wn.synsets["n00000202"].words = {U"plural"};
+    wn.senses['n'][U"masses"] = {"n00000201"};
+    wn.synsets["n00000203"].words = {U"crowd"};
+    wn.senses['n'][U"crowd"] = {"n00000203"};
+    Built built = Build_Dictionary(s);
+    auto en = Lines(built.english_db, built.finnish_wds);
+    EXPECT_EQ(en["masses"], (std::vector<std::string>{"1:joukot/kansa"}));
+    EXPECT_EQ(en["crowd"], (std::vector<std::string>{"1:kansa/joukot"}));
+    EXPECT_EQ(en["sorry"], (std::vector<std::string>{"5:pahoillaan/köyhä"}));
+    EXPECT_EQ(en["nebraska"], (std::vector<std::string>{"2:Nebraska/osavaltio"}));
+    EXPECT_EQ(en["london"], (std::vector<std::string>{"2:Lontoo/London"}));
+}
+
+// A regular English form whose own line is a reading far rarer than the
+// word it is a form of reads as that word: a plural whose line is a special
+// sense of its own in WordNet (minutes) or one that the singular lacks
+// (points) has no line, and the lookup reads it through its singular; a past
+// takes the verb in front as its form (wanted), unless WordNet uses the form
+// as a word of its own more than a few times and the verb is not far
+// commoner still (hoped, as "expected" is). A plural that only chooses
+// among its singular's senses (studies) and one that WordNet uses about as
+// often as its singular (glasses) keep their lines.
+TEST_F(MkdictBuild, RegularFormsReadAsTheirWord) {
+    Sources s = sources_;
+    auto entry = [](const char32_t* head, const char32_t* pos, std::vector<Text> translations) {
+        return DictEntry{head, pos, {DictSense{std::move(translations), {U"gloss"}}}};
+    };
+    s.eng_fin.push_back(entry(U"minute", U"n", {U"minuutti", U"pöytäkirja"}));
+    s.eng_fin.push_back(entry(U"minutes", U"n", {U"pöytäkirja"}));
+    s.eng_fin.push_back(entry(U"point", U"n", {U"piste"}));
+    s.eng_fin.push_back(entry(U"points", U"n", {U"vaihde"}));
+    s.eng_fin.push_back(entry(U"study", U"n", {U"opiskelu", U"tutkimus"}));
+    s.eng_fin.push_back(entry(U"studies", U"n", {U"tutkimus"}));
+    s.eng_fin.push_back(entry(U"glass", U"n", {U"lasi"}));
+    s.eng_fin.push_back(entry(U"glasses", U"n", {U"silmälasit"}));
+    s.eng_fin.push_back(entry(U"want", U"v", {U"haluta"}));
+    s.eng_fin.push_back(entry(U"wanted", U"adj", {U"etsintäkuulutettu"}));
+    s.eng_fin.push_back(entry(U"hope", U"v", {U"toivoa"}));
+    s.eng_fin.push_back(entry(U"hoped", U"adj", {U"toivottu"}));
+    s.eng_fin.push_back(entry(U"fear", U"v", {U"pelätä"}));
+    s.eng_fin.push_back(entry(U"feared", U"adj", {U"pelätty"}));
+    WordNet& wn = s.wordnet;
+    for (const char32_t* word : {U"minutes", U"glasses"})
+        wn.senses['n'][word] = {"n00000301"};
+    wn.counts[U"minute"] = {0, 50, 0, 0, 0};
+    wn.counts[U"minutes"] = {0, 2, 0, 0, 0};
+    wn.counts[U"point"] = {0, 100, 20, 0, 0};
+    wn.counts[U"study"] = {0, 50, 30, 0, 0};
+    wn.counts[U"glass"] = {0, 30, 0, 0, 0};
+    wn.counts[U"glasses"] = {0, 5, 0, 0, 0};
+    wn.counts[U"want"] = {0, 5, 300, 0, 0};
+    wn.counts[U"wanted"] = {0, 0, 0, 2, 0};
+    wn.counts[U"hope"] = {0, 10, 200, 0, 0};
+    wn.counts[U"hoped"] = {0, 0, 0, 6, 0};
+    // "feared" is used as an adjective about as often as "fear" as a verb.
+    wn.counts[U"fear"] = {0, 20, 10, 0, 0};
+    wn.counts[U"feared"] = {0, 0, 0, 2, 0};
+    Built built = Build_Dictionary(s);
+    auto en = Lines(built.english_db, built.finnish_wds);
+    EXPECT_EQ(en.count("minutes"), 0u);
+    EXPECT_EQ(en.count("points"), 0u);
+    EXPECT_EQ(en["studies"], (std::vector<std::string>{"1:tutkimus"}));
+    EXPECT_EQ(en["glasses"], (std::vector<std::string>{"1:silmälasit"}));
+    EXPECT_EQ(en["wanted"], (std::vector<std::string>{"6:haluta", "5:etsintäkuulutettu"}));
+    EXPECT_EQ(en["hoped"], (std::vector<std::string>{"5:toivottu"}));
+    EXPECT_EQ(en["feared"], (std::vector<std::string>{"5:pelätty"}));
+}
+
+}  // namespace
+}  // namespace quorva::mkdict

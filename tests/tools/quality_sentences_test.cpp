@@ -9,18 +9,9 @@
 
 namespace {
 
+using quorva::testing_support::Check_All;
 using quorva::testing_support::Headless_Translation;
 using quorva::testing_support::Program_Built;
-
-struct WholeTranslationCase {
-    const char* source;
-    const char* wanted;  // the whole translation
-};
-
-void Check_All(std::initializer_list<WholeTranslationCase> cases, bool english_to_finnish) {
-    for (const WholeTranslationCase& c : cases)
-        EXPECT_EQ(Headless_Translation(c.source, english_to_finnish), c.wanted) << c.source;
-}
 
 TEST(QualitySentences, APrepositionAfterIsBecomesTheCaseEnding) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
@@ -217,4 +208,67 @@ TEST(QualitySentences, PersonFormsOfVerbsCarryTheirPronoun) {
             {"Hän luki kirjaa.", "He read a book."},
         },
         false);
+}
+
+// The marks between the words come through as the writer put them, in both
+// directions: every quotation mark (double and single, straight and
+// typographic) at the edge of the words it encloses, with a comma beside a
+// closing one where the target language writes it; a colon before a clause
+// translated on its own; a spaced dash between two parts of one sentence; an
+// en dash inside a word or a range; the comma between two main clauses.
+TEST(QualitySentences, MarksBetweenTheWordsStayAsWritten) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    struct MarkCase {
+        bool english_to_finnish;
+        const char* source;
+        const char* wanted;
+    };
+    const MarkCase cases[] = {
+        {true, "He said \"yes\".", "Hän sanoi \"kyllä\"."},
+        {true, "\"I am tired,\" she said.", "\"Olen väsynyt\", hän sanoi."},
+        {true, "He said 'yes'.", "Hän sanoi 'kyllä'."},
+        {true, "\"The house is big.\"", "\"Talo on iso.\""},
+        {true, "She said \u201Cyes\u201D and left.", "Hän sanoi \u201Ckyllä\u201D ja lähtenyt."},
+        {true, "\u201CWe are at home,\u201D he said.", "\u201COlemme kotona\u201D, hän sanoi."},
+        {true, "She said: \"Go home.\"", "Hän sanoi: \"Mene kotiin.\""},
+        // A quotation of whole sentences, and the sentence after it.
+        {true, "\"We are at home.\" He left.", "\"Olemme kotona.\" Hän lähti."},
+        {true, "Look: the house is big.", "Ulkonäkö: talo on iso."},
+        {true, "The house is big \u2013 the cat is small.", "Talo on iso \u2013 kissa on pieni."},
+        {true, "The house is big - the cat is small.", "Talo on iso - kissa on pieni."},
+        {true, "The house is big\u2014the cat is small.", "Talo on iso \u2014 kissa on pieni."},
+        {false, "\"Olen väsynyt\", hän sanoi.", "\"I'm tired,\" he said."},
+        {false, "Hän sanoi 'kyllä'.", "He said 'yes'."},
+        {false, "\"Talo on iso.\"", "\"The house is big.\""},
+        {false, "\"Tule tänne. Kissa on iso.\" Hän lähti.", "\"Come here. The cat is big.\" He left."},
+        {false, "\u201DTalo on iso\u201D, hän sanoi.", "\u201DThe house is big,\u201D he said."},
+        {false, "Hän sanoi \u201Dei\u201D.", "He said \u201Dno\u201D."},
+        {false, "\u00BBTule tänne\u00BB, hän sanoi.", "\u00BBCome here,\u00BB he said."},
+        {false, "Hän sanoi: \"Tule tänne.\"", "He said: \"Come here.\""},
+        {false, "Katso: kissa istuu.", "Watch: the cat is sitting."},
+        {false, "He asuvat Helsingissä \u2013 Suomen pääkaupungissa.",
+         "They live in Helsinki \u2013 in the Finnish capital."},
+        {false, "Talo on iso - Matti on pieni.", "The house is big - Matti is small."},
+        {false, "Juna Helsinki\u2013Turku on nopea.", "The train Helsinki\u2013Turku is fast."},
+        {false, "Ottelu päättyi 2\u20131.", "The match ended 2\u20131."},
+        {false, "Talo on iso, Matti on pieni.", "The house is big, Matti is small."},
+        {false, "Kissa on musta, koira on valkoinen.", "The cat is black, the dog is white."},
+    };
+    for (const MarkCase& c : cases)
+        EXPECT_EQ(Headless_Translation(c.source, c.english_to_finnish), c.wanted) << c.source;
+}
+
+// An apostrophe inside or after a word is no quotation mark: possessives and
+// contractions read as before.
+TEST(QualitySentences, ApostrophesStayPossessivesAndContractions) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"Jack's dog is big.", "Jackin koira on iso."},
+            {"I don't know.", "Minä en tiedä."},
+            {"The boys' dog is big.", "Pojan koira on iso."},
+            {"It's the '90s.", "Se on 90-luku."},
+        },
+        true);
+    Check_All({{"Matin koira on iso.", "Matti's dog is big."}}, false);
 }

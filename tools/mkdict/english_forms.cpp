@@ -134,8 +134,8 @@ bool Plural_As_It_Stands(const Text& word, const WordNet& wordnet) {
     if (synset == nullptr) return false;
     for (const std::string& domain : synset->usage_domains) {
         auto d = wordnet.synsets.find(domain);
-        if (d != wordnet.synsets.end() &&
-            std::find(d->second.words.begin(), d->second.words.end(), Text(U"plural")) != d->second.words.end())
+        if (d != wordnet.synsets.end() && std::find(d->second.words.begin(), d->second.words.end(),
+                                                    Text(U"plural")) != d->second.words.end())
             return true;
     }
     return false;
@@ -193,7 +193,8 @@ Text English_Past(TextView verb, const std::unordered_map<Text, Text>& irregular
     return word + U"ed" + rest;
 }
 
-Text English_Comparison(TextView adjective, bool superlative, const WordNet& wordnet, const FrequencyList& english) {
+Text English_Comparison(TextView adjective, bool superlative, const WordNet& wordnet,
+                        const FrequencyList& english) {
     const Text word(adjective);
     const Text analytic = (superlative ? U"most " : U"more ") + word;
     if (word.empty() || word.find_first_of(U" -") != Text::npos) return analytic;
@@ -230,8 +231,8 @@ Text English_Plural_In_Group(const Text& noun, const std::vector<Text>& group, c
                 auto m = wordnet.synsets.find(member);
                 if (m == wordnet.synsets.end()) continue;
                 for (const Text& other : group)
-                    if (other != noun && std::find(m->second.words.begin(), m->second.words.end(), LCase(other)) !=
-                                             m->second.words.end())
+                    if (other != noun && std::find(m->second.words.begin(), m->second.words.end(),
+                                                   LCase(other)) != m->second.words.end())
                         return noun;
             }
     }

@@ -124,9 +124,9 @@ std::vector<FinnishName> Parse_Name_List(std::string_view utf8) {
 
 std::vector<InflectedForm> Parse_Inflected_Forms(std::string_view utf8, std::vector<std::string>& errors) {
     static const std::unordered_set<Text> kinds = {
-        U"nom pl",   U"par sg",   U"par pl",   U"gen sg",   U"gen pl",   U"past sg",  U"past pl", U"pres 1sg",
-        U"pres 2sg", U"pres 1pl", U"pres 2pl", U"past 1sg", U"past 2sg", U"past 1pl", U"past 2pl",
-        U"imp 2sg",  U"comp",     U"sup"};
+        U"nom pl",   U"par sg",   U"par pl",   U"gen sg",   U"gen pl",   U"past sg",
+        U"past pl",  U"pres 1sg", U"pres 2sg", U"pres 1pl", U"pres 2pl", U"past 1sg",
+        U"past 2sg", U"past 1pl", U"past 2pl", U"imp 2sg",  U"comp",     U"sup"};
     std::vector<InflectedForm> forms;
     int number = 0;
     for (Text& line : Text_Lines(utf8)) {

@@ -8,6 +8,14 @@ find_package(ZLIB REQUIRED)
 set(MKDICT_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(MKDICT_LIB_SOURCES
   ${MKDICT_DIR}/agent_nouns.cpp
+  ${MKDICT_DIR}/builder_english_word_forms.cpp
+  ${MKDICT_DIR}/builder_finnish_verb_forms.cpp
+  ${MKDICT_DIR}/builder_finnish_word_forms.cpp
+  ${MKDICT_DIR}/builder_names.cpp
+  ${MKDICT_DIR}/builder_read_sources.cpp
+  ${MKDICT_DIR}/builder_sense_pruning.cpp
+  ${MKDICT_DIR}/builder_sense_scores.cpp
+  ${MKDICT_DIR}/builder_write.cpp
   ${MKDICT_DIR}/cleaning.cpp
   ${MKDICT_DIR}/dictd_source.cpp
   ${MKDICT_DIR}/dictionary_builder.cpp

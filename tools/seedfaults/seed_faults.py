@@ -3,8 +3,9 @@
 
 For each given C++ source file, makes one small fault at a time (a comparison
 negated, a rule or a statement removed, a text literal or a word ending
-changed, an integer changed by one), rebuilds only the given test target(s) in
-an existing build folder, runs the tests that cover the file, and lists the
+changed, an integer changed by one), rebuilds what the covering tests run (as
+ctest lists them, plus any --target) in an existing build folder, runs those
+tests, and lists the
 faults that no test caught, with file:line and the change. The file is written
 back after every fault and on every way out (error, Ctrl-C, SIGTERM); a copy
 of the original also waits in BUILD/seedfaults/ until the run ends, and a run
@@ -15,7 +16,7 @@ counts as caught. For developers only; not part of the test command.
 Example (the build folder configured with the ccache launcher, as usual):
 
   tools/seedfaults/seed_faults.py --build build \\
-      --target tests_fianalyser_stage5 --label '^fianalyser_stage5$' \\
+      --label '^fianalyser_stage5$' \\
       --sample 40 --seed 1 src/fianalyser/stage5/stage5_participle_elative_and_clitic_rules.cpp
 
   --list              only print the faults that would be made
@@ -27,6 +28,7 @@ Example (the build folder configured with the ccache launcher, as usual):
 """
 
 import argparse
+import json
 import bisect
 import fcntl
 import os
@@ -399,6 +401,29 @@ def write_file(path, data):
         f.write(data)
 
 
+def programs_of_tests(build, ctest_filter):
+    """The build outputs that the chosen tests run or read: every argument of
+    their commands that the build folder's Ninja file makes (a test program,
+    the program that a script is given, a data file). Rebuilding these after a
+    fault means that no test runs a program built before the fault."""
+    code, out = run(["ctest", "--test-dir", build, "--show-only=json-v1"] + ctest_filter, 120)
+    if code != 0:
+        sys.exit(f"ctest cannot list the chosen tests:\n{out[-2000:]}")
+    listed = json.loads(out[out.index("{"):])
+    code, out = run(["ninja", "-C", build, "-t", "targets", "all"], 120)
+    if code != 0:
+        sys.exit(f"the build folder has no Ninja file to read its targets from:\n{out[-2000:]}")
+    outputs = {line.rsplit(": ", 1)[0] for line in out.splitlines() if ": " in line}
+    root = os.path.realpath(build)
+    found = set()
+    for test in listed.get("tests", []):
+        for word in test.get("command", []):
+            path = os.path.realpath(word)
+            if path.startswith(root + os.sep) and os.path.relpath(path, root) in outputs:
+                found.add(os.path.relpath(path, root))
+    return sorted(found)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -424,8 +449,10 @@ def main():
     bad = kinds - set(KINDS)
     if bad:
         ap.error("unknown kinds: " + ",".join(sorted(bad)))
-    if not args.list and not (args.target and (args.ctest or args.label or args.run)):
-        ap.error("--target and --ctest, --label or --run are needed unless --list")
+    if not args.list and not (args.ctest or args.label or args.run):
+        ap.error("--ctest, --label or --run is needed unless --list")
+    if not args.list and args.run and not args.target:
+        ap.error("--run needs --target: the programs that the command runs")
     lines = parse_lines(args.lines)
 
     backup_dir = os.path.join(args.build, "seedfaults")
@@ -436,16 +463,21 @@ def main():
         fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
     except OSError:
         sys.exit(f"another run is using {args.build}")
-    build_cmd = ["cmake", "--build", args.build, "-j", str(args.jobs), "--target"] + args.target
+    ctest_filter = (["-R", args.ctest] if args.ctest else []) + (["-L", args.label] if args.label else [])
+    targets = list(args.target)
+    if not args.run and not args.list:
+        # Whatever the chosen tests run is rebuilt too, so that a test that
+        # runs the program sees the fault and not a program built before it.
+        targets += [t for t in programs_of_tests(args.build, ctest_filter) if t not in targets]
+        if not targets:
+            sys.exit("the chosen tests run nothing that the build makes; give --target")
+    build_cmd = ["cmake", "--build", args.build, "-j", str(args.jobs), "--target"] + targets
     if args.run:
         test_cmd, shell = args.run, True
     else:
         test_cmd = ["ctest", "--test-dir", args.build, "-j", str(args.jobs), "--timeout", str(args.timeout),
                     "--stop-on-failure"]
-        if args.ctest:
-            test_cmd += ["-R", args.ctest]
-        if args.label:
-            test_cmd += ["-L", args.label]
+        test_cmd += ctest_filter
         shell = False
 
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))

@@ -6,6 +6,7 @@
 #include "enfi/conjugation/verb_conjugation.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/word_alone.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -44,9 +45,14 @@ bool Plain_Nominative(const Text& word) {
 }
 
 bool Sentence_Start_And_Participles(VerbConjugation& v) {
-    // A present verb that opens the sentence: the bare present stem.
+    // A present verb that opens the sentence: the bare present stem, the
+    // imperative. A verb given alone, without a mark, is looked up: its
+    // dictionary form stands.
     if (TargetIndex == 1 && Tense == 0) {
-        Set_Verb_Form(v, 1);
+        if (Word_Given_Without_Mark())
+            T(0) += v.VerbTail;
+        else
+            Set_Verb_Form(v, 1);
         return Fire(U"03");
     }
     // The -ing form of a several-word entry is a modifier.

@@ -17,6 +17,7 @@
 #include "enfi/declension/finnish_nouns_in_us.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_tables.h"
+#include "preparation/web_addresses.h"
 #include "runtime/fast_find.h"
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
@@ -184,6 +185,22 @@ bool Listed_Exit(long mode, Text& word, bool& writeBack) {
     if (lower == U"usa") {
         Fill_Acronym_Forms(word);
         EndingCut = 3;
+        return true;
+    }
+    // An amount written with its sign ("£120", "$5", "€20") takes its endings
+    // after a colon, as an acronym does ("£120:n"); a bare number keeps the
+    // forms of its own rules.
+    if (length > 1 && TextView(U"£$€¥").find(word.front()) != TextView::npos && Is_Digit(word.back()) &&
+        !Contains(word, U":")) {
+        Fill_Acronym_Forms(word);
+        EndingCut = length;
+        return true;
+    }
+    // A web or mail address is written letter for letter and takes its
+    // endings after a colon ("yle.fi:ssä").
+    if (Is_Web_Or_Mail_Address(word)) {
+        Fill_Acronym_Forms(word);
+        EndingCut = length;
         return true;
     }
     if (length == 2 && word != U"yö") {

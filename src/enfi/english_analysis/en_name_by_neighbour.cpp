@@ -3,14 +3,19 @@
 // May, Cook, Rice, Stone), and a dictionary line seldom gives them a name
 // reading. Written with a capital right after a title ("President Trump",
 // "Mr Cook") or a given name ("Theresa May", "Gordon Brown", "Donald
-// Trump"), the word is the name. A word of a line in Title Case, where most
-// words carry a capital, is judged by nothing of this.
+// Trump"), the word is the name. A listed English given name or surname is
+// kept by the words around it too: inside the sentence, and at its head where
+// the subject's verb or a possessive mark shows it is a person. A word of a
+// line in Title Case, where most words carry a capital, is judged by nothing
+// of this.
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -57,7 +62,7 @@ bool Title_Case_Sentence() {
 // A given name of the name lists, as written.
 bool Is_Given_Name(const Text& word) {
     if (!Is_Name_Shaped(word)) return false;
-    if (InList(word, EnglishWordGivenNames)) return true;
+    if (InList(word, EnglishWordGivenNames) || InList(word, EnglishWordGivenNamesInside)) return true;
     const Text lower = LCase(word);
     return In_Long_List(lower, EnglishMaleNames) || In_Long_List(lower, EnglishFemaleNames);
 }
@@ -90,7 +95,85 @@ constexpr TextView kNameHeadNouns =
     U"Club Hotel Market Forest Sea Ocean Coast Gulf Court Office Ministry Department Institute Foundation "
     U"Association Agency Authority Service Police Prison Road Way Gate Tower Crossing Military ";
 
+// Determiners after which a capitalised word is the common word ("the
+// Bill", "a Will", "his Grace").
+constexpr TextView kDeterminersBeforeAName =
+    U" a an the this that these those my your his her its our their every each no ";
+
+// Finite verbs that follow a subject and are no nouns of their own.
+constexpr TextView kSubjectVerbs =
+    U" is was has had does did will would can could may might must shall should says said "
+    U"isn't wasn't hasn't hadn't doesn't didn't won't can't couldn't ";
+
+// The word at `index` is a finite verb by its form: a listed one, an
+// irregular past, or a form in "-s" or "-ed" whose base is a verb.
+bool Finite_Verb_At(long index) {
+    if (index > SourceCount) return false;
+    const Text& w = SourceWords[index];
+    if (w.empty() || !Begins_Lower(w)) return false;
+    if (In_List_Lower(w, kSubjectVerbs) || Irregular_Past_At(w) > 0) return true;
+    if (!Ends_With(w, U"s") && !Ends_With(w, U"ed")) return false;
+    // The probe leaves the current word's state as it found it: a form in
+    // "-s" read as a plural would make the name a plural.
+    const Text saved = LookupWord;
+    const Text saved_headword = Headword;
+    const long plural = Plural, tense = Tense, word_class = WordClass;
+    LookupWord = w;
+    const bool verb = Class_Lookup(U":3") && WordClass == 3;
+    Withdraw_Standing_Hit();
+    LookupWord = saved;
+    Headword = saved_headword;
+    Plural = plural;
+    Tense = tense;
+    WordClass = word_class;
+    return verb;
+}
+
+// The word opens the sentence or stands right after a mark that opens a
+// clause of its own (a quotation mark, a colon, a bracket).
+bool At_Clause_Head() {
+    if (SourceIndex <= 2) return true;
+    const Text& previous = Previous_Word();
+    return previous.empty() || !(Is_Letter(previous[0]) || Is_Digit(previous[0]) || previous == U",");
+}
+
+// At a clause's head the word is the subject by what follows it: a verb, or
+// a capitalised word (the surname) and then a verb.
+bool Subject_By_Following_Verb() {
+    if (Next_Token() != U" ") return false;
+    if (Finite_Verb_At(SourceIndex + 2)) return true;
+    return Is_Name_Shaped(Next_Word()) && SourceWords[SourceIndex + 3] == U" " &&
+           Finite_Verb_At(SourceIndex + 4);
+}
+
 }  // namespace
+
+bool Listed_English_Name() {
+    const Text& written = As_Written();
+    const Text word = Without_Possessive(written);
+    if (!Is_Name_Shaped(word) || In_List_Lower(Previous_Word(), kDeterminersBeforeAName)) return false;
+    const Text lower = LCase(word);
+    const bool always = InList(word, EnglishWordGivenNames) || In_Long_List(lower, EnglishMaleNames) ||
+                        In_Long_List(lower, EnglishFemaleNames);
+    if (!always) {
+        const bool given = InList(word, EnglishWordGivenNamesInside);
+        if ((!given && !InList(word, EnglishWordSurnames)) || Title_Case_Sentence()) return false;
+        const bool possessive = word != written;
+        if (At_Clause_Head()) {
+            if (!possessive && !Subject_By_Following_Verb()) return false;
+        } else if (!given && !possessive && Next_Token() == U" " && Is_Name_Shaped(Next_Word())) {
+            // A surname before another capitalised word heads a name of its
+            // own ("Black Friday", "Green Party").
+            return false;
+        }
+        NamesOfText.insert(lower);
+    }
+    // A possessive mark marks the slot's genitive and stays out of the name
+    // (Jack's: Jackin).
+    if (word != written) Gen(1) = 1;
+    Emit(word, 2);
+    return true;
+}
 
 bool Name_By_Neighbour() {
     const Text word = Without_Possessive(As_Written());

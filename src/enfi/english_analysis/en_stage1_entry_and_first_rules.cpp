@@ -12,6 +12,7 @@
 #include "enfi/shared/english_affix_blocks.h"
 #include "enfi/shared/english_source_words.h"
 #include "enfi/shared/shared_rule_forms.h"
+#include "enfi/shared/word_alone.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -27,19 +28,6 @@ namespace {
 // The previous word's headword may carry line feeds from its entry.
 void Clean_Previous_Headword() {
     PrevHeadword = Replace(PrevHeadword, Chr(10), U"");
-}
-
-// A word written with a capital and then small letters.
-bool Is_Capitalised_Word(const Text& word) {
-    return Len(word) > 1 && UCase_Char(word[0]) == word[0] && LCase_Char(word[0]) != word[0] &&
-           LCase_Char(word[1]) == word[1];
-}
-
-// A capitalised word of the English given-name lists.
-bool Is_Listed_English_Given_Name(const Text& word) {
-    if (!Is_Capitalised_Word(word)) return false;
-    const Text lower = LCase(word);
-    return In_Long_List(lower, EnglishMaleNames) || In_Long_List(lower, EnglishFemaleNames);
 }
 
 // English nouns whose plural is no "-s" form, with their singulars.
@@ -120,6 +108,12 @@ bool Irregular_Plural_Noun() {
     return Classical_Plural_Noun();
 }
 
+// An English name of a month or a weekday and its Finnish word.
+struct EnglishAndFinnishName {
+    const char32_t* english;
+    const char32_t* finnish;
+};
+
 // The fixed words and names at the head of the rules, and the words passed
 // over ("up" of "up into", "will"). True when the stage ends.
 // A month's name, written with a capital, is the Finnish month ("May":
@@ -129,10 +123,7 @@ bool Irregular_Plural_Noun() {
 // May"); "March" and "August" at the head of a sentence are so only before
 // a number.
 bool Month_Name() {
-    static constexpr struct {
-        const char32_t* english;
-        const char32_t* finnish;
-    } kMonths[] = {
+    static constexpr EnglishAndFinnishName kMonths[] = {
         {U"January", U"tammikuu"}, {U"February", U"helmikuu"},  {U"March", U"maaliskuu"},
         {U"April", U"huhtikuu"},   {U"May", U"toukokuu"},       {U"June", U"kesäkuu"},
         {U"July", U"heinäkuu"},    {U"August", U"elokuu"},      {U"September", U"syyskuu"},
@@ -152,6 +143,34 @@ bool Month_Name() {
         // The word is no name: the rules of names leave it in lower case.
         S(0) = LCase(S(0));
         SourceWord = S(0);
+        Emit(row.finnish, 1);
+        return true;
+    }
+    return false;
+}
+
+// A weekday's name is the Finnish weekday, written in lower case
+// ("Monday": maanantai); its plural ("on Mondays") is the plural noun, which
+// the tier rules make the adverb of repetition.
+bool Weekday_Name() {
+    static constexpr EnglishAndFinnishName kWeekdays[] = {
+        {U"monday", U"maanantai"}, {U"tuesday", U"tiistai"},  {U"wednesday", U"keskiviikko"},
+        {U"thursday", U"torstai"}, {U"friday", U"perjantai"}, {U"saturday", U"lauantai"},
+        {U"sunday", U"sunnuntai"},
+    };
+    Text lower = LCase(As_Written());
+    // A possessive mark marks the slot's genitive ("Friday's game":
+    // perjantain).
+    const bool possessive = Ends_With(lower, U"'s") || Ends_With(lower, U"\u2019s");
+    if (possessive) lower = Left(lower, Len(lower) - 2);
+    for (const auto& row : kWeekdays) {
+        const bool plural = !possessive && lower == Text(row.english) + U"s";
+        if (lower != row.english && !plural) continue;
+        // The word is no name: the rules of names leave it in lower case.
+        S(0) = LCase(S(0));
+        SourceWord = S(0);
+        if (plural) Plural = 1;
+        if (possessive) Gen(1) = 1;
         Emit(row.finnish, 1);
         return true;
     }
@@ -195,15 +214,11 @@ bool Fixed_Words_And_Skips() {
         Withdraw_Standing_Hit();
     }
 
-    if (Month_Name()) return true;
+    if (Month_Name() || Weekday_Name() || Opening_Ing_Clause()) return true;
     // A given name stays itself, whatever an English word of the same
     // spelling means ("James" is no plural of "jam"); after an article it is
     // the common word ("the Finn").
-    if ((InList(As_Written(), EnglishWordGivenNames) || Is_Listed_English_Given_Name(As_Written())) &&
-        !In_List_Lower(Previous_Word(), U" a an the ")) {
-        Emit(As_Written(), 2);
-        return true;
-    }
+    if (Listed_English_Name()) return true;
     // A surname or a name that is also a word stays the name where a title
     // or a given name stands before it. A possessive mark marks the slot's
     // genitive and stays out of the name (Trump's: Trumpin).
@@ -243,6 +258,20 @@ bool Irregular_Verb() {
     if (past > 0) Find_Irregular_Verb(tense);
     // The first search may have put the base form in place of the word.
     if (Irregular_Participle_At(Word()) > 0) Find_Irregular_Verb(tense);
+    // A participle spelt as its base form ("come", "run", "become") with
+    // nothing before it in its sentence is the base form: the imperative,
+    // or the verb looked up on its own. "by" after it shows the participle
+    // ("Run by volunteers, ...").
+    if (tense == 2 && TargetIndex == 0 && Word() == LCase(S(0)) && !Lower_Is(Next_Word(), U"by")) {
+        tense = 0;
+        IrregularTense = 0;
+        if (Class_Lookup(U":3") && WordClass == 3) {
+            Tense = 0;
+            return true;
+        }
+        Withdraw_Standing_Hit();
+        Tense = 0;
+    }
     if (tense > 0 && Class_Lookup(U":3")) {
         Tense = tense;
         return true;
@@ -272,6 +301,41 @@ bool Irregular_Verb() {
         Withdraw_Standing_Hit();
         LookupWord = form;
     }
+    return false;
+}
+
+// A word that is the whole sentence has no neighbour to choose its reading
+// by: it is read in the first group of its index line, the main sense that
+// the dictionary lists first, not in the group the lookup would choose for a
+// word that ends a sentence. True when the word was found.
+bool Whole_Sentence_In_Main_Sense() {
+    if (!Word_Is_Whole_Sentence()) return false;
+    const Char first = First_Group_Class();
+    if (first == U'\0') return false;
+    if (TextView(U"1359").find(first) != TextView::npos && Class_Lookup(Text(U":") + first) &&
+        WordClass == first - U'0')
+        return true;
+    return Plain_Lookup();
+}
+
+// Words after an imperative that opens the sentence: its object or the
+// place it goes to.
+constexpr TextView kAfterAnImperative =
+    U" me us him them it this that here there the a an my your his our their ";
+
+// A word whose index line reads first as a verb, opening a statement before
+// an object pronoun, a determiner or "here" or "there", is the imperative
+// ("Help me.", "Wait here.", "Take the money."), not the noun a capitalised
+// word is read as. True when the verb was found.
+bool Imperative_Opening_The_Sentence() {
+    if (TargetIndex != 0 || SourceIndex != 1 || Next_Token() != U" " || Is_Question() ||
+        !In_List_Lower(Next_Word(), kAfterAnImperative) || First_Group_Class() != U'3')
+        return false;
+    if (Class_Lookup(U":3") && WordClass == 3) {
+        Tense = 0;
+        return true;
+    }
+    Withdraw_Standing_Hit();
     return false;
 }
 
@@ -823,7 +887,7 @@ bool Context_Rules(long& result) {
 }
 
 // Words before a pronoun "one".
-constexpr TextView kDeterminers = U" a an the each every any this that which no another ";
+constexpr TextView kDeterminersBeforeOne = U" a an the each every any this that which no another ";
 
 // English cardinal number words.
 constexpr TextView kCardinalWords =
@@ -869,7 +933,7 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     // "one" after a determiner or an adjective ("each one", "a good one")
     // is the pronoun, left to the other rules.
     const bool pronoun_one = Word() == U"one" && TargetIndex > 1 &&
-                             (PrevWordClass == 5 || In_List_Lower(Previous_Word(), kDeterminers));
+                             (PrevWordClass == 5 || In_List_Lower(Previous_Word(), kDeterminersBeforeOne));
     if (!pronoun_one && InList(Word(), kCardinalWords) && Class_Lookup(U":5")) {
         if (WordClass == 5) return Report_Handled(result);
         Take_Back_Hit();
@@ -886,6 +950,7 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     // participle looks like ("might become": tulla).
     if (Verb_After_Modal(result) || Born_After_Be(result)) return true;
     if (Irregular_Verb()) return Report_Handled(result);
+    if (Whole_Sentence_In_Main_Sense() || Imperative_Opening_The_Sentence()) return true;
     // The thing owned after a possessive "have", right after it or after an
     // article or a determiner, is a noun or an adjective where the word has
     // such a reading ("If you have time", "She has blue eyes", "I have some

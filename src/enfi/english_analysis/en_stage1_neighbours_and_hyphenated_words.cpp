@@ -2,6 +2,7 @@
 // determiners and possessives before it, auxiliaries and pronouns around it,
 // the codes and tags of the word before, plural agreement, questions, a few
 // fixed words, and hyphenated words translated part by part.
+#include "dictionary/entry_file.h"
 #include "dictionary/lookup.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
@@ -30,6 +31,51 @@ Text Previous_Tag() {
 // these rules taking it for a plural.
 bool Ends_In_S() {
     return Ends_In(Word(), U"s") && !Ends_In(Word(), U"'s");
+}
+
+// The position of the first translation of the function-word group of the
+// matched index line that its adjective group gives too, in the order of
+// the function-word group, whose words say how someone is ("myöhässä");
+// empty when there is none.
+Text Adjective_Shared_With_Function_Word() {
+    const size_t semicolon = RawEntryList.find(U';');
+    const TextView line = TextView(RawEntryList).substr(semicolon == Text::npos ? 0 : semicolon + 1);
+    // Each group is its positions, blank-framed, before its ":" and digit.
+    Text adjective, function_word;
+    for (size_t start = 0; start < line.size();) {
+        const size_t colon = line.find(U':', start);
+        if (colon == TextView::npos || colon + 1 >= line.size()) break;
+        Text positions = U" " + Replace(Text(line.substr(start, colon - start)), U",", U" ") + U" ";
+        if (line[colon + 1] == U'5' && adjective.empty()) adjective = std::move(positions);
+        if (line[colon + 1] == U'9' && function_word.empty()) function_word = std::move(positions);
+        start = colon + 2;
+    }
+    for (size_t at = 1; at < function_word.size();) {
+        const size_t end = function_word.find(U' ', at);
+        if (end == Text::npos) break;
+        const Text position = function_word.substr(at, end - at);
+        if (!position.empty() && InList(position, adjective)) return position;
+        at = end + 1;
+    }
+    return Text();
+}
+
+// After a form of "be" a word whose index line reads first as an adjective
+// is that adjective, not the verb or the function word of its other groups
+// ("I am sorry": pahoillaan, not anteeksi; "I am sure": varma, not toki).
+// A translation that the function-word group gives as well fits both
+// readings and goes first ("you are late": myöhässä). True when the
+// adjective was taken.
+bool Adjective_After_Be() {
+    if (First_Group_Class() != U'5') return false;
+    if (!Class_Lookup(U":5") || !Hit_Of(5)) {
+        Withdraw_Standing_Hit();
+        return false;
+    }
+    const Text shared = Adjective_Shared_With_Function_Word();
+    Text entry;
+    if (!shared.empty() && Read_Entry_Line(shared, entry)) T(0) = entry;
+    return true;
 }
 
 // Determiners, plural agreement and number before the word. True when the
@@ -66,6 +112,7 @@ bool Determiners_And_Agreement(long& result) {
         return Report_Handled(result);
     if (Last_Code() == U"90" && Previous_Target_Word() != U"to" && Class_Lookup(U":1"))
         return Report_Handled(result);
+    if (Last_Code() == U"95" && Adjective_After_Be()) return Report_Handled(result);
     if (Last_Code() == U"95" && Class_Lookup(U":3")) return Report_Handled(result);
     if (SourceIndex == 1 && Ends_In_S() && Previous_Target_Word() != U"to" && Class_Lookup(U":1"))
         return Report_Handled(result);

@@ -23,6 +23,13 @@ bool En_Stage1_Entry_And_First_Rules(long& result);
 // A capitalised word inside the sentence that is a person's name by the
 // title or listed given name right before it.
 bool Name_By_Neighbour();
+// A capitalised word of the English given-name or surname lists kept as the
+// name (emitted, its possessive mark as the slot's genitive) where the words
+// around it show a person. True when it was.
+bool Listed_English_Name();
+// An -ing clause opening the sentence before a comma and the subject, as the
+// Finnish temporal construction (emitted). True when it was.
+bool Opening_Ing_Clause();
 bool En_Stage1_Neighbours_And_Hyphenated_Words(long& result);
 bool En_Stage1_After_Prepositions_Auxiliaries_And_Ing_Forms(long& result);
 bool En_Stage1_Articles_Genitives_Nouns_Plurals_And_Verbs(long& result);

@@ -64,6 +64,17 @@ bool Plain_Lookup(long cut, TextView ending) {
     return Hit();
 }
 
+Char First_Group_Class() {
+    Char first = U'\0';
+    if (Plain_Lookup()) {
+        const size_t semicolon = RawEntryList.find(U';');
+        const size_t colon = RawEntryList.find(U':', semicolon == Text::npos ? 0 : semicolon);
+        if (colon != Text::npos && colon + 1 < RawEntryList.size()) first = RawEntryList[colon + 1];
+    }
+    Withdraw_Standing_Hit();
+    return first;
+}
+
 bool Class_Lookup(TextView wanted, long cut, TextView ending) {
     Withdraw_Standing_Hit();
     Text wanted_class{wanted};

@@ -48,6 +48,10 @@ void Withdraw_Standing_Hit();
 // Look_Up_Word on LookupWord less `cut` letters plus `ending`, after taking
 // back a standing hit. True on a hit.
 bool Plain_Lookup(long cut = 0, TextView ending = U"");
+// The class digit of the first group of the word's own index line (1 for a
+// noun, 3 a verb, 5 an adjective, 9 a function word), '\0' when the word has
+// no line; no hit is left standing.
+Char First_Group_Class();
 // Find_English_Base_Form with the wanted class (":1", ":3", ":5"), after
 // taking back a standing hit. True on a hit.
 bool Class_Lookup(TextView wanted, long cut = 0, TextView ending = U"");

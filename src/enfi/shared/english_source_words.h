@@ -26,7 +26,8 @@ double English_Leading_Number(TextView word);
 // An English number as Finnish writes it: thousands without the English
 // comma ("3,000": 3000), a decimal with a comma ("3.5", which reaches the
 // rules as "3:5": 3,5), a time of day with a point ("at 10:30": 10.30), and
-// "kello" and the hour on the 24-hour clock before "am" or "pm" (`after`).
+// "kello" and the hour on the 24-hour clock before "am" or "pm" (`after`),
+// and "kello" and the hour before "o'clock".
 // `before` and `after` are the words around it, lower case.
 Text Finnish_Number_Text(const Text& word, const Text& before, const Text& after);
 

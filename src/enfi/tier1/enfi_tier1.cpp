@@ -39,7 +39,9 @@ constexpr bool (*kTier1Blocks[])() = {
     Tier1_Passive_Of_Saying_And_To,
     Tier1_Run_Out_Of,
     Tier1_Noun_After_A_Quantity,
+    Tier1_Noun_After_A_Count,
     Tier1_Day_And_Month,
+    Tier1_Weekday,
     Tier1_Age_In_Years,
     Pronoun_After_Preposition,
     Language_And_Nationality_Words,
@@ -412,6 +414,7 @@ void EnFi_Tier_1() {
     }
     Verb_Sense_Without_Object();
     Verb_Sense_Before_Place();
+    Direction_After_Motion_Verb();
     Party_As_Celebration();
     if (WordClass == 3) Note_Governing_Verb();
     // An adjective right after a case preposition or a verb takes the number

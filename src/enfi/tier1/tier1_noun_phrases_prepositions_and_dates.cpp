@@ -119,16 +119,18 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
     }
 
     // Noun + "of" + noun before a word that is no noun: the nouns change
-    // places and "of" goes.
+    // places and "of" goes. A verb after them has the first noun for its
+    // subject, whose number it takes ("A group of activists waved": ryhmä
+    // heilutti), not the number of the noun after "of".
     if (CodesEnd(U"019101") && WordClass > 2) {
+        if (WordClass == 3) PrevPlural = TagAt(TargetIndex - 6) == U"pl" ? 1 : 0;
         Tier1_Exchange(T(-6), T(-2));
         T(-4).clear();
         Set_Code_At(TargetIndex - 6, U"888888");
     }
 
-    // A double quote after the word becomes an apostrophe; what followed the
-    // quote stays (a lone quote gets the blank after it).
-    if (Left(S(1), 1) == U"\"") S(1) = U"'" + (Len(S(1)) > 1 ? Mid(S(1), 2) : Text(U" "));
+    // A double quote after the word is the writer's closing mark and stays
+    // as it is in the separator: it is no apostrophe.
 
     // An adjective after a postposition and a possessive determiner takes
     // the genitive.

@@ -71,8 +71,8 @@ struct ObjectPronoun {
     const char32_t* plain;
 };
 constexpr ObjectPronoun kObjectPronouns[] = {
-    {U"me", U"minua", U"minut"}, {U"you", U"sinua", U"sinut"}, {U"us", U"meitä", U"meidät"},
-    {U"them", U"heitä", U""},    {U"him", U"häntä", U""},      {U"it", U"sitä", U"sen"},
+    {U"me", U"minua", U"minut"},  {U"you", U"sinua", U"sinut"}, {U"us", U"meitä", U"meidät"},
+    {U"them", U"heitä", U""},     {U"him", U"häntä", U""},      {U"it", U"sitä", U"sen"},
     {U"this", U"tätä", U"tämän"}, {U"that", U"sitä", U"sen"},
 };
 
@@ -304,6 +304,10 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
         if (InStr(CasePrepositions, U" " + Left(Headword, L.WorkPos)) > 0)
             return Split_Preposition(Left(Headword, L.WorkPos - 1), T(0));
     }
+
+    // A predicate in a case with a possessive suffix takes the subject's
+    // person and no plural ending.
+    if (Predicate_Takes_Subjects_Suffix()) return Complete(U"05");
 
     // An adjective after "are" or "were" with a plural subject is the
     // predicate in the partitive plural: "He ovat väsyneitä", "Talot ovat

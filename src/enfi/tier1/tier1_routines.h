@@ -27,6 +27,11 @@ void Make_Perfect_Verb();
 void Make_Present_Stem_Verb();
 void Make_Va_Participle();
 
+// A predicate adjective in a case with the third person's possessive suffix
+// ("pahoillaan") after a first- or second-person form of "be" takes that
+// person's suffix ("olen pahoillani"). True when it did.
+bool Predicate_Takes_Subjects_Suffix();
+
 // Questions.
 void Make_Do_Question();
 void Make_Modal_Question();

@@ -93,8 +93,13 @@ bool Tier1_Be_Question_With_Pronoun();
 bool Tier1_Passive_Of_Saying_And_To();
 bool Tier1_Run_Out_Of();
 bool Tier1_Noun_After_A_Quantity();
+// A noun right after a count above one into the partitive singular.
+bool Tier1_Noun_After_A_Count();
 // A day and a month into the Finnish date (17. toukokuuta).
 bool Tier1_Day_And_Month();
+// A weekday as a time into the essive (maanantaina) or, in the plural, the
+// adverb of repetition (maanantaisin).
+bool Tier1_Weekday();
 // "17 years old" into the adjective of the age (17-vuotias).
 bool Tier1_Age_In_Years();
 bool Tier1_Genitive_Joins_Passive_Agents_And_Questions();
@@ -109,6 +114,8 @@ void Verb_Sense_Without_Object();
 // "live" before a place is "asua", not "elää": the sense of a verb whose
 // English word also says where someone is.
 void Verb_Sense_Before_Place();
+// "here" or "there" right after a verb of motion: "tänne", "sinne".
+void Direction_After_Motion_Verb();
 // "a party" is a celebration ("juhla"), not a political party.
 void Party_As_Celebration();
 

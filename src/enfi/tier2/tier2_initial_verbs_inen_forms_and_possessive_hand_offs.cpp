@@ -6,6 +6,7 @@
 // headword, possession after an auxiliary, "voisi" before a plain verb, and
 // the possessive determiner patterns handed to the possessive routines.
 #include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/word_alone.h"
 #include "enfi/tier2/tier2_routines.h"
 #include "enfi/tier2/tier2_rules.h"
 #include "sentence/lookup_state.h"
@@ -85,9 +86,10 @@ bool Tier2_Initial_Verbs_Inen_Forms_And_Possessive_Hand_Offs() {
     }
 
     // An adjective before any clause code, or after an auxiliary, is a
-    // predicate; "about" after it reads as "from".
+    // predicate; "about" after it reads as "from". An adjective that is the
+    // whole sentence is no predicate: it keeps its base form.
     if (ClauseCodePos == 0 && WordClass == 5) {
-        Make_Inen_Partitive();
+        if (!Word_Is_Whole_Sentence()) Make_Inen_Partitive();
         return Complete(U"05");
     }
     if (CodesEnd(U"95") && WordClass == 5) {

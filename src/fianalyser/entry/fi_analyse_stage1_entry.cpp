@@ -1,11 +1,15 @@
 // The entry of the Finnish word-form analyser: the repeat guard, the working
 // word and its saved copy, the word exceptions around the rule blocks, and the
 // hand-over to stage 2.
+#include "dictionary/finnish_form_readings.h"
+#include "dictionary/lookup.h"
 #include "fianalyser/case_rules/comparison_and_passive.h"
 #include "fianalyser/entry/analyser_toolkit.h"
+#include "fianalyser/entry/chosen_form_reading.h"
 #include "fianalyser/entry/fi_analyse_stage1_rules.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
 #include "fianalyser/entry/fi_analyse_stages.h"
+#include "fianalyser/entry/verb_over_possessive.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -61,7 +65,7 @@ bool First_Word_Exceptions() {
     return false;
 }
 
-void Run_Stage_1(Stage1Word& word) {
+void Run_Stage_1_Rules(Stage1Word& word) {
     if (First_Word_Exceptions()) return;
     if (Stage1_Extended_Word_Rules(word)) return;
     if (Stage1_Entry_Word_Rules(word)) return;
@@ -84,15 +88,8 @@ void Run_Stage_1(Stage1Word& word) {
     Fi_Analyse_Stage_2();
 }
 
-}  // namespace
-
-void Fi_Analyse_Stage_1() {
-    LookupFound = 0;
-    PrevPlural = PluralSubjectMark;
-    if (Repeat_Guard_Holds()) return;
-    LastAnalysedWord = LookupWord;
-    LastAnalysedPos = TargetIndex;
-
+// One run of the rules on the word as it stands in LookupWord.
+void Run_Stage_1() {
     AnalysedWord = LookupWord;
     Stage1Word word;
     const Reused_Text_Lease saved_lease(word.SavedWord);
@@ -102,13 +99,101 @@ void Fi_Analyse_Stage_1() {
     word.NegationSlot = Find_Code(U"78");
     // After a negation, sanota is analysed as sanotaan and tehdä as tehdään.
     if (Tail_In(2, U" ta tä da dä ") && word.NegationSlot > 0) Extend_Passive();
+    Run_Stage_1_Rules(word);
+}
+
+// A word that the look-up reads as one base (its clause and the weights of
+// its readings chose it: kohtasi as kohdata) but that no rule found as that
+// base is read as before: its own line where it has one, else whatever the
+// rules find with every hit taken.
+void Read_Without_Chosen_Base(const Text& entry_word) {
+    FormReadingsOff = true;
+    LookupWord = entry_word;
+    Look_Up_Word(0, U"");
+    if (LookupFound == 0) {
+        LookupWord = entry_word;
+        Run_Stage_1();
+    }
+    FormReadingsOff = false;
+}
+
+// A word read as the base that the look-up chose for it; where no rule finds
+// that base, a verb reading is read from the verb's own line, and anything
+// else as the word was read before.
+void Analyse_With_Chosen_Reading(const FormReading& chosen, const Text& entry_word) {
+    const TextView chosen_base = Wanted_Base_Of_Current_Word();
+    Run_Stage_1();
+    if (LookupFound > 0) {
+        Mark_Chosen_Plural(chosen);
+        return;
+    }
+    LookupWord = entry_word;
+    if (chosen_base == chosen.verb_base && Read_Chosen_Verb_Form(chosen)) return;
+    Read_Without_Chosen_Base(entry_word);
+}
+
+// The marks of the current word that a run of the rules sets, taken before
+// a run so that a reading can be undone.
+struct WordMarks {
+    long target_index, word_class, plural, tense, ing_form, genitive;
+    Text pending_word, deferred_verb;
+
+    static WordMarks Taken() {
+        return {TargetIndex, WordClass,   Plural, Tense, IngForm, GenitiveFlags[TargetIndex + 1],
+                PendingWord, DeferredVerb};
+    }
+    void Put_Back() const {
+        TargetIndex = target_index;
+        WordClass = word_class;
+        Plural = plural;
+        Tense = tense;
+        IngForm = ing_form;
+        GenitiveFlags[TargetIndex + 1] = genitive;
+        PendingWord = pending_word;
+        DeferredVerb = deferred_verb;
+        LookupFound = 0;
+    }
+};
+
+// The possessive reading is undone and the word read with verb readings
+// only; where that finds no verb, the possessive reading is made again.
+void Read_As_Verb_Instead(const Text& entry_word, const WordMarks& before) {
+    before.Put_Back();
+    LookupWord = entry_word;
+    VerbReadingsOnly = true;
+    Run_Stage_1();
+    VerbReadingsOnly = false;
+    if (LookupFound > 0 && WordClass == 3) return;
+    before.Put_Back();
+    LookupWord = entry_word;
+    Run_Stage_1();
+}
+
+}  // namespace
+
+void Fi_Analyse_Stage_1() {
+    LookupFound = 0;
+    PrevPlural = PluralSubjectMark;
+    if (Repeat_Guard_Holds()) return;
+    LastAnalysedWord = LookupWord;
+    LastAnalysedPos = TargetIndex;
 
     Text entry_word;
     const Reused_Text_Lease entry_lease(entry_word);
-    entry_word = AnalysedWord;
+    entry_word = LookupWord;
+    // The reading that the look-up chose for the word (only for the word
+    // itself, not for a stem of it that a rule analyses).
+    const FormReading* chosen = Current_Word_Reading();
+    if (chosen && chosen->form != LookupWord) chosen = nullptr;
     ActiveCall call{&entry_word, TargetIndex, ActiveCalls};
     ActiveCalls = &call;
-    Run_Stage_1(word);
+    if (chosen) {
+        Analyse_With_Chosen_Reading(*chosen, entry_word);
+    } else {
+        const WordMarks before = WordMarks::Taken();
+        Run_Stage_1();
+        if (Possessive_Reading_Of_A_Verb_Form(entry_word)) Read_As_Verb_Instead(entry_word, before);
+    }
     ActiveCalls = call.outer;
 }
 

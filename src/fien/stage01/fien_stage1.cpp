@@ -7,11 +7,11 @@
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/stage02/fien_stage2.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -20,7 +20,9 @@ long PrevOriginalWordClass = 0;
 namespace {
 
 using Stage1_Blocks =
-    Rule_Blocks<Place_Demonstrative_Adverb, Quantifier_Of_Pronoun, Opinion_Of_Owner, Postposition_Of_Pronoun,
+    Rule_Blocks<Clock_Hour_In_A_Case, Governed_Case_Preposition, Weather_Verb_Subject, Olla_Constructions,
+                Asking_The_Time, Cost_Of_A_Price, Would_Like, Measure_Of_Partitive, Particle_Before_Time_Word,
+                Place_Demonstrative_Adverb, Quantifier_Of_Pronoun, Opinion_Of_Owner, Postposition_Of_Pronoun,
                 Surface_Of_Placing, Negated_Perfect_Question, Female_Pronoun_Forms,
                 Necessity_With_Genitive_Subject, Question_Clause_Verb, Negated_Modal_Verb,
                 Allative_Subject_Of_Passive, Nobody_Before_Negation,

@@ -7,10 +7,10 @@
 // the genitive read as the verb's object ("He sat the car on the back seat").
 #include "fien/stage01/stage1_extra_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -18,8 +18,10 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// The prepositions of the place and direction cases.
-constexpr RuleList kPlacePrepositions = U" in on to from into at ";
+// The prepositions of the place and direction cases, and those a governing
+// verb gives a case ("kertoi talouspolitiikkansa yksityiskohdista": told
+// about the details of his economic policy).
+constexpr RuleList kPlacePrepositions = U" in on to from into at about ";
 
 // The genitive two slots back is a noun of its own, with no preposition of
 // its own and nothing but a blank before the current word.

@@ -4,6 +4,22 @@
 
 namespace quorva {
 
+// The case a verb or an adjective of the clause governs takes the
+// governor's own preposition, or none; completes nothing.
+bool Governed_Case_Preposition();
+// A clock hour in the ablative, or in the adessive after "kello": "at eight".
+bool Clock_Hour_In_A_Case();
+// Everyday constructions whose sense is the construction's: a weather verb
+// with "it", "kiinni" and "kotoisin" after "olla", asking the time, "maksaa"
+// with a price, the conditional of "haluta", a measure word before a
+// partitive, and a word of direction after a word of time.
+bool Weather_Verb_Subject();
+bool Olla_Constructions();
+bool Asking_The_Time();
+bool Cost_Of_A_Price();
+bool Would_Like();
+bool Measure_Of_Partitive();
+bool Particle_Before_Time_Word();
 bool Place_Demonstrative_Adverb();
 bool Quantifier_Of_Pronoun();
 bool Opinion_Of_Owner();

@@ -5,8 +5,8 @@
 #include "fien/stage01/stage1_extra_blocks.h"
 #include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
-#include "fien/word_tools/word_tools.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tools.h"
 
 namespace quorva {
 
@@ -65,6 +65,22 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (In_Short_List(T(0), kPossessives)) WordClass = 98;
     if (In_Short_List(T(0), kEnglishSubjectPronouns)) WordClass = 29;
     if (Is_Word(S(1), U", "sv)) CommaCount += 1;
+
+    // A noun in its dictionary form that opens a clause after a comma (and a
+    // conjunction), with a verb of the clause after it, takes its article as
+    // the first word of a sentence does ("Talo on iso, kissa on pieni": the
+    // cat is small).
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0 &&
+        (Trimmed(T(-1)) == U","sv ||
+         (TargetIndex > 4 && Trimmed(T(-3)) == U","sv && InList(T(-2), U" and or so "))) &&
+        Lower_Proof(SourceWord) && Lower_Is(SourceWord, Headword) && !Ends_With(SourceWord, U"t") &&
+        InList(LCase(S(2)), U" on oli ei ")) {
+        FirstMention = 0;
+        Text article;
+        long index = TargetIndex;
+        Choose_Article(index, article);
+        if (!article.empty() && !Starts_With(T(0), article + U" ")) T(0) = article + U" " + T(0);
+    }
 
     // The first word of the sentence.
     if (TargetIndex == 1) {

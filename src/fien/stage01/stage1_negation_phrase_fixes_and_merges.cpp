@@ -6,10 +6,10 @@
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -224,8 +224,10 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    // An adjective and a noun in one slot.
-    if (Last_Code_Is(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+    // An adjective and a noun in one slot; a comma between them ends the
+    // adjective's clause ("Talo on iso, kissa on pieni").
+    if (Last_Code_Is(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        !Holds_Char(T(-1), U',')) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");

@@ -1,12 +1,13 @@
 // Article choice for an English target word, and stripping a leading article.
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/proper_adjectives.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -72,6 +73,11 @@ void Choose_Article(long& index, Text& article) {
     article.clear();
     const Text w = TargetWords[index];
     if (w == U"cash"sv) return;
+    // A noun with a possessive suffix waits for its possessive ("kirjani":
+    // my book, "talossamme": in our house), which stands in place of any
+    // article.
+    const long owner_at = InStrRev(PendingWord, U" ");
+    if (In_Short_List(owner_at > 0 ? Mid(PendingWord, owner_at + 1) : PendingWord, kPossessives)) return;
     if (Plural > 0) {
         article = U"the";
         return;

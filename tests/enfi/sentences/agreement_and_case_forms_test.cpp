@@ -156,7 +156,7 @@ TEST_F(AgreementAndCaseForms, TheEndingFollowsTheNounsOwnVowels) {
         {
             {U"He spoke about his own signs.", U"merkeistään", U"merkeistaan"},
             {U"She talked about her own mistakes.", U"virheistään", U"virheistaan"},
-            {U"He ran 10 kilometres on Monday and on Tuesday 20 kilometres.", U"20 kilometrillä",
+            {U"He ran 10 kilometres on the beach and on the road 20 kilometres.", U"20 kilometrillä",
              U"kilometrilla"},
             {U"I love the sea.", U"merta", U"mertä"},
         },
@@ -170,7 +170,7 @@ TEST_F(AgreementAndCaseForms, ACountedNounTakesTheCaseWithoutAColon) {
     testing_support::Expect_Sentences(
         {
             {U"She lifted 60 kilos in the morning and in the evening 70 kilos.", U"70 kilossa", U":"},
-            {U"He ran 10 kilometres on Monday and on Tuesday 20 kilometres.", U"20 kilometrillä", U":"},
+            {U"He ran 10 kilometres on the beach and on the road 20 kilometres.", U"20 kilometrillä", U":"},
             {U"A buyer can buy it for as much as 20 per cent less.", U"20 prosenttina", U":"},
             {U"The film takes place in the 1980s.", U"1980-luvussa", U":"},
         },

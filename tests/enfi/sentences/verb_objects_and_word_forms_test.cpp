@@ -308,7 +308,7 @@ TEST_F(VerbObjectsAndWordForms, PronounsAfterPrepositionsTakeTheirCase) {
             {U"She sat on it.", U"sen päällä.", U"on se"},
             {U"It is for you.", U"sinulle.", U"sinä."},
             {U"They spoke about us.", U"meistä.", U"meitä"},
-            {U"We live in the US.", U"Us", U"meissä"},
+            {U"We live in the US.", U"Yhdysvalloissa", U"meissä"},
         },
         true);
 }

@@ -71,17 +71,18 @@ TEST_F(NounPhrasesPrepositionsAndDates, PrepositionsAndTheirNouns) {
     });
 }
 
-TEST_F(NounPhrasesPrepositionsAndDates, QuotationMarkAfterTheWordBecomesAnApostrophe) {
+// A closing double quote after the word is the writer's mark: it is no
+// apostrophe, and the separator keeps it with what follows it.
+TEST_F(NounPhrasesPrepositionsAndDates, QuotationMarkAfterTheWordStaysAQuotationMark) {
     struct Case {
         const char* name;
         TextView separator;
         TextView becomes;
     };
-    for (const Case& c : std::vector<Case>{{"quote and blank", U"\" ", U"' "},
-                                           {"lone quote", U"\"", U"' "},
-                                           // What followed the quote is kept.
-                                           {"quote and comma", U"\", ", U"', "},
-                                           {"quote and full stop", U"\".", U"'."},
+    for (const Case& c : std::vector<Case>{{"quote and blank", U"\" ", U"\" "},
+                                           {"lone quote", U"\"", U"\""},
+                                           {"quote and comma", U"\", ", U"\", "},
+                                           {"quote and full stop", U"\".", U"\"."},
                                            {"no quote", U", ", U", "}}) {
         SCOPED_TRACE(c.name);
         SetUp();

@@ -37,8 +37,10 @@ TEST_F(Stage6SentenceTest, CasePrepositionsListsAndYears) {
         {U"Pojat uivat järvessä.", {U"in", U"swimming"}},
         // An adessive place.
         {U"Kissa istuu pöydällä.", {U"on", U"table"}},
-        // A list with "ja" before the verb.
-        {U"Koirat ja kissat nukkuvat.", {U"and", U"sleep"}},
+        // A list with "ja" before the verb; a plural subject takes the
+        // progressive, as "Pojat uivat" does ("kissat" is the plural of
+        // "kissa", not the dictionary's "felinekind").
+        {U"Koirat ja kissat nukkuvat.", {U"and", U"cats", U"sleeping"}},
         // "vuoden" as the last word.
         {U"Se kesti vuoden.", {U"year"}},
     };

@@ -1,0 +1,270 @@
+// The choice of a frequent Finnish form's reading for the look-up: the base
+// that the form's clause and the weights of its readings give, and the hits
+// that the look-up therefore takes as misses.
+#include "dictionary/finnish_form_readings.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "dictionary/headword_index.h"
+#include "dictionary/lookup.h"
+#include "sentence/sentence_state.h"
+
+namespace quorva {
+
+using namespace std::string_view_literals;
+
+bool FormReadingsOff = false;
+bool VerbReadingsOnly = false;
+
+const FormReading* Find_Form_Reading(TextView form) {
+    // The look-up asks for many stems a word, most of them in no row: one
+    // hash probe each, the table of views made at the first question.
+    static const std::unordered_map<TextView, const FormReading*> rows = [] {
+        std::unordered_map<TextView, const FormReading*> made;
+        made.reserve(FinnishFormReadingCount);
+        for (size_t i = 0; i < FinnishFormReadingCount; ++i)
+            made.emplace(FinnishFormReadings[i].form, &FinnishFormReadings[i]);
+        return made;
+    }();
+    const auto row = rows.find(form);
+    return row == rows.end() ? nullptr : row->second;
+}
+
+bool Reads_Only_As_Plural_Of(TextView form, TextView base) {
+    const FormReading* row = Find_Form_Reading(form);
+    return row && (row->flags & kFormReadingOtherPlural) && row->other_base == base;
+}
+
+bool Reads_As_Finite_Verb(TextView word) {
+    const FormReading* row = Find_Form_Reading(word);
+    // A question or focus clitic (onko, olihan, eikö) leaves the verb as it
+    // is.
+    static constexpr TextView kClitics[] = {U"kaan"sv, U"kään"sv, U"han"sv, U"hän"sv, U"kin"sv,
+                                            U"ko"sv,   U"kö"sv,   U"pa"sv,  U"pä"sv};
+    for (size_t i = 0; !row && i < std::size(kClitics); ++i)
+        if (word.size() > kClitics[i].size() + 1 && word.ends_with(kClitics[i]))
+            row = Find_Form_Reading(word.substr(0, word.size() - kClitics[i].size()));
+    return row && (row->flags & kFormReadingVerb) &&
+           (!(row->flags & kFormReadingOther) || (row->flags & kFormReadingVerbLikelier));
+}
+
+namespace {
+
+// A separator that ends a clause: a comma, a colon, a dash, a bracket, the
+// end of a sentence.
+bool Ends_Clause(TextView separator) {
+    return separator.find_first_of(U",;:()\u2013\u2014!?.\"") != TextView::npos;
+}
+
+// Words that open a clause of their own: conjunctions and the relative
+// pronoun, whose clause has a verb of its own.
+bool Opens_Clause(TextView word) {
+    static constexpr TextView kWords[] = {
+        U"ja"sv,    U"sekä"sv,   U"tai"sv,   U"eli"sv,    U"mutta"sv,  U"vaan"sv,   U"että"sv,  U"kun"sv,
+        U"koska"sv, U"jos"sv,    U"jotta"sv, U"vaikka"sv, U"kunnes"sv, U"kuin"sv,   U"joka"sv,  U"jotka"sv,
+        U"jonka"sv, U"joiden"sv, U"jota"sv,  U"joita"sv,  U"jossa"sv,  U"joissa"sv, U"josta"sv, U"joista"sv,
+        U"johon"sv, U"joihin"sv, U"jolla"sv, U"joilla"sv, U"jolle"sv,  U"joille"sv, U"mikä"sv,  U"mitkä"sv,
+        U"minkä"sv, U"missä"sv,  U"mistä"sv, U"mihin"sv,  U"miten"sv,  U"miksi"sv};
+    return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+}  // namespace
+
+// A word that the table does not hold but that ends as a finite verb does:
+// the third person plural (pyrkivät, pyrkisivät) and the passive (katetaan,
+// sanottiin). (Other endings of finite verbs are as often a noun's: the
+// illative kotiin.)
+bool Ends_As_Finite_Verb(TextView word) {
+    static constexpr TextView kEndings[] = {U"vat"sv, U"vät"sv, U"ttiin"sv, U"taan"sv, U"tään"sv};
+    if (word.size() < 6 || Find_Form_Reading(word)) return false;
+    // A partitive with a possessive (rakkauttaan, kättään) is no passive.
+    if (word.ends_with(U"ttaan"sv) || word.ends_with(U"ttään"sv)) return false;
+    for (TextView ending : kEndings)
+        if (word.ends_with(ending)) return true;
+    return false;
+}
+
+bool Finite_Verb_Elsewhere_In_Clause(long slot, bool across_conjunctions) {
+    for (int step : {-2, 2}) {
+        for (long at = slot + step; at >= 1 && at <= SourceCount; at += step) {
+            // The separator between this word and the one before it on the
+            // way out from the slot.
+            if (Ends_Clause(SourceWords[step < 0 ? at + 1 : at - 1])) break;
+            // A token may hold words that the preparation joined (ei ole).
+            const Text token = LCase(SourceWords[at]);
+            if (!across_conjunctions && Opens_Clause(token)) break;
+            for (size_t start = 0; start < token.size();) {
+                const size_t end = std::min(token.find(U' ', start), token.size());
+                const TextView word = TextView(token).substr(start, end - start);
+                if (Reads_As_Finite_Verb(word) || Ends_As_Finite_Verb(word)) return true;
+                start = end + 1;
+            }
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// The answer kept for the current word: the token and slot it was worked
+// out for and, where the clause decided it, the sentence.
+struct KeptChoice {
+    Text token;
+    Text lower;
+    long slot = -1;
+    bool by_clause = false;
+    Text sentence;
+    long sentence_index = -2;
+    TextView base;
+    const FormReading* row = nullptr;
+    // The entry positions of the base's own line, read when first asked for.
+    bool positions_read = false;
+    std::vector<TextView> positions;
+    Text base_line;
+};
+KeptChoice Kept;
+
+bool Kept_Holds() {
+    if (Kept.slot != SourceIndex || Kept.token != SourceWords[SourceIndex]) return false;
+    if (!Kept.by_clause) return true;
+    return Kept.sentence_index == SentenceIndex && Kept.sentence == SourceSentences[SentenceIndex];
+}
+
+}  // namespace
+
+TextView Base_For_Clause(const FormReading& row, long slot) {
+    // A verb that is not clearly the likelier reading, or a present third
+    // person beside a noun (jää, lupaa), is left to the rules.
+    if (row.flags & kFormReadingVerbOnlyCounts) return {};
+    const bool verb = (row.flags & kFormReadingVerb) != 0;
+    const bool other = (row.flags & kFormReadingOther) != 0;
+    // An uninflected word of the verb's letters (näin: so) is the word
+    // unless nothing up to a punctuation mark is a verb: a conjunction does
+    // not end its phrase ("syy näin valtavan levy- ja singlemäärän
+    // hankkimiseen on").
+    const bool uninflected = row.other_base == row.form;
+    if (verb && other)
+        return Finite_Verb_Elsewhere_In_Clause(slot, uninflected) ? row.other_base : row.verb_base;
+    return verb ? row.verb_base : row.other_base;
+}
+
+TextView Wanted_Base_Of_Current_Word() {
+    if (FormReadingsOff || CompoundMode || LookupMode > 0 || TranslationRunning == 0) return {};
+    if (Char_At(Direction, 8) != U'S' || Char_At(Direction, 9) != U'E') return {};
+    if (!Kept_Holds()) {
+        Kept.token = SourceWords[SourceIndex];
+        Lower_Into(Kept.lower, Kept.token);
+        Kept.slot = SourceIndex;
+        Kept.base = {};
+        Kept.by_clause = false;
+        Kept.positions_read = false;
+        Kept.positions.clear();
+        Kept.row = Find_Form_Reading(Kept.lower);
+        if (const FormReading* row = Kept.row) {
+            Kept.by_clause = (row->flags & kFormReadingVerb) && (row->flags & kFormReadingOther);
+            if (Kept.by_clause) {
+                Kept.sentence_index = SentenceIndex;
+                Kept.sentence = SourceSentences[SentenceIndex];
+            }
+            Kept.base = Base_For_Clause(*row, SourceIndex);
+        }
+    }
+    // Only a look-up of the current word itself, or of a stem that the
+    // analysis made of it (palaa- of palaamassa, toti of totesi): a word of
+    // the same first three letters. A phrase of several words is no reading
+    // of the word.
+    if (Kept.base.empty() || LookupWord.size() < 3 || Kept.lower.compare(0, 3, LookupWord, 0, 3) != 0 ||
+        LookupWord.find(U' ') != Text::npos)
+        return {};
+    return Kept.base;
+}
+
+const FormReading* Current_Word_Reading() {
+    return Wanted_Base_Of_Current_Word().empty() ? nullptr : Kept.row;
+}
+
+namespace {
+
+// The entry positions of the groups of an index line's class groups
+// ("1A2B,3C4D:13E5F:3" gives 1A2B, 3C4D, 3E5F).
+std::vector<TextView> Entry_Positions(TextView groups) {
+    std::vector<TextView> positions;
+    size_t start = 0;
+    for (size_t i = 0; i <= groups.size(); ++i) {
+        const bool end = i == groups.size();
+        if (!end && groups[i] != U',' && groups[i] != U':') continue;
+        if (i > start) positions.push_back(groups.substr(start, i - start));
+        // A ":" is followed by the group's class digit.
+        start = !end && groups[i] == U':' ? i + 2 : i + 1;
+        if (!end && groups[i] == U':') i += 1;
+    }
+    return positions;
+}
+
+}  // namespace
+
+bool Line_Shares_Chosen_Base_Entry(TextView line, const Text& restore) {
+    if (Kept.base.empty()) return false;
+    if (!Kept.positions_read) {
+        Kept.positions_read = true;
+        Load_Index_Block(Kept.base);
+        const long at = Find_Headword_Line(IndexBlock[1], Kept.base);
+        if (at > 0) {
+            const TextView block = IndexBlock[1];
+            const size_t from = static_cast<size_t>(at) + Kept.base.size() + 1;
+            const size_t cr = block.find(U'\r', from);
+            Kept.base_line.assign(block.substr(from, cr == TextView::npos ? TextView::npos : cr - from));
+            Kept.positions = Entry_Positions(Kept.base_line);
+        }
+        Load_Index_Block(TextView(restore));
+    }
+    for (TextView position : Entry_Positions(line))
+        if (std::find(Kept.positions.begin(), Kept.positions.end(), position) != Kept.positions.end())
+            return true;
+    return false;
+}
+
+void Mark_Chosen_Verb_Form() {
+    const TextView base = Wanted_Base_Of_Current_Word();
+    if (base.empty() || WordClass != 3 || LookupWord != Kept.lower || Headword != base) return;
+    const FormReading* row = Kept.row;
+    if (base != row->verb_base) return;
+    if ((row->verb_form & kVerbFormPast) && Tense == 0) Tense = 1;
+}
+
+// The stem is another form of the chosen base that reads as it: of a verb,
+// a form of the same person, tense and mood whose own line reads as the
+// verb (lähti for lähtivät: the past line of lähteä), not a verb of its own
+// (palaa: burns, for palaamassa of palata) nor a form that loses the person
+// or the mood (lähti for lähdin, sai for saisi); of a noun, a form of it of the same number (mielestä for
+// mielestään, not ihmistä for ihmisistä).
+bool Form_Of_The_Chosen_Base(TextView stem, TextView base, const FormReading& word) {
+    const FormReading* row = Find_Form_Reading(stem);
+    if (!row) return false;
+    if (base == word.verb_base)
+        return row->verb_base == base && (row->flags & kFormReadingOwnLineKept) &&
+               (row->verb_form | kVerbFormPlural) == (word.verb_form | kVerbFormPlural);
+    return row->other_base == base &&
+           (row->flags & kFormReadingOtherPlural) == (word.flags & kFormReadingOtherPlural);
+}
+
+FormReadingVerdict Form_Reading_Verdict(TextView stem, bool whole) {
+    const TextView base = Wanted_Base_Of_Current_Word();
+    const FormReading* row = Kept.row;
+    // The negation verb is its own reading.
+    if (base.empty() || base == row->form) return FormReadingVerdict::Take;
+    // The chosen verb is read through its verb group (tuhota: destroy, not
+    // the noun group its line begins with).
+    if (stem == base)
+        return base == row->verb_base ? FormReadingVerdict::VerbGroup : FormReadingVerdict::Take;
+    if (!(whole && stem == Kept.lower))
+        return Form_Of_The_Chosen_Base(stem, base, *row) ? FormReadingVerdict::Take
+                                                         : FormReadingVerdict::Miss;
+    if (base == row->form || (row->flags & kFormReadingOwnLineKept)) return FormReadingVerdict::Take;
+    if (base == row->verb_base && row->other_base == row->form) return FormReadingVerdict::VerbGroupOrMiss;
+    return (row->flags & kFormReadingForeignLine) ? FormReadingVerdict::Miss : FormReadingVerdict::Take;
+}
+
+}  // namespace quorva

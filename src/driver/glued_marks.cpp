@@ -1,0 +1,302 @@
+// A mark glued between two words is read as if a blank followed it: the
+// token rules take a mark off the edge of a word, never out of its middle,
+// and the word-form rules read a token such as "kotiin.Kissa" as one word
+// with an ending ("-issa"), so both words were lost.
+#include "driver/glued_marks.h"
+
+#include <vector>
+
+#include "preparation/web_addresses.h"
+#include "runtime/fast_find.h"
+
+namespace quorva {
+
+namespace {
+
+bool Is_Word_Char(Char c) {
+    return Is_Letter(c) || Is_Digit(c);
+}
+
+// The double quotation marks, which pair with one another. (The single ones
+// and the low ones are signs below: the token rules do not take them off a
+// word's edge.)
+constexpr TextView kDoubleQuotes = U"\"\u201C\u201D\u00AB\u00BB";
+
+bool Is_Pairing_Double_Quote(Char c) {
+    return kDoubleQuotes.find(c) != TextView::npos;
+}
+
+// A quotation mark at `at` opens a quotation when the quotation marks
+// before it on its line are even in number, and closes one otherwise.
+bool Quote_Opens(TextView text, size_t at) {
+    size_t marks = 0;
+    for (size_t k = at; k > 0 && text[k - 1] != U'\n'; --k)
+        marks += Is_Pairing_Double_Quote(text[k - 1]);
+    return marks % 2 == 0;
+}
+
+// How a mark stands between two words.
+enum class Mark_Kind {
+    None,        // a mark that belongs inside a word, or not a mark at all
+    Dot,         // "."
+    Comma,       // "," and ";"
+    Colon,       // ":"
+    Stop,        // "!" and "?"
+    Closing,     // a closing bracket
+    Opening,     // an opening bracket or an inverted mark: the blank goes before it
+    Apostrophe,  // "'" and the right single quotation mark
+    Unit,        // a sign written after a number: degree, per cent, per mille
+    Ampersand,   // "&"
+    Quote,       // a quotation mark: before or after it, as it opens or closes
+    Symbol,      // any other sign of the text
+};
+
+Mark_Kind Kind_Of(Char c) {
+    switch (c) {
+        case U'.':
+            return Mark_Kind::Dot;
+        case U',':
+        case U';':
+            return Mark_Kind::Comma;
+        case U':':
+            return Mark_Kind::Colon;
+        case U'!':
+        case U'?':
+            return Mark_Kind::Stop;
+        case U')':
+        case U']':
+        case U'}':
+            return Mark_Kind::Closing;
+        case U'(':
+        case U'[':
+        case U'{':
+            return Mark_Kind::Opening;
+        case U'\'':
+        case U'\u2019':
+            return Mark_Kind::Apostrophe;
+        case U'\u00B0':
+        case U'%':
+        case U'\u2030':
+            return Mark_Kind::Unit;
+        case U'&':
+            return Mark_Kind::Ampersand;
+        default:
+            break;
+    }
+    if (Is_Pairing_Double_Quote(c)) return Mark_Kind::Quote;
+    // Signs that stand between words only by mistake. The marks that belong
+    // inside a word stay out: hyphens and dashes (their own rules), "/"
+    // (either/or), "@" and "_" (addresses, names of files), "\" (codes), and
+    // "*", "+", "^", "|" (rewritten before).
+    static constexpr TextView kSymbols =
+        U"#$<=>~`"
+        U"\u00A1\u00BF\u00B9\u00B2\u00B3\u2018\u201A\u201E\u2039\u203A\u00A2\u00A3\u00A4\u00A5\u00A6\u00A7"
+        U"\u00A8\u00A9\u00AC\u00AE\u00B1\u00B4\u00B6\u00B7"
+        U"\u00BC\u00BD\u00BE\u00D7\u00F7\u2020\u2021\u2022\u2026\u2032\u2033\u20AC\u2122";
+    return kSymbols.find(c) != TextView::npos ? Mark_Kind::Symbol : Mark_Kind::None;
+}
+
+// The letters right before `at` and right from `at` on.
+size_t Letters_Before(TextView text, size_t at) {
+    size_t n = 0;
+    while (n < at && Is_Letter(text[at - n - 1]))
+        ++n;
+    return n;
+}
+size_t Letters_From(TextView text, size_t at) {
+    size_t n = 0;
+    while (at + n < text.size() && Is_Letter(text[at + n]))
+        ++n;
+    return n;
+}
+
+bool All_Upper(TextView letters) {
+    for (Char c : letters)
+        if (!Is_Upper(c)) return false;
+    return !letters.empty();
+}
+
+// A Finnish case ending, with a clitic after it or not, as it follows a colon
+// or an apostrophe after an abbreviation, a number or a foreign name ("EU:n",
+// "x:ssä", "Bordeaux'ssa", "Jack'n", "show'hun").
+bool Is_Finnish_Ending(TextView letters) {
+    static constexpr TextView kClitics[] = {U"kin", U"kaan", U"kään", U"han", U"hän", U"ko", U"kö"};
+    static constexpr TextView kEndings =
+        U" n t a ä ta tä na nä ssa ssä sta stä lla llä lta ltä lle ksi tta ttä ne neen in it ia iä ja jä "
+        U"ien iden itten ista istä issa issä illa illä ilta iltä ille iksi ina inä ine ineen ihin iin "
+        U"hin han hen hon hun hyn hön hän aan een oon uun yyn ään öön lainen läinen ";
+    const Text lower = LCase(letters);
+    auto listed = [](TextView ending) {
+        if (ending.empty()) return false;
+        for (size_t at = kEndings.find(ending); at != TextView::npos; at = kEndings.find(ending, at + 1))
+            if (kEndings[at - 1] == U' ' && kEndings[at + ending.size()] == U' ') return true;
+        return false;
+    };
+    if (listed(lower)) return true;
+    for (TextView clitic : kClitics) {
+        if (lower.size() > clitic.size() && TextView(lower).ends_with(clitic) &&
+            listed(TextView(lower).substr(0, lower.size() - clitic.size())))
+            return true;
+    }
+    return false;
+}
+
+// The stretch of the text between blanks that holds `at`.
+TextView Token_Around(TextView text, size_t at) {
+    size_t start = at;
+    while (start > 0 && text[start - 1] > U' ')
+        --start;
+    size_t end = at;
+    while (end < text.size() && text[end] > U' ')
+        ++end;
+    return text.substr(start, end - start);
+}
+
+// A web or mail address, whose marks are its own; the marks of the sentence
+// after it are not its own.
+bool Is_Address(TextView token) {
+    if (token.find(U'@') != TextView::npos) return true;
+    while (!token.empty() && !Is_Word_Char(token.back()) && token.back() != U'/')
+        token.remove_suffix(1);
+    return Is_Web_Or_Mail_Address(token);
+}
+
+// A dot between two letters at `at` that is no sentence end: inside an
+// abbreviation ("U.S.", "e.g.", "Ph.D.", an initial before a name) or a name
+// of a file or a site ("yle.fi", "index.html"), or with a small letter after
+// it that goes on the sentence.
+bool Dot_Stays(TextView text, size_t at) {
+    const size_t before = Letters_Before(text, at);
+    const size_t after = Letters_From(text, at + 1);
+    if (before == 1 || (at > before && text[at - before - 1] == U'.')) return true;
+    // Capitals on both sides: "ASP.NET", "U.S.A".
+    if (All_Upper(text.substr(at - before, before)) && All_Upper(text.substr(at + 1, after))) return true;
+    const size_t after_end = at + 1 + after;
+    const bool dot_after = after_end < text.size() && text[after_end] == U'.';
+    if (before <= 3 && after <= 3 && dot_after) return true;
+    if (Is_Upper(text[at + 1])) return false;
+    // A small letter: a short ending after the dot is a file's or a site's,
+    // and so is anything after a name ("Dailymail.comin").
+    return after < 5 || dot_after || Is_Upper(text[at - before]);
+}
+
+// A colon between two letters that joins a case ending to an abbreviation
+// ("EU:n", "cd:nsä", "x:ssä").
+bool Colon_Stays(TextView text, size_t at) {
+    const size_t before = Letters_Before(text, at);
+    const size_t after = Letters_From(text, at + 1);
+    return All_Upper(text.substr(at - before, before)) || after <= 4 ||
+           Is_Finnish_Ending(text.substr(at + 1, after));
+}
+
+// An apostrophe between two letters inside one word: "O'Brien", "l'homme",
+// "don't", "Jack's", "rock'n'roll", "Jack'n", "Bordeaux'ssa".
+bool Apostrophe_Stays(TextView text, size_t at) {
+    const size_t before = Letters_Before(text, at);
+    const size_t after = Letters_From(text, at + 1);
+    return before == 1 || after <= 2 || Is_Finnish_Ending(text.substr(at + 1, after));
+}
+
+// A bracket around an ending written inside a word: "kissa(t)", "word(s)".
+bool Bracket_Holds_Ending(TextView text, size_t at) {
+    const size_t after = Letters_From(text, at + 1);
+    const size_t close = at + 1 + after;
+    return after >= 1 && after <= 3 && close < text.size() && Kind_Of(text[close]) == Mark_Kind::Closing;
+}
+
+// Whether a blank goes after the single mark at `at`, between the word
+// characters at `at - 1` and `at + 1`.
+bool Blank_After_Mark(TextView text, size_t at) {
+    const Char before = text[at - 1];
+    const Char after = text[at + 1];
+    const bool letters = Is_Letter(before) && Is_Letter(after);
+    // Digits on both sides: a number, a time, a date or a score.
+    if (Is_Digit(before) && Is_Digit(after)) return false;
+    switch (Kind_Of(text[at])) {
+        case Mark_Kind::Dot:
+            return letters && !Dot_Stays(text, at);
+        case Mark_Kind::Comma:
+            // Single letters on both sides: initials or a list of letters
+            // ("J,K.", "A,B,C").
+            if (Letters_Before(text, at) == 1 && Letters_From(text, at + 1) == 1) return false;
+            return Is_Letter(before) || Is_Letter(after);
+        case Mark_Kind::Stop:
+        case Mark_Kind::Closing:
+            return Is_Letter(before) || Is_Letter(after);
+        case Mark_Kind::Colon:
+            return letters && !Colon_Stays(text, at);
+        case Mark_Kind::Apostrophe:
+            return letters && !Apostrophe_Stays(text, at);
+        case Mark_Kind::Ampersand:
+            // "S&P", "AT&T" are names.
+            return letters && !Is_Upper(before) && !Is_Upper(after);
+        case Mark_Kind::Unit:
+        case Mark_Kind::Symbol:
+            return letters;
+        case Mark_Kind::Opening:
+        case Mark_Kind::Quote:
+        case Mark_Kind::None:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Space_Glued_Marks(Text& text) {
+    // Where a blank goes: before the character at each position.
+    std::vector<size_t> blanks;
+    const TextView view(text);
+    for (size_t i = 1; i + 1 < view.size(); ++i) {
+        const Char c = view[i];
+        if (c <= U' ' || Is_Word_Char(c) || !Is_Word_Char(view[i - 1])) continue;
+        const Mark_Kind kind = Kind_Of(c);
+        if (kind == Mark_Kind::None) continue;
+        // A run of marks that end or separate ("?!", ").", "e.g.,").
+        size_t end = i + 1;
+        while (end < view.size() && !Is_Word_Char(view[end]) && Kind_Of(view[end]) != Mark_Kind::None &&
+               Kind_Of(view[end]) != Mark_Kind::Opening)
+            ++end;
+        if (end >= view.size() || !Is_Word_Char(view[end])) {
+            i = end - 1;
+            continue;
+        }
+        bool blank = false;
+        size_t at = end;
+        if (kind == Mark_Kind::Opening) {
+            blank = end == i + 1 && !Bracket_Holds_Ending(view, i);
+            at = i;
+        } else if (kind == Mark_Kind::Quote && end == i + 1) {
+            blank = Is_Letter(view[i - 1]) && Is_Letter(view[end]);
+            if (Quote_Opens(view, i)) at = i;
+        } else if (end == i + 1) {
+            blank = Blank_After_Mark(view, i);
+        } else {
+            // A run of dots is an ellipsis, whose rule is its own; a run with
+            // an apostrophe or a quotation mark is left to the quotation rules.
+            bool dots = true, apostrophe = false;
+            for (size_t k = i; k < end; ++k) {
+                dots = dots && view[k] == U'.';
+                const Mark_Kind mark = Kind_Of(view[k]);
+                apostrophe = apostrophe || mark == Mark_Kind::Apostrophe || mark == Mark_Kind::Quote;
+            }
+            blank = !dots && !apostrophe && Is_Letter(view[end]);
+        }
+        if (blank && !Is_Address(Token_Around(view, i))) blanks.push_back(at);
+        i = end - 1;
+    }
+    if (blanks.empty()) return false;
+    Text out;
+    out.reserve(text.size() + blanks.size());
+    size_t copied = 0;
+    for (size_t at : blanks) {
+        out.append(text, copied, at - copied);
+        out += U' ';
+        copied = at;
+    }
+    out.append(text, copied, Text::npos);
+    text = std::move(out);
+    return true;
+}
+
+}  // namespace quorva

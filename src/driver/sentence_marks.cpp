@@ -1,0 +1,541 @@
+// The writer's marks between the words: quotation marks and dashes.
+// The rules read a quotation mark glued to a word as part of it (a closing
+// single quote as a plural possessive, a closing double quote as an
+// apostrophe) and a spaced dash as a sentence end. So the marks at the edges
+// of the clauses are taken off the sentence before it is prepared, the rules
+// translate the bare words (a spaced dash leaves a comma, which the rules
+// keep between clauses), and the marks are put back into the translation at
+// the edges of the words they stood by: an opening mark before the first word
+// it encloses, a closing one after the last, at the same edge of the same
+// clause (the clauses of the source and of the translation are paired by
+// their commas, semicolons and dashes, in order). A quotation mark inside a
+// clause goes through the rules as a double quote, which they carry beside
+// its word; where they lose one, it goes to the word of the translation that
+// stands where its word stood (the same word where it goes through, a name or
+// a number, else the word at the same share of the clause).
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "driver/sentence_text_marks.h"
+#include "driver/translate.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr Char kHeldEnDash = U'\uE003';
+constexpr Char kHeldEmDash = U'\uE004';
+constexpr Char kHeldHyphen = U'\uE005';
+// An en dash between two words or numbers without blanks ("Helsinki–Turku",
+// "2–1"): the rules read it as a hyphen, and the translation gets it back.
+constexpr Char kHeldJoiningDash = U'\uE006';
+
+bool Is_Held_Dash(Char c) {
+    return c == kHeldEnDash || c == kHeldEmDash || c == kHeldHyphen;
+}
+
+Char Dash_Of(Char held) {
+    return held == kHeldEnDash || held == kHeldJoiningDash ? U'\u2013'
+           : held == kHeldEmDash                           ? U'\u2014'
+                                                           : U'-';
+}
+
+bool Is_Double_Quote(Char c) {
+    return c == U'"' || c == U'\u201C' || c == U'\u201D' || c == U'\u00AB' || c == U'\u00BB' ||
+           c == U'\u201E';
+}
+
+bool Is_Single_Quote(Char c) {
+    return c == U'\'' || c == U'\u2018' || c == U'\u2019';
+}
+
+// The marks that may close a word: a sentence mark, a comma, a bracket.
+bool Is_Closing_Punctuation(Char c) {
+    return c == U'.' || c == U',' || c == U';' || c == U':' || c == U'!' || c == U'?' || c == U')';
+}
+
+struct Kept_Mark {
+    long word;     // the source word it stands by
+    bool opening;  // before the word, else after it
+    Char mark;
+    bool after_punctuation;      // a closing mark written after the word's closing marks
+    long pair;                   // a closing mark: the opening mark it closes, -1 for none
+    bool inner = false;          // inside a clause: the rules carry it
+    bool before_hyphen = false;  // a closing mark inside a compound ("palkinto"-näkökulma)
+};
+
+// A comma, a semicolon or a dash between two clauses, after source word `word`.
+struct Clause_Mark {
+    long word;
+    Char mark;
+};
+
+struct Sentence_Marks {
+    std::vector<Kept_Mark> marks;
+    std::vector<Clause_Mark> clauses;
+    std::vector<Text> words;   // the source words as the rules get them
+    std::vector<Text> joined;  // the words written with an en dash between their parts
+    Char leading_dash = 0;     // a dash before the first word
+    Char trailing_dash = 0;    // a dash after the last one
+};
+
+Sentence_Marks g_marks;
+
+std::vector<Text> Blank_Separated(TextView text) {
+    std::vector<Text> out;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t blank = std::min(text.find(U' ', at), text.size());
+        if (blank > at) out.emplace_back(text.substr(at, blank - at));
+        at = blank + 1;
+    }
+    return out;
+}
+
+// The end of a word's core: where the run of closing marks and quotation
+// marks at its end begins.
+size_t Closing_Run_Start(TextView token, size_t from) {
+    size_t r = token.size();
+    while (r > from && (Is_Closing_Punctuation(token[r - 1]) || Is_Double_Quote(token[r - 1]) ||
+                        Is_Single_Quote(token[r - 1])))
+        --r;
+    return r;
+}
+
+// A straight or right single quote opening a word opens a quotation only
+// where a word at or after it closes one; else it is an apostrophe ("'90s").
+bool Single_Quote_Closes_Later(const std::vector<Text>& tokens, size_t from) {
+    for (size_t k = from; k < tokens.size(); ++k) {
+        const TextView t = tokens[k];
+        const size_t r = Closing_Run_Start(t, 0);
+        for (size_t i = std::max<size_t>(r, k == from ? 1 : 0); i < t.size(); ++i)
+            if (t[i] == U'\'' || t[i] == U'\u2019') return true;
+        // The split's "xx" for a closing quote after an "s".
+        if (r >= 3 && t[r - 1] == U'x' && t[r - 2] == U'x') return true;
+    }
+    return false;
+}
+
+// Output word `k` as its core, the closing marks after it and the quotation
+// marks to put around it.
+struct Output_Word {
+    Text core;
+    Text punctuation;
+    Text before;
+    std::vector<std::pair<Char, bool>> after;  // the mark, after the punctuation
+    Text dash_after;
+};
+
+// A word written with an en dash between its parts comes through the rules
+// with a hyphen or a blank there, or as the mark between two digits; the
+// first such form in the translation is the source's word again.
+void Put_Back_Joining_Dashes(Text& translation) {
+    for (const Text& form : g_marks.joined) {
+        const Text lower = LCase(translation);
+        for (const Char between : {U'-', U' ', kDashBetweenDigits}) {
+            Text variant = LCase(form);
+            std::replace(variant.begin(), variant.end(), U'\u2013', between);
+            const size_t at = lower.find(variant);
+            if (at == Text::npos) continue;
+            translation.replace(at, variant.size(), form);
+            break;
+        }
+    }
+}
+
+// Pairs the clause marks of the source (after words `source` of `n`) with
+// those of the translation (after words `output` of `m`): the rules drop a
+// comma now and then (before "that", around a relative clause) and add one
+// seldom, so the pairing keeps the order, and pairs the marks that stand at
+// about the same share of their sentences, leaving out the rest. For each
+// source mark, its word in the translation, or -1.
+std::vector<long> Matched_Clause_Marks(const std::vector<long>& source, long n,
+                                       const std::vector<long>& output, long m) {
+    constexpr double kLeftOut = 0.2;
+    const size_t a = source.size(), b = output.size();
+    auto share = [](long w, long words) { return static_cast<double>(w + 1) / static_cast<double>(words); };
+    std::vector<std::vector<double>> cost(a + 1, std::vector<double>(b + 1, 0));
+    for (size_t i = 0; i <= a; ++i) {
+        for (size_t j = 0; j <= b; ++j) {
+            if (i == 0 && j == 0) continue;
+            double best = 1e9;
+            if (i > 0 && j > 0)
+                best = cost[i - 1][j - 1] + std::abs(share(source[i - 1], n) - share(output[j - 1], m));
+            if (i > 0) best = std::min(best, cost[i - 1][j] + kLeftOut);
+            if (j > 0) best = std::min(best, cost[i][j - 1] + kLeftOut);
+            cost[i][j] = best;
+        }
+    }
+    std::vector<long> kept(a, -1);
+    for (size_t i = a, j = b; i > 0 || j > 0;) {
+        if (i > 0 && j > 0 &&
+            cost[i][j] == cost[i - 1][j - 1] + std::abs(share(source[i - 1], n) - share(output[j - 1], m))) {
+            kept[i - 1] = output[j - 1];
+            --i;
+            --j;
+        } else if (i > 0 && cost[i][j] == cost[i - 1][j] + kLeftOut) {
+            --i;
+        } else {
+            --j;
+        }
+    }
+    return kept;
+}
+
+// The token with its joining en dashes as the rules read them: a hyphen, or
+// the split's mark between two digits. The word as written is kept for the
+// translation.
+Text Word_For_The_Rules(TextView token) {
+    Text word(token);
+    if (token.find(kHeldJoiningDash) == TextView::npos) return word;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != kHeldJoiningDash) continue;
+        const bool digits = i > 0 && Is_Digit(word[i - 1]) && i + 1 < word.size() && Is_Digit(word[i + 1]);
+        word[i] = digits ? kDashBetweenDigits : U'-';
+    }
+    Text form(token.substr(0, Closing_Run_Start(token, 0)));
+    while (!form.empty() && (Is_Double_Quote(form[0]) || Is_Single_Quote(form[0])))
+        form.erase(0, 1);
+    std::replace(form.begin(), form.end(), kHeldJoiningDash, U'\u2013');
+    if (std::find(g_marks.joined.begin(), g_marks.joined.end(), form) == g_marks.joined.end())
+        g_marks.joined.push_back(form);
+    return word;
+}
+
+}  // namespace
+
+void Hold_Dashes(Text& text) {
+    for (size_t at = text.find(U'\u2013'); at != Text::npos; at = text.find(U'\u2013', at + 1))
+        if (at > 0 && at + 1 < text.size() && text[at - 1] > U' ' && text[at + 1] > U' ')
+            text[at] = kHeldJoiningDash;
+    for (size_t at = text.find(U' '); at != Text::npos && at + 2 < text.size();
+         at = text.find(U' ', at + 1)) {
+        if (text[at + 2] != U' ') continue;
+        const Char c = text[at + 1];
+        if (c == U'\u2013') text[at + 1] = kHeldEnDash;
+        if (c == U'\u2014') text[at + 1] = kHeldEmDash;
+        if (c == U'-') text[at + 1] = kHeldHyphen;
+    }
+}
+
+void Release_Held_Dashes(Text& text) {
+    for (Char& c : text)
+        if (Is_Held_Dash(c) || c == kHeldJoiningDash) c = Dash_Of(c);
+}
+
+void Take_Off_Sentence_Marks(Text& sentence) {
+    g_marks = Sentence_Marks{};
+    const bool any = std::any_of(sentence.begin(), sentence.end(), [](Char c) {
+        return Is_Double_Quote(c) || Is_Single_Quote(c) || Is_Held_Dash(c) || c == kHeldJoiningDash;
+    });
+    if (!any) return;
+    const size_t leading_blanks = std::min(sentence.find_first_not_of(U' '), sentence.size());
+    const std::vector<Text> tokens = Blank_Separated(sentence);
+    std::vector<Text>& words = g_marks.words;
+    std::vector<long> open_double, open_single;
+    auto add_closing = [&](long word, Char c, bool after_punctuation) {
+        std::vector<long>& open = Is_Double_Quote(c) ? open_double : open_single;
+        const long pair = open.empty() ? -1 : open.back();
+        if (!open.empty()) open.pop_back();
+        g_marks.marks.push_back({word, false, c, after_punctuation, pair});
+    };
+    // A comma or a semicolon that the last word closes with ends a clause,
+    // unless the sentence ends there.
+    auto Note_Clause_End = [&](bool more) {
+        if (words.empty() || !more) return;
+        const Char last = words.back().back();
+        const long at = static_cast<long>(words.size()) - 1;
+        if ((last == U',' || last == U';') && (g_marks.clauses.empty() || g_marks.clauses.back().word != at))
+            g_marks.clauses.push_back({at, last});
+    };
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        const Text t = Word_For_The_Rules(tokens[k]);
+        if (t.size() == 1 && Is_Held_Dash(t[0])) {
+            if (words.empty()) {
+                g_marks.leading_dash = Dash_Of(t[0]);
+            } else if (k + 1 == tokens.size()) {
+                g_marks.trailing_dash = Dash_Of(t[0]);
+            } else if (!Is_Closing_Punctuation(words.back().back())) {
+                g_marks.clauses.push_back({static_cast<long>(words.size()) - 1, Dash_Of(t[0])});
+                words.back() += U',';
+            }
+            continue;
+        }
+        // A token of marks alone (the split writes a blank before a double
+        // quote and a dot): its quotation marks close the open quotation of
+        // the word before, or open one on the word after; its other marks
+        // join the word before.
+        if (!Has_Word_Character(t)) {
+            Text rest;
+            for (Char c : t) {
+                if (!Is_Double_Quote(c) && !Is_Single_Quote(c)) {
+                    rest += c;
+                } else if (!words.empty() &&
+                           (Is_Double_Quote(c) ? !open_double.empty() : !open_single.empty())) {
+                    add_closing(static_cast<long>(words.size()) - 1, c,
+                                Is_Closing_Punctuation(words.back().back()));
+                } else {
+                    (Is_Double_Quote(c) ? open_double : open_single)
+                        .push_back(static_cast<long>(g_marks.marks.size()));
+                    g_marks.marks.push_back({static_cast<long>(words.size()), true, c, false, -1});
+                }
+            }
+            if (!rest.empty()) {
+                if (!words.empty() && std::all_of(rest.begin(), rest.end(), Is_Closing_Punctuation))
+                    words.back() += rest;
+                else
+                    words.push_back(rest);
+            }
+            Note_Clause_End(k + 1 < tokens.size());
+            continue;
+        }
+        const long word = static_cast<long>(words.size());
+        size_t i = 0;
+        while (i < t.size()) {
+            const Char c = t[i];
+            const bool opens = Is_Double_Quote(c) || c == U'\u2018' ||
+                               (Is_Single_Quote(c) && Single_Quote_Closes_Later(tokens, k));
+            if (!opens) break;
+            (Is_Double_Quote(c) ? open_double : open_single)
+                .push_back(static_cast<long>(g_marks.marks.size()));
+            g_marks.marks.push_back({word, true, c, false, -1});
+            ++i;
+        }
+        const size_t run = Closing_Run_Start(t, i);
+        Text core(t.substr(i, run - i));
+        bool punctuation_seen = false;
+        // The split writes a plural possessive "s'" as "xx": inside a
+        // quotation in single quotes it is the closing quote after an "s".
+        if (!open_single.empty() && Ends_With(core, U"xx")) {
+            core.resize(core.size() - 2);
+            core += U's';
+            add_closing(word, U'\'', false);
+        }
+        // A quotation that ends inside a compound, before its hyphen.
+        for (size_t q = 1; q + 1 < core.size(); ++q) {
+            if (!Is_Double_Quote(core[q]) || core[q + 1] != U'-') continue;
+            add_closing(word, core[q], false);
+            g_marks.marks.back().before_hyphen = true;
+            core.erase(q, 1);
+        }
+        for (size_t j = run; j < t.size(); ++j) {
+            const Char c = t[j];
+            const bool closes = Is_Double_Quote(c) || (Is_Single_Quote(c) && !open_single.empty());
+            if (closes) {
+                add_closing(word, c, punctuation_seen);
+            } else {
+                core += c;
+                punctuation_seen = punctuation_seen || Is_Closing_Punctuation(c);
+            }
+        }
+        words.push_back(core);
+        Note_Clause_End(k + 1 < tokens.size());
+    }
+    // A mark on no word (a quotation mark that ends the sentence after its
+    // last word is gone) stays with the last word.
+    for (Kept_Mark& m : g_marks.marks)
+        m.word = std::clamp<long>(m.word, 0, std::max<long>(0, static_cast<long>(words.size()) - 1));
+    // A quotation mark inside a clause goes through the rules as a straight
+    // double quote (a single one would be read as an apostrophe): they carry
+    // it in the separators beside its word, and a word after an opening quote
+    // starts a clause for them. The marks at the edges of the clauses stay
+    // off.
+    auto ends_clause = [&](long w) {
+        if (w < 0 || w + 1 >= static_cast<long>(words.size())) return true;
+        return std::any_of(g_marks.clauses.begin(), g_marks.clauses.end(),
+                           [w](const Clause_Mark& c) { return c.word == w; }) ||
+               words[w].back() == U':';
+    };
+    std::vector<Text> opened(words.size()), closed(words.size());
+    for (Kept_Mark& m : g_marks.marks) {
+        if (m.opening ? ends_clause(m.word - 1) : ends_clause(m.word)) continue;
+        m.inner = true;
+        (m.opening ? opened : closed)[m.word] += U'"';
+    }
+    for (size_t k = 0; k < words.size(); ++k) {
+        if (opened[k].empty() && closed[k].empty()) continue;
+        const size_t run = Closing_Run_Start(words[k], 0);
+        words[k] = opened[k] + words[k].substr(0, run) + closed[k] + words[k].substr(run);
+    }
+    Text bare(leading_blanks, U' ');
+    for (size_t k = 0; k < words.size(); ++k) {
+        if (k > 0) bare += U' ';
+        bare += words[k];
+    }
+    sentence = std::move(bare);
+}
+
+void Put_Back_Sentence_Marks(Text& translation) {
+    Put_Back_Joining_Dashes(translation);
+    if (g_marks.marks.empty() && g_marks.clauses.empty() && g_marks.leading_dash == 0 &&
+        g_marks.trailing_dash == 0)
+        return;
+    // The double quotes that the rules carried come out as the writer wrote
+    // them, in order; where the rules lost or added one, none of theirs is
+    // kept and every mark is put back as the marks at the edges are.
+    std::vector<Kept_Mark*> inner;
+    for (Kept_Mark& m : g_marks.marks)
+        if (m.inner) inner.push_back(&m);
+    std::vector<size_t> carried;
+    for (size_t i = 0; i < translation.size(); ++i)
+        if (Is_Double_Quote(translation[i])) carried.push_back(i);
+    if (carried.size() == inner.size()) {
+        for (size_t i = 0; i < carried.size(); ++i)
+            translation[carried[i]] = inner[i]->mark;
+    } else {
+        std::erase_if(translation, Is_Double_Quote);
+        for (Kept_Mark* m : inner)
+            m->inner = false;
+    }
+    const std::vector<Text> tokens = Blank_Separated(translation);
+    // A sentence of marks alone keeps them.
+    if (tokens.empty() || g_marks.words.empty()) {
+        Text marks;
+        for (const Kept_Mark& m : g_marks.marks)
+            marks += m.mark;
+        translation = marks + translation;
+        return;
+    }
+    std::vector<Output_Word> out(tokens.size());
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        const size_t run = Closing_Run_Start(tokens[k], 0);
+        out[k].core = tokens[k].substr(0, run);
+        out[k].punctuation = tokens[k].substr(run);
+    }
+    const long n = static_cast<long>(g_marks.words.size());
+    const long m = static_cast<long>(out.size());
+    // The clauses of the source and of the translation: the words after
+    // which each comma, semicolon or dash stands.
+    std::vector<long> source_marks, output_marks;
+    for (const Clause_Mark& c : g_marks.clauses)
+        source_marks.push_back(c.word);
+    for (long k = 0; k + 1 < m; ++k) {
+        const Text& p = out[k].punctuation;
+        if (!p.empty() && (p.back() == U',' || p.back() == U';')) output_marks.push_back(k);
+    }
+    // The clause marks that the translation kept, each with its place there
+    // (-1 for one the rules dropped); the clauses are those between them.
+    const std::vector<long> kept_at = Matched_Clause_Marks(source_marks, n, output_marks, m);
+    std::vector<long> source_ends, output_ends;
+    for (size_t c = 0; c < kept_at.size(); ++c) {
+        if (kept_at[c] < 0) continue;
+        source_ends.push_back(source_marks[c]);
+        output_ends.push_back(kept_at[c]);
+    }
+    source_ends.push_back(n - 1);
+    output_ends.push_back(m - 1);
+    auto clause_of = [&](long w) {
+        size_t c = 0;
+        while (c + 1 < source_ends.size() && w > source_ends[c])
+            ++c;
+        return c;
+    };
+    auto first_of = [](const std::vector<long>& ends, size_t c) { return c == 0 ? 0 : ends[c - 1] + 1; };
+    // A word of the source that the translation holds as it is, once: a name
+    // or a number (a word of small letters may be a word of
+    // the other language too).
+    auto same_word = [&](long w, long from, long to) -> long {
+        const Text word(g_marks.words[w].substr(0, Closing_Run_Start(g_marks.words[w], 0)));
+        const bool marked = std::any_of(word.begin(), word.end(), [](Char c) {
+            return Is_Digit(c) || (Is_Letter(c) && UCase_Char(c) == c && LCase_Char(c) != c);
+        });
+        if (!marked || w == 0) return -1;
+        long found = -1;
+        for (long k = from; k <= to; ++k) {
+            if (out[k].core != word) continue;
+            if (found >= 0) return -1;
+            found = k;
+        }
+        return found;
+    };
+    auto output_word = [&](long w, bool opening) -> long {
+        const size_t c = clause_of(w);
+        const long from = first_of(source_ends, c), to = source_ends[c];
+        const long out_from = first_of(output_ends, c), out_to = output_ends[c];
+        if (opening && w == from) return out_from;
+        if (!opening && w == to) return out_to;
+        if (const long same = same_word(w, 0, m - 1); same >= 0) return same;
+        const double share = static_cast<double>(out_to - out_from + 1) / static_cast<double>(to - from + 1);
+        const long k = opening ? out_from + static_cast<long>((w - from) * share + 0.5)
+                               : out_from + static_cast<long>((w - from + 1) * share + 0.5) - 1;
+        return std::clamp(k, out_from, out_to);
+    };
+    std::vector<long> placed(g_marks.marks.size(), 0);
+    for (size_t i = 0; i < g_marks.marks.size(); ++i) {
+        const Kept_Mark& mark = g_marks.marks[i];
+        if (mark.inner) continue;
+        long k = output_word(mark.word, mark.opening);
+        // A quotation closes after the word it opened on.
+        if (!mark.opening && mark.pair >= 0) k = std::max(k, placed[static_cast<size_t>(mark.pair)]);
+        placed[i] = k;
+        if (mark.opening)
+            out[k].before += mark.mark;
+        else if (const size_t hyphen = out[k].core.find(U'-'); mark.before_hyphen && hyphen != Text::npos)
+            out[k].core.insert(hyphen, 1, mark.mark);
+        else
+            out[k].after.emplace_back(mark.mark, mark.after_punctuation);
+    }
+    // Where the rules dropped or added a comma, a dash goes after the word
+    // that stood before it where that word goes through as it is, else to a
+    // comma of the translation near its share of the sentence, else to that
+    // share.
+    auto Place_Of_Lost_Clause_Mark = [&](long w) -> long {
+        const long last = std::max<long>(0, m - 2);
+        if (const long same = same_word(w, 0, m - 1); same >= 0 && same <= last) return same;
+        const long share = std::clamp<long>((w + 1) * m / n - 1, 0, last);
+        for (long d = 0; d <= 2; ++d) {
+            for (const long k : {share - d, share + d}) {
+                if (k < 0 || k > last) continue;
+                const Text& p = out[k].punctuation;
+                if (!p.empty() && (p.back() == U',' || p.back() == U';')) return k;
+            }
+        }
+        return share;
+    };
+    for (size_t c = 0; c < g_marks.clauses.size(); ++c) {
+        const Clause_Mark& clause = g_marks.clauses[c];
+        if (clause.mark == U',' || clause.mark == U';') continue;
+        long k = kept_at[c] >= 0 ? kept_at[c] : Place_Of_Lost_Clause_Mark(clause.word);
+        Text& p = out[k].punctuation;
+        if (!p.empty() && (p.back() == U',' || p.back() == U';')) p.pop_back();
+        out[k].dash_after = Text(1, clause.mark);
+    }
+    const bool finnish = EnFi();
+    Text result;
+    if (g_marks.leading_dash != 0) {
+        result += g_marks.leading_dash;
+        result += U' ';
+    }
+    for (long k = 0; k < m; ++k) {
+        Output_Word& w = out[k];
+        if (k > 0) result += U' ';
+        result += w.before;
+        result += w.core;
+        Text closing_before, closing_after;
+        for (const auto& [mark, after_punctuation] : w.after) {
+            // A closing mark beside a comma stands as the target language
+            // writes it: after the comma in English, before it in Finnish.
+            const bool after = w.punctuation.empty()           ? false
+                               : w.punctuation.front() == U',' ? !finnish
+                                                               : after_punctuation;
+            (after ? closing_after : closing_before) += mark;
+        }
+        result += closing_before;
+        result += w.punctuation;
+        result += closing_after;
+        if (!w.dash_after.empty()) {
+            result += U' ';
+            result += w.dash_after;
+        }
+    }
+    if (g_marks.trailing_dash != 0) {
+        result += U' ';
+        result += g_marks.trailing_dash;
+    }
+    translation = std::move(result);
+}
+
+}  // namespace quorva

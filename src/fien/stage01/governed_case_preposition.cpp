@@ -1,0 +1,287 @@
+// The case that a verb or an adjective governs takes the governor's own
+// English preposition, or none, in place of the case's plain one: the
+// elative after "kertoa" is "about" ("kertoi uutisesta": told about the
+// news), after "kiittää" "for", after "ylpeä" "of"; the ablative after
+// "välttyä" is the object ("välttyi riidalta": escaped a quarrel), the
+// illative after "uskoa" takes "in". The table below is the one list of
+// such governors; the governor stands in the same clause as the governed
+// word, before it or right after it ("Asiasta kertoi").
+// "pitää" with an elative ("pidän kirjasta": I like the book) keeps the
+// case's preposition here: the rules read "liked from" and the sentence
+// polish makes it "liked".
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/rule_helpers.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+// The cases a governor can take, by their endings, with the plain English
+// prepositions that the word's analysis gives them.
+enum class Governed_Case { Elative, Ablative, Allative, Illative };
+
+struct Case_Endings {
+    Governed_Case name;
+    RuleList endings;  // the case's endings, framed by blanks, tested on the word's last letters
+    RuleList plain;    // the prepositions the analysis gives the case
+};
+
+// clang-format off
+constexpr Case_Endings kCases[] = {
+    {Governed_Case::Elative, U" sta stä ", U" from about of out "},
+    {Governed_Case::Ablative, U" lta ltä ", U" from "},
+    {Governed_Case::Allative, U" lle ", U" to for "},
+    {Governed_Case::Illative, U" aan ään een iin oon uun yyn seen siin hin hen han hon hön ", U" to into in "},
+};
+// clang-format on
+
+struct Governor_Row {
+    // The beginnings of the governor's forms, every grade of its stem
+    // ("kerto" and "kerro" for "kertoa"), framed by blanks. A form is any
+    // word that begins with one of them.
+    RuleList stems;
+    Governed_Case governed;
+    TextView preposition;  // the governor's own, or empty for a direct object
+    bool next_to = false;  // only a governed word right after the governor
+};
+
+// The governors, verbs and the adjectives and nouns made from them
+// ("kertomus": story, "kiinnostunut": interested).
+// clang-format off
+constexpr Governor_Row kGovernors[] = {
+    // Telling, speaking, knowing, asking, writing and hearing about a thing.
+    {U" kerto kerro kerrottiin ", Governed_Case::Elative, U"about"},
+    {U" puhu ", Governed_Case::Elative, U"about"},
+    {U" tiedä tiedän tiedät tiedämme tiedätte tiesi tiedet tietää tietävät tietäisi tiennyt tienneet tietäny tietäne ",
+     Governed_Case::Elative, U"about"},
+    {U" kysy kysel ", Governed_Case::Elative, U"about"},
+    {U" keskustel ", Governed_Case::Elative, U"about"},
+    {U" kirjoit ", Governed_Case::Elative, U"about"},
+    {U" kuuli kuulin kuulit kuulimme kuulitte kuulivat kuulla kuulen kuulet kuulee kuulemme kuulette kuulevat "
+     U"kuullut kuulleet kuultu kuulisi kuulemaan ", Governed_Case::Elative, U"about"},
+    {U" muistut ", Governed_Case::Elative, U"of"},
+    {U" varoit ", Governed_Case::Elative, U"about"},
+    {U" valitti valitan valitat valittaa valittavat valittivat valittanut valittaneet valitettu valittamaan "
+     U"valitus valituksen ", Governed_Case::Elative, U"about"},
+    {U" huolissaan huolestu ", Governed_Case::Elative, U"about"},
+    {U" välitä välitän välität välitämme välitätte välittää välittävät välitti välittivät välittänyt "
+     U"välittäneet ", Governed_Case::Elative, U"about"},
+    {U" unelmoi haaveil ", Governed_Case::Elative, U"of"},
+    {U" neuvottel neuvotel väittel väitel kiistel ", Governed_Case::Elative, U"about"},
+    {U" tiedott tiedotta tiedotti ", Governed_Case::Elative, U"about"},
+    {U" huolehti huolehdi ", Governed_Case::Elative, U"of"},
+    // Thanking, paying, blaming and punishing for a thing.
+    {U" kiit ", Governed_Case::Elative, U"for"},
+    {U" maksa maksoi ", Governed_Case::Elative, U"for", true},
+    {U" vastuussa vastuullinen vastaa vastasi vastaava vastaavan vastaavat vastannut vastanneet vastaamaan ",
+     Governed_Case::Elative, U"for"},
+    {U" kiitollinen kiitollisia kiitollisena ", Governed_Case::Elative, U"for"},
+    {U" syyt ", Governed_Case::Elative, U"of"},
+    {U" rangais rankais rangaist ", Governed_Case::Elative, U"for"},
+    // Giving a thing up takes it straight.
+    {U" luopu luovu ", Governed_Case::Elative, U""},
+    // A feeling or a state towards a thing.
+    {U" ylpe ", Governed_Case::Elative, U"of"},
+    {U" kiinnostu ", Governed_Case::Elative, U"in"},
+    {U" innostu innoissaan ", Governed_Case::Elative, U"about"},
+    {U" kyllästy ", Governed_Case::Elative, U"of"},
+    {U" tietoinen tietoisia tietoisena ", Governed_Case::Elative, U"of"},
+    {U" riippuvai riippuvais ", Governed_Case::Elative, U"on"},
+    {U" iloi pahoillaan ", Governed_Case::Elative, U"about"},
+    {U" vakuuttunut vakuuttuneita vakuuttuneena varma varmoja varmana ", Governed_Case::Elative, U"of"},
+    // Escaping a thing and asking a person take their object straight; the
+    // person asked stands right after the verb ("kysyi minulta").
+    {U" välty vältty ", Governed_Case::Ablative, U""},
+    {U" kysy kysel ", Governed_Case::Ablative, U"", true},
+    // Laughing, smiling and shouting at a person, being angry with one.
+    {U" naura naure nauro ", Governed_Case::Allative, U"at"},
+    {U" hymyil ", Governed_Case::Allative, U"at"},
+    {U" huuta huusi ", Governed_Case::Allative, U"at"},
+    {U" suuttu suutu vihainen vihaisia ", Governed_Case::Allative, U"with"},
+    // Believing, taking part, investing and concentrating in or on a thing;
+    // getting to know takes it straight.
+    {U" usko ", Governed_Case::Illative, U"in"},
+    {U" osallistu ", Governed_Case::Illative, U"in"},
+    {U" sijoit ", Governed_Case::Illative, U"in"},
+    {U" rakastu ", Governed_Case::Illative, U"with"},
+    {U" keskitty keskity ", Governed_Case::Illative, U"on"},
+    {U" tyytyväi ", Governed_Case::Illative, U"with"},
+    {U" tutustu ", Governed_Case::Illative, U""},
+};
+// clang-format on
+
+// Words that begin as a governor does but are other words ("kertoja":
+// times, "kerroin": coefficient, "pidättää": withhold, "sijoittaja":
+// investor), framed by blanks and read as beginnings too.
+constexpr RuleList kNoGovernors =
+    U" kertoja kertojen kertoina kertoim kerroin kerros kerroks sijoittaj sijoitusrahast sijoituskohte "
+    U"valitettava uskomat uskonto uskonno uskottava ";
+
+// Words right before the governed word that govern it themselves: a
+// direction ("pois talosta": away from the house) or a part of a whole
+// ("puolet lipuista": half of the tickets).
+constexpr RuleList kOwnGovernors =
+    U" pois ulos irti eroon puolet osa osan osaa suurin useimmat moni monet monta kukaan kumpikaan "
+    U"jokainen jotkut yksi kaksi kolme neljä viisi eniten enemmän vähemmän ";
+
+// Postpositions that take the governed case themselves ("lapsesta asti":
+// since childhood).
+constexpr RuleList kCasePostpositions =
+    U" asti saakka lähtien alkaen huolimatta riippumatta johtuen käsin lukien päin eteenpäin lähtöisin ";
+
+// Words that open a new clause: the governor is looked for on this side of
+// them only.
+constexpr RuleList kClauseOpeners =
+    U" ja tai mutta että kun koska jos vaikka joka jotka mikä mitkä jonka joiden kuin sekä eli ";
+
+constexpr RuleList kObjectPronouns = U" me you him her it us them this that these those ";
+
+// How many words the governor may stand before the governed word, and
+// after it.
+constexpr long kReachBefore = 4;
+constexpr long kReachAfter = 1;
+
+// The word begins with one of the blank-framed stems.
+bool Begins_With_Stem(TextView word, TextView stems) {
+    if (word.empty() || word[0] == U' ') return false;  // no stem holds a blank
+    // Only the stems that begin with the word's first letter are compared.
+    for (size_t start = stems.find(word[0]); start != TextView::npos;
+         start = stems.find(word[0], start + 1)) {
+        if (start > 0 && stems[start - 1] != U' ') continue;
+        const size_t end = stems.find(U' ', start);
+        const TextView stem = stems.substr(start, end - start);
+        if (word.size() >= stem.size() && word.substr(0, stem.size()) == stem) return true;
+    }
+    return false;
+}
+
+// The source word at slot `k` is a word of the clause (not a mark), given
+// in small letters; a mark or a clause opener ends the search.
+bool Clause_Word(long k, Text& word) {
+    if (k < 1 || k > SourceCount) return false;
+    Lower_Into(word, SourceWords[k]);
+    if (word.empty() || !Is_Letter(word[0])) return false;
+    return !InList(word, kClauseOpeners);
+}
+
+enum class Governor_Found { None, Other, Governs };
+
+// Whether `word` governs the case; a governor of another case or of a word
+// further off ends the search as well ("pitäisi maksaa osuutensa
+// veroista": the nearer "maksaa" is the verb of the phrase).
+Governor_Found Governs(const Text& word, Governed_Case governed, bool next_to, TextView& preposition) {
+    if (Begins_With_Stem(word, kNoGovernors.view)) return Governor_Found::None;
+    Governor_Found found = Governor_Found::None;
+    for (const Governor_Row& row : kGovernors) {
+        if (!Begins_With_Stem(word, row.stems.view)) continue;
+        if (row.governed != governed || (row.next_to && !next_to)) {
+            found = Governor_Found::Other;
+            continue;
+        }
+        preposition = row.preposition;
+        return Governor_Found::Governs;
+    }
+    return found;
+}
+
+// The governor's preposition for the case, searched in the clause around
+// the current word. Returns false when no governor of the case stands there.
+bool Governor_Preposition(Governed_Case governed, long reach_before, TextView& preposition) {
+    Text word;
+    // Separators stand between words: the word before is two slots back.
+    for (long k = SourceIndex - 2, n = 0; n < reach_before; k -= 2, ++n) {
+        if (SourceWords[k + 1] != U" "sv || !Clause_Word(k, word)) break;
+        const Governor_Found found = Governs(word, governed, n == 0, preposition);
+        if (found == Governor_Found::Governs) return true;
+        if (found == Governor_Found::Other) return false;
+    }
+    for (long k = SourceIndex + 2, n = 0; n < kReachAfter; k += 2, ++n) {
+        if (SourceWords[k - 1] != U" "sv || !Clause_Word(k, word)) break;
+        if (Governs(word, governed, false, preposition) == Governor_Found::Governs) return true;
+    }
+    return false;
+}
+
+// The word ends in one of the case's endings, or in one with a possessive
+// suffix or a clitic after it ("matkastaan": from his trip, "johonkin": to
+// some).
+bool In_Case(TextView word, const Case_Endings& c) {
+    const LowerCaseWord lower(word);
+    const TextView whole = lower;
+    for (TextView suffix : {U""sv, U"ni"sv, U"si"sv, U"mme"sv, U"nne"sv, U"nsa"sv, U"nsä"sv, U"an"sv, U"än"sv,
+                            U"kin"sv, U"kaan"sv, U"kään"sv}) {
+        if (whole.size() < suffix.size() + 5 || whole.substr(whole.size() - suffix.size()) != suffix)
+            continue;
+        const TextView stem = whole.substr(0, whole.size() - suffix.size());
+        for (long k = 3; k <= 4; ++k)
+            if (Ends_In(stem, k, c.endings)) return true;
+    }
+    return false;
+}
+
+// The case of the current word, by its ending and the preposition its
+// analysis gave it.
+const Case_Endings* Case_Of_Word(TextView waiting) {
+    for (const Case_Endings& c : kCases)
+        if (InList(waiting, c.plain) && In_Case(S(0), c)) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+bool Governed_Case_Preposition() {
+    // A noun, a name or an adjective with its case's preposition waiting;
+    // a personal pronoun comes whole from its table ("minulta": from me),
+    // or bare with the preposition waiting, or with none ("sinusta": you).
+    const long blank = InStr(T(0), U" ");
+    const bool bare_pronoun =
+        (WordClass == 9 || WordClass == 29) && blank == 0 && InList(T(0), kObjectPronouns);
+    const bool pronoun = bare_pronoun || ((WordClass == 9 || WordClass == 29) && blank > 0 &&
+                                          InList(Mid(T(0), blank + 1), kObjectPronouns));
+    if (!pronoun && (WordClass > 5 || WordClass == 3 || WordClass == 4 || PendingWord.empty())) return false;
+    const bool waiting = !PendingWord.empty() && (!pronoun || bare_pronoun);
+    Text leading = waiting ? PendingWord : (blank > 0 ? Left(T(0), blank - 1) : Text());
+    const Case_Endings* governed = nullptr;
+    if (leading.empty()) {
+        // A bare pronoun: the case by its ending alone.
+        for (const Case_Endings& c : kCases)
+            if (governed == nullptr && In_Case(S(0), c)) governed = &c;
+    } else if (!Has_Blank(leading) && (waiting || leading == U"from"sv || leading == U"to"sv)) {
+        // A pronoun that its table gave "of" or "about" ("meistä": of us)
+        // keeps it.
+        governed = Case_Of_Word(leading);
+    }
+    if (governed == nullptr) return false;
+    // An adjective and its noun in the same case are one phrase, which the
+    // rules join under the case's own preposition; a genitive before the
+    // word joins it in a phrase of its own ("of the X").
+    if (In_Case(S(2), *governed) || In_Case(S(-2), *governed) || Tagged(-2, U"g1") || Gen(-2) > 0 ||
+        Ends_In(LowerCaseWord(S(-2)), 3, U" nsa nsä "))
+        return false;
+    if (In_List_Lower(S(-2), kOwnGovernors) || In_List_Lower(S(2), kCasePostpositions)) return false;
+    // A name in the case is a place more often than a topic: only the word
+    // right before it governs it ("kertoi Suomesta", "tuli Suomesta").
+    const bool name = SourceIndex > 1 && Capital_Proof(Left(S(0), 1));
+    TextView preposition;
+    if (!Governor_Preposition(governed->name, name ? 1 : kReachBefore, preposition) ||
+        preposition == TextView(leading))
+        return false;
+    if (waiting) {
+        PendingWord = Text(preposition);
+        // The object that the case's preposition led keeps the article it
+        // had with it: "välttyi riidalta" escaped the quarrel.
+        if (preposition.empty() && WordClass == 1 && !Has_Blank(T(0)) && Lower_Proof(T(0)) && !T(0).empty())
+            T(0) = U"the " + T(0);
+    } else {
+        const Text rest = blank > 0 ? Mid(T(0), blank + 1) : T(0);
+        T(0) = preposition.empty() ? rest : Text(preposition) + U" " + rest;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,66 @@
+// A title before a name in an English sentence: the Finnish source writes the
+// title ("tri", "hra") before the name and the case ending on the name
+// ("tri Virtaselle"), so the English of the ending stands between the two
+// ("Dr to Virtanen") and an article may stand before the title.
+#include "postedit/post_editing.h"
+#include "runtime/fast_find.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kTitles[] = {U"Dr", U"Mr", U"Mrs", U"Ms", U"Prof"};
+constexpr TextView kPrepositions[] = {U"to", U"with", U"from", U"in",   U"of",    U"for",    U"at",
+                                      U"by", U"on",   U"into", U"onto", U"about", U"without"};
+constexpr TextView kArticles[] = {U"the", U"a", U"The", U"A"};
+
+// The word of `s` that starts at `at` (up to a blank or the end).
+TextView Word_At(TextView s, size_t at) {
+    const size_t end = s.find(U' ', at);
+    return s.substr(at, end == TextView::npos ? TextView::npos : end - at);
+}
+
+template <size_t N>
+bool One_Of(TextView word, const TextView (&list)[N]) {
+    for (TextView entry : list)
+        if (word == entry) return true;
+    return false;
+}
+
+}  // namespace
+
+void Titles_Before_Names(Text& s) {
+    // Most sentences hold no title: each begins with a capital "D", "M" or "P".
+    if (s.find_first_of(U"DMP") == Text::npos) return;
+    for (size_t at = 0; at < s.size(); ++at) {
+        if (at > 0 && s[at - 1] != U' ') continue;
+        if (s[at] != U'D' && s[at] != U'M' && s[at] != U'P') continue;  // the titles' first letters
+        const TextView title = Word_At(s, at);
+        if (!One_Of(title, kTitles)) continue;
+        const size_t after = at + title.size() + 1;
+        if (after >= s.size()) continue;
+        // "Dr to Virtanen": the preposition goes before the title.
+        const TextView preposition = Word_At(s, after);
+        const size_t name = after + preposition.size() + 1;
+        if (One_Of(preposition, kPrepositions) && name < s.size() && Is_Upper(s[name])) {
+            const Text moved = Text(preposition) + U" " + Text(title);
+            s.replace(at, moved.size(), moved);
+        } else if (!Is_Upper(s[after])) {
+            continue;
+        }
+        // No article before the title.
+        if (at < 2) continue;
+        const size_t article_end = at - 1;
+        size_t article_start = article_end;
+        while (article_start > 0 && s[article_start - 1] != U' ')
+            --article_start;
+        if (One_Of(TextView(s).substr(article_start, article_end - article_start), kArticles)) {
+            const bool first = article_start == 0;
+            s.erase(article_start, at - article_start);
+            if (first && !s.empty()) s[0] = UCase_Char(s[0]);
+            at = article_start;
+        }
+    }
+}
+
+}  // namespace quorva

@@ -1,0 +1,80 @@
+// Whole Finnish sentences through the headless main window: a frequent form
+// reads as the word it most often is, not as the reading that the analyser's
+// probes happen to find first.
+#include <gtest/gtest.h>
+
+#include "common/built_dictionary_test.h"
+#include "common/sentence_cases.h"
+
+namespace quorva {
+namespace {
+
+class VerbFormReadingSentenceTest : public testing_support::BuiltDictionaryTest {};
+
+// A past or person form whose stem changed reads as the verb, not as a noun
+// with a possessive suffix, where nothing else in the clause is the verb.
+TEST_F(VerbFormReadingSentenceTest, GradedVerbFormBeatsAPossessiveNoun) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Hän kohtasi ystävänsä.", U"met", U"your"},
+        {U"Hän suuntasi kotiin.", U"headed", U"your"},
+        {U"Hän mittasi pituuden.", U"measured", U"your"},
+        {U"Hän totesi asian.", U"He found", U"toddy"},
+        {U"Me satuimme paikalle.", U"We ", U"fairy tale"},
+        {U"Me kudoimme villapaidan.", U"weave", U"tissue"},
+    });
+}
+
+// A conditional of a verb reads as the verb's conditional, not as a noun
+// with "would" (saisi: would get, not "would secret"; jäisi: would stay).
+TEST_F(VerbFormReadingSentenceTest, ConditionalOfAVerbIsNotANoun) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Hän saisi rahaa.", U"would get", U"secret"},
+        {U"Se jäisi kotiin.", U"would stay", U"ice"},
+    });
+}
+
+// Beside another finite verb the noun with the possessive stands, and so
+// does the adverb "näin".
+TEST_F(VerbFormReadingSentenceTest, OtherReadingStandsBesideAFiniteVerb) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Tämä on kohtasi.", U"your", U"met"},
+        {U"Näin hän sanoi.", U"So he said", U"saw"},
+        {U"USA ei ole koskaan ollut näin hallitseva.", U"so dominant", U"saw"},
+        {U"Asetti on pöydällä.", U"saucer", U"put"},
+    });
+}
+
+// A form that is also a rarer word of its own (the adverb "näin", the verbs
+// "kieliä" and "viestiä", the nouns "aita" and "uusinta") reads as the
+// frequent inflected form of its common word.
+TEST_F(VerbFormReadingSentenceTest, FrequentInflectedFormBeatsARareHeadword) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Näin kissan.", U"I saw", U"So"},
+        {U"Näin sen eilen.", U"I saw", U"So"},
+        {U"Hän puhuu monia kieliä.", U"languages", U"snitch"},
+        {U"He opiskelevat kieliä.", U"languages", U"snitch"},
+        {U"Hän lähetti viestiä.", U"message", U"talk"},
+        {U"Hän osti aitoa kultaa.", U"authentic", U"hurdle"},
+        {U"Tämä on uusinta tekniikkaa.", U"latest", U"renewal"},
+        {U"Hän on palaamassa kotiin.", U"returning", U"burning"},
+    });
+}
+
+// A plural noun is the noun's plural, not a collective of the dictionary.
+TEST_F(VerbFormReadingSentenceTest, PluralNounIsThePluralOfTheNoun) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Kissat nukkuvat.", U"Cats", U"Felinekind"},
+        {U"Syyt ovat selvät.", U"Reasons", U"wherefores"},
+        {U"Käskyt tulivat ylhäältä.", U"Orders", U"Decalogue"},
+        {U"Tavarat ovat kalliita.", U"Goods", U"Trap"},
+        {U"Luut katkesivat.", U"Bones", U"Numbers"},
+    });
+}
+
+}  // namespace
+}  // namespace quorva

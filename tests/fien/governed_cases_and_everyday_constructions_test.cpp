@@ -1,0 +1,115 @@
+// Whole Finnish sentences through the headless main window on the cases a
+// verb or an adjective governs, a clock hour in a case, a noun with a
+// possessive suffix, and everyday constructions whose sense is the
+// construction's (the weather, "kiinni" and "kotoisin" after "olla", the
+// time, a price, a polite wish, a measure, the -isin adverbs of days and a
+// word of direction after a word of time). Each row names the translation
+// wanted and the word-for-word reading it replaced.
+#include <gtest/gtest.h>
+
+#include "common/built_dictionary_test.h"
+#include "common/sentence_cases.h"
+
+namespace quorva {
+namespace {
+
+class GovernedCaseTest : public testing_support::BuiltDictionaryTest {};
+
+TEST_F(GovernedCaseTest, TheGovernorGivesItsOwnPreposition) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Hän kertoi minulle uutisesta.", U"told me about", U"from"},
+        {U"Hän puhui Helsingissä taloudesta.", U"spoke in Helsinki about", U"from"},
+        {U"Poliisi varoitti autoilijoita liukkaudesta.", U"warned the drivers about", U"from"},
+        {U"Kiitän sinua avusta.", U"thank you for the help", U"from"},
+        {U"Hän kuuli uutisesta eilen.", U"about the news", U"from"},
+        // Laughing at a person or a thing.
+        {U"Hän nauroi minulle.", U"laughed at me", U"to me"},
+        {U"He nauroivat vitsille.", U"laughed at the joke", U"to the"},
+        // The ablative of what "välttyä" escapes is its object.
+        {U"Hän välttyi onnettomuudelta.", U"escaped the accident.", U"from"},
+        {U"Välttyimme riidalta.", U"escaped the quarrel.", U"from"},
+        // A person asked, right after "kysyä", is its object.
+        {U"Hän kysyi minulta hinnasta.", U"asked me about", U"about me"},
+        // A clock hour in the ablative, or in the adessive after "kello".
+        {U"Juna lähtee kahdeksalta.", U"leaving at eight.", U"from"},
+        {U"Herään aina kuudelta.", U"at six.", U"from"},
+        {U"Kokous alkaa kello kymmenellä.", U"begins at ten o'clock.", U"bell"},
+        {U"Tulen kotiin kello viideltä.", U"home at five o'clock.", U"home five"},
+        {U"Tapaamme huomenna kahdeltatoista.", U"tomorrow at twelve.", U"from"},
+    });
+}
+
+// The cases that no governor of the table governs keep their own
+// prepositions: a place, a count and the elative of a part.
+TEST_F(GovernedCaseTest, OtherCasesKeepThePlainPreposition) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Hän tuli Ruotsista.", U"came from Sweden", U"about"},
+        {U"Hän kertoi, että juna lähtee Helsingistä.", U"leaving from Helsinki", U"about Helsinki"},
+        {U"Kysyin kolmelta ihmiseltä.", U"three", U"at three"},
+    });
+}
+
+TEST_F(GovernedCaseTest, APossessedNounTakesNoArticle) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Tämä on kirjani.", U"This is my book.", U"my a"},
+        {U"Hän on ystäväni.", U"is my friend.", U"my a"},
+        {U"Se on autoni.", U"It is my car.", U"my a"},
+        {U"Tässä on talomme.", U"Here is our house.", U"our a"},
+        {U"Missä on laukkusi?", U"Where is your bag?", U"your a"},
+        {U"Tämä ei ole kirjani.", U"is not my book.", U"my a"},
+    });
+}
+
+TEST_F(GovernedCaseTest, EverydayConstructions) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        // A weather verb takes the dummy subject.
+        {U"Sataa.", U"It is raining.", U"Rain."},
+        {U"Satoi eilen.", U"It rained yesterday.", U"Rain "},
+        {U"Tuulee.", U"It is windy.", U"Blow"},
+        {U"Ei sada.", U"It is not raining.", U"Does"},
+        {U"Huomenna sataa.", U"it will rain.", U"to rain"},
+        {U"Sataako ulkona?", U"Is it raining", U"Do "},
+        // "kiinni" after "olla" is "closed"; the -isin adverbs of days.
+        {U"Kauppa on kiinni.", U"The shop is closed.", U"close."},
+        {U"Ovi oli kiinni.", U"The door was closed.", U"close."},
+        {U"Kaupat ovat kiinni sunnuntaisin.", U"closed on Sundays.", U"close "},
+        {U"Käyn uimassa maanantaisin.", U"swimming on Mondays.", U"Monday p"},
+        {U"Lauantaisin nukun pitkään.", U"On Saturdays I sleep", U"Saturday p"},
+        // "olla kotoisin" is "be from".
+        {U"Olen kotoisin Suomesta.", U"I am from Finland.", U"localized"},
+        {U"Hän on kotoisin Ruotsista.", U"is from Sweden.", U"localized"},
+        {U"Hän on Ruotsista kotoisin.", U"is from Sweden.", U"localized"},
+        {U"Mistä hän on kotoisin?", U"Where is he from?", U"localized"},
+        {U"Mistä olet kotoisin?", U"Where are you from?", U"From"},
+        // Asking the time.
+        {U"Mitä kello on?", U"What time is it?", U"ell"},
+        {U"Mitä on kello?", U"What time is it?", U"ell"},
+        // "maksaa" with a price, and a how-much question, is "cost".
+        {U"Paljonko tämä maksaa?", U"How much does this cost?", U"pay"},
+        {U"Kirja maksaa kymmenen euroa.", U"costs ten euros.", U"pays"},
+        {U"Lippu maksoi kaksikymmentä euroa.", U"cost twenty euros.", U"paid"},
+        {U"Paljonko liput maksavat?", U"How much do the ", U"How much flags"},
+        // The conditional of "haluta" is "would like".
+        {U"Haluaisin kahvia.", U"I would like coffee.", U"want"},
+        {U"Haluaisimme mennä kotiin.", U"We would like to go home.", U"want"},
+        // A measure word before a partitive.
+        {U"Haluan kupin kahvia.", U"a cup of coffee.", U"of cup"},
+        {U"Ostin pullon maitoa.", U"a bottle of milk.", U"of bottle"},
+        {U"Hän joi lasin maitoa.", U"a glass of milk.", U"of the glass"},
+        {U"Otan palan kakkua.", U"a piece of cake.", U"of piece"},
+        // A word of direction goes before the word of time; "huomenna" makes
+        // a present "will".
+        {U"Tulen huomenna takaisin.", U"I will come back tomorrow.", U"tomorrow back"},
+        {U"Menemme huomenna kotiin.", U"We will go home tomorrow.", U"tomorrow home"},
+        {U"Tulen heti takaisin.", U"back immediately.", U"immediately back"},
+        {U"Hän tulee illalla kotiin.", U"home in the evening.", U"evening home"},
+        {U"Talvella on kylmä.", U"In the winter", U"Winters"},
+    });
+}
+
+}  // namespace
+}  // namespace quorva

@@ -1,0 +1,105 @@
+// English to Finnish through the headless translator with the data the build
+// wrote: a word given alone (the whole input, or one word a line) reads in
+// the dictionary's main sense, a verb in its dictionary form, a noun in the
+// nominative singular and an adjective in its base form; a verb whose base
+// form is also its past participle opens a sentence or the clause after a
+// colon as the imperative, and so does a verb before its object; after a
+// form of "be" an adjective is read in its own group, and one that holds a
+// possessive suffix takes the subject's person; "here" and "there" after a
+// verb of motion say where to.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "common/headless_translation.h"
+
+namespace {
+
+using quorva::testing_support::Headless_Translation;
+using quorva::testing_support::Program_Built;
+
+struct WholeTranslationCase {
+    const char* source;
+    const char* wanted;  // the whole translation
+};
+
+void Check_All(std::initializer_list<WholeTranslationCase> cases) {
+    for (const WholeTranslationCase& c : cases)
+        EXPECT_EQ(Headless_Translation(c.source, true), c.wanted) << c.source;
+}
+
+TEST(LoneWordsImperativesAndBeAdjectives, AWordAloneTakesItsMainSenseAndDictionaryForm) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All({
+        // Verbs: the infinitive, not a noun of the same spelling, a
+        // participle or the imperative.
+        {"make", "Tehdä"},
+        {"keep", "Pitää"},
+        {"live", "Elää"},
+        {"pay", "Maksaa"},
+        {"stand", "Seisoa"},
+        // A base form that is also the past participle.
+        {"come", "Tulla"},
+        {"run", "Juosta"},
+        {"become", "Tulla"},
+        // Nouns in the nominative singular of their main sense.
+        {"minute", "Minuutti"},
+        {"country", "Maa"},
+        {"light", "Valo"},
+        // Adjectives in their base form, not the predicate's partitive.
+        {"happy", "Onnellinen"},
+        {"angry", "Vihainen"},
+    });
+}
+
+TEST(LoneWordsImperativesAndBeAdjectives, OneWordALineIsReadWordByWord) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    EXPECT_EQ(Headless_Translation("make\ncome\nhappy\nminute", true), "Tehdä\nTulla\nOnnellinen\nMinuutti");
+}
+
+TEST(LoneWordsImperativesAndBeAdjectives, ABaseFormThatIsAParticipleOpensAsTheImperative) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All({
+        // A sentence of one word with its own mark is an imperative.
+        {"Run!", "Juokse!"},
+        {"Come!", "Tule!"},
+        {"Come here.", "Tule tänne."},
+        {"Overcome your fear.", "Voita sinun pelkosi."},
+        // Any verb read first as a verb, before its object or where to.
+        {"Help me.", "Auta minua."},
+        {"Give me the book.", "Anna minulle kirja."},
+        {"Go there.", "Mene sinne."},
+        // The head of the clause after a colon, also inside quotation
+        // marks, and of a quoted clause that opens the sentence.
+        {"She said: \"Come here.\"", "Hän sanoi: \"Tule tänne.\""},
+        {"He said: \"Run!\"", "Hän sanoi: \"Juokse!\""},
+        {"\"Come here,\" she said.", "\"Tule tänne\", hän sanoi."},
+    });
+}
+
+TEST(LoneWordsImperativesAndBeAdjectives, AnAdjectiveAfterBeReadsInItsOwnGroup) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All({
+        // The subject merged with "be", the suffix of its person.
+        {"I am sorry.", "Olen pahoillani."},
+        {"I'm sorry.", "Olen pahoillani."},
+        {"You are sorry.", "Olet pahoillasi."},
+        {"We are sorry.", "Olemme pahoillamme."},
+        // The subject before a past form of "be".
+        {"I was sorry.", "Minä olin pahoillani."},
+        // An adjective group before a function-word group; a word that
+        // both groups give fits both readings.
+        {"I am sure.", "Olen varma."},
+        {"You are not late.", "Et ole myöhässä."},
+    });
+}
+
+TEST(LoneWordsImperativesAndBeAdjectives, HereAndThereAfterAVerbOfMotionSayWhereTo) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All({
+        {"He came here.", "Hän tuli tänne."},
+        {"She went there.", "Hän meni sinne."},
+    });
+}
+
+}  // namespace
