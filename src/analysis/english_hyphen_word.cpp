@@ -8,6 +8,7 @@
 #include "dictionary/lookup.h"
 #include "enfi/shared/english_source_words.h"
 #include "enfi/shared/strip_english_affixes.h"
+#include "fianalyser/special_words/special_words.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
 
@@ -190,11 +191,12 @@ void Translate_English_Hyphen_Word() {
         WordClass = 1;
         return;
     }
-    if (Hyphen_Prefix_And_Suffix_Rules(h)) return;
-    if (Hyphen_Following_Word_And_Prefix_Words(h)) return;
-    if (Hyphen_Compounds_And_Listed_Prefixes(h)) return;
-    if (Hyphen_Numbers_Floors_And_Elements(h)) return;
-    Hyphen_Word_By_Parts(h);
+    const long slot = TargetIndex + 1;
+    if (!Hyphen_Prefix_And_Suffix_Rules(h) && !Hyphen_Following_Word_And_Prefix_Words(h) &&
+        !Hyphen_Compounds_And_Listed_Prefixes(h) && !Hyphen_Numbers_Floors_And_Elements(h))
+        Hyphen_Word_By_Parts(h);
+    // Two names side by side ("Helsinki Vantaa") are one hyphenated name.
+    if (LookupFound > 0 && TargetIndex == slot) Hyphenate_Name_Parts(h.Written, TargetWords[slot]);
 }
 
 Text Finnish_Prefixed(TextView prefix, const Text& word) {

@@ -211,13 +211,22 @@ void Hold_Dashes(Text& text) {
     for (size_t at = text.find(U'\u2013'); at != Text::npos; at = text.find(U'\u2013', at + 1))
         if (at > 0 && at + 1 < text.size() && text[at - 1] > U' ' && text[at + 1] > U' ')
             text[at] = kHeldJoiningDash;
-    for (size_t at = text.find(U' '); at != Text::npos && at + 2 < text.size();
-         at = text.find(U' ', at + 1)) {
-        if (text[at + 2] != U' ') continue;
-        const Char c = text[at + 1];
-        if (c == U'\u2013') text[at + 1] = kHeldEnDash;
-        if (c == U'\u2014') text[at + 1] = kHeldEmDash;
-        if (c == U'-') text[at + 1] = kHeldHyphen;
+    auto hold = [&text](size_t at) {
+        const Char c = text[at];
+        if (c == U'\u2013') text[at] = kHeldEnDash;
+        if (c == U'\u2014') text[at] = kHeldEmDash;
+        if (c == U'-') text[at] = kHeldHyphen;
+    };
+    for (size_t at = text.find(U' '); at != Text::npos && at + 2 < text.size(); at = text.find(U' ', at + 1))
+        if (text[at + 2] == U' ') hold(at + 1);
+    // A dash before a blank that opens the text or a line opens a line of
+    // dialogue or a list item ("– Tule tänne, hän sanoi."): it is held as
+    // well, and the sentence after it keeps it at its head.
+    for (size_t start = 0; start < text.size();) {
+        const size_t at = text.find_first_not_of(U' ', start);
+        if (at != Text::npos && at + 1 < text.size() && text[at + 1] == U' ') hold(at);
+        start = text.find(U'\n', start);
+        if (start != Text::npos) ++start;
     }
 }
 

@@ -95,7 +95,11 @@ TEST(SentenceSplitting, MarksAndTheLayoutCopy) {
     // same in the sentence and the layout copy, so the layout finds them.
     EXPECT_EQ(Split(U"* Kissa (iso. ) on.@@")[0], U"* Kissa (iso) on.");
     EXPECT_EQ(TextBuffers[4], U"* Kissa (iso) on.@@");
-    EXPECT_EQ(Split(U"- Kissa on iso.@@")[0], U"Kissa on iso.");
+    // A hyphen before a blank that opens the text opens a line of dialogue
+    // or a list item: it is held at the head of the sentence.
+    Text dialogue = Split(U"- Kissa on iso.@@")[0];
+    Release_Held_Dashes(dialogue);
+    EXPECT_EQ(dialogue, U"- Kissa on iso.");
 }
 
 // Dashes and dots glued between words get blanks, a control character

@@ -61,7 +61,7 @@ TEST_F(TranslationTest, LaysTranslationsIntoTheTextWithItsLineBreaks) {
 // Sentences that splitting or preparation rewrote are still found in the
 // text, and a short sentence never lands inside an earlier translation.
 TEST_F(TranslationTest, LayoutFindsRewrittenAndShortSentences) {
-    EXPECT_EQ(Fi_En(U"- Kissa syö."), U"The cat eats.");
+    EXPECT_EQ(Fi_En(U"- Kissa syö."), U"- The cat eats.");
     EXPECT_EQ(Fi_En(U"Kissa   syö."), U"The cat eats.");
     for (const Text& source : {Text(U"* Kissa syö.\r\n* Koira syö."), Text(U"(Kissa syö. ) Koira syö."),
                                Text(U"Kissa ^syö^. Koira syö."), Text(U"\"Kissa syö\": koira syö.")}) {

@@ -214,8 +214,10 @@ TEST(QualitySentences, PersonFormsOfVerbsCarryTheirPronoun) {
 // directions: every quotation mark (double and single, straight and
 // typographic) at the edge of the words it encloses, with a comma beside a
 // closing one where the target language writes it; a colon before a clause
-// translated on its own; a spaced dash between two parts of one sentence; an
-// en dash inside a word or a range; the comma between two main clauses.
+// translated on its own; a spaced dash between two parts of one sentence, and
+// one that opens a line of dialogue; an en dash inside a word or a range; the
+// hyphen of a name of two names (beside a compound that is translated); the
+// comma between two main clauses.
 TEST(QualitySentences, MarksBetweenTheWordsStayAsWritten) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     struct MarkCase {
@@ -237,6 +239,12 @@ TEST(QualitySentences, MarksBetweenTheWordsStayAsWritten) {
         {true, "The house is big \u2013 the cat is small.", "Talo on iso \u2013 kissa on pieni."},
         {true, "The house is big - the cat is small.", "Talo on iso - kissa on pieni."},
         {true, "The house is big\u2014the cat is small.", "Talo on iso \u2014 kissa on pieni."},
+        {true, "\u2013 Come here, he said.", "\u2013 Tule tänne, hän sanoi."},
+        {true, "- Come here.", "- Tule tänne."},
+        {true, "The cat sits.\n\u2014 Come here.", "Kissa istuu.\n\u2014 Tule tänne."},
+        {true, "Hewlett-Packard is big.", "Hewlett-Packard on iso."},
+        {true, "I saw Jean-Paul.", "Minä näin Jean-Paulin."},
+        {true, "I live in Helsinki-Vantaa.", "Minä asun Helsinki-Vantaassa."},
         {false, "\"Olen väsynyt\", hän sanoi.", "\"I'm tired,\" he said."},
         {false, "Hän sanoi 'kyllä'.", "He said 'yes'."},
         {false, "\"Talo on iso.\"", "\"The house is big.\""},
@@ -249,6 +257,13 @@ TEST(QualitySentences, MarksBetweenTheWordsStayAsWritten) {
         {false, "He asuvat Helsingissä \u2013 Suomen pääkaupungissa.",
          "They live in Helsinki \u2013 in the Finnish capital."},
         {false, "Talo on iso - Matti on pieni.", "The house is big - Matti is small."},
+        {false, "\u2013 Tule tänne, hän sanoi.", "\u2013 Come here, he said."},
+        {false, "- Tule tänne.", "- Come here."},
+        {false, "Kissa istuu.\n\u2014 Tule tänne.", "The cat is sitting.\n\u2014 Come here."},
+        {false, "Matti Virtanen-Korhonen asuu Itä-Suomessa.",
+         "Matti Virtanen-Korhonen lives in East Finland."},
+        {false, "EU-maat lensivät Helsinki-Vantaalle.", "EU countries flew to Helsinki-Vantaa."},
+        {false, "Helsinki-Vantaan lentoasema on iso.", "Helsinki-Vantaa's airport is big."},
         {false, "Juna Helsinki\u2013Turku on nopea.", "The train Helsinki\u2013Turku is fast."},
         {false, "Ottelu päättyi 2\u20131.", "The match ended 2\u20131."},
         {false, "Talo on iso, Matti on pieni.", "The house is big, Matti is small."},

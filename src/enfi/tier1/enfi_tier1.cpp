@@ -111,12 +111,30 @@ void Keep_Given_Name() {
 
 // The word lower-cased, but for the later words of a name of several
 // words that the source sentence writes with a capital ("San Francisco",
-// "Rio de Janeiro"): only the first letter is restored by the rules that read
-// the source word's capital.
+// "Rio de Janeiro"), and for the later parts of a name of hyphenated parts
+// where the source word writes one ("Hewlett-Packard", "Jean-Paul",
+// "Helsinki-Vantaa"): only the first letter is restored by the rules that
+// read the source word's capital.
 Text Lower_Case_Keeping_Later_Names(const Text& word) {
+    bool hyphenated_name = false;
+    for (size_t at = SourceWord.find(U'-'); at != Text::npos && !hyphenated_name;
+         at = SourceWord.find(U'-', at + 1))
+        hyphenated_name = at + 1 < SourceWord.size() && Is_Letter(SourceWord[at + 1]) &&
+                          LCase_Char(SourceWord[at + 1]) != SourceWord[at + 1];
+    auto lowered_part = [hyphenated_name](const Text& part) {
+        Text lowered = LCase(part);
+        if (!hyphenated_name) return lowered;
+        // A part after a hyphen that opens with a capital keeps its letters
+        // as they stand ("non-EU", "Jean-Paul").
+        for (size_t at = part.find(U'-'); at != Text::npos; at = part.find(U'-', at + 1))
+            if (at + 1 < part.size() && LCase_Char(part[at + 1]) != part[at + 1])
+                for (size_t i = at + 1; i < part.size() && part[i] != U'-'; ++i)
+                    lowered[i] = part[i];
+        return lowered;
+    };
     long blank = InStr(word, U" ");
-    if (blank == 0) return LCase(word);
-    Text lowered = LCase(Left(word, blank));
+    if (blank == 0) return lowered_part(word);
+    Text lowered = lowered_part(Left(word, blank));
     while (blank > 0) {
         const long next = InStr(blank + 1, word, U" ");
         const Text part = next > 0 ? Mid(word, blank + 1, next - blank - 1) : Mid(word, blank + 1);
@@ -124,7 +142,7 @@ Text Lower_Case_Keeping_Later_Names(const Text& word) {
         if (!part.empty() && LCase_Char(part[0]) != part[0])
             for (long i = 1; i <= SourceCount && !written; ++i)
                 written = SourceWords[i] == part;
-        lowered += written ? part : LCase(part);
+        lowered += written ? part : lowered_part(part);
         if (next > 0) lowered += U" ";
         blank = next;
     }

@@ -19,6 +19,13 @@ extern Text CompoundTriedWord;
 void Translate_Time();
 // A Finnish word containing "-".
 void Translate_Finnish_Hyphen_Word();
+// A word written as names joined by hyphens ("Virtanen-Korhonen",
+// "Helsinki-Vantaa") whose translation `slot` holds each part as written
+// (with a case ending at most), side by side: the parts are joined by
+// hyphens again, as one name. A part translated as another word ("Itä-Suomi":
+// "east Finland") leaves the slot as it is. Both directions' hyphen rules
+// use it.
+void Hyphenate_Name_Parts(TextView written, Text& slot);
 // An acronym, possibly with a case ending after ":".
 void Translate_Acronym();
 // Fixed names and words with one fixed sense.

@@ -1,5 +1,8 @@
 // A Finnish word with a hyphen that the dictionary lacks in that form: the
 // entry with its repeat guard, and the shared moves of the steps.
+#include <algorithm>
+#include <vector>
+
 #include "dictionary/lookup.h"
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
@@ -71,6 +74,38 @@ Text After(TextView text, long position, TextView fallback) {
     return position > 0 ? Mid(text, position + 1) : Text(fallback);
 }
 
+void Hyphenate_Name_Parts(TextView written, Text& slot) {
+    auto capitalised = [](TextView word) {
+        return !word.empty() && Is_Letter(word[0]) && UCase_Char(word[0]) == word[0] &&
+               LCase_Char(word[0]) != word[0];
+    };
+    if (slot.find(U'-') != Text::npos) return;
+    std::vector<Text> parts;
+    for (size_t from = 0; from <= written.size();) {
+        const size_t hyphen = std::min(written.find(U'-', from), written.size());
+        parts.emplace_back(written.substr(from, hyphen - from));
+        if (!capitalised(parts.back())) return;
+        from = hyphen + 1;
+    }
+    if (parts.size() < 2) return;
+    // Each word of the slot is its part as written, with a case ending or
+    // a changed stem at most ("Korhosen": Korhonen): it opens with the
+    // part's first three letters. A name that the dictionary translates
+    // ("Natsi-Saksa": Nazi Germany) is no such part.
+    size_t k = 0;
+    for (size_t from = 0; from <= slot.size(); ++k) {
+        const size_t blank = std::min(slot.find(U' ', from), slot.size());
+        const Text word = slot.substr(from, blank - from);
+        if (k >= parts.size() || !capitalised(word)) return;
+        const size_t opening = std::min<size_t>(3, parts[k].size());
+        if (LCase(Left(word, static_cast<long>(opening))) !=
+            LCase(Left(parts[k], static_cast<long>(opening))))
+            return;
+        from = blank + 1;
+    }
+    if (k == parts.size()) std::replace(slot.begin(), slot.end(), U' ', U'-');
+}
+
 void Translate_Finnish_Hyphen_Word() {
     Yield_To_Window();
     if (CompoundTriedPos == SourceIndex && CompoundTriedWord == LookupWord) return;
@@ -97,10 +132,10 @@ void Translate_Finnish_Hyphen_Word() {
     w.SavedWord = LookupWord;
     w.Direct = LCase(S(0)) == LookupWord;
 
-    if (Hyphen_First_Rules(w)) return;
+    const long slot = TargetIndex + 1;
     bool entered = false;
-    if (Hyphen_Number_Block(w, entered)) return;
-    Hyphen_Word_Parts(w, entered);
+    if (!Hyphen_First_Rules(w) && !Hyphen_Number_Block(w, entered)) Hyphen_Word_Parts(w, entered);
+    if (w.Direct && Found_Word() && TargetIndex == slot) Hyphenate_Name_Parts(S(0), TargetWords[slot]);
 }
 
 }  // namespace quorva

@@ -44,9 +44,10 @@ TEST_F(SpecialWordSentenceTest, SpecialWordsComeOutInEnglish) {
         // "percent" after a number has no plural.
         {U"Vero nousi 15 prosentista 20 prosenttiin.", U"from 15 percent to 20 percent", U"percents"},
         // A name whose second part the analyser writes as the whole token is
-        // written once; two parts found apart still share one slot.
+        // written once; two names found apart share one slot as one
+        // hyphenated name.
         {U"Hän on Akaa-Volleyn tähti.", U"of Akaa-Volley", U"Akaa Akaa"},
-        {U"Helsinki-Vantaan lentoasema on iso.", U"Helsinki Vantaa", U"Helsinki Helsinki"},
+        {U"Helsinki-Vantaan lentoasema on iso.", U"Helsinki-Vantaa", U"Helsinki Helsinki"},
         // The necessive: "on" and a participle in -ttava are "must" and the verb.
         {U"Minun on pelastettava hänet.", U"I must save him", U"pelast"},
         // A participle of more than eight letters after "on": the "is" slot
