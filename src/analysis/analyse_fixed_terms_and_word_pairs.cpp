@@ -163,6 +163,11 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
         S(0) = U"to";
         IntoSourceIndex = SourceIndex;
     }
+    // "been to" a place is having visited it, where one was: "in" (olen
+    // ollut Lontoossa), not where to.
+    if (SourceWord == U"to"sv && SourceIndex > 2 && Lower_Is(S(-2), U"been") && S(1) == U" " &&
+        Len(S(2)) >= 2 && Is_Upper(S(2)[0]) && Is_Lower(S(2)[1]))
+        S(0) = U"in";
     if (SourceWord == U"onto"sv && EnFi()) {
         Emit(U"onto", 90);
         return AnalyseFlow::End;

@@ -47,7 +47,12 @@ TEST_F(DeclensionWords, ExitsAndWholeWordRows) {
         {U"suuren", 1, 5, 0, 0, {{1, U""}}},
         {U"suuren", 1, 5, 1, 2, {{1, U"enin"}}},
         // A capitalised name in -ton; the lower-case word is not one.
-        {U"Boston", 1, 2, 0, 2, {{1, U"onin"}, {3, U"on"}, {5, U"oni"}, {6, U"oni"}, {8, U"on"}}},
+        {U"Boston",
+         1,
+         2,
+         0,
+         2,
+         {{1, U"onin"}, {3, U"onit"}, {5, U"oni"}, {6, U"oni"}, {7, U"onia"}, {8, U"oniin"}}},
         {U"paljon", 1, 1, 0, 2, {{1, U"on"}, {9, U"on"}}},
         {U"Sunset Drive", 1, 2, 0, 2, {{1, U"ve"}, {7, U"ve"}}},
         {U"minä", 2, 1, 0, 3, {{1, U"inun"}, {2, U""}}},

@@ -107,6 +107,13 @@ TEST(EnglishMainSenses, FrequentWordsReadInTheirMainSense) {
         {"decided", "6:päättää"},     // not ilmeinen
         {"used", "6:käyttää"},        // not tottua
         {"failed", "6:epäonnistua"},  // not epäonnistunut
+        // The translation of WordNet's first sense goes before the data's
+        // first translation of another sense; a lead that the Finnish data
+        // raised stays, and so does a relational adjective of the other sense.
+        {"doctor", "1:lääkäri"},      // not tohtori, the holder of a doctorate
+        {"court", "1:tuomioistuin"},  // not hovi, a sovereign's retinue
+        {"doctoral", "5:tohtorin"},   // not lääkärin
+        {"minister", "1:ministeri"},  // not kirkkoherra
         // A name stays a name.
         {"washington", "2:Washington"},  // not osavaltio
     };

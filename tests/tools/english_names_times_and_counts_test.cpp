@@ -81,6 +81,42 @@ TEST(EnglishNamesTimesAndCounts, NounsAfterACountAreInThePartitive) {
             // A count in brackets, before a plural in "-s" and an irregular one.
             {"The tower (300 metres) fell.", "Torni (300 metriä) putosi."},
             {"The road (18 feet) is narrow.", "Tie (18 jalkaa) on kapea."},
+            // A noun whose main sense is a Finnish plural of its own is
+            // counted in its singular.
+            {"Ten people came.", "Kymmenen ihmistä tuli."},
+            {"I saw 15 people.", "Minä näin 15 ihmistä."},
+            {"There were five stairs.", "Oli viisi porrasta."},
+        },
+        true);
+}
+
+TEST(EnglishNamesTimesAndCounts, NamesAfterAPrepositionTakeTheirCase) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            // After a verb or noun of going, or a place gone from, the name
+            // is a place: the illative, also for a surname that is a place
+            // (Washington, Lincoln), a name in "-ton" and one of two words.
+            {"She went to Washington.", "Hän meni Washingtoniin."},
+            {"He went to Lincoln.", "Hän meni Lincolniin."},
+            {"We flew to Boston.", "Me lensimme Bostoniin."},
+            {"She went to Germany.", "Hän meni Saksaan."},
+            {"She flew to Tokyo.", "Hän lensi Tokioon."},
+            {"He went to New York.", "Hän meni New Yorkiin."},
+            {"They sent him to Moscow.", "He lähettivät hänet Moskovaan."},
+            {"The trip to Chicago was long.", "Matka Chicagoon oli pitkä."},
+            {"They went from Paris to Rome.", "He menivät Pariisista Roomaan."},
+            {"Welcome to Finland.", "Tervetuloa Suomeen."},
+            // "been to" a place is where one was.
+            {"She has been to Germany.", "Hän on ollut Saksassa."},
+            // Elsewhere, and for a given name, whom to: the allative, also for a
+            // name in a vowel.
+            {"She gave the book to Anna.", "Hän antoi kirjan Annalle."},
+            {"He talked to Obama.", "Hän puhui Obamalle."},
+            {"The letter was sent to Sanna.", "Kirje lähetettiin Sannalle."},
+            // A capitalised word that the dictionary translates into a common
+            // noun takes the noun's forms, not a name's "i".
+            {"In the Court, he spoke.", "Tuomioistuimessa, hän puhui."},
         },
         true);
 }

@@ -69,6 +69,17 @@ TEST(LoneWordsImperativesAndBeAdjectives, ABaseFormThatIsAParticipleOpensAsTheIm
         {"Help me.", "Auta minua."},
         {"Give me the book.", "Anna minulle kirja."},
         {"Go there.", "Mene sinne."},
+        // Before a count or a determiner of its object or its time.
+        {"Wait five minutes.", "Odota viisi minuuttia."},
+        {"Wait 10 minutes.", "Odota 10 minuuttia."},
+        {"Take two pills.", "Ota kaksi pilleriä."},
+        {"Keep these.", "Pidä nämä."},
+        {"Show her the way.", "Näytä hänelle tie."},
+        // Its whole object is in the nominative.
+        {"Open the door.", "Avaa ovi."},
+        {"Close the window.", "Sulje ikkuna."},
+        {"Buy a car.", "Osta auto."},
+        {"Do the work.", "Tee työ."},
         // The head of the clause after a colon, also inside quotation
         // marks, and of a quoted clause that opens the sentence.
         {"She said: \"Come here.\"", "Hän sanoi: \"Tule tänne.\""},

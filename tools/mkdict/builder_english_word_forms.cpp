@@ -527,10 +527,24 @@ void Builder::Add_English_Relational_Words() {
                     if (pos == 'a' && p.target[0] == 'n') {
                         const Group* noun = group_of(base, 1);
                         if (noun == nullptr) continue;
-                        const Text genitive = Finnish_Genitive_Of(noun->targets.front());
+                        // An adjective of another sense than the noun's
+                        // first keeps the lead that WordNet's first sense
+                        // took over (doctoral: tohtorin, not lääkärin).
+                        Text noun_word = noun->targets.front();
+                        if (auto displaced = wordnet_displaced_leads_.find(base);
+                            displaced != wordnet_displaced_leads_.end()) {
+                            auto nouns = wn.senses.find('n');
+                            if (nouns != wn.senses.end()) {
+                                auto base_senses = nouns->second.find(base);
+                                if (base_senses != nouns->second.end() && !base_senses->second.empty() &&
+                                    base_senses->second.front() != p.target)
+                                    noun_word = displaced->second;
+                            }
+                        }
+                        const Text genitive = Finnish_Genitive_Of(noun_word);
                         if (genitive.empty()) continue;
                         target = genitive;
-                        genitive_nouns.emplace(genitive, noun->targets.front());
+                        genitive_nouns.emplace(genitive, noun_word);
                     } else if (pos == 'r' && p.target[0] == 'a' && word.ends_with(U"ly")) {
                         target = adverb_of_adjective(base);
                     }

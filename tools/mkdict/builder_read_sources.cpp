@@ -196,9 +196,22 @@ void Builder::Read_Eng_Fin() {
                 Text finnish_head = Clean_Headword(finnish, Language::Finnish);
                 if (finnish_head.empty() || english.empty()) continue;
                 eng_fin_own_[head].by_class[cls][finnish_head] += w;
+                if (cls == 1)
+                    for (const Text& gloss : entry.senses[s].glosses) {
+                        Text word;
+                        for (Char c : LCase(gloss) + U" ") {
+                            if (Is_Letter(c)) {
+                                word += c;
+                            } else if (!word.empty()) {
+                                eng_fin_gloss_words_[{head, cls, finnish_head}].insert(word);
+                                word.clear();
+                            }
+                        }
+                    }
                 // An interjection or other function-word reading (boy!:
                 // pojat) says nothing of the plural's being a word of its own.
                 if (s == 0 && p == 0 && (cls == 1 || cls == 5)) finnish_first_choice_.insert(finnish_head);
+                if (s == 0 && p == 0) eng_fin_first_.emplace(std::pair{head, cls}, finnish_head);
                 if (cls == 3) {
                     eng_fin_verbs_.insert(head);
                     eng_fin_verb_pairs_.insert({finnish_head, head});

@@ -75,6 +75,12 @@ constexpr double MainPairShare = 0.5;
 // frequency of a clearly commoner word (iloinen: happy before glad).
 constexpr double BackTranslationWeight = 0.75;
 
+// How often Finnish text must use a translation that names an English noun's
+// first WordNet sense, as a share of the lead's use, for it to go first: it
+// may be the rarer word (lääkäri beside tohtori, a title that Finnish text
+// writes before many names), but a word far rarer is a learned term.
+constexpr double WordNetSenseFrequencyShare = 0.25;
+
 // How much a Finnish verb's English translation keeps of its score when the
 // English-to-Finnish data knows that English verb but never gives it for
 // this Finnish one, while it does give another of its translations.
@@ -426,6 +432,81 @@ void Builder::Raise_Commonest_Pair(const Text& head, int cls, std::vector<std::p
     main_pairs_raised_++;
 }
 
+void Builder::Raise_WordNet_Main_Sense(const Text& head, int cls,
+                                       std::vector<std::pair<double, Text>>& scored) {
+    if (cls != 1 || scored.size() < 2) return;
+    const WordNet& wn = src_.wordnet;
+    auto nouns = wn.senses.find('n');
+    if (nouns == wn.senses.end()) return;
+    auto senses = nouns->second.find(head);
+    if (senses == nouns->second.end() || senses->second.size() < 2) return;
+    auto main_synset = wn.synsets.find(senses->second.front());
+    if (main_synset == wn.synsets.end()) return;
+    // The other words of the first synset, one word each: "physician" and
+    // "medico" beside "doctor", "tribunal" beside "court". Abbreviations and
+    // names written with capitals ("MD", "Dr.") say nothing of a gloss.
+    std::set<Text> synonyms;
+    for (const Text& w : main_synset->second.words)
+        if (w != head && w.find(U' ') == Text::npos && w == LCase(w) && w.size() >= 4) synonyms.insert(w);
+    if (synonyms.empty()) return;
+    // A translation names the first sense where the Finnish-to-English data
+    // gives it one of those words too (lääkäri: doctor, physician), or where
+    // the gloss of the English-to-Finnish sense that gives it holds one
+    // (tuomioistuin: "tribunal established for the administration of justice").
+    auto names_first_sense = [&](const Text& t) {
+        const Text key = Clean_Headword(t, Language::Finnish);
+        if (auto own = fin_eng_own_.find(key); own != fin_eng_own_.end())
+            if (auto by = own->second.by_class.find(cls); by != own->second.by_class.end())
+                for (const auto& [english, ev] : by->second)
+                    if (synonyms.count(english)) return true;
+        if (auto gloss = eng_fin_gloss_words_.find({head, cls, key}); gloss != eng_fin_gloss_words_.end())
+            for (const Text& w : gloss->second)
+                if (synonyms.count(w)) return true;
+        return false;
+    };
+    const auto lead = std::max_element(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+    if (lead->first >= HandWrittenFloor || names_first_sense(lead->second)) return;
+    // Only the data's own first translation gives way: a lead that the
+    // earlier steps raised over it by the Finnish data already stands for
+    // the sense that text means (minister: ministeri, before pappi, the
+    // data's first and WordNet's first sense).
+    auto first = eng_fin_first_.find({head, cls});
+    if (first == eng_fin_first_.end() || first->second != Clean_Headword(lead->second, Language::Finnish))
+        return;
+    // The commonest such translation goes first, where Finnish text uses it
+    // at least a fraction as often as the lead: WordNet's order tells which
+    // sense an English text means, not how common the Finnish word is.
+    const double lead_frequency = Finnish_Lemma_Frequency(LCase(lead->second), cls);
+    auto best = scored.end();
+    double best_frequency = 0;
+    // The Finnish word must mean the headword first in its own data
+    // (lääkäri: doctor, tuomioistuin: court): a word whose first meaning is
+    // another ("pimeä": dark, beside night; "pappi": priest, beside
+    // minister) is no main translation of the headword.
+    auto means_headword_first = [&](const Text& t) {
+        auto order = fin_eng_sense_words_.find({t, cls});
+        return order != fin_eng_sense_words_.end() && !order->second.empty() &&
+               !order->second.front().empty() && order->second.front().front() == head;
+    };
+    for (auto it = scored.begin(); it != scored.end(); ++it) {
+        if (it == lead || it->first >= HandWrittenFloor || it->second != LCase(it->second) ||
+            it->second.find(U' ') != Text::npos || !names_first_sense(it->second) ||
+            !means_headword_first(it->second))
+            continue;
+        const double f = Finnish_Lemma_Frequency(it->second, cls);
+        if (f > best_frequency) {
+            best = it;
+            best_frequency = f;
+        }
+    }
+    if (best == scored.end() || best_frequency < WordNetSenseFrequencyShare * lead_frequency) return;
+    best->first = lead->first * (1.0 + CommonerPairLeadMargin);
+    wordnet_displaced_leads_[head] = lead->second;
+    wordnet_main_senses_raised_++;
+}
+
 std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
     const Language target = source == Language::Finnish ? Language::English : Language::Finnish;
     std::vector<Line> lines;
@@ -615,6 +696,8 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                 }
             if (source == Language::English && (cls == 1 || cls == 5) && scored.size() > 1)
                 Raise_Commonest_Pair(head, cls, scored);
+            if (source == Language::English && cls == 1 && scored.size() > 1)
+                Raise_WordNet_Main_Sense(head, cls, scored);
             std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
                 return a.first != b.first ? a.first > b.first : a.second < b.second;
             });

@@ -103,7 +103,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "English.db adjective groups with bare nouns put behind: " << bare_nouns_put_behind_ << "\n";
     r << "English.db noun lines of regular verb forms left to the verb: " << dropped_forms_of_verbs_ << "\n";
     r << "English.db main senses: " << main_pairs_raised_
-      << " noun and adjective translations met most often put first, " << plurals_raised_
+      << " noun and adjective translations met most often put first, " << wordnet_main_senses_raised_
+      << " noun translations of WordNet's first sense put first, " << plurals_raised_
       << " Finnish plurals put first for English plurals, " << plural_lines_dropped_
       << " plural lines left to their noun, " << past_groups_fronted_
       << " verbs put in front of their past form's own readings\n";

@@ -130,6 +130,17 @@ class Builder {
     // The same for a Finnish noun's or adjective's English translations
     // (headword, class, English headword).
     std::map<std::tuple<Text, int, Text>, std::set<size_t>> fin_eng_senses_;
+    // The words of the glosses of the English-to-Finnish senses that give an
+    // English noun each Finnish translation (English headword, class, Finnish
+    // headword), lower case.
+    std::map<std::tuple<Text, int, Text>, std::set<Text>> eng_fin_gloss_words_;
+    // The Finnish headword that the English-to-Finnish data gives an English
+    // headword first, in its first sense (English headword, class).
+    std::map<std::pair<Text, int>, Text> eng_fin_first_;
+    // English nouns whose lead a translation of WordNet's first sense took
+    // over -> the lead it took over (doctor: tohtori), which the relational
+    // adjective of another sense keeps (doctoral: tohtorin).
+    std::unordered_map<Text, Text> wordnet_displaced_leads_;
     // The English headwords of each sense of a Finnish noun or adjective, in
     // the data's order (headword, class).
     std::map<std::pair<Text, int>, std::vector<std::vector<Text>>> fin_eng_sense_words_;
@@ -165,7 +176,8 @@ class Builder {
         passive_past_lines_ = 0, verb_groups_reordered_ = 0, be_participle_groups_ = 0;
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
     int partitives_reordered_ = 0;
-    int main_pairs_raised_ = 0, plurals_raised_ = 0, plural_lines_dropped_ = 0, past_groups_fronted_ = 0;
+    int main_pairs_raised_ = 0, wordnet_main_senses_raised_ = 0, plurals_raised_ = 0,
+        plural_lines_dropped_ = 0, past_groups_fronted_ = 0;
     int not_finnish_dropped_ = 0, not_finnish_groups_ = 0, not_finnish_lines_ = 0;
     std::unordered_map<Text, bool> finnish_spelling_cache_, finnish_bare_noun_cache_;
     std::unordered_map<Text, bool> finnish_finite_verb_cache_;
@@ -224,6 +236,10 @@ class Builder {
     // most often goes first: a Finnish plural for an English plural (people:
     // ihmiset before kansa), else the commonest pair (sorry: pahoillaan).
     void Raise_Commonest_Pair(const Text& head, int cls, std::vector<std::pair<double, Text>>& scored);
+    // The translation of an English noun that names the noun's first WordNet
+    // sense goes first where the lead names another (doctor: lääkäri, the
+    // physician, before tohtori, the holder of a doctorate).
+    void Raise_WordNet_Main_Sense(const Text& head, int cls, std::vector<std::pair<double, Text>>& scored);
     void Add_English_Verb_Forms();
     // True when a Finnish translation of a plural is one of the translations
     // of its singular's line, or the plural of one (sadat: sata).

@@ -542,7 +542,7 @@ bool Held_By_Source_Sentence(const Text& lower) {
 // in the text ("budget") is not taken for a plural, nor is a word that the
 // English sentence itself holds ("Brexit"). A word of the few kinds
 // that end in a vowel and "t" in the singular keeps its own paradigm.
-bool Nominative_Plural_Table(const Text& word, const Text& lower) {
+bool Nominative_Plural_Table(const Text& word, const Text& lower, Text* singular = nullptr) {
     const long length = Len(lower);
     if (length < 4 || lower.back() != U't' || !Is_Vowel(lower[length - 2]) || Contains(lower, U" ") ||
         Contains(lower, U"-"))
@@ -580,6 +580,7 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
     std::array<Text, kTableTop + 1> chosen;
     long chosenKept = -1;
     bool chosenKnown = false;
+    Text chosenBase;
     for (const Pair& pair : pairs) {
         const Text base = Left(word, length - Len(pair.form)) + pair.baseEnding;
         const Text lowerBase = LCase(base);
@@ -594,6 +595,7 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
             chosen[k] = FinnishEndings[k];
         chosenKept = kept;
         chosenKnown = known;
+        chosenBase = base;
         if (known) break;
     }
     Clear_Table();
@@ -605,6 +607,7 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
     FinnishEndings[7] = FinnishEndings[4];
     FinnishEndings[8] = FinnishEndings[9];
     EndingCut = length - chosenKept;
+    if (singular && chosenKnown) *singular = chosenBase;
     return true;
 }
 
@@ -772,12 +775,10 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
         ((WordClass == 5 && (Plural == 0 || Genitive_In_Ton(word))) || Genitive_Of_A_Noun(word)) &&
         !Ends_In_Count_Above_One(word) && !Caritive_After_Preposition(word))
         return false;
-    // A capitalised name in -ton: "Bostonin", "Bostonissa".
+    // A capitalised name in -ton is a foreign name, not a caritive
+    // adjective: "Bostonin", "Bostonissa", "Bostonia", "Bostoniin".
     if (Left(word, 1) == UCase(Left(word, 1)) && Ends_With(word, U"ton")) {
-        Fill_Slots(1, 9, Right(word, 2));
-        FinnishEndings[1] = U"onin";
-        FinnishEndings[5] = U"oni";
-        FinnishEndings[6] = U"oni";
+        Fill_Slots({U"onin", U"onin", U"onit", U"onia", U"oni", U"oni", U"onia", U"oniin", U"oniin"});
         EndingCut = 2;
         return true;
     }
@@ -1167,6 +1168,22 @@ bool Ends_In_Count_Above_One(const Text& before) {
 void Decline(Text& word, long mode, long k) {
     Get_Finnish_Endings(mode, word);
     Finnish_Form(word, k, word);
+}
+
+Text Singular_Of_Nominative_Plural(const Text& word) {
+    const std::array<Text, kTableTop + 1> slots = [] {
+        std::array<Text, kTableTop + 1> kept;
+        for (long k = 0; k <= kTableTop; ++k)
+            kept[k] = FinnishEndings[k];
+        return kept;
+    }();
+    const long cut = EndingCut;
+    Text singular;
+    if (!Nominative_Plural_Table(word, LCase(word), &singular)) singular.clear();
+    for (long k = 0; k <= kTableTop; ++k)
+        FinnishEndings[k] = slots[k];
+    EndingCut = cut;
+    return singular;
 }
 
 }  // namespace quorva

@@ -42,6 +42,11 @@ extern bool EndingsOfUninflectedWord;
 void Get_Finnish_Endings(long mode, Text& word);
 // The same for a word that the caller does not need back.
 void Get_Finnish_Endings(long mode, const Text& word);
+// The singular of a one-word Finnish nominative plural whose singular the
+// dictionary holds as a headword ("ihmiset": ihminen, "portaat": porras);
+// empty for any other word. The ending table of the last call is left as it
+// was.
+Text Singular_Of_Nominative_Plural(const Text& word);
 // Tables once made are kept and given again for the same word in the same
 // state while the word tables stay where start-up put them. Whoever puts
 // other word tables in place in the same spot calls this.

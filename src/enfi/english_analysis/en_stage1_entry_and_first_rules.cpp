@@ -319,9 +319,19 @@ bool Whole_Sentence_In_Main_Sense() {
 }
 
 // Words after an imperative that opens the sentence: its object or the
-// place it goes to.
+// place it goes to, or the count of its object or of its time ("Wait five
+// minutes.", "Take two pills.").
 constexpr TextView kAfterAnImperative =
-    U" me us him them it this that here there the a an my your his our their ";
+    U" me us him them it this that these those here there the a an my your his her its our their some "
+    U"another every each both two three four five six seven eight nine ten eleven twelve fifteen twenty "
+    U"thirty forty fifty hundred ";
+
+// The word after the opening word is one of kAfterAnImperative, or a count
+// in digits ("Wait 10 minutes.").
+bool Imperative_Object_Follows() {
+    const Text& next = Next_Word();
+    return In_List_Lower(next, kAfterAnImperative) || (!next.empty() && Is_Digit(next[0]));
+}
 
 // A word whose index line reads first as a verb, opening a statement before
 // an object pronoun, a determiner or "here" or "there", is the imperative
@@ -329,7 +339,7 @@ constexpr TextView kAfterAnImperative =
 // word is read as. True when the verb was found.
 bool Imperative_Opening_The_Sentence() {
     if (TargetIndex != 0 || SourceIndex != 1 || Next_Token() != U" " || Is_Question() ||
-        !In_List_Lower(Next_Word(), kAfterAnImperative) || First_Group_Class() != U'3')
+        !Imperative_Object_Follows() || First_Group_Class() != U'3')
         return false;
     if (Class_Lookup(U":3") && WordClass == 3) {
         Tense = 0;

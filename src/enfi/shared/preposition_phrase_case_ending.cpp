@@ -5,7 +5,9 @@
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/preposition_phrase.h"
 #include "enfi/shared/preposition_phrase_steps.h"
+#include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
+#include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -14,11 +16,60 @@ long IntoSourceIndex = 0;
 
 namespace {
 
+// English verbs of going, bringing and sending somewhere, and the nouns of
+// such a going: a name after their "to" is where to.
+constexpr TextView kGoingWordsBeforeTo =
+    U" come comes came coming go goes went going gone return returns returned returning move moves moved "
+    U"moving travel travels travelled traveled travelling traveling fly flies flew flying flown drive "
+    U"drives drove driving driven walk walks walked walking run runs ran running head heads headed heading "
+    U"sail sails sailed sailing flee flees fled fleeing emigrate emigrated emigrating relocate relocated "
+    U"relocating send sends sent sending bring brings brought bringing deport deported extradite "
+    U"extradited trip trips journey journeys flight flights visit visits voyage route road welcome ";
+// Words that may stand between such a word and its "to": "went back to",
+// "sent him to".
+constexpr TextView kBetweenGoingAndTo = U" back home again straight directly me you him her us them it ";
+
+// The name of the current word, after "to", names a place where someone or
+// something goes ("She went to Washington.": Washingtoniin, "a trip to
+// Chicago": Chicagoon), not a person whom something is given or said
+// (Marylle): a verb or noun of going stands before the "to", and the name is
+// no given name nor one that this text reads as a person's.
+bool Place_Name_After_Going_To() {
+    // A word in capitals ("EU", "UN") is left to its own rules.
+    if (Len(SourceWord) < 2 || !Capital_First(SourceWord) || !Is_Lower(SourceWord[1])) return false;
+    long k = SourceIndex;
+    // The first word of a name of several words ("New York").
+    while (k > 2 && SourceWords[k - 1] == U" " && Capital_First(SourceWords[k - 2]) &&
+           SourceWords[k - 2] != U"to")
+        k -= 2;
+    if (k <= 4 || SourceWords[k - 1] != U" " || SourceWords[k - 2] != U"to" || SourceWords[k - 3] != U" ")
+        return false;
+    long before = k - 4;
+    if (before > 2 && In_List_Lower(SourceWords[before], kBetweenGoingAndTo) &&
+        SourceWords[before - 1] == U" ")
+        before -= 2;
+    // "from Tampere to Oulu": the place gone from stands before the "to".
+    const bool from_place = before > 2 && Capital_First(SourceWords[before]) &&
+                            SourceWords[before - 1] == U" " && Lower_Is(SourceWords[before - 2], U"from");
+    if (!from_place && !In_List_Lower(SourceWords[before], kGoingWordsBeforeTo)) return false;
+    for (long i = k; i <= SourceIndex; i += 2) {
+        const Text lower = LCase(SourceWords[i]);
+        if (In_Long_List(lower, MaleNames) || In_Long_List(lower, FemaleNames) ||
+            In_Long_List(lower, EnglishMaleNames) || In_Long_List(lower, EnglishFemaleNames) ||
+            NamesOfText.count(lower) > 0)
+            return false;
+    }
+    return true;
+}
+
 // The preposition of the phrase is an English "into": a "to" at the source
-// slot the analysis noted, a few words before the current one.
+// slot the analysis noted, a few words before the current one, or a "to" of
+// going before the name of a place.
 bool Into_Before_Current(const PrepositionPhrase& phrase) {
-    return TargetWords[phrase.PrepSlot] == U"to" && IntoSourceIndex > 0 && IntoSourceIndex < SourceIndex &&
-           SourceIndex - IntoSourceIndex <= 8 && SourceWords[IntoSourceIndex] == U"to";
+    if (TargetWords[phrase.PrepSlot] != U"to") return false;
+    return (IntoSourceIndex > 0 && IntoSourceIndex < SourceIndex && SourceIndex - IntoSourceIndex <= 8 &&
+            SourceWords[IntoSourceIndex] == U"to") ||
+           Place_Name_After_Going_To();
 }
 
 // The essive of `word` (singular or plural by Plural) from its illative in
@@ -189,6 +240,22 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
     // "onto" keeps the plain allative: none of the shapes below, which stand
     // for the illative where English says "to", applies.
     const bool allative = TargetWords[phrase.PrepSlot] == U"onto";
+
+    // Any other name after "to" in a vowel other than "i" is whom something
+    // is given or said, in the allative: "antoi sen Marialle", "puhui
+    // Obamalle". The name takes the ending as it stands, and the phrase
+    // treats it as a word that carries its case already, as an illative (the
+    // rule of names in a consonant adds its "i" later: Jacksonille).
+    if (!allative && !phrase.IllativeFormed && ending == U"lle" && Len(SourceWord) >= 2 &&
+        Capital_First(SourceWord) && Is_Lower(SourceWord[1]) && Capital_First(T(0)) &&
+        !Contains(T(0), U" ") && Is_Vowel(LCase(Right(T(0), 1))[0]) && !Lower_Is(Right(T(0), 1), U"i") &&
+        Plural == 0) {
+        T(0) += U"lle";
+        ending.clear();
+        EndingCut = 0;
+        FinnishEndings[Stem_Slot()].clear();
+        phrase.IllativeFormed = true;
+    }
 
     if (!allative && ending == U"lle" && T(-2) != U"in" && Ends_With(T(-2), U"n")) {
         const Text& stem = FinnishEndings[Stem_Slot()];

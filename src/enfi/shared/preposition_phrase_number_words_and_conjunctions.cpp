@@ -18,6 +18,13 @@ bool Ends_In_Consonant(const Text& word) {
     return !Contains(kVowels, Right(word, 1));
 }
 
+// A capitalised English word that the dictionary translated into a Finnish
+// common noun ("Court of Appeal": Tuomioistuin) is no name: it takes the
+// noun's own case forms (tuomioistuimella), not a name's "i".
+bool Translated_Into_A_Noun(const Text& word) {
+    return !Same_Lower(word, SourceWord) && Contains(Finnish_Headword_Classes(LCase(word)), U"1");
+}
+
 }  // namespace
 
 bool Phrase_Number_Words_And_Conjunctions(PrepositionPhrase& phrase) {
@@ -59,7 +66,8 @@ bool Phrase_Number_Words_And_Conjunctions(PrepositionPhrase& phrase) {
     // a name that has just taken its illative ("Helsinkiin") takes nothing
     // more, and a name in the nominative plural ("Yhdysvallat") takes the
     // plural forms of its table.
-    if (CodesEnd(U"90") && WordClass < 3 && Ends_In_Consonant(T(0)) && Capital_First(S(0)) && !EndingsOfPlural) {
+    if (CodesEnd(U"90") && WordClass < 3 && Ends_In_Consonant(T(0)) && Capital_First(S(0)) &&
+        !EndingsOfPlural && !Translated_Into_A_Noun(T(0))) {
         if (No_Further_Word()) Empty_Preposition(phrase);
         if (!phrase.IllativeFormed) T(0) = T(0) + U"i" + phrase.CaseEnding;
         Append_Code(U"01");
@@ -88,7 +96,7 @@ bool Phrase_Number_Words_And_Conjunctions(PrepositionPhrase& phrase) {
 
     // The same after the preposition and a noun: the word joins the noun.
     if (CodesEnd(U"9001") && WordClass < 3 && Ends_In_Consonant(T(0)) && Capital_First(S(0)) &&
-        !EndingsOfPlural) {
+        !EndingsOfPlural && !Translated_Into_A_Noun(T(0))) {
         if (phrase.CaseEnding.empty() && T(-4) == U"to") phrase.CaseEnding = U"lle";
         if (No_Further_Word()) Empty_Preposition(phrase);
         if (phrase.IllativeFormed)

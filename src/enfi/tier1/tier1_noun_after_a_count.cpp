@@ -81,9 +81,20 @@ bool Tier1_Noun_After_A_Count() {
         (S(1) == U" " && In_List_Lower(S(2), U" have has had ")) || !Count_Above_One_Before() ||
         Count_After_Preposition())
         return false;
-    Get_Finnish_Endings(1, T(0));
-    const Text partitive = Form_Or_Word(T(0), 7);
-    if (partitive.empty() || partitive == T(0)) return false;
+    // A main sense that is a Finnish plural of its own (people: ihmiset) is
+    // counted in its singular: kymmenen ihmistä, not "ihmisiä". A plural
+    // without a singular headword ("housut") keeps its plural partitive.
+    Text counted = T(0);
+    Get_Finnish_Endings(1, counted);
+    if (EndingsOfPlural) {
+        const Text singular = Singular_Of_Nominative_Plural(counted);
+        if (!singular.empty()) {
+            counted = singular;
+            Get_Finnish_Endings(1, counted);
+        }
+    }
+    const Text partitive = Form_Or_Word(counted, 7);
+    if (partitive.empty() || partitive == counted) return false;
     T(0) = partitive;
     Plural = 0;
     return Complete(U"01");

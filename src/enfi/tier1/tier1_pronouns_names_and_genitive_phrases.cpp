@@ -12,6 +12,25 @@
 
 namespace quorva {
 
+namespace {
+
+// The verb `offset` source slots before the current word opens a statement
+// ("Open the door.", "Please close the window."): an imperative, whose
+// whole object stands in the nominative. An auxiliary or a form of "be",
+// "have" or "do" there opens a question or a clause of another shape.
+bool Imperative_Opens_At(long offset) {
+    const long verb = SourceIndex + offset;
+    if (!(verb == 1 || (verb == 3 && Lower_Is(SourceWords[1], U"please"))) || Sentence_Is_Question())
+        return false;
+    const Text& word = SourceWords[verb];
+    return !In_List_Lower(word,
+                          U" is are was were am be been being has have had does did will would can "
+                          U"could may might must shall should let ") &&
+           !Ends_With(LCase(word), U"ed");
+}
+
+}  // namespace
+
 bool Tier1_Pronouns_Names_And_Genitive_Phrases() {
     // A fixed word outside any clause keeps a neutral code.
     if (ClauseCodePos == 0 && WordClass == 8) return Complete(U"88");
@@ -52,9 +71,15 @@ bool Tier1_Pronouns_Names_And_Genitive_Phrases() {
     }
 
     // A noun after a verb and an article takes the case the verb governs,
-    // the partitive after a negated verb, else the genitive.
+    // the partitive after a negated verb, else the genitive; after an
+    // imperative that opens the sentence the nominative ("Avaa ovi").
     if (CodesEnd(U"03") && WordClass < 3 && InList(S(-2), U" a an the ")) {
-        if (!Governed_Object()) Decline_Object_Noun();
+        if (!Governed_Object()) {
+            if (!Imperative_Opens_At(-4))
+                Decline_Object_Noun();
+            else if (Plural > 0)
+                Decline(T(0), 1, 3);
+        }
         return Complete(U"01");
     }
     // So does a noun after the verb's receiver ("Hän antoi minulle kirjan",
