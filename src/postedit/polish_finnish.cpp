@@ -287,6 +287,7 @@ constexpr Replacement_Row Finnish_Rows[] = {
 void Polish_Finnish() {
     OutputSentence = Trim(OutputSentence);
     Untranslated_Words_Without_Endings(OutputSentence);
+    Acronym_Case_Endings(OutputSentence);
     if (!OutputSentence.empty()) OutputSentence[0] = UCase_Char(OutputSentence[0]);
     static const Replacement_Table table = Prepare_Replacement_Table(Finnish_Rows);
     Apply_Replacement_Table(OutputSentence, table);

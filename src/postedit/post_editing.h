@@ -26,6 +26,11 @@ void Polish_Finnish();
 // attribute. A step of Polish_Finnish.
 void Untranslated_Words_Without_Endings(Text& s);
 
+// An acronym of the source sentence written in capitals takes its case
+// ending after a colon, as the Finnish name of its last letter declines
+// ("BBCin": BBC:n, "UKissa": UK:ssa). A step of Polish_Finnish.
+void Acronym_Case_Endings(Text& s);
+
 // The final phrase fixes of an English sentence: articles, modals,
 // prepositions, and the writing back of the placeholder forms of the table.
 // Polish_English runs these rows right after the table, in the same pass.

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "declension_fixture.h"
+#include "enfi/declension/acronym_endings.h"
 
 namespace quorva {
 namespace {
@@ -61,8 +62,13 @@ TEST_F(DeclensionWords, ExitsAndWholeWordRows) {
         {U"nämä", 1, 1, 1, 3, {{2, U"äiden"}, {4, U"äitä"}, {9, U"äihin"}}},
         {U"Vantaa", 1, 2, 0, 3, {{1, U"taan"}, {2, U"taan"}, {3, U"taa"}, {9, U"taa"}}},
         {U"beirut", 1, 2, 0, 3, {{1, U"rutin"}, {5, U"ruti"}, {2, U""}}},
-        {U"USA", 1, 2, 0, 3, {{1, U"USA:n"}, {3, U"USA"}, {7, U"USA:a"}, {9, U"USA:iin"}}},
-        {U"EU", 1, 2, 0, 2, {{1, U"EU:n"}, {2, U"EU:ien"}, {4, U"EU:oja"}, {5, U"EU:"}, {8, U"EU:een"}}},
+        // An acronym declines by the Finnish name of its last letter.
+        {U"USA", 1, 2, 0, 3, {{1, U"USA:n"}, {3, U"USA"}, {7, U"USA:ta"}, {8, U"USA:han"}, {9, U"USA:ihin"}}},
+        {U"EU", 1, 2, 0, 2, {{1, U"EU:n"}, {2, U"EU:iden"}, {4, U"EU:ita"}, {5, U"EU:"}, {8, U"EU:hun"}}},
+        {U"BBC", 1, 2, 0, 3, {{1, U"BBC:n"}, {4, U"BBC:itä"}, {5, U"BBC:"}, {7, U"BBC:tä"}, {8, U"BBC:hen"}}},
+        {U"NHS", 1, 2, 0, 3, {{1, U"NHS:n"}, {4, U"NHS:iä"}, {7, U"NHS:ää"}, {8, U"NHS:ään"}}},
+        {U"UK", 1, 2, 0, 2, {{5, U"UK:"}, {7, U"UK:ta"}, {8, U"UK:hon"}}},
+        {U"NATO", 1, 2, 0, 4, {{1, U"NATO:n"}, {8, U"NATO:hon"}}},
         {U"ry", 1, 1, 0, 2, {{1, U"ry:n"}}},
         {U"ko", 1, 1, 0, 2, {{1, U"kon"}, {3, U"ko"}, {9, U"koiin"}}},
         {U"yö", 1, 1, 0, 2, {{1, U"yön"}, {2, U"öiden"}, {5, U"yö"}, {8, U"yöhön"}, {9, U"öihin"}}},
@@ -235,6 +241,32 @@ TEST_F(DeclensionWords, RewrittenWordsAndTheCurrentSlot) {
     EXPECT_EQ(EndingCut, 0);
     EXPECT_EQ(FinnishEndings[1], U"yty");
     EXPECT_EQ(FinnishEndings[2], U"ytyi");
+}
+
+// An ending that a rule put on an acronym as on a word ("BBCille",
+// "UKissa", "EU:een") comes out after a colon, in the form of the last
+// letter's name; what is no case ending is refused.
+TEST(AcronymCaseForms, EndingFollowsTheLastLettersName) {
+    const struct {
+        const char32_t* word;
+        const char32_t* ending;
+        const char32_t* form;
+    } cases[] = {
+        {U"BBC", U"ille", U"BBC:lle"}, {U"BBC", U"ssa", U"BBC:ssä"}, {U"BBC", U"in", U"BBC:n"},
+        {U"BBC", U"een", U"BBC:hen"},  {U"UK", U"issa", U"UK:ssa"},  {U"EU", U":een", U"EU:hun"},
+        {U"USA", U"ään", U"USA:han"},  {U"NHS", U"iin", U"NHS:ään"}, {U"UN", U"a", U"UN:ää"},
+        {U"FBI", U"hin", U"FBI:hin"},  {U"CNN", U"llä", U"CNN:llä"}, {U"EU", U"ksi", U"EU:ksi"},
+        {U"FBI", U"na", U"FBI:nä"},    {U"USA", U"", U"USA"},        {U"USA", U"kaan", U""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(To_Utf8(Acronym_Case_Form(c.word, c.ending)), To_Utf8(c.form))
+            << To_Utf8(c.word) << " + " << To_Utf8(c.ending);
+    EXPECT_TRUE(Is_Acronym_Word(U"NATO"));
+    EXPECT_FALSE(Is_Acronym_Word(U"A"));
+    EXPECT_FALSE(Is_Acronym_Word(U"Nato"));
+    EXPECT_FALSE(Is_Acronym_Word(U"U.S."));
+    EXPECT_FALSE(Is_Acronym_Word(U"G20"));
+    EXPECT_FALSE(Is_Acronym_Word(U"ABCDEF"));
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ TEST_F(PrepositionPhrase, NounRightAfterThePrepositionTakesTheCase) {
         // finished sentence turns into the plural illative.
         {"road to the houses", U"road| |to| |the| |houses|.", 7, U"tie| |to| |talo", U"0190", 1, [] { Plural = 1; },
          U"tie| || |taloihinlle", U"019001", 1, 7, U""},
-        // Capitalised, ending in a consonant (upper-case vowels count so).
+        // An acronym takes its ending after a colon.
         {"in the EU", U"in| |the| |EU|.", 5, U"in| |EU", U"90", 2, {},
-         U"| |EUissa", U"9001", 1, 5, U""},
+         U"| |EU:ssa", U"9001", 1, 5, U""},
         {"from New, a comma", U"from| |New|, |York|.", 3, U"from| |new", U"90", 2, {},
          U"from| |Newistä", U"9001", 1, 3, U""},
     });
@@ -211,10 +211,9 @@ TEST_F(PrepositionPhrase, ListWordsNumbersAndCapitals) {
         // "of" after the word makes the preposition a postposition.
         {"across of", U"in| |across| |of| |house|.", 3, U"in| |poikki", U"90", 5, {},
          U"in| |poikki", U"61", 0, 5, U""},
-        // An English word in capitals after an adjective takes the ending as
-        // it stands.
+        // An acronym after an adjective takes its ending after a colon.
         {"capitals", U"in| |big| |EU|.", 5, U"in| |iso| |EU", U"9005", 1, {},
-         U"| |iso| |EUssa", U"900501", 0, 5, U""},
+         U"| |iso| |EU:ssa", U"900501", 0, 5, U""},
     });
 }
 

@@ -36,6 +36,18 @@ TEST(AbbreviationSentences, DotsEndNoSentenceAndEndingsGoOnTheRightWord) {
         {"The U.K. government said no.", true, "Britannian hallitus", "UK hallitus"},
         {"U.N. troops came.", true, ":n joukko", "Un joukko"},
         {"EU countries met.", true, "EU:n ma", "Eu ma"},
+        // An acronym keeps its capitals and takes its ending after a colon,
+        // as the Finnish name of its last letter declines.
+        {"The U.K. left the EU.", true, "EU:n.", "Eun"},
+        {"The EU is big.", true, "EU on iso", "Eu on"},
+        {"I live in the USA.", true, "USA:ssa.", "Usa"},
+        {"She went to the USA.", true, "USA:han.", "Usa:."},
+        {"He flew to the UK.", true, "UK:hon.", "Ukille"},
+        {"He lives in the UK.", true, "UK:ssa.", "Ukissa"},
+        {"He gave it to the BBC.", true, "BBC:lle.", "BBCille"},
+        {"The NHS is good.", true, "NHS on hyvä", "Nhs on"},
+        {"It is the history of the NHS.", true, "NHS:n historia", "Nhsin"},
+        {"We talked about the NHS.", true, "NHS:stä.", "Nhsistä"},
         // A Finnish title before a name: the name's ending comes before both.
         {"Hän soitti tri Virtaselle.", false, "to Dr Virtanen", "octor"},
         {"Puhuin hra Virtasen kanssa.", false, "with Mr Virtanen", "the Mr"},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dictionary/index_directory.h"
+#include "enfi/declension/acronym_endings.h"
 #include "enfi/declension/finnish_ending_index.h"
 #include "enfi/declension/finnish_ending_rows.h"
 #include "enfi/declension/finnish_nouns_in_us.h"
@@ -118,9 +119,20 @@ void Fill_Relative_Pronoun_Forms(const Text& word) {
     EndingCut = Len(word);
 }
 
-// Acronyms take a colon before every ending: "USA:n", "EU:een" ...
+// Acronyms take a colon before every ending: "USA:n", "EU:ssa" ... Slots 5
+// and 6, the stems that a case ending goes on, end in the bare colon. An
+// acronym of letters takes the endings of its last letter's Finnish name
+// (USA:han, BBC:hen, NHS:ään, BBC:tä); an amount or an address keeps the
+// common ones.
 void Fill_Acronym_Forms(const Text& word) {
     const Text w = word;
+    if (Is_Acronym_Word(UCase(word))) {
+        const Text letters = UCase(word);
+        for (long k = 1; k <= 9; ++k)
+            FinnishEndings[k] = w + U":" + Acronym_Slot_Ending(letters, k);
+        FinnishEndings[3] = w;
+        return;
+    }
     FinnishEndings[1] = w + U":n";
     FinnishEndings[2] = w + U":ien";
     FinnishEndings[3] = w;
@@ -182,9 +194,9 @@ bool Listed_Exit(long mode, Text& word, bool& writeBack) {
         EndingCut = 3;
         return true;
     }
-    if (lower == U"usa") {
+    if (lower == U"usa" || Is_Acronym_Word(word)) {
         Fill_Acronym_Forms(word);
-        EndingCut = 3;
+        EndingCut = length;
         return true;
     }
     // An amount written with its sign ("£120", "$5", "€20") takes its endings

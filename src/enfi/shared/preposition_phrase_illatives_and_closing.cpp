@@ -1,8 +1,10 @@
 // The last steps of the preposition phrase: illatives after "to", the case
 // form of the word and the codes that close the phrase, a phrase after a
 // noun, and English words in capitals.
+#include "enfi/declension/acronym_endings.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/preposition_phrase_steps.h"
+#include "enfi/shared/verb_government.h"
 #include "lexicon/word_lists.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
@@ -13,6 +15,12 @@ namespace {
 
 // Long-vowel illative endings; the two blanks at the end take an empty word.
 constexpr TextView kIllativeEndings = U" aan een iin oon uun ään öön yyn  ";
+// English verbs of going somewhere: "to" after them is where to, the
+// illative of a place ("went to the USA": USA:han), where after others it is
+// the receiver (gave it to the BBC: BBC:lle).
+constexpr TextView kVerbsOfGoing =
+    U" go went gone come came move return fly flew flown travel drive drove walk run ran flee fled emigrate "
+    U"sail ";
 // Words that take no case form after a preposition ("noin 5").
 constexpr TextView kUninflectedWords = U" noin eri yli yllä alla eri poikki ";
 
@@ -79,7 +87,9 @@ void Agree_With_Previous_Case(PrepositionPhrase& phrase) {
 // The word takes its case form; the codes close the phrase.
 bool Ordinary_Case_Form(const PrepositionPhrase& phrase) {
     if (CodesEnd(U"9001") || Word_Of(T(0), kUninflectedWords) || Val(T(0)) != 0) return false;
-    if (Is_In_Capitals(T(0))) {
+    if (Is_Acronym_Word(T(0))) {
+        T(0) = Acronym_With_Ending(phrase);
+    } else if (Is_In_Capitals(T(0))) {
         T(0) += phrase.CaseEnding;
     } else {
         Take_Form(T(0), Stem_Slot());
@@ -153,9 +163,10 @@ void Phrase_After_Noun(PrepositionPhrase& phrase) {
     if (CodesEnd(U"90")) Set_Tag_At(TargetIndex, U"pr");
 }
 
-// An English word in capitals takes the ending as it stands ("EUssa").
+// An English word in capitals takes the ending as it stands, an acronym
+// after a colon ("EU:ssa").
 void Word_In_Capitals(const PrepositionPhrase& phrase) {
-    T(0) += phrase.CaseEnding;
+    T(0) = Is_Acronym_Word(T(0)) ? Acronym_With_Ending(phrase) : T(0) + phrase.CaseEnding;
     if (Phrase_Ends_Here()) {
         Append_Code(U"01");
         Empty_Preposition(phrase);
@@ -170,6 +181,17 @@ void Word_In_Capitals(const PrepositionPhrase& phrase) {
 }
 
 }  // namespace
+
+// An acronym in capitals with the phrase's case ending after a colon, the
+// illative where "to" follows a verb of going a few words before.
+Text Acronym_With_Ending(const PrepositionPhrase& phrase) {
+    Text ending = phrase.CaseEnding;
+    if (TargetWords[phrase.PrepSlot] == U"to" && ending == U"lle" && GoverningVerbSourceIndex > 0 &&
+        SourceIndex - GoverningVerbSourceIndex <= 6 && Word_Of(GoverningVerbHeadword, kVerbsOfGoing))
+        ending = U"een";
+    const Text form = Acronym_Case_Form(T(0), ending);
+    return form.empty() ? T(0) + ending : form;
+}
 
 void Phrase_Illatives_And_Closing(PrepositionPhrase& phrase) {
     if (Illative_After_Illative(phrase)) return;

@@ -1,5 +1,6 @@
 // Number words after a noun, capitalised words that end in a consonant, and
 // a noun right after the preposition with "or" and "and" after it.
+#include "enfi/declension/acronym_endings.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/preposition_phrase_steps.h"
 #include "sentence/slots.h"
@@ -58,6 +59,15 @@ bool Phrase_Number_Words_And_Conjunctions(PrepositionPhrase& phrase) {
         }
         T(0) = word + U":" + phrase.CaseEnding;
         Join_Into_Previous();
+        RuleFired = 1;
+        return true;
+    }
+
+    // An acronym takes its ending after a colon ("USA:ssa", "BBC:lle").
+    if (CodesEnd(U"90") && WordClass < 3 && Is_Acronym_Word(T(0)) && T(0) == SourceWord) {
+        if (!phrase.IllativeFormed) T(0) = Acronym_With_Ending(phrase);
+        if (No_Further_Word()) Empty_Preposition(phrase);
+        Append_Code(U"01");
         RuleFired = 1;
         return true;
     }

@@ -60,5 +60,9 @@ bool Phrase_Ends_Here();
 // No source word follows the current one.
 bool No_Further_Word();
 void Empty_Preposition(const PrepositionPhrase& phrase);
+// The acronym in T(0) ("USA") with the phrase's case ending after a colon in
+// the form its last letter's name gives (USA:ssa, BBC:lle); "to" after a
+// verb of going a few words before is the illative (USA:han).
+Text Acronym_With_Ending(const PrepositionPhrase& phrase);
 
 }  // namespace quorva

@@ -4,6 +4,7 @@
 // order of priority; a word that none of them completed goes on to tier 2.
 #include "enfi/tier1/enfi_tier1.h"
 
+#include "enfi/declension/acronym_endings.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/preposition_phrase.h"
@@ -147,6 +148,14 @@ Text Lower_Case_Keeping_Later_Names(const Text& word) {
         blank = next;
     }
     return lowered;
+}
+
+// An English acronym that Finnish writes with the same letters ("EU", "BBC",
+// "USA", an unknown "NHS" copied as it is) keeps its capitals; lower-cased,
+// the rules would give back only its first one ("Eu", "Cbsille"). Finnish
+// writes a few such words in small letters ("tv", "cd").
+bool Acronym_Keeps_Capitals() {
+    return Is_Acronym_Word(T(0)) && T(0) == SourceWord && !In_List_Lower(T(0), U" tv cd dvd ok ");
 }
 
 // The current word is a verb of the weather after "it" ("it rains", "it was
@@ -419,7 +428,7 @@ void EnFi_Tier_1() {
 
     // Words fixed by an earlier rule are neutral slots from now on.
     Replace_Code(U"08", U"88");
-    T(0) = Lower_Case_Keeping_Later_Names(T(0));
+    if (!Acronym_Keeps_Capitals()) T(0) = Lower_Case_Keeping_Later_Names(T(0));
     Align_Word_With_Trail();
     Replace_Code(U"9888", U"8888");
     Plural_Subject_Before_Verb();
