@@ -3,7 +3,8 @@
 // possessive suffix, and everyday constructions whose sense is the
 // construction's (the weather, "kiinni" and "kotoisin" after "olla", the
 // time, a price, a polite wish, a measure, the -isin adverbs of days and a
-// word of direction after a word of time). Each row names the translation
+// word of direction after a word of time), the sense of "sattua" by its
+// clause and the article of a total object. Each row names the translation
 // wanted and the word-for-word reading it replaced.
 #include <gtest/gtest.h>
 
@@ -37,6 +38,13 @@ TEST_F(GovernedCaseTest, TheGovernorGivesItsOwnPreposition) {
         {U"Kokous alkaa kello kymmenellä.", U"begins at ten o'clock.", U"bell"},
         {U"Tulen kotiin kello viideltä.", U"home at five o'clock.", U"home five"},
         {U"Tapaamme huomenna kahdeltatoista.", U"tomorrow at twelve.", U"from"},
+        // A word that opens its clause is governed by a word later in it:
+        // an infinitive after "olla" and an adjective, a participle after
+        // the negation, an infinitive after a modal.
+        {U"Jälkimmäiseltä on kuitenkin vaikea välttyä.", U"The latter", U"From"},
+        {U"Riidalta on vaikea välttyä.", U"The quarrel", U"From"},
+        {U"Uutisesta en tiennyt mitään.", U"About the news", U"From"},
+        {U"Hän sanoi, että asiasta ei voi puhua.", U"about the thing", U"from"},
     });
 }
 
@@ -48,6 +56,41 @@ TEST_F(GovernedCaseTest, OtherCasesKeepThePlainPreposition) {
         {U"Hän tuli Ruotsista.", U"came from Sweden", U"about"},
         {U"Hän kertoi, että juna lähtee Helsingistä.", U"leaving from Helsinki", U"about Helsinki"},
         {U"Kysyin kolmelta ihmiseltä.", U"three", U"at three"},
+    });
+}
+
+// The verb's sense by its clause: "sattua" before a third infinitive is
+// "happen to" and with a thing as its subject "happen", in every person and
+// tense.
+TEST_F(GovernedCaseTest, SattuaHappensOrHurtsByItsClause) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Me satuimme olemaan siellä.", U"We happened to be there.", U"hurt"},
+        {U"Satuin näkemään hänet.", U"I happened to see", U"hurt"},
+        {U"Satun olemaan kotona.", U"I happen to be", U"hurt"},
+        {U"Te satuitte olemaan siellä.", U"You happened to be there.", U"hurt"},
+        {U"Hän sattuu olemaan kotona.", U"He happens to be", U"hurt"},
+        {U"Hän sattui olemaan kotona.", U"He happened to be", U"hurt"},
+        {U"He sattuivat olemaan kotona.", U"They happened to be", U"hurt"},
+        {U"Mitä sattui?", U"What happened?", U"hurt"},
+        {U"Mitä on sattunut?", U"What has happened?", U"hurt"},
+        {U"Onnettomuus sattui eilen.", U"accident happened yesterday", U"hurt"},
+    });
+}
+
+// A singular total object after a verb that carries its subject in its
+// person ending ("näin": I saw, "ostin": I bought) takes "the", as it does
+// after a subject and the verb ("Hän näki kissan").
+TEST_F(GovernedCaseTest, TotalObjectAfterAPersonVerbTakesThe) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Näin kissan.", U"I saw the cat.", U"saw cat"},
+        {U"Ostin auton.", U"I bought the car.", U"bought car"},
+        {U"Luin kirjan.", U"I read the book.", U"read book"},
+        {U"Söin omenan.", U"I ate the apple.", U"ate apple"},
+        {U"Ostimme talon.", U"We bought the house.", U"bought house"},
+        {U"Ostit auton.", U"You bought the car.", U"bought car"},
+        {U"Näin kissan eilen.", U"I saw the cat yesterday.", U"saw cat"},
     });
 }
 

@@ -9,6 +9,7 @@
 // "pitää" with an elative ("pidän kirjasta": I like the book) keeps the
 // case's preposition here: the rules read "liked from" and the sentence
 // polish makes it "liked".
+#include "dictionary/finnish_form_readings.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
@@ -142,9 +143,25 @@ constexpr RuleList kClauseOpeners =
 constexpr RuleList kObjectPronouns = U" me you him her it us them this that these those ";
 
 // How many words the governor may stand before the governed word, and
-// after it.
+// after it; a word that opens its clause is governed by a word anywhere
+// later in the clause ("Jälkimmäiseltä on kuitenkin vaikea välttyä": the
+// latter is hard to escape, "Uutisesta en tiennyt mitään": I knew nothing
+// about the news).
 constexpr long kReachBefore = 4;
 constexpr long kReachAfter = 1;
+constexpr long kReachAfterFromClauseStart = 8;
+
+// The forms of "olla" and of the negation verb, which stand between a
+// fronted word and the infinitive or participle that governs it.
+constexpr RuleList kOllaAndNegationBeforeGovernor =
+    U" on ovat oli olivat ole olla olisi olisivat olen olet olemme olette olin olit olimme olitte "
+    U"ei en et emme ette eivät ";
+
+// The modal verbs before the infinitive that governs the word ("Asiasta ei
+// voi puhua": one cannot speak about the thing).
+constexpr RuleList kModalsBeforeGovernor =
+    U" voi voin voit voimme voitte voivat voisi voisin voisimme voisivat voinut voineet täytyy täytyi "
+    U"pitää pitäisi kannattaa kannattaisi halusi haluaa haluan haluavat haluaisi aikoo aikovat ";
 
 // The word begins with one of the blank-framed stems.
 bool Begins_With_Stem(TextView word, TextView stems) {
@@ -167,6 +184,13 @@ bool Clause_Word(long k, Text& word) {
     Lower_Into(word, SourceWords[k]);
     if (word.empty() || !Is_Letter(word[0])) return false;
     return !InList(word, kClauseOpeners);
+}
+
+// The current word opens its clause: the sentence's first word, or one
+// after a mark or a clause opener.
+bool Governed_Word_Opens_Clause() {
+    Text word;
+    return SourceIndex <= 1 || SourceWords[SourceIndex - 1] != U" "sv || !Clause_Word(SourceIndex - 2, word);
 }
 
 enum class Governor_Found { None, Other, Governs };
@@ -200,9 +224,22 @@ bool Governor_Preposition(Governed_Case governed, long reach_before, TextView& p
         if (found == Governor_Found::Governs) return true;
         if (found == Governor_Found::Other) return false;
     }
-    for (long k = SourceIndex + 2, n = 0; n < kReachAfter; k += 2, ++n) {
+    const long reach_after =
+        reach_before > 1 && Governed_Word_Opens_Clause() ? kReachAfterFromClauseStart : kReachAfter;
+    for (long k = SourceIndex + 2, n = 0; n < reach_after; k += 2, ++n) {
+        // A slot emptied by a phrase joined into the next one ("ei voi").
+        if (reach_after > 1 && k < SourceCount && SourceWords[k].empty() && SourceWords[k - 1] == U" "sv)
+            continue;
         if (SourceWords[k - 1] != U" "sv || !Clause_Word(k, word)) break;
-        if (Governs(word, governed, false, preposition) == Governor_Found::Governs) return true;
+        const Governor_Found found = Governs(word, governed, false, preposition);
+        if (found == Governor_Found::Governs) return true;
+        // Further off, the clause's own verb or a governor of another case
+        // ends the search: "Kaupungista tuli mies kertomaan" (from the city
+        // came a man to tell) is no telling about the city.
+        if (found == Governor_Found::Other ||
+            (Reads_As_Finite_Verb(word) && !InList(word, kOllaAndNegationBeforeGovernor) &&
+             !InList(word, kModalsBeforeGovernor)))
+            break;
     }
     return false;
 }
@@ -275,7 +312,13 @@ bool Governed_Case_Preposition() {
         PendingWord = Text(preposition);
         // The object that the case's preposition led keeps the article it
         // had with it: "välttyi riidalta" escaped the quarrel.
-        if (preposition.empty() && WordClass == 1 && !Has_Blank(T(0)) && Lower_Proof(T(0)) && !T(0).empty())
+        // The sentence's first word has its capital only for its place.
+        // An adjective standing for its noun takes it too: "välttyi
+        // pahimmalta" escaped the worst.
+        const bool noun = WordClass == 1 || WordClass == 5;
+        if (SourceIndex == 1 && noun && !T(0).empty() && Lower_Proof(Mid(T(0), 2)))
+            T(0) = LCase(Left(T(0), 1)) + Mid(T(0), 2);
+        if (preposition.empty() && noun && !Has_Blank(T(0)) && Lower_Proof(T(0)) && !T(0).empty())
             T(0) = U"the " + T(0);
     } else {
         const Text rest = blank > 0 ? Mid(T(0), blank + 1) : T(0);

@@ -4,6 +4,9 @@
 
 namespace quorva {
 
+// A verb whose sense its clause chooses ("sattua": happen, or hurt with an
+// illative); completes nothing.
+bool Verb_Sense_By_Context();
 // The case a verb or an adjective of the clause governs takes the
 // governor's own preposition, or none; completes nothing.
 bool Governed_Case_Preposition();

@@ -189,7 +189,11 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         if (Last_Code_Is(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0)
             Replace_Leading(T(0), U"is ", U"are ");
     }
-    if (Last_Code_Is(U"03") && WordClass < 3 && Gen(0) > 0 && Has_Blank(T(-2)))
+    // A genitive after a verb phrase of several words is left to the rules
+    // of a neutral slot; a verb that carries its own subject ("näin": I
+    // saw, "ostimme": we bought) is one verb, and its genitive is the total
+    // object that the verb rules give "the" ("Näin kissan": I saw the cat).
+    if (Last_Code_Is(U"03") && WordClass < 3 && Gen(0) > 0 && Has_Blank(T(-2)) && !Subject_And_Verb(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     // An illative after a genitive owner: "to the city center". After a verb
     // that moves something the genitive is what is moved ("vei laukun

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+
 #include "fien/word_tools/text_equality.h"
+#include "sentence/rule_helpers.h"
 
 namespace quorva {
 
@@ -42,6 +44,18 @@ bool In_List_Again(TextView word, const ListText& list) {
     last.answer = answer;
     last.known = true;
     return answer;
+}
+
+bool Subject_And_Verb(TextView slot) {
+    // The subject pronouns that a verb's person ending gives.
+    constexpr Short_List kCarriedSubjects(U" i we you he she they ");
+    constexpr Short_List kAuxiliaries(
+        U" am is are was were have has had do does did will would shall should can could may might must ");
+    const long blank = InStr(slot, U" ");
+    if (blank < 2) return false;
+    const Text verb = Mid(slot, blank + 1);
+    return In_Short_List_Lower(Left(slot, blank - 1), kCarriedSubjects) && !verb.empty() &&
+           !Has_Blank(verb) && Lower_Proof(verb) && !In_Short_List(verb, kAuxiliaries);
 }
 
 }  // namespace quorva

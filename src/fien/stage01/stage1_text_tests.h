@@ -100,6 +100,11 @@ struct Literal_Gate {
     }
 };
 
+// The slot holds a subject pronoun and one verb form after it, as a Finnish
+// verb gives them with its person ending ("näin": I saw, "ostimme": we
+// bought); not an auxiliary ("I have", "we are going").
+bool Subject_And_Verb(TextView slot);
+
 // InList(word, list), remembering the last word asked and its answer: the
 // same head word is tested against the postposition list by more than one
 // rule block of a word. The answer is reused only for the same word and a

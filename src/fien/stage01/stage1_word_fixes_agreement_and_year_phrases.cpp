@@ -263,6 +263,17 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Gen(0) = 0;
         return Complete(U"01");
     }
+    // A singular genitive after a verb that carries its subject and came
+    // whole from one word ("luin": I read, "söin": I ate) is the verb's
+    // total object, the thing known: "Luin kirjan" I read the book.
+    if (Last_Code_Is(U"88") && WordClass == 1 && Plural == 0 && Gen(0) > 0 && PendingWord.empty() &&
+        TargetIndex > 2 && Is_Word(S(-1), U" "sv) && Subject_And_Verb(T(-2)) && Lower_Proof(SourceWord) &&
+        !Has_Blank(english) && !Capital_Proof(english)) {
+        Restore_Word_Case();
+        english = U"the " + english;
+        Set_Tag_At(TargetIndex, U"g1");
+        return Complete(U"01");
+    }
     // A noun after a neutral slot is complete.
     if (Last_Code_Is(U"88") && WordClass < 3 && PendingWord.empty()) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");

@@ -1,0 +1,137 @@
+// Verbs whose sense the clause chooses, not the dictionary's first line:
+// "sattua" is "hurt" only where it says where it hurts, with an illative
+// ("Käteen sattui": the hand hurt, "Sattuuko sinuun?") or standing alone
+// ("Sattuu!"); before a third infinitive it is "happen to" ("Satuimme
+// olemaan siellä": we happened to be there), and with a thing as its
+// subject "happen" ("Mitä sattui?": what happened?, "Onnettomuus sattui
+// eilen"). The verb's English is rewritten before any rule inflects it, in
+// every slot where the analysis left it: the word itself, its subject and
+// verb in one slot ("satuin": I hurt), or the verb held back behind a
+// question's auxiliary ("Sattuiko jotain?").
+#include "dictionary/finnish_form_readings.h"
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+struct Verb_By_Context {
+    TextView headword;
+    // The dictionary's sense and the one the clause asks for, as base,
+    // third person singular, past and -ing forms.
+    TextView plain, plain_s, plain_past, plain_ing;
+    TextView chosen, chosen_s, chosen_past, chosen_ing;
+};
+
+constexpr Verb_By_Context kVerbsByContext[] = {
+    {U"sattua", U"hurt", U"hurts", U"hurt", U"hurting", U"happen", U"happens", U"happened", U"happening"},
+};
+
+// Words that open a new clause: the clause of the verb is looked at on this
+// side of them only.
+constexpr RuleList kSenseClauseOpeners =
+    U" ja tai mutta että kun koska jos vaikka joka jotka mikä mitkä jonka joiden kuin sekä eli ";
+
+// The illative endings, framed by blanks, tested on a word's last letters.
+constexpr RuleList kSenseIllativeEndings =
+    U" aan ään een iin oon uun yyn öön hin hen han hun hon hyn hän hön seen ";
+
+// The Finnish word is an illative (not a third infinitive in -maan/-mään).
+bool Is_Illative_Of_Place(TextView word) {
+    const Text lower = LCase(word);
+    if (Len(lower) < 5 || Ends_In(lower, 4, U" maan mään ")) return false;
+    return Ends_In(lower, 3, kSenseIllativeEndings.view) || Ends_In(lower, 4, kSenseIllativeEndings.view);
+}
+
+// The source word at slot `k` is a word of the current clause.
+bool Word_Of_Verb_Clause(long k) {
+    if (k < 1 || k > SourceCount) return false;
+    const Text& word = SourceWords[k];
+    return !word.empty() && Is_Letter(word[0]) && !In_List_Lower(word, kSenseClauseOpeners);
+}
+
+// The verb's clause says where it hurts, or the verb stands alone in it;
+// a third infinitive right after it makes it "happen to" in any case.
+bool Keeps_Plain_Sense() {
+    const Text next = LCase(S(2));
+    if (Is_Word(S(1), U" "sv) && Len(next) > 5 && Ends_In(next, 4, U" maan mään ")) return false;
+    bool alone = true;
+    for (long k = SourceIndex - 2; Word_Of_Verb_Clause(k) && Is_Word(SourceWords[k + 1], U" "sv); k -= 2) {
+        alone = false;
+        if (Is_Illative_Of_Place(SourceWords[k])) return true;
+    }
+    for (long k = SourceIndex + 2; Word_Of_Verb_Clause(k) && Is_Word(SourceWords[k - 1], U" "sv); k += 2) {
+        alone = false;
+        if (Is_Illative_Of_Place(SourceWords[k])) return true;
+    }
+    return alone;
+}
+
+// Rewrites the last word of `slot` from the plain sense to the chosen one;
+// `past` gives the past for a form that is both ("hurt").
+bool Rewrite_Last_Word(Text& slot, const Verb_By_Context& verb, bool past) {
+    const long blank = InStrRev(slot, U" ");
+    const Text last = LCase(blank > 0 ? Mid(slot, blank + 1) : slot);
+    TextView chosen;
+    if (last == verb.plain_ing)
+        chosen = verb.chosen_ing;
+    else if (last == verb.plain_s)
+        chosen = verb.chosen_s;
+    else if (last == verb.plain_past && past)
+        chosen = verb.chosen_past;
+    else if (last == verb.plain)
+        chosen = verb.chosen;
+    if (chosen.empty()) return false;
+    const bool capital = Capital_Proof(blank > 0 ? Mid(slot, blank + 1, 1) : Left(slot, 1));
+    Text word(chosen);
+    if (capital) Upper_Char(word, 1);
+    slot = (blank > 0 ? Left(slot, blank) : Text()) + word;
+    return true;
+}
+
+}  // namespace
+
+// The Finnish present of the verb reads as "is ...-ing" to the rules; before
+// its infinitive English keeps it simple: "Hän sattuu olemaan kotona" he
+// happens to be at home.
+void Simple_Present_Before_Infinitive(const Verb_By_Context& verb) {
+    if (TargetIndex < 3 || !Is_Word(S(-1), U" "sv) || !Ends_In(LCase(S(0)), 4, U" maan mään ")) return;
+    const FormReading* before = Find_Form_Reading(LCase(S(-2)));
+    if (before == nullptr || before->verb_base != verb.headword) return;
+    const Text progressive = U" " + Text(verb.chosen_ing);
+    if (Lower_Is(T(-2), U"is" + progressive))
+        T(-2) = Text(verb.chosen_s);
+    else if (Lower_Is(T(-2), U"are" + progressive))
+        T(-2) = Text(verb.chosen);
+}
+
+bool Verb_Sense_By_Context() {
+    if (SourceWord.empty()) return false;
+    for (const Verb_By_Context& verb : kVerbsByContext)
+        Simple_Present_Before_Infinitive(verb);
+    const Text lower = LCase(SourceWord);
+    const FormReading* reading = Find_Form_Reading(lower);
+    for (const Verb_By_Context& verb : kVerbsByContext) {
+        const bool of_verb =
+            Headword == verb.headword || (reading != nullptr && reading->verb_base == verb.headword);
+        if (!of_verb || Keeps_Plain_Sense()) continue;
+        // A slot that holds its subject as well ("I hurt") is a finished
+        // form: its tense is the source form's.
+        const bool past = reading != nullptr && (reading->verb_form & kVerbFormPast) != 0;
+        Rewrite_Last_Word(T(0), verb, past && Has_Blank(T(0)));
+        if (!DeferredVerb.empty()) Rewrite_Last_Word(DeferredVerb, verb, false);
+        if (!PendingPhrase.empty()) Rewrite_Last_Word(PendingPhrase, verb, false);
+        return false;
+    }
+    return false;
+}
+
+}  // namespace quorva
