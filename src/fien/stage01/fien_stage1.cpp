@@ -20,7 +20,8 @@ long PrevOriginalWordClass = 0;
 namespace {
 
 using Stage1_Blocks =
-    Rule_Blocks<Clock_Hour_In_A_Case, Governed_Case_Preposition, Weather_Verb_Subject, Olla_Constructions,
+    Rule_Blocks<Clock_Hour_In_A_Case, Governed_Case_Preposition, Time_Adverbial_Opening, Weather_Verb_Subject,
+                Weather_Adjective_Subject, Olla_Constructions,
                 Asking_The_Time, Cost_Of_A_Price, Would_Like, Measure_Of_Partitive, Particle_Before_Time_Word,
                 Place_Demonstrative_Adverb, Quantifier_Of_Pronoun, Opinion_Of_Owner, Postposition_Of_Pronoun,
                 Surface_Of_Placing, Negated_Perfect_Question, Female_Pronoun_Forms,
