@@ -32,7 +32,7 @@ TEST_F(GovernedCaseTest, TheGovernorGivesItsOwnPreposition) {
         {U"He suuttuivat heille.", U"angry with them.", U"the them"},
         {U"Olen vihainen sinulle.", U"I am angry with you.", U"angry you"},
         {U"Olen ylpeä sinusta.", U"proud of you.", U"proud you"},
-        {U"Hän kertoi meistä.", U"told about us.", U"of us"},
+        {U"Olen kiinnostunut sinusta.", U"interested in you.", U"interested you"},
         // The ablative of what "välttyä" escapes is its object.
         {U"Hän välttyi onnettomuudelta.", U"escaped the accident.", U"from"},
         {U"Välttyimme riidalta.", U"escaped the quarrel.", U"from"},

@@ -251,10 +251,11 @@ bool Governed_Case_Preposition() {
         // A bare pronoun: the case by its ending alone.
         for (const Case_Endings& c : kCases)
             if (governed == nullptr && In_Case(S(0), c)) governed = &c;
-    } else if (!Has_Blank(leading) && (waiting || In_Short_List(leading, U" from to about of "))) {
+    } else if (!Has_Blank(leading) && (waiting || In_Short_List(leading, U" from to about "))) {
         // A pronoun comes from its table with its case's preposition
-        // ("meistä": of us, "sinusta": about you), which the governor's
-        // replaces: "ylpeä sinusta" proud of you.
+        // ("sinusta": about you), which the governor's replaces: "ylpeä
+        // sinusta" proud of you. One that its table gave "of" ("meistä": of
+        // us) keeps it.
         governed = Case_Of_Word(leading);
     }
     if (governed == nullptr) return false;

@@ -27,15 +27,15 @@ constexpr RuleList kFrequencyWords = U" usein aina joskus harvoin yleensä taval
 
 // Words of time and place that may stand before the verb in a clause of its
 // own.
-constexpr RuleList kTimeAndPlaceWords =
+constexpr RuleList kTimeAndPlaceAdverbs =
     U" ulkona sisällä täällä siellä tuolla nyt taas vielä yhä jo huomenna ylihuomenna eilen tänään usein "
     U"aina joskus harvoin yleensä kovaa kovasti paljon myöhemmin pian silloin sitten nykyään ";
 
 // The words of the future that turn a present into "will".
-constexpr RuleList kFutureWords = U" huomenna ylihuomenna myöhemmin pian ";
+constexpr RuleList kFutureTimeWords = U" huomenna ylihuomenna myöhemmin pian ";
 
 // Words that open a clause of their own before the verb.
-constexpr RuleList kClauseOpeners = U" ja mutta kun jos että koska vaikka ";
+constexpr RuleList kOpenersBeforeTimeWords = U" ja mutta kun jos että koska vaikka ";
 
 // The adjectives of the weather and the temperature, in the nominative and
 // the partitive, that "on" takes with no subject.
@@ -45,14 +45,15 @@ constexpr RuleList kWeatherAdjectives =
     U"pakkasta liukasta ";
 
 // Degree words that may stand between "on" and the adjective.
-constexpr RuleList kDegreeWords = U" tosi todella hyvin kovin aika melko liian niin erittäin jo vielä ";
+constexpr RuleList kWeatherDegreeWords =
+    U" tosi todella hyvin kovin aika melko liian niin erittäin jo vielä ";
 
-struct Be_Form {
+struct Weather_Be_Form {
     TextView finnish;  // the token, joined with "ei" where the joining gives one
     TextView english;
     TextView future;  // after a word of the future, or empty
 };
-constexpr Be_Form kBeForms[] = {
+constexpr Weather_Be_Form kWeatherBeForms[] = {
     {U"on", U"it is", U"it will be"},
     {U"oli", U"it was", U""},
     {U"ei ole", U"it is not", U"it will not be"},
@@ -73,12 +74,14 @@ bool Clause_Ends_After(long k) {
 
 bool Is_Time_Adverbial(TextView word) {
     const Text lower = LCase(Text(word));
-    return InList(lower, kSeasonAdessives) || InList(lower, kDayPartAdessives) || InList(lower, kRecurringAdverbs);
+    return InList(lower, kSeasonAdessives) || InList(lower, kDayPartAdessives) ||
+           InList(lower, kRecurringAdverbs);
 }
 
 bool Is_Habitual_Time_Word(TextView word) {
     const Text lower = LCase(Text(word));
-    return InList(lower, kSeasonAdessives) || InList(lower, kRecurringAdverbs) || InList(lower, kFrequencyWords);
+    return InList(lower, kSeasonAdessives) || InList(lower, kRecurringAdverbs) ||
+           InList(lower, kFrequencyWords);
 }
 
 bool Only_Time_And_Place_Before(long first, TextView place_endings, bool& future, bool& habitual) {
@@ -87,10 +90,10 @@ bool Only_Time_And_Place_Before(long first, TextView place_endings, bool& future
     for (long k = first; k >= 1; k -= 2) {
         if (!Trim(SourceWords[k + 1]).empty()) return true;
         const Text word = LCase(SourceWords[k]);
-        if (InList(word, kClauseOpeners)) return true;
-        if (InList(word, kFutureWords)) future = true;
+        if (InList(word, kOpenersBeforeTimeWords)) return true;
+        if (InList(word, kFutureTimeWords)) future = true;
         if (Is_Habitual_Time_Word(word)) habitual = true;
-        if (InList(word, kTimeAndPlaceWords) || Is_Time_Adverbial(word)) continue;
+        if (InList(word, kTimeAndPlaceAdverbs) || Is_Time_Adverbial(word)) continue;
         if (!place_endings.empty() && Len(word) > 4 && Ends_In(word, 3, place_endings)) continue;
         return false;
     }
@@ -106,12 +109,12 @@ bool Time_Adverbial_Opening() {
 }
 
 bool Weather_Adjective_Subject() {
-    const Be_Form* form = nullptr;
-    for (const Be_Form& row : kBeForms)
+    const Weather_Be_Form* form = nullptr;
+    for (const Weather_Be_Form& row : kWeatherBeForms)
         if (Lower_Is(S(0), row.finnish)) form = &row;
     if (form == nullptr || S(1) != U" "sv) return false;
     long adjective = 2;
-    if (In_List_Lower(S(2), kDegreeWords) && S(3) == U" "sv) adjective = 4;
+    if (In_List_Lower(S(2), kWeatherDegreeWords) && S(3) == U" "sv) adjective = 4;
     if (!In_List_Lower(S(adjective), kWeatherAdjectives) || !Clause_Ends_After(adjective)) return false;
     bool future = false, habitual = false;
     // A place in a case keeps the order of the rules of places: "Suomessa on

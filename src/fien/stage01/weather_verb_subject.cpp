@@ -63,7 +63,8 @@ bool Weather_Verb_Subject() {
     long at = 0;
     Text joined_falling;
     for (const auto& falling : kFalling)
-        if (SourceIndex > 2 && Lower_Is(S(0), falling[0]) && S(-1) == U" "sv && Starts_With_Lower(S(-2), U"sat"))
+        if (SourceIndex > 2 && Lower_Is(S(0), falling[0]) && S(-1) == U" "sv &&
+            Starts_With_Lower(S(-2), U"sat"))
             joined_falling = falling[0];
     if (!joined_falling.empty()) at = -2;
     if (S(at).size() < 4) return false;
@@ -90,10 +91,13 @@ bool Weather_Verb_Subject() {
         else
             continue;
         bool future = false, habitual = false;
-        if (!Only_Time_And_Place_Before(SourceIndex + at - (negated ? 4 : 2), U" ssa ssä lla llä ", future, habitual))
+        if (!Only_Time_And_Place_Before(SourceIndex + at - (negated ? 4 : 2), U" ssa ssä lla llä ", future,
+                                        habitual))
             return false;
-        if (future && english == verb.is) english = verb.will;
-        else if (habitual && english == verb.is) english = verb.does;
+        if (future && english == verb.is)
+            english = verb.will;
+        else if (habitual && english == verb.is)
+            english = verb.does;
         Text said(english);
         // "sataa" with what falls: "Sataa lunta." It is snowing.
         bool fell = false;

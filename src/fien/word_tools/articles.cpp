@@ -22,10 +22,11 @@ namespace {
 constexpr RuleList kAWords =
     U" ukraine use used univeral universal university uncorn unicorn universe union unilateral un ";
 // Words that begin with a silent "h" and take "an".
+constexpr RuleList kAnWords = U" honary honorary honest hour ";
 // The English personal pronouns, subject and object forms.
 constexpr RuleList kPersonalPronouns =
-    U" i me you he him she her it we us they them myself yourself himself herself itself ourselves themselves ";
-constexpr RuleList kAnWords = U" honary honorary honest hour ";
+    U" i me you he him she her it we us they them myself yourself himself herself itself ourselves "
+    U"themselves ";
 
 // A following "ja"/"tai" and a singular noun are joined into T[0]
 // ("X and Y"); the conjunction and the noun are consumed.
