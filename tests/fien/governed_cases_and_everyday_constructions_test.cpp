@@ -2,9 +2,10 @@
 // verb or an adjective governs, a clock hour in a case, a noun with a
 // possessive suffix, and everyday constructions whose sense is the
 // construction's (the weather, "kiinni" and "kotoisin" after "olla", the
-// time, a price, a polite wish, a measure, the -isin adverbs of days and a
-// word of direction after a word of time), the sense of "sattua" by its
-// clause and the article of a total object. Each row names the translation
+// time, a price, a polite wish, a measure, the -isin adverbs of days, a
+// word of direction after a word of time, and a season or a part of the day
+// leading the clause), the sense of "sattua" by its clause and the article
+// of a total object. Each row names the translation
 // wanted and the word-for-word reading it replaced.
 #include <gtest/gtest.h>
 
@@ -27,6 +28,12 @@ TEST_F(GovernedCaseTest, TheGovernorGivesItsOwnPreposition) {
         // Laughing at a person or a thing.
         {U"Hän nauroi minulle.", U"laughed at me", U"to me"},
         {U"He nauroivat vitsille.", U"laughed at the joke", U"to the"},
+        // A personal pronoun takes the governor's preposition and no article.
+        {U"Hän suuttui minulle.", U"became angry with me.", U"the me"},
+        {U"He suuttuivat heille.", U"angry with them.", U"the them"},
+        {U"Olen vihainen sinulle.", U"I am angry with you.", U"angry you"},
+        {U"Olen ylpeä sinusta.", U"proud of you.", U"proud you"},
+        {U"Olen kiinnostunut sinusta.", U"interested in you.", U"interested you"},
         // The ablative of what "välttyä" escapes is its object.
         {U"Hän välttyi onnettomuudelta.", U"escaped the accident.", U"from"},
         {U"Välttyimme riidalta.", U"escaped the quarrel.", U"from"},
@@ -151,6 +158,30 @@ TEST_F(GovernedCaseTest, EverydayConstructions) {
         {U"Tulen heti takaisin.", U"back immediately.", U"immediately back"},
         {U"Hän tulee illalla kotiin.", U"home in the evening.", U"evening home"},
         {U"Talvella on kylmä.", U"In the winter", U"Winters"},
+        // "on" with an adjective of the weather and no subject takes "it"; a
+        // season or a part of the day leads as an adverbial, not an owner.
+        {U"Talvella on kylmä.", U"In the winter it is cold.", U"has"},
+        {U"Kesällä on lämmin.", U"In the summer it is warm.", U"has"},
+        {U"Illalla on pimeää.", U"In the evening it is dark.", U"has"},
+        {U"Aamulla on kylmä.", U"In the morning it is cold.", U"has"},
+        {U"On kylmä.", U"It is cold.", U"Is cold"},
+        {U"Eilen oli kylmä.", U"Yesterday it was cold.", U"Yesterday was"},
+        {U"Huomenna on lämmin.", U"it will be warm.", U"is warm"},
+        // "sataa lunta", read whole by the dictionary, keeps one "it"; after a
+        // word of recurrence the weather verb is a simple present.
+        {U"Sataa lunta.", U"It is snowing.", U"It snows"},
+        {U"Talvisin sataa lunta.", U"In the winter it snows.", U"iting"},
+        {U"Talvella sataa lunta.", U"In the winter it snows.", U"iting"},
+        {U"Aamulla sataa lunta.", U"In the morning it is snowing.", U"iting"},
+        {U"Kesäisin sataa.", U"In the summer it rains.", U"rain."},
+        // The time word keeps its place before the subject, in small letters
+        // nowhere but at the start.
+        {U"Syksyllä lehdet putoavat.", U"In the autumn leaves fall.", U"Correspondence"},
+        {U"Kesäisin lapset leikkivät ulkona.", U"In the summer children play", U" In "},
+        {U"Maanantaisin lapset uivat.", U"On Mondays children swim.", U"Children on"},
+        {U"Talvella järvi jäätyy.", U"In the winter", U"Lake In"},
+        {U"Näin hänet kesällä.", U"I saw him in the summer.", U"on him"},
+        {U"Lehdet ovat keltaisia.", U"Leaves are yellow.", U"Correspondence"},
     });
 }
 

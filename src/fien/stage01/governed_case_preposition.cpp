@@ -288,9 +288,11 @@ bool Governed_Case_Preposition() {
         // A bare pronoun: the case by its ending alone.
         for (const Case_Endings& c : kCases)
             if (governed == nullptr && In_Case(S(0), c)) governed = &c;
-    } else if (!Has_Blank(leading) && (waiting || leading == U"from"sv || leading == U"to"sv)) {
-        // A pronoun that its table gave "of" or "about" ("meistä": of us)
-        // keeps it.
+    } else if (!Has_Blank(leading) && (waiting || In_Short_List(leading, U" from to about "))) {
+        // A pronoun comes from its table with its case's preposition
+        // ("sinusta": about you), which the governor's replaces: "ylpeä
+        // sinusta" proud of you. One that its table gave "of" ("meistä": of
+        // us) keeps it.
         governed = Case_Of_Word(leading);
     }
     if (governed == nullptr) return false;
@@ -321,8 +323,13 @@ bool Governed_Case_Preposition() {
         if (preposition.empty() && noun && !Has_Blank(T(0)) && Lower_Proof(T(0)) && !T(0).empty())
             T(0) = U"the " + T(0);
     } else {
+        // The pronoun and its governor's preposition are complete: left to
+        // the later rules, "with me" would read as an adessive owner and
+        // "to" as a case to translate again.
         const Text rest = blank > 0 ? Mid(T(0), blank + 1) : T(0);
         T(0) = preposition.empty() ? rest : Text(preposition) + U" " + rest;
+        PendingWord.clear();
+        return Complete(U"88");
     }
     return false;
 }

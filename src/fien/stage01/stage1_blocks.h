@@ -17,6 +17,10 @@ bool Clock_Hour_In_A_Case();
 // with a price, the conditional of "haluta", a measure word before a
 // partitive, and a word of direction after a word of time.
 bool Weather_Verb_Subject();
+// A season or a part of the day ("talvella", "talvisin") is an adverbial of
+// its own; "on" with an adjective of the weather and no subject is "it is".
+bool Time_Adverbial_Opening();
+bool Weather_Adjective_Subject();
 bool Olla_Constructions();
 bool Asking_The_Time();
 bool Cost_Of_A_Price();

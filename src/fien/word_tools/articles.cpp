@@ -23,6 +23,10 @@ constexpr RuleList kAWords =
     U" ukraine use used univeral universal university uncorn unicorn universe union unilateral un ";
 // Words that begin with a silent "h" and take "an".
 constexpr RuleList kAnWords = U" honary honorary honest hour ";
+// The English personal pronouns, subject and object forms.
+constexpr RuleList kPersonalPronouns =
+    U" i me you he him she her it we us they them myself yourself himself herself itself ourselves "
+    U"themselves ";
 
 // A following "ja"/"tai" and a singular noun are joined into T[0]
 // ("X and Y"); the conjunction and the noun are consumed.
@@ -73,6 +77,8 @@ void Choose_Article(long& index, Text& article) {
     article.clear();
     const Text w = TargetWords[index];
     if (w == U"cash"sv) return;
+    // A personal pronoun takes no article, whatever case brought it here.
+    if (In_List_Lower(w, kPersonalPronouns)) return;
     // A noun with a possessive suffix waits for its possessive ("kirjani":
     // my book, "talossamme": in our house), which stands in place of any
     // article.
