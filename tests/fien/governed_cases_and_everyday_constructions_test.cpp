@@ -39,6 +39,20 @@ TEST_F(GovernedCaseTest, TheGovernorGivesItsOwnPreposition) {
         {U"Välttyimme riidalta.", U"escaped the quarrel.", U"from"},
         // A person asked, right after "kysyä", is its object.
         {U"Hän kysyi minulta hinnasta.", U"asked me about", U"about me"},
+        // A verb of seeming takes the ablative as its complement; a pronoun
+        // there is "like".
+        {U"Hymy näytti väkinäiseltä.", U"looked forced.", U"from"},
+        {U"Ruoka maistui hyvältä.", U"tasted good.", U"from"},
+        {U"Se ei näytä tältä.", U"look like this.", U"from"},
+        // What is found is found in a place or on it; surviving takes its
+        // object straight.
+        {U"Ruumis löydettiin rappukäytävästä.", U"found in the stairwell.", U"from"},
+        {U"Avain löytyi kadulta.", U"found on the street.", U"from"},
+        {U"Hän selvisi onnettomuudesta.", U"survived the accident.", U"from"},
+        // A word that counts a part of an elative whole takes "of".
+        {U"Kaksi kolmesta miehestä tuli.", U"Two of the three men", U"from"},
+        {U"Suurin osa naisista on saksalaisia.", U"of the women", U"from"},
+        {U"Useimmat ihmisistä asuvat täällä.", U"Most of the ", U"from"},
         // A clock hour in the ablative, or in the adessive after "kello".
         {U"Juna lähtee kahdeksalta.", U"leaving at eight.", U"from"},
         {U"Herään aina kuudelta.", U"at six.", U"from"},
@@ -63,6 +77,8 @@ TEST_F(GovernedCaseTest, OtherCasesKeepThePlainPreposition) {
         {U"Hän tuli Ruotsista.", U"came from Sweden", U"about"},
         {U"Hän kertoi, että juna lähtee Helsingistä.", U"leaving from Helsinki", U"about Helsinki"},
         {U"Kysyin kolmelta ihmiseltä.", U"three", U"at three"},
+        // An infinitive between the governor and the word governs it.
+        {U"Mies löytyi roikkumassa poijusta.", U"hanging from the buoy", U"in the buoy"},
     });
 }
 

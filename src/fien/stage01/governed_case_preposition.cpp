@@ -11,6 +11,7 @@
 // polish makes it "liked".
 #include "dictionary/finnish_form_readings.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
@@ -49,6 +50,9 @@ struct Governor_Row {
     Governed_Case governed;
     TextView preposition;  // the governor's own, or empty for a direct object
     bool next_to = false;  // only a governed word right after the governor
+    // The governed word is the verb's complement: an adjective or a noun
+    // stands bare, a pronoun takes "like" ("näyttää siltä": looks like it).
+    bool complement = false;
 };
 
 // The governors, verbs and the adjectives and nouns made from them
@@ -99,6 +103,21 @@ constexpr Governor_Row kGovernors[] = {
     // person asked stands right after the verb ("kysyi minulta").
     {U" välty vältty ", Governed_Case::Ablative, U""},
     {U" kysy kysel ", Governed_Case::Ablative, U"", true},
+    // Looking, seeming, feeling, sounding, tasting and smelling like a thing
+    // take the ablative as their complement: "näytti väkinäiseltä" looked
+    // forced, "maistuu hyvältä" tastes good, "tuntui siltä" felt like it.
+    {U" näyttä näytti näyttäi näyttän näyttäne näytä ", Governed_Case::Ablative, U"", false, true},
+    {U" vaikutta vaikutti vaikuttan vaikuttane vaikuta ", Governed_Case::Ablative, U"", false, true},
+    {U" tuntu tunnu ", Governed_Case::Ablative, U"", false, true},
+    {U" kuulosta kuulosti kuulost ", Governed_Case::Ablative, U"", false, true},
+    {U" maistu maistui ", Governed_Case::Ablative, U"", false, true},
+    {U" haise haisi haista ", Governed_Case::Ablative, U"", false, true},
+    // What is found is found in a place, or on it.
+    {U" löyd löyt löysi löysin löysit löysimme löysitte ", Governed_Case::Elative, U"in"},
+    {U" löyd löyt löysi löysin löysit löysimme löysitte ", Governed_Case::Ablative, U"on"},
+    // Surviving a thing takes it straight.
+    {U" selvisi selviää selviävät selvisivät selvinnyt selvinneet selviyty selviytyi selvitä selviäisi ",
+     Governed_Case::Elative, U""},
     // Laughing, smiling and shouting at a person, being angry with one.
     {U" naura naure nauro ", Governed_Case::Allative, U"at"},
     {U" hymyil ", Governed_Case::Allative, U"at"},
@@ -139,6 +158,28 @@ constexpr RuleList kCasePostpositions =
 // them only.
 constexpr RuleList kClauseOpeners =
     U" ja tai mutta että kun koska jos vaikka joka jotka mikä mitkä jonka joiden kuin sekä eli ";
+
+// Words that count a part of the elative whole after them: "yksi
+// parhaista" one of the best, "jokainen näistä brändeistä" each of these
+// brands, "suurin osa ihmisistä" most of the people, "kaksi kolmesta" two of
+// the three.
+constexpr RuleList kPartWords =
+    U" yksi yhden yhtä yhdeksi yhtenä kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen "
+    U"osa osan osaa osana suurin valtaosa enemmistö puolet useimmat moni monet monta kukaan kumpikaan "
+    U"kumpikin kukin jokainen jotkut harva harvat muutama muutamat eräs ensimmäinen viimeinen "
+    U"kuka kenet mikä kumpi ";
+
+// The part words that are numbers, and the numbers in the elative.
+constexpr RuleList kNumberParts =
+    U" yksi yhden yhtä yhdeksi yhtenä kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen "
+    U"eräs ";
+constexpr RuleList kElativeNumbers =
+    U" kahdesta kolmesta neljästä viidestä kuudesta seitsemästä kahdeksasta yhdeksästä kymmenestä ";
+
+// The elative demonstratives: a phrase with one is left to the pronoun
+// table, which gives the demonstrative its own preposition ("näistä": of
+// these).
+constexpr RuleList kElativeDemonstratives = U" tästä tuosta siitä näistä noista niistä ";
 
 constexpr RuleList kObjectPronouns = U" me you him her it us them this that these those ";
 
@@ -183,6 +224,9 @@ bool Clause_Word(long k, Text& word) {
     if (k < 1 || k > SourceCount) return false;
     Lower_Into(word, SourceWords[k]);
     if (word.empty() || !Is_Letter(word[0])) return false;
+    // An infinitive of the -ma form governs a phrase of its own
+    // ("löytyi roikkumassa poijusta": was found hanging from the buoy).
+    if (Ends_In(word, 5, U" massa mässä masta mästä ")) return false;
     return !InList(word, kClauseOpeners);
 }
 
@@ -198,7 +242,8 @@ enum class Governor_Found { None, Other, Governs };
 // Whether `word` governs the case; a governor of another case or of a word
 // further off ends the search as well ("pitäisi maksaa osuutensa
 // veroista": the nearer "maksaa" is the verb of the phrase).
-Governor_Found Governs(const Text& word, Governed_Case governed, bool next_to, TextView& preposition) {
+Governor_Found Governs(const Text& word, Governed_Case governed, bool next_to, bool pronoun,
+                       TextView& preposition) {
     if (Begins_With_Stem(word, kNoGovernors.view)) return Governor_Found::None;
     Governor_Found found = Governor_Found::None;
     for (const Governor_Row& row : kGovernors) {
@@ -207,7 +252,7 @@ Governor_Found Governs(const Text& word, Governed_Case governed, bool next_to, T
             found = Governor_Found::Other;
             continue;
         }
-        preposition = row.preposition;
+        preposition = row.complement && pronoun ? U"like"sv : row.preposition;
         return Governor_Found::Governs;
     }
     return found;
@@ -215,12 +260,12 @@ Governor_Found Governs(const Text& word, Governed_Case governed, bool next_to, T
 
 // The governor's preposition for the case, searched in the clause around
 // the current word. Returns false when no governor of the case stands there.
-bool Governor_Preposition(Governed_Case governed, long reach_before, TextView& preposition) {
+bool Governor_Preposition(Governed_Case governed, long reach_before, bool pronoun, TextView& preposition) {
     Text word;
     // Separators stand between words: the word before is two slots back.
     for (long k = SourceIndex - 2, n = 0; n < reach_before; k -= 2, ++n) {
         if (SourceWords[k + 1] != U" "sv || !Clause_Word(k, word)) break;
-        const Governor_Found found = Governs(word, governed, n == 0, preposition);
+        const Governor_Found found = Governs(word, governed, n == 0, pronoun, preposition);
         if (found == Governor_Found::Governs) return true;
         if (found == Governor_Found::Other) return false;
     }
@@ -231,7 +276,7 @@ bool Governor_Preposition(Governed_Case governed, long reach_before, TextView& p
         if (reach_after > 1 && k < SourceCount && SourceWords[k].empty() && SourceWords[k - 1] == U" "sv)
             continue;
         if (SourceWords[k - 1] != U" "sv || !Clause_Word(k, word)) break;
-        const Governor_Found found = Governs(word, governed, false, preposition);
+        const Governor_Found found = Governs(word, governed, false, pronoun, preposition);
         if (found == Governor_Found::Governs) return true;
         // Further off, the clause's own verb or a governor of another case
         // ends the search: "Kaupungista tuli mies kertomaan" (from the city
@@ -269,6 +314,28 @@ const Case_Endings* Case_Of_Word(TextView waiting) {
     return nullptr;
 }
 
+// The words of the elative phrase that ends with the current word (an
+// adjective or a number before its noun) go back to `first`, 0 or a negative
+// even offset; whether a word that counts a part of it stands right before
+// the phrase.
+bool Part_Before_Elative_Phrase(const Case_Endings& elative, long& first) {
+    first = 0;
+    while (SourceIndex + first - 2 >= 1 && Is_Word(S(first - 1), U" "sv) && In_Case(S(first - 2), elative)) {
+        first -= 2;
+        if (In_List_Lower(S(first), kElativeDemonstratives)) return false;
+    }
+    if (SourceIndex + first - 2 < 1 || !Is_Word(S(first - 1), U" "sv) ||
+        !In_List_Lower(S(first - 2), kPartWords))
+        return false;
+    // A number before a plural noun ("kaksi miehistä": two of the men) has
+    // a rule of its own; here only a counted whole that is a number ("kaksi
+    // kolmesta": two of the three) or a part word that is not a number.
+    if (!In_List_Lower(S(first - 2), kNumberParts)) return true;
+    for (long k = first; k <= 0; k += 2)
+        if (In_List_Lower(S(k), kElativeNumbers)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool Governed_Case_Preposition() {
@@ -296,6 +363,21 @@ bool Governed_Case_Preposition() {
         governed = Case_Of_Word(leading);
     }
     if (governed == nullptr) return false;
+    // A word that counts a part of the elative whole: the phrase takes "of"
+    // ("yksi parhaista": one of the best, "kaksi kolmesta miehestä": two of
+    // the three men).
+    // A name in the elative is a place ("jokainen Suomesta tullut": each
+    // who came from Finland).
+    if (governed->name == Governed_Case::Elative && waiting && !pronoun &&
+        !(SourceIndex > 1 && Capital_Proof(Left(S(0), 1)))) {
+        long first = 0;
+        const bool part = Part_Before_Elative_Phrase(*governed, first);
+        // The phrase's last word carries its preposition.
+        if (part && !In_Case(S(2), *governed)) {
+            PendingWord = U"of";
+            return false;
+        }
+    }
     // An adjective and its noun in the same case are one phrase, which the
     // rules join under the case's own preposition; a genitive before the
     // word joins it in a phrase of its own ("of the X").
@@ -307,7 +389,7 @@ bool Governed_Case_Preposition() {
     // right before it governs it ("kertoi Suomesta", "tuli Suomesta").
     const bool name = SourceIndex > 1 && Capital_Proof(Left(S(0), 1));
     TextView preposition;
-    if (!Governor_Preposition(governed->name, name ? 1 : kReachBefore, preposition) ||
+    if (!Governor_Preposition(governed->name, name ? 1 : kReachBefore, pronoun, preposition) ||
         preposition == TextView(leading))
         return false;
     if (waiting) {
