@@ -32,6 +32,27 @@ const FormReading* Find_Form_Reading(TextView form) {
     return row == rows.end() ? nullptr : row->second;
 }
 
+bool Plural_Person_Form_Reading(TextView form, FormReading& reading) {
+    const bool first = form.ends_with(U"mme"sv);
+    if (form.size() < 6 || !(first || form.ends_with(U"tte"sv))) return false;
+    thread_local Text singular;
+    singular.assign(form.substr(0, form.size() - 3));
+    singular += U'n';
+    const FormReading* row = Find_Form_Reading(singular);
+    if (!row || row->verb_base.empty() || !(row->flags & kFormReadingVerb)) return false;
+    if ((row->verb_form & kVerbFormPerson) != 1 || (row->verb_form & kVerbFormPlural)) return false;
+    if (first && ((row->flags & kFormReadingVerbOnlyCounts) ||
+                  ((row->flags & kFormReadingOther) && !(row->flags & kFormReadingVerbLikelier))))
+        return false;
+    const uint8_t person = first ? 1 : 2;
+    reading = {form,
+               row->verb_base,
+               {},
+               static_cast<uint8_t>(kFormReadingVerb | kFormReadingVerbLikelier),
+               static_cast<uint8_t>((row->verb_form & ~kVerbFormPerson) | person | kVerbFormPlural)};
+    return true;
+}
+
 bool Reads_Only_As_Plural_Of(TextView form, TextView base) {
     const FormReading* row = Find_Form_Reading(form);
     return row && (row->flags & kFormReadingOtherPlural) && row->other_base == base;
@@ -46,6 +67,8 @@ bool Reads_As_Finite_Verb(TextView word) {
     for (size_t i = 0; !row && i < std::size(kClitics); ++i)
         if (word.size() > kClitics[i].size() + 1 && word.ends_with(kClitics[i]))
             row = Find_Form_Reading(word.substr(0, word.size() - kClitics[i].size()));
+    FormReading plural_person;
+    if (!row && Plural_Person_Form_Reading(word, plural_person)) row = &plural_person;
     return row && (row->flags & kFormReadingVerb) &&
            (!(row->flags & kFormReadingOther) || (row->flags & kFormReadingVerbLikelier));
 }
@@ -106,6 +129,26 @@ bool Finite_Verb_Elsewhere_In_Clause(long slot, bool across_conjunctions) {
     return false;
 }
 
+bool Negated_Past_Participle(TextView word) {
+    static constexpr TextView kEndings[] = {U"nut"sv, U"nyt"sv, U"neet"sv, U"lut"sv, U"lyt"sv, U"leet"sv,
+                                            U"rut"sv, U"ryt"sv, U"reet"sv, U"sut"sv, U"syt"sv, U"seet"sv};
+    bool participle = false;
+    for (TextView ending : kEndings)
+        if (word.size() > ending.size() + 2 && word.ends_with(ending)) participle = true;
+    if (!participle || CompoundMode || TranslationRunning == 0 || SourceIndex < 3) return false;
+    if (Char_At(Direction, 8) != U'S' || Char_At(Direction, 9) != U'E') return false;
+    if (SourceWords[SourceIndex - 1] != U" "sv || LCase(SourceWords[SourceIndex]) != word) return false;
+    // The preparation may have put the subject in front of the negation
+    // verb in one token (minä en): its last word counts.
+    const Text before = LCase(SourceWords[SourceIndex - 2]);
+    const size_t blank = before.rfind(U' ');
+    TextView negation = TextView(before).substr(blank == Text::npos ? 0 : blank + 1);
+    for (TextView clitic : {U"kä"sv, U"kö"sv})
+        if (negation.size() > 3 && negation.ends_with(clitic)) negation.remove_suffix(clitic.size());
+    static constexpr TextView kNegation[] = {U"en"sv, U"et"sv, U"ei"sv, U"emme"sv, U"ette"sv, U"eivät"sv};
+    return std::find(std::begin(kNegation), std::end(kNegation), negation) != std::end(kNegation);
+}
+
 namespace {
 
 // The answer kept for the current word: the token and slot it was worked
@@ -123,6 +166,8 @@ struct KeptChoice {
     bool positions_read = false;
     std::vector<TextView> positions;
     Text base_line;
+    // The row made for a plural person form that the table lacks.
+    FormReading plural_person;
 };
 KeptChoice Kept;
 
@@ -162,6 +207,8 @@ TextView Wanted_Base_Of_Current_Word() {
         Kept.positions_read = false;
         Kept.positions.clear();
         Kept.row = Find_Form_Reading(Kept.lower);
+        if (!Kept.row && Plural_Person_Form_Reading(Kept.lower, Kept.plural_person))
+            Kept.row = &Kept.plural_person;
         if (const FormReading* row = Kept.row) {
             Kept.by_clause = (row->flags & kFormReadingVerb) && (row->flags & kFormReadingOther);
             if (Kept.by_clause) {
@@ -238,14 +285,18 @@ void Mark_Chosen_Verb_Form() {
 // a form of the same person, tense and mood whose own line reads as the
 // verb (lähti for lähtivät: the past line of lähteä), not a verb of its own
 // (palaa: burns, for palaamassa of palata) nor a form that loses the person
-// or the mood (lähti for lähdin, sai for saisi); of a noun, a form of it of the same number (mielestä for
+// or the mood (lähti for lähdin, sai for saisi) or, of the first and second
+// person, whose lines say the person, the number (luin, "I read", for
+// luimme); of a noun, a form of it of the same number (mielestä for
 // mielestään, not ihmistä for ihmisistä).
 bool Form_Of_The_Chosen_Base(TextView stem, TextView base, const FormReading& word) {
     const FormReading* row = Find_Form_Reading(stem);
     if (!row) return false;
-    if (base == word.verb_base)
+    if (base == word.verb_base) {
+        const uint8_t number = (word.verb_form & kVerbFormPerson) == 3 ? kVerbFormPlural : 0;
         return row->verb_base == base && (row->flags & kFormReadingOwnLineKept) &&
-               (row->verb_form | kVerbFormPlural) == (word.verb_form | kVerbFormPlural);
+               (row->verb_form | number) == (word.verb_form | number);
+    }
     return row->other_base == base &&
            (row->flags & kFormReadingOtherPlural) == (word.flags & kFormReadingOtherPlural);
 }

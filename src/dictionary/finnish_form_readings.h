@@ -64,6 +64,14 @@ extern const size_t FinnishFormReadingCount;
 // The row of `form` (lower case), or nullptr.
 const FormReading* Find_Form_Reading(TextView form);
 
+// The reading of a first or second person plural (-mme, -tte) that the
+// table lacks, made from the row of its first person singular (-n): luimme
+// and luitte are the past of lukea as luin is, haemme the present of hakea
+// as haen is. Only where the singular is a verb form and, for -mme (which
+// is a possessive suffix too: palamme, "our piece", beside palan), its
+// verb reading is the chosen one. The reading's form is a view of `form`.
+bool Plural_Person_Form_Reading(TextView form, FormReading& reading);
+
 // Whether every reading of `form` (lower case) as `base` is a plural one
 // (kieliä as kieli).
 bool Reads_Only_As_Plural_Of(TextView form, TextView base);
@@ -79,6 +87,15 @@ bool Reads_As_Finite_Verb(TextView word);
 // bracket or the end of the sentence and, unless `across_conjunctions`,
 // before a conjunction or a relative pronoun.
 bool Finite_Verb_Elsewhere_In_Clause(long slot, bool across_conjunctions = false);
+
+// Whether `word` (lower case) is the current source word and an active past
+// participle (-nut, -nyt, -neet and the assimilated -lut, -rrut, -ssut ...)
+// right after a form of the negation verb (en, et, ei, emme, ette, eivät,
+// with or without -kä or -kö): the negated past of its verb (ei tiennyt:
+// did not know, not "not road"; en ymmärtänyt: I did not understand),
+// whatever noun or adjective line its stem or the whole form has. Finnish
+// to English, in a translation, not while a compound is split.
+bool Negated_Past_Participle(TextView word);
 
 // The base that the row's form is read as at source slot `slot` of the
 // sentence: the verb's where no other word of the slot's clause reads as a

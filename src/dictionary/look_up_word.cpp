@@ -599,6 +599,17 @@ bool Read_As_Another_Base(const Text& block, bool plain) {
     if (VerbReadingsOnly)
         return !(Scan_Index_Line(TextView(block).substr(static_cast<size_t>(LookupFound))).markers &
                  (1u << 3));
+    // A negated past participle's own line is read as its verb; a line
+    // that is neither a verb nor the participle's adjective (ymmärtänyt:
+    // according to one's understanding) leaves the word to the analyser,
+    // which reads it as the verb. The adjective stands: the negation rules
+    // say it with "was" (ei väsynyt: was not tired).
+    if (plain && !FormReadingsOff && Negated_Past_Participle(LookupStem)) {
+        const unsigned markers =
+            Scan_Index_Line(TextView(block).substr(static_cast<size_t>(LookupFound))).markers;
+        ReadVerbGroup = (markers & (1u << 3)) != 0;
+        return !ReadVerbGroup && !(markers & (1u << 5));
+    }
     switch (Form_Reading_Verdict(LookupStem, plain)) {
         case FormReadingVerdict::Take:
             return false;

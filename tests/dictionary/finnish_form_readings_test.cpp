@@ -119,6 +119,49 @@ TEST(FinnishFormReadingTest, OwnLinesAndPluralsOfTheForms) {
     EXPECT_EQ(Find_Form_Reading(U"kissa"), nullptr);
 }
 
+// A first or second person plural that the table lacks is read from its
+// first person singular's row, with the person and number of its own ending.
+TEST(FinnishFormReadingTest, PluralPersonFormsFromTheSingular) {
+    struct Case {
+        Text form;
+        Text verb;       // empty where no reading is made
+        uint8_t person;  // 1 or 2
+        bool past;
+    };
+    const Case cases[] = {
+        {U"luimme", U"lukea", 1, true},
+        {U"luitte", U"lukea", 2, true},
+        {U"haimme", U"hakea", 1, true},
+        {U"koitte", U"kokea", 2, true},
+        {U"ajoitte", U"ajaa", 2, true},
+        {U"luemme", U"lukea", 1, false},
+        {U"kannatte", U"kantaa", 2, false},
+        // -mme is "our" too: palan and kannan are as often the genitive of
+        // pala and kanta, so palamme and kannamme are left to the rules.
+        {U"palamme", U"", 0, false},
+        {U"kannamme", U"", 0, false},
+        {U"talomme", U"", 0, false},
+        {U"kissamme", U"", 0, false},
+        {U"mme", U"", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(To_Utf8(c.form));
+        FormReading reading{};
+        const bool made = Plural_Person_Form_Reading(c.form, reading);
+        EXPECT_EQ(made, !c.verb.empty());
+        if (!made) continue;
+        EXPECT_EQ(Text(reading.verb_base), c.verb);
+        EXPECT_EQ(Text(reading.form), c.form);
+        EXPECT_EQ(reading.verb_form & kVerbFormPerson, c.person);
+        EXPECT_TRUE(reading.verb_form & kVerbFormPlural);
+        EXPECT_EQ((reading.verb_form & kVerbFormPast) != 0, c.past);
+        EXPECT_TRUE(reading.other_base.empty());
+    }
+    // Such a form counts as the finite verb of its clause.
+    EXPECT_TRUE(Reads_As_Finite_Verb(U"luimme"));
+    EXPECT_FALSE(Reads_As_Finite_Verb(U"talomme"));
+}
+
 // Every row is found by its form, and by no other: the generator writes each
 // form once, in order.
 TEST(FinnishFormReadingTest, EveryRowIsFoundByItsForm) {

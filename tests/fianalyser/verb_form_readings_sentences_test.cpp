@@ -64,6 +64,50 @@ TEST_F(VerbFormReadingSentenceTest, FrequentInflectedFormBeatsARareHeadword) {
     });
 }
 
+// A past participle right after the negation verb is the negated past of
+// its verb, not a noun of its stem (tietä: road) nor an adverb line of the
+// participle (ymmärtänyt: according to one's understanding).
+TEST_F(VerbFormReadingSentenceTest, PastParticipleAfterNegationIsTheVerb) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Hän ei tiennyt mitään.", U"did not know anything", U"road"},
+        {U"Emme tienneet sitä.", U"We did not know", U"road"},
+        {U"En ymmärtänyt kysymystä.", U"I did not understand", U"according"},
+        {U"Eikö hän tiennyt sitä?", U"know", U"road"},
+    });
+}
+
+// A first or second person plural reads as the person and tense of its
+// first person singular (luin: I read; luimme: we read), not as that
+// singular's line nor a noun with a possessive (haimme: our shark).
+TEST_F(VerbFormReadingSentenceTest, PluralPersonFormReadsAsItsVerb) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Luimme kirjaa.", U"We read", U"I read"},
+        {U"Luitte kirjaa.", U"You read", U"Luitte"},
+        {U"Koimme sen.", U"We experienced", U"aurora"},
+        {U"Koitte sen.", U"You experienced", U"Aurora"},
+        {U"Haimme sen.", U"We ", U"shark"},
+        {U"Ajoitte autoa.", U"You drove", U"ajoitte"},
+        {U"Nukuimme sen.", U"slept", U"sleep"},
+    });
+}
+
+// The forms of "jokin" and "joku" are "something", "some" and "someone",
+// not the relative "joka" (which) or "jo" (already).
+TEST_F(VerbFormReadingSentenceTest, IndefinitePronounIsNotTheRelative) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Saanko kysyä jotain?", U"ask something", U"which"},
+        {U"Haluan jotain syötävää.", U"something edible", U"which"},
+        {U"Hän teki jotakin uutta.", U"something new", U"any"},
+        {U"Etsin jonkin kirjan.", U"some book", U"already"},
+        {U"Menen johonkin.", U"something", U"which"},
+        {U"Joitain kommentteja tuli.", U"Some comments", U"which"},
+        {U"Se on jossain.", U"somewhere", U"which"},
+    });
+}
+
 // A plural noun is the noun's plural, not a collective of the dictionary.
 TEST_F(VerbFormReadingSentenceTest, PluralNounIsThePluralOfTheNoun) {
     if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";

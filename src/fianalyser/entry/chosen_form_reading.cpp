@@ -62,4 +62,14 @@ void Mark_Chosen_Plural(const FormReading& row) {
     if (row.form.back() != U't') Make_Plural_Form();
 }
 
+void Mark_Chosen_Past(const FormReading& row, TextView chosen_base) {
+    if (chosen_base.empty() || chosen_base != row.verb_base || WordClass != 3 || Tense != 0) return;
+    if (!(row.verb_form & kVerbFormPast) || (row.verb_form & kVerbFormConditional)) return;
+    // A line of a past form (tunsi: knew, menin: I went) is in the past
+    // already.
+    const FormReading* line = Find_Form_Reading(LCase(Headword));
+    if (line && (line->verb_form & kVerbFormPast)) return;
+    Tense = 1;
+}
+
 }  // namespace quorva

@@ -18,4 +18,8 @@ bool Read_Chosen_Verb_Form(const FormReading& row);
 // partitive of kieli taken for a singular one) is made plural.
 void Mark_Chosen_Plural(const FormReading& row);
 
+// A past form found as its chosen verb by a rule that read it as a present
+// (nukuimme through the stem line nuku of nukkua) is made past.
+void Mark_Chosen_Past(const FormReading& row, TextView chosen_base);
+
 }  // namespace quorva

@@ -125,6 +125,7 @@ void Analyse_With_Chosen_Reading(const FormReading& chosen, const Text& entry_wo
     Run_Stage_1();
     if (LookupFound > 0) {
         Mark_Chosen_Plural(chosen);
+        Mark_Chosen_Past(chosen, chosen_base);
         return;
     }
     LookupWord = entry_word;
@@ -169,6 +170,18 @@ void Read_As_Verb_Instead(const Text& entry_word, const WordMarks& before) {
     Run_Stage_1();
 }
 
+// A negated past participle is read with verb readings only; where that
+// finds no verb, it is read as it was before, its own line included.
+void Read_Negated_Participle(const Text& entry_word) {
+    const WordMarks before = WordMarks::Taken();
+    VerbReadingsOnly = true;
+    Run_Stage_1();
+    VerbReadingsOnly = false;
+    if (LookupFound > 0 && WordClass == 3) return;
+    before.Put_Back();
+    Read_Without_Chosen_Base(entry_word);
+}
+
 }  // namespace
 
 void Fi_Analyse_Stage_1() {
@@ -189,6 +202,8 @@ void Fi_Analyse_Stage_1() {
     ActiveCalls = &call;
     if (chosen) {
         Analyse_With_Chosen_Reading(*chosen, entry_word);
+    } else if (Negated_Past_Participle(entry_word)) {
+        Read_Negated_Participle(entry_word);
     } else {
         const WordMarks before = WordMarks::Taken();
         Run_Stage_1();

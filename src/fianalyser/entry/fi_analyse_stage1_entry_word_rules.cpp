@@ -162,7 +162,7 @@ bool Entry_Ending_Rules(Stage1Word& word) {
         WordClass = 5;
         return true;
     }
-    if (Tail_In(5, U" nneet  ") && Probes({{3, U"ä"}, {5, U"ta"}, {5, U"da"}, {3, U"a"}})) {
+    if (Tail_In(5, U" nneet  ") && Probes({{3, U"ä"}, {5, U"taa"}, {5, U"ta"}, {5, U"da"}, {3, U"a"}})) {
         Tense = 2;
         return true;
     }

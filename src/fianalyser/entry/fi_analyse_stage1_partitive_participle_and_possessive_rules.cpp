@@ -137,7 +137,10 @@ bool Conditional_Past_And_Possessive_Rules() {
     }
 
     if (Tail_Inside(4, U" kaan kään ") && Probe(4, U"as")) return Genitive_Hit(false);
-    if (Tail_Inside(4, U" nnut nnyt ") && Probes({{3, U"na"}, {4, U"ta"}, {4, U"ttaa"}, {4, U"a"}}))
+    // tavannut: tavata; tiennyt, tainnut: tietää, taitaa (before tietä, the
+    // partitive of tie).
+    if (Tail_Inside(4, U" nnut nnyt ") &&
+        Probes({{3, U"na"}, {4, U"taa"}, {4, U"ta"}, {4, U"ttaa"}, {4, U"a"}}))
         return Tense_Hit(2);
     if (Tail_Inside(3, U" nut nyt lut lyt sut syt ")) {
         if (Probes({{3, U"da"}, {3, U"a"}, {3, U"na"}})) return Tense_Hit(2);

@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -79,7 +79,9 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         return true;
     }
     if (WordClass == 81 && Has_Blank(Headword)) WordClass = 8;
-    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
+    // "anything new" before a noun is "any new": only where a word follows
+    // (jotain uutta: something new, jotain uutta tietoa: some new information).
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Is_Word(S(1), U" "sv) &&
         In_Short_List_Lower(T(-2), kAnythingSomethingNothing))
         Replace_In_Place(T(-2), U"thing", U"");
     if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
