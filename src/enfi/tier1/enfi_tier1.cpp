@@ -47,6 +47,7 @@ constexpr bool (*kTier1Blocks[])() = {
     Language_And_Nationality_Words,
     Span_Of_Time_After_For,
     Drop_Governed_Preposition,
+    Coordinated_Object,
     Governed_Words_After_Adjective,
     Question_Noun_Subject_Or_Verb,
     Tier1_Postpositions_Word_Fixes_And_Question_Verbs,
