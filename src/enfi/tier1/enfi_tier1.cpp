@@ -25,7 +25,8 @@ namespace {
 
 // The subject noun or the verb of a yes/no question with a noun subject.
 bool Question_Noun_Subject_Or_Verb() {
-    return Question_Noun_Subject() || Make_Noun_Subject_Question() || Make_Will_Question();
+    return Question_Noun_Subject() || Make_Noun_Subject_Question() || Make_Will_Question() ||
+           Make_Question_Word_Subject_Verb();
 }
 
 constexpr bool (*kTier1Blocks[])() = {
