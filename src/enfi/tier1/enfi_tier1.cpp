@@ -48,6 +48,7 @@ constexpr bool (*kTier1Blocks[])() = {
     Language_And_Nationality_Words,
     Span_Of_Time_After_For,
     Drop_Governed_Preposition,
+    Tier1_Object_Of_Opening_Ing_Clause,
     Coordinated_Object,
     Governed_Words_After_Adjective,
     Question_Noun_Subject_Or_Verb,
@@ -416,6 +417,7 @@ void EnFi_Tier_1() {
     }
     Verb_Sense_Without_Object();
     Verb_Sense_Before_Place();
+    Calling_By_Telephone();
     Direction_After_Motion_Verb();
     Party_As_Celebration();
     if (WordClass == 3) Note_Governing_Verb();

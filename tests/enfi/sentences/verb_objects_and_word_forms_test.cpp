@@ -172,7 +172,7 @@ TEST_F(VerbObjectsAndWordForms, ToAndAVerbTakeTheInfinitiveTheirVerbGoverns) {
 // in the allative; of asking, in the ablative. The noun after the receiver
 // is the verb's object, whole or partial as after the verb itself. A
 // pronoun before a determiner after another verb is its object as anywhere
-// else.
+// else. The one called by telephone takes the allative too.
 TEST_F(VerbObjectsAndWordForms, ReceiversOfTellingAndGivingTakeTheAllative) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
@@ -190,6 +190,11 @@ TEST_F(VerbObjectsAndWordForms, ReceiversOfTellingAndGivingTakeTheAllative) {
             {U"I saw him the day before.", U"näin hänet ", U"häntä"},
             {U"I did not see him the day before.", U"en nähnyt häntä ", U"hänet"},
             {U"I like him the most.", U"pidän hänestä ", U"hänet"},
+            // "call" a person or an institution is calling them by
+            // telephone, with the allative, never a request's imperative.
+            {U"He called the police.", U"soitti poliisille.", U"soittakaa"},
+            {U"She called him.", U"soitti hänelle.", U"hänet"},
+            {U"I will call you tomorrow.", U"soitan sinulle huomenna.", U"kutsun"},
         },
         true);
 }
