@@ -10,6 +10,17 @@ namespace quorva {
 // Literals compared with words are views of known length, not counted on every call.
 using namespace std::string_view_literals;
 
+namespace {
+
+// A question word stands in the sentence before the current word.
+bool Question_Word_Before() {
+    for (long i = 1; i < SourceIndex; i += 2)
+        if (In_List_Lower(SourceWords[i], U" what who whom whose which where when why how ")) return true;
+    return false;
+}
+
+}  // namespace
+
 AnalyseFlow Repair_Source_Token(AnalyseContext&) {
     // "xx" stands for the plural possessive: an owner in the plural is read
     // as one owner (dogs': dog's). A capitalised word is a name whose "s"
@@ -22,9 +33,10 @@ AnalyseFlow Repair_Source_Token(AnalyseContext&) {
         S(1) = U") ";
     }
 
-    // The "will" of a question: the English-to-Finnish tiers turn it into the
-    // question form.
-    if (Lower_Is(S(0), U"will"sv) && SourceWords[SourceCount] == U"?"sv)
+    // The "will" of a yes/no question: the English-to-Finnish tiers turn it
+    // into the question form. After a question word ("What will happen?")
+    // the question word asks, and the verb keeps its own slot and person.
+    if (Lower_Is(S(0), U"will"sv) && SourceWords[SourceCount] == U"?"sv && !Question_Word_Before())
         QuestionWillPos = TargetIndex + 1;
 
     if (S(0) == U"about"sv && InList(S(2), U" a an the ")) S(0) = U"from";

@@ -129,6 +129,12 @@ TEST(EnglishNamesTimesAndCounts, OpeningIngClausesAreTemporal) {
             {"Walking home, she saw a dog.", "Kävellessään kotiin hän näki koiran."},
             // The possessive ending of the first person.
             {"Standing in the garden, I saw a bird.", "Seisoessani puutarhassa minä näin linnun."},
+            // The noun after the -ing verb is its object, in an object's
+            // case; the verb after the subject pronoun is finite, and "call"
+            // a person or an institution "soittaa" with the allative.
+            {"Seeking help, he called the police.", "Etsiessään apua hän soitti poliisille."},
+            {"Seeing the results, he smiled.", "Nähdessään tulokset hän hymyili."},
+            {"Seeking explanation, the filmmaker left.", "Etsiessään selitystä, elokuvantekijä lähti."},
         },
         true);
 }

@@ -162,4 +162,60 @@ void Builder::Drop_Count_Noun_Phrases() {
     });
 }
 
+// An English noun of several words glossed by a Finnish verb phrase
+// ("apples and oranges": verrata omenoita päärynöihin) names what one does
+// with the words, not the things; taken whole in a sentence ("She eats
+// apples and oranges.") it puts a verb where the objects stand. Such a
+// translation goes, and a line left with none goes with it; the words are
+// then translated one by one.
+void Builder::Drop_Verb_Glosses_Of_Noun_Phrases() {
+    std::unordered_set<Text> verbs;
+    for (const Line& line : finnish_lines_) {
+        bool verb = false, noun = false;
+        for (const Group& g : line.groups) {
+            verb = verb || g.class_digit == 3;
+            noun = noun || g.class_digit == 1 || g.class_digit == 5;
+        }
+        if (verb && !noun) verbs.insert(line.headword);
+    }
+    std::erase_if(english_lines_, [&](Line& line) {
+        if (line.headword.find(U' ') == Text::npos) return false;
+        for (Group& g : line.groups) {
+            if (g.class_digit != 1) continue;
+            std::erase_if(g.targets, [&](const Text& t) {
+                const std::vector<Text> words = Split_Words(t);
+                return words.size() > 1 && verbs.count(words.front()) > 0;
+            });
+        }
+        std::erase_if(line.groups, [](const Group& g) { return g.targets.empty(); });
+        return line.groups.empty();
+    });
+}
+
+// An English verb phrase glossed by a request in the second person plural
+// ("call the police": soittakaa poliisi) is what one shouts, not the verb
+// phrase: found through "called the police" it put an imperative where the
+// sentence has its past ("hän soittakaa poliisi"). A translation whose first
+// word ends in -kaa or -kää and is no Finnish headword of its own (unlike
+// "alkaa", "purkaa") is such a request and goes, and a line left with none
+// goes with it; the words are then translated one by one.
+void Builder::Drop_Requests_Glossing_Verb_Phrases() {
+    std::unordered_set<Text> finnish;
+    for (const Line& line : finnish_lines_)
+        finnish.insert(line.headword);
+    std::erase_if(english_lines_, [&](Line& line) {
+        if (line.headword.find(U' ') == Text::npos) return false;
+        for (Group& g : line.groups)
+            std::erase_if(g.targets, [&](const Text& t) {
+                const std::vector<Text> words = Split_Words(t);
+                if (words.empty()) return false;
+                const Text& first = words.front();
+                return first.size() > 4 && (first.ends_with(U"kaa") || first.ends_with(U"kää")) &&
+                       finnish.count(first) == 0;
+            });
+        std::erase_if(line.groups, [](const Group& g) { return g.targets.empty(); });
+        return line.groups.empty();
+    });
+}
+
 }  // namespace quorva::mkdict::build

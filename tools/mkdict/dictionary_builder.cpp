@@ -202,6 +202,8 @@ Built Builder::Run() {
     Drop_Rare_Noun_Readings_Of_Adjectives();
     Drop_Rare_Adjective_Readings_Of_Participles();
     Drop_Count_Noun_Phrases();
+    Drop_Verb_Glosses_Of_Noun_Phrases();
+    Drop_Requests_Glossing_Verb_Phrases();
     Put_Be_Participles_First();
     Put_English_Verbs_First();
     Drop_English_Forms_Shadowing_Verbs();

@@ -266,6 +266,8 @@ class Builder {
     void Drop_Rare_Adjective_Readings_Of_Participles();
     std::vector<Text> Finnish_Participle_Plurals_Of_Verb_Line(const Line& line) const;
     void Drop_Count_Noun_Phrases();
+    void Drop_Verb_Glosses_Of_Noun_Phrases();
+    void Drop_Requests_Glossing_Verb_Phrases();
     std::string Write(std::vector<Line>& lines, std::string& wds, size_t& keys) const;
     std::string Report(size_t finnish_keys, size_t english_keys, size_t synonyms) const;
 };

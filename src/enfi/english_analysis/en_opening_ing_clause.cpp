@@ -75,7 +75,30 @@ long Comma_Before_Subject(Text& ending, bool& pronoun) {
     return 0;
 }
 
+// The -ing word of the clause last made and its Finnish form, for the word
+// after it.
+Text OpeningIngWord;
+Text OpeningIngForm;
+Text OpeningIngVerb;
+Text OpeningIngHeadword;
+
 }  // namespace
+
+Text Opening_Ing_Verb(Text& english) {
+    if (OpeningIngWord.empty() || SourceWords[1] != OpeningIngWord || TargetWords[1] != OpeningIngForm)
+        return Text();
+    english = OpeningIngHeadword;
+    return OpeningIngVerb;
+}
+
+bool After_Opening_Ing_Verb() {
+    // A word that says where or when keeps its own reading ("Walking home":
+    // kotiin).
+    return SourceIndex == 3 && SourceWords[2] == U" " && !OpeningIngWord.empty() &&
+           SourceWords[1] == OpeningIngWord && TargetWords[1] == OpeningIngForm &&
+           !In_List_Lower(SourceWords[3],
+                          U" home today tonight yesterday tomorrow abroad downtown upstairs downstairs ");
+}
 
 bool Opening_Ing_Clause() {
     if (SourceIndex > 2 || !Ends_In(Word(), U"ing") || Len(Word()) < 6 || InList(Word(), kIngPrepositions) ||
@@ -107,6 +130,10 @@ bool Opening_Ing_Clause() {
     // name the comma stays, where it closes the phrase before it.
     if (pronoun) SourceWords[comma] = U" ";
     Emit(form, 8);
+    OpeningIngWord = SourceWords[1];
+    OpeningIngForm = TargetWords[1];
+    OpeningIngVerb = verb;
+    OpeningIngHeadword = LCase(Headword);
     return true;
 }
 

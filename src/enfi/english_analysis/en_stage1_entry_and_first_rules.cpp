@@ -846,6 +846,10 @@ bool Context_Rules(long& result) {
     // a missed word goes on to the later rules and stage 2.
     if (Last_Codes(2) == U"0388" && InList(previous, U" me us them him ") && Class_Lookup(U":1"))
         return Report_Handled(result);
+    // The object right after the -ing verb of an opening clause ("Seeking
+    // help, he ...": etsiessään apua), a noun where the word has a noun
+    // reading.
+    if (After_Opening_Ing_Verb() && Class_Lookup(U":1")) return Report_Handled(result);
 
     // "olla" and a verb in -ing: the verb takes the place of "olla".
     if (Last_Code() == U"95" && Ends_In(Word(), U"ing") && Previous_Target_Word() == U"olla" &&

@@ -30,6 +30,13 @@ bool Listed_English_Name();
 // An -ing clause opening the sentence before a comma and the subject, as the
 // Finnish temporal construction (emitted). True when it was.
 bool Opening_Ing_Clause();
+// The current word stands right after the -ing verb of such a clause
+// ("Seeking help, ..."): its object, a noun where it has a noun reading.
+bool After_Opening_Ing_Verb();
+// The Finnish infinitive of the -ing verb of the clause that opens this
+// sentence ("etsiä" of "Seeking help, ..."), its English headword in
+// `english`; empty when none does.
+Text Opening_Ing_Verb(Text& english);
 bool En_Stage1_Neighbours_And_Hyphenated_Words(long& result);
 bool En_Stage1_After_Prepositions_Auxiliaries_And_Ing_Forms(long& result);
 bool En_Stage1_Articles_Genitives_Nouns_Plurals_And_Verbs(long& result);

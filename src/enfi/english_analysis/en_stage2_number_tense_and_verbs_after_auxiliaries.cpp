@@ -52,6 +52,20 @@ bool Possessive_Form() {
 bool Stage2_Number_Tense_And_Verbs_After_Auxiliaries() {
     if (Noun_After_Postposition()) return true;
 
+    // After a verb's noun object and "and" or "or", a word that ends the
+    // phrase (a mark, "and" or "or" after it) is a second object joined to
+    // the first ("bought milk or bread"), not a verb of its own.
+    if (CodesEnd(U"030188") && SourceIndex > 4 && Lower_In(Previous_Word(), U" and or ") &&
+        (S(1) != U" " || Lower_In(S(2), U" and or "))) {
+        if (Noun_Probe(0) && WordClass < 3) return Finish_With_Flag_2();
+        Undo();
+        if (Word_Ends(U"s") && Noun_Probe(1) && WordClass < 3) {
+            Plural = 1;
+            return Finish_With_Flag_2();
+        }
+        Undo();
+    }
+
     // A past form after a form of "have" or "be" is the verb less its "d".
     if (Word_Ends(U"d") && SourceIndex > 2 &&
         InList(Previous_Word(), U" has have had was were be been am are is ")) {

@@ -72,16 +72,24 @@ bool Object_Has_No_Determiner() {
 
 }  // namespace
 
-bool Object_Is_Partial() {
-    if (GoverningVerbSourceIndex <= 0 || GoverningVerbSourceIndex >= SourceIndex) return false;
-    // A possessor ("the novel's plot") is a genitive whatever the verb.
-    if (Is_Possessor(SourceWord)) return false;
+bool Governing_Verb_Is_Saying() {
+    return InList(GoverningVerbHeadword, kSayingVerbs);
+}
+
+bool Object_Verb_Is_Negated() {
     // The verb's slot: the nearest verb code before the words of the
     // object phrase.
     long verb = -2;
     while (TargetIndex + verb > 1 && InList(CodeAt(TargetIndex + verb), U" 01 05 "))
         verb -= 2;
-    if (CodeAt(TargetIndex + verb) == U"03" && Verb_Is_Negated(verb)) return true;
+    return CodeAt(TargetIndex + verb) == U"03" && Verb_Is_Negated(verb);
+}
+
+bool Object_Is_Partial() {
+    if (GoverningVerbSourceIndex <= 0 || GoverningVerbSourceIndex >= SourceIndex) return false;
+    // A possessor ("the novel's plot") is a genitive whatever the verb.
+    if (Is_Possessor(SourceWord)) return false;
+    if (Object_Verb_Is_Negated()) return true;
     // A name or a number is a whole thing.
     const Text english = LCase(SourceWord);
     if (!Lower_Proof(SourceWord) || Val(SourceWord) > 0 || InList(english, kWholeObjectDeterminers) ||
@@ -110,12 +118,16 @@ void Decline_Object_Noun() {
         if (Plural > 0) Decline(T(0), 1, 3);
         return;
     }
-    if (Negated_Object_In_The_Partitive()) return;
+    if (Negated_Object_In_The_Partitive()) {
+        Note_Joined_Object(JoinedObjectForm::Negated, ObjectCase::Partitive);
+        return;
+    }
     if (Gen(0) > 0 || Is_Possessor(SourceWord)) {
         Decline(T(0), 1, Plural + 1);
         return;
     }
     Decline(T(0), 1, Plural > 0 ? 3 : 1);
+    Note_Joined_Object(JoinedObjectForm::Whole, ObjectCase::Accusative);
 }
 
 bool Decline_Object_After_Possessor() {

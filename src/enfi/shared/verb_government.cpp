@@ -268,6 +268,7 @@ void Forget_Governing_Verb() {
     GoverningVerbSourceIndex = 0;
     GoverningVerbPreposition.clear();
     GovernedAdjectives = U" ";
+    Forget_Joined_Object();
 }
 
 void Note_Governing_Verb() {
@@ -363,6 +364,16 @@ ObjectCase Current_Object_Case() {
         for (long i = GoverningVerbSourceIndex + 2; i < SourceIndex; i += 2)
             if (In_List_Lower(SourceWords[i], U" a an one ")) return Accusative;
     return Noun_Object_Case();
+}
+
+void Note_Object_Form(ObjectCase applied) {
+    const ObjectCase governed =
+        Governed_Case(First_Word(GoverningVerbEntry), GoverningVerbHeadword, GoverningVerbPreposition, false);
+    if (governed != Accusative)
+        Note_Joined_Object(JoinedObjectForm::Governed, governed);
+    else if (applied == Partitive)
+        Note_Joined_Object(Object_Verb_Is_Negated() ? JoinedObjectForm::Negated : JoinedObjectForm::Partial,
+                           Partitive);
 }
 
 namespace {
@@ -526,6 +537,7 @@ bool Governed_Adjective() {
         S(1) == U" " && Right(noun, 1) == U"s" && !InList(Right(noun, 2), U" ss us is ") ? 1 : 0;
     if (!Make_Object_Case(T(0), objectCase, plural)) return false;
     GovernedAdjectives += T(0) + U" ";
+    Note_Object_Form(objectCase);
     return true;
 }
 
@@ -548,6 +560,7 @@ bool Governed_Word_After_Conjunction() {
     }
     if (!Make_Object_Case(T(0), objectCase, plural)) return false;
     GovernedAdjectives += T(0) + U" ";
+    Note_Object_Form(objectCase);
     return Complete(WordClass == 5 ? U"05" : U"01");
 }
 
@@ -578,12 +591,14 @@ bool Governed_Words_After_Adjective() {
         GovernedAdjectives += word + U" ";
         Merge_Back(2, T(-2) + U" " + word);
         Set_Code_At(TargetIndex, U"05");
+        Note_Object_Form(objectCase);
         return true;
     }
     if (!Make_Object_Case(word, objectCase, Plural)) return false;
     GovernedAdjectives += word + U" ";
     Merge_Back(2, T(-2) + U" " + word);
     Set_Code_At(TargetIndex, U"01");
+    Note_Object_Form(objectCase);
     return true;
 }
 
@@ -612,8 +627,10 @@ bool Governed_Object() {
     if (plural == 0 && S(1) == U" " && Right(noun, 1) == U"s" && !InList(Right(noun, 2), U" ss us is ") &&
         Contains(Finnish_Headword_Classes(LCase(T(0))), U"5"))
         plural = 1;
-    if (!Make_Object_Case(T(0), Current_Object_Case(), plural)) return false;
+    const ObjectCase objectCase = Current_Object_Case();
+    if (!Make_Object_Case(T(0), objectCase, plural)) return false;
     GovernedAdjectives += T(0) + U" ";
+    Note_Object_Form(objectCase);
     return true;
 }
 

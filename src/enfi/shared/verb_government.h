@@ -108,4 +108,30 @@ bool Governed_Adjective();
 // same case and joins it. True when the word is complete.
 bool Governed_Words_After_Adjective();
 
+// The kind of form an object took, which the objects joined to it follow:
+// the case its verb governs, the partitive of a partial object (a joined
+// noun with an article of its own is whole), the partitive of every object
+// of a negated verb, or the whole object's genitive or nominative plural.
+enum class JoinedObjectForm { Governed, Partial, Negated, Whole };
+
+// The current word, in T(0), took its form as an object of the last verb
+// met (`objectCase` for a governed case): the words joined to it follow.
+void Note_Joined_Object(JoinedObjectForm kind, ObjectCase objectCase);
+// The same, the kind told by the case the word took and the verb.
+void Note_Object_Form(ObjectCase applied);
+// A new sentence: no object noted.
+void Forget_Joined_Object();
+// The verb before the words of the current object phrase is negated.
+bool Object_Verb_Is_Negated();
+// The last verb met is one of saying or thinking ("said", "believes"): a
+// noun after it opens the clause said.
+bool Governing_Verb_Is_Saying();
+
+// The current word, a noun or an adjective, is joined by a comma, "and" or
+// "or" to the object noted last: it takes the same form ("ostin maitoa,
+// leipää ja juustoa", "myi auton ja talon"); with an article of its own the
+// partner of a partial object is whole ("ostin maitoa ja kirjan"). True
+// when the word is complete.
+bool Coordinated_Object();
+
 }  // namespace quorva

@@ -26,7 +26,8 @@ namespace {
 
 // The subject noun or the verb of a yes/no question with a noun subject.
 bool Question_Noun_Subject_Or_Verb() {
-    return Question_Noun_Subject() || Make_Noun_Subject_Question() || Make_Will_Question();
+    return Question_Noun_Subject() || Make_Noun_Subject_Question() || Make_Will_Question() ||
+           Make_Question_Word_Subject_Verb();
 }
 
 constexpr bool (*kTier1Blocks[])() = {
@@ -48,6 +49,8 @@ constexpr bool (*kTier1Blocks[])() = {
     Language_And_Nationality_Words,
     Span_Of_Time_After_For,
     Drop_Governed_Preposition,
+    Tier1_Object_Of_Opening_Ing_Clause,
+    Coordinated_Object,
     Governed_Words_After_Adjective,
     Question_Noun_Subject_Or_Verb,
     Tier1_Postpositions_Word_Fixes_And_Question_Verbs,
@@ -441,6 +444,7 @@ void EnFi_Tier_1() {
     }
     Verb_Sense_Without_Object();
     Verb_Sense_Before_Place();
+    Calling_By_Telephone();
     Direction_After_Motion_Verb();
     Party_As_Celebration();
     if (WordClass == 3) Note_Governing_Verb();

@@ -447,6 +447,7 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
         if (!subject.empty() && !Contains(subject, U"  ")) Note_Plural_Subject(TargetIndex, subject);
         // The plural subject is marked so for the verb and its predicate.
         if (form == 3 && !whole_object) Set_Tag_At(TargetIndex, U"pl");
+        if (whole_object) Note_Joined_Object(JoinedObjectForm::Whole, ObjectCase::Accusative);
         return true;
     }
     // "going to" before a verb is "aikoa".

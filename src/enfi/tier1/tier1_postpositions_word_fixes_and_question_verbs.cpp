@@ -127,8 +127,20 @@ void Question_Word_Of_Do_Question(long source) {
 // object, "mitä".
 void Drop_Auxiliary_Of_Question_Word() {
     const long k = Subject_Source_Offset();
-    if (TargetIndex < 7 || k == 0 || SourceIndex <= k + 4) return;
+    if (TargetIndex < 5 || k == 0 || SourceIndex <= k + 4) return;
     const Text auxiliary = LCase(S(-k - 2));
+    // After "will" or a modal the verb keeps its tense, and the question
+    // word is its object all the same ("What will you do?": mitä). The
+    // preparation may have moved the modal behind the subject into the
+    // verb's own word, leaving its slot empty ("What can we do?": "we",
+    // "can do").
+    const bool modal = InList(auxiliary, U" will shall can could ") ||
+                       (auxiliary.empty() && In_List_Lower(First_Word(SourceWord), U" can could "));
+    if (modal && In_List_Lower(S(-k - 4), kQuestionWords)) {
+        Question_Word_Of_Do_Question(SourceIndex - k - 4);
+        return;
+    }
+    if (TargetIndex < 7) return;
     if (!InList(auxiliary, U" do does did ") || !In_List_Lower(S(-k - 4), kQuestionWords)) return;
     T(-4).clear();
     T(-5).clear();

@@ -454,6 +454,41 @@ bool Make_Will_Question() {
     return true;
 }
 
+// A question that "what" or "who" opens as the subject, with "will", a
+// modal and the verb ("What will happen?", "Who can help?", "What would
+// happen?"): the verb keeps its slot and agrees with the question word in
+// the third person singular; "will" is the present (kuka tulee), "would"
+// the verb's conditional (mitä tapahtuisi), "can" and "could" the finite
+// "voi" and "voisi" before the infinitive. "what" as the subject of a verb
+// of happening is the partitive "mitä". True when the verb was completed.
+bool Make_Question_Word_Subject_Verb() {
+    if (WordClass != 3 || SourceIndex != 5 || SourceWords[SourceCount] != U"?" || SourceWords[2] != U" " ||
+        SourceWords[4] != U" " || !In_List_Lower(SourceWords[1], U" what who "))
+        return false;
+    if (!In_List_Lower(TargetWords[1], U" mikä kuka ") || CodeAt(1) != U"88") return false;
+    const Text modal = LCase(SourceWords[3]);
+    const bool will = InList(modal, U" will shall ");
+    if (will ? TargetIndex != 3 : (TargetIndex != 5 || CodeAt(3) != U"03")) return false;
+    if (!will && !InList(modal, U" would can could ")) return false;
+    const Text rest = Split_Verb_Phrase();
+    const Text verb = T(0);
+    Get_Finnish_Endings(2, verb);
+    if (will) {
+        T(0) = Finite_Form(verb, QuestionPerson::ThirdSingular, 0) + rest;
+    } else if (modal == U"would") {
+        T(0).clear();
+        Drop_Code_Chars(2);
+        Merge_Back(2, Verb_Table_Form(verb, 7) + rest);
+    } else {
+        T(-2) = modal == U"can" ? U"voi" : U"voisi";
+        T(0) = verb + rest;
+    }
+    if (InList(verb, U" tapahtua sattua ") && Lower_Is(TargetWords[1], U"mikä"))
+        TargetWords[1] = Left(TargetWords[1], 1) == U"M" ? U"Mitä" : U"mitä";
+    Set_Code_At(1, U"88");
+    return Complete(U"03");
+}
+
 void Make_Modal_Question() {
     RuleFired = 0;
     const Text& modal = T(0);

@@ -45,5 +45,8 @@ bool Question_Noun_Subject();
 bool Make_Noun_Subject_Question();
 // The verb of a question opened by "will" ("Will you come?": Tuletko?).
 bool Make_Will_Question();
+// The verb after "what" or "who" and "will" or a modal ("What will
+// happen?": Mitä tapahtuu?).
+bool Make_Question_Word_Subject_Verb();
 
 }  // namespace quorva

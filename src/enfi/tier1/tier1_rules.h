@@ -114,6 +114,11 @@ void Verb_Sense_Without_Object();
 // "live" before a place is "asua", not "elää": the sense of a verb whose
 // English word also says where someone is.
 void Verb_Sense_Before_Place();
+// "call" before a person or an institution is "soittaa", not "kutsua".
+void Calling_By_Telephone();
+// The noun object of the -ing verb of an opening clause in the case of an
+// object ("Seeking help": etsiessään apua). True when the word is complete.
+bool Tier1_Object_Of_Opening_Ing_Clause();
 // "here" or "there" right after a verb of motion: "tänne", "sinne".
 void Direction_After_Motion_Verb();
 // "a party" is a celebration ("juhla"), not a political party.

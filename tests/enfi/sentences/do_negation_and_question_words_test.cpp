@@ -138,6 +138,26 @@ TEST_F(DoNegationAndQuestionWords, QuestionWordsDropTheAuxiliary) {
         true);
 }
 
+// A question word before "will" or a modal: the verb keeps its slot, in
+// the third person after a subject question word ("will" the present,
+// "would" the conditional, "can" and "could" the finite "voi" and "voisi"),
+// with the subject's person after a pronoun; "what" as the object, or as
+// the subject of a verb of happening, is "mitä".
+TEST_F(DoNegationAndQuestionWords, QuestionWordsKeepTheVerbAfterWillAndModals) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"What will happen now?", U"Mitä tapahtuu nyt?", U"Mikä"},
+            {U"Who will come?", U"Kuka tulee?", U"tulla"},
+            {U"What would happen?", U"Mitä tapahtuisi?", U"olisiko"},
+            {U"Who can help?", U"Kuka voi auttaa?", U"voida"},
+            {U"What could happen?", U"Mitä voisi tapahtua?", U"voida"},
+            {U"What will you do?", U"Mitä sinä teet?", U"Mikä"},
+            {U"What can we do?", U"Mitä me voimme tehdä?", U"Mikä"},
+        },
+        true);
+}
+
 // "it" with a verb of the weather leaves no word; "leave" without an object
 // is "lähteä", with one or in the passive "jättää".
 TEST_F(DoNegationAndQuestionWords, WeatherVerbsHaveNoSubjectAndLeaveHasTwoSenses) {

@@ -102,6 +102,29 @@ TEST_F(VerbObjectsAndWordForms, WholeAndPartialObjectsTakeTheirCases) {
         true);
 }
 
+// Objects joined by commas, "and" or "or" take the case of the first: all
+// partitive after a partial or a negated first, whole after a whole one or
+// with an article of their own, a bare plural beside one whole thing
+// partitive; an adjective takes the case with its noun. A word joined to
+// the object is a noun where it has a noun reading, and a phrase that the
+// dictionary glosses with a verb ("apples and oranges") is said word by
+// word.
+TEST_F(VerbObjectsAndWordForms, JoinedObjectsTakeTheCaseOfTheFirst) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I bought milk, bread and cheese.", U"ostin maitoa, leipää ja juustoa.", U"juusto."},
+            {U"We need water, food and medicine.", U"vettä, ruokaa ja lääkettä.", U"lääke."},
+            {U"He sold the car and the house.", U"myi auton ja talon.", U"talo."},
+            {U"I read a book, a newspaper and a letter.", U"kirjan, sanomalehden ja kirjeen.", U"kirje."},
+            {U"He didn't buy milk or bread.", U"ei ostanut maitoa tai leipää.", U"leivit"},
+            {U"We saw the old houses and the new church.", U"vanhat talot ja uuden kirkon.", U"kirkko."},
+            {U"I saw teenage boys and middle-aged women.", U"keski-ikäisiä naisia.", U"keski-ikäistä"},
+            {U"She eats apples and oranges.", U"syö omenoja ja ", U"verra"},
+        },
+        true);
+}
+
 // A pronoun or a possessed noun as the object: after "do" as the main verb
 // the pronoun is its object, "this" and "that" before a mark too; under the
 // negation, also of a modal before the infinitive, the object is partitive,
@@ -149,7 +172,7 @@ TEST_F(VerbObjectsAndWordForms, ToAndAVerbTakeTheInfinitiveTheirVerbGoverns) {
 // in the allative; of asking, in the ablative. The noun after the receiver
 // is the verb's object, whole or partial as after the verb itself. A
 // pronoun before a determiner after another verb is its object as anywhere
-// else.
+// else. The one called by telephone takes the allative too.
 TEST_F(VerbObjectsAndWordForms, ReceiversOfTellingAndGivingTakeTheAllative) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
@@ -167,6 +190,11 @@ TEST_F(VerbObjectsAndWordForms, ReceiversOfTellingAndGivingTakeTheAllative) {
             {U"I saw him the day before.", U"näin hänet ", U"häntä"},
             {U"I did not see him the day before.", U"en nähnyt häntä ", U"hänet"},
             {U"I like him the most.", U"pidän hänestä ", U"hänet"},
+            // "call" a person or an institution is calling them by
+            // telephone, with the allative, never a request's imperative.
+            {U"He called the police.", U"soitti poliisille.", U"soittakaa"},
+            {U"She called him.", U"soitti hänelle.", U"hänet"},
+            {U"I will call you tomorrow.", U"soitan sinulle huomenna.", U"kutsun"},
         },
         true);
 }
