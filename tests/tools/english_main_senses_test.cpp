@@ -107,6 +107,12 @@ TEST(EnglishMainSenses, FrequentWordsReadInTheirMainSense) {
         {"decided", "6:päättää"},     // not ilmeinen
         {"used", "6:käyttää"},        // not tottua
         {"failed", "6:epäonnistua"},  // not epäonnistunut
+        // The verb whose participle the past is as an adjective, before a
+        // verb that takes no object.
+        {"register", "3:rekisteröidä"},    // not ilmoittautua
+        {"registered", "6:rekisteröidä"},  // not ilmoittautua
+        {"abandoned", "6:hylätä"},         // not luopua
+        {"adapt", "3:mukauttaa"},          // not sopeutua
         // A name stays a name.
         {"washington", "2:Washington"},  // not osavaltio
     };

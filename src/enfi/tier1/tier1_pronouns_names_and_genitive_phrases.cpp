@@ -12,6 +12,34 @@
 
 namespace quorva {
 
+namespace {
+
+// Words that end the object of an opening -ing clause before its noun, or
+// give the noun a case or a possessor of its own.
+constexpr const char32_t* kNotInTheObject =
+    U" to at about with for in on from of into onto by over under after before through like as than his her "
+    U"my your our their its ";
+
+// The current word is the noun that closes an opening -ing clause made the
+// temporal form in -essa ("Reading the letter, ..."), after the verb and
+// only articles or adjectives.
+bool Object_Of_Opening_Temporal_Clause() {
+    if (SourceIndex < 3 || !Ends_With(LCase(SourceWords[1]), U"ing")) return false;
+    // The clause's comma, which the clause leaves out before a subject
+    // pronoun ("Lukiessaan kirjettä hän itki").
+    const Text& after = SourceWords[SourceIndex + 1];
+    if (after != U", " &&
+        !(after == U" " && In_List_Lower(SourceWords[SourceIndex + 2], U" i you he she it we they ")))
+        return false;
+    const Text& verb = TargetWords[1];
+    if (!Contains(verb, U"essa") && !Contains(verb, U"ess\u00e4")) return false;
+    for (long i = 3; i < SourceIndex; i += 2)
+        if (SourceWords[i - 1] != U" " || In_List_Lower(SourceWords[i], kNotInTheObject)) return false;
+    return SourceWords[SourceIndex - 1] == U" ";
+}
+
+}  // namespace
+
 bool Tier1_Pronouns_Names_And_Genitive_Phrases() {
     // A fixed word outside any clause keeps a neutral code.
     if (ClauseCodePos == 0 && WordClass == 8) return Complete(U"88");
@@ -49,6 +77,15 @@ bool Tier1_Pronouns_Names_And_Genitive_Phrases() {
                 SourceIndex += 2;
             }
         }
+    }
+
+    // The object of an -ing clause that opens the sentence, made the
+    // temporal form in -essa ("Reading the letter, she cried": lukiessaan
+    // kirjettä), is in the partitive: the act goes on while the rest
+    // happens.
+    if (WordClass < 3 && Object_Of_Opening_Temporal_Clause()) {
+        Decline(T(0), 1, Plural > 0 ? 4 : 7);
+        return Complete(U"01");
     }
 
     // A noun after a verb and an article takes the case the verb governs,
