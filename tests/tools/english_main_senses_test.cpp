@@ -114,6 +114,12 @@ TEST(EnglishMainSenses, FrequentWordsReadInTheirMainSense) {
         {"court", "1:tuomioistuin"},  // not hovi, a sovereign's retinue
         {"doctoral", "5:tohtorin"},   // not lääkärin
         {"minister", "1:ministeri"},  // not kirkkoherra
+        // The verb whose participle the past is as an adjective, before a
+        // verb that takes no object.
+        {"register", "3:rekisteröidä"},    // not ilmoittautua
+        {"registered", "6:rekisteröidä"},  // not ilmoittautua
+        {"abandoned", "6:hylätä"},         // not luopua
+        {"adapt", "3:mukauttaa"},          // not sopeutua
         // A name stays a name.
         {"washington", "2:Washington"},  // not osavaltio
     };

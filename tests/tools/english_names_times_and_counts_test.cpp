@@ -30,6 +30,10 @@ TEST(EnglishNamesTimesAndCounts, ListedNamesStayNames) {
             {"Jack's car is red.", "Jackin auto on punainen."},
             {"Tom's car is red.", "Tomin auto on punainen."},
             {"Grace's mother is here.", "Gracen äiti on tässä."},
+            // A name in a silent "e" keeps it and takes the ending after it.
+            {"Mike's car is red.", "Miken auto on punainen."},
+            {"Steve's car is red.", "Steven auto on punainen."},
+            {"I live with Jane.", "Minä elän Janen kanssa."},
             // The head of a sentence before the subject's verb, also with the
             // surname between.
             {"Grace lives in Boston.", "Grace asuu Bostonissa."},
@@ -53,6 +57,11 @@ TEST(EnglishNamesTimesAndCounts, WeekdaysAreLowerCaseTimes) {
             {"We meet on Mondays.", "Me tapaamme maanantaisin."},
             {"We met last Wednesday.", "Me tapasimme viime keskiviikkona."},
             {"She phoned on Thursday evening.", "Hän soitti torstai-iltana."},
+            // Inside a name the weekday is no time, and as the subject it is
+            // in the nominative.
+            {"Black Friday is busy.", "Musta perjantai on kiireinen."},
+            {"Last Friday was busy.", "Viime perjantai oli kiireinen."},
+            {"This Friday is busy.", "Tämä perjantai on kiireinen."},
         },
         true);
 }
@@ -65,6 +74,9 @@ TEST(EnglishNamesTimesAndCounts, HoursAreKelloAndTheHour) {
             {"At 10 o'clock he left.", "Kello 10 hän lähti."},
             {"The train leaves at 6 o'clock.", "Juna lähtee kello 6."},
             {"The shop opens at nine.", "Kauppa aukenee kello yhdeksän."},
+            // "at" after a form of "be" leaves no word either.
+            {"The meeting is on Monday at 10 o'clock.", "Kokous on maanantaina kello 10."},
+            {"The meeting was at 5 pm.", "Kokous oli kello 17."},
         },
         true);
 }
@@ -135,6 +147,9 @@ TEST(EnglishNamesTimesAndCounts, OpeningIngClausesAreTemporal) {
             {"Seeking help, he called the police.", "Etsiessään apua hän soitti poliisille."},
             {"Seeing the results, he smiled.", "Nähdessään tulokset hän hymyili."},
             {"Seeking explanation, the filmmaker left.", "Etsiessään selitystä, elokuvantekijä lähti."},
+            // A verb in -eA turns its "e" into "i".
+            {"Reading the letter, she cried.", "Lukiessaan kirjeen hän itki."},
+            {"Knowing the answer, he smiled.", "Tietäessään vastauksen hän hymyili."},
         },
         true);
 }

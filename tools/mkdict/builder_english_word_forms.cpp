@@ -4,6 +4,7 @@
 // give way to their verb.
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "mkdict/dictionary_builder.h"
 
@@ -104,6 +105,88 @@ bool Builder::Reads_As_A_Sense_Of(const Text& finnish, const Line& line) const {
         for (const Text& t : g.targets)
             if (t == finnish || (!base.empty() && t == base)) return true;
     return false;
+}
+
+namespace {
+
+// The Finnish passive past participle `participle` (hylätty, rekisteröity,
+// suoritettu) is a form of the verb `verb` (hylätä, rekisteröidä,
+// suorittaa): the stem before the participle's ending, its last letter
+// aside, begins the verb. A reflexive in -tUA takes no object and makes no
+// such participle (rekisteröityä).
+bool Is_Passive_Participle_Of(const Text& participle, const Text& verb) {
+    if (participle.find(U' ') != Text::npos || verb.find(U' ') != Text::npos) return false;
+    if (verb.ends_with(U"tua") || verb.ends_with(U"tyä")) return false;
+    Text stem;
+    for (const char32_t* ending : {U"ttu", U"tty", U"tu", U"ty"})
+        if (participle.ends_with(ending)) {
+            stem = participle.substr(0, participle.size() - std::char_traits<char32_t>::length(ending));
+            break;
+        }
+    if (stem.size() < 4) return false;
+    const Text head = stem.substr(0, stem.size() - 1);
+    return verb.size() > stem.size() && verb.starts_with(head);
+}
+
+// The main sense of the English verb takes a plain object ("Somebody ----s
+// something", "... somebody") in WordNet's frames, and none of its frames
+// goes without one (register, abandon; not boil, "the water boiled").
+bool Main_Sense_Takes_An_Object(const WordNet& wn, const Text& verb) {
+    static const std::set<int> plain_object = {8, 9, 10, 11};
+    static const std::set<int> without_object = {1,  2,  3,  4,  6,  7,  12, 13, 22,
+                                                 23, 26, 27, 28, 29, 32, 33, 34, 35};
+    auto verbs = wn.senses.find('v');
+    if (verbs == wn.senses.end()) return false;
+    auto senses = verbs->second.find(verb);
+    if (senses == verbs->second.end() || senses->second.empty()) return false;
+    auto synset = wn.synsets.find(senses->second.front());
+    if (synset == wn.synsets.end()) return false;
+    const std::set<int>& frames = synset->second.frames;
+    return std::any_of(frames.begin(), frames.end(), [](int f) { return plain_object.count(f) > 0; }) &&
+           std::none_of(frames.begin(), frames.end(), [](int f) { return without_object.count(f) > 0; });
+}
+
+}  // namespace
+
+// An English verb whose past is also an adjective of its own (registered:
+// rekisteröity, abandoned: hylätty) is done by the Finnish verb of that
+// participle: where the verb's group holds that verb behind a lead in -UA
+// (register: ilmoittautua, which takes no object, before rekisteröidä;
+// abandon: luopua before hylätä) and its main sense takes an object, it
+// goes first, and the past and the other
+// forms of the verb read it ("He registered the car": rekisteröi).
+void Builder::Lead_With_The_Verb_Of_Its_Participle() {
+    std::unordered_map<Text, size_t> at = Positions_By_Headword(english_lines_);
+    for (Line& line : english_lines_) {
+        const Text& head = line.headword;
+        if (head.find_first_of(U" #-") != Text::npos) continue;
+        auto verb = std::find_if(line.groups.begin(), line.groups.end(),
+                                 [](const Group& g) { return g.class_digit == 3; });
+        if (verb == line.groups.end() || verb->targets.size() < 2 ||
+            !Main_Sense_Takes_An_Object(src_.wordnet, head))
+            continue;
+        const Text past = English_Past(head, irregular_past_);
+        auto own = at.find(past);
+        if (past == head || own == at.end() || !past.ends_with(U"ed")) continue;
+        const std::vector<Group>& past_groups = english_lines_[own->second].groups;
+        auto adjective = std::find_if(past_groups.begin(), past_groups.end(), [](const Group& g) {
+            return g.class_digit == 5 || g.class_digit == 9;
+        });
+        if (adjective == past_groups.end() || adjective->targets.empty()) continue;
+        const Text& participle = adjective->targets.front();
+        std::vector<Text>& targets = verb->targets;
+        // Only a lead in -UA, mostly a verb that goes without an object or
+        // takes another case (kiehua, luopua, ilmoittautua), gives way: a
+        // lead that takes an object keeps its place before a participle of
+        // a special sense (possessed: riivattu, smoked: savustettu).
+        const Text& lead = targets.front();
+        if (lead.find(U' ') != Text::npos || !(lead.ends_with(U"ua") || lead.ends_with(U"yä"))) continue;
+        auto doer = std::find_if(targets.begin() + 1, targets.end(),
+                                 [&](const Text& t) { return Is_Passive_Participle_Of(participle, t); });
+        if (doer == targets.end()) continue;
+        std::rotate(targets.begin(), doer, doer + 1);
+        participle_verbs_fronted_++;
+    }
 }
 
 void Builder::Read_Regular_Forms_As_Their_Word() {

@@ -107,7 +107,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << " noun translations of WordNet's first sense put first, " << plurals_raised_
       << " Finnish plurals put first for English plurals, " << plural_lines_dropped_
       << " plural lines left to their noun, " << past_groups_fronted_
-      << " verbs put in front of their past form's own readings\n";
+      << " verbs put in front of their past form's own readings, " << participle_verbs_fronted_
+      << " verbs led by the Finnish verb of their participle\n";
     r << "Finnish.db case forms known only from English-to-Finnish entries, left to the case rules: "
       << dropped_case_forms_ << "\n";
     r << "Finnish.db question forms of verbs known only from English idioms, left to the question rules: "

@@ -207,6 +207,7 @@ Built Builder::Run() {
     Put_Be_Participles_First();
     Put_English_Verbs_First();
     Drop_English_Forms_Shadowing_Verbs();
+    Lead_With_The_Verb_Of_Its_Participle();
     Read_Regular_Forms_As_Their_Word();
     Put_Adverbs_Of_Adjectives_First();
     Add_Finnish_Inflected_Forms();

@@ -177,7 +177,7 @@ class Builder {
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
     int partitives_reordered_ = 0;
     int main_pairs_raised_ = 0, wordnet_main_senses_raised_ = 0, plurals_raised_ = 0,
-        plural_lines_dropped_ = 0, past_groups_fronted_ = 0;
+        plural_lines_dropped_ = 0, past_groups_fronted_ = 0, participle_verbs_fronted_ = 0;
     int not_finnish_dropped_ = 0, not_finnish_groups_ = 0, not_finnish_lines_ = 0;
     std::unordered_map<Text, bool> finnish_spelling_cache_, finnish_bare_noun_cache_;
     std::unordered_map<Text, bool> finnish_finite_verb_cache_;
@@ -247,6 +247,9 @@ class Builder {
     // Regular English plurals and pasts whose own lines are rare readings
     // read as their noun or verb (minutes: minuutti, wanted: haluta).
     void Read_Regular_Forms_As_Their_Word();
+    // An English verb leads with the Finnish verb whose passive participle
+    // translates its past as an adjective (register: rekisteröidä).
+    void Lead_With_The_Verb_Of_Its_Participle();
     void Add_English_Agent_Nouns();
     // The group of `class_digit` in the English line of `word` (`at` maps a
     // headword to its line); none where the word has no line or no such group.

@@ -410,6 +410,26 @@ bool Is_Foreign_Given_Name(const Text& word) {
     return false;
 }
 
+// An English given name in a silent "e" after a consonant (Mike, Jane,
+// Steve) keeps its written stem whole and takes the endings after the "e",
+// with no gradation of a Finnish word in -e (Miken, Janelle, Steveä), where
+// the source sentence writes it with a capital.
+bool Is_English_Name_In_Silent_E(const Text& word) {
+    static const Text kWordGivenNamesLower = LCase(EnglishWordGivenNames);
+    if (Len(word) < 3 || word.back() != U'e' || Is_Vowel(word[word.size() - 2]) || Contains(word, U" "))
+        return false;
+    const Text lower = LCase(word);
+    if (!In_Long_List(lower, EnglishMaleNames) && !In_Long_List(lower, EnglishFemaleNames) &&
+        !InList(lower, kWordGivenNamesLower))
+        return false;
+    const Text written = Text(1, UCase_Char(lower[0])) + Mid(lower, 2);
+    for (long i = 1; i <= SourceCount; ++i)
+        if (SourceWords[i] == written || SourceWords[i] == written + U"'s" ||
+            SourceWords[i] == written + U"\u2019s")
+            return true;
+    return false;
+}
+
 bool Is_Foreign_Name(const Text& word) {
     return Is_Foreign_Name_With_Apostrophe(word) || Is_Foreign_Given_Name(word);
 }
@@ -799,6 +819,11 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
     // both numbers, as the bare apostrophe after its "s" marks one owner.
     if (mode == 1 && Is_Foreign_Name(word)) {
         Fill_Slots({U"in", U"in", U"it", U"ia", U"i", U"i", U"ia", U"iin", U"iin"});
+        EndingCut = 0;
+        return true;
+    }
+    if (mode == 1 && Is_English_Name_In_Silent_E(word)) {
+        Fill_Slots({U"n", U"n", U"t", U"a", U"", U"", U"a", U"en", U"en"});
         EndingCut = 0;
         return true;
     }

@@ -160,7 +160,12 @@ bool Listed_English_Name() {
         if ((!given && !InList(word, EnglishWordSurnames)) || Title_Case_Sentence()) return false;
         const bool possessive = word != written;
         if (At_Clause_Head()) {
-            if (!possessive && !Subject_By_Following_Verb()) return false;
+            // A surname that is a word opens a name of its own before
+            // another capitalised word ("Black Friday is"), where a given
+            // name heads the person's ("Mark Smith is").
+            if (!possessive && !(given ? Subject_By_Following_Verb()
+                                       : Next_Token() == U" " && Finite_Verb_At(SourceIndex + 2)))
+                return false;
         } else if (!given && !possessive && Next_Token() == U" " && Is_Name_Shaped(Next_Word())) {
             // A surname before another capitalised word heads a name of its
             // own ("Black Friday", "Green Party").

@@ -125,7 +125,12 @@ bool Opening_Ing_Clause() {
     }
     const bool front = verb.back() == U'\u00e4';
     if (front) ending = Replace(ending, U"a", U"\u00e4");
-    const Text form = Left(verb, Len(verb) - 1) + (front ? U"ess\u00e4" : U"essa") + ending;
+    // The stem is the infinitive without its last vowel (puhua: puhu-,
+    // tehdä: tehd-, juosta: juost-); a verb in -eA turns its "e" into "i"
+    // before the ending (lukea: lukiessa, lähteä: lähtiessä).
+    Text stem = Left(verb, Len(verb) - 1);
+    if (Len(stem) > 2 && stem.back() == U'e' && !Is_Vowel(stem[stem.size() - 2])) stem.back() = U'i';
+    const Text form = stem + (front ? U"ess\u00e4" : U"essa") + ending;
     // Before a subject pronoun Finnish writes no comma; before a noun or a
     // name the comma stays, where it closes the phrase before it.
     if (pronoun) SourceWords[comma] = U" ";

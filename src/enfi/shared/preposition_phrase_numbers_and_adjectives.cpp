@@ -71,10 +71,11 @@ bool Close_At_Number(const PrepositionPhrase& phrase) {
 bool Phrase_Numbers_And_Agreeing_Adjectives(PrepositionPhrase& phrase) {
     if (!T(0).empty() && InStr(U"0123456789", Right(T(0), 1)) > 0) {
         const Text preposition = TargetWords[phrase.PrepSlot];
-        // A time of day: "kello" says "at".
+        // A time of day: "kello" says "at", also where "at" after a form of
+        // "be" reads as "on" ("is at 10 o'clock").
         if (Starts_With_Lower(T(0), U"kello ")) {
             T(0) = U"kello" + Mid(T(0), 6);
-            if (preposition == U"at") return Close_At_Number(phrase);
+            if (preposition == U"at" || preposition == U"on") return Close_At_Number(phrase);
             Append_Code(U"05");
             RuleFired = 2;
             return true;

@@ -64,6 +64,21 @@ constexpr TextView kNounBefore =
     U" a an the this that these those every each any no my your his her its our their by until till since "
     U"before after from to of for in at with about than and or is was are were be been ";
 
+// Finite verbs after a subject.
+constexpr TextView kVerbsAfterSubject = U" is was has had ";
+
+// A capitalised word that opens the sentence or a phrase right before the
+// weekday makes a name of the two ("Black Friday is busy", "on Good
+// Friday"), no time; after another word ("told Reuters Wednesday") or before
+// a part of the day ("the Westfield Mall Wednesday morning") the weekday is
+// the time.
+bool Name_With_The_Weekday() {
+    if (!Capital_Proof(S(-2)) || (S(-3) != U" " && SourceIndex > 3)) return false;
+    for (const auto& part : kPartsOfDay)
+        if (S(1) == U" " && Lower_Is(S(2), part.english)) return false;
+    return SourceIndex == 3 || Lower_Is(S(-4), U"on") || In_List_Lower(S(-4), kNounBefore);
+}
+
 }  // namespace
 
 bool Tier1_Weekday() {
@@ -91,6 +106,15 @@ bool Tier1_Weekday() {
         // "on" still stands untranslated; the other openers may have been
         // translated already, and their Finnish word replaces them.
         if (opener.english == TextView(U"on") && !Lower_Is(Trim(T(-2)), U"on")) return false;
+        // At the head of the sentence before its verb the weekday is the
+        // subject, in the nominative ("Last Friday was busy": viime
+        // perjantai oli kiireinen).
+        if (SourceIndex == 3 && S(1) == U" " && In_List_Lower(S(2), kVerbsAfterSubject)) {
+            Merge_Back(
+                2, (opener.english == TextView(U"this") ? Text(U"tämä ") : Text(opener.finnish)) + weekday);
+            if (Len(ClassCodes) >= TargetIndex) Drop_Code_Chars(Len(ClassCodes) - TargetIndex + 1);
+            return Complete(U"01");
+        }
         Merge_Back(2, opener.finnish + Essive_Time(weekday));
         if (Len(ClassCodes) >= TargetIndex) Drop_Code_Chars(Len(ClassCodes) - TargetIndex + 1);
         return Complete(U"08");
@@ -99,7 +123,7 @@ bool Tier1_Weekday() {
     // time too ("said Thursday that": sanoi torstaina); at the head of the
     // sentence it is the subject, after a determiner or a preposition a noun
     // of its phrase.
-    if (SourceIndex <= 2 || In_List_Lower(S(-2), kNounBefore)) return false;
+    if (SourceIndex <= 2 || In_List_Lower(S(-2), kNounBefore) || Name_With_The_Weekday()) return false;
     T(0) = Essive_Time(weekday);
     return Complete(U"08");
 }
