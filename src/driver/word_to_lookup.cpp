@@ -92,6 +92,16 @@ void Settle_Article() {
         S(0) = U"A-Z";
         Recompute();
     }
+    // "some" right after a verb, before a word of its object ("Buy some
+    // bread.", "She drinks some milk."), is no word of its own in Finnish:
+    // the object's partitive says it ("Osta leipää."). Not "some of", a
+    // count ("some 20 people") or "some time".
+    if (LookupWord == U"some"sv && CodesEnd(U"03") && S(1) == U" "sv && !S(2).empty() && Is_Lower(S(2)[0]) &&
+        !InList(S(2), U" of more other others time times way ")) {
+        SourceIndex += 2;
+        Recompute();
+        return;
+    }
     if (!InList(LookupWord, U" a an the ")) return;
     if (CodesEnd(U"01") && !Trim(S(-1)).empty()) {
         Add_Target_Slot(U" ");

@@ -114,6 +114,7 @@ constexpr GovernedVerb kGovernedVerbs[] = {
     {U"tottua", U"", U" to ", Illative, Illative},
     {U"rakastua", U"", U" - with ", Illative, Illative},
     {U"liittyä", U" join ", U"", Illative, Illative},
+    {U"koskea", U" touch ", U"", Illative, Illative},
     {U"vaikuttaa", U" affect influence ", U"", Illative, Illative},
     // The allative and ablative: the person one calls, laughs at, tells or
     // asks.
