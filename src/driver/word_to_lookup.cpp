@@ -94,10 +94,14 @@ void Settle_Article() {
     }
     // "some" right after a verb, before a word of its object ("Buy some
     // bread.", "She drinks some milk."), is no word of its own in Finnish:
-    // the object's partitive says it ("Osta leipää."). Not "some of", a
-    // count ("some 20 people") or "some time".
-    if (LookupWord == U"some"sv && CodesEnd(U"03") && S(1) == U" "sv && !S(2).empty() && Is_Lower(S(2)[0]) &&
-        !InList(S(2), U" of more other others time times way ")) {
+    // the object's partitive says it ("Osta leipää."). Only right after
+    // the verb, and not "some of" (or the determiner its "of" leaves), a
+    // count ("some 20 people"), "some time" or "some were".
+    if (LookupWord == U"some"sv && CodesEnd(U"03") && S(-1) == U" "sv && S(1) == U" "sv && !S(2).empty() &&
+        Is_Lower(S(2)[0]) &&
+        !InList(S(2),
+                U" of more other others time times way the a an this that these those my your his "
+                U"her its our their them us me him it all were are was is ")) {
         SourceIndex += 2;
         Recompute();
         return;
