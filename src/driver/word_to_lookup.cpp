@@ -92,6 +92,20 @@ void Settle_Article() {
         S(0) = U"A-Z";
         Recompute();
     }
+    // "some" right after a verb, before a word of its object ("Buy some
+    // bread.", "She drinks some milk."), is no word of its own in Finnish:
+    // the object's partitive says it ("Osta leipää."). Only right after
+    // the verb, and not "some of" (or the determiner its "of" leaves), a
+    // count ("some 20 people"), "some time" or "some were".
+    if (LookupWord == U"some"sv && CodesEnd(U"03") && S(-1) == U" "sv && S(1) == U" "sv && !S(2).empty() &&
+        Is_Lower(S(2)[0]) &&
+        !InList(S(2),
+                U" of more other others time times way the a an this that these those my your his "
+                U"her its our their them us me him it all were are was is ")) {
+        SourceIndex += 2;
+        Recompute();
+        return;
+    }
     if (!InList(LookupWord, U" a an the ")) return;
     if (CodesEnd(U"01") && !Trim(S(-1)).empty()) {
         Add_Target_Slot(U" ");

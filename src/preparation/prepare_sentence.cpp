@@ -173,6 +173,30 @@ void Clean_Sentence_Text(Text& text) {
     if (held.May_Hold(U"\u2019")) Replace_All(text, U"\u2019", U"'");
 }
 
+// An English request that opens with "Please" ("Please open the door.",
+// "Please, sit down.") is said as the imperative with the word at its end
+// ("Open the door, please."): the verb then opens the sentence, where the
+// rules read it as the imperative, and "please" closes it as Finnish says
+// it ("Avaa ovi, kiitos."). Only a statement whose next word is lower case:
+// a question or a name after "Please" keeps its order.
+void Move_Opening_Please_To_The_End(Text& text) {
+    Text rest;
+    if (Starts_With(text, U"Please, "))
+        rest = text.substr(8);
+    else if (Starts_With(text, U"Please "))
+        rest = text.substr(7);
+    else
+        return;
+    if (rest.size() < 3 || !Is_Lower_Letter(rest[0])) return;
+    const Char mark = rest.back();
+    if (mark != U'.' && mark != U'!') return;
+    rest.pop_back();
+    if (rest.empty() || !Is_Lower_Letter(rest.back())) return;
+    if (Contains(rest, U"please") || Contains(rest, U"\"")) return;
+    rest[0] = UCase_Char(rest[0]);
+    text = rest + U", please" + Text(1, mark);
+}
+
 // The pieces between the blanks, into `pieces`; the texts that `pieces` held
 // for the last sentence are written over, so their room is used again.
 void Split_On_Blanks(const Text& text, std::vector<Text>& pieces) {
@@ -339,6 +363,7 @@ void Prepare_Sentence() {
 
     SentenceText = stored;
     Clean_Sentence_Text(SentenceText);
+    if (Direction.size() >= 8 && Direction[7] == U'E') Move_Opening_Please_To_The_End(SentenceText);
     Split_On_Blanks(SentenceText, SplitTokens);
 
     long first_piece = 0;

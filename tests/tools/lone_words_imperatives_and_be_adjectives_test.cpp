@@ -3,7 +3,9 @@
 // the dictionary's main sense, a verb in its dictionary form, a noun in the
 // nominative singular and an adjective in its base form; a verb whose base
 // form is also its past participle opens a sentence or the clause after a
-// colon as the imperative, and so does a verb before its object; after a
+// colon as the imperative, and so does a verb before its object (an opening
+// "Please" said at the end as "kiitos", "some" before the object as its
+// partitive); after a
 // form of "be" an adjective is read in its own group, and one that holds a
 // possessive suffix takes the subject's person; "here" and "there" after a
 // verb of motion say where to.
@@ -80,6 +82,23 @@ TEST(LoneWordsImperativesAndBeAdjectives, ABaseFormThatIsAParticipleOpensAsTheIm
         {"Close the window.", "Sulje ikkuna."},
         {"Buy a car.", "Osta auto."},
         {"Do the work.", "Tee työ."},
+        // A verb whose index line reads first as a noun, before its object.
+        {"Book a table.", "Varaa pöytä."},
+        {"Water the plants.", "Kastele kasvit."},
+        // An opening "Please" closes the imperative as "kiitos".
+        {"Please open the door.", "Avaa ovi, kiitos."},
+        {"Please, close the door.", "Sulje ovi, kiitos."},
+        // "some" before the object is its partitive, with no word of its
+        // own, after an imperative and after any other verb.
+        {"Buy some bread.", "Osta leipää."},
+        {"Bring some water.", "Tuo vettä."},
+        {"He bought some bread.", "Hän osti leipää."},
+        {"She drinks some milk.", "Hän juo maitoa."},
+        // A unit of time after "wait" is the time waited, not its object.
+        {"Wait a moment.", "Odota hetki."},
+        {"He waited a moment.", "Hän odotti hetken."},
+        // The case the verb governs: "koskea" the illative.
+        {"Do not touch it.", "Älä koske siihen."},
         // The head of the clause after a colon, also inside quotation
         // marks, and of a quoted clause that opens the sentence.
         {"She said: \"Come here.\"", "Hän sanoi: \"Tule tänne.\""},

@@ -43,8 +43,10 @@ bool En_Stage1_Class_From_Neighbour_Codes_And_Endings(long& result) {
     if (Last_Code() == U"01" && !Has_Code(U"03") && Ends_In(word, U"s") &&
         Lookup_Accepted(U":3", 0, Verb_Hit))
         return true;
-    // After an article: an adjective, else a noun.
-    if (SourceIndex > 2 && InList(Previous_Word(), U" a an the A An The ")) {
+    // After an article, or the "some" of an object that got no slot: an
+    // adjective, else a noun.
+    if (SourceIndex > 2 && (InList(Previous_Word(), U" a an the A An The ") ||
+                            (Previous_Word() == U"some" && Last_Code() == U"03"))) {
         if (Lookup_Accepted(U":5", 0, Adjective_Hit)) return true;
         if (Lookup_Accepted(U":1", 0, Noun_Hit)) return true;
     }

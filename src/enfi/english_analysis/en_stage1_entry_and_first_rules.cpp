@@ -333,14 +333,31 @@ bool Imperative_Object_Follows() {
     return In_List_Lower(next, kAfterAnImperative) || (!next.empty() && Is_Digit(next[0]));
 }
 
+// A word whose index line reads first as a noun but also has a verb group
+// ("order", "book") is the imperative there too, in its base form before a
+// word that only an object opens: an article, a count or an object pronoun
+// ("Order two beers.", "Book a table."). A word in "-s", "-ing" or "-ed"
+// and one before a demonstrative may be a subject noun ("Reports that
+// ...", "Data this year ...").
+bool Noun_First_Verb_Before_An_Object() {
+    const Text& word = Word();
+    if ((Ends_With(word, U"s") && !Ends_With(word, U"ss")) || Ends_With(word, U"ing") ||
+        Ends_With(word, U"ed"))
+        return false;
+    if (In_List_Lower(Next_Word(), U" this that these those here there ")) return false;
+    return true;
+}
+
 // A word whose index line reads first as a verb, opening a statement before
 // an object pronoun, a determiner or "here" or "there", is the imperative
 // ("Help me.", "Wait here.", "Take the money."), not the noun a capitalised
 // word is read as. True when the verb was found.
 bool Imperative_Opening_The_Sentence() {
     if (TargetIndex != 0 || SourceIndex != 1 || Next_Token() != U" " || Is_Question() ||
-        !Imperative_Object_Follows() || First_Group_Class() != U'3')
+        !Imperative_Object_Follows())
         return false;
+    const Char first = First_Group_Class();
+    if (first != U'3' && !(first == U'1' && Noun_First_Verb_Before_An_Object())) return false;
     if (Class_Lookup(U":3") && WordClass == 3) {
         Tense = 0;
         return true;

@@ -114,6 +114,7 @@ constexpr GovernedVerb kGovernedVerbs[] = {
     {U"tottua", U"", U" to ", Illative, Illative},
     {U"rakastua", U"", U" - with ", Illative, Illative},
     {U"liittyä", U" join ", U"", Illative, Illative},
+    {U"koskea", U" touch ", U"", Illative, Illative},
     {U"vaikuttaa", U" affect influence ", U"", Illative, Illative},
     // The allative and ablative: the person one calls, laughs at, tells or
     // asks.
@@ -357,6 +358,11 @@ ObjectCase Current_Object_Case() {
     const Text finnish = First_Word(GoverningVerbEntry);
     // A span of time is no object of the verb's own case.
     if (GoverningVerbPreposition == U"for a span") return Accusative;
+    // So is a unit of time right after a verb of waiting: the time waited
+    // ("Odota hetki.", "odotti minuutin"), not what is waited for.
+    if (InList(finnish, U" odottaa ") && GoverningVerbPreposition.empty() &&
+        (InList(LCase(SourceWord), kTimeUnits) || InList(LCase(SourceWord), U" moment moments while ")))
+        return Accusative;
     // A verb of need takes the partitive of a mass or an indefinite plural
     // ("tarvitsen apua") but the accusative of one whole thing ("tarvitsen
     // auton"), which English marks with "a".
