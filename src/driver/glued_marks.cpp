@@ -152,13 +152,13 @@ TextView Token_Around(TextView text, size_t at) {
     return text.substr(start, end - start);
 }
 
-// A web or mail address, whose marks are its own; the marks of the sentence
-// after it are not its own.
+// A web or mail address or a file's name, whose marks are its own; the marks
+// of the sentence after it are not its own.
 bool Is_Address(TextView token) {
     if (token.find(U'@') != TextView::npos) return true;
     while (!token.empty() && !Is_Word_Char(token.back()) && token.back() != U'/')
         token.remove_suffix(1);
-    return Is_Web_Or_Mail_Address(token);
+    return Is_Web_Or_Mail_Address(token) || Is_File_Name(token);
 }
 
 // A dot between two letters at `at` that is no sentence end: inside an
@@ -214,6 +214,12 @@ bool Blank_After_Mark(TextView text, size_t at) {
     if (Is_Digit(before) && Is_Digit(after)) return false;
     switch (Kind_Of(text[at])) {
         case Mark_Kind::Dot:
+            // After a number or a clock time, a dot before a word with a
+            // capital and small letters after it ends the sentence
+            // ("klo 10.30.Kissa", "oli 25.Hän"); a capital alone or more
+            // capitals are a class, a size or a code ("5.A", "3.MB").
+            if (Is_Digit(before) && Is_Upper(after))
+                return Letters_From(text, at + 1) >= 2 && !Is_Upper(text[at + 2]);
             return letters && !Dot_Stays(text, at);
         case Mark_Kind::Comma:
             // Single letters on both sides: initials or a list of letters

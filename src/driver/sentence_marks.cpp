@@ -80,6 +80,9 @@ struct Sentence_Marks {
     std::vector<Text> joined;  // the words written with an en dash between their parts
     Char leading_dash = 0;     // a dash before the first word
     Char trailing_dash = 0;    // a dash after the last one
+    // The initials before a name as the rules read them ("J K") and as the
+    // writer wrote them ("J.K.").
+    std::vector<std::pair<Text, Text>> initials;
 };
 
 Sentence_Marks g_marks;
@@ -205,6 +208,51 @@ Text Word_For_The_Rules(TextView token) {
     return word;
 }
 
+// The initials before a name, whose dots the split held, go to the rules as
+// capitals between blanks ("J. K. Rowling", "J.K. Rowling": "J K Rowling"),
+// which the rules read as a name with its surname; each run is kept as it
+// was written.
+void Take_Off_Initials(Text& sentence) {
+    for (size_t held = sentence.find(kInitialDot); held != Text::npos; held = sentence.find(kInitialDot)) {
+        // The run of initials: dotted capitals glued before the held dot
+        // ("J.K."), and the initials with blanks between after it ("J. R.
+        // R."); the runs before were rewritten already.
+        size_t start = held - 1;
+        while (start >= 2 && sentence[start - 1] == U'.' && Is_Upper(sentence[start - 2]))
+            start -= 2;
+        size_t end = held + 1;
+        while (end + 2 < sentence.size() && sentence[end] == U' ' && Is_Upper(sentence[end + 1]) &&
+               sentence[end + 2] == kInitialDot)
+            end += 3;
+        Text written(sentence.substr(start, end - start)), bare;
+        for (const Char c : written) {
+            if (!Is_Upper(c)) continue;
+            if (!bare.empty()) bare += U' ';
+            bare += c;
+        }
+        std::replace(written.begin(), written.end(), kInitialDot, U'.');
+        g_marks.initials.emplace_back(bare, written);
+        sentence.replace(start, end - start, bare);
+    }
+}
+
+// The initials come back as written where the translation holds their
+// capitals as words before a capital word.
+void Put_Back_Initials(Text& translation) {
+    for (const auto& [bare, written] : g_marks.initials) {
+        for (size_t at = translation.find(bare); at != Text::npos; at = translation.find(bare, at + 1)) {
+            const size_t end = at + bare.size();
+            if (at > 0 && translation[at - 1] != U' ' && translation[at - 1] != U'"' &&
+                translation[at - 1] != U'(')
+                continue;
+            if (end + 1 >= translation.size() || translation[end] != U' ' || !Is_Upper(translation[end + 1]))
+                continue;
+            translation.replace(at, bare.size(), written);
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 void Hold_Dashes(Text& text) {
@@ -237,6 +285,7 @@ void Release_Held_Dashes(Text& text) {
 
 void Take_Off_Sentence_Marks(Text& sentence) {
     g_marks = Sentence_Marks{};
+    Take_Off_Initials(sentence);
     const bool any = std::any_of(sentence.begin(), sentence.end(), [](Char c) {
         return Is_Double_Quote(c) || Is_Single_Quote(c) || Is_Held_Dash(c) || c == kHeldJoiningDash;
     });
@@ -377,7 +426,9 @@ void Take_Off_Sentence_Marks(Text& sentence) {
     sentence = std::move(bare);
 }
 
-void Put_Back_Sentence_Marks(Text& translation) {
+namespace {
+
+void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
     Put_Back_Joining_Dashes(translation);
     if (g_marks.marks.empty() && g_marks.clauses.empty() && g_marks.leading_dash == 0 &&
         g_marks.trailing_dash == 0)
@@ -545,6 +596,13 @@ void Put_Back_Sentence_Marks(Text& translation) {
         result += g_marks.trailing_dash;
     }
     translation = std::move(result);
+}
+
+}  // namespace
+
+void Put_Back_Sentence_Marks(Text& translation) {
+    Put_Back_Quotation_Marks_And_Dashes(translation);
+    Put_Back_Initials(translation);
 }
 
 }  // namespace quorva

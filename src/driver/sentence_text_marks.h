@@ -17,4 +17,10 @@ inline bool Has_Word_Character(TextView s) {
 // the layout turns back into the dash.
 inline constexpr Char kDashBetweenDigits = U'\u00FB';
 
+// The sentence split's mark for the dot of an initial before a name ("J. K.
+// Rowling", "J.K. Rowling", "George W. Bush"), which ends no sentence; the
+// rules read the initials without their dots, and the translation gets them
+// back as written.
+inline constexpr Char kInitialDot = U'\uE007';
+
 }  // namespace quorva

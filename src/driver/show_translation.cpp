@@ -55,6 +55,7 @@ Text Layout_Form(TextView sentence) {
     for (size_t i = first; i < end; ++i) {
         Char c = sentence[i];
         if (c == kSoftHyphen || c == kEnDash) c = U'-';
+        if (c == kInitialDot) c = U'.';
         if (c == U' ' && last == U' ') continue;
         *write++ = c;
         last = c;

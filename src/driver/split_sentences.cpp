@@ -32,6 +32,55 @@ bool Is_Initial_Before(const Text& text, size_t at) {
     return at >= 2 && text[at - 2] == U' ' && text[at - 1] >= U'A' && text[at - 1] <= U'Z';
 }
 
+// The dotted capitals that are abbreviations of places and bodies, not
+// initials, though a capital word follows them ("U.S. President").
+constexpr TextView kDottedAbbreviations = U" U.S. U.K. U.N. E.U. U.S.A. U.A.E. D.C. N.Y. L.A. ";
+
+// The dot at `at` closes an initial before a name: a capital stands before
+// it at the start of a word or after the dotted capitals of one word
+// ("J.K."), and after it a blank and a capital word or a further initial.
+// A capital after a comma is the end of an abbreviation whose dots became
+// commas ("U,S."), not an initial.
+// The pronoun "I" alone is no initial ("so did I. Then ..."), and dotted
+// abbreviations of places and bodies are none.
+bool Is_Initial_Before_Name(TextView text, size_t at) {
+    if (at == 0 || at + 3 >= text.size() || text[at + 1] != U' ' || !Is_Upper(text[at + 2])) return false;
+    if (!(text[at - 1] >= U'A' && text[at - 1] <= U'Z')) return false;
+    size_t start = at - 1;
+    while (start >= 2 && text[start - 1] == U'.' && text[start - 2] >= U'A' && text[start - 2] <= U'Z')
+        start -= 2;
+    if (start > 0 && (Is_Letter(text[start - 1]) || Is_Digit(text[start - 1]) || text[start - 1] == U'.' ||
+                      text[start - 1] == U'-' || text[start - 1] == U'\'' || text[start - 1] == U','))
+        return false;
+    const TextView run = text.substr(start, at + 1 - start);
+    if (run == U"I."sv) return false;
+    if (run.size() > 2) {
+        const size_t listed = kDottedAbbreviations.find(run);
+        if (listed != TextView::npos && kDottedAbbreviations[listed - 1] == U' ' &&
+            kDottedAbbreviations[listed + run.size()] == U' ')
+            return false;
+    }
+    // A name after it: a capital and a small letter, or the next initial.
+    const Char second = text[at + 3];
+    return (Is_Letter(second) && LCase_Char(second) == second) ||
+           (second == U'.' && text[at + 2] >= U'A' && text[at + 2] <= U'Z');
+}
+
+// The dot at `at` is one of a run of glued initials ("J.K.") whose last dot
+// closes an initial before a name, or that dot itself.
+bool In_Initials_Before_Name(TextView text, size_t at) {
+    while (at + 2 < text.size() && text[at + 1] >= U'A' && text[at + 1] <= U'Z' && text[at + 2] == U'.')
+        at += 2;
+    return Is_Initial_Before_Name(text, at);
+}
+
+// With an English source the dots of the initials before a name are held
+// (kInitialDot), so that the name stays in its sentence.
+void Hold_Initial_Dots(Text& text) {
+    for (size_t at = Find_Char(text, U'.'); at != Text::npos; at = Find_Char(text, U'.', at + 1))
+        if (Is_Initial_Before_Name(text, at)) text[at] = kInitialDot;
+}
+
 // Initials: with a Finnish target a capital and a dot after a blank become
 // the capital and a comma, so the sentence does not end there; with an
 // English target the reverse, for the letters that stand as an initial with
@@ -43,7 +92,9 @@ bool Is_Initial_Before(const Text& text, size_t at) {
 void Mark_Initials(Text& text, Pair_Filter& held) {
     if (Ends_With(Direction, U"S")) {
         for (size_t at = Find_Char(text, U'.'); at != Text::npos; at = Find_Char(text, U'.', at + 1)) {
-            if (Is_Initial_Before(text, at)) {
+            // The initials before a name keep their dots, which are held
+            // after the layout copy.
+            if (Is_Initial_Before(text, at) && !In_Initials_Before_Name(text, at)) {
                 text[at] = U',';
                 held.Add_Around(text, at, 1);
             }
@@ -434,6 +485,7 @@ void Split_Sentences() {
     Replace_If_Held(text, held, U"ym.", U"ym");
     TextBuffers[4] = text;
 
+    if (Ends_With(Direction, U"S")) Hold_Initial_Dots(text);
     Protect_Dots(text);
     text += U"@@";
     Mark_Sentence_Ends(text);

@@ -244,9 +244,10 @@ bool Clean_Up_Tokens() {
     long& SC = SourceCount;
 
     if (SC == 2 && SW(2) == U" "sv) SW(2) = U". ";
-    // The dots of the last word go, save an address's own; the trims below
-    // are read as views, not copied.
-    if (Holds_Char(SW(SC - 1), U'.') && !Is_Web_Or_Mail_Address(SW(SC - 1))) std::erase(SW(SC - 1), U'.');
+    // The dots of the last word go, save an address's or a file name's own;
+    // the trims below are read as views, not copied.
+    if (Holds_Char(SW(SC - 1), U'.') && !Is_Web_Or_Mail_Address(SW(SC - 1)) && !Is_File_Name(SW(SC - 1)))
+        std::erase(SW(SC - 1), U'.');
     if (Len(SW(SC)) >= 4) {
         SC += 1;
         SW(SC) = U".";

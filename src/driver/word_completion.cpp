@@ -44,6 +44,26 @@ void Default_Code_And_Marks() {
     if (IngForm > 0) Set_Tag_At(TargetIndex, U"44");
 }
 
+// The word stands alone between quotation marks ("Hän sanoi "ei" ja
+// lähti"): the writer names the word, and it is no part of the clause's
+// verb.
+bool Quoted_Alone() {
+    const Text& before = S(-1);
+    const Text& after = S(1);
+    return SourceIndex > 1 && !before.empty() && before.back() == U'"' && !after.empty() &&
+           Trimmed(after).front() == U'"';
+}
+
+// Finnish to English: a negation verb or an auxiliary quoted on its own is
+// a word named, not the negation or the auxiliary of the verb after the
+// quotation: the later rules, which look back for those codes, find none.
+void Name_Quoted_Function_Word() {
+    if (!Quoted_Alone()) return;
+    const long word_slot = (TargetIndex % 2 != 0) ? TargetIndex : TargetIndex - 1;
+    const Text code = Mid(ClassCodes, word_slot, 2);
+    if (code == U"78"sv || code == U"95"sv) Set_Code_At(word_slot, U"88");
+}
+
 }  // namespace
 
 WordStep Complete_Word() {
@@ -54,6 +74,7 @@ WordStep Complete_Word() {
     if (Right(Direction, 2) == U"SE"sv) {
         Yield_To_Window();
         FiEn_Stage_1();
+        Name_Quoted_Function_Word();
         if (WordClass < 3 && Plural > 0) PluralNounPos = TargetIndex;
         PrevHeadword = Headword;
         Yield_To_Window();

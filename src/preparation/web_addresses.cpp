@@ -45,7 +45,28 @@ bool Is_Host_Name(TextView host, bool known_domain) {
     }
 }
 
+// The extensions that a file's name is known by: documents, pictures,
+// sound and film, archives, programs and pages.
+constexpr TextView kFileExtensions =
+    U" txt pdf doc docx odt rtf xls xlsx ods csv ppt pptx odp jpg jpeg png gif bmp svg tif tiff mp3 mp4 "
+    U"wav avi mov mkv zip rar gz tgz tar 7z exe msi dll html htm xml json ini log iso dmg apk ";
+
 }  // namespace
+
+bool Is_File_Name(TextView token) {
+    const size_t dot = token.rfind(U'.');
+    if (dot == TextView::npos || dot == 0 || dot + 1 >= token.size()) return false;
+    for (Char c : token.substr(0, dot))
+        if (!Is_Host_Char(c) && c != U'_' && c != U'.') return false;
+    if (!Is_Letter(token[0]) && !Is_Digit(token[0]) && token[0] != U'_') return false;
+    // The extension in small letters or in capitals ("REPORT.PDF").
+    const TextView extension = token.substr(dot + 1);
+    const Text lower = LCase(extension);
+    if (lower != extension && UCase(extension) != extension) return false;
+    const size_t at = kFileExtensions.find(lower);
+    return at != TextView::npos && kFileExtensions[at - 1] == U' ' &&
+           kFileExtensions[at + lower.size()] == U' ';
+}
 
 bool Is_Web_Or_Mail_Address(TextView token) {
     if (token.size() < 4) return false;

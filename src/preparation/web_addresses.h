@@ -12,5 +12,8 @@ namespace quorva {
 // ("yle.fi", "bbc.co.uk/news"). A word and a dot glued to the next word
 // ("kotiin.Kissa", "big.The") is none.
 bool Is_Web_Or_Mail_Address(TextView token);
+// True for the name of a file with a known extension ("my_file.txt",
+// "report.pdf", "IMG_0042.JPG"), whose dot is its own as an address's is.
+bool Is_File_Name(TextView token);
 
 }  // namespace quorva

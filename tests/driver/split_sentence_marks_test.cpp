@@ -31,7 +31,9 @@ TEST(SentenceMarks, LineBreaksMarksAndInitialsInBothDirections) {
          U"Osoite www.esim.fi ja 3.5 ja a.b. Loppu.@@",
          {U"Osoite www.esim.fi ja 3.5 ja a.b.", U" Loppu.", U""}},
         {U"QUORVA_SE", U"J. K. Virtanen ja A, B. ja Z.@@", {U"J.", U" K.", U" Virtanen ja A, B  ja Z.", U""}},
-        {U"QUORVA_ES", U"J. K. Virtanen ja A, B. ja Z.@@", {U"J.", U" K, Virtanen ja A, B, ja Z,", U""}},
+        // With a Finnish target the initials before a name are held, the
+        // other capitals with a dot get a comma.
+        {U"QUORVA_ES", U"J. K. Virtanen ja A, B. ja Z.@@", {U"J\uE007 K\uE007 Virtanen ja A, B, ja Z,", U""}},
         // A dot before a line break ends a sentence, one before the private
         // character that stands for a protected dot does not, and that
         // character is a plain dot again; a dot before the text's own final
@@ -40,7 +42,7 @@ TEST(SentenceMarks, LineBreaksMarksAndInitialsInBothDirections) {
         {U"QUORVA_SE", U"\uE000\uE000.", {U"...", U""}},
         // Initials at the very start and end of the text, side by side and
         // glued to the next word; a capital and a mark with no blank before.
-        {U"QUORVA_ES", U" J. K.L. M.", {U" J, K,L.", U" M,", U""}},
+        {U"QUORVA_ES", U" J. K.L. M.", {U" J\uE007 K.L.", U" M,", U""}},
         {U"QUORVA_SE", U" K, J,K. A,B, Z. K, A.", {U" K, J,K.", U" A.B, Z.", U" K, A.", U""}},
         {U"QUORVA_ES", U"", {U"", U""}},
         {U"QUORVA_ES", U"A.", {U"A.", U""}},

@@ -122,9 +122,15 @@ TEST(SentenceSplitting, GluedDashesDotsAndControlsAreSpaced) {
 }
 
 TEST(SentenceSplitting, InitialsByTargetLanguage) {
-    // With a Finnish target an initial does not end the sentence.
+    // With a Finnish target an initial does not end the sentence: before a
+    // name its dot is held, else it becomes a comma.
     EXPECT_EQ(Split(U"Mr J. Smith is here.@@", U"QUORVA_ES"),
-              (std::vector<Text>{U"Mr J, Smith is here.", U""}));
+              (std::vector<Text>{U"Mr J\uE007 Smith is here.", U""}));
+    EXPECT_EQ(Split(U"It was J. K. Rowling.@@", U"QUORVA_ES"),
+              (std::vector<Text>{U"It was J\uE007 K\uE007 Rowling.", U""}));
+    // Dotted capitals of a place are no initials.
+    EXPECT_EQ(Split(U"It was the U.S. President.@@", U"QUORVA_ES")[0].find(U'\uE007'), Text::npos);
+    EXPECT_EQ(Split(U"So did I. Then he left.@@", U"QUORVA_ES")[0], U"So did I, Then he left.");
     EXPECT_EQ(Split(U"Herra J, Virtanen ja J. Virtanen.@@", U"QUORVA_SE")[0], U"Herra J.");
     EXPECT_EQ(Split(U"We are all set now.@@", U"QUORVA_ES")[0], U"We are ready now.");
 }

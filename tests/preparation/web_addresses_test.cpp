@@ -39,5 +39,28 @@ TEST(WebAddresses, AddressesAndWordsGluedByAMark) {
         EXPECT_EQ(Is_Web_Or_Mail_Address(c.token), c.address) << To_Utf8(c.token);
 }
 
+TEST(WebAddresses, FileNamesByTheirExtension) {
+    const struct {
+        Text token;
+        bool file;
+    } cases[] = {
+        {U"my_file.txt", true},
+        {U"report.pdf", true},
+        {U"IMG_0042.JPG", true},
+        {U"archive.tar.gz", true},
+        {U"budget-2024.xlsx", true},
+        {U"report.Pdf", false},
+        {U"kotiin.Kissa", false},
+        {U"talo.kissa", false},
+        {U"report.", false},
+        {U".txt", false},
+        {U"txt", false},
+        {U"my file.txt", false},
+        {U"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Is_File_Name(c.token), c.file) << To_Utf8(c.token);
+}
+
 }  // namespace
 }  // namespace quorva

@@ -58,14 +58,19 @@ TEST(AbbreviationSentences, DotsEndNoSentenceAndEndingsGoOnTheRightWord) {
         {"Hän on iso, ts. hän on suuri.", false, "i.e. ", "i.e "},
         {"Ostin kissan, koiran jne. ja talon.", false, "etc. ", "etc "},
         {"Se on eläin, esim. kissa.", false, "e.g. ", "e.g "},
+        // The dot of an initial before a name ends no sentence and becomes
+        // no comma.
+        {"George W. Bush said no.", true, "George W. Bush sanoi", "W,"},
+        {"I met J. Smith and A. Jones.", true, "J. Smith", "J,"},
     };
     for (const auto& c : cases) {
         quorva::testing_support::Expect_Translation({c.source, c.wanted, c.forbidden}, c.english_to_finnish);
     }
 }
 
-// A web or mail address comes through letter for letter wherever it stands,
-// also before the sentence's full stop, which follows it as written.
+// A web or mail address or a file's name comes through letter for letter
+// wherever it stands, also before the sentence's full stop, which follows it
+// as written.
 TEST(AbbreviationSentences, AddressesComeThroughWhole) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const struct {
@@ -81,6 +86,10 @@ TEST(AbbreviationSentences, AddressesComeThroughWhole) {
         {"I read it on www.bbc.co.uk.", true, "www.bbc.co.uk."},
         {"I read it at https://www.bbc.com/news today.", true, " https://www.bbc.com/news "},
         {"I read it at bbc.co.uk.", true, " bbc.co.uk"},
+        // So does the name of a file with a known extension.
+        {"Send it to my_file.txt.", true, " my_file.txt."},
+        {"Open the file data.csv.", true, " data.csv."},
+        {"Avaa tiedosto raportti.pdf.", false, " raportti.pdf."},
     };
     for (const auto& c : cases) {
         const std::string out = quorva::testing_support::Headless_Translation(c.source, c.english_to_finnish);

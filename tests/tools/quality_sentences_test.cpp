@@ -268,6 +268,22 @@ TEST(QualitySentences, MarksBetweenTheWordsStayAsWritten) {
         {false, "Ottelu päättyi 2\u20131.", "The match ended 2\u20131."},
         {false, "Talo on iso, Matti on pieni.", "The house is big, Matti is small."},
         {false, "Kissa on musta, koira on valkoinen.", "The cat is black, the dog is white."},
+        // A word quoted inside a clause is a word named: no part of the verb
+        // after the quotation.
+        {false, "Hän sanoi 'ei' ja lähti.", "He said 'no' and left."},
+        {false, "Hän sanoi \"ei\" ja meni kotiin.", "He said \"no\" and went home."},
+        // A noun that opens the clause after a semicolon is its subject.
+        {false, "Koira syö; kissa nukkuu.", "The dog is eating; the cat is sleeping."},
+        {false, "Koira syö;kissa nukkuu.", "The dog is eating; the cat is sleeping."},
+        {false, "Koira syö, kissa nukkuu.", "The dog is eating, the cat is sleeping."},
+        // A full stop glued after a clock time or a number ends the sentence
+        // before a capital word.
+        {false, "Kokous on klo 10.30.Kissa istuu.", "The assembly is at 10:30. The cat is sitting."},
+        {false, "Hinta oli 25.Kissa istuu.", "The price was 25. The cat is sitting."},
+        // Initials before a surname are part of the name, which stays.
+        {true, "J.K. Rowling wrote a book.", "J.K. Rowling kirjoitti kirjan."},
+        {true, "J. R. R. Tolkien wrote a book.", "J. R. R. Tolkien kirjoitti kirjan."},
+        {true, "He met J. K. Rowling yesterday.", "Hän tapasi J. K. Rowlingin eilen."},
     };
     for (const MarkCase& c : cases)
         EXPECT_EQ(Headless_Translation(c.source, c.english_to_finnish), c.wanted) << c.source;

@@ -208,9 +208,9 @@ bool Listed_Exit(long mode, Text& word, bool& writeBack) {
         EndingCut = length;
         return true;
     }
-    // A web or mail address is written letter for letter and takes its
-    // endings after a colon ("yle.fi:ssä").
-    if (Is_Web_Or_Mail_Address(word)) {
+    // A web or mail address or a file's name is written letter for letter
+    // and takes its endings after a colon ("yle.fi:ssä", "raportti.pdf:ään").
+    if (Is_Web_Or_Mail_Address(word) || Is_File_Name(word)) {
         Fill_Acronym_Forms(word);
         EndingCut = length;
         return true;

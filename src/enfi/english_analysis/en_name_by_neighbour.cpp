@@ -47,6 +47,11 @@ bool Is_Name_Shaped(const Text& word) {
     return true;
 }
 
+// One capital letter alone: an initial of a name.
+bool Is_Single_Capital(const Text& word) {
+    return word.size() == 1 && word[0] >= U'A' && word[0] <= U'Z';
+}
+
 // Most words of the sentence carry a capital: a headline in Title Case.
 bool Title_Case_Sentence() {
     long words = 0, capitalised = 0;
@@ -199,6 +204,17 @@ bool Name_By_Neighbour() {
     // A word of no line of its own, found only as a form of another
     // ("Donald" read as a past of "don"), is the name.
     if (Unknown_Name_Shaped_Word(word)) return true;
+    // After an initial ("J K Rowling", "George W Bush", as the split leaves
+    // the dotted initials) the word is the surname, but for a noun that
+    // heads the name of a place or a body ("S Group"). "A" and "I" alone
+    // are the article and the pronoun; after another initial they are
+    // initials too ("A A Milne").
+    if (before == U" " && Is_Single_Capital(previous) && !InList(word, kNameHeadNouns) &&
+        ((previous != U"A" && previous != U"I") || (SourceIndex > 4 && SourceWords[SourceIndex - 3] == U" " &&
+                                                    Is_Single_Capital(SourceWords[SourceIndex - 4])))) {
+        NamesOfText.insert(LCase(word));
+        return true;
+    }
     if (before != U" " || previous != Previous_Word() || !Is_Name_Shaped(previous)) return false;
     // After a title or a listed given name the word is a person's name,
     // which the rest of the text keeps.

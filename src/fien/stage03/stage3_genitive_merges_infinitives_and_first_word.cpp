@@ -38,11 +38,13 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return true;
     }
     // A singular noun after a verb is marked off by a comma. Only a plain
-    // blank becomes the comma: a mark that ends the sentence stays.
+    // blank becomes the comma: a mark that ends the sentence stays, and a
+    // noun that opens the next clause ("Koira syö; kissa nukkuu") is its
+    // subject, with no comma after it.
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && !Ends_With(SourceWord, U"n") &&
         PendingWord.empty()) {
         Append_Code(U"01");
-        if (S(1) == U" "sv) S(1) = U", ";
+        if (S(1) == U" "sv && T(-1) == U" "sv) S(1) = U", ";
         return true;
     }
     if (CodesEnd(U"0101") && WordClass == 81 && Tag_Is(TargetIndex - 4, U"pr"))
