@@ -76,6 +76,11 @@ constexpr RuleList kNoComplementEndings3 =
     U" ssa ssä sta stä lla llä lta ltä lle aan ään een iin oon uun yyn ksi ";
 constexpr RuleList kNoComplementEndings4 = U" maan mään massa mässä masta mästä seen ";
 
+// Counts that stand before a partitive subject.
+constexpr RuleList kCountsOfASubject =
+    U" monta useita useampia vähän lisää muutama muutamia kymmeniä satoja tuhansia kaksi kolme neljä viisi "
+    U"kuusi seitsemän kahdeksan yhdeksän kymmenen sata tuhat ";
+
 // Words after the verb that are no complement: adverbs of direction and
 // words that open a clause.
 constexpr RuleList kNoComplementWords =
@@ -115,6 +120,12 @@ bool Complement_After(long k) {
         const Text word = LCase(S(k + 2));
         if (word.empty() || !(Is_Letter(word[0]) || (word[0] >= U'0' && word[0] <= U'9'))) return false;
         if (InList(word, kAdverbsBeforeComplement)) continue;
+        // A count before a partitive is the subject that came ("Helsingistä
+        // tuli paljon ihmisiä": many people came from Helsinki); "paljon
+        // enemmän" is a degree of the complement.
+        if (Ends_In_Digit(word) || InList(word, kCountsOfASubject) ||
+            (word == U"paljon"sv && !Lower_Is(S(k + 4), U"enemmän")))
+            return false;
         if (InList(word, kNoComplementWords) || Ends_In(word, 3, kNoComplementEndings3) ||
             Ends_In(word, 4, kNoComplementEndings4))
             return false;
@@ -130,6 +141,13 @@ bool Complement_After(long k) {
 Text Subject_Of_Elative(long k, int& person, bool& pronoun) {
     const Text english = Trim(T(k));
     const long blank = InStr(english, U" ");
+    // A name that the analysis gave bare ("Vainosta": Vainonen).
+    if (blank == 0 && !english.empty() && Capital_Proof(Left(english, 1)) && Capital_Proof(Left(S(k), 1)) &&
+        Lower_Proof(Mid(english, 2))) {
+        person = 3;
+        pronoun = false;
+        return english;
+    }
     if (blank == 0) return {};
     const Text preposition = LCase(Left(english, blank - 1));
     if (!InList(preposition, U" from about of out ")) return {};
