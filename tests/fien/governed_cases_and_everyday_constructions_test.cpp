@@ -5,7 +5,9 @@
 // time, a price, a polite wish, a measure, the -isin adverbs of days, a
 // word of direction after a word of time, and a season or a part of the day
 // leading the clause), the sense of "sattua" by its clause and the article
-// of a total object. Each row names the translation
+// of a total object, an elative subject of "tulla" (become), the opinion
+// phrases of "mielestä", "it" before a verb of seeming and "huolimatta"
+// after an elative. Each row names the translation
 // wanted and the word-for-word reading it replaced.
 #include <gtest/gtest.h>
 
@@ -198,6 +200,42 @@ TEST_F(GovernedCaseTest, EverydayConstructions) {
         {U"Talvella järvi jäätyy.", U"In the winter", U"Lake In"},
         {U"Näin hänet kesällä.", U"I saw him in the summer.", U"on him"},
         {U"Lehdet ovat keltaisia.", U"Leaves are yellow.", U"Correspondence"},
+    });
+}
+
+TEST_F(GovernedCaseTest, ElativeSubjectsOpinionsSeemingAndDespite) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        // "tulla" after an elative with a nominative complement is "become", the
+        // elative its subject, in every tense and with a modal.
+        {U"Hänestä tuli opettaja.", U"He became", U"About"},
+        {U"Minusta tuli lääkäri.", U"I became a doctor.", U"About"},
+        {U"Siitä tuli suuri ongelma.", U"It became a big problem.", U"about"},
+        {U"Meistä tulee nyt paljon enemmän tuotemerkkien pankki.", U"We are now becoming much", U"Of us"},
+        {U"Sinusta tulee hyvä isä.", U"You will become a good father.", U"coming"},
+        {U"Hänestä on tullut opettaja.", U"He has become", U"come the"},
+        {U"Hänestä voi tulla opettaja.", U"He can become", U"About"},
+        {U"Yrityksestä tuli maailman suurin.", U"The company became", U"From"},
+        // "mielestä" with a possessive suffix names the owner of the opinion;
+        // "omasta" before it is "own".
+        {U"Omasta mielestäni hänen intonsa kuvasti vastakkaista.", U"In my own opinion his", U"from"},
+        {U"Mielestäsi se on hyvä.", U"In your opinion it is good.", U"mind"},
+        {U"Meidän mielestämme se oli virhe.", U"In our opinion it was", U"mind"},
+        {U"Mielestänne hän on oikeassa.", U"In your opinion he is", U"one's"},
+        // A verb of seeming with "siltä" and a clause after it takes "it".
+        {U"Yhtäkkiä vaikutti siltä, että turkkilaiset olivat syypäitä kaikkeen.", U"Suddenly it seemed that",
+         U"influenced"},
+        {U"Näyttää siltä, että sataa.", U"It looks as if it is raining.", U"like that"},
+        {U"Näytti siltä, että he olivat oikeassa.", U"It looked as if they were", U"like that"},
+        {U"Hän näyttää siltä, että hän on väsynyt.", U"He looks as if he is tired.", U"like that"},
+        {U"Tuntui siltä, kuin kone olisi pudonnut.", U"It felt as if", U"like it"},
+        // "huolimatta" after an elative, a demonstrative or two joined elatives.
+        {U"Mutta tästä huolimatta Fidi voitti.", U"But despite this Fidi won.", U"about"},
+        {U"Hän luki puheen, siitäkin huolimatta, että protestit keskeyttivät sen.",
+         U"despite the fact that protests", U"about"},
+        {U"Siitä huolimatta hän voitti.", U"Nevertheless he won.", U"Regardless"},
+        {U"Sateesta ja tuulesta huolimatta menimme ulos.", U"Despite the rain and the wind we went out.",
+         U"From"},
     });
 }
 

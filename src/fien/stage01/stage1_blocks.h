@@ -10,6 +10,18 @@ bool Verb_Sense_By_Context();
 // The case a verb or an adjective of the clause governs takes the
 // governor's own preposition, or none; completes nothing.
 bool Governed_Case_Preposition();
+// An elative before "tulla" and a nominative after it: "Hänestä tuli
+// opettaja" he became a teacher.
+bool Elative_Subject_Of_Becoming();
+// "mielestäni", "mielestäsi", ...: "in my opinion", with "omasta" "in my own
+// opinion".
+bool Opinion_Of_Person_Suffix();
+// "vaikuttaa siltä, että": "it seems that"; "näyttää" and "tuntua" "it looks
+// (feels) as if".
+bool It_Seems_That();
+// "huolimatta" after an elative takes the place of its preposition:
+// "sateesta huolimatta" despite the rain.
+bool Despite_An_Elative();
 // A clock hour in the ablative, or in the adessive after "kello": "at eight".
 bool Clock_Hour_In_A_Case();
 // Everyday constructions whose sense is the construction's: a weather verb
