@@ -340,6 +340,42 @@ bool Next_Word_Is_Noun_Headword() {
     return noun;
 }
 
+Text Finnish_Name_Reading(TextView stem) {
+    if (stem.empty() || !Is_Letter(stem[0]) || Has_Line_Mark(stem)) return {};
+    Load_Index_Block(stem);
+    const Text& block = IndexBlock[1];
+    const long found = Find_Plain_Headword_Line(block, stem);
+    Text name;
+    if (found > 0) {
+        const LineMarks marks = Scan_Index_Line(TextView(block).substr(static_cast<size_t>(found)));
+        if (marks.ends && (marks.markers & (1u << 2)) && marks.semicolon != Text::npos) {
+            // The groups run "position,position...:digit"; the name group is
+            // the one whose marker is ":2".
+            const TextView groups = TextView(block).substr(static_cast<size_t>(found) + marks.semicolon + 1,
+                                                           marks.length - marks.semicolon - 1);
+            size_t start = 0;
+            while (start < groups.size()) {
+                const size_t colon = groups.find(U':', start);
+                if (colon == TextView::npos || colon + 1 >= groups.size()) break;
+                if (groups[colon + 1] == U'2') {
+                    Text line;
+                    if (Read_Entry_Line(groups.substr(start, colon - start), line)) {
+                        const size_t semicolon = line.find(U';');
+                        if (semicolon != Text::npos) line.resize(semicolon);
+                        while (!line.empty() && line[0] < 33)
+                            line.erase(0, 1);
+                        name = Trim(line);
+                    }
+                    break;
+                }
+                start = colon + 2;
+            }
+        }
+    }
+    Load_Index_Block(TextView(LookupStem));
+    return name;
+}
+
 namespace {
 
 // The letter with its back-vowel partner in place of a front vowel, so that

@@ -74,6 +74,12 @@ void Look_Up_English_Word();
 // so a lookup goes on as before.
 bool Next_Word_Is_Noun_Headword();
 
+// The proper name that the Finnish index gives the headword `stem` (lower
+// case), read from its name group ("suome", the case stem of "Suomi":
+// Finland); empty when its line has no name group. The index block of the
+// current stem is put back, as above.
+Text Finnish_Name_Reading(TextView stem);
+
 // ---- multi-word lookups --------------------------------------------------------
 // `result` is the caller's RuleFired.
 void Look_Up_Phrase(long& result);

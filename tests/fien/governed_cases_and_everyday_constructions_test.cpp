@@ -119,6 +119,53 @@ TEST_F(GovernedCaseTest, TotalObjectAfterAPersonVerbTakesThe) {
     });
 }
 
+// An adjective and its noun as the total object take the article before
+// the adjective: "a" or "an", "the" before a superlative.
+TEST_F(GovernedCaseTest, AnAdjectiveObjectTakesItsArticle) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Hän osti uuden auton.", U"bought a new car.", U"bought new"},
+        {U"Hän luki hyvän kirjan.", U"read a good book.", U"read good"},
+        {U"Hän osti vanhan talon.", U"bought an old house.", U"bought old"},
+        {U"Luin pitkän kirjeen.", U"I read a long letter.", U"read long"},
+        {U"Ostimme suurimman talon.", U"bought the biggest house.", U"bought biggest"},
+    });
+}
+
+// A genitive owner before an adjective and a noun in a case: the
+// preposition leads the whole phrase, and the genitive is the English
+// possessive, a country's too where the dictionary reads its genitive as the
+// adjective ("Suomen": Finnish). The same phrase after a governor takes the
+// governor's preposition.
+TEST_F(GovernedCaseTest, AGenitiveOwnerOpensThePhraseInACase) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Hän työskentelee Suomen suurimmassa pankissa.", U"in Finland's biggest bank.", U"Finnish"},
+        {U"He asuvat Turussa – Suomen vanhimmassa kaupungissa.", U"– in Finland's oldest city.", U"Finnish"},
+        {U"Menimme Suomen suurimpaan kaupunkiin.", U"went to Finland's biggest city.", U"Finnish"},
+        {U"Hän asuu Suomen suurissa kaupungeissa.", U"in Finland's big cities.", U"Finnish"},
+        {U"Hän asuu Irlannin suurimmassa kaupungissa.", U"in Ireland's biggest city.", U"Irish"},
+        {U"Suomen suurin järvi on Saimaa.", U"Finland's biggest lake is", U"Finnish"},
+        {U"Menimme Helsingin uuteen kirjastoon.", U"to Helsinki's new library.", U"extract"},
+        {U"He puhuivat yhtiön uudesta johtajasta.", U"spoke about the company's new leader.", U"from"},
+        {U"Hän kertoi Matin uudesta autosta.", U"told about Matti's new car.", U"from"},
+        {U"Hän kysyi kaupungin uudesta kirjastosta.", U"asked about the city's new library.", U"from"},
+        {U"Hän uskoo yhtiön uuteen johtajaan.", U"believes in the company's new leader.", U"extract"},
+        {U"He puhuivat yhtiön johtajasta.", U"about the leader of the company.", U"spoke the company"},
+        {U"Hän kertoi Suomen suurimmasta kaupungista.", U"told about Finland's biggest city.", U"Finnish"},
+    });
+}
+
+// The illative of a word in -si has the stem -te- (uusi: uuteen, vesi:
+// veteen), which is no form of the look-alike "uute" (extract).
+TEST_F(GovernedCaseTest, TheIllativeOfAWordInSi) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Hän meni uuteen taloon.", U"went to a new house.", U"extract"},
+        {U"Hän hyppäsi veteen.", U"jumped to the water.", U"jumped the water"},
+    });
+}
+
 TEST_F(GovernedCaseTest, APossessedNounTakesNoArticle) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences({

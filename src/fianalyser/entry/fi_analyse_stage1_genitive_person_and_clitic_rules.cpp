@@ -169,8 +169,9 @@ bool Clitic_And_Agent_Participle_Rules(const Stage1Word& word) {
 
 constexpr EndingGate kParticipleAndPresentPluralEndings{
     {U" ttäisiin ttaisiin ", U" ttelemassa ttelemässä ", U" lista listä ", U" tetuissa tetyissä ",
-     U" tetussa tetyssä ", U" vat vät ", U" uhkaavat ", U" uuteen yyteen ", U" nutta nyttä ", U" oi öi  ",
-     U" oin öin  ", U" oit öit  ", U" oimme öimme  ", U" sivat sivät ", U" lisi lisi ", U" oista öistä "},
+     U" tetussa tetyssä ", U" vat vät ", U" uhkaavat ", U" uuteen yyteen ",
+     U" ateen äteen eteen iteen oteen uteen yteen öteen ", U" nutta nyttä ", U" oi öi  ", U" oin öin  ",
+     U" oit öit  ", U" oimme öimme  ", U" sivat sivät ", U" lisi lisi ", U" oista öistä "},
     {{5, U" mista mistä milta miltä "}}};
 
 bool Participle_And_Present_Plural_Rules() {
@@ -214,6 +215,13 @@ bool Participle_And_Present_Plural_Rules() {
     }
 
     if (Tail_In(6, U" uuteen yyteen ") && Probe(4, U"s")) return Pending_Hit(U"to");
+    // The illative of a word in -si, whose stem there is -te- after a vowel
+    // (uusi: uuteen, käsi: käteen, vesi: veteen, hiisi: hiiteen). A word
+    // whose own stem ends so (uute: extract) has "-tteen" or "-eeseen" there,
+    // so the look-alike is no reading of the form.
+    if (Len(LookupWord) > 5 && Tail_In(5, U" ateen äteen eteen iteen oteen uteen yteen öteen ") &&
+        Probe(4, U"si") && Accept_Or_Undo(WordClass == 1 || WordClass == 5))
+        return Pending_Hit(U"to");
     if (Tail_In(5, U" nutta nyttä ") && Probes({{5, U"da"}, {5, U"a"}}) && Accept_Class(3))
         return Tense_Hit(2);
     if (Tail_In(2, U" oi öi  ") && Probe(1, U"a") && Accept_Class(3)) return Tense_Hit(1);

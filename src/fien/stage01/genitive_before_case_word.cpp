@@ -5,6 +5,8 @@
 // noun or an adjective, or stays the adjective the dictionary gave ("Finnish").
 // Left alone, the preposition landed between the genitive and its noun and
 // the genitive read as the verb's object ("He sat the car on the back seat").
+#include "dictionary/lookup.h"
+#include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_extra_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/text_equality.h"
@@ -22,6 +24,9 @@ namespace {
 // verb gives a case ("kertoi talouspolitiikkansa yksityiskohdista": told
 // about the details of his economic policy).
 constexpr RuleList kPlacePrepositions = U" in on to from into at about ";
+
+// Words that lead an owner in English without "the".
+constexpr RuleList kOwnerDeterminers = U" the a an his her my your our their its this that these those ";
 
 // The genitive two slots back is a noun of its own, with no preposition of
 // its own and nothing but a blank before the current word.
@@ -63,8 +68,47 @@ bool Left_To_Other_Rules() {
 
 }  // namespace
 
+Text Country_Of_Adjective_Genitive() {
+    if (TargetIndex < 3 || !Last_Code_Is(U"05") || Tag(-2) == U"pr"sv || !PrevPendingWord.empty() ||
+        T(-1) != U" "sv || Gen(-2) > 0 || !Capital_Letter_Start(S(-2)) || !Ends_With(S(-2), U"n") ||
+        Len(S(-2)) < 4)
+        return {};
+    // The adjective, or "the" and the adjective that a rule before gave it.
+    const TextView adjective = Starts_With(T(-2), U"the ") ? TextView(T(-2)).substr(4) : TextView(T(-2));
+    if (!Capital_Letter_Start(adjective) || Has_Blank(adjective)) return {};
+    Text stem = LCase(Left(S(-2), Len(S(-2)) - 1));
+    const Text name = Finnish_Name_Reading(stem);
+    // The name is one the dictionary writes with a capital, and not the
+    // adjective itself.
+    // A name carried over as the Finnish has it (Amerikka) is none.
+    if (name.empty() || !Capital_Letter_Start(name) || name == adjective ||
+        LCase(Left(name, 4)) == Left(stem, 4))
+        return {};
+    return name;
+}
+
 bool Extra_Genitive_Before_Case_Word(long& handled) {
-    if (PendingWord.empty() || !InList(PendingWord, kPlacePrepositions) || Gen(0) > 0) return false;
+    // "Suomen suurin järvi": before a superlative the country's genitive is
+    // the owner, as any other country's is ("Sweden's biggest lake"): the
+    // slot becomes the country's genitive noun, which the genitive rules
+    // join to the phrase; the superlative is complete.
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Is_Superlative_Slot(S(0), T(0))) {
+        const Text country = Country_Of_Adjective_Genitive();
+        if (!country.empty()) {
+            T(-2) = country;
+            Set_Code(-2, U"01");
+            Set_Tag(-2, U"g1");
+            Gen(-2) = 1;
+            Append_Code(U"05");
+            handled = 1;
+            return true;
+        }
+    }
+    // A governor before the genitive gave the phrase its preposition: the
+    // genitive is no object of it.
+    const bool governed = GovernedAcrossGenitiveAt == SourceIndex && SourceIndex > 0;
+    if (PendingWord.empty() || (!governed && !InList(PendingWord, kPlacePrepositions)) || Gen(0) > 0)
+        return false;
     if (WordClass > 2 && WordClass != 5) return false;
     if (Left_To_Other_Rules()) return false;
 
@@ -82,16 +126,36 @@ bool Extra_Genitive_Before_Case_Word(long& handled) {
         return true;
     }
 
+    // "Suomen suurimmassa kaupungissa": a country's genitive that the
+    // dictionary reads as an adjective, before an adjective of the phrase,
+    // is the country as the owner: "in Finland's biggest city", not "Finnish
+    // in the biggest city".
+    if (WordClass == 5) {
+        const Text country = Country_Of_Adjective_Genitive();
+        if (!country.empty()) {
+            Merge_Back(2, PendingWord + U" " + country + U"'s " + T(0));
+            Set_Code(0, U"05");
+            Set_Tag(0, U"pr");
+            Gen(0) = 0;
+            handled = 1;
+            return true;
+        }
+    }
+
     if (!Genitive_Noun_Before()) return false;
     const Text genitive = Trim(T(-2));
     const bool name = Genitive_Is_Name(genitive);
-    if (!Genitive_Is_No_Object(name)) return false;
+    if (!governed && !Genitive_Is_No_Object(name)) return false;
     const Text possessor = genitive + Text(PrevPlural > 0 && Ends_With(genitive, U"s") ? U"'" : U"'s");
     if (WordClass < 3 && Plural > 0) Make_Plural_Form();
-    if (WordClass == 5) {
+    if (WordClass == 5 || (governed && GovernedAdjectiveOpensPhrase)) {
         // An adjective opens the phrase: "in Sweden's big", "on the car's
         // old"; the noun joins the slot after it.
-        Merge_Back(2, PendingWord + U" " + possessor + U" " + T(0));
+        // A common noun as the owner takes "the" ("about the company's
+        // new"), unless a determiner leads it already.
+        const bool bare = !name && Lower_Proof(Left(genitive, 1)) && !Has_Blank(genitive) &&
+                          !InList(LCase(genitive), kOwnerDeterminers);
+        Merge_Back(2, PendingWord + Text(bare ? U" the " : U" ") + possessor + U" " + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"pr");
         Gen(0) = 0;

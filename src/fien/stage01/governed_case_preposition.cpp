@@ -181,6 +181,9 @@ constexpr RuleList kElativeNumbers =
 // these).
 constexpr RuleList kElativeDemonstratives = U" tästä tuosta siitä näistä noista niistä ";
 
+constexpr RuleList kGenitivePronouns =
+    U" minun sinun hänen meidän teidän heidän sen niiden tämän tuon näiden noiden ";
+
 constexpr RuleList kObjectPronouns = U" me you him her it us them this that these those ";
 
 // How many words the governor may stand before the governed word, and
@@ -260,15 +263,19 @@ Governor_Found Governs(const Text& word, Governed_Case governed, bool next_to, b
 
 // The governor's preposition for the case, searched in the clause around
 // the current word. Returns false when no governor of the case stands there.
-bool Governor_Preposition(Governed_Case governed, long reach_before, bool pronoun, TextView& preposition) {
+// A genitive before the word (`across_genitive`) belongs to its phrase:
+// the search starts before it, and looks back only.
+bool Governor_Preposition(Governed_Case governed, long reach_before, bool pronoun, TextView& preposition,
+                          bool across_genitive = false) {
     Text word;
     // Separators stand between words: the word before is two slots back.
-    for (long k = SourceIndex - 2, n = 0; n < reach_before; k -= 2, ++n) {
+    for (long k = SourceIndex - (across_genitive ? 4 : 2), n = 0; n < reach_before; k -= 2, ++n) {
         if (SourceWords[k + 1] != U" "sv || !Clause_Word(k, word)) break;
         const Governor_Found found = Governs(word, governed, n == 0, pronoun, preposition);
         if (found == Governor_Found::Governs) return true;
         if (found == Governor_Found::Other) return false;
     }
+    if (across_genitive) return false;
     const long reach_after =
         reach_before > 1 && Governed_Word_Opens_Clause() ? kReachAfterFromClauseStart : kReachAfter;
     for (long k = SourceIndex + 2, n = 0; n < reach_after; k += 2, ++n) {
@@ -338,7 +345,26 @@ bool Part_Before_Elative_Phrase(const Case_Endings& elative, long& first) {
 
 }  // namespace
 
+long GovernedAcrossGenitiveAt = 0;
+bool GovernedAdjectiveOpensPhrase = false;
+
+namespace {
+
+// The adjective that opened a governed phrase after a genitive, and the
+// governor's preposition it took: the noun after it in the same case joins
+// the phrase under that preposition ("yhtiön uudesta johtajasta").
+struct Opened_Phrase {
+    long at = 0;
+    Text word;
+    Text preposition;
+};
+Opened_Phrase OpenedGovernedPhrase;
+
+}  // namespace
+
 bool Governed_Case_Preposition() {
+    GovernedAcrossGenitiveAt = 0;
+    GovernedAdjectiveOpensPhrase = false;
     // A noun, a name or an adjective with its case's preposition waiting;
     // a personal pronoun comes whole from its table ("minulta": from me),
     // or bare with the preposition waiting, or with none ("sinusta": you).
@@ -378,13 +404,45 @@ bool Governed_Case_Preposition() {
             return false;
         }
     }
+    // A genitive before the word opens its phrase, which the governor before
+    // the genitive governs whole ("puhui yhtiön uudesta johtajasta": spoke
+    // about the company's new leader); the genitive rules then join the
+    // genitive to it under the governor's preposition.
+    // The noun after such an adjective takes its preposition.
+    const Opened_Phrase& opened = OpenedGovernedPhrase;
+    if (waiting && opened.at == SourceIndex - 2 && SourceIndex > 2 && opened.word == S(-2) &&
+        In_Case(S(-2), *governed) && Starts_With(T(-2), opened.preposition + U" ")) {
+        PendingWord = opened.preposition;
+        GovernedAcrossGenitiveAt = SourceIndex;
+        return false;
+    }
+    // The genitive is a noun's or a name's in -n, as the genitive rules
+    // take it; a genitive pronoun (hänen omasta) is left to the pronoun's rules.
+    const bool across_genitive = waiting && SourceIndex > 3 && TargetIndex > 2 && Last_Code_Is(U"01") &&
+                                 Tagged(-2, U"g1") && Gen(-2) > 0 && PrevPendingWord.empty() &&
+                                 SourceWords[SourceIndex - 1] == U" "sv && Ends_With(S(-2), U"n") &&
+                                 !In_List_Lower(S(-2), kGenitivePronouns) && !In_Case(S(-2), *governed) &&
+                                 (WordClass == 5 ? In_Case(S(2), *governed) : !In_Case(S(2), *governed));
     // An adjective and its noun in the same case are one phrase, which the
     // rules join under the case's own preposition; a genitive before the
     // word joins it in a phrase of its own ("of the X").
-    if (In_Case(S(2), *governed) || In_Case(S(-2), *governed) || Tagged(-2, U"g1") || Gen(-2) > 0 ||
-        Ends_In(LowerCaseWord(S(-2)), 3, U" nsa nsä "))
+    if (!across_genitive && (In_Case(S(2), *governed) || In_Case(S(-2), *governed) || Tagged(-2, U"g1") ||
+                             Gen(-2) > 0 || Ends_In(LowerCaseWord(S(-2)), 3, U" nsa nsä ")))
         return false;
     if (In_List_Lower(S(-2), kOwnGovernors) || In_List_Lower(S(2), kCasePostpositions)) return false;
+    if (across_genitive) {
+        // A governor that takes the phrase straight leaves the genitive to
+        // the rules that read it as the object's.
+        TextView governor_preposition;
+        if (!Governor_Preposition(governed->name, kReachBefore - 1, false, governor_preposition, true) ||
+            governor_preposition.empty() || governor_preposition == TextView(leading))
+            return false;
+        PendingWord = Text(governor_preposition);
+        GovernedAcrossGenitiveAt = SourceIndex;
+        GovernedAdjectiveOpensPhrase = WordClass == 5 && In_Case(S(2), *governed);
+        if (GovernedAdjectiveOpensPhrase) OpenedGovernedPhrase = {SourceIndex, S(0), PendingWord};
+        return false;
+    }
     // A name in the case is a place more often than a topic: only the word
     // right before it governs it ("kertoi Suomesta", "tuli Suomesta").
     const bool name = SourceIndex > 1 && Capital_Proof(Left(S(0), 1));

@@ -22,6 +22,16 @@ bool It_Seems_That();
 // "huolimatta" after an elative takes the place of its preposition:
 // "sateesta huolimatta" despite the rain.
 bool Despite_An_Elative();
+// The source slot of the word to which Governed_Case_Preposition last gave
+// its governor's preposition across a genitive before it ("puhuivat yhtiön
+// uudesta johtajasta": spoke about the company's new leader), so that the
+// genitive joins the phrase rather than stand as the governor's object, or
+// to the noun after the adjective that opened such a phrase, so that the
+// noun joins it; 0 when it gave none to the current word.
+extern long GovernedAcrossGenitiveAt;
+// That word is an adjective before its noun in the same case: it opens the
+// phrase ("about the company's new" + "leader").
+extern bool GovernedAdjectiveOpensPhrase;
 // A clock hour in the ablative, or in the adessive after "kello": "at eight".
 bool Clock_Hour_In_A_Case();
 // Everyday constructions whose sense is the construction's: a weather verb

@@ -11,6 +11,10 @@
 namespace quorva {
 
 bool Extra_Genitive_Before_Case_Word(long& handled);
+// The country that the slot two back names, when it is a capitalised
+// genitive that the dictionary read as the country's adjective ("Suomen":
+// Finnish gives "Finland"); empty otherwise.
+Text Country_Of_Adjective_Genitive();
 bool Extra_Questions_And_First_Words(long& handled);
 bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled);
 bool Extra_Verb_Phrases_And_Word_Fixes(long& handled);

@@ -7,6 +7,7 @@
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
 
 namespace quorva {
 
@@ -15,6 +16,13 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr Short_List kEnglishSubjectPronouns(U" i you we they he she it ");
+
+// Adjectives that are determiners of their own in English, or that lead no
+// article ("his own car", "every house").
+constexpr Short_List kOwnDeterminerAdjectives(
+    U" own other another every each whole all one such certain many much several few some no any ");
+// Adjectives that make the noun a known one: "the same car", "the first house".
+constexpr Short_List kDefiniteAdjectives(U" same first second third last next previous following only ");
 
 // "i have" becomes "have I" in a question. Whole words only: "hawaii have"
 // keeps its "i". A slot without "have" holds none of the three.
@@ -165,6 +173,23 @@ bool Extra_Questions_And_First_Words(long& handled) {
         Append_Code(U"03");
         handled = 1;
         return true;
+    }
+
+    // A genitive adjective and its genitive noun after a verb are the
+    // verb's whole object, whose article stands before the adjective: "a"
+    // or "an" ("Hän osti uuden auton": he bought a new car), "the" before a
+    // superlative, an ordinal or a noun met before ("the biggest house").
+    // Words that make their own determiner (own, every, whole) take none.
+    const bool after_verb =
+        Last_Codes_Are(U"0305") || (TargetIndex > 4 && Last_Codes_Are(U"8805") && Subject_And_Verb(T(-4)));
+    if (after_verb && WordClass < 3 && Gen(0) > 0 && Plural == 0 && PendingWord.empty() &&
+        Lower_Proof(SourceWord) && Is_Word(S(-1), U" "sv) && Ends_With(S(-2), U"n") && Lower_Proof(S(-2)) &&
+        !T(-2).empty() && !Has_Blank(T(-2)) && Lower_Proof(T(-2)) && Number_Of(T(-2)) == 0 &&
+        !In_Short_List(T(-2), kOwnDeterminerAdjectives) && !In_Kept_List(T(-2), NumberWords) &&
+        !Has_Blank(T(0)) && Lower_Proof(T(0))) {
+        const bool known = Is_Superlative_Slot(S(-2), T(-2)) || Ends_In(S(-2), 5, U" imman immän ") ||
+                           In_Short_List(T(-2), kDefiniteAdjectives) || Is_Seen_Noun(T(0));
+        T(-2) = (known ? Text(U"the") : Vowel_Article(T(-2))) + U" " + T(-2);
     }
 
     // A genitive noun after a verb takes "the".

@@ -213,7 +213,13 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (Last_Code_Is(U"05") && WordClass < 3 && PendingWord == U"from"sv && Starts_With(T(-2), U"from ")) {
+    // The noun after an adjective that opened its phrase with the
+    // preposition joins it: "from the car's old" + "seat", "about the
+    // company's new" + "leader" (a governor's preposition).
+    if (Last_Code_Is(U"05") && WordClass < 3 && !PendingWord.empty() &&
+        (PendingWord == U"from"sv ||
+         (GovernedAcrossGenitiveAt == SourceIndex && Tag_Is(TargetIndex - 2, U"pr"))) &&
+        Starts_With(T(-2), PendingWord + U" ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
