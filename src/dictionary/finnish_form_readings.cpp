@@ -53,6 +53,27 @@ bool Plural_Person_Form_Reading(TextView form, FormReading& reading) {
     return true;
 }
 
+bool Second_Person_Form_Reading(TextView form, FormReading& reading) {
+    if (form.size() < 5 || form.back() != U't') return false;
+    thread_local Text first;
+    first.assign(form.substr(0, form.size() - 1));
+    first += U'n';
+    const FormReading* row = Find_Form_Reading(first);
+    if (!row || row->verb_base.empty() || !(row->flags & kFormReadingVerb)) return false;
+    if (row->flags & (kFormReadingOther | kFormReadingVerbOnlyCounts)) return false;
+    if ((row->verb_form & kVerbFormPerson) != 1 || (row->verb_form & kVerbFormPlural)) return false;
+    reading = {form,
+               row->verb_base,
+               {},
+               static_cast<uint8_t>(kFormReadingVerb | kFormReadingVerbLikelier),
+               static_cast<uint8_t>((row->verb_form & ~kVerbFormPerson) | 2)};
+    return true;
+}
+
+bool Person_Form_Reading(TextView form, FormReading& reading) {
+    return Plural_Person_Form_Reading(form, reading) || Second_Person_Form_Reading(form, reading);
+}
+
 bool Reads_Only_As_Plural_Of(TextView form, TextView base) {
     const FormReading* row = Find_Form_Reading(form);
     return row && (row->flags & kFormReadingOtherPlural) && row->other_base == base;
@@ -68,7 +89,7 @@ bool Reads_As_Finite_Verb(TextView word) {
         if (word.size() > kClitics[i].size() + 1 && word.ends_with(kClitics[i]))
             row = Find_Form_Reading(word.substr(0, word.size() - kClitics[i].size()));
     FormReading plural_person;
-    if (!row && Plural_Person_Form_Reading(word, plural_person)) row = &plural_person;
+    if (!row && Person_Form_Reading(word, plural_person)) row = &plural_person;
     return row && (row->flags & kFormReadingVerb) &&
            (!(row->flags & kFormReadingOther) || (row->flags & kFormReadingVerbLikelier));
 }
@@ -166,7 +187,7 @@ struct KeptChoice {
     bool positions_read = false;
     std::vector<TextView> positions;
     Text base_line;
-    // The row made for a plural person form that the table lacks.
+    // The row made for a person form that the table lacks.
     FormReading plural_person;
 };
 KeptChoice Kept;
@@ -207,8 +228,7 @@ TextView Wanted_Base_Of_Current_Word() {
         Kept.positions_read = false;
         Kept.positions.clear();
         Kept.row = Find_Form_Reading(Kept.lower);
-        if (!Kept.row && Plural_Person_Form_Reading(Kept.lower, Kept.plural_person))
-            Kept.row = &Kept.plural_person;
+        if (!Kept.row && Person_Form_Reading(Kept.lower, Kept.plural_person)) Kept.row = &Kept.plural_person;
         if (const FormReading* row = Kept.row) {
             Kept.by_clause = (row->flags & kFormReadingVerb) && (row->flags & kFormReadingOther);
             if (Kept.by_clause) {

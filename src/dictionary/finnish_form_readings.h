@@ -72,6 +72,17 @@ const FormReading* Find_Form_Reading(TextView form);
 // verb reading is the chosen one. The reading's form is a view of `form`.
 bool Plural_Person_Form_Reading(TextView form, FormReading& reading);
 
+// The reading of a second person singular (-t) that the table lacks, made
+// from the row of its first person singular (-n) where that row is a verb
+// form and nothing else: satut and satuit are sattua as satun and satuin
+// are (not the plural of satu, whose plural is sadut). A first person with
+// another reading (tulen: of the fire, jään: of the ice) leaves its -t form
+// alone, for that is a noun's plural as often (tulet, jäät).
+bool Second_Person_Form_Reading(TextView form, FormReading& reading);
+
+// Plural_Person_Form_Reading, else Second_Person_Form_Reading.
+bool Person_Form_Reading(TextView form, FormReading& reading);
+
 // Whether every reading of `form` (lower case) as `base` is a plural one
 // (kieliä as kieli).
 bool Reads_Only_As_Plural_Of(TextView form, TextView base);

@@ -120,5 +120,36 @@ TEST_F(VerbFormReadingSentenceTest, PluralNounIsThePluralOfTheNoun) {
     });
 }
 
+// The negated past of a verb whose participle has an adjective line of its
+// own, or whose participle assimilates its -nut (purrut, tullut, pessyt):
+// the verb's past after a bare negation, the adjective after "olla".
+TEST_F(VerbFormReadingSentenceTest, NegatedPastOfAssimilatedAndAdjectiveParticiples) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Hän ei kuollut.", U"He did not die.", U"has died"},
+        {U"He eivät kuolleet.", U"They did not die.", U"dead"},
+        {U"Kukaan ei kuollut.", U"Nobody died.", U"dead"},
+        {U"Hän ei ollut kuollut.", U"He was not dead.", U"died"},
+        {U"Hän oli kuollut.", U"He was dead.", U"has died"},
+        {U"Hän ei purrut.", U"He did not bite.", U"He not"},
+        {U"Minä en purrut koiraa.", U"I did not bite", U"I not"},
+        {U"Koira on purrut minua.", U"The dog has bitten me.", U"been"},
+    });
+}
+
+// A second person singular that the form table lacks reads as its verb,
+// as its first person does (satun: I happen, satut: you happen), not as a
+// noun's plural; "osata" with an object is "know", in its person and tense.
+TEST_F(VerbFormReadingSentenceTest, SecondPersonAndOsataWithAnObject) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Satut olemaan oikeassa.", U"You happen to be", U"fairy"},
+        {U"Osasimme sen.", U"We knew it.", U"Can"},
+        {U"Osasin sen.", U"I knew it.", U"could it"},
+        {U"Hän osasi sen.", U"He knew it.", U"can"},
+        {U"Osaamme sen.", U"We know it.", U"Can"},
+    });
+}
+
 }  // namespace
 }  // namespace quorva

@@ -286,5 +286,24 @@ TEST_F(GovernedCaseTest, ElativeSubjectsOpinionsSeemingAndDespite) {
     });
 }
 
+// A weather verb after the negation, or as the infinitive of a verb of
+// beginning or ending, takes the dummy "it"; "sattua" in a "jos" clause
+// and in the second person is "happen to".
+TEST_F(GovernedCaseTest, WeatherVerbAfterNegationOrBeginningAndSattuaAfterJos) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Ei sada lunta.", U"It is not snowing.", U"Does not"},
+        {U"Ei sada räntää.", U"It is not sleeting.", U"Does not"},
+        {U"Illalla alkaa sataa.", U"In the evening it starts to rain.", U"to begin"},
+        {U"Tänään alkaa sataa.", U"Today it starts to rain.", U"to begin"},
+        {U"Huomenna alkaa sataa.", U"Tomorrow it will start to rain.", U"to begin"},
+        {U"Alkoi sataa lunta.", U"It started to snow.", U"Begin"},
+        {U"Ei ala sataa.", U"It does not start to rain.", U"Does not begin"},
+        {U"Lakkasi sataa.", U"It stopped raining.", U"Stop"},
+        {U"Alkoi tuulla.", U"It started to blow.", U"Begin"},
+        {U"Jos satut näkemään hänet, soita.", U"If you happen to see him", U"fairy"},
+    });
+}
+
 }  // namespace
 }  // namespace quorva

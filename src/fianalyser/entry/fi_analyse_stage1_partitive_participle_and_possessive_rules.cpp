@@ -84,7 +84,7 @@ constexpr EndingGate kConditionalPastAndPossessiveEndings{
      U" vansa vänsä ", U" eensa eensä ", U" essa essä ", U" essa essä ttua ttyä ", U" lista listä ",
      U" na nä ", U" sti ", U" ksessa ksessä ", U" kseensa kseensä ", U" keensa keensä ", U" tettu tetty ",
      U" lainen läinen "},
-    {{4, U" kaan kään "}, {4, U" nnut nnyt "}, {3, U" nut nyt lut lyt sut syt "}}};
+    {{4, U" kaan kään "}, {4, U" nnut nnyt rrut rryt "}, {3, U" nut nyt lut lyt sut syt "}}};
 
 bool Conditional_Past_And_Possessive_Rules() {
     if (!Gate_Open(kConditionalPastAndPossessiveEndings)) return false;
@@ -142,6 +142,8 @@ bool Conditional_Past_And_Possessive_Rules() {
     if (Tail_Inside(4, U" nnut nnyt ") &&
         Probes({{3, U"na"}, {4, U"taa"}, {4, U"ta"}, {4, U"ttaa"}, {4, U"a"}}))
         return Tense_Hit(2);
+    // purrut, surrut: purra, surra.
+    if (Tail_Inside(4, U" rrut rryt ") && Probe(2, U"a")) return Tense_Hit(2);
     if (Tail_Inside(3, U" nut nyt lut lyt sut syt ")) {
         if (Probes({{3, U"da"}, {3, U"a"}, {3, U"na"}})) return Tense_Hit(2);
         if (Probe(1)) return Plural_Hit();

@@ -6,10 +6,10 @@
 // English subject ("En voi tulla": I cannot come).
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -49,6 +49,8 @@ constexpr Negative_Verb kPlainNegativeVerbs[] = {
     {U"en", U"I"}, {U"et", U"you"}, {U"emme", U"we"}, {U"ette", U"you"}, {U"eivät", U"they"}, {U"ei", U""},
 };
 
+}  // namespace
+
 // "saanut" is "was not allowed" only before an infinitive; with an object
 // ("ei saanut kirjettä", "tietoa", "unta") it is the verb "get", which the
 // rules handle. Only the endings that few partitives share count: "-da",
@@ -62,6 +64,8 @@ bool Infinitive_Follows() {
     if (Ends_In(next, 3, U" lla llä nna nnä rra rrä sta stä ")) return true;
     return Ends_In(next, 2, U" ta tä ") && InStr(U"aeiouyäö", Mid(next, Len(next) - 2, 1)) > 0;
 }
+
+namespace {
 
 // The person of a negative verb, or null.
 const Negative_Verb* Person_Of(TextView negative) {

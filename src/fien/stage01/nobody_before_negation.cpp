@@ -7,10 +7,10 @@
 // same.
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -160,7 +160,9 @@ bool Nobody_Before_Negation() {
         T(-2).clear();
         Set_Code(-2, U"88");
         if (past_adjective) {
-            T(0) = U"was " + T(0);
+            // "kuollut" (dead) is a state of its own: nobody was dead
+            // denies it, nobody died denies the dying.
+            T(0) = T(0) == U"dead"sv ? U"died" : U"was " + T(0);
             WordClass = 3;
             Tense = 0;
             return Complete(U"03");

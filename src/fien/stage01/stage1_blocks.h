@@ -60,6 +60,10 @@ bool Negated_Perfect_Question();
 bool Female_Pronoun_Forms();
 bool Necessity_With_Genitive_Subject();
 bool Negated_Modal_Verb();
+// The source word two slots on is a first infinitive by its ending ("-da",
+// "-lla", "-sta", a vowel and "-ta" ...), not a partitive that few endings
+// share nor a participle's "-ttua".
+bool Infinitive_Follows();
 // A personal allative before a passive of telling or giving is its subject.
 bool Allative_Subject_Of_Passive();
 // "kukaan" or "mikään" before the negation verb: "nobody", "nothing".

@@ -7,7 +7,9 @@
 // eilen"). The verb's English is rewritten before any rule inflects it, in
 // every slot where the analysis left it: the word itself, its subject and
 // verb in one slot ("satuin": I hurt), or the verb held back behind a
-// question's auxiliary ("Sattuiko jotain?").
+// question's auxiliary ("Sattuiko jotain?"). "osata" is "can" before an
+// infinitive ("Osaan uida": I can swim) and "know" with an object
+// ("Osasimme sen": we knew it, "Hän osaa suomea": he knows Finnish).
 #include "dictionary/finnish_form_readings.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
@@ -29,10 +31,18 @@ struct Verb_By_Context {
     // third person singular, past and -ing forms.
     TextView plain, plain_s, plain_past, plain_ing;
     TextView chosen, chosen_s, chosen_past, chosen_ing;
+    // Whether the clause keeps the dictionary's sense.
+    bool (*keeps_plain)();
 };
 
+bool Keeps_Plain_Sense();
+bool Keeps_Modal_Sense();
+
 constexpr Verb_By_Context kVerbsByContext[] = {
-    {U"sattua", U"hurt", U"hurts", U"hurt", U"hurting", U"happen", U"happens", U"happened", U"happening"},
+    {U"sattua", U"hurt", U"hurts", U"hurt", U"hurting", U"happen", U"happens", U"happened", U"happening",
+     Keeps_Plain_Sense},
+    // A modal has one form for every person, and no -ing.
+    {U"osata", U"can", U"", U"could", U"", U"know", U"knows", U"knew", U"knowing", Keeps_Modal_Sense},
 };
 
 // Words that open a new clause: the clause of the verb is looked at on this
@@ -75,17 +85,28 @@ bool Keeps_Plain_Sense() {
     return alone;
 }
 
+// A modal keeps its sense before its infinitive ("ei osannut sanoa": could
+// not say), and where nothing follows it in its clause ("Osaan.": I can);
+// an object makes it a verb of its own. A form of the table is an
+// infinitive where it reads as itself (laulaa), not as a noun (tietoa).
+bool Keeps_Modal_Sense() {
+    if (!Is_Word(S(1), U" "sv) || !Word_Of_Verb_Clause(SourceIndex + 2)) return true;
+    const Text next = LCase(S(2));
+    if (const FormReading* row = Find_Form_Reading(next)) return row->other_base == row->form;
+    return Infinitive_Follows() || (Len(next) > 4 && Ends_In(next, 2, U" oa öä ia iä "));
+}
+
 // Rewrites the last word of `slot` from the plain sense to the chosen one;
 // `past` gives the past for a form that is both ("hurt").
 bool Rewrite_Last_Word(Text& slot, const Verb_By_Context& verb, bool past) {
     const long blank = InStrRev(slot, U" ");
     const Text last = LCase(blank > 0 ? Mid(slot, blank + 1) : slot);
     TextView chosen;
-    if (last == verb.plain_ing)
+    if (!verb.plain_ing.empty() && last == verb.plain_ing)
         chosen = verb.chosen_ing;
-    else if (last == verb.plain_s)
+    else if (!verb.plain_s.empty() && last == verb.plain_s)
         chosen = verb.chosen_s;
-    else if (last == verb.plain_past && past)
+    else if (last == verb.plain_past && (past || verb.plain_past != verb.plain))
         chosen = verb.chosen_past;
     else if (last == verb.plain)
         chosen = verb.chosen;
@@ -122,7 +143,7 @@ bool Verb_Sense_By_Context() {
     for (const Verb_By_Context& verb : kVerbsByContext) {
         const bool of_verb =
             Headword == verb.headword || (reading != nullptr && reading->verb_base == verb.headword);
-        if (!of_verb || Keeps_Plain_Sense()) continue;
+        if (!of_verb || verb.keeps_plain()) continue;
         // A slot that holds its subject as well ("I hurt") is a finished
         // form: its tense is the source form's.
         const bool past = reading != nullptr && (reading->verb_form & kVerbFormPast) != 0;

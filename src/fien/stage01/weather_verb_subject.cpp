@@ -3,7 +3,10 @@
 // Is it raining?, "Ei sada." It is not raining, "Tuulee." It is windy. The
 // verb is the clause's first word, or follows only words of time and place
 // ("Ulkona sataa", "Huomenna sataa": it will rain); a word before it that
-// could be a subject ("Vesi sataa") leaves it to the other rules.
+// could be a subject ("Vesi sataa") leaves it to the other rules. A verb of
+// beginning or ending before the weather verb's infinitive takes the "it"
+// too: "Illalla alkaa sataa." In the evening it starts to rain, "Lakkasi
+// sataa." It stopped raining, "Ei ala sataa." It does not start to rain.
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/time_adverbials.h"
 #include "fien/word_tools/text_equality.h"
@@ -25,35 +28,107 @@ struct Weather_Verb {
     // present after a word of recurrence ("Talvisin sataa lunta": in the
     // winter it snows).
     TextView is, was, is_question, was_question, is_not, was_not, will, does;
+    // The first infinitive after a verb of beginning or ending, and the
+    // English verb it is said with, plain and in -ing (empty: not said so).
+    RuleList infinitive;
+    TextView plain, ing;
 };
 
 // clang-format off
 constexpr Weather_Verb kWeatherVerbs[] = {
     {U" sataa ", U" satoi ", U" sataako sataakohan ", U" satoiko ", U" sada ", U" satanut ",
      U"it is raining", U"it rained", U"is it raining", U"did it rain", U"it is not raining",
-     U"it did not rain", U"it will rain", U"it rains"},
+     U"it did not rain", U"it will rain", U"it rains", U" sataa ", U"rain", U"raining"},
     {U" tuulee ", U"", U" tuuleeko ", U" tuuliko ", U" tuule ", U" tuullut ",
      U"it is windy", U"it was windy", U"is it windy", U"was it windy", U"it is not windy",
-     U"it was not windy", U"it will be windy", U"it is windy"},
+     U"it was not windy", U"it will be windy", U"it is windy", U" tuulla ", U"blow", U"blowing"},
     {U" ukkostaa ", U" ukkosti ", U" ukkostaako ", U" ukkostiko ", U" ukkosta ", U" ukkostanut ",
      U"it is thundering", U"it thundered", U"is it thundering", U"did it thunder", U"it is not thundering",
-     U"it did not thunder", U"it will thunder", U"it thunders"},
+     U"it did not thunder", U"it will thunder", U"it thunders", U" ukkostaa ", U"thunder", U"thundering"},
     {U" salamoi ", U"", U" salamoiko ", U"", U" salamoi ", U" salamoinut ",
      U"there is lightning", U"there was lightning", U"is there lightning", U"was there lightning",
-     U"there is no lightning", U"there was no lightning", U"there will be lightning", U"there is lightning"},
+     U"there is no lightning", U"there was no lightning", U"there will be lightning", U"there is lightning", U"", U"", U""},
     {U" tihuttaa ", U" tihutti ", U" tihuttaako ", U" tihuttiko ", U" tihuta ", U" tihuttanut ",
      U"it is drizzling", U"it drizzled", U"is it drizzling", U"did it drizzle", U"it is not drizzling",
-     U"it did not drizzle", U"it will drizzle", U"it drizzles"},
+     U"it did not drizzle", U"it will drizzle", U"it drizzles", U" tihuttaa ", U"drizzle", U"drizzling"},
     {U" pyryttää tuiskuttaa ", U" pyrytti tuiskutti ", U" pyryttääkö tuiskuttaako ", U" pyryttikö tuiskuttiko ",
      U" pyrytä tuiskuta ", U" pyryttänyt tuiskuttanut ",
      U"it is snowing hard", U"it snowed hard", U"is it snowing hard", U"did it snow hard",
-     U"it is not snowing hard", U"it did not snow hard", U"it will snow hard", U"it snows hard"},
+     U"it is not snowing hard", U"it did not snow hard", U"it will snow hard", U"it snows hard", U" pyryttää tuiskuttaa ", U"snow hard",
+     U"snowing hard"},
 };
 // clang-format on
+
+// The verbs of beginning and ending before a weather verb's infinitive: the
+// present, the past, the forms after "ei", and the English of each, of the
+// present after "huomenna" and whether the weather verb follows as -ing
+// ("it stops raining") or with "to" ("it starts to rain").
+struct Aspect_Verb {
+    RuleList present, past, negative, negative_past;
+    TextView is, was, is_not, was_not, will;
+    bool ing;
+};
+
+constexpr Aspect_Verb kAspectVerbs[] = {
+    {U" alkaa ", U" alkoi ", U" ala ", U" alkanut ", U"starts", U"started", U"does not start",
+     U"did not start", U"will start", false},
+    {U" lakkaa ", U" lakkasi ", U" lakkaa ", U" lakannut ", U"stops", U"stopped", U"does not stop",
+     U"did not stop", U"will stop", true},
+};
 
 // What falls from the sky after "sataa": "sataa lunta" it is snowing.
 constexpr TextView kFalling[][2] = {
     {U"vettä", U"rain"}, {U"lunta", U"snow"}, {U"räntää", U"sleet"}, {U"rakeita", U"hail"}};
+
+// The weather verb's infinitive at source offset `at` after a verb of
+// beginning or ending, which follows only words of time and place or "ei":
+// the whole clause with its "it" goes into the aspect verb's slot (and the
+// negation's), two target slots back (a joined "sataa lunta" has no slot of
+// its own for the infinitive).
+bool Weather_Infinitive_After_Aspect_Verb(const Weather_Verb& verb, long at, const Text& joined_falling) {
+    if (verb.plain.empty() || !InList(LowerCaseWord(S(at)), verb.infinitive)) return false;
+    if (SourceIndex + at < 3 || S(at - 1) != U" "sv) return false;
+    const long aspect_at = at - 2;
+    const LowerCaseWord aspect(S(aspect_at));
+    const bool negated =
+        SourceIndex + aspect_at > 2 && Lower_Is(S(aspect_at - 2), U"ei"sv) && S(aspect_at - 1) == U" "sv;
+    if (TargetIndex <= (negated ? 4 : 2)) return false;
+    for (const Aspect_Verb& aspect_verb : kAspectVerbs) {
+        TextView english;
+        if (negated && InList(aspect, aspect_verb.negative))
+            english = aspect_verb.is_not;
+        else if (negated && InList(aspect, aspect_verb.negative_past))
+            english = aspect_verb.was_not;
+        else if (negated)
+            continue;
+        else if (InList(aspect, aspect_verb.present))
+            english = aspect_verb.is;
+        else if (InList(aspect, aspect_verb.past))
+            english = aspect_verb.was;
+        else
+            continue;
+        bool future = false, habitual = false;
+        if (!Only_Time_And_Place_Before(SourceIndex + aspect_at - (negated ? 4 : 2), U" ssa ssä lla llä ",
+                                        future, habitual))
+            return false;
+        if (future && english == aspect_verb.is) english = aspect_verb.will;
+        Text said =
+            U"it " + Text(english) + U" " + (aspect_verb.ing ? Text(verb.ing) : U"to " + Text(verb.plain));
+        if (&verb == &kWeatherVerbs[0]) {
+            for (const auto& falling : kFalling) {
+                const bool joined = joined_falling == falling[0];
+                if (!joined && (S(1) != U" "sv || !Lower_Is(S(2), falling[0]))) continue;
+                said = Replace(said, U"rain", falling[1]);
+                if (!joined) Consume(2);
+                break;
+            }
+        }
+        Merge_Back(negated ? 4 : 2, said);
+        PendingWord.clear();
+        return Complete(U"03");
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -64,7 +139,7 @@ bool Weather_Verb_Subject() {
     Text joined_falling;
     for (const auto& falling : kFalling)
         if (SourceIndex > 2 && Lower_Is(S(0), falling[0]) && S(-1) == U" "sv &&
-            Starts_With_Lower(S(-2), U"sat"))
+            (Starts_With_Lower(S(-2), U"sat") || Starts_With_Lower(S(-2), U"sad")))
             joined_falling = falling[0];
     if (!joined_falling.empty()) at = -2;
     if (S(at).size() < 4) return false;
@@ -72,6 +147,7 @@ bool Weather_Verb_Subject() {
     if (U"stup"sv.find(LCase_Char(S(at)[0])) == TextView::npos) return false;
     const LowerCaseWord source(S(at));
     for (const Weather_Verb& verb : kWeatherVerbs) {
+        if (Weather_Infinitive_After_Aspect_Verb(verb, at, joined_falling)) return true;
         TextView english;
         const bool negated = SourceIndex + at > 2 && Lower_Is(S(at - 2), U"ei"sv) && S(at - 1) == U" "sv;
         if (negated && InList(source, verb.negative))

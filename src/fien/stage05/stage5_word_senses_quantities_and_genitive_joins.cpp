@@ -2,17 +2,32 @@
 // "his" and "her" agreement, numbers and genitives joined with their nouns,
 // "asti" and "vuoden" time phrases, and perfect and passive patterns handed
 // to the verb-group rules.
-#include "fien/word_tools/common_word_lists.h"
-#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
-#include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/common_word_lists.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
 namespace {
+
+// The source word before this one (the last word of a joined token: "ei
+// ollut") is a form of "olla" that English says with "be": a past, a
+// conditional or the negated present ("Hän oli kuollut": he was dead). The
+// present perfect stands ("on kuollut neljä ihmistä": four people have
+// died).
+bool Follows_Form_Of_Olla() {
+    static constexpr Short_List kOllaForms(
+        U" oli olivat ollut olleet olisi olisivat olin olit olimme olitte ole ");
+    if (SourceIndex < 3 || !Trimmed(S(-1)).empty()) return false;
+    const Text before = LCase(S(-2));
+    const size_t blank = before.rfind(U' ');
+    return In_Short_List(blank == Text::npos ? before : before.substr(blank + 1), kOllaForms);
+}
 
 bool Open_Noun_Here() {
     return WordClass < 3 && PendingWord.empty() && Gen(0) == 0;
@@ -81,7 +96,22 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         T(0) = Replace_Word(T(0), U" alan", U" trade");
         Gen(0) = 1;
     }
-    if (T(0) == U"dead"sv && S(0) == U"kuollut"sv) {
+    // "kuollut" after the negative verb is the negated past of "kuolla"
+    // ("Hän ei kuollut": He did not die), for "was not dead" would deny the
+    // state, not the dying; after a form of "olla" it is the adjective
+    // ("Hän oli kuollut": He was dead).
+    if (T(0) == U"dead"sv && (S(0) == U"kuollut"sv || S(0) == U"kuolleet"sv)) {
+        if (const long k = Negative_Verb_Before_Participle()) {
+            const Text said = T(k);
+            T(k) = U"did not" + (said == U"no"sv ? Text() : Mid(said, 4));
+            Set_Code(k, U"95");
+            T(0) = U"die";
+            WordClass = 3;
+            Tense = 0;
+            return Complete(U"03");
+        }
+    }
+    if (T(0) == U"dead"sv && S(0) == U"kuollut"sv && !Follows_Form_Of_Olla()) {
         T(0) = U"has died";
         WordClass = 3;
         return Complete_Tagged(U"03", U"pp");

@@ -58,6 +58,10 @@ bool Genitive_Is_Moved_Object();
 // with at most two adverbs between, becomes "was not" or "were not" and the
 // participle ("Hän ei vielä syntynyt": He was not yet born); true when it did.
 bool Negated_Participle_Adjective();
+// The target offset (-2, -4 or -6) of the negative verb before the current
+// active past participle, with at most two adverbs between and the negation
+// said as "no", "not" or "not ..."; 0 for none.
+long Negative_Verb_Before_Participle();
 // Source slot of the word to be made plural because a number word stands
 // before it; 0 for none. Cleared at the first word of every sentence.
 extern long PluralNextPos;
