@@ -48,6 +48,21 @@ constexpr const char32_t* kSubjectPronouns = U" minä sinä hän me te he ";
 constexpr const char32_t* kClauseOpeners =
     U" and but or that which who whom whose because when while if since after before until though although ";
 
+// The determiner right before the current noun follows "ja" or "tai" that
+// joins its phrase to an object before it within one clause: "and" after a
+// blank in English, and no verb of its own after the noun ("soitti
+// sisarelleen ja veljelleen", but "rakastat lastasi, ja lapsesi rakastaa").
+bool Joined_To_An_Object_Before() {
+    if (!InList(Trim(T(-4)), U" ja tai ") || SourceIndex < 7) return false;
+    if (!In_List_Lower(SourceWords[SourceIndex - 4], U" and or ") || SourceWords[SourceIndex - 5] != U" ")
+        return false;
+    const Text next = S(1) == U" " ? LCase(S(2)) : Text();
+    return !InList(next,
+                   U" is are was were be has have had will would can could should may might must do "
+                   U"does did ") &&
+           !(Len(next) > 3 && (Ends_With(next, U"ed") || Ends_With(next, U"s")));
+}
+
 // The noun n slots back from the current word is the object of a negated
 // verb that takes the accusative: it is in the partitive.
 bool Possessed_Object_Of_Negated_Verb(long n) {
@@ -64,6 +79,9 @@ bool Possessed_Object_Of_Negated_Verb(long n) {
 // the elative, "odottaa" the partitive, "luottaa" the illative); the
 // accusative where it governs none or no verb stands there.
 ObjectCase Governed_Case_Of_Possessed_Object(long n) {
+    // A possessed object joined by "ja" or "tai" to one in a governed case
+    // takes the same case ("soitti sisarelleen ja veljelleen").
+    if (n == 2 && Joined_To_An_Object_Before()) return Governed_Case_Of_Object_At(TargetIndex - 6);
     if (CodeAt(TargetIndex - n - 2) != U"03" || GoverningVerbSourceIndex <= 0 ||
         GoverningVerbSourceIndex >= SourceIndex || SourceIndex - GoverningVerbSourceIndex > 10)
         return ObjectCase::Accusative;
@@ -118,7 +136,6 @@ bool Add_Determiner_Suffix(long n) {
     if (inGovernedCase) {
         const long head = InStrRev(governedForm, U" ");
         T(0) = Left(governedForm, head) + Case_Form_With_Suffix(Mid(governedForm, head + 1), suffix);
-        Note_Object_Form(governed);
     } else if (partitive) {
         const Text form = Form_Or_Word(T(0), Plural > 0 ? 4 : 7);
         suffixed = form != T(0);
@@ -173,12 +190,18 @@ bool Add_Determiner_Suffix(long n) {
     const Text english = LCase(SourceWord);
     if (Plural > 0 || (Ends_With(english, U"s") && !Ends_With(english, U"ss") && !Ends_With(english, U"'s")))
         Set_Tag_At(TargetIndex, U"pl");
+    // The object in its slot is the one that objects joined to it follow.
+    if (inGovernedCase) Note_Joined_Object(JoinedObjectForm::Governed, governed);
     return Complete(U"88");
 }
 
 }  // namespace
 
 bool Owner_Said_By_Suffix_Alone(long determiner, long verb) {
+    // A second object joined by "ja" or "tai" to the verb's first one
+    // ("soitti sisarelleen ja veljelleen") is owned as the first.
+    if (determiner == -2 && verb == -4 && Joined_To_An_Object_Before() && CodeAt(TargetIndex - 8) == U"03")
+        verb = -8;
     if (CodeAt(TargetIndex + verb) != U"03") return false;
     const Text owner = T(determiner);
     // The suffix of the first and second person tells the owner by itself

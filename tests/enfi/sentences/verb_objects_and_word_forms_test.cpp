@@ -163,6 +163,10 @@ TEST_F(VerbObjectsAndWordForms, PronounAndPossessedObjectsTakeTheirCases) {
             {U"I trust my brother.", U"luotan veljeeni.", U"minun"},
             {U"They believe in their leaders.", U"uskovat johtajiinsa.", U"heidän"},
             {U"Hearing the news, he called his mother.", U"hän soitti äidilleen.", U"hänen"},
+            // A possessed object joined to the first takes its case and its
+            // owner.
+            {U"He called his sister and his brother.", U"soitti sisarelleen ja veljelleen.", U"hänen"},
+            {U"He sold his car and his house.", U"myi autonsa ja talonsa.", U"hänen"},
             // After a preposition that the case says the suffix alone tells
             // the subject's own, or a first or second person, owner.
             {U"We talked about our plans.", U"puhuimme suunnitelmistamme.", U"meidän"},
