@@ -92,6 +92,13 @@ void Note_Joined_Object(JoinedObjectForm kind, ObjectCase objectCase) {
     JoinedObjectCase = objectCase;
 }
 
+ObjectCase Governed_Case_Of_Object_At(long slot) {
+    if (JoinedObjectTarget == 0 || JoinedObjectTarget != slot || TargetWords[slot] != JoinedObjectText ||
+        JoinedObjectKind != JoinedObjectForm::Governed || SourceIndex - JoinedObjectSource > 10)
+        return ObjectCase::Accusative;
+    return JoinedObjectCase;
+}
+
 void Forget_Joined_Object() {
     JoinedObjectTarget = 0;
     JoinedObjectSource = 0;

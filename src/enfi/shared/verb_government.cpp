@@ -427,9 +427,10 @@ bool Make_Word_Case(Text& word, ObjectCase objectCase, long plural) {
 
 // A word before the head of the object that keeps its form: a genitive or
 // a word with a possessive suffix ("minun", "talon", "äitini"), a number.
+// An adjective in "-nen" is a nominative ("turkkilainen").
 bool Keeps_Its_Form(const Text& word) {
     if (word.empty() || (word[0] >= U'0' && word[0] <= U'9')) return true;
-    if (Ends_With(word, U"n")) return true;
+    if (Ends_With(word, U"n") && !Ends_With(word, U"nen")) return true;
     for (const char32_t* suffix : {U"ni", U"si", U"nsa", U"nsä", U"mme", U"nne"})
         if (Ends_With(word, suffix) && Len(word) > 4) return true;
     return false;

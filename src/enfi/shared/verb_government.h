@@ -119,6 +119,9 @@ enum class JoinedObjectForm { Governed, Partial, Negated, Whole };
 void Note_Joined_Object(JoinedObjectForm kind, ObjectCase objectCase);
 // The same, the kind told by the case the word took and the verb.
 void Note_Object_Form(ObjectCase applied);
+// The case of the object noted last when it stands in target slot `slot`
+// and took the case its verb governs; the accusative otherwise.
+ObjectCase Governed_Case_Of_Object_At(long slot);
 // A new sentence: no object noted.
 void Forget_Joined_Object();
 // The verb before the words of the current object phrase is negated.

@@ -94,7 +94,8 @@ void Make_Genitive_Possessive(long& /*flag*/) {
     Get_Finnish_Endings(1, T(0));
     const long stem_slot = (TagAt(TargetIndex) == U"pl" || Plural > 0) ? 6 : 5;
     Text stem;
-    if (Finnish_Form(T(0), stem_slot, stem)) T(0) = stem + case_ending + suffix;
+    const bool suffixed = Finnish_Form(T(0), stem_slot, stem);
+    if (suffixed) T(0) = stem + case_ending + suffix;
     // An adjective joined before the noun (here or by an earlier rule)
     // takes the same case and number
     // without the suffix: "hänen omassa talossaan", "omista merkeistään",
@@ -117,6 +118,10 @@ void Make_Genitive_Possessive(long& /*flag*/) {
         T(0) = adjectives + Mid(T(0), blank + 1);
     }
 
+    // After a verb the suffix alone says the owner of the first and second
+    // person and the owner who is the verb's subject ("Hän kertoi
+    // matkastaan", "Hän puhui suunnitelmistani").
+    if (suffixed && Owner_Said_By_Suffix_Alone(-2, -6)) pronoun.clear();
     Set_Code_At(TargetIndex - 4, U"8888");
     T(-4) = pronoun;
     Merge_Back(2, T(0));

@@ -25,6 +25,14 @@ void Subject_To_Genitive_Pronoun(long index);
 // caller's report, which the routine leaves alone.
 void Make_Genitive_Possessive(long& flag);
 
+// The possessive determiner in target slot TargetIndex + `determiner`, after
+// the verb in slot TargetIndex + `verb`, needs no genitive pronoun before the
+// noun: its suffix tells the first or second person after a verb that does
+// not open a question or a command, or the owner is the verb's pronoun
+// subject in the same clause ("Hän löysi avaimensa"; "hänen avaimensa" is
+// someone else's).
+bool Owner_Said_By_Suffix_Alone(long determiner, long verb);
+
 // Word-sense and class fixes tried once for a word at the start of the
 // of-chain rules: military senses, postposition classes, Finnish forms of
 // "be" back to English auxiliaries, genitive, plural and number marks. It

@@ -476,7 +476,7 @@ TEST_F(EnglishToFinnishSentences, StemsOfNamesPluralsAndPossessives) {
             {U"Our water is cold.", U"vetemme", U"vedemme"},
             {U"Our room is small.", U"huoneemme", U"huoneesemme"},
             {U"My mother is here.", U"äitini", U"äidini"},
-            {U"She is looking for her glasses.", U"silmälasinsa", U"silmälasit"},
+            {U"She found her glasses.", U"silmälasinsa", U"silmälasit"},
         },
         true);
 }

@@ -128,8 +128,10 @@ TEST_F(VerbObjectsAndWordForms, JoinedObjectsTakeTheCaseOfTheFirst) {
 // A pronoun or a possessed noun as the object: after "do" as the main verb
 // the pronoun is its object, "this" and "that" before a mark too; under the
 // negation, also of a modal before the infinitive, the object is partitive,
-// a possessed one with its suffix; a determiner of the subject's own person
-// is the suffix alone, another owner keeps the genitive pronoun.
+// a possessed one with its suffix, and the object of a verb of a governed
+// case takes that case under the suffix; a determiner of the first or second
+// person or of the subject's own person is the suffix alone, another owner
+// keeps the genitive pronoun.
 TEST_F(VerbObjectsAndWordForms, PronounAndPossessedObjectsTakeTheirCases) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
@@ -145,6 +147,31 @@ TEST_F(VerbObjectsAndWordForms, PronounAndPossessedObjectsTakeTheirCases) {
             {U"I didn't read my book.", U"en lukenut kirjaani.", U"minun"},
             {U"I found my keys.", U"löysin avaimeni.", U"minun"},
             {U"She found his keys.", U"löysi hänen avaimensa.", U"avaimiaan"},
+            // A possessed object of a verb that governs a case takes that
+            // case with the suffix on top, its adjective the same case.
+            {U"He called his mother.", U"soitti äidilleen.", U"hänen"},
+            {U"She called her friends.", U"soitti ystävilleen.", U"hänen"},
+            {U"She called his father.", U"soitti hänen isälleen.", U"isänsä"},
+            {U"He called my mother.", U"soitti äidilleni.", U"minun"},
+            {U"I like my dog.", U"pidän koirastani.", U"minun"},
+            {U"I like my new car.", U"pidän uudesta autostani.", U"minun"},
+            {U"I like my Turkish friend.", U"pidän turkkilaisesta ystävästäni.", U"minun"},
+            {U"He did not like his job.", U"ei pitänyt työstään.", U"työnsä"},
+            {U"She waited for her friend.", U"odotti ystäväänsä.", U"hänen"},
+            {U"You waited for your sister.", U"odotit sisartasi.", U"sinun"},
+            {U"We looked at our house.", U"katselimme taloamme.", U"meidän"},
+            {U"I trust my brother.", U"luotan veljeeni.", U"minun"},
+            {U"They believe in their leaders.", U"uskovat johtajiinsa.", U"heidän"},
+            {U"Hearing the news, he called his mother.", U"hän soitti äidilleen.", U"hänen"},
+            // A possessed object joined to the first takes its case and its
+            // owner.
+            {U"He called his sister and his brother.", U"soitti sisarelleen ja veljelleen.", U"hänen"},
+            {U"He sold his car and his house.", U"myi autonsa ja talonsa.", U"hänen"},
+            // After a preposition that the case says the suffix alone tells
+            // the subject's own, or a first or second person, owner.
+            {U"We talked about our plans.", U"puhuimme suunnitelmistamme.", U"meidän"},
+            {U"They talked about their children.", U"puhuivat lapsistaan.", U"heidän"},
+            {U"He told about his trip.", U"kertoi matkastaan.", U"hänen"},
         },
         true);
 }

@@ -41,9 +41,13 @@ TEST_F(Tier2Sentences, PossessiveDeterminersGiveTheGenitivePronounAndTheSuffix) 
         const char32_t* sentence;
         const char32_t* phrase;
     } const cases[] = {
-        {U"I live in my house.", U"minun talossani"},
-        {U"They live in their house.", U"heidän talossaan"},
-        {U"She lives in her village.", U"hänen kylässään"},
+        // The subject's own owner is the suffix alone, another keeps the
+        // genitive pronoun.
+        {U"I live in my house.", U"asun talossani"},
+        {U"They live in their house.", U"asuvat talossaan"},
+        {U"She lives in her village.", U"asuu kylässään"},
+        {U"She lives in his village.", U"hänen kylässään"},
+        {U"They live in her house.", U"hänen talossaan"},
         {U"My house is in the village.", U"Minun taloni"},
     };
     for (const auto& c : cases) {
