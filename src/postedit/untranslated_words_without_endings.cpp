@@ -38,17 +38,6 @@ bool May_End_In_A_Case(Char last) {
     return last == U'a' || last == U'ä' || last == U'e' || last == U'i' || last == U'n';
 }
 
-// The same vowels for both harmonies: "ssä" and "ssa" are one case.
-Text Back_Vowels(TextView s) {
-    Text out(s);
-    for (Char& c : out) {
-        if (c == U'ä') c = U'a';
-        if (c == U'ö') c = U'o';
-        if (c == U'y') c = U'u';
-    }
-    return out;
-}
-
 // The untranslated English word that `word` begins with, followed by a
 // Finnish case ending; empty when there is none. `ending` takes the case.
 // Where several listed words would do, the one listed first is taken. A case
@@ -117,7 +106,7 @@ void Untranslated_Words_Without_Endings(Text& s) {
         const Text stem = Untranslated_Stem(TextView(s).substr(word.first, word.last - word.first), ending);
         if (stem.empty()) continue;
         const Text head = s.substr(next.first, next.last - next.first);
-        if (!Ends_With(Back_Vowels(LCase(head)), Back_Vowels(ending))) continue;
+        if (!Ends_With(Fold_Front_Vowels(LCase(head)), Fold_Front_Vowels(ending))) continue;
         s.replace(word.first, word.last - word.first, stem);
         word.last = word.first + stem.size();
     }

@@ -177,6 +177,16 @@ Char UCase_Wide_Char(Char c) {
     }
 }
 
+Text Fold_Front_Vowels(TextView s) {
+    Text out(s);
+    for (Char& c : out) {
+        if (c == U'ä') c = U'a';
+        if (c == U'ö') c = U'o';
+        if (c == U'y') c = U'u';
+    }
+    return out;
+}
+
 Text LCase(TextView s) {
     Text out(s);
     // Nearly every character is below 256, where a capital is A-Z or

@@ -186,6 +186,10 @@ inline Char UCase_Char(Char c) {
 // a capital is A-Z, 32 below its small letter; from the first wider one on,
 // one at a time. (The loop that the compiler makes several characters at a
 // time from LCase's costs more than it saves on words of a few letters.)
+// The text with the front vowels ä, ö and y as their back pairs a, o and u:
+// one spelling for both vowel harmonies of a Finnish ending ("ssä": "ssa").
+Text Fold_Front_Vowels(TextView s);
+
 inline void Lower_Chars(const Char* from, Char* to, size_t n) {
     size_t i = 0;
 #ifdef __SSE2__

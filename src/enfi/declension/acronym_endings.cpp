@@ -64,16 +64,6 @@ Text In_Harmony(TextView ending, const LetterName& name) {
     return out;
 }
 
-Text Back_Vowels(TextView s) {
-    Text out(s);
-    for (Char& c : out) {
-        if (c == U'ä') c = U'a';
-        if (c == U'ö') c = U'o';
-        if (c == U'y') c = U'u';
-    }
-    return out;
-}
-
 bool Vowel(Char c) {
     return TextView(U"aeiouyäö").find(c) != TextView::npos;
 }
@@ -126,7 +116,7 @@ Text Acronym_Slot_Ending(TextView word, long k) {
 Text Acronym_Case_Form(TextView word, TextView ending) {
     if (!ending.empty() && ending.front() == U':') ending.remove_prefix(1);
     if (ending.empty()) return Text(word);
-    const Text e = Back_Vowels(LCase(ending));
+    const Text e = Fold_Front_Vowels(LCase(ending));
     const Text colon = Text(word) + U":";
     if (e == U"n" || e == U"in") return colon + U"n";
     if (e == U"t") return colon + U"t";

@@ -91,6 +91,9 @@ Text Owner_Words(long& width) {
     return name ? owner : U"the " + owner;
 }
 
+
+}  // namespace
+
 // The owner word of the subject of the clause: "their" when "he" or "ne"
 // follows as the subject, "her" for a subject already known to be a woman,
 // else "his".
@@ -102,8 +105,6 @@ Text Subject_Owner_Word() {
     if (PossessivePronoun == U"her"sv || PossessivePronoun == U"their"sv) return PossessivePronoun;
     return U"his";
 }
-
-}  // namespace
 
 bool Opinion_Of_Owner() {
     // Nearly every translation holds no apostrophe: it is not searched.

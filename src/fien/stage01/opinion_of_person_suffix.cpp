@@ -37,17 +37,6 @@ constexpr Owner_Of_Genitive kGenitiveOwners[] = {
     {U"meidän", U"our"}, {U"teidän", U"your"}, {U"heidän", U"their"},
 };
 
-// The owner of a third person suffix with no pronoun before it: "their"
-// when "he" or "ne" follows as the subject, "his" otherwise, or "her" for
-// a subject already known to be a woman.
-Text Third_Person_Owner() {
-    for (long k = 2; k <= 6 && SourceIndex + k <= SourceCount; k += 2) {
-        if (In_List_Lower(S(k), U" he ne ")) return U"their";
-        if (In_List_Lower(S(k), U" hän se ")) break;
-    }
-    if (PossessivePronoun == U"her"sv || PossessivePronoun == U"their"sv) return PossessivePronoun;
-    return U"his";
-}
 
 }  // namespace
 
@@ -76,7 +65,7 @@ bool Opinion_Of_Person_Suffix() {
     if (own) width += 2;
     // A third person alone is left to the owner rule of "one's opinion".
     if (owner.empty() && width == 0) return false;
-    if (owner.empty()) owner = Third_Person_Owner();
+    if (owner.empty()) owner = Subject_Owner_Word();
     Text phrase = U"in " + owner + (own ? U" own" : U"") + U" opinion";
     if (SourceIndex - width == 1) Upper_Char(phrase, 1);
     PendingWord.clear();

@@ -112,4 +112,9 @@ bool Subject_And_Verb(TextView slot);
 // characters as when it was given.
 bool In_List_Again(TextView word, const ListText& list);
 
+// The owner word of the clause's subject for a third person suffix with no
+// pronoun before it: "their" when "he" or "ne" follows as the subject, "her"
+// for a subject already known to be a woman, else "his".
+Text Subject_Owner_Word();
+
 }  // namespace quorva
