@@ -52,6 +52,18 @@ bool Opens_English_Question_Clause() {
            InList(LCase(SourceWords[3]), U" i you we they he she it ") && object_pronoun_next;
 }
 
+namespace {
+
+// Two words, the second an object pronoun that is no determiner or subject
+// as well ("call me", "tell them"; not "thank you" or "ask her name").
+bool Verb_And_Object_Pronoun(const Text& phrase) {
+    const size_t blank = phrase.find(U' ');
+    if (blank == Text::npos || phrase.find(U' ', blank + 1) != Text::npos) return false;
+    return InList(phrase.substr(blank + 1), U" me us him them ");
+}
+
+}  // namespace
+
 // An English phrase of a verb and its object pronoun that the dictionary
 // holds as a word of its own, not as a verb ("see you": nähdään, "thank
 // you": kiitos), is that set phrase only
@@ -60,7 +72,18 @@ bool Opens_English_Question_Clause() {
 // "I do not see you": en näe sinua), which the rules build. The
 // hit is taken back out of its slot and the word is looked up on its own.
 bool Drop_Set_Phrase_After_Subject() {
-    if (!EnFi() || LookupFound == 0 || SourceIndex < 3) return false;
+    if (!EnFi() || LookupFound == 0) return false;
+    // A noun that the dictionary makes of a verb and its object pronoun
+    // ("call me": soittopyyntö) is not what a sentence means by the two
+    // words: they are the verb and its object wherever they stand, the
+    // imperative that opens a statement ("Call me tomorrow.": Soita minulle
+    // huomenna), the verb after "not" ("Don't call me.") or a subject's.
+    if (WordClass == 1 && Verb_And_Object_Pronoun(LookupWord)) {
+        TargetIndex -= 1;
+        LookupFound = 0;
+        return true;
+    }
+    if (SourceIndex < 3) return false;
     if (SourceWords[SourceIndex - 1] != U" "sv) return false;
     // "to" and a verb after a verb of wanting, needing or trying is the
     // verb's infinitive, never a set phrase ("I want to go home": haluan

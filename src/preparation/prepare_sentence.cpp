@@ -197,6 +197,28 @@ void Move_Opening_Please_To_The_End(Text& text) {
     text = rest + U", please" + Text(1, mark);
 }
 
+// A suggestion to do something together ("Let's go home.", "Let's not go.")
+// is the Finnish passive present ("Mennään kotiin.", "Ei mennä."). The
+// opening "Let's" goes and the sentence reads as the imperative that it
+// stands for ("Go home.", "Do not go."), whose verb opens the sentence with
+// its object in the nominative; SuggestionOpening tells the conjugation to
+// build the passive in place of the imperative. Only before a lower-case
+// word: "Let's Dance" is a title.
+void Open_A_Suggestion_As_The_Imperative(Text& text) {
+    if (!Starts_With(text, U"Let's ") && !Starts_With(text, U"Lets ")) return;
+    Text rest = text.substr(Starts_With(text, U"Lets ") ? 5 : 6);
+    if (rest.size() < 3 || !Is_Lower_Letter(rest[0]) || Contains(rest, U"\"")) return;
+    if (Starts_With(rest, U"not ")) {
+        rest = rest.substr(4);
+        if (rest.empty() || !Is_Lower_Letter(rest[0])) return;
+        rest = U"Do not " + rest;
+    } else {
+        rest[0] = UCase_Char(rest[0]);
+    }
+    text = rest;
+    SuggestionOpening = true;
+}
+
 // The pieces between the blanks, into `pieces`; the texts that `pieces` held
 // for the last sentence are written over, so their room is used again.
 void Split_On_Blanks(const Text& text, std::vector<Text>& pieces) {
@@ -363,7 +385,10 @@ void Prepare_Sentence() {
 
     SentenceText = stored;
     Clean_Sentence_Text(SentenceText);
-    if (Direction.size() >= 8 && Direction[7] == U'E') Move_Opening_Please_To_The_End(SentenceText);
+    if (Direction.size() >= 8 && Direction[7] == U'E') {
+        Open_A_Suggestion_As_The_Imperative(SentenceText);
+        Move_Opening_Please_To_The_End(SentenceText);
+    }
     Split_On_Blanks(SentenceText, SplitTokens);
 
     long first_piece = 0;

@@ -89,6 +89,7 @@ long PunctuationPos = 0;
 long DashPos = 0;
 long CommaCount = 0;
 long QuestionWillPos = 0;
+bool SuggestionOpening = false;
 long NumeralPos = 0;
 long NumberWordPos = 0;
 long PluralDoneSourcePos = 0;
@@ -172,6 +173,7 @@ void Reset_Sentence_State() {
     TargetIndex = 0;
     SavedPrevPlural = 0;
     QuestionWillPos = 0;
+    SuggestionOpening = false;
     NumeralPos = 0;
     NumberWordPos = 0;
     IngDoneSourcePos = 0;

@@ -133,6 +133,7 @@ extern long PunctuationPos;       // source slot of punctuation directly after t
 extern long DashPos;              // source slot of a "- " separator after the current word
 extern long CommaCount;           // ", " separators met so far in the sentence
 extern long QuestionWillPos;      // target slot of "will" in an English question
+extern bool SuggestionOpening;    // the English sentence opened with "Let's": a suggestion to do together
 extern long NumeralPos;           // target slot of the last number word
 extern long NumberWordPos;        // target slot of the last number word (Finnish-to-English stages)
 extern long PluralDoneSourcePos;  // where the plural, past and -ing makers last worked

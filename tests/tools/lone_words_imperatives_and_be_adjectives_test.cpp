@@ -5,7 +5,8 @@
 // form is also its past participle opens a sentence or the clause after a
 // colon as the imperative, and so does a verb before its object (an opening
 // "Please" said at the end as "kiitos", "some" before the object as its
-// partitive); after a
+// partitive), and so does a verb before a preposition that only marks its
+// object; "Let's" and a verb is the passive present; after a
 // form of "be" an adjective is read in its own group, and one that holds a
 // possessive suffix takes the subject's person; "here" and "there" after a
 // verb of motion say where to.
@@ -104,6 +105,40 @@ TEST(LoneWordsImperativesAndBeAdjectives, ABaseFormThatIsAParticipleOpensAsTheIm
         {"She said: \"Come here.\"", "Hän sanoi: \"Tule tänne.\""},
         {"He said: \"Run!\"", "Hän sanoi: \"Juokse!\""},
         {"\"Come here,\" she said.", "\"Tule tänne\", hän sanoi."},
+        // A verb and its object pronoun that the dictionary also holds as
+        // a noun ("call me": soittopyyntö) stay the verb and its object.
+        {"Call me tomorrow.", "Soita minulle huomenna."},
+        {"Don't call me.", "Älä soita minulle."},
+        // Before a preposition that only marks the object of its verb,
+        // which then takes the case the verb governs.
+        {"Wait for me.", "Odota minua."},
+        {"Wait for him.", "Odota häntä."},
+        {"Wait for it.", "Odota sitä."},
+        {"Think about it.", "Ajattele sitä."},
+        // "order" with a counted thing as its object is "tilata" (a person
+        // ordered to do something stays "käskeä").
+        {"Order two beers.", "Tilaa kaksi olutta."},
+        {"She ordered a pizza.", "Hän tilasi pizzan."},
+        {"We ordered two coffees.", "Me tilasimme kaksi kahvia."},
+    });
+}
+
+TEST(LoneWordsImperativesAndBeAdjectives, LetsIsThePassivePresent) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All({
+        // Every verb after "Let's", with its object in the nominative, and
+        // the verb read as a verb whatever follows it.
+        {"Let's go home.", "Mennään kotiin."},
+        {"Let's do it.", "Tehdään se."},
+        {"Let's eat.", "Syödään."},
+        {"Let's start.", "Aloitetaan."},
+        {"Let's wait.", "Odotetaan."},
+        {"Let's buy some bread.", "Ostetaan leipää."},
+        {"Let's talk about it.", "Puhutaan siitä."},
+        {"Let's go to the cinema.", "Mennään elokuvateatteriin."},
+        // "not" gives the passive's negative form after "ei".
+        {"Let's not go.", "Ei mennä."},
+        {"Let's not do it.", "Ei tehdä sitä."},
     });
 }
 

@@ -21,6 +21,7 @@ namespace {
 using RuleGroup = bool (*)(VerbConjugation&);
 
 constexpr RuleGroup kOpeningGroups[] = {
+    Conjugation_Suggestion_In_The_Passive,
     Conjugation_Questions_Infinitives_Passives_And_Modals,
     Conjugation_Past_Perfect_And_Possession_Phrases,
 };

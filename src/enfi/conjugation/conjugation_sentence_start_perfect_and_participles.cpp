@@ -6,8 +6,10 @@
 #include "enfi/conjugation/verb_conjugation.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/third_person_present.h"
 #include "enfi/shared/word_alone.h"
 #include "sentence/rule_helpers.h"
+#include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -42,6 +44,29 @@ bool Plain_Nominative(const Text& word) {
     for (const char32_t* ending : {U"ja", U"jä", U"ia", U"iä", U"ita", U"itä"})
         if (Ends_With(word, ending)) return false;
     return true;
+}
+
+// A suggestion to do something together ("Let's go home.", which sentence
+// preparation read as "Go home." and marked in SuggestionOpening): the verb
+// that opens the sentence takes the passive present in place of the
+// imperative ("Mennään kotiin.", "Tehdään se."), and after the negation verb
+// that "not" made the passive's negative form, the present without its last
+// vowel and "n" ("Ei mennä.", "Ei aloiteta.").
+bool Suggestion_In_The_Passive(VerbConjugation& v) {
+    if (!SuggestionOpening || Tense != 0) return false;
+    const bool negated = TargetIndex == 3 && CodesEnd(U"88") && Lower_Is(Trim(T(-2)), U"ei");
+    if (TargetIndex != 1 && !negated) return false;
+    Refresh_Verb_Table();
+    Set_Present_Passive_Ending(T(0), Right(T(0), 1) == U"a");
+    Text form = Verb_Form(v, 6, U"", false);
+    // A verb whose table gives no passive keeps the imperative's rules.
+    if (!Ends_In(form, 3, U" aan ään ")) {
+        Refresh_Verb_Table();
+        return false;
+    }
+    if (negated) form = Left(form, Len(form) - 2);
+    T(0) = form + v.VerbTail;
+    return Fire(U"03");
 }
 
 bool Sentence_Start_And_Participles(VerbConjugation& v) {
@@ -203,6 +228,10 @@ bool Passive_Participles_After_Ollut_And_Articles(VerbConjugation& v) {
 }
 
 }  // namespace
+
+bool Conjugation_Suggestion_In_The_Passive(VerbConjugation& v) {
+    return Suggestion_In_The_Passive(v);
+}
 
 bool Conjugation_Sentence_Start_Perfect_And_Participles(VerbConjugation& v) {
     return Sentence_Start_And_Participles(v) || Perfect_After_Finnish_Auxiliary(v) ||

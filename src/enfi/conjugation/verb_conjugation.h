@@ -113,6 +113,7 @@ bool Conjugation_Pronoun_Passives_And_Person_Endings(VerbConjugation& v);
 // Then:
 bool Conjugation_Plural_Subjects_Perfect_Participles_And_Simple_Past(VerbConjugation& v);
 bool Conjugation_Sentence_Start_Perfect_And_Participles(VerbConjugation& v);
+bool Conjugation_Suggestion_In_The_Passive(VerbConjugation& v);
 bool Conjugation_Progressive_Past_Possession_Passive_And_Relatives(VerbConjugation& v);
 bool Conjugation_Passive_Participles_Negation_And_Massa(VerbConjugation& v);
 bool Conjugation_Auxiliaries_Passives_And_Merged_Participles(VerbConjugation& v);

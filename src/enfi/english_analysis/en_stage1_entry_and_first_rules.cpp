@@ -12,6 +12,7 @@
 #include "enfi/shared/english_affix_blocks.h"
 #include "enfi/shared/english_source_words.h"
 #include "enfi/shared/shared_rule_forms.h"
+#include "enfi/shared/verb_government.h"
 #include "enfi/shared/word_alone.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
@@ -348,19 +349,40 @@ bool Noun_First_Verb_Before_An_Object() {
     return true;
 }
 
+// The English prepositions that a verb's government may swallow ("wait
+// for", "listen to", "look at", "believe in").
+bool Preposition_Marking_An_Object(const Text& word) {
+    return In_List_Lower(word, U" for to at about of on in upon with ");
+}
+
 // A word whose index line reads first as a verb, opening a statement before
 // an object pronoun, a determiner or "here" or "there", is the imperative
 // ("Help me.", "Wait here.", "Take the money."), not the noun a capitalised
-// word is read as. True when the verb was found.
+// word is read as. The word that opened after "Let's" is a verb whatever
+// follows it ("Let's go to the cinema.", "Let's talk about it."). True when
+// the verb was found.
 bool Imperative_Opening_The_Sentence() {
-    if (TargetIndex != 0 || SourceIndex != 1 || Next_Token() != U" " || Is_Question() ||
-        !Imperative_Object_Follows())
-        return false;
-    const Char first = First_Group_Class();
-    if (first != U'3' && !(first == U'1' && Noun_First_Verb_Before_An_Object())) return false;
+    if (TargetIndex != 0 || SourceIndex != 1 || Is_Question()) return false;
+    // Before a preposition that only marks the object of the verb's main
+    // sense ("Wait for me.": Odota minua, "Listen to him.": Kuuntele häntä)
+    // the word is that verb, whatever its index line reads first; a word in
+    // "-s", "-ing" or "-ed" opens a noun phrase there ("Rowing in itself",
+    // "Based on").
+    const bool governed_preposition = Next_Token() == U" " && Preposition_Marking_An_Object(Next_Word()) &&
+                                      Noun_First_Verb_Before_An_Object();
+    if (!SuggestionOpening && !governed_preposition) {
+        if (Next_Token() != U" " || !Imperative_Object_Follows()) return false;
+        const Char first = First_Group_Class();
+        if (first != U'3' && !(first == U'1' && Noun_First_Verb_Before_An_Object())) return false;
+    }
     if (Class_Lookup(U":3") && WordClass == 3) {
-        Tense = 0;
-        return true;
+        const long blank = InStr(T(0), U" ");
+        const Text finnish = blank > 0 ? Left(T(0), blank - 1) : T(0);
+        if (SuggestionOpening || !governed_preposition ||
+            Governed_Case(finnish, Word(), LCase(Next_Word()), false) != ObjectCase::Accusative) {
+            Tense = 0;
+            return true;
+        }
     }
     Withdraw_Standing_Hit();
     return false;

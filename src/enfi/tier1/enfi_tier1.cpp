@@ -392,7 +392,7 @@ void Be_After_The_Negation_Verb() {
 void Negative_Imperative() {
     if (WordClass != 3 || TargetIndex != 3 || !Lower_Is(Trim(T(-2)), U"ei") ||
         SourceWords[SourceCount] == U"?" || !Lower_Is(SourceWords[1], U"do") ||
-        !In_List_Lower(SourceWords[3], U" not n't "))
+        !In_List_Lower(SourceWords[3], U" not n't ") || SuggestionOpening)
         return;
     T(-2) = U"älä";
 }
@@ -445,6 +445,7 @@ void EnFi_Tier_1() {
     Verb_Sense_Without_Object();
     Verb_Sense_Before_Place();
     Calling_By_Telephone();
+    Ordering_A_Thing();
     Direction_After_Motion_Verb();
     Party_As_Celebration();
     if (WordClass == 3) Note_Governing_Verb();

@@ -116,6 +116,8 @@ void Verb_Sense_Without_Object();
 void Verb_Sense_Before_Place();
 // "call" before a person or an institution is "soittaa", not "kutsua".
 void Calling_By_Telephone();
+// "order" before a counted thing is "tilata", not "käskeä".
+void Ordering_A_Thing();
 // The noun object of the -ing verb of an opening clause in the case of an
 // object ("Seeking help": etsiessään apua). True when the word is complete.
 bool Tier1_Object_Of_Opening_Ing_Clause();
