@@ -401,11 +401,24 @@ def write_file(path, data):
         f.write(data)
 
 
+def files_of_test(test):
+    """The paths a ctest test names: the words of its command and the files it
+    says it requires (a test program that runs the built program from inside
+    requires the program and its data files)."""
+    words = list(test.get("command", []))
+    for prop in test.get("properties", []):
+        if prop.get("name") == "REQUIRED_FILES":
+            value = prop.get("value", [])
+            words += value if isinstance(value, list) else [value]
+    return words
+
+
 def programs_of_tests(build, ctest_filter):
     """The build outputs that the chosen tests run or read: every argument of
-    their commands that the build folder's Ninja file makes (a test program,
-    the program that a script is given, a data file). Rebuilding these after a
-    fault means that no test runs a program built before the fault."""
+    their commands and every file they require that the build folder's Ninja
+    file makes (a test program, the program that a script is given or that a
+    test program runs, a data file). Rebuilding these after a fault means that
+    no test runs a program built before the fault."""
     code, out = run(["ctest", "--test-dir", build, "--show-only=json-v1"] + ctest_filter, 120)
     if code != 0:
         sys.exit(f"ctest cannot list the chosen tests:\n{out[-2000:]}")
@@ -417,10 +430,14 @@ def programs_of_tests(build, ctest_filter):
     root = os.path.realpath(build)
     found = set()
     for test in listed.get("tests", []):
-        for word in test.get("command", []):
+        for word in files_of_test(test):
             path = os.path.realpath(word)
             if path.startswith(root + os.sep) and os.path.relpath(path, root) in outputs:
                 found.add(os.path.relpath(path, root))
+    # A test that runs the program reads its data files too: the target that
+    # makes the program makes them.
+    if any(t.startswith("bin" + os.sep) for t in found) and "quorva_program" in outputs:
+        found.add("quorva_program")
     return sorted(found)
 
 
