@@ -31,15 +31,26 @@ BUILD=${QUORVA_BUILD_DIR:-build}
 # The core is optimised with a profile of a training run (bench/profile_guided.cmake).
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVA_PROFILE_GUIDED=ON
 
+# The first pass: the data files and the training run of the core built with
+# counters; ninja counts its steps from 0, and then those of the second pass
+# (the optimised program) from 0 again.
+training_pass() {
+  if ninja -C "$BUILD" -t targets all 2>/dev/null | grep -q '^profile_training:'; then
+    cmake --build "$BUILD" --target profile_training
+  fi
+}
+
 case "${1:-start}" in
   start)
     # Only the program and its data files; ninja counts the steps as it goes.
     echo "quorva: building in two passes (the core with counters and a training run, then the" \
          "optimised program); ninja counts the steps of each pass from 0" >&2
+    training_pass
     cmake --build "$BUILD" --target quorva_program
     exec "$BUILD/bin/quorva" "${@:2}"
     ;;
   test)
+    training_pass
     cmake --build "$BUILD"
     ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 600
     ;;

@@ -112,9 +112,7 @@ bool Read_Input(std::vector<char>& block, size_t& got, int& error) {
 int Run_Headless(bool english_to_finnish) {
     std::vector<Text> problems = Data_File_Problems();
     if (!problems.empty()) {
-        for (const Text& problem : problems)
-            std::fprintf(stderr, "quorva: %s\n", To_Utf8(problem).c_str());
-        std::fprintf(stderr, "quorva: %s\n", To_Utf8(Data_File_Remedy()).c_str());
+        Report_Data_File_Problems(problems);
         return 1;
     }
     Headless_Stream stream(english_to_finnish);
@@ -166,6 +164,10 @@ bool Display_Available() {
 int main(int argc, char** argv) {
     bool headless = false;
     bool english_to_finnish = false;
+    bool help = false;
+    bool version = false;
+    // Every option is checked before any is acted on: an unknown option is an
+    // error wherever it stands, also after --help or --version.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) {
             headless = true;
@@ -176,15 +178,21 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--self-test") == 0) {
             // Read by the window program.
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
+            help = true;
         } else if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("quorva %s\n", QUORVA_VERSION);
-            return 0;
+            version = true;
         } else {
             std::fprintf(stderr, "quorva: unknown option '%s'\n%s", argv[i], kUsage);
             return 2;
         }
+    }
+    if (help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (version) {
+        std::printf("quorva %s\n", QUORVA_VERSION);
+        return 0;
     }
     if (headless) {
         // A closed standard input or output is told at once: a file that the

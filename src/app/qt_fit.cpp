@@ -126,6 +126,7 @@ void Fit_Caption(Item& it, std::vector<Item>& items, int area_width) {
     Span bound = Bounds_Of(it, items, area_width);
     Span text = Text_Span(it, it.box);
     std::vector<Span> taken;
+    Span order{INT_MIN, INT_MAX};
     bool conflict = it.need > it.box.width() || text.l < bound.l || text.r > bound.r;
     for (Item& other : items) {
         Span s;
@@ -135,8 +136,19 @@ void Fit_Caption(Item& it, std::vector<Item>& items, int area_width) {
         const int near = gap > kGap ? gap : 0;
         if (Span{s.l - near, s.r + near}.Meets(text)) conflict = true;
         taken.push_back({s.l - gap, s.r + gap});
+        // The captions of a row keep their designed order: the room a caption
+        // may take ends at its neighbours on either side, so a command never
+        // jumps over the one beside it into free room further along.
+        if (other.control->role == FitControl::Caption) {
+            if (other.box.center().x() < it.box.center().x())
+                order.l = std::max(order.l, s.r + gap);
+            else
+                order.r = std::min(order.r, s.l - gap);
+        }
     }
     if (!conflict) return;
+    bound = {std::max(bound.l, order.l), std::min(bound.r, order.r)};
+    if (bound.Width() <= 0) return;
 
     // The free stretches of the row.
     std::sort(taken.begin(), taken.end(), [](const Span& a, const Span& b) { return a.l < b.l; });

@@ -568,7 +568,10 @@ void QtFront::Push_Window(WindowState& s) {
     s.dirty = false;
     if (all || form.Caption != s.caption) {
         s.caption = form.Caption;
-        window->setWindowTitle(To_QString(form.Caption));
+        // The main window centres its caption with blanks; a task bar or a
+        // window switcher shows the window system's title from its start, so
+        // it gets the caption without them.
+        window->setWindowTitle(To_QString(Trim(form.Caption)));
     }
     if (all || form.BackColor != s.back) {
         s.back = form.BackColor;

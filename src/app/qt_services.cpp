@@ -161,7 +161,7 @@ void Install_Qt_Handlers(QtFront& front) {
         // Nothing is pending: every file the program writes is flushed line
         // by line. End at once, without the windows' close questions.
         std::fflush(nullptr);
-        std::_Exit(0);
+        std::_Exit(End_Code());
     });
 }
 

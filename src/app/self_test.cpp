@@ -210,6 +210,22 @@ void Check_Window_Captions(QtFront& front, Form& form, const std::string& settin
         }
     }
 
+    // The command row reads in its designed order at every scale: each
+    // visible command stands to the right of the one before it.
+    if (&form == &Form1) {
+        QWidget* before = nullptr;
+        for (auto& label : Form1.Label1) {
+            QWidget* w = front.Widget_Of(label);
+            if (!w || !w->isVisible() || label.Top != Form1.Label1[0].Top) continue;
+            if (before)
+                Check(Place_Of_Caption(before).text.right() < Place_Of_Caption(w).text.left(),
+                      where + "the command row keeps its order: " +
+                          static_cast<QLabel*>(before)->text().toStdString() + " before " +
+                          static_cast<QLabel*>(w)->text().toStdString());
+            before = w;
+        }
+    }
+
     // The window lies on the screen, and every control, picture and box in
     // it lies inside the window.
     if (QScreen* screen = window->screen()) {
@@ -716,8 +732,8 @@ int Run_Self_Test(QtFront& front) {
           "start-up leaves the placeholder: " + Show(left->toPlainText()));
     QWidget* notice = front.Widget_Of(Form1.Text2[0]);
     Check(notice && !notice->isVisible(), "the loading notice is hidden once loading ends");
-    Check(window->windowTitle().contains(QStringLiteral("(Quorva")),
-          "the caption: " + Show(window->windowTitle()));
+    Check(window->windowTitle().startsWith(QStringLiteral("(Quorva")),
+          "the window system's title starts with the name, not with blanks: " + Show(window->windowTitle()));
 
     // The model's text, line breaks and a character beyond 16 bits included,
     // reaches the widget.
@@ -876,6 +892,22 @@ int Run_Self_Test(QtFront& front) {
     Form3.Hide();
     front.Sync();
     Check(help && !help->isVisible(), "a window hidden by the program goes");
+
+    // Esc closes the user-databases window at its first opening, wherever
+    // the window system put the focus.
+    Form2.Show();
+    front.After_Event();
+    QApplication::processEvents();
+    FormWindow* databases = front.Window_Of(Form2);
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || (databases && !databases->isAncestorOf(focused))) focused = databases;
+    if (focused) Key(focused, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::processEvents();
+    Check(!Form2.Visible && databases && !databases->isVisible(),
+          "Esc closes the user-databases window at its first opening (focus on " +
+              (focused ? focused->objectName().toStdString() : std::string("nothing")) + ")");
+    Form2.Hide();
+    front.After_Event();
 
     // A picture of the window for a person to look at, when asked for.
     if (const char* picture = std::getenv("QUORVA_SELF_TEST_PICTURE"))

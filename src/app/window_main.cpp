@@ -17,6 +17,7 @@
 #include "app/self_test.h"
 #include "runtime/channels.h"
 #include "runtime/folders.h"
+#include "runtime/yield.h"
 #include "shell/data_files.h"
 #include "shell/direction_data.h"
 #include "ui/services.h"
@@ -80,10 +81,17 @@ int main(int argc, char** argv) {
         // the window still opens, so the user can read the message in it,
         // and a translation in a direction the files leave without data
         // shows the message again.
+        // They are named on standard error too, and the program ends with
+        // exit code 1, as the headless mode does.
         std::vector<Text> problems = Data_File_Problems();
         Keep_Data_File_Problems(problems);
-        if (!problems.empty()) MsgBox(Data_Problems_Message(problems), vbOKOnly + vbCritical);
+        if (!problems.empty()) {
+            Report_Data_File_Problems(problems);
+            Set_End_Code(1);
+            MsgBox(Data_Problems_Message(problems), vbOKOnly + vbCritical);
+        }
         front.Start();
     }
-    return app.exec();
+    const int code = app.exec();
+    return code != 0 ? code : End_Code();
 }

@@ -135,6 +135,7 @@ void Lay_Sentences(long last, bool translated) {
                 g_layout.from = p + sentence.size();
             }
         }
+        if (translated) ++SentencesTranslated;
         Release(LayoutSentences[i]);
         Release(Translations[i]);
         Release(SourceSentences[i]);
@@ -188,6 +189,9 @@ void Restore_Dates(Text& text) {
 
 }  // namespace
 
+long SentencesTranslated = 0;
+bool TranslationStopped = false;
+
 void Start_Layout() {
     Begin_Layout();
 }
@@ -216,10 +220,24 @@ Text Lay_Out_Translation() {
         SourceBox = 0;
     }
     if (!g_layout.begun) Begin_Layout();
-    // The sentences still to lay are those the run did not reach.
-    Lay_Sentences(LastSentenceIndex, false);
-    Text result = std::move(g_layout.result);
-    result.append(TextBuffers[4], g_layout.from, Text::npos);
+    Text result;
+    if (InterruptRequest > 0) {
+        // A stopped run shows only what it translated: the source text of the
+        // sentences it did not reach would read as translation.
+        for (long i = g_layout.next_sentence; i <= LastSentenceIndex; ++i)
+            if (Has_Word_Character(Split_Form(i))) TranslationStopped = true;
+        for (long i = g_layout.next_sentence; i <= LastSentenceIndex; ++i) {
+            Release(LayoutSentences[i]);
+            Release(Translations[i]);
+            Release(SourceSentences[i]);
+        }
+        result = std::move(g_layout.result);
+    } else {
+        // The sentences still to lay are those the run did not reach.
+        Lay_Sentences(LastSentenceIndex, false);
+        result = std::move(g_layout.result);
+        result.append(TextBuffers[4], g_layout.from, Text::npos);
+    }
     g_layout = LayoutRun{};
     // Nothing reads the layout text after the layout.
     Release(TextBuffers[4]);

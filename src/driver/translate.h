@@ -84,6 +84,12 @@ void Show_In_Target_Pane(Text&& translation);
 // source sentence itself, so the split's text is held once, not twice.
 void Start_Layout();
 void Keep_Split_Form(long i);
+// The sentences laid in translated since the window's command set it to 0,
+// and whether a stopped run left sentences untranslated: the layout of a
+// stopped run ends after its last translated sentence, and the window says
+// after which one it stopped.
+extern long SentencesTranslated;
+extern bool TranslationStopped;
 void Lay_In_Translated_Sentences(long last);
 
 // Marks the sentence ends of the working text TextBuffers(1), keeps the layout

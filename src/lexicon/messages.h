@@ -37,6 +37,13 @@ inline constexpr int kMsgWordOutsideCharacterSet = 447;  // save refused: a lett
 inline constexpr int kMsgTakeOver = 448;                 // an earlier version's pairs were taken over
 inline constexpr int kMsgTakeOverPairsAdded = 449;       // "word pairs added" after their number
 inline constexpr int kMsgTakeOverFailed = 450;           // an earlier database could not be taken over
-inline constexpr int kLastMessageNumber = 450;
+inline constexpr int kMsgTranslationStopped = 460;       // "stopped after sentence %1"
+inline constexpr int kMsgWordNotFound = 461;             // the dictionary window's listing of an unknown word
+inline constexpr int kMsgFindWindowTitle = 462;          // the find-and-replace window's title
+inline constexpr int kMsgFindLabel = 463;                // the label of the find box
+inline constexpr int kMsgReplaceLabel = 464;             // the label of the replace box
+inline constexpr int kMsgPairSaved = 465;                // "saved: %1 = %2" under the user-databases boxes
+inline constexpr int kMsgTakeOverPairAdded = 466;        // "word pair added" after the number 1
+inline constexpr int kLastMessageNumber = 466;
 
 }  // namespace quorva

@@ -3,6 +3,7 @@
 // ("tri Virtaselle"), so the English of the ending stands between the two
 // ("Dr to Virtanen") and an article may stand before the title.
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 
 namespace quorva {
@@ -13,12 +14,6 @@ constexpr TextView kTitles[] = {U"Dr", U"Mr", U"Mrs", U"Ms", U"Prof"};
 constexpr TextView kPrepositions[] = {U"to", U"with", U"from", U"in",   U"of",    U"for",    U"at",
                                       U"by", U"on",   U"into", U"onto", U"about", U"without"};
 constexpr TextView kArticles[] = {U"the", U"a", U"The", U"A"};
-
-// The word of `s` that starts at `at` (up to a blank or the end).
-TextView Word_At(TextView s, size_t at) {
-    const size_t end = s.find(U' ', at);
-    return s.substr(at, end == TextView::npos ? TextView::npos : end - at);
-}
 
 template <size_t N>
 bool One_Of(TextView word, const TextView (&list)[N]) {

@@ -20,5 +20,9 @@ inline void Yield_To_Window() {
 using EndHandler = void (*)();
 void Set_End_Handler(EndHandler handler);
 [[noreturn]] void End_Program();
+// The exit code that ending the program gives (0 unless set: a window that
+// opened without its data files ends with 1).
+void Set_End_Code(int code);
+int End_Code();
 
 }  // namespace quorva

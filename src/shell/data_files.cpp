@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary/index_file.h"
@@ -152,9 +154,51 @@ std::vector<Text> Data_File_Problems() {
     return problems;
 }
 
-Text Data_File_Remedy() {
+Text Data_File_Remedy(bool finnish) {
+    if (finnish)
+        return U"Datatiedostot tehd\u00e4\u00e4n, kun Quorva rakennetaan: aja ./quorva.sh start Quorvan "
+               U"l\u00e4hdekansiossa, niin ne rakennetaan (kansioon build/bin/), tai asenna Quorva uudelleen "
+               U"(cmake --install build --prefix ...).";
     return U"The data files are made when Quorva is built: run ./quorva.sh start in Quorva's source folder "
            U"to build them (into build/bin/), or install Quorva again (cmake --install build --prefix ...).";
+}
+
+Text Data_File_Problem_In_Finnish(const Text& problem) {
+    // The words of the problem lines above, longest first where one holds
+    // another; the file's name after ": /" stays as it is.
+    static const std::pair<const char32_t*, const char32_t*> kWords[] = {
+        {U"missing data file", U"datatiedosto puuttuu"},
+        {U"unreadable data file", U"datatiedostoa ei voi lukea"},
+        {U"damaged data file", U"vioittunut datatiedosto"},
+        {U"stale data file", U"vanhentunut datatiedosto"},
+        {U"not a list of data files", U"ei datatiedostojen luettelo"},
+        {U"not a regular file", U"ei tavallinen tiedosto"},
+        {U"not a binary index", U"ei bin\u00e4\u00e4rihakemisto"},
+        {U" is not listed", U" puuttuu luettelosta"},
+        {U"its line ends were converted from CR LF to LF",
+         U"sen rivinvaihdot on muutettu CR LF:st\u00e4 LF:ksi"},
+        {U"cut short: ", U"katkennut: "},
+        {U" bytes where the build wrote ", U" tavua, vaikka koonti kirjoitti "},
+        {U" bytes", U" tavua"},
+        {U"its contents differ from what the build wrote",
+         U"sen sis\u00e4lt\u00f6 eroaa koonnin kirjoittamasta"},
+        {U"made from another ", U"tehty toisesta tiedostosta "},
+        {U"; build again to make it anew", U"; rakenna uudelleen, niin se tehd\u00e4\u00e4n uudestaan"},
+        {U"empty", U"tyhj\u00e4"},
+        {U" of ", U" / "},
+    };
+    const size_t name_at = problem.find(U": /");
+    Text words = problem.substr(0, name_at);
+    for (const auto& [english, finnish] : kWords)
+        Replace_In_Place(words, english, finnish);
+    return name_at == Text::npos ? words : words + problem.substr(name_at);
+}
+
+void Report_Data_File_Problems(const std::vector<Text>& problems) {
+    for (const Text& problem : problems)
+        std::fprintf(stderr, "quorva: %s\n", To_Utf8(problem).c_str());
+    std::fprintf(stderr, "quorva: %s\n", To_Utf8(Data_File_Remedy()).c_str());
+    std::fflush(stderr);
 }
 
 }  // namespace quorva

@@ -14,7 +14,16 @@ namespace quorva {
 // and what is wrong with it; empty when all are usable.
 std::vector<Text> Data_File_Problems();
 
-// What to do about missing or damaged data files: how to make them again.
-Text Data_File_Remedy();
+// What to do about missing or damaged data files: how to make them again, in
+// English or (finnish) in Finnish.
+Text Data_File_Remedy(bool finnish = false);
+
+// A line of Data_File_Problems in Finnish, for the window's Finnish interface;
+// the file's name stays as it is.
+Text Data_File_Problem_In_Finnish(const Text& problem);
+
+// Names every problem and the remedy on standard error, one "quorva: " line
+// each, as the headless mode and the window both tell them.
+void Report_Data_File_Problems(const std::vector<Text>& problems);
 
 }  // namespace quorva

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "shell/data_files.h"
+#include "shell/shell_state.h"
 
 namespace quorva {
 
@@ -40,10 +41,12 @@ std::vector<Text> Direction_Data_Problems(bool finnish_to_english) {
 }
 
 Text Data_Problems_Message(const std::vector<Text>& problems) {
+    // The box speaks the interface's language; the files keep their names.
+    const bool finnish = !English_Ui();
     Text message;
     for (const Text& problem : problems)
-        message += problem + CRLF;
-    return message + CRLF + Data_File_Remedy();
+        message += (finnish ? Data_File_Problem_In_Finnish(problem) : problem) + CRLF;
+    return message + CRLF + Data_File_Remedy(finnish);
 }
 
 }  // namespace quorva

@@ -17,6 +17,7 @@
 #include "runtime/channels.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
+#include "shell/direction_data.h"
 #include "shell/shell_state.h"
 #include "ui/keys.h"
 #include "ui/services.h"
@@ -31,7 +32,10 @@ constexpr int kSynonymChannel = 11;
 constexpr long kMaxListedLines = 5000;
 constexpr long kSingleWordSlots = 1000;
 
-const Text kNotFound = U"Ei l\u00f6ydy";
+// What the listing says of a word that the dictionary does not hold.
+Text Not_Found_Text() {
+    return MessageTable[kMsgWordNotFound];
+}
 
 // The tag after the headword, by the class digit of the line's first group.
 Text First_Group_Tag(Char digit) {
@@ -262,6 +266,12 @@ void DictionaryWindow::Image8_Click(int Index) {
     Set_Direction(Index != 0);
 }
 
+void DictionaryWindow::Image9_Click(int Index) {
+    (void)Index;
+    if (Refused_While_Busy()) return;
+    Set_Direction(Right(Direction, 2) != U"SE");
+}
+
 void DictionaryWindow::Image2_Click() {
     if (Refused_While_Busy()) return;
     Label2.Caption.clear();
@@ -291,6 +301,13 @@ void DictionaryWindow::GetDictionaryWords(Text& Searchword, Text& Inflectedword,
     // A look-up that ends early shows nothing of the word before.
     Text3.Text.clear();
     Text2.Text.clear();
+    // Data files of the direction that could not be read are named in the
+    // listing: a look-up in them would show nothing or nonsense.
+    const std::vector<Text> problems = Direction_Data_Problems(Right(Direction, 2) == U"SE");
+    if (!problems.empty()) {
+        Text3.Text = Data_Problems_Message(problems);
+        return;
+    }
     KeptWordList unknown_words(Form1.Combo1);
     KeptWordList words_to_save(Form2.Combo2);
 
@@ -303,7 +320,7 @@ void DictionaryWindow::GetDictionaryWords(Text& Searchword, Text& Inflectedword,
     ChannelHold entry_file(kEntryChannel);
     if (LookupFound > 0) Searchword = Headword;
     if (Trim(Searchword).empty() || LookupFound == 0) {
-        Text3.Text = kNotFound;
+        Text3.Text = Not_Found_Text();
         return;
     }
     if (Ends_With(TargetWords[1], U".")) TargetWords[1].pop_back();
@@ -328,7 +345,12 @@ void DictionaryWindow::GetDictionaryWords(Text& Searchword, Text& Inflectedword,
             }
         }
     }
-    if (lines.empty()) return;
+    // A word that only the last resort of the look-up copied (an unknown
+    // word, a name) has no lines of its own: the window says so.
+    if (lines.empty() || WordString.empty()) {
+        Text3.Text = Not_Found_Text();
+        return;
+    }
     Yield_To_Window();
 
     Text english_side = UCase(Direction) == U"QUORVA_SE" ? TargetWords[1] : Headword;

@@ -140,8 +140,8 @@ void Clean_Source(Text& text) {
 // before, so that a run holds one piece of the text, never the whole text
 // several times over; the cuts are where one run over the whole pane would
 // end a sentence too, so the result is that of one run. The target pane gets
-// the whole result once, at the end. After an interrupt the rest of the text
-// stays as it stands. The pane itself may be a piece of a longer text (the
+// the whole result once, at the end. After an interrupt the result ends with
+// the last sentence translated. The pane itself may be a piece of a longer text (the
 // headless filter's): its first piece goes on from that text's piece before,
 // its last ends as the pane does.
 void Translate_In_Pieces(const Text& source, PieceEnd cut, bool from_key) {
@@ -167,9 +167,13 @@ void Translate_In_Pieces(const Text& source, PieceEnd cut, bool from_key) {
         if (from_key) Yield_To_Window();
         starts_inside = cut.inside_sentence;
         from = cut.end;
-        Append_Piece_Translation(result, Lay_Out_Translation(), piece, from >= source.size());
+        // A stopped piece ends where its translation ends: its lines are not
+        // made up to the piece's count.
+        const bool stopped = InterruptRequest > 0;
+        Append_Piece_Translation(result, Lay_Out_Translation(), piece, from >= source.size() || stopped);
         if (InterruptRequest > 0 || from > source.size()) {
-            if (from < source.size()) result.append(source, from, Text::npos);
+            // A stopped translation shows only what it translated.
+            if (InterruptRequest > 0 && from < source.size()) TranslationStopped = true;
             break;
         }
     }
@@ -208,6 +212,8 @@ void Translate_Command(bool from_key) {
     // A pane below the size of a large piece is translated in one run.
     const PieceEnd cut =
         source.size() < LargePieceCharacters ? PieceEnd{source.size(), false} : Piece_End(source, 0);
+    SentencesTranslated = 0;
+    TranslationStopped = false;
     if (cut.end >= source.size()) {
         SourceText = source;
         Translate_Text();
@@ -218,6 +224,9 @@ void Translate_Command(bool from_key) {
     }
     Yield_To_Window();
     TranslationRunning = 0;
+    if (TranslationStopped)
+        MsgBox(Replace(MessageTable[kMsgTranslationStopped], U"%1", CStr(SentencesTranslated)),
+               vbOKOnly + vbInformation);
 }
 
 // The word around the caret of a pane: any character below "A" ends a word.

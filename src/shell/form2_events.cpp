@@ -62,6 +62,7 @@ void UserDatabasesWindow::Form_Load() {
 void UserDatabasesWindow::Form_Activate() {
     Yield_To_Window();
     Height = 3645;
+    Label1.Caption.clear();
 
     // The first box names the direction that the Source menu shows, the
     // second the reverse one.
@@ -108,6 +109,7 @@ void UserDatabasesWindow::Option1_Click(int Index) {
 void UserDatabasesWindow::Image3_Click(int Index) {
     (void)Index;
     if (Refused_While_Busy()) return;
+    Label1.Caption.clear();
     Text source = Cleaned_Word(Text1[0].Text, true);
     if (source.empty()) return;
     Text translation = Cleaned_Word(Text1[1].Text, false);
@@ -162,18 +164,24 @@ void UserDatabasesWindow::Image3_Click(int Index) {
     }
     if (!Replace_Files_Together(replacements)) return failed();
 
+    // The boxes empty for the next word; the line under them tells what was saved.
+    Label1.Caption = Replace(Replace(MessageTable[kMsgPairSaved], U"%1", source), U"%2", translation);
     Text1[0].Text.clear();
     Text1[1].Text.clear();
     Text1[0].SetFocus();
 }
 
 void UserDatabasesWindow::Text1_KeyUp(int Index, int KeyCode, int Shift) {
-    (void)Index, (void)Shift;
-    if (KeyCode == vbKeyEscape) {
-        Hide();
-        Form1.Text1[ActiveBox].SetFocus();
-    }
+    (void)Index;
+    Control_KeyUp(KeyCode, Shift);
     if (KeyCode == vbKeyReturn) Text1[0].SetFocus();
+}
+
+void UserDatabasesWindow::Control_KeyUp(int KeyCode, int Shift) {
+    (void)Shift;
+    if (KeyCode != vbKeyEscape) return;
+    Hide();
+    Form1.Text1[ActiveBox].SetFocus();
 }
 
 }  // namespace quorva

@@ -34,6 +34,12 @@ void Load_Messages() {
     Form1.Label1[6].Caption = m[438];         // help, in its own letter case
     Form1.Label1[7].Caption = UCase(m[442]);  // print the right pane
     Form1.Label1[8].Caption = UCase(m[443]);  // clear the right pane
+
+    // The other windows' titles and labels follow the interface language too.
+    Form3.Caption = m[438];
+    Form4.Caption = m[kMsgFindWindowTitle];
+    Form4.Label1[0].Caption = m[kMsgFindLabel];
+    Form4.Label1[1].Caption = m[kMsgReplaceLabel];
 }
 
 }  // namespace quorva

@@ -17,8 +17,9 @@ void Show_Take_Over_Notice() {
             lines += CRLF + old_path + U": " + MessageTable[kMsgTakeOverFailed];
             failed = true;
         } else if (note.pairs > 0) {
-            lines += CRLF + CStr(note.pairs) + U" " + MessageTable[kMsgTakeOverPairsAdded] + U": " +
-                     old_path + U" \u2192 " + From_Utf8(note.new_path);
+            const int added = note.pairs == 1 ? kMsgTakeOverPairAdded : kMsgTakeOverPairsAdded;
+            lines += CRLF + CStr(note.pairs) + U" " + MessageTable[added] + U": " + old_path + U" \u2192 " +
+                     From_Utf8(note.new_path);
         }
     }
     Take_Over_Notes().clear();

@@ -230,6 +230,8 @@ DictionaryWindow::DictionaryWindow() : Form("Form13") {
         c.On_Click = [this, i = c.Index] { Image1_Click(i); };
     for (auto& c : Image8)
         c.On_Click = [this, i = c.Index] { Image8_Click(i); };
+    Image9[1].On_Click = [this] { Image9_Click(1); };
+    Image9[1].MousePointer = vbCustom;
     Image2.On_Click = [this] { Image2_Click(); };
     Text1.On_KeyUp = [this](int k, int s) { Text1_KeyUp(k, s); };
 }
@@ -282,6 +284,9 @@ UserDatabasesWindow::UserDatabasesWindow() : Form("Form2") {
     Check1[1].Move(1920, 2640, 1815, 255);
     for (auto& check : Check1)
         check.BackColor = vbWhite;
+    Font(Label1, U"Arial", 9.75);
+    Label1.ForeColor = vbWhite;
+    Label1.Move(120, 3030, 3735, 300);
 
     Combo2.On_Click = [this] { Combo2_Click(); };
     for (auto& c : Option1)
@@ -289,6 +294,10 @@ UserDatabasesWindow::UserDatabasesWindow() : Form("Form2") {
     Image3.On_Click = [this] { Image3_Click(0); };
     for (auto& c : Text1)
         c.On_KeyUp = [this, i = c.Index](int k, int s) { Text1_KeyUp(i, k, s); };
+    // Esc closes the window wherever the focus is, also on the list, an
+    // option or a check box, where the focus may stand when it opens.
+    for (Control* c : Controls())
+        if (!c->On_KeyUp) c->On_KeyUp = [this](int k, int s) { Control_KeyUp(k, s); };
 }
 
 // ---- Form3 -------------------------------------------------------------------------
@@ -322,15 +331,19 @@ FindWindow::FindWindow() : Form("Form4") {
     MaxButton = false;
     ShowInTaskbar = false;
     Width = 4095;
-    Height = 1830 + 270;
+    Height = 2310 + 270;
 
+    for (auto& label : Label1)
+        Font(label, U"Arial", 9.75);
     for (auto& box : Text1)
         Font(box, U"Arial", 9.75);
-    Text1[0].Move(120, 120, 3855, 375);
-    Text1[1].Move(120, 720, 3855, 375);
-    Command1[0].Move(120, 1320, 1215, 375);
-    Command1[1].Move(1440, 1320, 1095, 375);
-    Command1[2].Move(2640, 1320, 1335, 375);
+    Label1[0].Move(120, 60, 3855, 255);
+    Text1[0].Move(120, 330, 3855, 375);
+    Label1[1].Move(120, 840, 3855, 255);
+    Text1[1].Move(120, 1110, 3855, 375);
+    Command1[0].Move(120, 1800, 1215, 375);
+    Command1[1].Move(1440, 1800, 1095, 375);
+    Command1[2].Move(2640, 1800, 1335, 375);
 
     for (auto& c : Command1) {
         int i = c.Index;

@@ -89,6 +89,8 @@ class DictionaryWindow : public Form {
     void Form_Activate() override;
     void Image1_Click(int Index);
     void Image8_Click(int Index);
+    // The arrow between the flags turns the direction round.
+    void Image9_Click(int Index);
     void Image2_Click();
     void Text1_KeyUp(int KeyCode, int Shift);
 
@@ -112,6 +114,7 @@ class UserDatabasesWindow : public Form {
     ControlArray<TextBox> Text1{this, "Text1", {0, 1}};
     ControlArray<OptionButton> Option1{this, "Option1", {0, 1, 2, 3, 4, 5}};
     ControlArray<CheckBox> Check1{this, "Check1", {0, 1}};
+    Label Label1{this, "Label1"};  // the pair last saved
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -119,6 +122,8 @@ class UserDatabasesWindow : public Form {
     void Option1_Click(int Index);
     void Image3_Click(int Index);
     void Text1_KeyUp(int Index, int KeyCode, int Shift);
+    // A key released on any other control of the window.
+    void Control_KeyUp(int KeyCode, int Shift);
 };
 
 // The help window.
@@ -139,6 +144,7 @@ class FindWindow : public Form {
   public:
     FindWindow();
 
+    ControlArray<Label> Label1{this, "Label1", {0, 1}};  // the boxes' labels
     ControlArray<TextBox> Text1{this, "Text1", {0, 1}};  // 0 find, 1 replace with
     ControlArray<CommandButton> Command1{this, "Command1", {0, 1, 2}};
 

@@ -116,8 +116,11 @@ void Interrupt_At_Second_Sentence() {
 TEST_F(TranslationTest, InterruptStopsAfterTheCurrentSentence) {
     g_running_seen = 0;
     Set_Yield_Handler(Interrupt_At_Second_Sentence);
-    EXPECT_EQ(En_Fi(U"The cat sees grobble. The dog eats. The car eats."),
-              U"Kissa sees grobble. The dog eats. The car eats.");
+    // Only what was translated is shown: the source of the sentences not
+    // reached would read as translation.
+    TranslationStopped = false;
+    EXPECT_EQ(En_Fi(U"The cat sees grobble. The dog eats. The car eats."), U"Kissa sees grobble.");
+    EXPECT_TRUE(TranslationStopped);
     EXPECT_EQ(g_running_seen, 1);
     EXPECT_EQ(TranslationRunning, 0);
     // The unknown words found so far stay listed.

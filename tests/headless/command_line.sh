@@ -32,6 +32,9 @@ expect "help" 0 "--headless.*" -- headless --help
 expect "help names the direction" 0 "--en-fi" -- headless --help
 expect "version" 0 "^quorva [0-9]+\.[0-9]+" -- headless --version
 expect "unknown option" 2 "unknown option '--frobnicate'" -- headless --frobnicate
+# An unknown option is an error wherever it stands, after --version or --help too.
+expect "unknown option after --version" 2 "unknown option '--bogus'" -- headless --version --bogus
+expect "unknown option after --help" 2 "unknown option '--bogus'" -- headless --help --bogus
 expect "window without a display" 1 "--headless" -- headless
 # A leftover variable that names a display with nothing behind it.
 expect "window with a leftover Wayland display" 1 "--headless" -- \

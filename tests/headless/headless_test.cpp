@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/translate.h"
+#include "lexicon/messages.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 #include "sentence/unknown_word_list.h"
@@ -358,10 +359,11 @@ void Stop_In_The_Second_Piece() {
 }  // namespace
 
 // Stop while the window translates a large pane in pieces: the translation
-// so far stays, the pieces not yet reached follow as the left pane has them,
-// every line keeps its place, no run is left marked as going on, and the
-// next Translate runs over the whole pane again.
-TEST(Headless, StopInAPaneTranslatedInPiecesKeepsTheRestAsItStands) {
+// so far stays, as one run translates it, and nothing of the source follows
+// it (it would read as translation); the window says after which sentence it
+// stopped, no run is left marked as going on, and the next Translate runs
+// over the whole pane again.
+TEST(Headless, StopInAPaneTranslatedInPiecesShowsOnlyWhatWasTranslated) {
     ScopedScriptedUi ui;
     SmallPieces small_pieces;
     const Text text = Long_Text({U"Minulla on koira."}, {U"Kissa nukkui sohvalla."}, U"\r\n", 20000);
@@ -380,18 +382,16 @@ TEST(Headless, StopInAPaneTranslatedInPiecesKeepsTheRestAsItStands) {
     EXPECT_TRUE(Form1.Text1[0].Text == text);
     EXPECT_EQ(TranslationRunning, 0);
     // The first piece and the first sentence of the second are translated as
-    // one run translates them; the pieces not reached are the left pane's text.
-    ASSERT_GE(stopped.size(), text.size() - third);
-    EXPECT_EQ(First_Difference(stopped.substr(stopped.size() - (text.size() - third)), text.substr(third)), "");
+    // one run translates them, and the translation ends there.
     const size_t translated_lines = lines(text.substr(0, second)) + 1;
-    const size_t at = [&] {
-        size_t p = 0;
-        for (size_t n = 0; n < translated_lines; ++n)
-            p = stopped.find(CRLF, p) + 2;
-        return p;
-    }();
-    EXPECT_EQ(First_Difference(stopped.substr(0, at), whole.substr(0, at)), "");
-    EXPECT_EQ(lines(stopped), lines(text));
+    EXPECT_EQ(lines(stopped), static_cast<long>(translated_lines) - 1);
+    EXPECT_EQ(First_Difference(stopped, whole.substr(0, stopped.size())), "");
+    EXPECT_TRUE(TranslationStopped);
+    EXPECT_GE(SentencesTranslated, static_cast<long>(translated_lines));
+    ASSERT_FALSE(ui.Boxes.empty());
+    EXPECT_EQ(ui.Boxes.back().Prompt,
+              Replace(MessageTable[kMsgTranslationStopped], U"%1", CStr(SentencesTranslated)))
+        << To_Utf8(MessageTable[kMsgTranslationStopped]);
 
     Form1.Text1[1].Text.clear();
     Form1.Translate_Now();

@@ -1,7 +1,9 @@
 // The main window's commands: Translate, the direction swap, the keys, the
 // Edit menu and the mouse in the panes.
+#include <algorithm>
 #include <functional>
 
+#include "driver/translate.h"
 #include "windows_fixture.h"
 
 namespace quorva {
@@ -166,6 +168,57 @@ TEST_F(MainWindowCommands, ALetterCommandTakesTheModifiersHeldAtItsPress) {
         EXPECT_EQ(!Form1.Text1[1].Text.empty(), c.translates) << c.down << " " << c.up;
     }
     EXPECT_TRUE(ui.Boxes.empty());
+}
+
+namespace {
+// Answers Yes to the interrupt question as soon as the third sentence of the
+// command has been translated.
+void Stop_After_Three_Sentences() {
+    if (SentencesTranslated >= 3 && TranslationRunning > 0) InterruptRequest = 1;
+}
+}  // namespace
+
+// A stopped translation shows only what was translated, in one run or in
+// pieces, and says after which sentence it stopped; the source pane stays.
+TEST_F(MainWindowCommands, AStoppedTranslationShowsOnlyWhatWasTranslated) {
+    const size_t piece_characters = LargePieceCharacters;
+    for (size_t piece : {piece_characters, size_t{40}}) {
+        SCOPED_TRACE(piece);
+        LargePieceCharacters = piece;
+        ScopedScriptedUi ui;
+        Text source;
+        for (int i = 0; i < 8; ++i)
+            source += U"Kissa on iso.\r\nTalo on iso.\r\n";
+        Form1.Text1[0].Text = source;
+        Form1.Text1[1].Text.clear();
+        Set_Yield_Handler(Stop_After_Three_Sentences);
+        Form1.Text1[0].Fire_KeyUp(vbKeyT, vbCtrlMask);
+        Set_Yield_Handler(nullptr);
+        const Text& shown = Form1.Text1[1].Text;
+        // Three sentences: cat, house, cat; nothing of the source follows.
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), U'\n'), 2) << To_Utf8(shown);
+        EXPECT_FALSE(Contains(shown, U"Talo") || Contains(shown, U"Kissa") || Contains(shown, U" on "))
+            << To_Utf8(shown);
+        EXPECT_TRUE(Contains(LCase(shown), U"cat")) << To_Utf8(shown);
+        EXPECT_TRUE(Contains(LCase(shown), U"house")) << To_Utf8(shown);
+        EXPECT_EQ(SentencesTranslated, 3);
+        EXPECT_TRUE(TranslationStopped);
+        ASSERT_FALSE(ui.Boxes.empty());
+        EXPECT_EQ(ui.Boxes.back().Prompt, U"fi" + CStr(long{kMsgTranslationStopped}));
+        EXPECT_EQ(Form1.Text1[0].Text, source);
+        EXPECT_EQ(TranslationRunning, 0);
+    }
+    LargePieceCharacters = piece_characters;
+
+    // A translation that runs to its end says nothing of a stop.
+    ScopedScriptedUi ui;
+    Form1.Text1[0].Text = U"Kissa on iso. Talo on iso.";
+    Form1.Text1[1].Text.clear();
+    InterruptRequest = 0;
+    Form1.Text1[0].Fire_KeyUp(vbKeyT, vbCtrlMask);
+    EXPECT_FALSE(TranslationStopped);
+    EXPECT_TRUE(ui.Boxes.empty());
+    EXPECT_TRUE(Contains(LCase(Form1.Text1[1].Text), U"house")) << To_Utf8(Form1.Text1[1].Text);
 }
 
 TEST_F(MainWindowCommands, EscAsksToInterruptOnlyWhileATranslationRuns) {

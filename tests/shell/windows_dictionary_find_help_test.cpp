@@ -44,6 +44,14 @@ TEST_F(DictionaryWindowTest, ListsEveryLineOfTheHeadwordExactOneFirstWithItsSyno
     EXPECT_TRUE(Form1.Menu_6[2].Checked);
     Form13.Image8[1].Fire_Click();
     EXPECT_EQ(Direction, U"QUORVA_SE");
+
+    // The arrow between the flags turns the direction round, both ways.
+    Form13.Image9[1].Fire_Click();
+    EXPECT_EQ(Direction, U"QUORVA_ES");
+    EXPECT_TRUE(Form13.Image1[0].Visible && Form13.Image8[1].Visible);
+    Form13.Image9[1].Fire_Click();
+    EXPECT_EQ(Direction, U"QUORVA_SE");
+    EXPECT_TRUE(Form13.Image1[1].Visible && Form13.Image8[0].Visible);
 }
 
 TEST_F(DictionaryWindowTest, ALookUpThatEndsEarlyShowsNothingOfTheWordBefore) {
@@ -51,10 +59,13 @@ TEST_F(DictionaryWindowTest, ALookUpThatEndsEarlyShowsNothingOfTheWordBefore) {
     Form13.Show();
     Look_Up(U"kissa");
     ASSERT_NE(Form13.Text2.Text, U"");
-    Look_Up(U"xq");  // not in the dictionary
-    EXPECT_TRUE(Form13.Text3.Text.empty() || Form13.Text3.Text == U"Ei l\u00f6ydy")
-        << To_Utf8(Form13.Text3.Text);
-    EXPECT_EQ(Form13.Text2.Text, U"");
+    // A word the dictionary does not hold, whether the look-up finds nothing
+    // at all or only copies it through as an unknown word or a name, says so.
+    for (const Text word : {U"xq", U"grobblefrobnitz", U"Zyxwvu"}) {
+        Look_Up(word);
+        EXPECT_EQ(Form13.Text3.Text, U"fi" + CStr(long{kMsgWordNotFound})) << To_Utf8(word);
+        EXPECT_EQ(Form13.Text2.Text, U"");
+    }
     // A blank search box changes nothing.
     Look_Up(U"kissa");
     Look_Up(U"   ");
@@ -244,7 +255,15 @@ TEST_F(FindWindowTest, HelpWindowShowsTheHelpOfTheUiLanguage) {
     Form1.Label8[0].Fire_Click();
     Form1.Label1[6].Fire_Click();
     EXPECT_EQ(Form3.Text1.Text, U"help line\r\n");
-    EXPECT_EQ(Form3.Caption, U"Help");
+    // The titles and labels of the help and find windows follow the
+    // interface language too.
+    EXPECT_EQ(Form3.Caption, U"en438");
+    EXPECT_EQ(Form4.Caption, U"en" + CStr(long{kMsgFindWindowTitle}));
+    EXPECT_EQ(Form4.Label1[1].Caption, U"en" + CStr(long{kMsgReplaceLabel}));
+    Form1.Label8[1].Fire_Click();
+    EXPECT_EQ(Form3.Caption, U"fi438");
+    EXPECT_EQ(Form4.Caption, U"fi" + CStr(long{kMsgFindWindowTitle}));
+    EXPECT_EQ(Form4.Label1[0].Caption, U"fi" + CStr(long{kMsgFindLabel}));
 }
 
 }  // namespace

@@ -61,18 +61,38 @@ TEST_F(MissingDataTest, TranslateWithoutTheDirectionsDictionaryShowsTheMessageAg
     Form1.Text1[0].Text = U"Talo on iso.";
     Form1.Label1[4].Fire_Click();
     ASSERT_EQ(ui.Boxes.size(), 1u);
+    // The box speaks the Finnish interface's language and names the file.
     const Text& prompt = ui.Boxes[0].Prompt;
     EXPECT_GT(InStr(prompt, From_Utf8((folder_ / "Finnish.db").string())), 0) << To_Utf8(prompt);
-    EXPECT_GT(InStr(prompt, Data_File_Remedy()), 0) << To_Utf8(prompt);
+    EXPECT_GT(InStr(prompt, Data_File_Remedy(true)), 0) << To_Utf8(prompt);
+    EXPECT_GT(InStr(prompt, U"datatiedosto puuttuu"), 0) << To_Utf8(prompt);
+    EXPECT_EQ(InStr(prompt, U"missing"), 0) << To_Utf8(prompt);
     EXPECT_EQ(ui.Boxes[0].Buttons, vbOKOnly + vbCritical);
     EXPECT_EQ(Form1.Text1[1].Text, U"");
     EXPECT_EQ(Form1.Text1[0].Text, U"Talo on iso.");
 
+    // The dictionary window names the file instead of showing nothing.
+    Direction = U"QUORVA_SE";
+    Form13.Show();
+    Form13.Text1.Text = U"talo";
+    Form13.Text1.Fire_KeyUp(vbKeyReturn, 0);
+    EXPECT_GT(InStr(Form13.Text3.Text, From_Utf8((folder_ / "Finnish.db").string())), 0)
+        << To_Utf8(Form13.Text3.Text);
+    Form13.Hide();
+
+    // In the English interface the same box is English.
+    Form1.Label8[0].Fire_Click();
+    Form1.Label1[4].Fire_Click();
+    ASSERT_EQ(ui.Boxes.size(), 2u);
+    EXPECT_GT(InStr(ui.Boxes[1].Prompt, Data_File_Remedy()), 0) << To_Utf8(ui.Boxes[1].Prompt);
+    EXPECT_GT(InStr(ui.Boxes[1].Prompt, U"missing data file"), 0) << To_Utf8(ui.Boxes[1].Prompt);
+
     // English to Finnish reads English.db and finnish.wds, both there.
     Form1.Menu_6[1].Fire_Click();
     Form1.Text1[0].Text = U"big house";
+    Form1.Text1[1].Text.clear();
     Form1.Label1[4].Fire_Click();
-    EXPECT_EQ(ui.Boxes.size(), 1u);
+    EXPECT_EQ(ui.Boxes.size(), 2u);
     EXPECT_NE(Trim(Form1.Text1[1].Text), U"");
 }
 

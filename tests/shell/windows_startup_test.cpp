@@ -232,8 +232,9 @@ TEST_F(MainWindowStartUp, TellsWhatTheTakeOverOfAnEarlierDatabaseAdded) {
         << err;
     ASSERT_EQ(ui.Boxes.size(), 1u);
     EXPECT_TRUE(ui.Boxes[0].Prompt.starts_with(U"fi448\r\n")) << To_Utf8(ui.Boxes[0].Prompt);
-    const Text line = U"1 fi449: " + From_Utf8(old_file.string()) + U" \u2192 " +
-                      From_Utf8((user / "Finnish.oma").string());
+    // One pair takes the singular.
+    const Text line = U"1 fi" + CStr(long{kMsgTakeOverPairAdded}) + U": " + From_Utf8(old_file.string()) +
+                      U" \u2192 " + From_Utf8((user / "Finnish.oma").string());
     EXPECT_NE(ui.Boxes[0].Prompt.find(line), Text::npos) << To_Utf8(ui.Boxes[0].Prompt);
     EXPECT_EQ(File_Bytes("xdg/quorva/Finnish.oma"), "\r\nkissa{1}lion\r\ntalo{1}mansion\r\n");
     EXPECT_EQ(File_Bytes("Finnish.oma"), old_bytes);

@@ -27,6 +27,11 @@ TEST_F(UserDatabasesWindowTest, SaveWritesBothFilesAndASecondSaveAppends) {
     EXPECT_EQ(Form2.Text1[0].Text, U"");
     EXPECT_EQ(Form2.Text1[1].Text, U"");
     EXPECT_TRUE(Form2.Text1[0].Has_Focus());
+    // The window tells that the pair was saved; the next opening starts clean.
+    EXPECT_EQ(Form2.Label1.Caption, U"fi" + CStr(long{kMsgPairSaved}));
+    Form2.Hide();
+    Form2.Show();
+    EXPECT_EQ(Form2.Label1.Caption, U"");
 
     struct Case {
         Text word, translation;
@@ -391,6 +396,24 @@ TEST_F(UserDatabasesWindowTest, ADatabaseKeptAsALinkStaysALink) {
     Form1.Text1[1].Text.clear();
     Form1.Translate_Now();
     EXPECT_NE(LCase(Form1.Text1[1].Text).find(U"mansion"), Text::npos) << To_Utf8(Form1.Text1[1].Text);
+}
+
+// Esc closes the window wherever the focus is: on a box, the list of
+// words, an option or a check box.
+TEST_F(UserDatabasesWindowTest, EscClosesTheWindowFromEveryControl) {
+    std::vector<Control*> controls = {&Form2.Text1[0], &Form2.Text1[1], &Form2.Combo2};
+    for (auto& option : Form2.Option1)
+        controls.push_back(&option);
+    for (auto& check : Form2.Check1)
+        controls.push_back(&check);
+    for (Control* control : controls) {
+        Form2.Show();
+        ASSERT_TRUE(Form2.Visible);
+        control->Fire_KeyUp(vbKeyReturn, 0);
+        EXPECT_TRUE(Form2.Visible) << control->Name;
+        control->Fire_KeyUp(vbKeyEscape, 0);
+        EXPECT_FALSE(Form2.Visible) << control->Name;
+    }
 }
 
 }  // namespace

@@ -1018,8 +1018,6 @@ TEST(MkdictBuiltFiles, EveryPositionStartsAWellFormedLine) {
     Check_Files(english_db, finnish_wds, 50000);
 }
 
-}  // namespace
-
 // A person noun of WordNet in "-er" that neither dictionary has takes the
 // Finnish agent noun of its verb's translation, where the spell-checker knows
 // it; a thing (cooker) and a given name (Petter) get no such line.
@@ -1187,6 +1185,7 @@ TEST_F(MkdictBuild, WordsThatWordNetDerivesFromAnother) {
     EXPECT_EQ(en.count("state-run"), 0u);
 }
 
+}  // namespace
 }  // namespace quorva::mkdict
 
 namespace quorva::mkdict {
