@@ -171,8 +171,12 @@ TEST_F(Folders, AnOldDatabaseBesideTheProgramIsTakenOverOnceAndNeverLost) {
     EXPECT_EQ(Read(user / "Finnish.oma"), "talo{9}house\r\nkissa{9}cat\r\n");
     EXPECT_FALSE(fs::exists(old_folder / "finnish.oma"));
     EXPECT_TRUE(fs::exists(old_folder / "Quorva.mph"));
-    for (const auto& entry : fs::directory_iterator(user))
-        EXPECT_EQ(entry.path().filename(), "Finnish.oma") << "a file left behind: " << entry.path();
+    // Only the database, and the save lock that every save keeps there.
+    for (const auto& entry : fs::directory_iterator(user)) {
+        if (entry.path().filename() != ".quorva-save.lock") {
+            EXPECT_EQ(entry.path().filename(), "Finnish.oma") << "a file left behind: " << entry.path();
+        }
+    }
 
     // Taken over once: a second start finds nothing more to do.
     EXPECT_TRUE(Take_Over_Old_User_Files(old_folder.string(), user.string()).empty());
@@ -303,9 +307,18 @@ TEST_F(Folders, TheStartWritesNoFileThroughAPlantedLink) {
             EXPECT_EQ(fs::exists(victim), !dangling) << trace;
             EXPECT_EQ(Read(user / "Finnish.oma"), "\r\nkissa{1}cat\r\nkoira{1}dog\r\n") << trace;
             EXPECT_EQ(Read(user / "English.oma"), "\r\ndog{1}koira\r\n") << trace;
-            for (const auto& entry : fs::directory_iterator(user))
+            // A link at a name that only earlier versions wrote is nobody's
+            // file of the program's now: it stays as it was.
+            const bool earlier_name =
+                name.find(".new") != std::string::npos || name.ends_with(".taking-over");
+            for (const auto& entry : fs::directory_iterator(user)) {
+                if (earlier_name && entry.path().filename() == name) {
+                    EXPECT_EQ(fs::read_symlink(entry.path()), victim) << trace;
+                    continue;
+                }
                 EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(entry.path())))
                     << trace << ": " << entry.path();
+            }
         }
     }
 }

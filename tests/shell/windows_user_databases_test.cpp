@@ -118,7 +118,9 @@ TEST_F(UserDatabasesWindowTest, BlankWordsAreNotSavedAndAFailedSaveIsReported) {
     Type_Pair(U"kissa", U"cat");
     Form2.Image3.Fire_Click();
     ASSERT_EQ(ui.Boxes.size(), 1u);
-    EXPECT_EQ(ui.Boxes[0].Prompt, U"fi444");
+    // The message names the file and the cause.
+    EXPECT_EQ(ui.Boxes[0].Prompt,
+              U"fi444\r\n\r\n" + From_Utf8((folder_ / "English.oma").string()) + U": fi451");
     EXPECT_EQ(Form2.Text1[0].Text, U"kissa");
     EXPECT_EQ(Form2.Text1[1].Text, U"cat");
     EXPECT_EQ(File_Bytes("Finnish.oma"), "<none>");
@@ -197,7 +199,11 @@ TEST_F(UserDatabasesWindowTest, ASaveThatFailsPartWayLeavesBothFilesAsTheyWere) 
         Form2.Image3.Fire_Click();
         Fail_Writes_After(-1);
         ASSERT_FALSE(ui.Boxes.empty()) << budget;
-        EXPECT_EQ(ui.Boxes.back().Prompt, U"fi444");
+        // The file that could not be written is named, with the cause.
+        const Text& prompt = ui.Boxes.back().Prompt;
+        EXPECT_TRUE(prompt.starts_with(U"fi444\r\n\r\n" + From_Utf8(folder_.string()) + U"/"))
+            << To_Utf8(prompt);
+        EXPECT_NE(prompt.find(U".oma.new: fi457"), Text::npos) << To_Utf8(prompt);
         EXPECT_EQ(File_Bytes("Finnish.oma"), finnish) << budget;
         EXPECT_EQ(File_Bytes("English.oma"), english) << budget;
         // Nothing is left behind beside them.
