@@ -196,7 +196,8 @@ std::string Merged_Entries(std::string user_bytes, std::string_view old_bytes, b
         if (!seen.Add(1, pos, word)) return;
         if (added++ == 0) {
             out = With_Entries(user_bytes, {}, utf8);
-            out.reserve(user_bytes.size() + old.size() + old.size() / 4 + 2);
+            // Windows-1252 letters take two bytes in UTF-8.
+            out.reserve(user_bytes.size() + old.size() + (old_utf8 == utf8 ? 2 : old.size() / 4));
         }
         if (old_utf8 == utf8)
             out.append(line);
@@ -204,7 +205,8 @@ std::string Merged_Entries(std::string user_bytes, std::string_view old_bytes, b
             out += utf8 ? To_Utf8(text) : To_Cp1252(text);
         out += "\r\n";
     });
-    return added == 0 ? user_bytes : out;
+    if (added == 0) return user_bytes;
+    return out;
 }
 
 bool Same_Folder(const fs::path& a, const fs::path& b) {
@@ -338,7 +340,7 @@ void Set_Up_Folders(const std::string& executable_folder) {
     // that saves meanwhile finishes its own; this start then leaves the
     // take-over to the next one.
     FolderLock lock(U"Finnish.oma", 1000);
-    if (!lock.Clean() && Last_File_Problem().kind != FileProblem::Kind::None)
+    if (lock.Held() && !lock.Clean())
         std::fprintf(stderr, "quorva: %s\n", File_Problem_Text(Last_File_Problem()).c_str());
     if (!lock.Held()) return;
     for (const std::string& folder : {executable_folder, program_folder}) {

@@ -194,6 +194,7 @@ TEST_F(Folders, AnOldDatabaseAddsThePairsTheUserFolderLacksOnce) {
         std::string old_bytes, user_bytes, listed;
         long pairs;
         std::string user_after;
+        long left_out = 0;  // pairs whose letters the user's file cannot hold
     };
     const Case cases[] = {
         {"the user's pair stays, the missing ones come after it",
@@ -207,7 +208,10 @@ TEST_F(Folders, AnOldDatabaseAddsThePairsTheUserFolderLacksOnce) {
          "\xEF\xBB\xBF\r\nty\xC3\xB6{1}work\r\n\xC3\xA4iti{1}mother\r\n"},
         {"UTF-8 into Windows-1252, a letter it cannot hold left out",
          "\r\n\xC3\xA4iti{1}mother\r\n\xC5\x91{1}x\r\n", "\r\nty\xF6{1}work\r\n", "", 1,
-         "\r\nty\xF6{1}work\r\n\xE4iti{1}mother\r\n"},
+         "\r\nty\xF6{1}work\r\n\xE4iti{1}mother\r\n", 1},
+        {"left out also when nothing else is added, each pair counted",
+         "\r\nty\xC3\xB6{1}job\r\n\xC5\x91{1}x\r\n\xC5\x91{1}y\r\nz{1}\xE2\x82\xAC\xC5\x91\r\n",
+         "\r\nty\xF6{1}work\r\n", "", 0, "\r\nty\xF6{1}work\r\n", 3},
         {"UTF-8 into a file of ASCII alone stays UTF-8", "\r\n\xC5\x91{1}x\r\n", "\r\ncat{1}kissa\r\n", "", 1,
          "\r\ncat{1}kissa\r\n\xC5\x91{1}x\r\n"},
         {"nothing missing", "\r\nkissa{1}cat\r\n", "\r\nkissa{1}tiger\r\n", "", 0, "\r\nkissa{1}tiger\r\n"},
@@ -229,6 +233,11 @@ TEST_F(Folders, AnOldDatabaseAddsThePairsTheUserFolderLacksOnce) {
         EXPECT_EQ(notes[0].new_path, (user / "Finnish.oma").string()) << c.what;
         const std::string line = Take_Over_Line(notes[0]);
         EXPECT_NE(line.find("added " + std::to_string(c.pairs) + " word pair"), std::string::npos) << line;
+        EXPECT_EQ(notes[0].left_out, c.left_out) << c.what;
+        const std::string left_out = std::to_string(c.left_out) +
+                                     (c.left_out == 1 ? " word pair" : " word pairs") +
+                                     " left out: the user database cannot hold their letters";
+        EXPECT_EQ(line.find(left_out) != std::string::npos, c.left_out > 0) << line;
         EXPECT_EQ(Read(user / "Finnish.oma"), c.user_after) << c.what;
         EXPECT_EQ(Read(old_folder / "Finnish.oma"), c.old_bytes) << c.what;
 
