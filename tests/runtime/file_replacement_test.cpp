@@ -76,6 +76,17 @@ class FileReplacementTest : public ::testing::Test {
     // would stop it; false when the save ended before its step.
     static bool Kill_Save_At(int step, const std::string& line);
 
+    // Makes the database `name` a link to `target` in the folder "synced",
+    // which then holds `bytes`; that folder.
+    fs::path Keep_As_Link(const char* name, const char* target, const std::string& bytes) {
+        const fs::path synced = root_ / "synced";
+        fs::create_directories(synced);
+        Write(synced / target, bytes);
+        fs::remove(dir_ / name);
+        fs::create_symlink(synced / target, dir_ / name);
+        return synced;
+    }
+
     fs::path root_, dir_;
 };
 
@@ -131,11 +142,7 @@ TEST_F(FileReplacementTest, APlantedLinkIsNeverWrittenThroughNorBecomesADatabase
 // A database that the user keeps as a link (into a synced folder, say)
 // stays a link: its target gets the new text, beside which nothing is left.
 TEST_F(FileReplacementTest, ADatabaseKeptAsALinkIsWrittenThrough) {
-    const fs::path synced = root_ / "synced";
-    fs::create_directories(synced);
-    Write(synced / "A-words.oma", "\r\nold{1}a\r\n");
-    fs::remove(dir_ / "A.oma");
-    fs::create_symlink(synced / "A-words.oma", dir_ / "A.oma");
+    const fs::path synced = Keep_As_Link("A.oma", "A-words.oma", "\r\nold{1}a\r\n");
     // A relative link to a file not made yet.
     fs::remove(dir_ / "B.oma");
     fs::create_symlink("../synced/B-words.oma", dir_ / "B.oma");
@@ -233,11 +240,7 @@ long Ended_Process() {
 // a database kept as a link: they survive a start, a save, and the sweep of
 // what a killed save left, while that save's own files go.
 TEST_F(FileReplacementTest, FilesThatAPersonNamedSurviveStartsSavesAndSweeps) {
-    const fs::path synced = root_ / "synced";
-    fs::create_directories(synced);
-    Write(synced / "B-words.oma", "\r\nold{1}b\r\n");
-    fs::remove(dir_ / "B.oma");
-    fs::create_symlink(synced / "B-words.oma", dir_ / "B.oma");
+    const fs::path synced = Keep_As_Link("B.oma", "B-words.oma", "\r\nold{1}b\r\n");
     const std::string ended = std::to_string(Ended_Process());
     const std::string names[] = {"A.oma.old20240101",
                                  "A.oma.new2",
