@@ -126,11 +126,13 @@ extern void (*SaveStepHook)(int step);
 // a file at the journal's name could not be obeyed and is left as it is (a
 // folder, another user's, one naming files elsewhere, one of a save that
 // still runs). A link or a FIFO at the lock's name is removed, never
-// opened. A lock taken again in the same process while it is held shares it.
+// opened. Also within one process a second lock on the folder waits for
+// the first, unless `share_held` asks to share a lock that the process holds
+// already (as a replacement does under its caller's lock).
 class FolderLock {
   public:
     explicit FolderLock(TextView name, int wait_ms = 5000);
-    explicit FolderLock(const std::string& folder, int wait_ms = 5000);
+    explicit FolderLock(const std::string& folder, int wait_ms = 5000, bool share_held = false);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

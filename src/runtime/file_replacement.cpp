@@ -568,7 +568,7 @@ bool Replace_Paths_Together(const std::vector<PathReplacement>& files) {
     const std::string journal_folder = Folder_Of(files[0].path);
     // Under the folder's lock, which finishes or undoes what a killed save
     // left; a journal that cannot be obeyed is never written over.
-    FolderLock lock(journal_folder);
+    FolderLock lock(journal_folder, 5000, true);
     if (!lock.Held() || !lock.Clean()) return false;
 
     struct Step : SavedFile {
@@ -690,7 +690,7 @@ bool Replace_Files_Together(const std::vector<FileReplacement>& files) {
 
 FolderLock::FolderLock(TextView name, int wait_ms) : FolderLock(Folder_Of(Resolve_File(name)), wait_ms) {}
 
-FolderLock::FolderLock(const std::string& folder, int wait_ms) {
+FolderLock::FolderLock(const std::string& folder, int wait_ms, bool share_held) {
     g_problem = {};
     FolderId id;
     if (!Folder_Id(folder, id)) {
@@ -698,7 +698,7 @@ FolderLock::FolderLock(const std::string& folder, int wait_ms) {
         return;
     }
     for (const HeldLock& held : Held_Locks()) {
-        if (held.folder == id) {
+        if (share_held && held.folder == id) {
             fd_ = held.fd;
             nested_ = true;
             clean_ = Recover(folder, fd_);
