@@ -162,9 +162,11 @@ void UserDatabasesWindow::Image3_Click(int Index) {
         int error = 0;
         const bool missing = !Read_Regular_File(path, bytes, error) && error == ENOENT;
         if (error != 0 && !missing) {
-            Note_File_Problem(
-                {error == kNotRegularFile ? FileProblem::Kind::NotAFile : FileProblem::Kind::Failed, path,
-                 error});
+            using Kind = FileProblem::Kind;
+            const Kind kind = error != kNotRegularFile ? Kind::Failed
+                              : Is_Symbolic_Link(file) ? Kind::LinkRefused
+                                                       : Kind::NotAFile;
+            Note_File_Problem({kind, path, error});
             return failed();
         }
         std::vector<Text> added;

@@ -252,6 +252,25 @@ TEST_F(Folders, AnOldDatabaseAddsThePairsTheUserFolderLacksOnce) {
     EXPECT_TRUE(Take_Over_Old_User_Files(user.string(), user.string()).empty());
 }
 
+// A take-over that cannot be made leaves the old file where it is and says
+// which file stood in the way and why.
+TEST_F(Folders, AFailedTakeOverNamesTheFileInTheWayAndTheCause) {
+    fs::path old_folder = root_ / "bin", user = root_ / "xdg" / "quorva";
+    Write(old_folder / "Finnish.oma", "\r\ntalo{9}house\r\n");
+    fs::create_directories(user / ".quorva-save.journal");
+
+    auto notes = Take_Over_Old_User_Files(old_folder.string(), user.string());
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].kind, TakeOverNote::Kind::Failed);
+    EXPECT_EQ(notes[0].problem.kind, FileProblem::Kind::NotAFile);
+    const std::string journal = (user / ".quorva-save.journal").string();
+    EXPECT_EQ(notes[0].problem.path, journal);
+    EXPECT_NE(Take_Over_Line(notes[0]).find(journal + ": a folder"), std::string::npos)
+        << Take_Over_Line(notes[0]);
+    EXPECT_EQ(Read(old_folder / "Finnish.oma"), "\r\ntalo{9}house\r\n");
+    EXPECT_FALSE(fs::exists(user / "Finnish.oma"));
+}
+
 TEST_F(Folders, AnOldDatabaseInAReadOnlyFolderIsCopiedAndNotTakenAgain) {
     if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
     fs::path old_folder = root_ / "bin", user = root_ / "xdg" / "quorva";

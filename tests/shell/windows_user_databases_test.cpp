@@ -399,5 +399,49 @@ TEST_F(UserDatabasesWindowTest, ADatabaseKeptAsALinkStaysALink) {
     EXPECT_NE(LCase(Form1.Text1[1].Text).find(U"mansion"), Text::npos) << To_Utf8(Form1.Text1[1].Text);
 }
 
+// A save that cannot be made says which file stood in the way and why, in
+// the window's language: a folder at the journal's or the lock's name, a
+// database link that is not the user's to write through. Neither file
+// changes and the boxes keep the pair.
+TEST_F(UserDatabasesWindowTest, AFailedSaveNamesTheFileInTheWayAndTheCause) {
+    namespace fs = std::filesystem;
+    ScopedScriptedUi ui;
+    Form2.Show();
+    Type_Pair(U"kissa", U"cat");
+    Form2.Image3.Fire_Click();
+    const std::string finnish = File_Bytes("Finnish.oma"), english = File_Bytes("English.oma");
+    struct Case {
+        const char* name;
+        bool folder;  // else a link of the user's to a folder
+        const char32_t* cause;
+    };
+    const Case cases[] = {
+        {".quorva-save.journal", true, U"fi451"},
+        {".quorva-save.lock", true, U"fi451"},
+        {"English.oma", false, U"fi454"},
+    };
+    for (const Case& c : cases) {
+        ui.Boxes.clear();
+        fs::remove(folder_ / c.name);
+        if (c.folder) {
+            fs::create_directory(folder_ / c.name);
+        } else {
+            fs::create_directory(folder_ / "elsewhere");
+            fs::create_symlink(folder_ / "elsewhere", folder_ / c.name);
+        }
+        Type_Pair(U"koira", U"dog");
+        Form2.Image3.Fire_Click();
+        ASSERT_EQ(ui.Boxes.size(), 1u) << c.name;
+        EXPECT_EQ(ui.Boxes[0].Prompt,
+                  U"fi444\r\n\r\n" + From_Utf8((folder_ / c.name).string()) + U": " + c.cause)
+            << c.name;
+        EXPECT_EQ(Form2.Text1[0].Text, U"koira") << c.name;
+        EXPECT_EQ(File_Bytes("Finnish.oma"), finnish) << c.name;
+        fs::remove(folder_ / c.name);
+        fs::remove(folder_ / "elsewhere");
+        if (!c.folder) std::ofstream(folder_ / c.name, std::ios::binary) << english;
+    }
+}
+
 }  // namespace
 }  // namespace quorva
