@@ -271,6 +271,38 @@ TEST_F(Folders, AFailedTakeOverNamesTheFileInTheWayAndTheCause) {
     EXPECT_FALSE(fs::exists(user / "Finnish.oma"));
 }
 
+// A link planted at the user's database: the take-over writes nothing
+// through it, names the link, and leaves the old file where it is.
+TEST_F(Folders, ATakeOverWritesThroughNoPlantedLink) {
+    fs::path old_folder = root_ / "bin", user = root_ / "xdg" / "quorva";
+    const fs::path victim = root_ / "victim";
+    for (bool another_users_file : {false, true}) {
+        if (another_users_file && ::geteuid() != 0)
+            GTEST_SKIP() << "only root can give a file to another user";
+        fs::remove_all(root_);
+        Write(old_folder / "Finnish.oma", "\r\ntalo{9}house\r\n");
+        fs::create_directories(user);
+        if (another_users_file) {
+            Write(victim, "\r\nprecious{1}x\r\n");
+            ASSERT_EQ(::chown(victim.c_str(), 65534, 65534), 0);
+        } else {
+            fs::create_directories(victim);
+        }
+        fs::create_symlink(victim, user / "Finnish.oma");
+
+        auto notes = Take_Over_Old_User_Files(old_folder.string(), user.string());
+        ASSERT_EQ(notes.size(), 1u) << another_users_file;
+        EXPECT_EQ(notes[0].kind, TakeOverNote::Kind::Failed) << another_users_file;
+        EXPECT_EQ(notes[0].problem.kind, FileProblem::Kind::LinkRefused) << another_users_file;
+        EXPECT_EQ(notes[0].problem.path, (user / "Finnish.oma").string()) << another_users_file;
+        if (another_users_file) {
+            EXPECT_EQ(Read(victim), "\r\nprecious{1}x\r\n");
+        }
+        EXPECT_TRUE(fs::is_symlink(user / "Finnish.oma")) << another_users_file;
+        EXPECT_EQ(Read(old_folder / "Finnish.oma"), "\r\ntalo{9}house\r\n") << another_users_file;
+    }
+}
+
 TEST_F(Folders, AnOldDatabaseInAReadOnlyFolderIsCopiedAndNotTakenAgain) {
     if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
     fs::path old_folder = root_ / "bin", user = root_ / "xdg" / "quorva";
