@@ -530,36 +530,24 @@ void Note_File_Problem(const FileProblem& problem) {
 
 std::string File_Problem_Text(const FileProblem& problem) {
     using Kind = FileProblem::Kind;
-    std::string cause;
-    switch (problem.kind) {
-        case Kind::None:
-            return {};
-        case Kind::NotAFile:
-            cause = "a folder or another kind of file stands at its name";
-            break;
-        case Kind::OtherOwner:
-            cause = "it belongs to another user; it is left as it is";
-            break;
-        case Kind::OutsideFolder:
-            cause =
-                "it names files that are not the program's own save files, or files outside the user's data "
-                "folder; it is left as it is";
-            break;
-        case Kind::LinkRefused:
-            cause =
-                "a link that is not written through: the link or its target belongs to another user, or the "
-                "target is not a regular file";
-            break;
-        case Kind::Unfinished:
-            cause = "another running copy of the program has not finished its save";
-            break;
-        case Kind::Busy:
-            cause = "another running copy of the program is saving";
-            break;
-        case Kind::Failed:
-            cause = File_Error_Text(problem.error);
-            break;
-    }
+    // By kind, from NotAFile to Busy.
+    static constexpr const char* kCauses[] = {
+        "a folder or another kind of file stands at its name",
+        "it belongs to another user; it is left as it is",
+        "it names files that are not the program's own save files, or files outside the user's data folder; "
+        "it "
+        "is left as it is",
+        "a link that is not written through: the link or its target belongs to another user, or the target "
+        "is "
+        "not a regular file",
+        "another running copy of the program has not finished its save",
+        "another running copy of the program is saving",
+    };
+    if (problem.kind == Kind::None) return {};
+    const std::string cause =
+        problem.kind == Kind::Failed
+            ? File_Error_Text(problem.error)
+            : kCauses[static_cast<int>(problem.kind) - static_cast<int>(Kind::NotAFile)];
     return problem.path + ": " + cause;
 }
 
