@@ -108,11 +108,17 @@ void Write_Finnish_Ordinals(Text& text) {
 // only when the file has changed since). A file that exists and holds no
 // entry is deleted so the next save starts it afresh; a file that cannot be
 // read is never deleted, nor is a database that the user keeps as a link
-// (the next save would make a plain file in its place).
+// (the next save would make a plain file in its place). The delete is made
+// under the save lock, without waiting for it, so that a pair that another
+// copy of the program saves meanwhile never goes with it.
 void Read_User_Database() {
-    long bytes = File_Length(UserDatabaseFile);
-    if (bytes >= 0 && bytes <= kEmptyUserDatabaseBytes && !Is_Symbolic_Link(UserDatabaseFile))
-        Delete_File(UserDatabaseFile);
+    const long bytes = File_Length(UserDatabaseFile);
+    if (bytes >= 0 && bytes <= kEmptyUserDatabaseBytes && !Is_Symbolic_Link(UserDatabaseFile)) {
+        FolderLock lock(UserDatabaseFile, 0);
+        const long now = lock.Held() && lock.Clean() ? File_Length(UserDatabaseFile) : -1;
+        if (now >= 0 && now <= kEmptyUserDatabaseBytes && !Is_Symbolic_Link(UserDatabaseFile))
+            Delete_File(UserDatabaseFile);
+    }
     Load_User_Database(UserDatabaseFile);
 }
 

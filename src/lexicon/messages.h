@@ -37,6 +37,10 @@ inline constexpr int kMsgWordOutsideCharacterSet = 447;  // save refused: a lett
 inline constexpr int kMsgTakeOver = 448;                 // an earlier version's pairs were taken over
 inline constexpr int kMsgTakeOverPairsAdded = 449;       // "word pairs added" after their number
 inline constexpr int kMsgTakeOverFailed = 450;           // an earlier database could not be taken over
+// Why a save or a take-over failed, after the file's name, in the order of
+// FileProblem::Kind from NotAFile to Failed.
+inline constexpr int kMsgFileProblemFirst = 451;
+inline constexpr int kMsgTakeOverPairsLeftOut = 458;  // "word pairs left out" after their number
 inline constexpr int kMsgTranslationStopped = 460;       // "stopped after sentence %1"
 inline constexpr int kMsgWordNotFound = 461;             // the dictionary window's listing of an unknown word
 inline constexpr int kMsgFindWindowTitle = 462;          // the find-and-replace window's title

@@ -458,7 +458,9 @@ bool Write_Counted(int fd, std::string_view bytes) {
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
     }
-    return allowed == bytes.size();
+    if (allowed == bytes.size()) return true;
+    errno = ENOSPC;  // as the full disk that the budget stands for
+    return false;
 }
 
 bool Read_File_Now(TextView name, std::string& bytes, bool& missing) {

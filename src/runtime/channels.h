@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/text.h"
@@ -52,19 +53,26 @@ bool Write_Whole_File(TextView name, TextView contents);
 // cannot be read; `missing` tells the two apart.
 bool Read_File_Now(TextView name, std::string& bytes, bool& missing);
 // Replaces each named file with its new bytes, all or none, also when the
-// program is killed part way: every new text is written to a temporary file
-// beside its file ("<file>.new<pid>", created afresh: a link or a file
-// planted at that name is removed, never written through) and flushed to
-// disk; then a journal naming them is written into the folder of the first
-// file, and only then are they renamed over the files. A save cut short
-// after its journal is finished by the next one, or at the next start
-// (Finish_Interrupted_Save); one cut short before it leaves every file as
-// it was. A file that a rename would have replaced first gets its old
-// contents back if a later rename fails. A user database ("*.oma") kept as
-// a symbolic link stays one: its target is replaced, in the target's
-// folder; a link at any other file's name is replaced itself. Existing files
-// keep their permissions. Writes count against Fail_Writes_After. False
-// when nothing was replaced.
+// program is killed part way, under the lock of the first file's folder
+// (taken here when the caller does not hold it). The lock file first
+// records the names of every file the replacement will make; then every new
+// text is written to a new hidden file beside its file (Save_Temporary_Name:
+// a dot, the program's name, the pid and a random part, created afresh with
+// O_EXCL and O_NOFOLLOW) and flushed to disk; then a journal naming them,
+// with a checksum, is written into the folder of the first file; then a
+// second name is made for each old file, and only then are the new files
+// renamed over the old ones. The next holder of the lock finishes a save
+// cut short after its journal, undoes it from the second names when the
+// journal is damaged, and removes the files that the lock records; nothing
+// else is ever removed. A file that a rename would have replaced first gets
+// its old contents back if a later rename fails. A user database ("*.oma")
+// kept as a symbolic link stays one, its target replaced in the target's
+// folder, when every link on the way and the target are the user's and the
+// target is a regular file (or not made yet, in a folder of the user's);
+// otherwise the replacement is refused. A link at any other file's name is
+// replaced itself. Existing files keep their permissions. Writes count
+// against Fail_Writes_After. False when nothing was replaced, with
+// Last_File_Problem naming the file and the cause.
 struct FileReplacement {
     Text name;
     std::string bytes;
@@ -76,32 +84,65 @@ struct PathReplacement {
     std::string bytes;
 };
 bool Replace_Paths_Together(const std::vector<PathReplacement>& files);
-// Finishes a replacement that a kill cut short after its journal, in
-// `folder`, and removes what killed saves left there and beside the targets
-// of its databases kept as links: temporary files and second names of
-// processes that no longer run. Run by every replacement and by the
-// FolderLock as it is taken (at every save and at start).
-void Finish_Interrupted_Save(const std::string& folder);
+// What kept the last lock or replacement from being done: the file and why.
+struct FileProblem {
+    enum class Kind {
+        None,
+        NotAFile,       // a folder or another kind of file stands at the name
+        OtherOwner,     // a journal of another user's, not obeyed
+        OutsideFolder,  // a journal naming files outside the user's folders
+        LinkRefused,    // a database link that is not written through
+        Unfinished,     // a journal of a save that still runs
+        Busy,           // another copy holds the lock
+        Failed,         // a system call failed: `error` is its errno
+    };
+    Kind kind = Kind::None;
+    std::string path;
+    int error = 0;
+};
+const FileProblem& Last_File_Problem();
+void Note_File_Problem(const FileProblem& problem);
+// The problem in words, for standard error.
+std::string File_Problem_Text(const FileProblem& problem);
+// The names that a save makes and writes, here for the tests that plant
+// them: the hidden file beside `path` for the save of `token`
+// ("<pid>.<random>") ending in `end` (".new", ".old"); the process as a
+// journal names it, its number, start and the machine's boot; and the text
+// of a journal of that process's renames (file, new file).
+std::string Save_Temporary_Name(const std::string& path, const std::string& token, const std::string& end);
+std::string Process_Identity(long pid);
+std::string Save_Journal_Text(const std::string& identity, const std::string& token,
+                              const std::vector<std::pair<std::string, std::string>>& renames);
 // For tests: called at each step of a replacement, so that a test can stop
 // the process there as a kill would. Step 0: every new text is written;
 // step 1: the journal is written; step 1 + n: n files are renamed.
 extern void (*SaveStepHook)(int step);
-// An exclusive lock on a hidden lock file beside `name`, held until the
-// object goes: two running copies of the program that save into the same
-// folder take turns. Waits up to `wait_ms` for the other copy. Once held, it
-// finishes a save of the folder that a kill cut short, so that its holder
-// reads the files as a whole save left them. A link or another kind of file
-// at the lock's name is removed, never opened.
+// An exclusive lock on a hidden lock file in the folder of `name` (or in
+// `folder`), held until the object goes: two running copies of the program
+// that save into the same folder take turns. Waits up to `wait_ms` for the
+// other copy. Once held, it brings the folder to what a whole save leaves
+// (see Replace_Paths_Together), so that its holder reads the files as a
+// whole save left them; Clean() is false, with Last_File_Problem set, when
+// a file at the journal's name could not be obeyed and is left as it is (a
+// folder, another user's, one naming files elsewhere, one of a save that
+// still runs). A link or a FIFO at the lock's name is removed, never
+// opened. Also within one process a second lock on the folder waits for
+// the first, unless `share_held` asks to share a lock that the process holds
+// already (as a replacement does under its caller's lock).
 class FolderLock {
   public:
     explicit FolderLock(TextView name, int wait_ms = 5000);
+    explicit FolderLock(const std::string& folder, int wait_ms = 5000, bool share_held = false);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     bool Held() const { return fd_ >= 0; }
+    bool Clean() const { return clean_; }
+    int Fd() const { return fd_; }
 
   private:
     int fd_ = -1;
+    bool nested_ = false, clean_ = false;
 };
 
 // ---- files opened without surprises ------------------------------------

@@ -79,22 +79,134 @@ std::string Listed_With(std::string list, const std::string& old_path) {
     return list + std::string(kMergedMark) + old_path + '\n';
 }
 
-// The entries of `old_entries` whose words `user_entries` lacks, the first of
-// each word (the one a look-up uses); none that the file's encoding cannot
-// hold.
-std::vector<Text> Missing_Entries(const std::vector<Text>& user_entries, const std::vector<Text>& old_entries,
-                                  bool utf8) {
-    std::set<Text> words;
-    for (const Text& line : user_entries)
-        words.insert(line.substr(0, Entry_Word_Length(TextView(line))));
-    std::vector<Text> missing;
-    for (const Text& line : old_entries) {
-        const bool storable =
-            utf8 || std::all_of(line.begin(), line.end(), [](Char c) { return Char_To_Cp1252(c) >= 0; });
-        if (storable && words.insert(line.substr(0, Entry_Word_Length(TextView(line)))).second)
-            missing.push_back(line);
+// The words of the entry lines met so far, kept as the positions of their
+// lines in the bytes of the two files of a merge: a few bytes a word, where
+// a set of decoded words took a hundred, so that a large old database is
+// merged in little more memory than its bytes. Words are the same when
+// their text is, whichever encoding each file is in.
+class WordsSeen {
+  public:
+    WordsSeen(std::string_view user, bool user_utf8, std::string_view old, bool old_utf8)
+        : files_{user, old}, utf8_{user_utf8, old_utf8}, slots_(64) {}
+
+    // Adds the word of the entry line at `pos` of file `file` (0 the
+    // user's, 1 the old one), whose word is `length` bytes long; false when
+    // it was there already. With `insert` false it only looks.
+    bool Add(int file, size_t pos, size_t length, bool insert = true) {
+        const std::string_view word = Word_Text(file, pos, length, scratch_);
+        uint64_t hash = 0xCBF29CE484222325ull;
+        for (char c : word)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+        const uint32_t key = static_cast<uint32_t>(hash ^ (hash >> 32)) | 1u;
+        for (size_t at = key & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+            const uint64_t slot = slots_[at];
+            if (slot == 0) {
+                if (!insert) return true;
+                slots_[at] = (static_cast<uint64_t>(key) << 32) | (static_cast<uint64_t>(file) << 31) | pos;
+                if (++count_ * 2 > slots_.size()) Grow();
+                return true;
+            }
+            if (static_cast<uint32_t>(slot >> 32) != key) continue;
+            const int other = static_cast<int>((slot >> 31) & 1);
+            const size_t other_pos = slot & 0x7FFFFFFFu;
+            const std::string_view line = files_[other].substr(other_pos);
+            if (Word_Text(other, other_pos, line.find('{'), other_scratch_) == word) return false;
+        }
     }
-    return missing;
+
+    long Count() const { return static_cast<long>(count_); }
+
+  private:
+    // The word as UTF-8: the bytes themselves in a UTF-8 file, else
+    // converted into `scratch`.
+    std::string_view Word_Text(int file, size_t pos, size_t length, std::string& scratch) const {
+        const std::string_view bytes = files_[file].substr(pos, length);
+        if (utf8_[file]) return bytes;
+        scratch = To_Utf8(From_Cp1252(bytes));
+        return scratch;
+    }
+
+    void Grow() {
+        std::vector<uint64_t> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (uint64_t slot : old) {
+            if (slot == 0) continue;
+            size_t at = static_cast<uint32_t>(slot >> 32) & (slots_.size() - 1);
+            while (slots_[at] != 0)
+                at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = slot;
+        }
+    }
+
+    std::string_view files_[2];
+    bool utf8_[2];
+    std::vector<uint64_t> slots_;
+    size_t count_ = 0;
+    std::string scratch_, other_scratch_;
+};
+
+// A database's bytes without a byte-order mark, and whether the reader
+// takes them as UTF-8.
+std::string_view Entry_Bytes(std::string_view bytes, bool& utf8) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    utf8 = Is_Valid_Utf8(bytes);
+    return bytes;
+}
+
+// Calls `each(pos, line, word_length)` for every well-formed entry line of `bytes`.
+template <typename Each>
+void For_Each_Entry(std::string_view bytes, Each each) {
+    std::string_view line;
+    for (size_t at = 0; Next_Line_Of(bytes, at, line);) {
+        const size_t word = Entry_Word_Length(line);
+        if (word != std::string_view::npos) each(static_cast<size_t>(line.data() - bytes.data()), line, word);
+    }
+}
+
+// The word pairs of an old database, the first of each word (the one a
+// look-up uses).
+long Pairs_Of(std::string_view old_bytes) {
+    bool utf8 = false;
+    const std::string_view bytes = Entry_Bytes(old_bytes, utf8);
+    WordsSeen seen({}, false, bytes, utf8);
+    For_Each_Entry(bytes, [&](size_t pos, std::string_view, size_t word) { seen.Add(1, pos, word); });
+    return seen.Count();
+}
+
+// The user's database with the pairs of `old_bytes` added whose words it
+// lacks, the first of each word, in the user's file's encoding (`utf8`);
+// `added` counts them and `left_out` those whose letters that encoding
+// cannot hold. The bytes stay as they are when nothing is added.
+std::string Merged_Entries(std::string user_bytes, std::string_view old_bytes, bool utf8, long& added,
+                           long& left_out) {
+    added = left_out = 0;
+    if (user_bytes.size() > 0x7FFFFFFFu || old_bytes.size() > 0x7FFFFFFFu) return user_bytes;
+    bool user_utf8 = false, old_utf8 = false;
+    const std::string_view user = Entry_Bytes(user_bytes, user_utf8), old = Entry_Bytes(old_bytes, old_utf8);
+    WordsSeen seen(user, user_utf8, old, old_utf8);
+    For_Each_Entry(user, [&](size_t pos, std::string_view, size_t word) { seen.Add(0, pos, word); });
+    std::string out;
+    For_Each_Entry(old, [&](size_t pos, std::string_view line, size_t word) {
+        Text text;
+        if (old_utf8 != utf8 || !utf8) text = old_utf8 ? From_Utf8(line) : From_Cp1252(line);
+        if (!utf8 && !std::all_of(text.begin(), text.end(), [](Char c) { return Char_To_Cp1252(c) >= 0; })) {
+            if (seen.Add(1, pos, word, false)) ++left_out;
+            return;
+        }
+        if (!seen.Add(1, pos, word)) return;
+        if (added++ == 0) {
+            out = With_Entries(user_bytes, {}, utf8);
+            // Windows-1252 letters take two bytes in UTF-8.
+            out.reserve(user_bytes.size() + old.size() + (old_utf8 == utf8 ? 2 : old.size() / 4));
+        }
+        if (old_utf8 == utf8)
+            out.append(line);
+        else
+            out += utf8 ? To_Utf8(text) : To_Cp1252(text);
+        out += "\r\n";
+    });
+    if (added == 0) return user_bytes;
+    return out;
 }
 
 bool Same_Folder(const fs::path& a, const fs::path& b) {
@@ -136,12 +248,17 @@ std::string Take_Over_Line(const TakeOverNote& note) {
                    note.new_path;
         case TakeOverNote::Kind::Merged:
             return "added " + pairs + " of the earlier user database " + note.old_path + " that " +
-                   note.new_path + " lacked; the earlier file is left as it was";
+                   note.new_path + " lacked; the earlier file is left as it was" +
+                   (note.left_out == 0 ? ""
+                                       : "; " + std::to_string(note.left_out) +
+                                             (note.left_out == 1 ? " word pair" : " word pairs") +
+                                             " left out: the user database cannot hold their letters");
         case TakeOverNote::Kind::Failed:
             break;
     }
+    const std::string cause = File_Problem_Text(note.problem);
     return "could not take over the earlier user database " + note.old_path + " into " + note.new_path +
-           "; it is left where it is";
+           "; it is left where it is" + (cause.empty() ? "" : " (" + cause + ")");
 }
 
 std::vector<TakeOverNote> Take_Over_Old_User_Files(const std::string& old_folder,
@@ -166,11 +283,14 @@ std::vector<TakeOverNote> Take_Over_Old_User_Files(const std::string& old_folder
         std::error_code ec;
         fs::create_directories(to, ec);
         bool done = Read_Regular_File(old_file.string(), old_bytes, error);
+        if (!done) Note_File_Problem({FileProblem::Kind::Failed, old_file.string(), error});
         if (done && user_file.empty()) {
             // The user's folder has none: the file goes there whole.
             note.kind = TakeOverNote::Kind::Moved;
-            note.pairs = static_cast<long>(Missing_Entries({}, User_File_Entries(old_bytes), true).size());
-            done = Replace_Paths_Together({{note.new_path, old_bytes}});
+            note.pairs = Pairs_Of(old_bytes);
+            std::vector<PathReplacement> files;
+            files.push_back({note.new_path, std::move(old_bytes)});
+            done = Replace_Paths_Together(files);
             if (done && (!fs::remove(old_file, ec) || ec))
                 Replace_Paths_Together({{(to / kTakenOverList).string(), Listed_With(list, note.old_path)}});
         } else if (done) {
@@ -178,16 +298,20 @@ std::vector<TakeOverNote> Take_Over_Old_User_Files(const std::string& old_folder
             // added, and the old file is noted in the same replacement.
             note.kind = TakeOverNote::Kind::Merged;
             done = Read_Regular_File(note.new_path, user_bytes, error);
+            if (!done) Note_File_Problem({FileProblem::Kind::Failed, note.new_path, error});
             const bool utf8 = User_File_Takes_Utf8(user_bytes, User_File_Takes_Utf8(old_bytes));
-            const std::vector<Text> missing =
-                Missing_Entries(User_File_Entries(user_bytes), User_File_Entries(old_bytes), utf8);
-            note.pairs = static_cast<long>(missing.size());
+            std::string merged =
+                Merged_Entries(std::move(user_bytes), old_bytes, utf8, note.pairs, note.left_out);
+            old_bytes = std::string();
             std::vector<PathReplacement> files;
-            if (!missing.empty()) files.push_back({note.new_path, With_Entries(user_bytes, missing, utf8)});
+            if (note.pairs > 0) files.push_back({note.new_path, std::move(merged)});
             files.push_back({(to / kTakenOverList).string(), Listed_With(list, note.old_path)});
             done = done && Replace_Paths_Together(files);
         }
-        if (!done) note.kind = TakeOverNote::Kind::Failed;
+        if (!done) {
+            note.kind = TakeOverNote::Kind::Failed;
+            note.problem = Last_File_Problem();
+        }
         notes.push_back(note);
     }
     return notes;
@@ -216,6 +340,8 @@ void Set_Up_Folders(const std::string& executable_folder) {
     // that saves meanwhile finishes its own; this start then leaves the
     // take-over to the next one.
     FolderLock lock(U"Finnish.oma", 1000);
+    if (lock.Held() && !lock.Clean())
+        std::fprintf(stderr, "quorva: %s\n", File_Problem_Text(Last_File_Problem()).c_str());
     if (!lock.Held()) return;
     for (const std::string& folder : {executable_folder, program_folder}) {
         for (const TakeOverNote& note : Take_Over_Old_User_Files(folder, user_folder)) {

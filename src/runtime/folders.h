@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/channels.h"
+
 namespace quorva {
 
 // The user's data folder: $XDG_DATA_HOME/quorva, by default
@@ -30,7 +32,9 @@ struct TakeOverNote {
     };
     Kind kind = Kind::Moved;
     std::string old_path, new_path;
-    long pairs = 0;  // the word pairs that the user's file gained
+    long pairs = 0;       // the word pairs that the user's file gained
+    long left_out = 0;    // pairs it lacks whose letters its encoding cannot hold
+    FileProblem problem;  // why it Failed
 };
 // The note in words, for standard error.
 std::string Take_Over_Line(const TakeOverNote& note);

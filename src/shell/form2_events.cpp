@@ -2,6 +2,7 @@
 // translation and saves a word with its translation and word class into the
 // user's own dictionaries "Finnish.oma" and "English.oma".
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,9 +146,13 @@ void UserDatabasesWindow::Image3_Click(int Index) {
     // ticked. Another running copy of the program saves before or after this
     // one, never in between.
     Close_All_Channels();
-    auto failed = [] { MsgBox(MessageTable[kMsgUserDatabaseSaveFailed], vbOKOnly + vbExclamation); };
+    auto failed = [] {
+        const Text cause = File_Problem_Message(Last_File_Problem());
+        MsgBox(MessageTable[kMsgUserDatabaseSaveFailed] + (cause.empty() ? Text() : CRLF + CRLF + cause),
+               vbOKOnly + vbExclamation);
+    };
     FolderLock lock(source_file);
-    if (!lock.Held()) return failed();
+    if (!lock.Held() || !lock.Clean()) return failed();
     const std::pair<const Text&, Text> entries[] = {
         {source_file, Check1[0].Value() == vbChecked ? source + code + translation : Text()},
         {other_file, Check1[1].Value() == vbChecked ? translation + code + source : Text()},
@@ -155,8 +160,17 @@ void UserDatabasesWindow::Image3_Click(int Index) {
     std::vector<FileReplacement> replacements;
     for (const auto& [file, line] : entries) {
         std::string bytes;
-        bool missing = false;
-        if (!Read_File_Now(file, bytes, missing) && !missing) return failed();
+        const std::string path = Resolve_File(file);
+        int error = 0;
+        const bool missing = !Read_Regular_File(path, bytes, error) && error == ENOENT;
+        if (error != 0 && !missing) {
+            using Kind = FileProblem::Kind;
+            const Kind kind = error != kNotRegularFile ? Kind::Failed
+                              : Is_Symbolic_Link(file) ? Kind::LinkRefused
+                                                       : Kind::NotAFile;
+            Note_File_Problem({kind, path, error});
+            return failed();
+        }
         std::vector<Text> added;
         if (!line.empty()) added.push_back(line);
         std::string updated = With_Entries(bytes, added, User_File_Takes_Utf8(bytes));

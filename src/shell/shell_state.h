@@ -3,7 +3,11 @@
 // whether the dictionary window lists unclassified lines.
 #pragma once
 
+#include "runtime/text.h"
+
 namespace quorva {
+
+struct FileProblem;
 
 // How many times the main window has been activated; the start-up body runs
 // at the first activation only.
@@ -25,5 +29,9 @@ bool Refused_While_Busy();
 // Shows, once, what the take-over of an earlier version's databases did at
 // this start (Take_Over_Notes); nothing when it added no word pair.
 void Show_Take_Over_Notice();
+
+// A file problem for a message box: the file's path and the cause, in the UI
+// language; empty when there is none.
+Text File_Problem_Message(const FileProblem& problem);
 
 }  // namespace quorva

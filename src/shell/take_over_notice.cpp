@@ -15,11 +15,20 @@ void Show_Take_Over_Notice() {
         const Text old_path = From_Utf8(note.old_path);
         if (note.kind == TakeOverNote::Kind::Failed) {
             lines += CRLF + old_path + U": " + MessageTable[kMsgTakeOverFailed];
+            const Text cause = File_Problem_Message(note.problem);
+            if (!cause.empty()) lines += CRLF + U"  " + cause;
             failed = true;
-        } else if (note.pairs > 0) {
+            continue;
+        }
+        if (note.pairs > 0) {
             const int added = note.pairs == 1 ? kMsgTakeOverPairAdded : kMsgTakeOverPairsAdded;
             lines += CRLF + CStr(note.pairs) + U" " + MessageTable[added] + U": " + old_path + U" \u2192 " +
                      From_Utf8(note.new_path);
+        }
+        if (note.left_out > 0) {
+            lines +=
+                CRLF + CStr(note.left_out) + U" " + MessageTable[kMsgTakeOverPairsLeftOut] + U": " + old_path;
+            failed = true;
         }
     }
     Take_Over_Notes().clear();

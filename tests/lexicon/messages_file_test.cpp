@@ -258,9 +258,10 @@ TEST(MessagesFileWriter, NumberedMessagesFillTheGapsWithTheFiller) {
 // Every message number that the program reads has a real text in both
 // languages; every other number holds the filler.
 TEST(MessagesSources, EveryMessageThatIsReadHasItsTextInBothLanguages) {
-    const long used[] = {1,   2,   12,  17,  18,  19,  20,  21,  24,  70,  71,  77,  78,  79,  80,
-                         82,  123, 124, 125, 195, 410, 414, 435, 436, 437, 438, 439, 440, 441, 442,
-                         443, 444, 445, 446, 447, 448, 449, 450, 460, 461, 462, 463, 464, 465, 466};
+    const long used[] = {1,   2,   12,  17,  18,  19,  20,  21,  24,  70,  71,  77,  78,  79,  80,  82,
+                         123, 124, 125, 195, 410, 414, 435, 436, 437, 438, 439, 440, 441, 442, 443, 444,
+                         445, 446, 447, 448, 449, 450, 451, 452, 453, 454, 455, 456, 457, 458, 460, 461,
+                         462, 463, 464, 465, 466};
     for (const char* language : {"english", "finnish"}) {
         std::ifstream in(std::string(QUORVA_SOURCE_DIR) + "/data/messages/" + language + ".txt");
         ASSERT_TRUE(in) << language;

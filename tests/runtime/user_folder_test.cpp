@@ -171,8 +171,12 @@ TEST_F(Folders, AnOldDatabaseBesideTheProgramIsTakenOverOnceAndNeverLost) {
     EXPECT_EQ(Read(user / "Finnish.oma"), "talo{9}house\r\nkissa{9}cat\r\n");
     EXPECT_FALSE(fs::exists(old_folder / "finnish.oma"));
     EXPECT_TRUE(fs::exists(old_folder / "Quorva.mph"));
-    for (const auto& entry : fs::directory_iterator(user))
-        EXPECT_EQ(entry.path().filename(), "Finnish.oma") << "a file left behind: " << entry.path();
+    // Only the database, and the save lock that every save keeps there.
+    for (const auto& entry : fs::directory_iterator(user)) {
+        if (entry.path().filename() != ".quorva-save.lock") {
+            EXPECT_EQ(entry.path().filename(), "Finnish.oma") << "a file left behind: " << entry.path();
+        }
+    }
 
     // Taken over once: a second start finds nothing more to do.
     EXPECT_TRUE(Take_Over_Old_User_Files(old_folder.string(), user.string()).empty());
@@ -190,6 +194,7 @@ TEST_F(Folders, AnOldDatabaseAddsThePairsTheUserFolderLacksOnce) {
         std::string old_bytes, user_bytes, listed;
         long pairs;
         std::string user_after;
+        long left_out = 0;  // pairs whose letters the user's file cannot hold
     };
     const Case cases[] = {
         {"the user's pair stays, the missing ones come after it",
@@ -203,7 +208,10 @@ TEST_F(Folders, AnOldDatabaseAddsThePairsTheUserFolderLacksOnce) {
          "\xEF\xBB\xBF\r\nty\xC3\xB6{1}work\r\n\xC3\xA4iti{1}mother\r\n"},
         {"UTF-8 into Windows-1252, a letter it cannot hold left out",
          "\r\n\xC3\xA4iti{1}mother\r\n\xC5\x91{1}x\r\n", "\r\nty\xF6{1}work\r\n", "", 1,
-         "\r\nty\xF6{1}work\r\n\xE4iti{1}mother\r\n"},
+         "\r\nty\xF6{1}work\r\n\xE4iti{1}mother\r\n", 1},
+        {"left out also when nothing else is added, each pair counted",
+         "\r\nty\xC3\xB6{1}job\r\n\xC5\x91{1}x\r\n\xC5\x91{1}y\r\nz{1}\xE2\x82\xAC\xC5\x91\r\n",
+         "\r\nty\xF6{1}work\r\n", "", 0, "\r\nty\xF6{1}work\r\n", 3},
         {"UTF-8 into a file of ASCII alone stays UTF-8", "\r\n\xC5\x91{1}x\r\n", "\r\ncat{1}kissa\r\n", "", 1,
          "\r\ncat{1}kissa\r\n\xC5\x91{1}x\r\n"},
         {"nothing missing", "\r\nkissa{1}cat\r\n", "\r\nkissa{1}tiger\r\n", "", 0, "\r\nkissa{1}tiger\r\n"},
@@ -225,6 +233,11 @@ TEST_F(Folders, AnOldDatabaseAddsThePairsTheUserFolderLacksOnce) {
         EXPECT_EQ(notes[0].new_path, (user / "Finnish.oma").string()) << c.what;
         const std::string line = Take_Over_Line(notes[0]);
         EXPECT_NE(line.find("added " + std::to_string(c.pairs) + " word pair"), std::string::npos) << line;
+        EXPECT_EQ(notes[0].left_out, c.left_out) << c.what;
+        const std::string left_out = std::to_string(c.left_out) +
+                                     (c.left_out == 1 ? " word pair" : " word pairs") +
+                                     " left out: the user database cannot hold their letters";
+        EXPECT_EQ(line.find(left_out) != std::string::npos, c.left_out > 0) << line;
         EXPECT_EQ(Read(user / "Finnish.oma"), c.user_after) << c.what;
         EXPECT_EQ(Read(old_folder / "Finnish.oma"), c.old_bytes) << c.what;
 
@@ -237,6 +250,57 @@ TEST_F(Folders, AnOldDatabaseAddsThePairsTheUserFolderLacksOnce) {
 
     // The same folder for both is no take-over at all.
     EXPECT_TRUE(Take_Over_Old_User_Files(user.string(), user.string()).empty());
+}
+
+// A take-over that cannot be made leaves the old file where it is and says
+// which file stood in the way and why.
+TEST_F(Folders, AFailedTakeOverNamesTheFileInTheWayAndTheCause) {
+    fs::path old_folder = root_ / "bin", user = root_ / "xdg" / "quorva";
+    Write(old_folder / "Finnish.oma", "\r\ntalo{9}house\r\n");
+    fs::create_directories(user / ".quorva-save.journal");
+
+    auto notes = Take_Over_Old_User_Files(old_folder.string(), user.string());
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].kind, TakeOverNote::Kind::Failed);
+    EXPECT_EQ(notes[0].problem.kind, FileProblem::Kind::NotAFile);
+    const std::string journal = (user / ".quorva-save.journal").string();
+    EXPECT_EQ(notes[0].problem.path, journal);
+    EXPECT_NE(Take_Over_Line(notes[0]).find(journal + ": a folder"), std::string::npos)
+        << Take_Over_Line(notes[0]);
+    EXPECT_EQ(Read(old_folder / "Finnish.oma"), "\r\ntalo{9}house\r\n");
+    EXPECT_FALSE(fs::exists(user / "Finnish.oma"));
+}
+
+// A link planted at the user's database: the take-over writes nothing
+// through it, names the link, and leaves the old file where it is.
+TEST_F(Folders, ATakeOverWritesThroughNoPlantedLink) {
+    fs::path old_folder = root_ / "bin", user = root_ / "xdg" / "quorva";
+    const fs::path victim = root_ / "victim";
+    for (bool another_users_file : {false, true}) {
+        if (another_users_file && ::geteuid() != 0)
+            GTEST_SKIP() << "only root can give a file to another user";
+        fs::remove_all(root_);
+        Write(old_folder / "Finnish.oma", "\r\ntalo{9}house\r\n");
+        fs::create_directories(user);
+        if (another_users_file) {
+            Write(victim, "\r\nprecious{1}x\r\n");
+            ASSERT_EQ(::chown(victim.c_str(), 65534, 65534), 0);
+        } else {
+            fs::create_directories(victim);
+        }
+        fs::create_symlink(victim, user / "Finnish.oma");
+
+        auto notes = Take_Over_Old_User_Files(old_folder.string(), user.string());
+        ASSERT_EQ(notes.size(), 1u) << another_users_file;
+        EXPECT_EQ(notes[0].kind, TakeOverNote::Kind::Failed) << another_users_file;
+        EXPECT_EQ(notes[0].problem.kind, FileProblem::Kind::LinkRefused) << another_users_file;
+        EXPECT_EQ(notes[0].problem.path, (user / "Finnish.oma").string()) << another_users_file;
+        if (another_users_file) {
+            EXPECT_EQ(Read(victim), "\r\nprecious{1}x\r\n");
+        }
+        EXPECT_TRUE(fs::is_symlink(user / "Finnish.oma")) << another_users_file;
+        EXPECT_EQ(Read(old_folder / "Finnish.oma"), "\r\ntalo{9}house\r\n") << another_users_file;
+    }
 }
 
 TEST_F(Folders, AnOldDatabaseInAReadOnlyFolderIsCopiedAndNotTakenAgain) {
@@ -303,9 +367,18 @@ TEST_F(Folders, TheStartWritesNoFileThroughAPlantedLink) {
             EXPECT_EQ(fs::exists(victim), !dangling) << trace;
             EXPECT_EQ(Read(user / "Finnish.oma"), "\r\nkissa{1}cat\r\nkoira{1}dog\r\n") << trace;
             EXPECT_EQ(Read(user / "English.oma"), "\r\ndog{1}koira\r\n") << trace;
-            for (const auto& entry : fs::directory_iterator(user))
+            // A link at a name that only earlier versions wrote is nobody's
+            // file of the program's now: it stays as it was.
+            const bool earlier_name =
+                name.find(".new") != std::string::npos || name.ends_with(".taking-over");
+            for (const auto& entry : fs::directory_iterator(user)) {
+                if (earlier_name && entry.path().filename() == name) {
+                    EXPECT_EQ(fs::read_symlink(entry.path()), victim) << trace;
+                    continue;
+                }
                 EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(entry.path())))
                     << trace << ": " << entry.path();
+            }
         }
     }
 }

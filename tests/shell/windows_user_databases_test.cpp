@@ -123,7 +123,9 @@ TEST_F(UserDatabasesWindowTest, BlankWordsAreNotSavedAndAFailedSaveIsReported) {
     Type_Pair(U"kissa", U"cat");
     Form2.Image3.Fire_Click();
     ASSERT_EQ(ui.Boxes.size(), 1u);
-    EXPECT_EQ(ui.Boxes[0].Prompt, U"fi444");
+    // The message names the file and the cause.
+    EXPECT_EQ(ui.Boxes[0].Prompt,
+              U"fi444\r\n\r\n" + From_Utf8((folder_ / "English.oma").string()) + U": fi451");
     EXPECT_EQ(Form2.Text1[0].Text, U"kissa");
     EXPECT_EQ(Form2.Text1[1].Text, U"cat");
     EXPECT_EQ(File_Bytes("Finnish.oma"), "<none>");
@@ -202,7 +204,11 @@ TEST_F(UserDatabasesWindowTest, ASaveThatFailsPartWayLeavesBothFilesAsTheyWere) 
         Form2.Image3.Fire_Click();
         Fail_Writes_After(-1);
         ASSERT_FALSE(ui.Boxes.empty()) << budget;
-        EXPECT_EQ(ui.Boxes.back().Prompt, U"fi444");
+        // The file that could not be written is named, with the cause.
+        const Text& prompt = ui.Boxes.back().Prompt;
+        EXPECT_TRUE(prompt.starts_with(U"fi444\r\n\r\n" + From_Utf8(folder_.string()) + U"/"))
+            << To_Utf8(prompt);
+        EXPECT_NE(prompt.find(U".oma.new: fi457"), Text::npos) << To_Utf8(prompt);
         EXPECT_EQ(File_Bytes("Finnish.oma"), finnish) << budget;
         EXPECT_EQ(File_Bytes("English.oma"), english) << budget;
         // Nothing is left behind beside them.
@@ -413,6 +419,50 @@ TEST_F(UserDatabasesWindowTest, EscClosesTheWindowFromEveryControl) {
         EXPECT_TRUE(Form2.Visible) << control->Name;
         control->Fire_KeyUp(vbKeyEscape, 0);
         EXPECT_FALSE(Form2.Visible) << control->Name;
+    }
+}
+
+// A save that cannot be made says which file stood in the way and why, in
+// the window's language: a folder at the journal's or the lock's name, a
+// database link that is not the user's to write through. Neither file
+// changes and the boxes keep the pair.
+TEST_F(UserDatabasesWindowTest, AFailedSaveNamesTheFileInTheWayAndTheCause) {
+    namespace fs = std::filesystem;
+    ScopedScriptedUi ui;
+    Form2.Show();
+    Type_Pair(U"kissa", U"cat");
+    Form2.Image3.Fire_Click();
+    const std::string finnish = File_Bytes("Finnish.oma"), english = File_Bytes("English.oma");
+    struct Case {
+        const char* name;
+        bool folder;  // else a link of the user's to a folder
+        const char32_t* cause;
+    };
+    const Case cases[] = {
+        {".quorva-save.journal", true, U"fi451"},
+        {".quorva-save.lock", true, U"fi451"},
+        {"English.oma", false, U"fi454"},
+    };
+    for (const Case& c : cases) {
+        ui.Boxes.clear();
+        fs::remove(folder_ / c.name);
+        if (c.folder) {
+            fs::create_directory(folder_ / c.name);
+        } else {
+            fs::create_directory(folder_ / "elsewhere");
+            fs::create_symlink(folder_ / "elsewhere", folder_ / c.name);
+        }
+        Type_Pair(U"koira", U"dog");
+        Form2.Image3.Fire_Click();
+        ASSERT_EQ(ui.Boxes.size(), 1u) << c.name;
+        EXPECT_EQ(ui.Boxes[0].Prompt,
+                  U"fi444\r\n\r\n" + From_Utf8((folder_ / c.name).string()) + U": " + c.cause)
+            << c.name;
+        EXPECT_EQ(Form2.Text1[0].Text, U"koira") << c.name;
+        EXPECT_EQ(File_Bytes("Finnish.oma"), finnish) << c.name;
+        fs::remove(folder_ / c.name);
+        fs::remove(folder_ / "elsewhere");
+        if (!c.folder) std::ofstream(folder_ / c.name, std::ios::binary) << english;
     }
 }
 
