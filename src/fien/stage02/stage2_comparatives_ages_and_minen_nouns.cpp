@@ -31,6 +31,16 @@ bool Comparative_Before_Previous() {
     return true;
 }
 
+// The current word ends its clause: a mark follows it, or a conjunction.
+bool Ends_Clause_After() {
+    return S(1) != U" "sv || In_List_Lower(S(2), U" ja mutta tai kun koska ");
+}
+
+// The last word of `slot` is a form of "be" ("I am", "was").
+bool Last_Word_Is_Be(const Text& slot) {
+    const long blank = InStrRev(slot, U" ");
+    return InList(LCase(blank > 0 ? Mid(slot, blank + 1) : slot), U" is am are was were be been ");
+}
 }  // namespace
 
 bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
@@ -112,6 +122,15 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     if (Ends_With(T(0), U"-year-old") && S(2) == U"nainen"sv) {
         T(0) += U" woman";
         Consume(2);
+    }
+    // An age that ends its clause after a form of "be" is said in years:
+    // "Olen 40-vuotias." I am 40 years old; before its noun it stays "a
+    // 40-year-old man".
+    if (TargetIndex > 2 && PendingWord.empty() && Ends_With(T(0), U"-year-old") && Ends_Clause_After() &&
+        Last_Word_Is_Be(T(-2))) {
+        const Text count = Left(T(0), Len(T(0)) - 9);
+        T(0) = count + (InList(count, U" 1 one ") ? U" year old" : U" years old");
+        return Complete(U"88");
     }
     if (Ends_With(T(0), U"-year-old") && !PendingWord.empty()) {
         T(0) = PendingWord + U" the " + T(0);
