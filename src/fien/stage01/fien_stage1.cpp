@@ -23,7 +23,7 @@ using Stage1_Blocks =
     Rule_Blocks<Verb_Sense_By_Context, Clock_Hour_In_A_Case, Governed_Case_Preposition,
                 Elative_Subject_Of_Becoming, Opinion_Of_Person_Suffix, It_Seems_That, Despite_An_Elative,
                 Time_Adverbial_Opening, Weather_Verb_Subject, Weather_Adjective_Subject, Olla_Constructions,
-                Asking_The_Time, Cost_Of_A_Price, Would_Like, Measure_Of_Partitive, Particle_Before_Time_Word,
+                Asking_The_Time, Asking_How_One_Is, Cost_Of_A_Price, Would_Like, Measure_Of_Partitive, Particle_Before_Time_Word,
                 Place_Demonstrative_Adverb, Quantifier_Of_Pronoun, Opinion_Of_Owner, Postposition_Of_Pronoun,
                 Surface_Of_Placing, Negated_Perfect_Question, Female_Pronoun_Forms,
                 Necessity_With_Genitive_Subject, Question_Clause_Verb, Negated_Modal_Verb,

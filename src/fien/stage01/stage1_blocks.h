@@ -45,6 +45,8 @@ bool Time_Adverbial_Opening();
 bool Weather_Adjective_Subject();
 bool Olla_Constructions();
 bool Asking_The_Time();
+// "Mitä sinulle kuuluu?": how are you?
+bool Asking_How_One_Is();
 bool Cost_Of_A_Price();
 bool Would_Like();
 bool Measure_Of_Partitive();
