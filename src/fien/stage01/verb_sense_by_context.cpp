@@ -10,6 +10,7 @@
 // question's auxiliary ("Sattuiko jotain?"). "osata" is "can" before an
 // infinitive ("Osaan uida": I can swim) and "know" with an object
 // ("Osasimme sen": we knew it, "Hän osaa suomea": he knows Finnish).
+// "soittaa" is "call" with a person in the allative.
 #include "dictionary/finnish_form_readings.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
@@ -37,12 +38,15 @@ struct Verb_By_Context {
 
 bool Keeps_Plain_Sense();
 bool Keeps_Modal_Sense();
+bool Keeps_Playing_Sense();
 
 constexpr Verb_By_Context kVerbsByContext[] = {
     {U"sattua", U"hurt", U"hurts", U"hurt", U"hurting", U"happen", U"happens", U"happened", U"happening",
      Keeps_Plain_Sense},
     // A modal has one form for every person, and no -ing.
     {U"osata", U"can", U"", U"could", U"", U"know", U"knows", U"knew", U"knowing", Keeps_Modal_Sense},
+    {U"soittaa", U"play", U"plays", U"played", U"playing", U"call", U"calls", U"called", U"calling",
+     Keeps_Playing_Sense},
 };
 
 // Words that open a new clause: the clause of the verb is looked at on this
@@ -94,6 +98,26 @@ bool Keeps_Modal_Sense() {
     const Text next = LCase(S(2));
     if (const FormReading* row = Find_Form_Reading(next)) return row->other_base == row->form;
     return Infinitive_Follows() || (Len(next) > 4 && Ends_In(next, 2, U" oa öä ia iä "));
+}
+
+// The Finnish word is an allative, with or without a possessive suffix
+// ("äidille", "äidilleen").
+bool Is_Allative(TextView word) {
+    const Text lower = LCase(word);
+    if (Len(lower) < 5) return false;
+    return Ends_In(lower, 3, U" lle ") || Ends_In(lower, 5, U" lleni llesi lleen ") ||
+           Ends_In(lower, 6, U" llemme llenne llensa llensä ");
+}
+
+// "soittaa" is "call" where a person called stands in the allative in its
+// clause ("Soitin äidille": I called my mother), "play" otherwise ("soittaa
+// pianoa").
+bool Keeps_Playing_Sense() {
+    for (long k = SourceIndex - 2; Word_Of_Verb_Clause(k) && Is_Word(SourceWords[k + 1], U" "sv); k -= 2)
+        if (Is_Allative(SourceWords[k])) return false;
+    for (long k = SourceIndex + 2; Word_Of_Verb_Clause(k) && Is_Word(SourceWords[k - 1], U" "sv); k += 2)
+        if (Is_Allative(SourceWords[k])) return false;
+    return true;
 }
 
 // Rewrites the last word of `slot` from the plain sense to the chosen one;
