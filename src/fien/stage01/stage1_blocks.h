@@ -47,6 +47,8 @@ bool Olla_Constructions();
 bool Asking_The_Time();
 // "Mitä sinulle kuuluu?": how are you?
 bool Asking_How_One_Is();
+// "kolme veljestä": three brothers, the partitive after a count.
+bool Partitive_After_Numeral();
 bool Cost_Of_A_Price();
 bool Would_Like();
 bool Measure_Of_Partitive();
