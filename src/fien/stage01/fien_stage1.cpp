@@ -20,7 +20,8 @@ long PrevOriginalWordClass = 0;
 namespace {
 
 using Stage1_Blocks =
-    Rule_Blocks<Verb_Sense_By_Context, Clock_Hour_In_A_Case, Partitive_After_Numeral, Governed_Case_Preposition,
+    Rule_Blocks<Verb_Sense_By_Context, Clock_Hour_In_A_Case, Partitive_After_Numeral, Recipient_And_Time_Before_Object,
+                Governed_Case_Preposition,
                 Elative_Subject_Of_Becoming, Opinion_Of_Person_Suffix, It_Seems_That, Despite_An_Elative,
                 Time_Adverbial_Opening, Weather_Verb_Subject, Weather_Adjective_Subject, Olla_Constructions,
                 Asking_The_Time, Asking_How_One_Is, Cost_Of_A_Price, Would_Like, Measure_Of_Partitive, Particle_Before_Time_Word,

@@ -123,8 +123,9 @@ constexpr Governor_Row kGovernors[] = {
     {U" hymyil ", Governed_Case::Allative, U"at"},
     {U" huuta huusi ", Governed_Case::Allative, U"at"},
     {U" suuttu suutu vihainen vihaisia ", Governed_Case::Allative, U"with"},
-    // The person called takes no preposition.
+    // The person called or shown a thing takes no preposition.
     {U" soita soitt soiti soitet ", Governed_Case::Allative, U""},
+    {U" näyttä näytti näyttäi näyttän näyttäne näytä ", Governed_Case::Allative, U""},
     // Believing, taking part, investing and concentrating in or on a thing;
     // getting to know takes it straight.
     {U" usko ", Governed_Case::Illative, U"in"},

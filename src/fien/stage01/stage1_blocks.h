@@ -49,6 +49,8 @@ bool Asking_The_Time();
 bool Asking_How_One_Is();
 // "kolme veljestä": three brothers, the partitive after a count.
 bool Partitive_After_Numeral();
+// A recipient and a point of time between a verb and its object.
+bool Recipient_And_Time_Before_Object();
 bool Cost_Of_A_Price();
 bool Would_Like();
 bool Measure_Of_Partitive();

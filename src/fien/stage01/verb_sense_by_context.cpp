@@ -10,7 +10,7 @@
 // question's auxiliary ("Sattuiko jotain?"). "osata" is "can" before an
 // infinitive ("Osaan uida": I can swim) and "know" with an object
 // ("Osasimme sen": we knew it, "Hän osaa suomea": he knows Finnish).
-// "soittaa" is "call" with a person in the allative.
+// "soittaa" is "call" and "näyttää" "show" with a person in the allative.
 #include "dictionary/finnish_form_readings.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
@@ -38,7 +38,7 @@ struct Verb_By_Context {
 
 bool Keeps_Plain_Sense();
 bool Keeps_Modal_Sense();
-bool Keeps_Playing_Sense();
+bool Keeps_Sense_Without_Allative();
 
 constexpr Verb_By_Context kVerbsByContext[] = {
     {U"sattua", U"hurt", U"hurts", U"hurt", U"hurting", U"happen", U"happens", U"happened", U"happening",
@@ -46,7 +46,9 @@ constexpr Verb_By_Context kVerbsByContext[] = {
     // A modal has one form for every person, and no -ing.
     {U"osata", U"can", U"", U"could", U"", U"know", U"knows", U"knew", U"knowing", Keeps_Modal_Sense},
     {U"soittaa", U"play", U"plays", U"played", U"playing", U"call", U"calls", U"called", U"calling",
-     Keeps_Playing_Sense},
+     Keeps_Sense_Without_Allative},
+    {U"näyttää", U"look", U"looks", U"looked", U"looking", U"show", U"shows", U"showed", U"showing",
+     Keeps_Sense_Without_Allative},
 };
 
 // Words that open a new clause: the clause of the verb is looked at on this
@@ -111,8 +113,9 @@ bool Is_Allative(TextView word) {
 
 // "soittaa" is "call" where a person called stands in the allative in its
 // clause ("Soitin äidille": I called my mother), "play" otherwise ("soittaa
-// pianoa").
-bool Keeps_Playing_Sense() {
+// pianoa"); "näyttää" is "show" to a person ("näytti minulle kuvan": showed
+// me a picture), "look" otherwise.
+bool Keeps_Sense_Without_Allative() {
     for (long k = SourceIndex - 2; Word_Of_Verb_Clause(k) && Is_Word(SourceWords[k + 1], U" "sv); k -= 2)
         if (Is_Allative(SourceWords[k])) return false;
     for (long k = SourceIndex + 2; Word_Of_Verb_Clause(k) && Is_Word(SourceWords[k - 1], U" "sv); k += 2)

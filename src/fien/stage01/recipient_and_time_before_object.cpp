@@ -1,0 +1,117 @@
+// The words between a verb and its object. A person in the allative after a
+// verb of giving, sending, showing, writing or telling is the indirect
+// object when the verb's object follows it, said without "to", and a total
+// object in the genitive form takes its article: "Hän antoi minulle kirjan"
+// he gave me a book, "Kirjoitin hänelle kirjeen" I wrote him a letter. A
+// point of time right after the verb of the sentence's first clause, with
+// the object after it, goes to the front, where English says it: "Ostin
+// eilen uuden puhelimen" yesterday I bought a new telephone.
+#include "fien/stage01/phrase_rules.h"
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+// The English verbs that take a person as their indirect object, in the
+// forms the verb's slot ends with.
+constexpr RuleList kGivingVerbs =
+    U" give gives gave given giving send sends sent sending show shows showed shown showing write writes "
+    U"wrote written writing tell tells told telling bring brings brought bringing sell sells sold selling "
+    U"hand hands handed teach teaches taught offer offers offered lend lends lent pay pays paid "
+    U"buy buys bought read reads promise promises promised ";
+
+// The words after which the object's phrase has ended.
+constexpr RuleList kAfterObject = U" ja mutta tai eilen tänään huomenna illalla aamulla heti ";
+
+// The points of time that go to the front.
+constexpr RuleList kFrontedTimes = U" eilen tänään huomenna ";
+
+// The last word of a slot.
+TextView Last_Word(const Text& slot) {
+    const size_t blank = slot.rfind(U' ');
+    return blank == Text::npos ? TextView(slot) : TextView(slot).substr(blank + 1);
+}
+
+bool Is_Allative_Word(TextView word) {
+    const Text lower = LCase(word);
+    if (Len(lower) < 5) return false;
+    return Ends_In(lower, 3, U" lle ") || Ends_In(lower, 5, U" lleni llesi lleen ") ||
+           Ends_In(lower, 6, U" llemme llenne llensa llensä ");
+}
+
+// The current word ends the object's phrase.
+bool Ends_Object_Phrase() {
+    return !Is_Word(S(1), U" "sv) || In_List_Lower(S(2), kAfterObject);
+}
+
+// The object's noun, or the adjective before it, takes "a" or "an", "the"
+// for a noun met before; the noun is complete.
+bool Total_Object_Article(long adjective) {
+    if (Gen(0) == 0 || Plural > 0 || Has_Blank(T(0)) || !Lower_Proof(T(0)) || T(0).empty()) return false;
+    if (adjective > 0 && (Has_Blank(T(-2)) || !Lower_Proof(T(-2)) || T(-2).empty())) return false;
+    Restore_Word_Case();
+    const bool seen = Is_Seen_Noun(T(0));
+    if (!seen) SeenNouns += T(0) + U" ";
+    Text& first = adjective > 0 ? T(-2) : T(0);
+    first = (seen ? Text(U"the") : Vowel_Article(first)) + U" " + first;
+    Append_Code(U"01");
+    Set_Tag(0, U"g1");
+    return true;
+}
+
+// The source slot of the point of time last put in front, and its sentence.
+long FrontedTimeAt = 0;
+long FrontedTimeSentence = 0;
+
+bool Recipient_Before_Object() {
+    if (WordClass > 2 || !PendingWord.empty() || TargetIndex < 3 || !Lower_Proof(Left(S(0), 1)) ||
+        !Is_Word(S(-1), U" "sv) || !Ends_Object_Phrase())
+        return false;
+    // An adjective of the object may stand between ("uuden kirjan").
+    const long adjective = Last_Code_Is(U"05") && Is_Word(S(-3), U" "sv) ? 2 : 0;
+    // The object right after a point of time put in front.
+    if (adjective == 0 && FrontedTimeAt == SourceIndex - 2 && FrontedTimeSentence == SentenceIndex &&
+        In_List_Lower(S(-2), kFrontedTimes))
+        return Total_Object_Article(0);
+    const long recipient = -2 - adjective;
+    if (TargetIndex + recipient < 3 || !Is_Word(S(recipient + 1), U" "sv) || !Is_Allative_Word(S(recipient)) ||
+        !InList(Text(Last_Word(T(recipient - 2))), kGivingVerbs))
+        return false;
+    if (Gen(0) == 0 || Plural > 0) return false;
+    const long blank = InStr(T(recipient), U" ");
+    const bool to = Starts_With(T(recipient), U"to ") || Starts_With(T(recipient), U"for ");
+    if (!Total_Object_Article(adjective)) return false;
+    if (to) T(recipient) = Mid(T(recipient), blank + 1);
+    return true;
+}
+
+bool Time_Before_Object() {
+    if (TargetIndex < 3 || TargetIndex > 5 || SourceIndex > 5 || !In_List_Lower(S(0), kFrontedTimes) ||
+        !Last_Code_Is(U"03") || !Is_Word(S(-1), U" "sv) || !Is_Word(S(1), U" "sv))
+        return false;
+    const Text next = LCase(S(2));
+    if (Len(next) < 4 || next != S(2) || !Ends_With(next, U"n")) return false;
+    TargetWords[1] = Text(T(0)) + U" " + TargetWords[1];
+    TargetIndex -= 2;
+    FrontedTimeAt = SourceIndex;
+    FrontedTimeSentence = SentenceIndex;
+    return true;
+}
+
+}  // namespace
+
+bool Recipient_And_Time_Before_Object() {
+    return Time_Before_Object() || Recipient_Before_Object();
+}
+
+}  // namespace quorva
