@@ -2,7 +2,8 @@
 // verb of giving, sending, showing, writing or telling is the indirect
 // object when the verb's object follows it, said without "to", and a total
 // object in the genitive form takes its article: "Hän antoi minulle kirjan"
-// he gave me a book, "Kirjoitin hänelle kirjeen" I wrote him a letter. A
+// he gave me a book, "Kirjoitin hänelle kirjeen" I wrote him a letter ("her"
+// keeps its "to", after the object: "gave a book to her"). A
 // point of time right after the verb of the sentence's first clause, with
 // the object after it, goes to the front, where English says it: "Ostin
 // eilen uuden puhelimen" yesterday I bought a new telephone.
@@ -91,7 +92,16 @@ bool Recipient_Before_Object() {
     const long blank = InStr(T(recipient), U" ");
     const bool to = Starts_With(T(recipient), U"to ") || Starts_With(T(recipient), U"for ");
     if (!Total_Object_Article(adjective)) return false;
-    if (to) T(recipient) = Mid(T(recipient), blank + 1);
+    if (!to) return true;
+    const Text person = Mid(T(recipient), blank + 1);
+    // "her" before an article reads as an owner ("her a book" is "her
+    // book" to the polish): that person keeps "to", after the object.
+    if (person == U"her"sv) {
+        T(0) += U" " + T(recipient);
+        T(recipient).clear();
+    } else {
+        T(recipient) = person;
+    }
     return true;
 }
 
@@ -99,8 +109,13 @@ bool Time_Before_Object() {
     if (TargetIndex < 3 || TargetIndex > 5 || SourceIndex > 5 || !In_List_Lower(S(0), kFrontedTimes) ||
         !Last_Code_Is(U"03") || !Is_Word(S(-1), U" "sv) || !Is_Word(S(1), U" "sv))
         return false;
+    // The object in the genitive form; an illative in -n is a place
+    // ("Menemme huomenna kotiin": we will go home tomorrow).
     const Text next = LCase(S(2));
-    if (Len(next) < 4 || next != S(2) || !Ends_With(next, U"n")) return false;
+    if (Len(next) < 4 || next != S(2) || !Ends_With(next, U"n") ||
+        Ends_In(next, 3, U" aan ään een iin oon uun yyn öön hin hen han hon hun hyn hän hön ") ||
+        Ends_In(next, 4, U" seen siin "))
+        return false;
     TargetWords[1] = Text(T(0)) + U" " + TargetWords[1];
     TargetIndex -= 2;
     FrontedTimeAt = SourceIndex;
