@@ -202,14 +202,14 @@ bool Kept_Holds() {
 
 namespace {
 
-// The verb reading of a form left to the rules is the one at source slot
-// `slot` where a personal pronoun in the nominative stands right before it
-// ("Hän osaa laulaa": he can sing, "Hän jää kotiin": he stays at home), or
-// where a first infinitive follows it ("Osaan uida": I can swim) that ends
-// in -da, -dä, -ea, -eä, -ia, -iä, -ua, -yä, -nna, -nnä, -rra or -rrä and
-// the table does not read as another form (an adessive in -lla, an elative
-// in -sta and a partitive in -ta end as infinitives do, and "sulaa" is a
-// present as well: "Jää sulaa", the ice melts).
+// The verb reading of a form left to the rules, and not the likelier one,
+// is the one at source slot `slot` where a personal pronoun in the
+// nominative stands right before it ("Hän osaa laulaa": he can sing, "Hän
+// lisää": he adds), or where a first infinitive in -da, -dä, -nna, -nnä,
+// -rra or -rrä follows it ("Osaan uida": I can swim) that the table does not
+// read as another form. Other endings of the infinitive are those of
+// partitives too ("Tässä kohtaa uutisraporttia": at this point of the news
+// report).
 bool Verb_By_Neighbours(long slot) {
     if (slot < 1 || slot > SourceCount) return false;
     thread_local Text lower;
@@ -225,8 +225,7 @@ bool Verb_By_Neighbours(long slot) {
     Lower_Into(lower, next);
     if (Find_Form_Reading(lower) != nullptr) return false;
     const Char before = lower[lower.size() - 2];
-    if (before == U'd' || before == U'e' || before == U'i' || before == U'u' || before == U'y') return true;
-    return (before == U'n' || before == U'r') && lower[lower.size() - 3] == before;
+    return before == U'd' || ((before == U'n' || before == U'r') && lower[lower.size() - 3] == before);
 }
 
 }  // namespace
@@ -235,7 +234,8 @@ TextView Base_For_Clause(const FormReading& row, long slot) {
     // A verb that is not clearly the likelier reading, or a present third
     // person beside a noun (jää, lupaa), is left to the rules, unless its
     // neighbours take only the verb.
-    if (row.flags & kFormReadingVerbOnlyCounts) return Verb_By_Neighbours(slot) ? row.verb_base : TextView{};
+    if (row.flags & kFormReadingVerbOnlyCounts)
+        return !(row.flags & kFormReadingVerbLikelier) && Verb_By_Neighbours(slot) ? row.verb_base : TextView{};
     const bool verb = (row.flags & kFormReadingVerb) != 0;
     const bool other = (row.flags & kFormReadingOther) != 0;
     // An uninflected word of the verb's letters (näin: so) is the word

@@ -123,9 +123,11 @@ constexpr Governor_Row kGovernors[] = {
     {U" hymyil ", Governed_Case::Allative, U"at"},
     {U" huuta huusi ", Governed_Case::Allative, U"at"},
     {U" suuttu suutu vihainen vihaisia ", Governed_Case::Allative, U"with"},
-    // The person called or shown a thing takes no preposition.
-    {U" soita soitt soiti soitet ", Governed_Case::Allative, U""},
-    {U" näyttä näytti näyttäi näyttän näyttäne näytä ", Governed_Case::Allative, U""},
+    // The person called or shown a thing, right after the verb, takes no
+    // preposition ("soitti poliisille": called the police); a place further
+    // off keeps it ("soitettiin säännöllisesti paikalle").
+    {U" soita soitt soiti soitet ", Governed_Case::Allative, U"", true},
+    {U" näyttä näytti näyttäi näyttän näyttäne näytä ", Governed_Case::Allative, U"", true},
     // Believing, taking part, investing and concentrating in or on a thing;
     // getting to know takes it straight.
     {U" usko ", Governed_Case::Illative, U"in"},
@@ -428,7 +430,7 @@ bool Governed_Case_Preposition() {
         const bool part = Part_Before_Elative_Phrase(*governed, first);
         // The phrase's last word carries its preposition.
         if (part && !In_Case(S(2), *governed)) {
-            PendingWord = U"of";
+            PendingWord = owner.empty() ? U"of" : U"of " + owner;
             return false;
         }
     }

@@ -3,8 +3,6 @@
 // brothers, the partitive of "veljes", not "from three brothers" of "veli").
 // A numeral in the elative ("kaksi kolmesta miehestä") and a plural elative
 // ("kaksi miehistä": two of the men) keep their own rules.
-#include <algorithm>
-
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/text_equality.h"
@@ -21,12 +19,12 @@ namespace {
 constexpr RuleList kCountWords =
     U" kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen sata tuhat monta ";
 
-// The count is in digits ("3") or a count word, or a number word in
-// -kymmentä, -toista, -sataa or -tuhatta ("kaksikymmentä").
+// The count is a count word, or a number word in -kymmentä, -toista,
+// -sataa or -tuhatta ("kaksikymmentä"). A count in digits is left alone:
+// news counts in digits before an elative ("17 maasta": from 17 countries,
+// "500 päivästä 400:aan").
 bool Is_Count(TextView word) {
-    if (word.empty()) return false;
-    if (std::all_of(word.begin(), word.end(), [](Char c) { return c >= U'0' && c <= U'9'; }))
-        return word != U"1"sv;
+    if (word.size() < 4) return false;
     const Text lower = LCase(word);
     return InList(lower, kCountWords) || Ends_In(lower, 8, U" kymmentä ") || Ends_In(lower, 6, U" toista ") ||
            Ends_In(lower, 5, U" sataa ") || Ends_In(lower, 7, U" tuhatta ");

@@ -75,23 +75,30 @@ long FrontedTimeAt = 0;
 long FrontedTimeSentence = 0;
 
 bool Recipient_Before_Object() {
-    if (WordClass > 2 || !PendingWord.empty() || TargetIndex < 3 || !Lower_Proof(Left(S(0), 1)) ||
+    // An object with a possessive suffix waits with its owner word
+    // ("autoni": my car).
+    const bool owned = !PendingWord.empty() && InList(PendingWord, U" my your his her its our their ");
+    if (WordClass > 2 || (!PendingWord.empty() && !owned) || TargetIndex < 3 || !Lower_Proof(Left(S(0), 1)) ||
         !Is_Word(S(-1), U" "sv) || !Ends_Object_Phrase())
         return false;
     // An adjective of the object may stand between ("uuden kirjan").
     const long adjective = Last_Code_Is(U"05") && Is_Word(S(-3), U" "sv) ? 2 : 0;
     // The object right after a point of time put in front.
-    if (adjective == 0 && FrontedTimeAt == SourceIndex - 2 && FrontedTimeSentence == SentenceIndex &&
+    if (adjective == 0 && !owned && FrontedTimeAt == SourceIndex - 2 && FrontedTimeSentence == SentenceIndex &&
         In_List_Lower(S(-2), kFrontedTimes))
         return Total_Object_Article(0);
     const long recipient = -2 - adjective;
     if (TargetIndex + recipient < 3 || !Is_Word(S(recipient + 1), U" "sv) || !Is_Allative_Word(S(recipient)) ||
         !InList(Text(Last_Word(T(recipient - 2))), kGivingVerbs))
         return false;
-    if (Gen(0) == 0 || Plural > 0) return false;
     const long blank = InStr(T(recipient), U" ");
     const bool to = Starts_With(T(recipient), U"to ") || Starts_With(T(recipient), U"for ");
-    if (!Total_Object_Article(adjective)) return false;
+    if (owned) {
+        // "Myin hänelle autoni": I sold him my car.
+        if (to) T(recipient) = Mid(T(recipient), blank + 1);
+        return false;
+    }
+    if (Gen(0) == 0 || Plural > 0 || !Total_Object_Article(adjective)) return false;
     if (!to) return true;
     const Text person = Mid(T(recipient), blank + 1);
     // "her" before an article reads as an owner ("her a book" is "her
@@ -107,7 +114,8 @@ bool Recipient_Before_Object() {
 
 bool Time_Before_Object() {
     if (TargetIndex < 3 || TargetIndex > 5 || SourceIndex > 5 || !In_List_Lower(S(0), kFrontedTimes) ||
-        !Last_Code_Is(U"03") || !Is_Word(S(-1), U" "sv) || !Is_Word(S(1), U" "sv))
+        !(Last_Code_Is(U"03") || (TargetIndex == 3 && Subject_And_Verb(T(-2)))) || !Is_Word(S(-1), U" "sv) ||
+        !Is_Word(S(1), U" "sv))
         return false;
     // The object in the genitive form; an illative in -n is a place
     // ("Menemme huomenna kotiin": we will go home tomorrow).
