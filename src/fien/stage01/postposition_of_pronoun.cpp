@@ -63,6 +63,7 @@ constexpr Pronoun_Postposition kPostpositions[] = {
     {U"ympärillä", U"around @", {}, false, false},
     {U"ympärille", U"around @", {}, false, false},
     {U"kautta", U"through @", {}, false, false},
+    {U"ohitse", U"past @", {}, false, false},
     {U"seurassa", U"with @", {}, false, false},
     {U"tilalle", U"in # place", {}, false, false},
     {U"puolesta", U"for @", {}, true, false},
