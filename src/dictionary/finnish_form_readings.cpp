@@ -235,7 +235,8 @@ TextView Base_For_Clause(const FormReading& row, long slot) {
     // person beside a noun (jää, lupaa), is left to the rules, unless its
     // neighbours take only the verb.
     if (row.flags & kFormReadingVerbOnlyCounts)
-        return !(row.flags & kFormReadingVerbLikelier) && Verb_By_Neighbours(slot) ? row.verb_base : TextView{};
+        return !(row.flags & kFormReadingVerbLikelier) && Verb_By_Neighbours(slot) ? row.verb_base
+                                                                                   : TextView{};
     const bool verb = (row.flags & kFormReadingVerb) != 0;
     const bool other = (row.flags & kFormReadingOther) != 0;
     // An uninflected word of the verb's letters (näin: so) is the word

@@ -327,8 +327,8 @@ bool Governor_Preposition(Governed_Case governed, long reach_before, bool pronou
 bool In_Case(TextView word, const Case_Endings& c) {
     const LowerCaseWord lower(word);
     const TextView whole = lower;
-    for (TextView suffix : {U""sv, U"ni"sv, U"si"sv, U"mme"sv, U"nne"sv, U"nsa"sv, U"nsä"sv, U"an"sv, U"än"sv, U"en"sv,
-                            U"kin"sv, U"kaan"sv, U"kään"sv}) {
+    for (TextView suffix : {U""sv, U"ni"sv, U"si"sv, U"mme"sv, U"nne"sv, U"nsa"sv, U"nsä"sv, U"an"sv, U"än"sv,
+                            U"en"sv, U"kin"sv, U"kaan"sv, U"kään"sv}) {
         if (whole.size() < suffix.size() + 5 || whole.substr(whole.size() - suffix.size()) != suffix)
             continue;
         const TextView stem = whole.substr(0, whole.size() - suffix.size());

@@ -84,12 +84,12 @@ bool Recipient_Before_Object() {
     // An adjective of the object may stand between ("uuden kirjan").
     const long adjective = Last_Code_Is(U"05") && Is_Word(S(-3), U" "sv) ? 2 : 0;
     // The object right after a point of time put in front.
-    if (adjective == 0 && !owned && FrontedTimeAt == SourceIndex - 2 && FrontedTimeSentence == SentenceIndex &&
-        In_List_Lower(S(-2), kFrontedTimes))
+    if (adjective == 0 && !owned && FrontedTimeAt == SourceIndex - 2 &&
+        FrontedTimeSentence == SentenceIndex && In_List_Lower(S(-2), kFrontedTimes))
         return Total_Object_Article(0);
     const long recipient = -2 - adjective;
-    if (TargetIndex + recipient < 3 || !Is_Word(S(recipient + 1), U" "sv) || !Is_Allative_Word(S(recipient)) ||
-        !InList(Text(Last_Word(T(recipient - 2))), kGivingVerbs))
+    if (TargetIndex + recipient < 3 || !Is_Word(S(recipient + 1), U" "sv) ||
+        !Is_Allative_Word(S(recipient)) || !InList(Text(Last_Word(T(recipient - 2))), kGivingVerbs))
         return false;
     const long blank = InStr(T(recipient), U" ");
     const bool to = Starts_With(T(recipient), U"to ") || Starts_With(T(recipient), U"for ");

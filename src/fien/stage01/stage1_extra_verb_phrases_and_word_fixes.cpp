@@ -6,9 +6,9 @@
 #include "fien/stage01/stage1_extra_blocks.h"
 #include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 

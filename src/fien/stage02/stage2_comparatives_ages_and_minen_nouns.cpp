@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -89,8 +89,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         Tag_Is(TargetIndex - 2, U"g1")) {
         const bool own_modifier = TargetIndex > 4 && (In_Short_List(LCase(S(-4)), kGenitiveDeterminers) ||
                                                       CodeAt(TargetIndex - 4) == U"05"sv);
-        const bool definite =
-            PrevPlural == 0 && Lower_Proof(T(-2)) && !Has_Blank(T(-2)) && !own_modifier;
+        const bool definite = PrevPlural == 0 && Lower_Proof(T(-2)) && !Has_Blank(T(-2)) && !own_modifier;
         Merge_Back(2, U" " + T(0) + (definite ? U" the " : U" ") + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
