@@ -37,17 +37,15 @@ constexpr RuleList kAfterObject = U" ja mutta tai eilen tänään huomenna illal
 // The points of time that go to the front.
 constexpr RuleList kFrontedTimes = U" eilen tänään huomenna ";
 
+// Adverbs in -n, which are no object ("Tulen huomenna takaisin": I will come
+// back tomorrow).
+constexpr RuleList kAdverbsInN =
+    U" takaisin sisään ennen sitten kauan hyvin paljon vähän aikaisin myöhään jälkeen yhdessä ";
+
 // The last word of a slot.
 TextView Last_Word(const Text& slot) {
     const size_t blank = slot.rfind(U' ');
     return blank == Text::npos ? TextView(slot) : TextView(slot).substr(blank + 1);
-}
-
-bool Is_Allative_Word(TextView word) {
-    const Text lower = LCase(word);
-    if (Len(lower) < 5) return false;
-    return Ends_In(lower, 3, U" lle ") || Ends_In(lower, 5, U" lleni llesi lleen ") ||
-           Ends_In(lower, 6, U" llemme llenne llensa llensä ");
 }
 
 // The current word ends the object's phrase.
@@ -89,7 +87,7 @@ bool Recipient_Before_Object() {
         return Total_Object_Article(0);
     const long recipient = -2 - adjective;
     if (TargetIndex + recipient < 3 || !Is_Word(S(recipient + 1), U" "sv) ||
-        !Is_Allative_Word(S(recipient)) || !InList(Text(Last_Word(T(recipient - 2))), kGivingVerbs))
+        !Is_Allative_Form(S(recipient)) || !InList(Text(Last_Word(T(recipient - 2))), kGivingVerbs))
         return false;
     const long blank = InStr(T(recipient), U" ");
     const bool to = Starts_With(T(recipient), U"to ") || Starts_With(T(recipient), U"for ");
@@ -122,7 +120,7 @@ bool Time_Before_Object() {
     const Text next = LCase(S(2));
     if (Len(next) < 4 || next != S(2) || !Ends_With(next, U"n") ||
         Ends_In(next, 3, U" aan ään een iin oon uun yyn öön hin hen han hon hun hyn hän hön ") ||
-        Ends_In(next, 4, U" seen siin "))
+        Ends_In(next, 4, U" seen siin ") || InList(next, kAdverbsInN))
         return false;
     TargetWords[1] = Text(T(0)) + U" " + TargetWords[1];
     TargetIndex -= 2;

@@ -102,24 +102,15 @@ bool Keeps_Modal_Sense() {
     return Infinitive_Follows() || (Len(next) > 4 && Ends_In(next, 2, U" oa öä ia iä "));
 }
 
-// The Finnish word is an allative, with or without a possessive suffix
-// ("äidille", "äidilleen").
-bool Is_Allative(TextView word) {
-    const Text lower = LCase(word);
-    if (Len(lower) < 5) return false;
-    return Ends_In(lower, 3, U" lle ") || Ends_In(lower, 5, U" lleni llesi lleen ") ||
-           Ends_In(lower, 6, U" llemme llenne llensa llensä ");
-}
-
 // "soittaa" is "call" where a person called stands in the allative in its
 // clause ("Soitin äidille": I called my mother), "play" otherwise ("soittaa
 // pianoa"); "näyttää" is "show" to a person ("näytti minulle kuvan": showed
 // me a picture), "look" otherwise.
 bool Keeps_Sense_Without_Allative() {
     for (long k = SourceIndex - 2; Word_Of_Verb_Clause(k) && Is_Word(SourceWords[k + 1], U" "sv); k -= 2)
-        if (Is_Allative(SourceWords[k])) return false;
+        if (Is_Allative_Form(SourceWords[k])) return false;
     for (long k = SourceIndex + 2; Word_Of_Verb_Clause(k) && Is_Word(SourceWords[k - 1], U" "sv); k += 2)
-        if (Is_Allative(SourceWords[k])) return false;
+        if (Is_Allative_Form(SourceWords[k])) return false;
     return true;
 }
 
