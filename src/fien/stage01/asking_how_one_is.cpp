@@ -28,8 +28,8 @@ constexpr Person_Asked kPersonsAsked[] = {
 }  // namespace
 
 bool Asking_How_One_Is() {
-    if (TargetIndex < 5 || !In_List_Lower(S(0), U" kuuluu kuului ") || S(-1) != U" "sv || S(-3) != U" "sv ||
-        !Lower_Is(S(-4), U"mitä"sv))
+    if (TargetIndex < 5 || S(0).size() != 6 || !In_List_Lower(S(0), U" kuuluu kuului ") || S(-1) != U" "sv ||
+        S(-3) != U" "sv || !Lower_Is(S(-4), U"mitä"sv))
         return false;
     for (const Person_Asked& person : kPersonsAsked) {
         if (!Lower_Is(S(-2), person.allative)) continue;

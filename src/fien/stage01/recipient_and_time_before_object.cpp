@@ -75,8 +75,9 @@ long FrontedTimeSentence = 0;
 bool Recipient_Before_Object() {
     // An object with a possessive suffix waits with its owner word
     // ("autoni": my car).
+    if (WordClass > 2 || TargetIndex < 3) return false;
     const bool owned = !PendingWord.empty() && InList(PendingWord, U" my your his her its our their ");
-    if (WordClass > 2 || (!PendingWord.empty() && !owned) || TargetIndex < 3 || !Lower_Proof(Left(S(0), 1)) ||
+    if ((!PendingWord.empty() && !owned) || S(0).empty() || LCase_Char(S(0).front()) != S(0).front() ||
         !Is_Word(S(-1), U" "sv) || !Ends_Object_Phrase())
         return false;
     // An adjective of the object may stand between ("uuden kirjan").

@@ -141,21 +141,26 @@ bool Rewrite_Last_Word(Text& slot, const Verb_By_Context& verb, bool past) {
 // The Finnish present of the verb reads as "is ...-ing" to the rules; before
 // its infinitive English keeps it simple: "Hän sattuu olemaan kotona" he
 // happens to be at home.
-void Simple_Present_Before_Infinitive(const Verb_By_Context& verb) {
-    if (TargetIndex < 3 || !Is_Word(S(-1), U" "sv) || !Ends_In(LCase(S(0)), 4, U" maan mään ")) return;
+void Simple_Present_Before_Infinitive() {
+    if (TargetIndex < 3 || S(0).size() < 5 || S(0).back() != U'n' || !Is_Word(S(-1), U" "sv) ||
+        !Ends_In(LCase(S(0)), 4, U" maan mään "))
+        return;
     const FormReading* before = Find_Form_Reading(LCase(S(-2)));
-    if (before == nullptr || before->verb_base != verb.headword) return;
-    const Text progressive = U" " + Text(verb.chosen_ing);
-    if (Lower_Is(T(-2), U"is" + progressive))
-        T(-2) = Text(verb.chosen_s);
-    else if (Lower_Is(T(-2), U"are" + progressive))
-        T(-2) = Text(verb.chosen);
+    if (before == nullptr) return;
+    for (const Verb_By_Context& verb : kVerbsByContext) {
+        if (before->verb_base != verb.headword) continue;
+        const Text progressive = U" " + Text(verb.chosen_ing);
+        if (Lower_Is(T(-2), U"is" + progressive))
+            T(-2) = Text(verb.chosen_s);
+        else if (Lower_Is(T(-2), U"are" + progressive))
+            T(-2) = Text(verb.chosen);
+        return;
+    }
 }
 
 bool Verb_Sense_By_Context() {
     if (SourceWord.empty()) return false;
-    for (const Verb_By_Context& verb : kVerbsByContext)
-        Simple_Present_Before_Infinitive(verb);
+    Simple_Present_Before_Infinitive();
     const Text lower = LCase(SourceWord);
     const FormReading* reading = Find_Form_Reading(lower);
     for (const Verb_By_Context& verb : kVerbsByContext) {
