@@ -57,6 +57,8 @@ TEST_F(EverydayTest, VerbsWhoseSenseTheirCaseDecides) {
         {U"Soitimme poliisille.", U"We called the police.", U"played"},
         {U"Hän osaa puhua kolmea kieltä.", U"He can speak three languages.", U"part"},
         {U"Hän osaa laulaa.", U"He can sing.", U"part"},
+        {U"Osaan uida.", U"I can swim.", U"Part"},
+        {U"Osaamme uida.", U"We can swim.", U"part"},
         {U"Hän lisää, että se on hyvä.", U"He is adding that", U"supplement"},
         {U"Mitä sinulle kuuluu?", U"How are you?", U"belongs"},
         {U"Mitä teille kuuluu?", U"How are you?", U"belongs"},
@@ -108,7 +110,8 @@ TEST_F(EverydayTest, PostpositionsWithASuffix) {
     });
 }
 
-// An age after a form of "be" that ends its clause is said in years; a
+// An age after a form of "be" that ends its clause is said in years, one
+// before its noun takes the noun's article; a
 // count in words before a form that is partitive and elative alike takes
 // the partitive.
 TEST_F(EverydayTest, AgesAndThePartitiveAfterACount) {
@@ -117,6 +120,8 @@ TEST_F(EverydayTest, AgesAndThePartitiveAfterACount) {
         {U"Olen 40-vuotias.", U"I am 40 years old.", U"year-old"},
         {U"Poika oli 12-vuotias, kun hän muutti.", U"The boy was 12 years old, when", U"year-old"},
         {U"Olen 40-vuotias ja asun Helsingissä.", U"I am 40 years old and", U"year-old"},
+        {U"Olen 40-vuotias mies.", U"I am a 40-year-old man.", U"years old"},
+        {U"Hän on 30-vuotias opettaja.", U"He is a 30-year-old teacher.", U"is 30"},
         {U"Minulla on kolme veljestä.", U"I have three brothers.", U"from"},
         {U"Kolme veljestä tuli.", U"Three brothers came.", U"From"},
         {U"Meillä on kaksikymmentä veljestä.", U"We have twenty brothers.", U"from"},

@@ -166,7 +166,19 @@ bool Verb_Sense_By_Context() {
     for (const Verb_By_Context& verb : kVerbsByContext) {
         const bool of_verb =
             Headword == verb.headword || (reading != nullptr && reading->verb_base == verb.headword);
-        if (!of_verb || verb.keeps_plain()) continue;
+        if (!of_verb) continue;
+        if (verb.keeps_plain()) {
+            // The modal's subject, waiting from its person ending, goes
+            // into its slot, as "voin" gives "I can": "Osaan uida" I can
+            // swim.
+            if (verb.plain_s.empty() && WordClass == 3 && InList(PendingWord, U" i you he she we they ") &&
+                (T(0) == verb.plain || T(0) == verb.plain_past)) {
+                T(0) = (PendingWord == U"i"sv ? Text(U"I") : PendingWord) + U" " + T(0);
+                PendingWord.clear();
+                WordClass = 9;
+            }
+            continue;
+        }
         // A slot that holds its subject as well ("I hurt") is a finished
         // form: its tense is the source form's.
         const bool past = reading != nullptr && (reading->verb_form & kVerbFormPast) != 0;

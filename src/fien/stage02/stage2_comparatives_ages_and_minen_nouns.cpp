@@ -36,6 +36,14 @@ bool Ends_Clause_After() {
     return S(1) != U" "sv || In_List_Lower(S(2), U" ja mutta tai kun koska ");
 }
 
+// The count of an age is said with a consonant first: "a 40-year-old"
+// ("an 8-year-old", "an 11-year-old" and "an eighty-year-old" are left as
+// they stand, the later rules taking their "an" for a counted one's).
+bool Age_Takes_A(const Text& age) {
+    return !Starts_With(age, U"8") && !Starts_With(age, U"11-") && !Starts_With(age, U"18-") &&
+           Vowel_Article(age) == U"a"sv;
+}
+
 // The last word of `slot` is a form of "be" ("I am", "was").
 bool Last_Word_Is_Be(const Text& slot) {
     const long blank = InStrRev(slot, U" ");
@@ -113,6 +121,11 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         return true;
     }
     if (T(0) == U"after"sv && SourceWord == U"jälkeen"sv) WordClass = 81;
+    // An age before its noun after a form of "be" takes the noun's article:
+    // "Hän on 30-vuotias opettaja" he is a 30-year-old teacher.
+    if (TargetIndex > 2 && PendingWord.empty() && Ends_With(T(0), U"-year-old") && !Has_Blank(T(0)) &&
+        !Ends_Clause_After() && Last_Word_Is_Be(T(-2)) && Lower_Proof(S(2)) && Age_Takes_A(T(0)))
+        T(0) = U"a " + T(0);
     // An age and the noun after it in one slot: "a 5-year-old man".
     if (Ends_With(T(0), U"-year-old") && S(2) == U"mies"sv) {
         T(0) += U" man";
