@@ -17,7 +17,8 @@ class EverydayTest : public testing_support::BuiltDictionaryTest {};
 
 // The person given, sent, shown, written or told a thing is the indirect
 // object, and the object takes its article; "her" keeps "to" after the
-// object, and an object with a possessive suffix keeps its owner.
+// object, and an object with a possessive suffix keeps its owner. A pronoun
+// object goes first, and the person keeps "to".
 TEST_F(EverydayTest, RecipientBeforeATotalObject) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences({
@@ -31,6 +32,9 @@ TEST_F(EverydayTest, RecipientBeforeATotalObject) {
         {U"Liisa tuli kotiin. Annoin hänelle kirjan.", U"I gave a book to her.", U"her book"},
         {U"Myin hänelle autoni.", U"I sold him my car.", U"to him"},
         {U"Annoin hänelle kirjani.", U"I gave him my book.", U"to him"},
+        {U"Äiti luki lapselle sadun.", U"read the child a fairy tale.", U"to the child"},
+        {U"Hän antoi minulle sen.", U"He gave it to me.", U"to me it"},
+        {U"Lähetin hänelle sen eilen.", U"I sent it to him yesterday.", U"to him it"},
     });
 }
 

@@ -3,10 +3,11 @@
 // object when the verb's object follows it, said without "to", and a total
 // object in the genitive form takes its article: "Hän antoi minulle kirjan"
 // he gave me a book, "Kirjoitin hänelle kirjeen" I wrote him a letter ("her"
-// keeps its "to", after the object: "gave a book to her"). A
-// point of time right after the verb of the sentence's first clause, with
-// the object after it, goes to the front, where English says it: "Ostin
-// eilen uuden puhelimen" yesterday I bought a new telephone.
+// keeps its "to", after the object: "gave a book to her"); a pronoun as the
+// object goes first ("antoi minulle sen": gave it to me). A point of time
+// right after the verb of the sentence's first clause, with the object after
+// it, goes to the front, where English says it: "Ostin eilen uuden
+// puhelimen" yesterday I bought a new telephone.
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
@@ -34,6 +35,10 @@ constexpr RuleList kGivingVerbs =
 // The words after which the object's phrase has ended.
 constexpr RuleList kAfterObject = U" ja mutta tai eilen tänään huomenna illalla aamulla heti ";
 
+// The words that open a phrase of their own.
+constexpr RuleList kOpeningWords =
+    U" a an the to from of in on at with for by my your his her its our their ";
+
 // The points of time that go to the front.
 constexpr RuleList kFrontedTimes = U" eilen tänään huomenna ";
 
@@ -56,7 +61,11 @@ bool Ends_Object_Phrase() {
 // The object's noun, or the adjective before it, takes "a" or "an", "the"
 // for a noun met before; the noun is complete.
 bool Total_Object_Article(long adjective) {
-    if (Gen(0) == 0 || Plural > 0 || Has_Blank(T(0)) || !Lower_Proof(T(0)) || T(0).empty()) return false;
+    // A noun of two words ("fairy tale") takes it too; a phrase that opens
+    // with a word of its own ("the", "of", "my") does not.
+    if (Gen(0) == 0 || Plural > 0 || !Lower_Proof(T(0)) || T(0).empty() ||
+        (Has_Blank(T(0)) && InList(Left(T(0), InStr(T(0), U" ") - 1), kOpeningWords)))
+        return false;
     if (adjective > 0 && (Has_Blank(T(-2)) || !Lower_Proof(T(-2)) || T(-2).empty())) return false;
     Restore_Word_Case();
     const bool seen = Is_Seen_Noun(T(0));
@@ -71,6 +80,33 @@ bool Total_Object_Article(long adjective) {
 // The source slot of the point of time last put in front, and its sentence.
 long FrontedTimeAt = 0;
 long FrontedTimeSentence = 0;
+
+// A pronoun as the object goes before the person, who keeps "to": "Hän
+// antoi minulle sen" he gave it to me.
+struct Object_Pronoun {
+    TextView finnish, english;
+};
+constexpr Object_Pronoun kObjectPronouns[] = {
+    {U"sen", U"it"},    {U"sitä", U"it"},     {U"niitä", U"them"}, {U"hänet", U"him"},
+    {U"häntä", U"him"}, {U"heidät", U"them"}, {U"heitä", U"them"}, {U"minut", U"me"},
+    {U"sinut", U"you"}, {U"meidät", U"us"},   {U"teidät", U"you"},
+};
+
+bool Pronoun_Object_After_Recipient() {
+    if (WordClass != 9 || TargetIndex < 5 || !Is_Word(S(-1), U" "sv) || !Is_Word(S(-3), U" "sv) ||
+        !Starts_With(T(-2), U"to ") || !Is_Allative_Form(S(-2)) || !Ends_Object_Phrase() ||
+        !InList(Text(Last_Word(T(-4))), kGivingVerbs))
+        return false;
+    for (const Object_Pronoun& pronoun : kObjectPronouns) {
+        if (!Lower_Is(S(0), pronoun.finnish)) continue;
+        // "him" is "her" where the text speaks of a woman.
+        const bool woman = pronoun.english == U"him"sv && PossessivePronoun == U"her"sv;
+        T(0) = T(-2);
+        T(-2) = woman ? Text(U"her") : Text(pronoun.english);
+        return Complete(U"88");
+    }
+    return false;
+}
 
 bool Recipient_Before_Object() {
     // An object with a possessive suffix waits with its owner word
@@ -133,7 +169,7 @@ bool Time_Before_Object() {
 }  // namespace
 
 bool Recipient_And_Time_Before_Object() {
-    return Time_Before_Object() || Recipient_Before_Object();
+    return Time_Before_Object() || Pronoun_Object_After_Recipient() || Recipient_Before_Object();
 }
 
 }  // namespace quorva
