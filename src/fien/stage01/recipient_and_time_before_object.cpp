@@ -63,7 +63,7 @@ bool Ends_Object_Phrase() {
 bool Total_Object_Article(long adjective) {
     // A noun of two words ("fairy tale") takes it too; a phrase that opens
     // with a word of its own ("the", "of", "my") does not.
-    if (Gen(0) == 0 || Plural > 0 || !Lower_Proof(T(0)) || T(0).empty() ||
+    if (Gen(0) == 0 || Plural > 0 || S(0).back() != U'n' || !Lower_Proof(T(0)) || T(0).empty() ||
         (Has_Blank(T(0)) && InList(Left(T(0), InStr(T(0), U" ") - 1), kOpeningWords)))
         return false;
     if (adjective > 0 && (Has_Blank(T(-2)) || !Lower_Proof(T(-2)) || T(-2).empty())) return false;
