@@ -200,10 +200,43 @@ bool Kept_Holds() {
 
 }  // namespace
 
+namespace {
+
+// The verb reading of a form left to the rules, and not the likelier one,
+// is the one at source slot `slot` where a personal pronoun in the
+// nominative stands right before it ("Hän osaa laulaa": he can sing, "Hän
+// lisää": he adds), or where a first infinitive in -da, -dä, -nna, -nnä,
+// -rra or -rrä follows it ("Osaan uida": I can swim) that the table does not
+// read as another form. Other endings of the infinitive are those of
+// partitives too ("Tässä kohtaa uutisraporttia": at this point of the news
+// report).
+bool Verb_By_Neighbours(long slot) {
+    if (slot < 1 || slot > SourceCount) return false;
+    thread_local Text lower;
+    if (slot > 2 && SourceWords[slot - 1] == U" "sv) {
+        Lower_Into(lower, SourceWords[slot - 2]);
+        static constexpr TextView kPronouns[] = {U"minä"sv, U"sinä"sv, U"hän"sv, U"me"sv, U"te"sv, U"he"sv};
+        if (std::find(std::begin(kPronouns), std::end(kPronouns), TextView(lower)) != std::end(kPronouns))
+            return true;
+    }
+    if (slot + 2 > SourceCount || SourceWords[slot + 1] != U" "sv) return false;
+    const TextView next = SourceWords[slot + 2];
+    if (next.size() < 4 || (next.back() != U'a' && next.back() != U'\u00e4')) return false;
+    Lower_Into(lower, next);
+    if (Find_Form_Reading(lower) != nullptr) return false;
+    const Char before = lower[lower.size() - 2];
+    return before == U'd' || ((before == U'n' || before == U'r') && lower[lower.size() - 3] == before);
+}
+
+}  // namespace
+
 TextView Base_For_Clause(const FormReading& row, long slot) {
     // A verb that is not clearly the likelier reading, or a present third
-    // person beside a noun (jää, lupaa), is left to the rules.
-    if (row.flags & kFormReadingVerbOnlyCounts) return {};
+    // person beside a noun (jää, lupaa), is left to the rules, unless its
+    // neighbours take only the verb.
+    if (row.flags & kFormReadingVerbOnlyCounts)
+        return !(row.flags & kFormReadingVerbLikelier) && Verb_By_Neighbours(slot) ? row.verb_base
+                                                                                   : TextView{};
     const bool verb = (row.flags & kFormReadingVerb) != 0;
     const bool other = (row.flags & kFormReadingOther) != 0;
     // An uninflected word of the verb's letters (näin: so) is the word
@@ -333,6 +366,9 @@ FormReadingVerdict Form_Reading_Verdict(TextView stem, bool whole) {
     if (!(whole && stem == Kept.lower))
         return Form_Of_The_Chosen_Base(stem, base, *row) ? FormReadingVerdict::Take
                                                          : FormReadingVerdict::Miss;
+    // A form left to the rules whose verb an infinitive chose has its own
+    // line of the other word (osaa: part of): the verb comes from its group.
+    if (base == row->verb_base && (row->flags & kFormReadingVerbOnlyCounts)) return FormReadingVerdict::Miss;
     if (base == row->form || (row->flags & kFormReadingOwnLineKept)) return FormReadingVerdict::Take;
     if (base == row->verb_base && row->other_base == row->form) return FormReadingVerdict::VerbGroupOrMiss;
     return (row->flags & kFormReadingForeignLine) ? FormReadingVerdict::Miss : FormReadingVerdict::Take;

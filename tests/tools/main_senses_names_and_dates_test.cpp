@@ -291,7 +291,7 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         {"He tapasivat Schwartzia.", "Schwartz.", "Schwartzia"},
         {"He tapasivat Jinpingiä.", "Jinping.", "Jinpingiä"},
         {"He tapasivat Richardia.", "Richard.", "Richardia"},
-        {"Hän soitti Johnsonille.", "to Johnson.", "Sony"},
+        {"Hän soitti Johnsonille.", "called Johnson.", "Sony"},
         {"Hän puhui Johnsonista.", " Johnson.", "Sony"},
         {"He olivat Johnsonissa.", "in Johnson.", "Sony"},
         // A name that ends in two vowels takes the illative in -hVn, which

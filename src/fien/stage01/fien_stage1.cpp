@@ -20,14 +20,15 @@ long PrevOriginalWordClass = 0;
 namespace {
 
 using Stage1_Blocks =
-    Rule_Blocks<Verb_Sense_By_Context, Clock_Hour_In_A_Case, Governed_Case_Preposition,
-                Elative_Subject_Of_Becoming, Opinion_Of_Person_Suffix, It_Seems_That, Despite_An_Elative,
-                Time_Adverbial_Opening, Weather_Verb_Subject, Weather_Adjective_Subject, Olla_Constructions,
-                Asking_The_Time, Cost_Of_A_Price, Would_Like, Measure_Of_Partitive, Particle_Before_Time_Word,
-                Place_Demonstrative_Adverb, Quantifier_Of_Pronoun, Opinion_Of_Owner, Postposition_Of_Pronoun,
-                Surface_Of_Placing, Negated_Perfect_Question, Female_Pronoun_Forms,
-                Necessity_With_Genitive_Subject, Question_Clause_Verb, Negated_Modal_Verb,
-                Allative_Subject_Of_Passive, Nobody_Before_Negation,
+    Rule_Blocks<Verb_Sense_By_Context, Clock_Hour_In_A_Case, Partitive_After_Numeral,
+                Recipient_And_Time_Before_Object, Governed_Case_Preposition, Elative_Subject_Of_Becoming,
+                Opinion_Of_Person_Suffix, It_Seems_That, Despite_An_Elative, Time_Adverbial_Opening,
+                Weather_Verb_Subject, Weather_Adjective_Subject, Olla_Constructions, Asking_The_Time,
+                Asking_How_One_Is, Cost_Of_A_Price, Would_Like, Measure_Of_Partitive,
+                Particle_Before_Time_Word, Place_Demonstrative_Adverb, Quantifier_Of_Pronoun,
+                Opinion_Of_Owner, Postposition_Of_Pronoun, Surface_Of_Placing, Negated_Perfect_Question,
+                Female_Pronoun_Forms, Necessity_With_Genitive_Subject, Question_Clause_Verb,
+                Negated_Modal_Verb, Allative_Subject_Of_Passive, Nobody_Before_Negation,
                 Stage1_Postpositions_Dates_And_Early_Completions, Stage1_Joins_Agreement_And_Verb_Groups,
                 Stage1_Negation_Phrase_Fixes_And_Merges, Stage1_Word_Fixes_Agreement_And_Year_Phrases,
                 Stage1_Agreement_Quantities_And_Joins, Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases,

@@ -123,6 +123,11 @@ constexpr Governor_Row kGovernors[] = {
     {U" hymyil ", Governed_Case::Allative, U"at"},
     {U" huuta huusi ", Governed_Case::Allative, U"at"},
     {U" suuttu suutu vihainen vihaisia ", Governed_Case::Allative, U"with"},
+    // The person called or shown a thing, right after the verb, takes no
+    // preposition ("soitti poliisille": called the police); a place further
+    // off keeps it ("soitettiin säännöllisesti paikalle").
+    {U" soita soitt soiti soitet ", Governed_Case::Allative, U"", true},
+    {U" näyttä näytti näyttäi näyttän näyttäne näytä ", Governed_Case::Allative, U"", true},
     // Believing, taking part, investing and concentrating in or on a thing;
     // getting to know takes it straight.
     {U" usko ", Governed_Case::Illative, U"in"},
@@ -184,6 +189,10 @@ constexpr RuleList kElativeDemonstratives = U" tästä tuosta siitä näistä no
 constexpr RuleList kGenitivePronouns =
     U" minun sinun hänen meidän teidän heidän sen niiden tämän tuon näiden noiden ";
 
+// The personal pronouns as a verb's object, partitive or accusative.
+constexpr RuleList kObjectPronounForms =
+    U" minua sinua häntä meitä teitä heitä minut sinut hänet meidät teidät heidät ";
+
 constexpr RuleList kObjectPronouns = U" me you him her it us them this that these those ";
 
 // How many words the governor may stand before the governed word, and
@@ -206,6 +215,17 @@ constexpr RuleList kOllaAndNegationBeforeGovernor =
 constexpr RuleList kModalsBeforeGovernor =
     U" voi voin voit voimme voitte voivat voisi voisin voisimme voisivat voinut voineet täytyy täytyi "
     U"pitää pitäisi kannattaa kannattaisi halusi haluaa haluan haluavat haluaisi aikoo aikovat ";
+
+// Splits a waiting preposition and owner word ("from his") into the two;
+// a waiting text of another shape is left whole.
+void Split_Owner_Word(Text& leading, Text& owner) {
+    const long blank = InStr(leading, U" ");
+    if (blank < 2 || InStr(blank + 1, leading, U" ") > 0) return;
+    const Text last = Mid(leading, blank + 1);
+    if (!InList(last, U" my your his her its our their ")) return;
+    owner = last;
+    leading = Left(leading, blank - 1);
+}
 
 // The word begins with one of the blank-framed stems.
 bool Begins_With_Stem(TextView word, TextView stems) {
@@ -247,7 +267,12 @@ enum class Governor_Found { None, Other, Governs };
 // veroista": the nearer "maksaa" is the verb of the phrase).
 Governor_Found Governs(const Text& word, Governed_Case governed, bool next_to, bool pronoun,
                        TextView& preposition) {
-    if (Begins_With_Stem(word, kNoGovernors.view)) return Governor_Found::None;
+    // A form that reads as the verb far more often is the verb ("Kerroin
+    // hänelle": I told him, not the coefficient).
+    if (Begins_With_Stem(word, kNoGovernors.view)) {
+        const FormReading* row = Find_Form_Reading(word);
+        if (row == nullptr || !(row->flags & kFormReadingVerbLikelier)) return Governor_Found::None;
+    }
     Governor_Found found = Governor_Found::None;
     for (const Governor_Row& row : kGovernors) {
         if (!Begins_With_Stem(word, row.stems.view)) continue;
@@ -303,7 +328,7 @@ bool In_Case(TextView word, const Case_Endings& c) {
     const LowerCaseWord lower(word);
     const TextView whole = lower;
     for (TextView suffix : {U""sv, U"ni"sv, U"si"sv, U"mme"sv, U"nne"sv, U"nsa"sv, U"nsä"sv, U"an"sv, U"än"sv,
-                            U"kin"sv, U"kaan"sv, U"kään"sv}) {
+                            U"en"sv, U"kin"sv, U"kaan"sv, U"kään"sv}) {
         if (whole.size() < suffix.size() + 5 || whole.substr(whole.size() - suffix.size()) != suffix)
             continue;
         const TextView stem = whole.substr(0, whole.size() - suffix.size());
@@ -376,6 +401,11 @@ bool Governed_Case_Preposition() {
     if (!pronoun && (WordClass > 5 || WordClass == 3 || WordClass == 4 || PendingWord.empty())) return false;
     const bool waiting = !PendingWord.empty() && (!pronoun || bare_pronoun);
     Text leading = waiting ? PendingWord : (blank > 0 ? Left(T(0), blank - 1) : Text());
+    // A noun with a possessive suffix waits with its case's preposition and
+    // its owner word ("lapsuudestaan": from his childhood, "äidilleen": to
+    // her mother); the owner stays after the governor's preposition.
+    Text owner;
+    if (waiting && !pronoun) Split_Owner_Word(leading, owner);
     const Case_Endings* governed = nullptr;
     if (leading.empty()) {
         // A bare pronoun: the case by its ending alone.
@@ -400,7 +430,7 @@ bool Governed_Case_Preposition() {
         const bool part = Part_Before_Elative_Phrase(*governed, first);
         // The phrase's last word carries its preposition.
         if (part && !In_Case(S(2), *governed)) {
-            PendingWord = U"of";
+            PendingWord = owner.empty() ? U"of" : U"of " + owner;
             return false;
         }
     }
@@ -452,6 +482,10 @@ bool Governed_Case_Preposition() {
         return false;
     if (waiting) {
         PendingWord = Text(preposition);
+        if (!owner.empty()) {
+            PendingWord = preposition.empty() ? owner : PendingWord + U" " + owner;
+            return false;
+        }
         // The object that the case's preposition led keeps the article it
         // had with it: "välttyi riidalta" escaped the quarrel.
         // The sentence's first word has its capital only for its place.
@@ -462,6 +496,15 @@ bool Governed_Case_Preposition() {
             T(0) = LCase(Left(T(0), 1)) + Mid(T(0), 2);
         if (preposition.empty() && noun && !Has_Blank(T(0)) && Lower_Proof(T(0)) && !T(0).empty())
             T(0) = U"the " + T(0);
+        // After the verb's object pronoun the phrase is complete: the later
+        // rules would take the pronoun for the noun's owner ("varoitti
+        // meitä vaarasta": warned us about the danger).
+        if (!preposition.empty() && WordClass == 1 && TargetIndex > 2 && Is_Word(S(-1), U" "sv) &&
+            In_List_Lower(S(-2), kObjectPronounForms) && !Has_Blank(T(0)) && Lower_Proof(T(0))) {
+            T(0) = Text(preposition) + U" the " + T(0);
+            PendingWord.clear();
+            return Complete(U"88");
+        }
     } else {
         // The pronoun and its governor's preposition are complete: left to
         // the later rules, "with me" would read as an adessive owner and

@@ -1,6 +1,7 @@
 // Words whose sense after a form of "olla" is the construction's: "kiinni"
 // after "olla" is "closed" ("Kauppa on kiinni": the shop is closed), as
-// "auki" is "open"; "olla kotoisin" with an elative is "be from" ("Olen
+// "auki" is "open", and "rikki" is "broken" ("Puhelin on rikki": the
+// phone is broken), not the dictionary's sulphur; "olla kotoisin" with an elative is "be from" ("Olen
 // kotoisin Suomesta": I am from Finland), the elative keeping its "from"
 // and "kotoisin" giving no word of its own. "pitää kiinni", "ottaa kiinni"
 // and the other verb phrases of "kiinni" are phrases of their own.
@@ -19,6 +20,12 @@ namespace {
 constexpr RuleList kOllaForms =
     U" on ovat oli olivat ole olla olen olet olemme olette olin olit olimme olitte olisi olisivat olisin "
     U"onko ovatko oliko olivatko olleet ollut ";
+
+// Words that name a state after "olla", and their English.
+struct State_After_Olla {
+    TextView word, state;
+};
+constexpr State_After_Olla kStatesAfterOlla[] = {{U"kiinni", U"closed"}, {U"rikki", U"broken"}};
 
 // Words that may stand between the form of "olla" and the word.
 constexpr RuleList kBetweenWords = U" aina vielä jo nyt usein yleensä taas myös kuitenkin tänään huomenna ";
@@ -46,8 +53,9 @@ bool Is_Elative(TextView word) {
 }  // namespace
 
 bool Olla_Constructions() {
-    if (Lower_Is(S(0), U"kiinni"sv) && After_Olla()) {
-        T(0) = U"closed";
+    for (const auto& [word, state] : kStatesAfterOlla) {
+        if (!Lower_Is(S(0), word) || !After_Olla()) continue;
+        T(0) = Text(state);
         return Complete(U"88");
     }
     // A phrase that the dictionary gave whole ("mistä olet kotoisin") stands

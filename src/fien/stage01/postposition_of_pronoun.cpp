@@ -11,10 +11,10 @@
 
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -47,13 +47,23 @@ constexpr Pronoun_Postposition kPostpositions[] = {
     {U"vuokse", U"because of @", {}, false, false},
     {U"jälkee", U"after @", {}, true, true},
     {U"edessä", U"in front of @", {}, false, false},
+    {U"etee", U"in front of @", {}, false, true},
+    {U"edestä", U"from in front of @", {}, false, false},
     {U"takana", U"behind @", {}, false, false},
+    {U"taakse", U"behind @", {}, false, false},
+    {U"takaa", U"from behind @", {}, false, true},
     {U"perässä", U"behind @", {}, false, false},
     {U"vieressä", U"next to @", {}, false, false},
+    {U"vieree", U"next to @", {}, false, true},
+    {U"vierestä", U"from beside @", {}, false, false},
     {U"vierellä", U"beside @", {}, false, false},
+    {U"vierelle", U"beside @", {}, false, false},
     {U"lähellä", U"near @", {}, false, false},
+    {U"lähelle", U"near @", {}, false, false},
     {U"ympärillä", U"around @", {}, false, false},
+    {U"ympärille", U"around @", {}, false, false},
     {U"kautta", U"through @", {}, false, false},
+    {U"ohitse", U"past @", {}, false, false},
     {U"seurassa", U"with @", {}, false, false},
     {U"tilalle", U"in # place", {}, false, false},
     {U"puolesta", U"for @", {}, true, false},

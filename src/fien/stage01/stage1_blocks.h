@@ -45,6 +45,12 @@ bool Time_Adverbial_Opening();
 bool Weather_Adjective_Subject();
 bool Olla_Constructions();
 bool Asking_The_Time();
+// "Mitä sinulle kuuluu?": how are you?
+bool Asking_How_One_Is();
+// "kolme veljestä": three brothers, the partitive after a count.
+bool Partitive_After_Numeral();
+// A recipient and a point of time between a verb and its object.
+bool Recipient_And_Time_Before_Object();
 bool Cost_Of_A_Price();
 bool Would_Like();
 bool Measure_Of_Partitive();

@@ -6,9 +6,9 @@
 #include "fien/stage01/stage1_extra_blocks.h"
 #include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -235,6 +235,12 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         return true;
     }
     if (Ends_With(T(0), U"-year old")) Replace_In_Place(T(0), U"year old", U"year-old");
+    // "tosi" before an adjective is a word of degree, "really" ("tosi
+    // nälkäinen": really hungry); before a noun it stays "true" ("tosi
+    // tarina": a true story).
+    if (WordClass == 5 && TargetIndex > 2 && T(-2) == U"true"sv && Lower_Is(S(-2), U"tosi"sv) &&
+        Is_Word(S(-1), U" "sv))
+        T(-2) = U"really";
     // "it has" as whole words only: "bit has" stays.
     if (Contains_Part(T(0), U"it has ")) T(0) = Replace_Word(T(0), U"it has ", U"to have ");
     if (TargetIndex > 2 && WordClass == 3 && Tense > 0 && T(-2) == U"has been got"sv) T(-2) = U"has been";

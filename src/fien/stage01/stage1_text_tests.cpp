@@ -23,8 +23,7 @@ struct Last_List_Answer {
     Char word[kLongestKept] = {};
 
     bool Holds(TextView asked, const ListText& list) const {
-        return known && list.Stamp() == stamp && list.size() == list_size &&
-               TextView(word, length) == asked;
+        return known && list.Stamp() == stamp && list.size() == list_size && TextView(word, length) == asked;
     }
 };
 
@@ -56,6 +55,13 @@ bool Subject_And_Verb(TextView slot) {
     const Text verb = Mid(slot, blank + 1);
     return In_Short_List_Lower(Left(slot, blank - 1), kCarriedSubjects) && !verb.empty() &&
            !Has_Blank(verb) && Lower_Proof(verb) && !In_Short_List(verb, kAuxiliaries);
+}
+
+bool Is_Allative_Form(TextView word) {
+    if (word.size() < 5) return false;
+    const Text lower = LCase(word);
+    return Ends_In(lower, 3, U" lle ") || Ends_In(lower, 5, U" lleni llesi lleen ") ||
+           Ends_In(lower, 6, U" llemme llenne llensa llensä ");
 }
 
 }  // namespace quorva

@@ -117,4 +117,8 @@ bool In_List_Again(TextView word, const ListText& list);
 // for a subject already known to be a woman, else "his".
 Text Subject_Owner_Word();
 
+// The Finnish word is an allative, with or without a possessive suffix
+// ("äidille", "äidilleen").
+bool Is_Allative_Form(TextView word);
+
 }  // namespace quorva

@@ -10,6 +10,7 @@
 // question's auxiliary ("Sattuiko jotain?"). "osata" is "can" before an
 // infinitive ("Osaan uida": I can swim) and "know" with an object
 // ("Osasimme sen": we knew it, "Hän osaa suomea": he knows Finnish).
+// "soittaa" is "call" and "näyttää" "show" with a person in the allative.
 #include "dictionary/finnish_form_readings.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
@@ -37,12 +38,17 @@ struct Verb_By_Context {
 
 bool Keeps_Plain_Sense();
 bool Keeps_Modal_Sense();
+bool Keeps_Sense_Without_Allative();
 
 constexpr Verb_By_Context kVerbsByContext[] = {
     {U"sattua", U"hurt", U"hurts", U"hurt", U"hurting", U"happen", U"happens", U"happened", U"happening",
      Keeps_Plain_Sense},
     // A modal has one form for every person, and no -ing.
     {U"osata", U"can", U"", U"could", U"", U"know", U"knows", U"knew", U"knowing", Keeps_Modal_Sense},
+    {U"soittaa", U"play", U"plays", U"played", U"playing", U"call", U"calls", U"called", U"calling",
+     Keeps_Sense_Without_Allative},
+    {U"näyttää", U"look", U"looks", U"looked", U"looking", U"show", U"shows", U"showed", U"showing",
+     Keeps_Sense_Without_Allative},
 };
 
 // Words that open a new clause: the clause of the verb is looked at on this
@@ -96,6 +102,18 @@ bool Keeps_Modal_Sense() {
     return Infinitive_Follows() || (Len(next) > 4 && Ends_In(next, 2, U" oa öä ia iä "));
 }
 
+// "soittaa" is "call" where a person called stands in the allative in its
+// clause ("Soitin äidille": I called my mother), "play" otherwise ("soittaa
+// pianoa"); "näyttää" is "show" to a person ("näytti minulle kuvan": showed
+// me a picture), "look" otherwise.
+bool Keeps_Sense_Without_Allative() {
+    for (long k = SourceIndex - 2; Word_Of_Verb_Clause(k) && Is_Word(SourceWords[k + 1], U" "sv); k -= 2)
+        if (Is_Allative_Form(SourceWords[k])) return false;
+    for (long k = SourceIndex + 2; Word_Of_Verb_Clause(k) && Is_Word(SourceWords[k - 1], U" "sv); k += 2)
+        if (Is_Allative_Form(SourceWords[k])) return false;
+    return true;
+}
+
 // Rewrites the last word of `slot` from the plain sense to the chosen one;
 // `past` gives the past for a form that is both ("hurt").
 bool Rewrite_Last_Word(Text& slot, const Verb_By_Context& verb, bool past) {
@@ -123,27 +141,44 @@ bool Rewrite_Last_Word(Text& slot, const Verb_By_Context& verb, bool past) {
 // The Finnish present of the verb reads as "is ...-ing" to the rules; before
 // its infinitive English keeps it simple: "Hän sattuu olemaan kotona" he
 // happens to be at home.
-void Simple_Present_Before_Infinitive(const Verb_By_Context& verb) {
-    if (TargetIndex < 3 || !Is_Word(S(-1), U" "sv) || !Ends_In(LCase(S(0)), 4, U" maan mään ")) return;
+void Simple_Present_Before_Infinitive() {
+    if (TargetIndex < 3 || S(0).size() < 5 || S(0).back() != U'n' || !Is_Word(S(-1), U" "sv) ||
+        !Ends_In(LCase(S(0)), 4, U" maan mään "))
+        return;
     const FormReading* before = Find_Form_Reading(LCase(S(-2)));
-    if (before == nullptr || before->verb_base != verb.headword) return;
-    const Text progressive = U" " + Text(verb.chosen_ing);
-    if (Lower_Is(T(-2), U"is" + progressive))
-        T(-2) = Text(verb.chosen_s);
-    else if (Lower_Is(T(-2), U"are" + progressive))
-        T(-2) = Text(verb.chosen);
+    if (before == nullptr) return;
+    for (const Verb_By_Context& verb : kVerbsByContext) {
+        if (before->verb_base != verb.headword) continue;
+        const Text progressive = U" " + Text(verb.chosen_ing);
+        if (Lower_Is(T(-2), U"is" + progressive))
+            T(-2) = Text(verb.chosen_s);
+        else if (Lower_Is(T(-2), U"are" + progressive))
+            T(-2) = Text(verb.chosen);
+        return;
+    }
 }
 
 bool Verb_Sense_By_Context() {
     if (SourceWord.empty()) return false;
-    for (const Verb_By_Context& verb : kVerbsByContext)
-        Simple_Present_Before_Infinitive(verb);
+    Simple_Present_Before_Infinitive();
     const Text lower = LCase(SourceWord);
     const FormReading* reading = Find_Form_Reading(lower);
     for (const Verb_By_Context& verb : kVerbsByContext) {
         const bool of_verb =
             Headword == verb.headword || (reading != nullptr && reading->verb_base == verb.headword);
-        if (!of_verb || verb.keeps_plain()) continue;
+        if (!of_verb) continue;
+        if (verb.keeps_plain()) {
+            // The modal's subject, waiting from its person ending, goes
+            // into its slot, as "voin" gives "I can": "Osaan uida" I can
+            // swim.
+            if (verb.plain_s.empty() && WordClass == 3 && InList(PendingWord, U" i you he she we they ") &&
+                (T(0) == verb.plain || T(0) == verb.plain_past)) {
+                T(0) = (PendingWord == U"i"sv ? Text(U"I") : PendingWord) + U" " + T(0);
+                PendingWord.clear();
+                WordClass = 9;
+            }
+            continue;
+        }
         // A slot that holds its subject as well ("I hurt") is a finished
         // form: its tense is the source form's.
         const bool past = reading != nullptr && (reading->verb_form & kVerbFormPast) != 0;

@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -31,6 +31,24 @@ bool Comparative_Before_Previous() {
     return true;
 }
 
+// The current word ends its clause: a mark follows it, or a conjunction.
+bool Ends_Clause_After() {
+    return S(1) != U" "sv || In_List_Lower(S(2), U" ja mutta tai kun koska ");
+}
+
+// The count of an age is said with a consonant first: "a 40-year-old"
+// ("an 8-year-old", "an 11-year-old" and "an eighty-year-old" are left as
+// they stand, the later rules taking their "an" for a counted one's).
+bool Age_Takes_A(const Text& age) {
+    return !Starts_With(age, U"8") && !Starts_With(age, U"11-") && !Starts_With(age, U"18-") &&
+           Vowel_Article(age) == U"a"sv;
+}
+
+// The last word of `slot` is a form of "be" ("I am", "was").
+bool Last_Word_Is_Be(const Text& slot) {
+    const long blank = InStrRev(slot, U" ");
+    return InList(LCase(blank > 0 ? Mid(slot, blank + 1) : slot), U" is am are was were be been ");
+}
 }  // namespace
 
 bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
@@ -79,8 +97,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         Tag_Is(TargetIndex - 2, U"g1")) {
         const bool own_modifier = TargetIndex > 4 && (In_Short_List(LCase(S(-4)), kGenitiveDeterminers) ||
                                                       CodeAt(TargetIndex - 4) == U"05"sv);
-        const bool definite =
-            PrevPlural == 0 && Lower_Proof(T(-2)) && !Has_Blank(T(-2)) && !own_modifier;
+        const bool definite = PrevPlural == 0 && Lower_Proof(T(-2)) && !Has_Blank(T(-2)) && !own_modifier;
         Merge_Back(2, U" " + T(0) + (definite ? U" the " : U" ") + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
@@ -104,6 +121,11 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         return true;
     }
     if (T(0) == U"after"sv && SourceWord == U"jälkeen"sv) WordClass = 81;
+    // An age before its noun after a form of "be" takes the noun's article:
+    // "Hän on 30-vuotias opettaja" he is a 30-year-old teacher.
+    if (TargetIndex > 2 && PendingWord.empty() && Ends_With(T(0), U"-year-old") && !Has_Blank(T(0)) &&
+        !Ends_Clause_After() && Last_Word_Is_Be(T(-2)) && Lower_Proof(S(2)) && Age_Takes_A(T(0)))
+        T(0) = U"a " + T(0);
     // An age and the noun after it in one slot: "a 5-year-old man".
     if (Ends_With(T(0), U"-year-old") && S(2) == U"mies"sv) {
         T(0) += U" man";
@@ -112,6 +134,15 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     if (Ends_With(T(0), U"-year-old") && S(2) == U"nainen"sv) {
         T(0) += U" woman";
         Consume(2);
+    }
+    // An age that ends its clause after a form of "be" is said in years:
+    // "Olen 40-vuotias." I am 40 years old; before its noun it stays "a
+    // 40-year-old man".
+    if (TargetIndex > 2 && PendingWord.empty() && Ends_With(T(0), U"-year-old") && Ends_Clause_After() &&
+        Last_Word_Is_Be(T(-2))) {
+        const Text count = Left(T(0), Len(T(0)) - 9);
+        T(0) = count + (InList(count, U" 1 one ") ? U" year old" : U" years old");
+        return Complete(U"88");
     }
     if (Ends_With(T(0), U"-year-old") && !PendingWord.empty()) {
         T(0) = PendingWord + U" the " + T(0);
