@@ -115,6 +115,10 @@ AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext& ctx) {
             Emit(number, 2);
             return AnalyseFlow::End;
         }
+        if (Finnish_Source() && !token.empty() && Is_Digit(token.back())) {
+            Emit(Finnish_Number_In_English(token), 2);
+            return AnalyseFlow::End;
+        }
         Emit(token, 2);
         return AnalyseFlow::End;
     }
