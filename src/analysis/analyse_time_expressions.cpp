@@ -344,13 +344,26 @@ Text Finnish_Span(long k, bool ago, long& last) {
            Text(partitive ? unit->partitive : unit->nominative);
 }
 
+// "in two hours" is a time ahead only where the sentence speaks of the
+// future ("We will meet in two hours"); "lowest in 30 years" and "has not
+// lost in five years" count back.
+bool Future_Sentence() {
+    // The preparation joins an auxiliary with its verb ("will be").
+    for (long i = 1; i <= SourceCount; i += 2) {
+        const TextView word = SourceWords[i];
+        const TextView head = word.substr(0, word.find(U' '));
+        if (In_List_Lower(head, U" will won't shall going gonna soon tomorrow ")) return true;
+    }
+    return false;
+}
+
 // "two years ago" (kaksi vuotta sitten), "in two hours" (kahden tunnin
 // päästä), "in an hour" (tunnin päästä).
 bool English_Span() {
     long last = 0;
     if (Lower_Is(S(0), U"in") && Joined(0)) {
         const Text span = Finnish_Span(2, false, last);
-        if (span.empty()) return false;
+        if (span.empty() || !Future_Sentence()) return false;
         Consume_Through(last);
         Emit(span + U" p\u00e4\u00e4st\u00e4", 8);
         return true;
