@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "analysis/analyse_rules.h"
+#include "analysis/analyse_source_word.h"
 #include "analysis/time_words.h"
 #include "enfi/shared/clock_hour.h"
 
@@ -78,6 +79,12 @@ Clock_Reading Read_Finnish_Clock(long k) {
     }
     const long digits = Finnish_Count_Of(first, Count_Case::Nominative);
     if (digits >= 1 && digits <= 24 && Is_Digit(Char_At(first, 1))) r = {first + U" o'clock", k, false};
+    // "10.30", which reaches the rules as "10:30".
+    const long colon = InStr(first, U":");
+    if (colon >= 2 && colon <= 3 && Len(first) == colon + 2 && Val(first) <= 24 &&
+        Is_Digit(Char_At(first, 1)) && Is_Digit(Char_At(first, colon + 1)) &&
+        Is_Digit(Char_At(first, colon + 2)))
+        r = {first, k, false};
     return r;
 }
 
@@ -122,7 +129,9 @@ bool Finnish_Clock_Adverbial() {
     const bool clock_word = LookupWord == U"kello"sv || LookupWord == U"klo"sv;
     if (clock_word && Joined(0)) {
         const Clock_Reading r = Read_Finnish_Clock(2);
-        if (r.english.empty() || Is_Digit(Char_At(S(2), 1))) return false;
+        // Digits and a lone hour in the ablative ("kello kuudelta") have
+        // rules of their own.
+        if (r.english.empty() || Is_Digit(Char_At(S(2), 1)) || (r.at && r.last == 2)) return false;
         Consume_Through(r.last);
         Emit(U"at " + r.english, 8);
         return true;
@@ -393,6 +402,9 @@ bool English_Unit_After_Determiner() {
         return true;
     }
     if (unit->when.empty() || In_List_Lower(S(-2), kDeterminers)) return false;
+    // Opening the sentence before its verb, "Last Friday was busy", the
+    // day is the subject.
+    if (S(-2).empty() && Joined(2) && In_List_Lower(S(4), U" is was will has had ")) return false;
     const bool next = Lower_Is(S(0), U"next");
     Consume_Through(2);
     Emit(Text(next ? U"ensi " : U"viime ") + Text(unit->when), 8);
@@ -424,6 +436,7 @@ Text Finnish_Number_In_English(const Text& token) {
     if (colon < 2 || colon == Len(token) || InStr(colon + 1, token, U":") > 0) return token;
     for (Char c : token)
         if (!Is_Digit(c) && c != U':') return token;
+    if (!Number_Written_With_Point(token)) return token;
     if (In_List_Lower(S(-2), kFinnishTimeWords) || In_List_Lower(S(2), kFinnishTimeWords)) return token;
     Text number = token;
     Mid_Set(number, colon, U".");
