@@ -377,6 +377,16 @@ bool English_Span() {
         Emit(span + U" p\u00e4\u00e4st\u00e4", 8);
         return true;
     }
+    // The run passes over an article, so "a week ago" may reach the rules
+    // at "week".
+    bool plural = false;
+    const Time_Unit* unit = Unit_By_English(S(0), plural);
+    if (unit != nullptr && !plural && Joined(0) && Lower_Is(S(2), U"ago") &&
+        (Lower_Is(S(-2), U"a") || Lower_Is(S(-2), U"an"))) {
+        Consume_Through(2);
+        Emit(Text(unit->nominative) + U" sitten", 8);
+        return true;
+    }
     const Text span = Finnish_Span(0, true, last);
     if (span.empty() || !Joined(last) || !Lower_Is(S(last + 2), U"ago")) return false;
     Consume_Through(last + 2);
@@ -419,8 +429,8 @@ bool English_Time_Expression() {
         return English_Unit_After_Determiner();
     if ((first == U'a' || first == U'h' || first == U'q') && English_Clock_Phrase()) return true;
     // A span ends in "ago" at most four words on ("a couple of days ago").
-    if ((first == U'i' && Lower_Is(S(0), U"in")) || Lower_Is(S(4), U"ago") || Lower_Is(S(6), U"ago") ||
-        Lower_Is(S(8), U"ago"))
+    if ((first == U'i' && Lower_Is(S(0), U"in")) || Lower_Is(S(2), U"ago") || Lower_Is(S(4), U"ago") ||
+        Lower_Is(S(6), U"ago") || Lower_Is(S(8), U"ago"))
         return English_Span();
     return false;
 }
