@@ -317,6 +317,11 @@ bool English_Clock_Phrase() {
 // couple of". Sets `last` to the count's last slot; 0 for no count.
 long English_Span_Count(long k, long& last) {
     last = k;
+    // The run may have passed over the article already ("a couple of").
+    if (Lower_Is(S(k), U"couple") && Lower_Is(S(k - 2), U"a") && Joined(k) && Lower_Is(S(k + 2), U"of")) {
+        last = k + 2;
+        return -2;
+    }
     if (Lower_Is(S(k), U"a") && Joined(k)) {
         if (Lower_Is(S(k + 2), U"few")) {
             last = k + 2;

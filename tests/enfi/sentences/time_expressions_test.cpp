@@ -50,6 +50,7 @@ TEST_F(EnglishTimeExpressions, SpansBackAndAhead) {
             {U"We met a week ago.", U"viikko sitten", U"viikon"},
             {U"They left an hour ago.", U"tunti sitten", U"tunnin"},
             {U"I called a few weeks ago.", U"muutama viikko sitten", U"viikkoja"},
+            {U"They moved here a couple of years ago.", U"pari vuotta sitten", U"vuosien"},
             {U"We will meet in two hours.", U"kahden tunnin p\u00e4\u00e4st\u00e4", U"tunneissa"},
             {U"We will meet in five minutes.", U"viiden minuutin p\u00e4\u00e4st\u00e4", U"minuutissa"},
             {U"I will call you in 20 minutes.", U"20 minuutin p\u00e4\u00e4st\u00e4", U"minuutissa"},
