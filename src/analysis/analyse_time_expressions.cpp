@@ -358,17 +358,27 @@ Text Finnish_Span(long k, bool ago, long& last) {
            Text(partitive ? unit->partitive : unit->nominative);
 }
 
-// "in two hours" is a time ahead only where the sentence speaks of the
-// future ("We will meet in two hours"); "lowest in 30 years" and "has not
-// lost in five years" count back.
-bool Future_Sentence() {
+// "in two hours" is a time ahead ("We will meet in two hours", "The train
+// leaves in ten minutes") unless the sentence looks back: a past or perfect
+// verb ("has dropped 5 per cent in three years", "haven't lost a race in
+// five years"), a superlative or "first" ("the lowest in 30 years", "for
+// the first time in 8 months"). A word of the future settles it ahead.
+bool Span_Lies_Ahead() {
+    if (Lower_Is(S(-2), U"time")) return false;
+    bool back = false;
     // The preparation joins an auxiliary with its verb ("will be").
     for (long i = 1; i <= SourceCount; i += 2) {
         const TextView word = SourceWords[i];
         const TextView head = word.substr(0, word.find(U' '));
         if (In_List_Lower(head, U" will won't shall going gonna soon tomorrow ")) return true;
+        if (In_List_Lower(head,
+                          U" has have had was were did been haven't hasn't hadn't wasn't weren't didn't "
+                          U"first 1st only ever since ") ||
+            (head.size() > 3 && Ends_With_Lower(head, U"ed")) ||
+            (head.size() > 4 && Ends_With_Lower(head, U"est")))
+            back = true;
     }
-    return false;
+    return !back;
 }
 
 // "two years ago" (kaksi vuotta sitten), "in two hours" (kahden tunnin
@@ -377,7 +387,7 @@ bool English_Span() {
     long last = 0;
     if (Lower_Is(S(0), U"in") && Joined(0)) {
         const Text span = Finnish_Span(2, false, last);
-        if (span.empty() || !Future_Sentence()) return false;
+        if (span.empty() || !Span_Lies_Ahead()) return false;
         Consume_Through(last);
         Emit(span + U" p\u00e4\u00e4st\u00e4", 8);
         return true;

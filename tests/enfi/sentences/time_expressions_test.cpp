@@ -54,6 +54,7 @@ TEST_F(EnglishTimeExpressions, SpansBackAndAhead) {
             {U"We will meet in two hours.", U"kahden tunnin p\u00e4\u00e4st\u00e4", U"tunneissa"},
             {U"We will meet in five minutes.", U"viiden minuutin p\u00e4\u00e4st\u00e4", U"minuutissa"},
             {U"I will call you in 20 minutes.", U"20 minuutin p\u00e4\u00e4st\u00e4", U"minuutissa"},
+            {U"The train leaves in ten minutes.", U"kymmenen minuutin p\u00e4\u00e4st\u00e4", U"minuutissa"},
             {U"In a year everything will be different.", U"Vuoden p\u00e4\u00e4st\u00e4", U"Vuodessa"},
         },
         true);
