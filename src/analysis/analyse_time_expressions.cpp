@@ -64,7 +64,10 @@ Clock_Reading Read_Finnish_Clock(long k) {
     }
     if (Joined(k) && Joined(k + 2) && In_List_Lower(S(k + 2), U" yli vaille ")) {
         const long hour = Finnish_Hour_Of(LCase(S(k + 4)), ablative);
-        const long minutes = first == U"varttia"sv ? 15 : Finnish_Count_Of(first, Count_Case::Partitive);
+        // Said casually, the minutes may stand in the nominative ("viisitoista
+        // yli seitsemän").
+        long minutes = first == U"varttia"sv ? 15 : Finnish_Count_Of(first, Count_Case::Partitive);
+        if (minutes == 0) minutes = Finnish_Count_Of(first, Count_Case::Nominative);
         if (hour == 0 || minutes < 1 || minutes > 29) return r;
         Text english = minutes == 15 ? Text(U"a quarter") : English_Count_Text(minutes, first);
         if (minutes % 5 != 0) english += minutes == 1 ? U" minute" : U" minutes";
@@ -206,7 +209,8 @@ bool Finnish_Time_Expression() {
     const Char first = Char_At(LookupWord, 1);
     if (Is_Digit(first)) return Finnish_Span();
     if (LookupWord == U"kello"sv && Finnish_Time_Told()) return true;
-    if ((first == U'k' || first == U'v' || first == U'p') && Finnish_Clock_Adverbial()) return true;
+    const Char after = Char_At(S(2), 1);
+    if ((first == U'k' || after == U'y' || after == U'v') && Finnish_Clock_Adverbial()) return true;
     if (LookupWord == U"joka"sv || LookupWord == U"ensi"sv || LookupWord == U"viime"sv)
         return Finnish_Unit_After_Determiner();
     return Finnish_Span();
