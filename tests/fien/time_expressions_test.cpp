@@ -40,7 +40,7 @@ TEST_F(FinnishTimeExpressions, MinutesPastAndToTheHour) {
         {U"H\u00e4n tuli viitt\u00e4 yli seitsem\u00e4n.", U"at five past seven", U"over"},
         // Said casually, with the minutes in the nominative.
         {U"Kello on viisi yli kuusi.", U"It is five past six.", U"over"},
-        {U"Juna l\u00e4htee kaksikymment\u00e4 vaille yhdeks\u00e4n.", U"at twenty to nine", U"nine."},
+        {U"Juna l\u00e4htee kaksikymment\u00e4 vaille yhdeks\u00e4n.", U"at twenty to nine", U"leaving twenty"},
     });
 }
 
