@@ -103,6 +103,46 @@ constexpr Adverb_Word kTimeAdverbs[] = {
     {U"pian", U"soon", true},
 };
 
+// The part of the day after a time: "kymmeneltä illalla", "at ten in the
+// evening".
+struct Part_Of_Day {
+    TextView finnish;
+    TextView english;  // its last word
+    TextView lead;     // the words before it
+};
+constexpr Part_Of_Day kPartsOfDay[] = {
+    {U"aamulla", U"morning", U"in the"},
+    {U"aamup\u00e4iv\u00e4ll\u00e4", U"forenoon", U"in the"},
+    {U"iltap\u00e4iv\u00e4ll\u00e4", U"afternoon", U"in the"},
+    {U"illalla", U"evening", U"in the"},
+    {U"y\u00f6ll\u00e4", U"night", U"at"},
+};
+
+// The Finnish part of the day at slot k, or null.
+const Part_Of_Day* Finnish_Part_Of_Day(long k) {
+    for (const Part_Of_Day& part : kPartsOfDay)
+        if (Lower_Is(S(k), part.finnish)) return &part;
+    return nullptr;
+}
+
+// The English part of the day from slot k ("in the morning", "at night");
+// sets `last` to its last slot.
+const Part_Of_Day* English_Part_Of_Day(long k, long& last) {
+    for (const Part_Of_Day& part : kPartsOfDay) {
+        const bool at = part.lead == U"at"sv;
+        if (!Joined(k) || !Lower_Is(S(k), at ? U"at" : U"in")) continue;
+        long word = k + 2;
+        if (!at) {
+            if (!Lower_Is(S(word), U"the") || !Joined(word)) continue;
+            word += 2;
+        }
+        if (!Lower_Is(S(word), part.english)) continue;
+        last = word;
+        return &part;
+    }
+    return nullptr;
+}
+
 // "Kello on kolme.", "Kello on nyt puoli yhdeksän.", "Kello oli varttia
 // vaille kuusi.": it is (was) that time. The time ends the clause.
 bool Finnish_Time_Told() {
@@ -115,12 +155,17 @@ bool Finnish_Time_Told() {
         if (Lower_Is(S(4), a.finnish) && Joined(4)) adverb = &a;
     if (adverb != nullptr) at = 6;
     const Clock_Reading r = Read_Finnish_Clock(at);
-    if (r.english.empty() || r.at || !Ends_Clause(r.last)) return false;
+    if (r.english.empty() || r.at) return false;
+    long last = r.last;
+    const Part_Of_Day* part = Joined(last) ? Finnish_Part_Of_Day(last + 2) : nullptr;
+    if (part != nullptr) last += 2;
+    if (!Ends_Clause(last)) return false;
     Text told = past ? U"it was " : U"it is ";
     if (adverb != nullptr && !adverb->after) told += Text(adverb->english) + U" ";
     told += r.english;
+    if (part != nullptr) told += U" " + Text(part->lead) + U" " + Text(part->english);
     if (adverb != nullptr && adverb->after) told += U" " + Text(adverb->english);
-    Consume_Through(r.last);
+    Consume_Through(last);
     Emit(told, 8);
     return true;
 }
@@ -267,7 +312,9 @@ English_Clock Read_English_Clock(long k, bool bare_hour) {
         c = {nominative, U"", k + 2, true};
         return c;
     }
-    if (bare_hour && Ends_Clause(k)) c = {nominative, U"", k};
+    long part_last = 0;
+    if (bare_hour && (Ends_Clause(k) || (Joined(k) && English_Part_Of_Day(k + 2, part_last) != nullptr)))
+        c = {nominative, U"", k};
     return c;
 }
 
@@ -289,6 +336,9 @@ bool English_Time_Told() {
     const English_Clock c = Read_English_Clock(at, true);
     if (c.nominative.empty()) return false;
     long last = c.last;
+    long part_last = 0;
+    const Part_Of_Day* part = Joined(last) ? English_Part_Of_Day(last + 2, part_last) : nullptr;
+    if (part != nullptr) last = part_last;
     if (adverb == nullptr && Joined(last)) {
         adverb = English_Time_Adverb(last + 2);
         if (adverb != nullptr) last += 2;
@@ -296,8 +346,10 @@ bool English_Time_Told() {
     if (!Ends_Clause(last)) return false;
     Text told = past ? U"kello oli " : U"kello on ";
     if (adverb != nullptr) told += Text(adverb->finnish) + U" ";
+    told += c.nominative;
+    if (part != nullptr) told += U" " + Text(part->finnish);
     Consume_Through(last);
-    Emit(told + c.nominative, 8);
+    Emit(told, 8);
     return true;
 }
 

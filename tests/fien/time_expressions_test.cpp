@@ -22,6 +22,7 @@ TEST_F(FinnishTimeExpressions, TheHourAfterKello) {
         {U"Kello oli jo yksitoista.", U"It was already eleven o'clock.", U"bell"},
         {U"Kello on melkein seitsem\u00e4n.", U"It is almost seven o'clock.", U"bell"},
         {U"Kello on nyt 7.45.", U"It is 7:45 now.", U"bell"},
+        {U"Kello oli yksitoista illalla.", U"It was eleven o'clock in the evening.", U"bell"},
         {U"Her\u00e4\u00e4n joka aamu kello kuusi.", U"every morning at six o'clock", U"which"},
         {U"Tulen kello yhdeks\u00e4n.", U"at nine o'clock", U"come nine"},
         {U"L\u00e4hdemme kello kaksitoista.", U"at twelve o'clock", U"leave twelve"},
@@ -40,7 +41,8 @@ TEST_F(FinnishTimeExpressions, MinutesPastAndToTheHour) {
         {U"H\u00e4n tuli viitt\u00e4 yli seitsem\u00e4n.", U"at five past seven", U"over"},
         // Said casually, with the minutes in the nominative.
         {U"Kello on viisi yli kuusi.", U"It is five past six.", U"over"},
-        {U"Juna l\u00e4htee kaksikymment\u00e4 vaille yhdeks\u00e4n.", U"at twenty to nine", U"leaving twenty"},
+        {U"Juna l\u00e4htee kaksikymment\u00e4 vaille yhdeks\u00e4n.", U"at twenty to nine",
+         U"leaving twenty"},
     });
 }
 

@@ -24,6 +24,8 @@ TEST_F(EnglishTimeExpressions, TheTimeToldAndTheHourAfterAt) {
             {U"It is half past eight.", U"Kello on puoli yhdeks\u00e4n.", U"kaksi"},
             {U"It is a quarter past six.", U"Kello on varttia yli kuusi.", U"ohi"},
             {U"It is twenty to seven.", U"Kello on kahtakymment\u00e4 vaille seitsem\u00e4n.", U"Se"},
+            {U"It is ten o'clock in the morning.", U"Kello on kymmenen aamulla.", U"aamussa"},
+            {U"It was eleven at night.", U"Kello oli yksitoista y\u00f6ll\u00e4.", U"Se"},
             {U"I wake up at six every morning.", U"kello kuusi joka aamu", U"kuudella"},
         },
         true);
