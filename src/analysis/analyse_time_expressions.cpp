@@ -204,12 +204,19 @@ Text Counted_Units(long count, const Text& count_word, const Time_Unit& unit) {
     return English_Count_Text(count, count_word) + U" " + Text(count == 1 ? unit.english : unit.plural);
 }
 
+// "sitten", "päästä" or "kuluttua", told first by length and first letter.
+bool Ends_A_Span(const Text& word) {
+    if (word.size() != 6 && word.size() != 8) return false;
+    const Char first = LCase_Char(word[0]);
+    if (first != U's' && first != U'p' && first != U'k') return false;
+    return In_List_Lower(word, U" sitten p\u00e4\u00e4st\u00e4 kuluttua ");
+}
+
 // "kaksi vuotta sitten" (two years ago), "vuosi sitten" (a year ago),
 // "kahden tunnin päästä" and "viikon kuluttua" (in two hours, in a week).
 bool Finnish_Span() {
-    const bool counted =
-        Joined(0) && Joined(2) && In_List_Lower(S(4), U" sitten p\u00e4\u00e4st\u00e4 kuluttua ");
-    const bool alone = Joined(0) && In_List_Lower(S(2), U" sitten p\u00e4\u00e4st\u00e4 kuluttua ");
+    const bool counted = Ends_A_Span(S(4)) && Joined(0) && Joined(2);
+    const bool alone = !counted && Ends_A_Span(S(2)) && Joined(0);
     if (!counted && !alone) return false;
     const long end = counted ? 4 : 2;
     const bool ago = Lower_Is(S(end), U"sitten");
@@ -358,12 +365,13 @@ bool English_Time_Told() {
 // "at" is left to the rule of the hour (kello kuusi).
 bool English_Clock_Phrase() {
     const bool at = Lower_Is(S(0), U"at") && Joined(0);
-    const English_Clock c = Read_English_Clock(at ? 2 : 0, false);
-    if (c.ablative.empty()) return false;
     // Counted minutes ("five to six") read as a time only after "at", so
     // that "from five to six" keeps its numbers.
-    if (!at && !Lower_Is(S(0), U"half") && !Lower_Is(S(0), U"quarter") && !Lower_Is(S(2), U"quarter"))
+    if (!at && !Lower_Is(S(0), U"half") && !Lower_Is(S(0), U"quarter") &&
+        !(Lower_Is(S(0), U"a") && Lower_Is(S(2), U"quarter")))
         return false;
+    const English_Clock c = Read_English_Clock(at ? 2 : 0, false);
+    if (c.ablative.empty()) return false;
     Consume_Through(c.last);
     Emit(at ? c.ablative : c.nominative, 8);
     return true;

@@ -197,17 +197,24 @@ Text English_Count_Text(long value, TextView digits) {
 long English_Count_Of(TextView word) {
     if (const long digits = Digits_Value(word); digits > 0) return digits;
     if (Lower_Is(word, U"a") || Lower_Is(word, U"an")) return 1;
-    const Text lower = LCase(word);
+    // The longest number word read ("seventy-seven") has 13 letters; the
+    // word is lowered on the stack.
+    constexpr size_t kLongest = 13;
+    if (word.size() < 3 || word.size() > kLongest) return 0;
+    Char buffer[kLongest];
+    for (size_t i = 0; i < word.size(); ++i)
+        buffer[i] = LCase_Char(word[i]);
+    const TextView lower(buffer, word.size());
     const size_t hyphen = lower.find(U'-');
-    const TextView head = TextView(lower).substr(0, hyphen);
+    const TextView head = lower.substr(0, hyphen);
     long value = 0;
     for (long k = 1; k < 20 && value == 0; ++k)
         if (head == kEnglishOnes[k]) value = k;
     for (long k = 2; k < 10 && value == 0; ++k)
         if (head == kEnglishTens[k]) value = k * 10;
-    if (hyphen == Text::npos) return value;
+    if (hyphen == TextView::npos) return value;
     if (value < 20 || value % 10 != 0) return 0;
-    const TextView tail = TextView(lower).substr(hyphen + 1);
+    const TextView tail = lower.substr(hyphen + 1);
     for (long k = 1; k < 10; ++k)
         if (tail == kEnglishOnes[k]) return value + k;
     return 0;
