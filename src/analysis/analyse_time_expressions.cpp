@@ -187,10 +187,10 @@ bool Finnish_Clock_Adverbial() {
     if (!Joined(0) || !In_List_Lower(S(2), U" yli vaille ")) return false;
     const Clock_Reading r = Read_Finnish_Clock(0);
     if (r.english.empty()) return false;
-    Consume_Through(r.last);
     // Told after "on" the time is the thing said ("Herätys on varttia yli
     // kuusi"); elsewhere it says when.
     const bool at = r.at || !In_List_Lower(S(-2), U" on oli ole olla ");
+    Consume_Through(r.last);
     Emit(at ? U"at " + r.english : r.english, 8);
     return true;
 }

@@ -37,6 +37,7 @@ TEST_F(FinnishTimeExpressions, MinutesPastAndToTheHour) {
         {U"Kello on kymment\u00e4 vaille viisi.", U"It is ten to five.", U"kymment"},
         {U"Kello on kahtakymment\u00e4 yli nelj\u00e4.", U"It is twenty past four.", U"over"},
         {U"Juna l\u00e4htee varttia yli kuusi.", U"at a quarter past six", U"spruce"},
+        {U"Her\u00e4tys on varttia yli kuusi.", U"is a quarter past six", U"spruce"},
         {U"Juna l\u00e4hti varttia vaille kahdeksalta.", U"at a quarter to eight", U"quarter,"},
         {U"H\u00e4n tuli viitt\u00e4 yli seitsem\u00e4n.", U"at five past seven", U"over"},
         // Said casually, with the minutes in the nominative.
