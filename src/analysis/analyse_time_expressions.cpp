@@ -319,8 +319,11 @@ English_Clock Read_English_Clock(long k, bool bare_hour) {
         c = {nominative, U"", k + 2, true};
         return c;
     }
+    // Bare digits ("It is 10.") may count anything; a number word that ends
+    // the clause tells the hour.
     long part_last = 0;
-    if (bare_hour && (Ends_Clause(k) || (Joined(k) && English_Part_Of_Day(k + 2, part_last) != nullptr)))
+    if (bare_hour && letters &&
+        (Ends_Clause(k) || (Joined(k) && English_Part_Of_Day(k + 2, part_last) != nullptr)))
         c = {nominative, U"", k};
     return c;
 }
