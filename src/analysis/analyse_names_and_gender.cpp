@@ -115,6 +115,17 @@ AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext& ctx) {
             Emit(number, 2);
             return AnalyseFlow::End;
         }
+        if (Finnish_Source() && !token.empty() && Is_Digit(token.back())) {
+            // A span in figures ("3 viikkoa sitten") ends on a word in
+            // lower case, which the rules after read as the word.
+            if (Time_Expression()) {
+                SourceToken = S(0);
+                SourceWord = S(0);
+                return AnalyseFlow::End;
+            }
+            Emit(Finnish_Number_In_English(token), 2);
+            return AnalyseFlow::End;
+        }
         Emit(token, 2);
         return AnalyseFlow::End;
     }

@@ -97,6 +97,16 @@ AnalyseFlow Plural_Verbs_And_Case_Suffixes(AnalyseContext& ctx);
 // Roman numerals and numbers, and the final fall-back.
 AnalyseFlow Closing_Rules(AnalyseContext& ctx);
 
+// A time expression of either direction read whole into one target slot
+// ("Kello on kolme": it is three o'clock; "in two hours": kahden tunnin
+// päästä). True when one was.
+bool Time_Expression();
+
+// A Finnish number token in English: the splitter wrote the point of "3.5"
+// as the colon of a clock time; outside a time ("kello", "alkaen", ...
+// beside it) the number gets its point back.
+Text Finnish_Number_In_English(const Text& token);
+
 // After the last block: a verb, or a "to have" phrase, may head a longer
 // dictionary phrase; otherwise the target word stays as it is.
 void Analyse_Closing_Steps(AnalyseContext& ctx);

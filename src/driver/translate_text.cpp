@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "analysis/analyse_source_word.h"
 #include "dictionary/user_database.h"
 #include "driver/token_text.h"
 #include "driver/translate.h"
@@ -59,11 +60,28 @@ void Note_Day_Month_Dates(const Text& text) {
     }
 }
 
+// The numbers whose point became a colon in this run ("3:5" for "3.5").
+std::vector<Text> NumbersWithPointOfRun;
+
 // Clock times and decimal numbers reach the sentence splitter, which ends
-// sentences at dots, as 10:30 and 3:5.
+// sentences at dots, as 10:30 and 3:5. The numbers so written are noted,
+// so that the rules can tell "3.5" from a score written "3:1".
 void Protect_Dots_Before_Digits(Text& text) {
+    NumbersWithPointOfRun.clear();
     for (long p = InStr(text, U"."); p > 0; p = InStr(p + 1, text, U".")) {
-        if (Is_Digit(Char_At(text, p + 1))) Mid_Set(text, p, U":");
+        if (!Is_Digit(Char_At(text, p + 1))) continue;
+        Mid_Set(text, p, U":");
+        long first = p;
+        while (first > 1 && Is_Digit(Char_At(text, first - 1)))
+            --first;
+        long last = p;
+        while (Is_Digit(Char_At(text, last + 1)))
+            ++last;
+        if (first == p) continue;
+        Text number = Mid(text, first, last - first + 1);
+        if (std::find(NumbersWithPointOfRun.begin(), NumbersWithPointOfRun.end(), number) ==
+            NumbersWithPointOfRun.end())
+            NumbersWithPointOfRun.push_back(std::move(number));
     }
 }
 
@@ -432,6 +450,12 @@ void Translate_Text() {
 
     if (Form1.Combo1.ListCount() > 0) Form1.Combo1.ListIndex(0);
     Yield_To_Window();
+}
+
+bool Number_Written_With_Point(TextView token) {
+    for (const Text& number : NumbersWithPointOfRun)
+        if (TextView(number) == token) return true;
+    return false;
 }
 
 }  // namespace quorva

@@ -99,11 +99,11 @@ TEST_F(AnalysisTest, ClockTimesAfterKelloAndThePronounNe) {
                   {.sentence = U"kello|.", .expect = U"[clock] c1 s1 found rule1"},
                   // "puoli" + the genitive of the next hour is the half hour
                   // past the one before; the ablative says "at"; after "kello"
-                  // the nominative counts as well. Not an hour: "puoli" is
-                  // left to the lookup.
+                  // the nominative counts as well, and "kello" says "at".
+                  // Not an hour: "puoli" is left to the lookup.
                   {.sentence = U"puoli| |kahdentoista|.", .expect = U"[half past eleven] c8 s3 found"},
                   {.sentence = U"puoli| |kahdeksalta|.", .expect = U"[at half past seven] c8 s3 found"},
-                  {.sentence = U"kello| |puoli| |yksi|.", .expect = U"[half past twelve] c8 s5 found"},
+                  {.sentence = U"kello| |puoli| |yksi|.", .expect = U"[at half past twelve] c8 s5 found"},
                   {.sentence = U"puoli| |kaksi|.", .expect = U"[] c0 s1"},
                   {.sentence = U"puoli| |omenaa|.", .expect = U"[] c0 s1"},
                   {.sentence = U"ne| |tulevat|.", .expect = U"[they] c29 s1 found"},

@@ -63,6 +63,8 @@ bool Clock_Hour_In_A_Case() {
         }
     }
     if (hour == 0) return false;
+    // The hour of "varttia yli kuudelta" came with its minutes, read whole.
+    if (S(-1) == U" "sv && In_List_Lower(S(-2), U" yli vaille ")) return false;
     // A noun in the same case after the numeral: a count, not a time.
     if (S(1) == U" "sv && Len(S(2)) > 3 && Ends_In(LCase(S(2)), 3, kPlaceEndings)) return false;
     // The rules may have set a comma after "kello" as after a noun object.
