@@ -101,9 +101,11 @@ constexpr TextView kNameHeadNouns =
     U"Association Agency Authority Service Police Prison Road Way Gate Tower Crossing Military ";
 
 // Determiners after which a capitalised word is the common word ("the
-// Bill", "a Will", "his Grace").
+// Bill", "a Will", "his Grace"). "that" is left out: before a capitalised
+// listed name it is the conjunction that opens a clause ("I think that Tom
+// is right", "She said that Sue is ill").
 constexpr TextView kDeterminersBeforeAName =
-    U" a an the this that these those my your his her its our their every each no ";
+    U" a an the this these those my your his her its our their every each no ";
 
 // Finite verbs that follow a subject and are no nouns of their own.
 constexpr TextView kSubjectVerbs =
