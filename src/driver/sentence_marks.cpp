@@ -237,19 +237,68 @@ void Take_Off_Initials(Text& sentence) {
 }
 
 // The initials come back as written where the translation holds their
-// capitals as words before a capital word.
+// capitals as words before a capital word. A case ending that the rules put
+// on the last initial ("J R Rin Tolkien") goes to the name after them, whose
+// case it is: "J.R.R. Tolkienin".
 void Put_Back_Initials(Text& translation) {
     for (const auto& [bare, written] : g_marks.initials) {
         for (size_t at = translation.find(bare); at != Text::npos; at = translation.find(bare, at + 1)) {
-            const size_t end = at + bare.size();
+            size_t end = at + bare.size();
             if (at > 0 && translation[at - 1] != U' ' && translation[at - 1] != U'"' &&
                 translation[at - 1] != U'(')
                 continue;
-            if (end + 1 >= translation.size() || translation[end] != U' ' || !Is_Upper(translation[end + 1]))
+            size_t ending = end;
+            while (ending < translation.size() && Is_Lower(translation[ending]))
+                ++ending;
+            if (ending + 1 >= translation.size() || translation[ending] != U' ' ||
+                !Is_Upper(translation[ending + 1]))
                 continue;
+            const Text moved = translation.substr(end, ending - end);
+            if (!moved.empty()) {
+                size_t name_end = ending + 1;
+                while (name_end < translation.size() && Is_Letter(translation[name_end]))
+                    ++name_end;
+                // A name that holds the ending already keeps it once.
+                const bool name_declined =
+                    TextView(translation).substr(ending + 1, name_end - ending - 1).ends_with(moved);
+                if (!name_declined) translation.insert(name_end, moved);
+                translation.erase(end, ending - end);
+            }
             translation.replace(at, bare.size(), written);
             break;
         }
+    }
+}
+
+// A plural ending in brackets on a word ("book(s)", "box(es)", "kirja(t)"):
+// one or more of the thing. The rules read the word as the plural ("books",
+// "kirjat"), which says as much, where the brackets would be lost or left
+// astray.
+void Read_Bracketed_Plural_Endings(Text& sentence) {
+    const TextView endings = EnFi() ? TextView(U"(s) (es)") : TextView(U"(t)");
+    for (size_t open = sentence.find(U'('); open != Text::npos; open = sentence.find(U'(', open)) {
+        size_t letters = 0;
+        while (letters < open && Is_Letter(sentence[open - letters - 1]))
+            ++letters;
+        const size_t close = sentence.find(U')', open);
+        const bool ending_here = letters >= 3 && close != Text::npos && close - open <= 3 &&
+                                 (close + 1 == sentence.size() || !Is_Letter(sentence[close + 1]));
+        if (!ending_here) {
+            ++open;
+            continue;
+        }
+        const TextView bracketed = TextView(sentence).substr(open, close - open + 1);
+        bool listed = false;
+        for (size_t at = endings.find(bracketed); at != TextView::npos; at = endings.find(bracketed, at + 1))
+            listed = listed ||
+                     ((at == 0 || endings[at - 1] == U' ') &&
+                      (at + bracketed.size() == endings.size() || endings[at + bracketed.size()] == U' '));
+        if (!listed) {
+            ++open;
+            continue;
+        }
+        sentence.erase(close, 1);
+        sentence.erase(open, 1);
     }
 }
 
@@ -267,6 +316,16 @@ void Hold_Dashes(Text& text) {
     };
     for (size_t at = text.find(U' '); at != Text::npos && at + 2 < text.size(); at = text.find(U' ', at + 1))
         if (text[at + 2] == U' ') hold(at + 1);
+    // So is a dash after a blank that ends the text or a line ("He said
+    // -"): the sentence keeps it at its end.
+    for (size_t end = text.find(U'\n');; end = text.find(U'\n', end + 1)) {
+        size_t at = end == Text::npos ? text.size() : end;
+        if (at > 0 && text[at - 1] == U'\r') --at;
+        while (at >= 2 && text[at - 1] == U'@' && text[at - 2] == U'@')
+            at -= 2;
+        if (at >= 2 && text[at - 2] == U' ') hold(at - 1);
+        if (end == Text::npos) break;
+    }
     // A dash before a blank that opens the text or a line opens a line of
     // dialogue or a list item ("– Tule tänne, hän sanoi."): it is held as
     // well, and the sentence after it keeps it at its head.
@@ -285,6 +344,7 @@ void Release_Held_Dashes(Text& text) {
 
 void Take_Off_Sentence_Marks(Text& sentence) {
     g_marks = Sentence_Marks{};
+    Read_Bracketed_Plural_Endings(sentence);
     Take_Off_Initials(sentence);
     const bool any = std::any_of(sentence.begin(), sentence.end(), [](Char c) {
         return Is_Double_Quote(c) || Is_Single_Quote(c) || Is_Held_Dash(c) || c == kHeldJoiningDash;
@@ -592,6 +652,9 @@ void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
         }
     }
     if (g_marks.trailing_dash != 0) {
+        // The dash ends the sentence in place of the full stop that the run
+        // gave it.
+        if (!result.empty() && result.back() == U'.') result.pop_back();
         result += U' ';
         result += g_marks.trailing_dash;
     }

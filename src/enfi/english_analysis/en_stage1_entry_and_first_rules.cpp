@@ -243,6 +243,25 @@ bool Long_As_Adverb_Of_Time() {
     return true;
 }
 
+// English abbreviations of Latin phrases and the Finnish ones for them; the
+// split has taken the last dot off the English ("e.g").
+constexpr EnglishAndFinnishName kLatinAbbreviations[] = {
+    {U"e.g", U"esim."}, {U"i.e", U"eli"}, {U"etc", U"jne."}, {U"cf", U"vrt."}, {U"viz", U"nimittäin"},
+};
+
+// An English abbreviation of that list, emitted as its Finnish. True when
+// it was.
+bool Latin_Abbreviation() {
+    const Text& word = Word();
+    if (word.size() > 3 || word.size() < 2) return false;
+    for (const auto& row : kLatinAbbreviations) {
+        if (word != row.english) continue;
+        Emit(row.finnish, 9);
+        return true;
+    }
+    return false;
+}
+
 bool Fixed_Words_And_Skips() {
     // A preceding "olla" is the auxiliary of this word.
     if (TargetIndex > 1 && Last_Code() != U"95" && Previous_Target_Word() == U"olla")
@@ -254,7 +273,7 @@ bool Fixed_Words_And_Skips() {
         S(0) = U"to";
         LookupWord = U"to";
     }
-    if (Politeness_Please()) return true;
+    if (Politeness_Please() || Latin_Abbreviation()) return true;
     if (Word() == U"including") {
         Emit(U"mukaan lukien", 8);
         return true;
