@@ -467,9 +467,27 @@ void Take_Off_Sentence_Marks(Text& sentence) {
                            [w](const Clause_Mark& c) { return c.word == w; }) ||
                words[w].back() == U':';
     };
+    // A name in quotation marks inside the sentence ('to "Juan"') takes its
+    // case ending from the words before it, which the marks beside it would
+    // keep from it: its marks stay off, and go round the name as the
+    // translation declines it.
+    auto quoted_name = [&](const Kept_Mark& m) {
+        if (m.word <= 0) return false;
+        long opening = -1, closing = -1;
+        for (size_t i = 0; i < g_marks.marks.size(); ++i) {
+            const Kept_Mark& k = g_marks.marks[i];
+            if (k.word != m.word) continue;
+            (k.opening ? opening : closing) = static_cast<long>(i);
+        }
+        if (opening < 0 || closing < 0 || g_marks.marks[static_cast<size_t>(closing)].pair != opening)
+            return false;
+        const Text& word = words[static_cast<size_t>(m.word)];
+        return !word.empty() && Is_Upper(word[0]) && Closing_Run_Start(word, 0) > 1;
+    };
     std::vector<Text> opened(words.size()), closed(words.size());
     for (Kept_Mark& m : g_marks.marks) {
         if (m.opening ? ends_clause(m.word - 1) : ends_clause(m.word)) continue;
+        if (quoted_name(m)) continue;
         m.inner = true;
         (m.opening ? opened : closed)[m.word] += U'"';
     }
@@ -488,6 +506,33 @@ void Take_Off_Sentence_Marks(Text& sentence) {
 
 namespace {
 
+// The quotation mark at `at` stands right after a word (closing it) or right
+// before one (opening it): that word goes between `opening` and `closing`,
+// and the mark itself goes.
+void Put_Pair_By_The_Kept_Mark(Text& translation, size_t at, Char opening, Char closing) {
+    const bool after_word = at > 0 && translation[at - 1] != U' ';
+    translation.erase(at, 1);
+    size_t start = at, end = at;
+    if (after_word) {
+        while (start > 0 && translation[start - 1] != U' ')
+            --start;
+    } else {
+        while (end < translation.size() && translation[end] == U' ')
+            ++end;
+        start = end;
+        while (end < translation.size() && translation[end] != U' ')
+            ++end;
+    }
+    const size_t core_end = start + Closing_Run_Start(TextView(translation).substr(start, end - start), 0);
+    // No word there: the kept mark stays where the rules put it.
+    if (core_end <= start) {
+        translation.insert(at, 1, after_word ? closing : opening);
+        return;
+    }
+    translation.insert(core_end, 1, closing);
+    translation.insert(start, 1, opening);
+}
+
 void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
     Put_Back_Joining_Dashes(translation);
     if (g_marks.marks.empty() && g_marks.clauses.empty() && g_marks.leading_dash == 0 &&
@@ -505,6 +550,11 @@ void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
     if (carried.size() == inner.size()) {
         for (size_t i = 0; i < carried.size(); ++i)
             translation[carried[i]] = inner[i]->mark;
+    } else if (inner.size() == 2 && carried.size() == 1 && inner[0]->opening && !inner[1]->opening &&
+               inner[0]->word == inner[1]->word) {
+        // The rules lost one mark of a word's pair: the one they kept
+        // shows the word, which gets both.
+        Put_Pair_By_The_Kept_Mark(translation, carried[0], inner[0]->mark, inner[1]->mark);
     } else {
         std::erase_if(translation, Is_Double_Quote);
         for (Kept_Mark* m : inner)
@@ -566,6 +616,13 @@ void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
         long found = -1;
         for (long k = from; k <= to; ++k) {
             if (out[k].core != word) continue;
+            if (found >= 0) return -1;
+            found = k;
+        }
+        if (found >= 0 || !Is_Upper(word[0])) return found;
+        // A name with the case ending of the translation ("Juanille").
+        for (long k = from; k <= to; ++k) {
+            if (!out[k].core.starts_with(word) || out[k].core.size() > word.size() + 6) continue;
             if (found >= 0) return -1;
             found = k;
         }
