@@ -87,6 +87,9 @@ struct Sentence_Marks {
 
 Sentence_Marks g_marks;
 
+// Prepositions that give a name after them its case ending.
+constexpr TextView kPrepositionsBeforeAName = U" to in at from for with on of by into about without like as ";
+
 std::vector<Text> Blank_Separated(TextView text) {
     std::vector<Text> out;
     size_t at = 0;
@@ -236,6 +239,19 @@ void Take_Off_Initials(Text& sentence) {
     }
 }
 
+// The case endings that the rules give a capital letter read as a word.
+constexpr TextView kLetterCaseEndings =
+    U" n in ia iä ille ilta iltä ista istä issa issä illa illä iksi ina inä iin lle lta ltä sta stä ssa ssä "
+    U"lla llä ksi na nä ta tä a ä ";
+
+// `word` is one of the blank-framed `list`.
+bool In_List(TextView word, TextView list) {
+    for (size_t at = list.find(word); at != TextView::npos; at = list.find(word, at + 1))
+        if (list[at - 1] == U' ' && at + word.size() < list.size() && list[at + word.size()] == U' ')
+            return true;
+    return false;
+}
+
 // The initials come back as written where the translation holds their
 // capitals as words before a capital word. A case ending that the rules put
 // on the last initial ("J R Rin Tolkien") goes to the name after them, whose
@@ -250,6 +266,10 @@ void Put_Back_Initials(Text& translation) {
             size_t ending = end;
             while (ending < translation.size() && Is_Lower(translation[ending]))
                 ++ending;
+            // Only a case ending: the letters of a name after a capital
+            // ("R" of "Rochelle") are no initial.
+            if (ending > end && !In_List(TextView(translation).substr(end, ending - end), kLetterCaseEndings))
+                continue;
             if (ending + 1 >= translation.size() || translation[ending] != U' ' ||
                 !Is_Upper(translation[ending + 1]))
                 continue;
@@ -467,8 +487,8 @@ void Take_Off_Sentence_Marks(Text& sentence) {
                            [w](const Clause_Mark& c) { return c.word == w; }) ||
                words[w].back() == U':';
     };
-    // A name in quotation marks inside the sentence ('to "Juan"') takes its
-    // case ending from the words before it, which the marks beside it would
+    // A name in quotation marks after a preposition ('to "Juan"') takes
+    // its case ending from the preposition, which the marks beside it would
     // keep from it: its marks stay off, and go round the name as the
     // translation declines it.
     auto quoted_name = [&](const Kept_Mark& m) {
@@ -482,7 +502,8 @@ void Take_Off_Sentence_Marks(Text& sentence) {
         if (opening < 0 || closing < 0 || g_marks.marks[static_cast<size_t>(closing)].pair != opening)
             return false;
         const Text& word = words[static_cast<size_t>(m.word)];
-        return !word.empty() && Is_Upper(word[0]) && Closing_Run_Start(word, 0) > 1;
+        return !word.empty() && Is_Upper(word[0]) && Closing_Run_Start(word, 0) > 1 &&
+               In_List(LCase(words[static_cast<size_t>(m.word - 1)]), kPrepositionsBeforeAName);
     };
     std::vector<Text> opened(words.size()), closed(words.size());
     for (Kept_Mark& m : g_marks.marks) {
@@ -506,29 +527,22 @@ void Take_Off_Sentence_Marks(Text& sentence) {
 
 namespace {
 
-// The quotation mark at `at` stands right after a word (closing it) or right
-// before one (opening it): that word goes between `opening` and `closing`,
-// and the mark itself goes.
+// Source word `w` stands before "of".
+bool Before_Of(long w) {
+    const size_t next = static_cast<size_t>(w) + 1;
+    return next < g_marks.words.size() && Lower_Is(g_marks.words[next], U"of");
+}
+
+// The quotation mark at `at` stands right after a word: the mark goes, and
+// the word goes between `opening` and `closing`.
 void Put_Pair_By_The_Kept_Mark(Text& translation, size_t at, Char opening, Char closing) {
-    const bool after_word = at > 0 && translation[at - 1] != U' ';
-    translation.erase(at, 1);
-    size_t start = at, end = at;
-    if (after_word) {
-        while (start > 0 && translation[start - 1] != U' ')
-            --start;
-    } else {
-        while (end < translation.size() && translation[end] == U' ')
-            ++end;
-        start = end;
-        while (end < translation.size() && translation[end] != U' ')
-            ++end;
-    }
-    const size_t core_end = start + Closing_Run_Start(TextView(translation).substr(start, end - start), 0);
+    size_t start = at;
+    while (start > 0 && translation[start - 1] != U' ')
+        --start;
+    const size_t core_end = start + Closing_Run_Start(TextView(translation).substr(start, at - start), 0);
     // No word there: the kept mark stays where the rules put it.
-    if (core_end <= start) {
-        translation.insert(at, 1, after_word ? closing : opening);
-        return;
-    }
+    if (core_end <= start) return;
+    translation.erase(at, 1);
     translation.insert(core_end, 1, closing);
     translation.insert(start, 1, opening);
 }
@@ -551,9 +565,12 @@ void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
         for (size_t i = 0; i < carried.size(); ++i)
             translation[carried[i]] = inner[i]->mark;
     } else if (inner.size() == 2 && carried.size() == 1 && inner[0]->opening && !inner[1]->opening &&
-               inner[0]->word == inner[1]->word) {
-        // The rules lost one mark of a word's pair: the one they kept
-        // shows the word, which gets both.
+               inner[0]->word == inner[1]->word && carried[0] > 0 && translation[carried[0] - 1] != U' ' &&
+               !Before_Of(inner[0]->word)) {
+        // The rules lost the opening mark of a word's pair and kept the
+        // closing one after the word, which gets both (but where an "of"
+        // after the word puts its genitive first, which the mark may
+        // follow).
         Put_Pair_By_The_Kept_Mark(translation, carried[0], inner[0]->mark, inner[1]->mark);
     } else {
         std::erase_if(translation, Is_Double_Quote);
