@@ -39,14 +39,6 @@ Text Without_Possessive(const Text& word) {
     return word;
 }
 
-// A capital and then small letters only.
-bool Is_Name_Shaped(const Text& word) {
-    if (Len(word) < 2 || !Is_Letter(word[0]) || LCase_Char(word[0]) == word[0]) return false;
-    for (size_t i = 1; i < word.size(); ++i)
-        if (!Is_Letter(word[i]) || LCase_Char(word[i]) != word[i]) return false;
-    return true;
-}
-
 // One capital letter alone: an initial of a name.
 bool Is_Single_Capital(const Text& word) {
     return word.size() == 1 && word[0] >= U'A' && word[0] <= U'Z';
@@ -154,6 +146,13 @@ bool Subject_By_Following_Verb() {
 }
 
 }  // namespace
+
+bool Is_Name_Shaped(const Text& word) {
+    if (Len(word) < 2 || !Is_Letter(word[0]) || LCase_Char(word[0]) == word[0]) return false;
+    for (size_t i = 1; i < word.size(); ++i)
+        if (!Is_Letter(word[i]) || LCase_Char(word[i]) != word[i]) return false;
+    return true;
+}
 
 bool Listed_English_Name() {
     const Text& written = As_Written();

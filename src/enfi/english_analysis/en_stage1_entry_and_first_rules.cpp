@@ -150,14 +150,6 @@ bool Month_Name() {
     return false;
 }
 
-// A capital, then small letters only, at least two letters.
-bool Capitalised_Word(TextView word) {
-    if (word.size() < 2 || !Is_Letter(word[0]) || LCase_Char(word[0]) == word[0]) return false;
-    for (size_t i = 1; i < word.size(); ++i)
-        if (!Is_Letter(word[i]) || LCase_Char(word[i]) != word[i]) return false;
-    return true;
-}
-
 // Words before a weekday that make it a time, whatever capitalised word
 // follows ("On Sunday Trump said", "last Friday Jack left").
 constexpr TextView kTimeWordsBeforeAWeekday =
@@ -169,7 +161,7 @@ constexpr TextView kTimeWordsBeforeAWeekday =
 // given name, and no word of time before it makes it the day.
 bool Weekday_In_A_Name() {
     if (SourceIndex > 2 && Previous_Word() == U"The") return true;
-    if (Next_Token() != U" " || !Capitalised_Word(Next_Word())) return false;
+    if (Next_Token() != U" " || !Is_Name_Shaped(Next_Word())) return false;
     if (SourceIndex > 2 && In_List_Lower(Previous_Word(), kTimeWordsBeforeAWeekday)) return false;
     const Text next = LCase(Next_Word());
     return !InList(Next_Word(), EnglishWordGivenNames) && !InList(Next_Word(), EnglishWordGivenNamesInside) &&
@@ -195,7 +187,7 @@ bool Weekday_Name() {
         const bool plural = !possessive && lower == Text(row.english) + U"s";
         if (lower != row.english && !plural) continue;
         if (!plural && Weekday_In_A_Name()) {
-            if (Next_Token() == U" " && Capitalised_Word(Next_Word())) NamesOfText.insert(LCase(Next_Word()));
+            if (Next_Token() == U" " && Is_Name_Shaped(Next_Word())) NamesOfText.insert(LCase(Next_Word()));
             if (possessive) Gen(1) = 1;
             Emit(possessive ? Left(As_Written(), Len(As_Written()) - 2) : As_Written(), 2);
             return true;
