@@ -491,8 +491,9 @@ void Take_Off_Sentence_Marks(Text& sentence) {
     // its case ending from the preposition, which the marks beside it would
     // keep from it: its marks stay off, and go round the name as the
     // translation declines it.
+    const bool english_source = EnFi();
     auto quoted_name = [&](const Kept_Mark& m) {
-        if (m.word <= 0) return false;
+        if (!english_source || m.word <= 0) return false;
         long opening = -1, closing = -1;
         for (size_t i = 0; i < g_marks.marks.size(); ++i) {
             const Kept_Mark& k = g_marks.marks[i];
