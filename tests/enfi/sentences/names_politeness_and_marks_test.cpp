@@ -95,8 +95,8 @@ TEST_F(NamesPolitenessAndMarks, QuotesAndAbbreviationsStayWithTheirWords) {
         true);
 }
 
-// Brackets round a plural ending, a dash that ends the line, a name of
-// dotted capitals and the dots of initials before a name are not lost, and
+// Brackets round a plural ending, the mark after a closing bracket, a dash
+// that ends the line, a name of dotted capitals and the dots of initials before a name are not lost, and
 // an English name in a silent "e" keeps its stem.
 TEST_F(NamesPolitenessAndMarks, MarksAndNamesKeepTheirForm) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
@@ -104,6 +104,8 @@ TEST_F(NamesPolitenessAndMarks, MarksAndNamesKeepTheirForm) {
         {
             {U"Bring the book(s).", U"Tuo kirjat.", U")"},
             {U"Send the box(es) to me.", U"laatikot minulle", U")"},
+            {U"Call me (now).", U"(nyt).", U"(nyt) "},
+            {U"I came yesterday (late)!", U")!", U") "},
             {U"He said -", U"Hän sanoi -", U"\""},
             {U"He said \u2013", U"Hän sanoi \u2013", U"\""},
             {U"ASP.NET is fast.", U"ASP.NET on nopea.", U"Asp"},
@@ -116,13 +118,16 @@ TEST_F(NamesPolitenessAndMarks, MarksAndNamesKeepTheirForm) {
         true);
 }
 
-// The same marks from Finnish to English.
+// The same marks from Finnish to English, and one blank after a closing
+// bracket, none before a mark.
 TEST_F(NamesPolitenessAndMarks, MarksComeThroughFromFinnish) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences({
         {U"Hän sanoi -", U"He said -", U"\""},
         {U"Hän sanoi \u2013", U"He said \u2013", U"\""},
         {U"Kirja(t) ovat pöydällä.", U"Books", U")"},
+        {U"Hän tuli (myöhään).", U"(late).", U"(late) "},
+        {U"Hän tuli (myöhään) eilen.", U"(late) yesterday", U"  "},
     });
 }
 
