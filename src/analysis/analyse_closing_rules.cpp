@@ -261,7 +261,7 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx) {
     // A closing bracket moves into the separator; the token keeps its case.
     if (Len(W) > 2 && Right(W, 1) == U")"sv) {
         W = Left(W, Len(W) - 1);
-        S(1) = U") ";
+        S(1) = Bracket_Before_Separator(S(1));
         S(0) = Right(S(0), 1) == U")"sv ? Left(S(0), Len(S(0)) - 1) : W;
     }
     if (S(0) == U"Me"sv || S(0) == U"Se"sv) {

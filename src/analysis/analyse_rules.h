@@ -124,6 +124,12 @@ inline bool English_Source() {
 // token == UCase(word), without making the upper-case copy.
 bool Equals_Upper_Of(TextView token, TextView word);
 
+// The separator after a word that gives it its closing bracket: ") ", or
+// the bracket before the marks the separator holds (").", "), ").
+inline Text Bracket_Before_Separator(const Text& separator) {
+    return Trim(separator).empty() ? Text(U") ") : U")" + separator;
+}
+
 // The word has been found: LookupFound above 0.
 inline bool Found() {
     return LookupFound > 0;

@@ -27,10 +27,11 @@ AnalyseFlow Repair_Source_Token(AnalyseContext&) {
     // is its own (Thomas': Thomas's, not Thoma's).
     if (Ends_With(S(0), U"xx")) S(0) = Replace(S(0), U"xx", Capital_Proof(S(0)) ? U"s's" : U"'s");
 
-    // A closing bracket belongs to the separator.
+    // A closing bracket belongs to the separator, before the marks that
+    // stand there already (the sentence's full stop).
     if (Ends_With(S(0), U")")) {
         S(0) = Replace(S(0), U")", U"");
-        S(1) = U") ";
+        S(1) = Bracket_Before_Separator(S(1));
     }
 
     // The "will" of a yes/no question: the English-to-Finnish tiers turn it

@@ -116,6 +116,15 @@ bool Write_Abbreviation_Dots(Text& text, bool english_source, bool finnish_targe
             with = dotted.letters;
             end = dotted.end;
             if (view[end - 1] == U'.' && Ends_Sentence_After(view, end)) with += U'.';
+        } else if (english_source && finnish_target && (c == U'a' || c == U'p') && i >= 2 &&
+                   view[i - 1] == U' ' && Is_Digit(view[i - 2]) && view.substr(i + 1, 3) == U".m." &&
+                   (i + 4 >= view.size() || !Is_Letter(view[i + 4]))) {
+            // "a.m." and "p.m." after a clock time ("5 p.m. tomorrow") are
+            // the words "am" and "pm" that the clock rules read; their dot
+            // ends no sentence but at the end of the text or a line.
+            with = c == U'a' ? U"am" : U"pm";
+            end = i + 4;
+            if (Ends_Sentence_After(view, end)) with += U'.';
         } else if (const Title* title = english_source ? Title_At(view, i) : nullptr) {
             end = i + title->written.size();
             if (finnish_target && title->finnish_leaves_out) {

@@ -87,6 +87,9 @@ struct Sentence_Marks {
 
 Sentence_Marks g_marks;
 
+// Prepositions that give a name after them its case ending.
+constexpr TextView kPrepositionsBeforeAName = U" to in at from for with on of by into about without like as ";
+
 std::vector<Text> Blank_Separated(TextView text) {
     std::vector<Text> out;
     size_t at = 0;
@@ -236,20 +239,86 @@ void Take_Off_Initials(Text& sentence) {
     }
 }
 
+// The case endings that the rules give a capital letter read as a word.
+constexpr TextView kLetterCaseEndings =
+    U" n in ia iä ille ilta iltä ista istä issa issä illa illä iksi ina inä iin lle lta ltä sta stä ssa ssä "
+    U"lla llä ksi na nä ta tä a ä ";
+
+// `word` is one of the blank-framed `list`.
+bool In_List(TextView word, TextView list) {
+    for (size_t at = list.find(word); at != TextView::npos; at = list.find(word, at + 1))
+        if (list[at - 1] == U' ' && at + word.size() < list.size() && list[at + word.size()] == U' ')
+            return true;
+    return false;
+}
+
 // The initials come back as written where the translation holds their
-// capitals as words before a capital word.
+// capitals as words before a capital word. A case ending that the rules put
+// on the last initial ("J R Rin Tolkien") goes to the name after them, whose
+// case it is: "J.R.R. Tolkienin".
 void Put_Back_Initials(Text& translation) {
     for (const auto& [bare, written] : g_marks.initials) {
         for (size_t at = translation.find(bare); at != Text::npos; at = translation.find(bare, at + 1)) {
-            const size_t end = at + bare.size();
+            size_t end = at + bare.size();
             if (at > 0 && translation[at - 1] != U' ' && translation[at - 1] != U'"' &&
                 translation[at - 1] != U'(')
                 continue;
-            if (end + 1 >= translation.size() || translation[end] != U' ' || !Is_Upper(translation[end + 1]))
+            size_t ending = end;
+            while (ending < translation.size() && Is_Lower(translation[ending]))
+                ++ending;
+            // Only a case ending: the letters of a name after a capital
+            // ("R" of "Rochelle") are no initial.
+            if (ending > end && !In_List(TextView(translation).substr(end, ending - end), kLetterCaseEndings))
                 continue;
+            if (ending + 1 >= translation.size() || translation[ending] != U' ' ||
+                !Is_Upper(translation[ending + 1]))
+                continue;
+            const Text moved = translation.substr(end, ending - end);
+            if (!moved.empty()) {
+                size_t name_end = ending + 1;
+                while (name_end < translation.size() && Is_Letter(translation[name_end]))
+                    ++name_end;
+                // A name that holds the ending already keeps it once.
+                const bool name_declined =
+                    TextView(translation).substr(ending + 1, name_end - ending - 1).ends_with(moved);
+                if (!name_declined) translation.insert(name_end, moved);
+                translation.erase(end, ending - end);
+            }
             translation.replace(at, bare.size(), written);
             break;
         }
+    }
+}
+
+// A plural ending in brackets on a word ("book(s)", "box(es)", "kirja(t)"):
+// one or more of the thing. The rules read the word as the plural ("books",
+// "kirjat"), which says as much, where the brackets would be lost or left
+// astray.
+void Read_Bracketed_Plural_Endings(Text& sentence) {
+    const TextView endings = EnFi() ? TextView(U"(s) (es)") : TextView(U"(t)");
+    for (size_t open = sentence.find(U'('); open != Text::npos; open = sentence.find(U'(', open)) {
+        size_t letters = 0;
+        while (letters < open && Is_Letter(sentence[open - letters - 1]))
+            ++letters;
+        const size_t close = sentence.find(U')', open);
+        const bool ending_here = letters >= 3 && close != Text::npos && close - open <= 3 &&
+                                 (close + 1 == sentence.size() || !Is_Letter(sentence[close + 1]));
+        if (!ending_here) {
+            ++open;
+            continue;
+        }
+        const TextView bracketed = TextView(sentence).substr(open, close - open + 1);
+        bool listed = false;
+        for (size_t at = endings.find(bracketed); at != TextView::npos; at = endings.find(bracketed, at + 1))
+            listed = listed ||
+                     ((at == 0 || endings[at - 1] == U' ') &&
+                      (at + bracketed.size() == endings.size() || endings[at + bracketed.size()] == U' '));
+        if (!listed) {
+            ++open;
+            continue;
+        }
+        sentence.erase(close, 1);
+        sentence.erase(open, 1);
     }
 }
 
@@ -267,6 +336,16 @@ void Hold_Dashes(Text& text) {
     };
     for (size_t at = text.find(U' '); at != Text::npos && at + 2 < text.size(); at = text.find(U' ', at + 1))
         if (text[at + 2] == U' ') hold(at + 1);
+    // So is a dash after a blank that ends the text or a line ("He said
+    // -"): the sentence keeps it at its end.
+    for (size_t end = text.find(U'\n');; end = text.find(U'\n', end + 1)) {
+        size_t at = end == Text::npos ? text.size() : end;
+        if (at > 0 && text[at - 1] == U'\r') --at;
+        while (at >= 2 && text[at - 1] == U'@' && text[at - 2] == U'@')
+            at -= 2;
+        if (at >= 2 && text[at - 2] == U' ') hold(at - 1);
+        if (end == Text::npos) break;
+    }
     // A dash before a blank that opens the text or a line opens a line of
     // dialogue or a list item ("– Tule tänne, hän sanoi."): it is held as
     // well, and the sentence after it keeps it at its head.
@@ -285,6 +364,7 @@ void Release_Held_Dashes(Text& text) {
 
 void Take_Off_Sentence_Marks(Text& sentence) {
     g_marks = Sentence_Marks{};
+    Read_Bracketed_Plural_Endings(sentence);
     Take_Off_Initials(sentence);
     const bool any = std::any_of(sentence.begin(), sentence.end(), [](Char c) {
         return Is_Double_Quote(c) || Is_Single_Quote(c) || Is_Held_Dash(c) || c == kHeldJoiningDash;
@@ -407,9 +487,29 @@ void Take_Off_Sentence_Marks(Text& sentence) {
                            [w](const Clause_Mark& c) { return c.word == w; }) ||
                words[w].back() == U':';
     };
+    // A name in quotation marks after a preposition ('to "Juan"') takes
+    // its case ending from the preposition, which the marks beside it would
+    // keep from it: its marks stay off, and go round the name as the
+    // translation declines it.
+    const bool english_source = EnFi();
+    auto quoted_name = [&](const Kept_Mark& m) {
+        if (!english_source || m.word <= 0) return false;
+        long opening = -1, closing = -1;
+        for (size_t i = 0; i < g_marks.marks.size(); ++i) {
+            const Kept_Mark& k = g_marks.marks[i];
+            if (k.word != m.word) continue;
+            (k.opening ? opening : closing) = static_cast<long>(i);
+        }
+        if (opening < 0 || closing < 0 || g_marks.marks[static_cast<size_t>(closing)].pair != opening)
+            return false;
+        const Text& word = words[static_cast<size_t>(m.word)];
+        return !word.empty() && Is_Upper(word[0]) && Closing_Run_Start(word, 0) > 1 &&
+               In_List(LCase(words[static_cast<size_t>(m.word - 1)]), kPrepositionsBeforeAName);
+    };
     std::vector<Text> opened(words.size()), closed(words.size());
     for (Kept_Mark& m : g_marks.marks) {
         if (m.opening ? ends_clause(m.word - 1) : ends_clause(m.word)) continue;
+        if (quoted_name(m)) continue;
         m.inner = true;
         (m.opening ? opened : closed)[m.word] += U'"';
     }
@@ -428,6 +528,26 @@ void Take_Off_Sentence_Marks(Text& sentence) {
 
 namespace {
 
+// Source word `w` stands before "of".
+bool Before_Of(long w) {
+    const size_t next = static_cast<size_t>(w) + 1;
+    return next < g_marks.words.size() && Lower_Is(g_marks.words[next], U"of");
+}
+
+// The quotation mark at `at` stands right after a word: the mark goes, and
+// the word goes between `opening` and `closing`.
+void Put_Pair_By_The_Kept_Mark(Text& translation, size_t at, Char opening, Char closing) {
+    size_t start = at;
+    while (start > 0 && translation[start - 1] != U' ')
+        --start;
+    const size_t core_end = start + Closing_Run_Start(TextView(translation).substr(start, at - start), 0);
+    // No word there: the kept mark stays where the rules put it.
+    if (core_end <= start) return;
+    translation.erase(at, 1);
+    translation.insert(core_end, 1, closing);
+    translation.insert(start, 1, opening);
+}
+
 void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
     Put_Back_Joining_Dashes(translation);
     if (g_marks.marks.empty() && g_marks.clauses.empty() && g_marks.leading_dash == 0 &&
@@ -445,6 +565,14 @@ void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
     if (carried.size() == inner.size()) {
         for (size_t i = 0; i < carried.size(); ++i)
             translation[carried[i]] = inner[i]->mark;
+    } else if (inner.size() == 2 && carried.size() == 1 && inner[0]->opening && !inner[1]->opening &&
+               inner[0]->word == inner[1]->word && carried[0] > 0 && translation[carried[0] - 1] != U' ' &&
+               !Before_Of(inner[0]->word)) {
+        // The rules lost the opening mark of a word's pair and kept the
+        // closing one after the word, which gets both (but where an "of"
+        // after the word puts its genitive first, which the mark may
+        // follow).
+        Put_Pair_By_The_Kept_Mark(translation, carried[0], inner[0]->mark, inner[1]->mark);
     } else {
         std::erase_if(translation, Is_Double_Quote);
         for (Kept_Mark* m : inner)
@@ -506,6 +634,13 @@ void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
         long found = -1;
         for (long k = from; k <= to; ++k) {
             if (out[k].core != word) continue;
+            if (found >= 0) return -1;
+            found = k;
+        }
+        if (found >= 0 || !Is_Upper(word[0])) return found;
+        // A name with the case ending of the translation ("Juanille").
+        for (long k = from; k <= to; ++k) {
+            if (!out[k].core.starts_with(word) || out[k].core.size() > word.size() + 6) continue;
             if (found >= 0) return -1;
             found = k;
         }
@@ -592,6 +727,9 @@ void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
         }
     }
     if (g_marks.trailing_dash != 0) {
+        // The dash ends the sentence in place of the full stop that the run
+        // gave it.
+        if (!result.empty() && result.back() == U'.') result.pop_back();
         result += U' ';
         result += g_marks.trailing_dash;
     }

@@ -261,6 +261,25 @@ void Clear_Source_Slots_Up_To(long highest_written) {
     }
 }
 
+// A name of groups of capitals joined by dots ("ASP.NET", "ASP.NET:iä"),
+// whose dots are its own.
+bool Dotted_Capital_Groups(TextView word) {
+    word = word.substr(0, std::min(word.find(U':'), word.size()));
+    size_t group = 0, groups = 0;
+    for (const Char c : word) {
+        if (c == U'.') {
+            if (group < 2) return false;
+            group = 0;
+            ++groups;
+        } else if (!Is_Upper(c)) {
+            return false;
+        } else {
+            ++group;
+        }
+    }
+    return groups > 0 && group >= 2;
+}
+
 // The clean-up of the sentence's tokens after preparation. False when an
 // interrupt request ends the run before the sentence is translated.
 bool Clean_Up_Tokens() {
@@ -270,7 +289,8 @@ bool Clean_Up_Tokens() {
     if (SC == 2 && SW(2) == U" "sv) SW(2) = U". ";
     // The dots of the last word go, save an address's or a file name's own;
     // the trims below are read as views, not copied.
-    if (Holds_Char(SW(SC - 1), U'.') && !Is_Web_Or_Mail_Address(SW(SC - 1)) && !Is_File_Name(SW(SC - 1)))
+    if (Holds_Char(SW(SC - 1), U'.') && !Is_Web_Or_Mail_Address(SW(SC - 1)) && !Is_File_Name(SW(SC - 1)) &&
+        !Dotted_Capital_Groups(SW(SC - 1)))
         std::erase(SW(SC - 1), U'.');
     if (Len(SW(SC)) >= 4) {
         SC += 1;

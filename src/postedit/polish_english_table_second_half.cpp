@@ -656,13 +656,19 @@ constexpr Replacement_Row Fifth_Stretch[] = {
     {U" tested from ", U" tested for "},
 
     // Conversation about, do they, a country, a blank after a closing bracket, to the EU, White House,
-    // doubled words, a football club, these are, medicine taking, assure about, a firm.
+    // doubled words, a football club, these are, medicine taking, assure about, a firm. The blank after a
+    // closing bracket goes before a mark and does not double.
     {U"Conversation from ", U"Conversation about "},
     {U" conversation from ", U" conversation about "},
     {U" agreement from ", U" agreement about "},
     {U"does them ", U"do they "},
     {U"Origin ", U"Peru "},
     {U")", U") "},
+    {U") .", U")."},
+    {U") ,", U"),"},
+    {U") !", U")!"},
+    {U") ?", U")?"},
+    {U")  ", U") "},
     {U"EU:hun", U"to the EU"},
     {U" testing from ", U" testing for "},
     {U" their all ", U" their whole "},

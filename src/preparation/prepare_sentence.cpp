@@ -197,6 +197,27 @@ void Move_Opening_Please_To_The_End(Text& text) {
     text = rest + U", please" + Text(1, mark);
 }
 
+// "please" after the subject of a question asks for what the verb after it
+// says ("Could you please help me?", "May I please go?"): the Finnish
+// conditional question is polite of itself ("Voisitko auttaa minua?"), and
+// the word goes. Before an object pronoun it is the verb ("Do you please
+// him?").
+void Drop_Please_From_A_Request(Text& text) {
+    if (text.empty() || text.back() != U'?') return;
+    const size_t at = text.find(U" please ");
+    if (at == Text::npos) return;
+    const size_t word_start = text.rfind(U' ', at - 1);
+    const Text before = LCase(text.substr(word_start == Text::npos ? 0 : word_start + 1,
+                                          word_start == Text::npos ? at : at - word_start - 1));
+    if (!In_Words(before, U" you i we he she they ")) return;
+    const size_t next = at + 8;
+    const size_t next_end = std::min(text.find_first_of(U" ,?", next), text.size());
+    if (next_end == next ||
+        In_Words(LCase(text.substr(next, next_end - next)), U" me us him her them it you yourself "))
+        return;
+    text.erase(at, 7);
+}
+
 // A suggestion to do something together ("Let's go home.", "Let's not go.")
 // is the Finnish passive present ("Mennään kotiin.", "Ei mennä."). The
 // opening "Let's" goes and the sentence reads as the imperative that it
@@ -388,6 +409,7 @@ void Prepare_Sentence() {
     if (Direction.size() >= 8 && Direction[7] == U'E') {
         Open_A_Suggestion_As_The_Imperative(SentenceText);
         Move_Opening_Please_To_The_End(SentenceText);
+        Drop_Please_From_A_Request(SentenceText);
     }
     Split_On_Blanks(SentenceText, SplitTokens);
 

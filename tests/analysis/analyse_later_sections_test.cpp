@@ -81,7 +81,8 @@ TEST_F(AnalysisTest, LaterSectionsInFinnishText) {
             {.sentence = U"talo| |olivien| |kissa|.", .word = 3, .expect = U"[cat] c1 s5 found"},
             // A closing bracket moves into the separator; the token
             // keeps its letter case for the fall-backs.
-            {.sentence = U"talo| |Zork)|.", .word = 3, .expect = U"[] c0 s3 S3=Zork S4=) "},
+            {.sentence = U"talo| |Zork)|.", .word = 3, .expect = U"[] c0 s3 S3=Zork S4=)."},
+            {.sentence = U"talo| |Zork)| |on|.", .word = 3, .expect = U"[] c0 s3 S3=Zork S4=) "},
             {.sentence = U"talo| |Kivimäki|.", .word = 3, .expect = U"[Kivimäki] c2 s3 found"},
         });
 }

@@ -10,8 +10,10 @@ TEST_F(AnalysisTest, TokenRepairsAndNamesInFinnishText) {
     Run_Table(
         kFinnishSource,
         {
-            // A closing bracket goes into the separator; the word goes on.
-            {.sentence = U"talo)|.", .expect = U"[house] c1 s1 found rule1 S1=talo S2=) "},
+            // A closing bracket goes into the separator, before the mark
+            // that stands there; the word goes on.
+            {.sentence = U"talo)|.", .expect = U"[house] c1 s1 found rule1 S1=talo S2=)."},
+            {.sentence = U"talo)| |on|.", .expect = U"[house] c1 s1 found rule1 S1=talo S2=) "},
             // A first name gives the possessive pronoun and stands as a name;
             // a name in both lists is taken as a male name by the name rules.
             {.sentence = U"Matti|.", .expect = U"[Matti] c2 s1 found poss=his"},

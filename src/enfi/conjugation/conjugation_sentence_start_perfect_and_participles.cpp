@@ -96,8 +96,7 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
     // the subject: "he ovat jo lähteneet". "never" ("koskaan") negates the
     // auxiliary in the subject's person: "en ole koskaan nähnyt".
     const bool adverb_before = TargetIndex > 6 && CodesEnd(U"8895") &&
-                               InList(T(-4), U" jo aina juuri koskaan vielä myös ") &&
-                               InList(T(-2), U" has have had ");
+                               InList(T(-4), kAdverbsBeforeTheAuxiliary) && InList(T(-2), U" has have had ");
     const long subject_pos = adverb_before ? TargetIndex - 6 : (TargetIndex > 4 ? TargetIndex - 4 : 0);
     const Text subject_slot = subject_pos > 0 ? TargetWords[subject_pos] : Text();
     const Text before = LCase(subject_slot);

@@ -79,10 +79,21 @@ bool Illative_Ending(TextView e) {
 }  // namespace
 
 bool Is_Acronym_Word(TextView word) {
-    if (word.size() < 2 || word.size() > 5) return false;
-    for (const Char c : word)
-        if (!Is_Letter(c) || LCase_Char(c) == c) return false;
-    return true;
+    const bool dotted = word.find(U'.') != TextView::npos;
+    if (word.size() < 2 || word.size() > (dotted ? 11u : 5u)) return false;
+    // Groups of two capitals or more may be joined by a dot ("ASP.NET").
+    size_t group = 0;
+    for (const Char c : word) {
+        if (c == U'.') {
+            if (group < 2) return false;
+            group = 0;
+        } else if (!Is_Letter(c) || LCase_Char(c) == c) {
+            return false;
+        } else {
+            ++group;
+        }
+    }
+    return group >= (dotted ? 2u : 1u);
 }
 
 Text Acronym_Slot_Ending(TextView word, long k) {

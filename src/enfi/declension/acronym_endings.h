@@ -10,7 +10,8 @@
 namespace quorva {
 
 // `word` is two to five letters, every one a capital ("EU", "NATO"), with no
-// mark or digit among them.
+// mark or digit among them, or groups of two capitals or more joined by dots
+// ("ASP.NET").
 bool Is_Acronym_Word(TextView word);
 
 // The ending after the colon for slot `k` (1 to 9) of the declension table

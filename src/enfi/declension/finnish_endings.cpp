@@ -414,10 +414,15 @@ bool Is_Foreign_Given_Name(const Text& word) {
 // Steve) keeps its written stem whole and takes the endings after the "e",
 // with no gradation of a Finnish word in -e (Miken, Janelle, Steveä), where
 // the source sentence writes it with a capital.
-bool Is_English_Name_In_Silent_E(const Text& word) {
-    static const Text kWordGivenNamesLower = LCase(EnglishWordGivenNames);
-    if (Len(word) < 3 || word.back() != U'e' || Is_Vowel(word[word.size() - 2]) || Contains(word, U" "))
-        return false;
+// With `after_u`, a name in "-ue" instead (Sue): its "e" is silent after the
+// "u" that ends its sound, so it keeps its stem whole too (Suen, Suelle),
+// where a Finnish word in -ue would double its "e" (alue: alueen).
+bool Is_English_Name_In_Silent_E(const Text& word, bool after_u = false) {
+    static const Text kWordGivenNamesLower =
+        LCase(EnglishWordGivenNames) + LCase(EnglishWordGivenNamesInside);
+    if (Len(word) < 3 || word.back() != U'e' || Contains(word, U" ")) return false;
+    const Char before = word[word.size() - 2];
+    if (after_u ? before != U'u' : Is_Vowel(before)) return false;
     const Text lower = LCase(word);
     if (!In_Long_List(lower, EnglishMaleNames) && !In_Long_List(lower, EnglishFemaleNames) &&
         !InList(lower, kWordGivenNamesLower))
@@ -824,6 +829,11 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
     }
     if (mode == 1 && Is_English_Name_In_Silent_E(word)) {
         Fill_Slots({U"n", U"n", U"t", U"a", U"", U"", U"a", U"en", U"en"});
+        EndingCut = 0;
+        return true;
+    }
+    if (mode == 1 && Is_English_Name_In_Silent_E(word, true)) {
+        Fill_Slots({U"n", U"n", U"t", U"ta", U"", U"", U"ta", U"hun", U"hun"});
         EndingCut = 0;
         return true;
     }

@@ -39,14 +39,6 @@ Text Without_Possessive(const Text& word) {
     return word;
 }
 
-// A capital and then small letters only.
-bool Is_Name_Shaped(const Text& word) {
-    if (Len(word) < 2 || !Is_Letter(word[0]) || LCase_Char(word[0]) == word[0]) return false;
-    for (size_t i = 1; i < word.size(); ++i)
-        if (!Is_Letter(word[i]) || LCase_Char(word[i]) != word[i]) return false;
-    return true;
-}
-
 // One capital letter alone: an initial of a name.
 bool Is_Single_Capital(const Text& word) {
     return word.size() == 1 && word[0] >= U'A' && word[0] <= U'Z';
@@ -101,9 +93,11 @@ constexpr TextView kNameHeadNouns =
     U"Association Agency Authority Service Police Prison Road Way Gate Tower Crossing Military ";
 
 // Determiners after which a capitalised word is the common word ("the
-// Bill", "a Will", "his Grace").
+// Bill", "a Will", "his Grace"). "that" is left out: before a capitalised
+// listed name it is the conjunction that opens a clause ("I think that Tom
+// is right", "She said that Sue is ill").
 constexpr TextView kDeterminersBeforeAName =
-    U" a an the this that these those my your his her its our their every each no ";
+    U" a an the this these those my your his her its our their every each no ";
 
 // Finite verbs that follow a subject and are no nouns of their own.
 constexpr TextView kSubjectVerbs =
@@ -152,6 +146,13 @@ bool Subject_By_Following_Verb() {
 }
 
 }  // namespace
+
+bool Is_Name_Shaped(const Text& word) {
+    if (Len(word) < 2 || !Is_Letter(word[0]) || LCase_Char(word[0]) == word[0]) return false;
+    for (size_t i = 1; i < word.size(); ++i)
+        if (!Is_Letter(word[i]) || LCase_Char(word[i]) != word[i]) return false;
+    return true;
+}
 
 bool Listed_English_Name() {
     const Text& written = As_Written();

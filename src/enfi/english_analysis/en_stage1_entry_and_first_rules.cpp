@@ -150,9 +150,28 @@ bool Month_Name() {
     return false;
 }
 
+// Words before a weekday that make it a time, whatever capitalised word
+// follows ("On Sunday Trump said", "last Friday Jack left").
+constexpr TextView kTimeWordsBeforeAWeekday =
+    U" on last next this every by until till since from before after early late ";
+
+// The weekday is a word of a title in capitals ("The Sunday Telegraph",
+// "the Sunday Times", "Sunday Mirror reported"): a capitalised "The" stands
+// before it inside the sentence, or a capitalised word follows it that is no
+// given name, and no word of time before it makes it the day.
+bool Weekday_In_A_Name() {
+    if (SourceIndex > 2 && Previous_Word() == U"The") return true;
+    if (Next_Token() != U" " || !Is_Name_Shaped(Next_Word())) return false;
+    if (SourceIndex > 2 && In_List_Lower(Previous_Word(), kTimeWordsBeforeAWeekday)) return false;
+    const Text next = LCase(Next_Word());
+    return !InList(Next_Word(), EnglishWordGivenNames) && !InList(Next_Word(), EnglishWordGivenNamesInside) &&
+           !In_Long_List(next, EnglishMaleNames) && !In_Long_List(next, EnglishFemaleNames);
+}
+
 // A weekday's name is the Finnish weekday, written in lower case
 // ("Monday": maanantai); its plural ("on Mondays") is the plural noun, which
-// the tier rules make the adverb of repetition.
+// the tier rules make the adverb of repetition. Inside a title it is a word
+// of the name, kept as written with the capitalised words after it.
 bool Weekday_Name() {
     static constexpr EnglishAndFinnishName kWeekdays[] = {
         {U"monday", U"maanantai"}, {U"tuesday", U"tiistai"},  {U"wednesday", U"keskiviikko"},
@@ -167,12 +186,69 @@ bool Weekday_Name() {
     for (const auto& row : kWeekdays) {
         const bool plural = !possessive && lower == Text(row.english) + U"s";
         if (lower != row.english && !plural) continue;
+        if (!plural && Weekday_In_A_Name()) {
+            if (Next_Token() == U" " && Is_Name_Shaped(Next_Word())) NamesOfText.insert(LCase(Next_Word()));
+            if (possessive) Gen(1) = 1;
+            Emit(possessive ? Left(As_Written(), Len(As_Written()) - 2) : As_Written(), 2);
+            return true;
+        }
         // The word is no name: the rules of names leave it in lower case.
         S(0) = LCase(S(0));
         SourceWord = S(0);
         if (plural) Plural = 1;
         if (possessive) Gen(1) = 1;
         Emit(row.finnish, 1);
+        return true;
+    }
+    return false;
+}
+
+// Words before "please" that make it the verb: "to please", a subject
+// ("You please me.", "as you please") or an auxiliary ("It will please
+// him.").
+constexpr TextView kBeforeTheVerbPlease =
+    U" to i you he she we they who will would can could may might must shall should does do did "
+    U"don't doesn't didn't won't ";
+
+// "please" in a request is the politeness word wherever it stands ("Please
+// don't go.", "Help me, please.", "Yes, please."): "kiitos", and a plea of
+// its own ("Please!") "ole kiltti". (Inside a question the preparation takes
+// it out: the Finnish conditional says it.) Only where a subject, "to" or an
+// auxiliary stands right before it is it the verb. True when the word was
+// emitted.
+bool Politeness_Please() {
+    if (Word() != U"please") return false;
+    if (SourceIndex > 2 && In_List_Lower(Previous_Word(), kBeforeTheVerbPlease)) return false;
+    Emit(Word_Is_Whole_Sentence() ? U"ole kiltti" : U"kiitos", 8);
+    return true;
+}
+
+// "long" between an auxiliary and a participle ("has long insisted", "had
+// long been", "was long considered") is the adverb of time, no adjective.
+bool Long_As_Adverb_Of_Time() {
+    if (Word() != U"long" || SourceIndex <= 2 || Next_Token() != U" ") return false;
+    if (!In_List_Lower(Previous_Word(), U" has have had 've 's is are was were ")) return false;
+    const Text& next = Next_Word();
+    if (!Begins_Lower(next)) return false;
+    if (next != U"been" && next != U"since" && !Ends_With(next, U"ed") && Irregular_Participle_At(next) == 0)
+        return false;
+    return true;
+}
+
+// English abbreviations of Latin phrases and the Finnish ones for them; the
+// split has taken the last dot off the English ("e.g").
+constexpr EnglishAndFinnishName kLatinAbbreviations[] = {
+    {U"e.g", U"esim."}, {U"i.e", U"eli"}, {U"etc", U"jne."}, {U"cf", U"vrt."}, {U"viz", U"nimittäin"},
+};
+
+// An English abbreviation of that list, emitted as its Finnish. True when
+// it was.
+bool Latin_Abbreviation() {
+    const Text& word = Word();
+    if (word.size() > 3 || word.size() < 2) return false;
+    for (const auto& row : kLatinAbbreviations) {
+        if (word != row.english) continue;
+        Emit(row.finnish, 9);
         return true;
     }
     return false;
@@ -189,6 +265,7 @@ bool Fixed_Words_And_Skips() {
         S(0) = U"to";
         LookupWord = U"to";
     }
+    if (Politeness_Please() || Latin_Abbreviation()) return true;
     if (Word() == U"including") {
         Emit(U"mukaan lukien", 8);
         return true;
@@ -313,6 +390,13 @@ bool Whole_Sentence_In_Main_Sense() {
     if (!Word_Is_Whole_Sentence()) return false;
     const Char first = First_Group_Class();
     if (first == U'\0') return false;
+    // An exclamation of one word is said as an interjection or an adverb
+    // where the word has such a reading ("Sure!": toki, "Great!": mahtavaa),
+    // not as the adjective or the noun that its main sense is.
+    if ((first == U'1' || first == U'5') && SourceWords[SourceCount] == U"!") {
+        if (Class_Lookup(U":9") && WordClass == 9) return true;
+        Withdraw_Standing_Hit();
+    }
     if (TextView(U"1359").find(first) != TextView::npos && Class_Lookup(Text(U":") + first) &&
         WordClass == first - U'0')
         return true;
@@ -956,6 +1040,13 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     SourceWord = S(0);
     LookupWord = LCase(SourceWord);
     IrregularTense = 0;
+    if (Long_As_Adverb_Of_Time()) {
+        if (Class_Lookup(U":9") && WordClass == 9) {
+            T(0) = U"pitkään";
+            return Report_Handled(result);
+        }
+        Withdraw_Standing_Hit();
+    }
 
     // "Does" opening a question is the verb "do", as "Do" is, not a plural
     // of "doe".

@@ -20,6 +20,8 @@ struct EnStage1Locals {
 extern EnStage1Locals EnStage1;
 
 bool En_Stage1_Entry_And_First_Rules(long& result);
+// A capital and then small letters only, two letters or more.
+bool Is_Name_Shaped(const Text& word);
 // A capitalised word inside the sentence that is a person's name by the
 // title or listed given name right before it.
 bool Name_By_Neighbour();

@@ -9,6 +9,11 @@
 
 namespace quorva {
 
+// The Finnish adverbs that the rules put before "has", "have" or "had" when
+// they stand between the auxiliary and its participle ("have already left",
+// "has long insisted"); the perfect puts them back after the auxiliary.
+inline constexpr TextView kAdverbsBeforeTheAuxiliary = U" jo aina juuri koskaan vielä myös pitkään ";
+
 // Possessive suffix on the noun after a possessive word, the genitive before a
 // postposition. Clears `handled` on entry and sets it to 1 or 2 when it
 // completed the word; a postposition moved behind a genitive phrase before a

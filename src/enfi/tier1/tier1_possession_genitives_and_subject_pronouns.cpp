@@ -154,7 +154,7 @@ bool Perfect_Of_Be() {
     const bool past = T(-2) == U"had";
     // An adverb that an earlier rule put before "have" ("they have always
     // been") goes back after the auxiliary; "never" negates it.
-    const bool adverb_before = TargetIndex > 6 && InList(T(-4), U" jo aina juuri koskaan vielä myös ");
+    const bool adverb_before = TargetIndex > 6 && InList(T(-4), kAdverbsBeforeTheAuxiliary);
     const long subject_code_pos = TargetIndex - (adverb_before ? 6 : 4);
     const Text subject = LCase(TargetWords[subject_code_pos]);
     bool plural = false;

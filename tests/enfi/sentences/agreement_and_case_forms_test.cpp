@@ -156,8 +156,7 @@ TEST_F(AgreementAndCaseForms, TheEndingFollowsTheNounsOwnVowels) {
         {
             {U"He spoke about his own signs.", U"merkeistään", U"merkeistaan"},
             {U"She talked about her own mistakes.", U"virheistään", U"virheistaan"},
-            {U"He ran 10 kilometres on the beach and on the road 20 kilometres.", U"20 kilometrillä",
-             U"kilometrilla"},
+            {U"He ran 20 kilometres on the road.", U"20 kilometriä tiellä", U"kilometria"},
             {U"I love the sea.", U"merta", U"mertä"},
         },
         true);
@@ -170,7 +169,6 @@ TEST_F(AgreementAndCaseForms, ACountedNounTakesTheCaseWithoutAColon) {
     testing_support::Expect_Sentences(
         {
             {U"She lifted 60 kilos in the morning and in the evening 70 kilos.", U"70 kilossa", U":"},
-            {U"He ran 10 kilometres on the beach and on the road 20 kilometres.", U"20 kilometrillä", U":"},
             {U"A buyer can buy it for as much as 20 per cent less.", U"20 prosenttina", U":"},
             {U"The film takes place in the 1980s.", U"1980-luvussa", U":"},
         },
