@@ -1,0 +1,97 @@
+// Whole English sentences of everyday speech through the headless main
+// window with the built dictionary: the class a word takes from its
+// neighbours, the senses of everyday words that the sentence decides, and
+// the cases that a preposition takes from the phrase it opens.
+#include <gtest/gtest.h>
+
+#include "common/built_dictionary_test.h"
+#include "common/sentence_cases.h"
+#include "runtime/text.h"
+
+namespace quorva {
+namespace {
+
+class EverydayWords : public testing_support::BuiltDictionaryTest {};
+
+// A word with a noun and a verb reading is the noun after a quantity word
+// and as the last member of a list of nouns.
+TEST_F(EverydayWords, NeighboursMakeANoun) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"We need more time.", U"enemmän aikaa.", U"ajoittaa"},
+            {U"They want more water.", U"enemmän vettä.", U"kastella"},
+            {U"We need more help.", U"enemmän apua.", U"auttaa"},
+            {U"I need more work.", U"enemmän työtä.", U"työskennellä"},
+            {U"We need more love.", U"enemmän rakkautta.", U"rakastaa"},
+            {U"I want more milk.", U"enemmän maitoa.", U"lypsää"},
+            {U"I need milk, bread and butter.", U"maitoa, leipää ja voita.", U"voidella"},
+        },
+        true);
+}
+
+// "who" and "which" after a noun open a relative clause: "joka" (after a
+// plural "jotka", as an object "jonka"), set off by commas, and the word
+// after the pronoun is the clause's verb in its person and tense.
+TEST_F(EverydayWords, RelativeClauses) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The man who lives here is kind.", U"Mies, joka asuu ", U"kuka"},
+            {U"The woman who works here is nice.", U"Nainen, joka työskentelee ", U"töitä"},
+            {U"The boy who plays football is my son.", U"Poika, joka pelaa jalkapalloa, on ", U"leikkejä"},
+            {U"The house which stands on the hill is old.", U"Talo, joka seisoo mäellä, on vanha.",
+             U"pöytiä"},
+            {U"I know a man who speaks Finnish.", U"miehen, joka puhuu suomea.", U"puheita"},
+            {U"I have a friend who lives in Oulu.", U"ystävä, joka asuu Oulussa.", U"suoria"},
+            {U"Those are the men who came yesterday.", U", jotka tulivat eilen.", U"tulevat"},
+            {U"The car which he bought is red.", U"Auto, jonka hän osti, on punainen.", U"mikä"},
+        },
+        true);
+}
+
+// Words whose sense the sentence decides: "call" a person by name,
+// "late" of a person or a vehicle, "outside" and "inside" with no place
+// after them, "move" to a new home, "broken" after "be".
+TEST_F(EverydayWords, SentenceDecidesTheSense) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I called Anna last night.", U"soitin", U"kutsuin"},
+            {U"She called Peter yesterday.", U"soitti", U"kutsui"},
+            {U"He is late.", U"on myöhässä.", U"kuollut"},
+            {U"The train was late.", U"oli myöhässä.", U"kuollut"},
+            {U"Why are you late again?", U"myöhässä", U"pitkään"},
+            {U"It is cold outside.", U"ulkona.", U"ulkopuolella"},
+            {U"The children are playing outside.", U"ulkona.", U"ulkopuolella"},
+            {U"Come inside!", U"sisään", U"sisällä"},
+            {U"They moved to Helsinki.", U"muuttivat Helsinkiin.", U"liikkuivat"},
+            {U"She moved to London.", U"muutti Lontooseen.", U"liikkui"},
+            {U"He moved abroad.", U"muutti", U"liikkui"},
+            {U"My phone is broken.", U"on rikki.", U"rikotaan"},
+            {U"The car was broken.", U"oli rikki.", U"rikottiin"},
+        },
+        true);
+}
+
+// The topic after "about" and what one thanks for take the elative; a
+// building or a workplace after "at" the inessive.
+TEST_F(EverydayWords, PrepositionTakesTheCaseOfItsPhrase) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He told me about his trip.", U"matkastaan.", U"noin"},
+            {U"He asked me about my job.", U"työstäni.", U"noin"},
+            {U"I know nothing about it.", U"siitä", U"noin"},
+            {U"Thank you for the lovely dinner.", U"ihanasta päivällisestä.", U"päivälliseksi"},
+            {U"I am grateful for your help.", U"avustasi.", U"avuksi"},
+            {U"My sister works at a hospital.", U"sairaalassa.", U"sairaalalla"},
+            {U"I am at the library.", U"kirjastossa.", U"kirjastolla"},
+            {U"She works at a bank.", U"pankissa.", U"pankilla"},
+            {U"We met at the school.", U"koulussa.", U"koululla"},
+        },
+        true);
+}
+
+}  // namespace
+}  // namespace quorva
