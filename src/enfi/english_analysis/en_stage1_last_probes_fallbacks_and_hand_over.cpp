@@ -35,8 +35,8 @@ constexpr const char32_t* kQuantityWords = U" more some any much enough less no 
 
 // The word stands where a noun is wanted by its neighbours: after a
 // quantity word inside the sentence (at its start "Some say ..." has a
-// pronoun subject), or as the last member of a list of nouns after "and" or
-// "or" ("milk, bread and butter", "I need bread and butter.").
+// pronoun subject), or as the last member of a list of nouns after "and" or "or"
+// ("milk, bread and butter", "I need bread and butter.").
 bool Noun_By_Its_Neighbours() {
     if (SourceIndex < 3 || S(-1) != U" ") return false;
     const Text& before = Previous_Word();

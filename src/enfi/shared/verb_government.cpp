@@ -4,6 +4,8 @@
 #include "enfi/shared/verb_government.h"
 
 #include "enfi/declension/finnish_endings.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -18,6 +20,11 @@ Text GovernedAdjectives = U" ";
 namespace {
 
 using enum ObjectCase;
+
+bool Finnish_Given_Name(const Text& lower) {
+    return In_Long_List(lower, MaleNames) || In_Long_List(lower, FemaleNames) ||
+           In_Long_List(lower, EnglishMaleNames) || In_Long_List(lower, EnglishFemaleNames);
+}
 
 // One verb: its Finnish infinitive; the English headwords it must translate
 // (blank-framed, empty for any); the English prepositions that may stand
@@ -442,8 +449,10 @@ bool Make_Object_Case(Text& word, ObjectCase objectCase, long plural) {
     if (objectCase == Accusative || word.empty()) return false;
     // A name or an abbreviation that the dictionary does not know stands as
     // the source wrote it; its endings are left to the rules that know names.
+    // A given name that Finnish declines as its own word ("Anna": soitin
+    // Annalle, pidän Annasta) takes the case like a noun.
     if (Contains(word, U":") || Contains(word, U"'") ||
-        (Capital_Proof(SourceWord) && Lower_Is(SourceWord, LCase(word))))
+        (Capital_Proof(SourceWord) && Lower_Is(SourceWord, LCase(word)) && !Finnish_Given_Name(LCase(word))))
         return false;
     // The head is the last word; the adjectives before it agree with it. A
     // head with a possessive suffix ("vaimonsa") is left as it is.

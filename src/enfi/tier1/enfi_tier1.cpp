@@ -450,6 +450,7 @@ void EnFi_Tier_1() {
     Adverb_Of_Place();
     Case_Of_Topic_And_Place();
     Relative_Clause();
+    Question_Word_Clause();
     Direction_After_Motion_Verb();
     Party_As_Celebration();
     if (WordClass == 3) Note_Governing_Verb();

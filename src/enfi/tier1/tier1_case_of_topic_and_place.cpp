@@ -6,8 +6,10 @@
 // ("Thank you for the dinner.": kiitos päivällisestä); and a building or a
 // workplace after "at" is where one is inside, the inessive ("works at a
 // hospital": sairaalassa), not the adessive that "at" gives a place by
-// default. The preposition's source word becomes the one whose case the
+// default, and one gone to is gone into, the illative ("went to church":
+// kirkkoon). The preposition's source word becomes the one whose case the
 // phrase takes, before the phrase is read.
+#include "enfi/shared/building_words.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -26,11 +28,6 @@ constexpr const char32_t* kNoTopicWords =
 constexpr const char32_t* kUnits =
     U" hundred thousand million billion dozen half third quarter minute hour day week month year decade "
     U"mile kilometre kilometer metre meter kilo kilogram litre liter percent ";
-// Buildings and workplaces one is in, not on, in Finnish.
-constexpr const char32_t* kBuildings =
-    U" school hospital church library bank office university college shop store supermarket museum hotel "
-    U"restaurant cafe café theatre theater cinema prison jail kindergarten pharmacy bakery pub bar mall "
-    U"clinic work ";
 constexpr const char32_t* kThanking = U" thanks grateful thankful ";
 
 // The phrase that opens at source slot `k` is a topic: a determiner and
@@ -53,11 +50,11 @@ bool Topic_At(long k) {
 // The phrase that opens at source slot `k` has a building for its noun:
 // the noun itself, or after a determiner and at most one adjective.
 bool Building_At(long k) {
-    if (In_List_Lower(SourceWords[k], kBuildings)) return true;
+    if (In_List_Lower(SourceWords[k], kBuildingWords)) return true;
     if (!In_List_Lower(SourceWords[k], kDeterminers)) return false;
     for (long j = k + 2; j <= k + 4; j += 2) {
         if (SourceWords[j - 1] != U" ") return false;
-        if (In_List_Lower(SourceWords[j], kBuildings)) return true;
+        if (In_List_Lower(SourceWords[j], kBuildingWords)) return true;
     }
     return false;
 }
@@ -77,6 +74,9 @@ void Case_Of_Topic_And_Place() {
             preposition = U"from";
         else if (preposition == U"at" && Building_At(after))
             preposition = U"in";
+    } else if (first == U't' && preposition == U"to") {
+        // Into a building after a verb of going: "went to church": kirkkoon.
+        if (In_List_Lower(SourceWord, kGoingVerbsBeforePlaces) && Building_At(after)) preposition = U"into";
     } else if (first == U'f' && preposition == U"for") {
         // "Thank you for", "thanks for", "grateful for": the reason of the
         // thanks, not a doing ("thank you for coming" keeps its verb).

@@ -129,6 +129,9 @@ void Case_Of_Topic_And_Place();
 // "who" or "which" after a noun opens a relative clause: "joka" or
 // "jotka", set off by commas.
 void Relative_Clause();
+// A question word after a verb of knowing or saying opens its object
+// clause: a comma before it, "what" as "mitä".
+void Question_Word_Clause();
 // The noun object of the -ing verb of an opening clause in the case of an
 // object ("Seeking help": etsiessään apua). True when the word is complete.
 bool Tier1_Object_Of_Opening_Ing_Clause();

@@ -50,6 +50,35 @@ TEST_F(EverydayWords, RelativeClauses) {
         true);
 }
 
+// A question word after a verb of knowing, saying or asking opens the
+// verb's object clause after a comma; "what" there is "mitä", and "to" and
+// a verb after the question word are the plain infinitive.
+TEST_F(EverydayWords, QuestionWordsOpenObjectClauses) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I know what you mean.", U"tiedän, mitä sinä tarkoitat.", U"mikä"},
+            {U"Do you understand what I said?", U"Ymmärrätkö, mitä minä sanoin?", U"mikä"},
+            {U"Tell me what happened.", U"minulle, mitä tapahtui.", U"mikä"},
+            {U"I don't know what to do.", U"en tiedä, mitä tehdä.", U"tekemään"},
+            {U"I don't know how to swim.", U"en tiedä, miten uida.", U"uimaan"},
+            {U"She asked me why I left.", U"minulta, miksi minä lähdin.", U"minulta miksi"},
+        },
+        true);
+}
+
+// A name that Finnish declines takes the case that its verb governs.
+TEST_F(EverydayWords, NamesTakeTheCaseTheirVerbGoverns) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I called Pekka yesterday.", U"soitin Pekalle eilen.", U"Pekan"},
+            {U"I like Pekka.", U"pidän Pekasta.", U"Pekan"},
+            {U"I helped Liisa.", U"autoin Liisaa.", U"Liisan"},
+        },
+        true);
+}
+
 // Words whose sense the sentence decides: "call" a person by name,
 // "late" of a person or a vehicle, "outside" and "inside" with no place
 // after them, "move" to a new home, "broken" after "be".
@@ -75,7 +104,8 @@ TEST_F(EverydayWords, SentenceDecidesTheSense) {
 }
 
 // The topic after "about" and what one thanks for take the elative; a
-// building or a workplace after "at" the inessive.
+// building or a workplace after "at" the inessive, after "to" the
+// illative.
 TEST_F(EverydayWords, PrepositionTakesTheCaseOfItsPhrase) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
@@ -89,6 +119,12 @@ TEST_F(EverydayWords, PrepositionTakesTheCaseOfItsPhrase) {
             {U"I am at the library.", U"kirjastossa.", U"kirjastolla"},
             {U"She works at a bank.", U"pankissa.", U"pankilla"},
             {U"We met at the school.", U"koulussa.", U"koululla"},
+            // After a verb of going, "to" opens the building gone into.
+            {U"He did not come to school.", U"ei tullut kouluun.", U"kouluttamaan"},
+            {U"The children went to school.", U"menivät kouluun.", U"kouluttamaan"},
+            {U"We went to church on Sunday.", U"menimme kirkkoon", U"kirkolle"},
+            {U"He was taken to hospital.", U"sairaalaan.", U"sairaalalle"},
+            {U"She went to the library.", U"meni kirjastoon.", U"kirjastolle"},
         },
         true);
 }
