@@ -11,12 +11,14 @@ inline constexpr const char32_t* kBuildingWords =
     U"restaurant cafe café theatre theater cinema prison jail kindergarten pharmacy bakery pub bar mall "
     U"clinic work ";
 
-// The verbs of going, coming and taking somewhere whose "to" opens such a
-// place ("went to school", "was taken to hospital"); after other verbs a
-// "to" may open an infinitive ("I have to work").
+// The verbs of going, coming and taking somewhere: their "to" opens such a
+// place ("went to school", "was taken to hospital"), where after other
+// verbs a "to" may open an infinitive ("I have to work"), and an adverb of
+// place after them says where to ("go outside": ulos).
 inline constexpr const char32_t* kGoingVerbsBeforePlaces =
     U" go goes went gone going come comes came coming get gets got return returns returned back walk walks "
-    U"walked drive drives drove run runs ran take takes took taken bring brings brought send sends sent "
-    U"hurry hurried rush rushed ";
+    U"walked walking drive drives drove run runs ran running move moves moved moving step steps stepped "
+    U"take takes took taken bring brings brought bringing send sends sent hurry hurries hurried rush "
+    U"rushed ";
 
 }  // namespace quorva

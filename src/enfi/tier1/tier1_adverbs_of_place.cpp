@@ -2,6 +2,7 @@
 // someone is or goes: "It is cold outside." is "ulkona", "Come inside!"
 // "sisään"; with a place after them they are postpositions of that place
 // ("outside the house": talon ulkopuolella), which the dictionary gives.
+#include "enfi/shared/building_words.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 
@@ -9,11 +10,6 @@ namespace quorva {
 
 namespace {
 
-// The English forms of the verbs of going, coming and bringing somewhere.
-constexpr const char32_t* kMotionVerbs =
-    U" come comes came coming go goes went going gone run runs ran running move moves moved moving "
-    U"walk walks walked walking hurry hurries hurried step steps stepped get gets got take takes took "
-    U"bring brings brought bringing ";
 // Words after the adverb that open no place of its own.
 constexpr const char32_t* kNoPlaceWords =
     U" and or but now today tonight yesterday tomorrow again too all every for in at on when while "
@@ -39,7 +35,7 @@ void Adverb_Of_Place() {
         if (lower != adverb.english) continue;
         const bool alone = S(1) != U" " || Trim(S(2)).empty() || In_List_Lower(S(2), kNoPlaceWords);
         if (!alone) return;
-        const bool motion = SourceIndex > 2 && S(-1) == U" " && In_List_Lower(S(-2), kMotionVerbs);
+        const bool motion = SourceIndex > 2 && S(-1) == U" " && In_List_Lower(S(-2), kGoingVerbsBeforePlaces);
         T(0) = motion ? adverb.where_to : adverb.where;
         WordClass = 9;
         return;

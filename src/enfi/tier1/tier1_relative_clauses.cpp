@@ -24,6 +24,8 @@ constexpr const char32_t* kMainVerbsAfterClause =
 
 // Plural nouns without a plural ending.
 constexpr const char32_t* kPluralNouns = U" people children men women police ";
+// Subject pronouns.
+constexpr const char32_t* kSubjectPronouns = U" i you he she we they it ";
 // Words that open a subject of a clause.
 constexpr const char32_t* kSubjectOpeners = U" i you he she we they the my your his her our their this ";
 
@@ -55,7 +57,10 @@ void Relative_Clause() {
             if (!RelativeVerbMet) {
                 RelativeVerbMet = true;
             } else if (In_List_Lower(SourceWord, kMainVerbsAfterClause) && SourceIndex > RelativeAt + 4) {
-                Comma_Before_Current();
+                // A verb with a subject pronoun of its own belongs to a
+                // clause inside the relative one ("the things they can
+                // do"): no comma.
+                if (!In_List_Lower(S(-2), kSubjectPronouns)) Comma_Before_Current();
                 RelativeAt = 0;
             }
         }
@@ -75,7 +80,10 @@ void Relative_Clause() {
     const bool object = S(2) != U"" && In_List_Lower(S(2), kSubjectOpeners);
     // "kuka" after a noun is made the relative by the verb's own rules,
     // which know the clause's person; "mikä" is the relative here.
-    if (word == U"which") T(0) = plural ? U"jotka" : object ? U"jonka" : U"joka";
+    // "which" after a plural noun before a singular verb tells of the
+    // whole clause before it ("for 30 years, which is great"): "mikä".
+    if (word == U"which" && !(plural && In_List_Lower(S(2), U" is was has ")))
+        T(0) = plural ? U"jotka" : object ? U"jonka" : U"joka";
     Comma_Before_Current();
     RelativeAt = SourceIndex;
     RelativeSlot = TargetIndex;

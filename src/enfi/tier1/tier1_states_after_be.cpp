@@ -4,8 +4,9 @@
 // myöhässä), not the late one who died (kuollut) nor the adverb of a late
 // hour (myöhään); a thing that is broken is "rikki" ("My phone is
 // broken.": puhelimeni on rikki), not the passive of breaking. "It is late"
-// tells the hour and keeps its own word, and a broken thing with its agent
-// ("was broken by the boy") is the passive.
+// tells the hour and keeps its own word, and a thing broken by someone or
+// at a time ("was broken by the boy", "was broken last night") is the
+// passive.
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 
@@ -19,6 +20,8 @@ constexpr const char32_t* kBeForms =
 constexpr const char32_t* kDegreeWords = U" very so too really always often never again already still not ";
 // Subjects that tell the time or the state of things, not of a person.
 constexpr const char32_t* kImpersonalSubjects = U" it this that ";
+// Words after a state that end its clause.
+constexpr const char32_t* kAfterState = U" again now too and but or so ";
 // The subject pronouns of a question ("Why are you late?").
 constexpr const char32_t* kSubjectPronouns = U" i you he she we they ";
 
@@ -51,10 +54,13 @@ void State_After_Be() {
             return;
         }
         if (state.of_persons && InList(subject, kImpersonalSubjects)) return;
-        // The agent of a passive.
-        if (S(1) == U" " && Lower_Is(S(2), U"by")) return;
+        // A thing broken with its agent or a time of the breaking ("was
+        // broken by the boy", "was broken last night") is the passive: the
+        // state ends its clause.
+        if (!state.of_persons && S(1) == U" " && !Trim(S(2)).empty() && !In_List_Lower(S(2), kAfterState))
+            return;
         T(0) = state.finnish;
-        WordClass = 9;
+        WordClass = 5;
         Tense = 0;
         Plural = 0;
         return;

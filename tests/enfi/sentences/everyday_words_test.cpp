@@ -46,6 +46,11 @@ TEST_F(EverydayWords, RelativeClauses) {
             {U"I have a friend who lives in Oulu.", U"ystävä, joka asuu Oulussa.", U"suoria"},
             {U"Those are the men who came yesterday.", U", jotka tulivat eilen.", U"tulevat"},
             {U"The car which he bought is red.", U"Auto, jonka hän osti, on punainen.", U"mikä"},
+            // A verb with a subject of its own inside the clause opens no
+            // comma; "which" of a whole clause stays "mikä".
+            {U"I had cancer which is one of the things they can operate on.",
+             U"syöpä, joka on yksi asioista he voivat", U"he,"},
+            {U"He has ridden for 30 years which is great.", U"vuotta, mikä on", U"jotka"},
         },
         true);
 }
@@ -99,6 +104,8 @@ TEST_F(EverydayWords, SentenceDecidesTheSense) {
             {U"He moved abroad.", U"muutti", U"liikkui"},
             {U"My phone is broken.", U"on rikki.", U"rikotaan"},
             {U"The car was broken.", U"oli rikki.", U"rikottiin"},
+            {U"My phone is broken again.", U"on rikki taas.", U"rikotaan"},
+            {U"The trains are late.", U"Junat ovat myöhässä.", U"kuolleet"},
         },
         true);
 }
