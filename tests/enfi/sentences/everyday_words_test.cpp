@@ -72,7 +72,9 @@ TEST_F(EverydayWords, QuestionWordsOpenObjectClauses) {
         true);
 }
 
-// A name that Finnish declines takes the case that its verb governs.
+// A name that Finnish declines takes the case that its verb governs: by
+// its table, or a name in a vowel that keeps its stem by the ending
+// alone.
 TEST_F(EverydayWords, NamesTakeTheCaseTheirVerbGoverns) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
@@ -80,6 +82,9 @@ TEST_F(EverydayWords, NamesTakeTheCaseTheirVerbGoverns) {
             {U"I called Pekka yesterday.", U"soitin Pekalle eilen.", U"Pekan"},
             {U"I like Pekka.", U"pidän Pekasta.", U"Pekan"},
             {U"I helped Liisa.", U"autoin Liisaa.", U"Liisan"},
+            {U"I called Anna last night.", U"soitin Annalle viime yönä.", U"Annan"},
+            {U"I like Anna.", U"pidän Annasta.", U"Annan"},
+            {U"They called Obama.", U"soittivat Obamalle.", U"Obaman"},
         },
         true);
 }
