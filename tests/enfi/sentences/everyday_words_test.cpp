@@ -37,8 +37,8 @@ TEST_F(EverydayWords, RelativeClauses) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
         {
-            {U"The man who lives here is kind.", U"Mies, joka asuu ", U"kuka"},
-            {U"The woman who works here is nice.", U"Nainen, joka työskentelee ", U"töitä"},
+            {U"The man who lives here is kind.", U"Mies, joka asuu täällä, on kiltti.", U"kuka"},
+            {U"The woman who works here is nice.", U"Nainen, joka työskentelee täällä, on kiva.", U"töitä"},
             {U"The boy who plays football is my son.", U"Poika, joka pelaa jalkapalloa, on ", U"leikkejä"},
             {U"The house which stands on the hill is old.", U"Talo, joka seisoo mäellä, on vanha.",
              U"pöytiä"},
