@@ -21,7 +21,7 @@ constexpr const char32_t* kDegreeWords = U" very so too really always often neve
 // Subjects that tell the time or the state of things, not of a person.
 constexpr const char32_t* kImpersonalSubjects = U" it this that ";
 // Words after a state that end its clause.
-constexpr const char32_t* kAfterState = U" again now too and but or so ";
+constexpr const char32_t* kAfterState = U" again now too and but so ";
 // The subject pronouns of a question ("Why are you late?").
 constexpr const char32_t* kSubjectPronouns = U" i you he she we they ";
 
@@ -45,6 +45,8 @@ void State_After_Be() {
         if (S(-1) != U" ") return;
         if (k > 2 && In_List_Lower(SourceWords[k], kDegreeWords) && SourceWords[k - 1] == U" ") k -= 2;
         Text subject;
+        // "will not be broken", "has been broken": the breaking itself.
+        if (!state.of_persons && In_List_Lower(SourceWords[k], U" be been being ")) return;
         if (In_List_Lower(SourceWords[k], kBeForms)) {
             subject = k > 2 ? LCase(SourceWords[k - 2]) : Text();
         } else if (k > 2 && In_List_Lower(SourceWords[k], kSubjectPronouns) &&
