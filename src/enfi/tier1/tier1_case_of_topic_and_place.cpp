@@ -22,12 +22,14 @@ constexpr const char32_t* kDeterminers = U" the a an this that these those my yo
 constexpr const char32_t* kObjectPronouns = U" him her it them me us you ";
 // Words after "about" that give an amount, a time or a clause, not a topic.
 constexpr const char32_t* kNoTopicWords =
-    U" to as half once twice noon midnight same much many more less here there now how what why where when "
+    U" to as half once twice noon midnight time same much many more less here there now how what why where "
+    U"when "
     U"whether who whom which if it's that's ";
 // Units after "about a" or "about an" that make it an amount.
 constexpr const char32_t* kUnits =
     U" hundred thousand million billion dozen half third quarter minute hour day week month year decade "
     U"mile kilometre kilometer metre meter kilo kilogram litre liter percent ";
+constexpr const char32_t* kArriving = U" arrive arrives arrived arriving ";
 constexpr const char32_t* kThanking = U" thanks grateful thankful ";
 
 // The phrase that opens at source slot `k` is a topic: a determiner and
@@ -47,14 +49,26 @@ bool Topic_At(long k) {
     return !InList(lower, kNoTopicWords) && !In_List_Lower(lower, NumberWords) && Is_Letter(word[0]);
 }
 
+// Words after a noun that end its phrase.
+constexpr const char32_t* kAfterPhrase =
+    U" in on at of for with and or but to from by near when while because after before until today tonight "
+    U"yesterday tomorrow every last this next again now ";
+
+// The building word at source slot `j` ends its phrase: no noun follows
+// it whose place it names ("at the hospital entrance").
+bool Phrase_Ends_After(long j) {
+    return SourceWords[j + 1] != U" " || Trim(SourceWords[j + 2]).empty() ||
+           In_List_Lower(SourceWords[j + 2], kAfterPhrase);
+}
+
 // The phrase that opens at source slot `k` has a building for its noun:
 // the noun itself, or after a determiner and at most one adjective.
 bool Building_At(long k) {
-    if (In_List_Lower(SourceWords[k], kBuildingWords)) return true;
+    if (In_List_Lower(SourceWords[k], kBuildingWords)) return Phrase_Ends_After(k);
     if (!In_List_Lower(SourceWords[k], kDeterminers)) return false;
     for (long j = k + 2; j <= k + 4; j += 2) {
         if (SourceWords[j - 1] != U" ") return false;
-        if (In_List_Lower(SourceWords[j], kBuildingWords)) return true;
+        if (In_List_Lower(SourceWords[j], kBuildingWords)) return Phrase_Ends_After(j);
     }
     return false;
 }
@@ -73,7 +87,8 @@ void Case_Of_Topic_And_Place() {
         if (preposition == U"about" && WordClass != 3 && Topic_At(after))
             preposition = U"from";
         else if (preposition == U"at" && Building_At(after))
-            preposition = U"in";
+            // Arriving at a building is arriving into it: "saapui hotelliin".
+            preposition = In_List_Lower(SourceWord, kArriving) ? U"into" : U"in";
     } else if (first == U't' && preposition == U"to") {
         // Into a building after a verb of going: "went to church": kirkkoon.
         if (In_List_Lower(SourceWord, kGoingVerbsBeforePlaces) && Building_At(after)) preposition = U"into";

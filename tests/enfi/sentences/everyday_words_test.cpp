@@ -131,6 +131,8 @@ TEST_F(EverydayWords, PrepositionTakesTheCaseOfItsPhrase) {
             {U"I am at the library.", U"kirjastossa.", U"kirjastolla"},
             {U"She works at a bank.", U"pankissa.", U"pankilla"},
             {U"We met at the school.", U"koulussa.", U"koululla"},
+            {U"She works at a bank in Helsinki.", U"pankissa Helsingissä.", U"pankilla"},
+            {U"We arrived at the hotel.", U"saavuimme hotelliin.", U"hotellilla"},
             // After a verb of going, "to" opens the building gone into.
             {U"He did not come to school.", U"ei tullut kouluun.", U"kouluttamaan"},
             {U"The children went to school.", U"menivät kouluun.", U"kouluttamaan"},
