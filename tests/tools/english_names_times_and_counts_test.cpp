@@ -37,7 +37,7 @@ TEST(EnglishNamesTimesAndCounts, ListedNamesStayNames) {
             // The head of a sentence before the subject's verb, also with the
             // surname between.
             {"Grace lives in Boston.", "Grace asuu Bostonissa."},
-            {"Will works here.", "Will työskentelee tässä."},
+            {"Will works here.", "Will työskentelee täällä."},
             {"Heather Small sang a song.", "Heather Small lauloi laulun."},
             // A surname that is also a word, after a name unknown to the lists
             // and as the object inside the sentence.

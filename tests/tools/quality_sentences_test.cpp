@@ -88,7 +88,7 @@ TEST(QualitySentences, DoNotIsTheNegativeVerbOfTheSubject) {
     Check_All(
         {
             {"I don't know.", "Minä en tiedä."},
-            {"We do not live here.", "Me emme asu tässä."},
+            {"We do not live here.", "Me emme asu täällä."},
             {"He does not smoke.", "Hän ei polta."},
             {"They don't eat.", "He eivät syö."},
             {"He didn't answer.", "Hän ei vastannut."},

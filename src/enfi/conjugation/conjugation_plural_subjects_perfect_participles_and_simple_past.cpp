@@ -172,6 +172,14 @@ bool Perfects_And_Simple_Past(VerbConjugation& v) {
             return true;
         }
     }
+    // The simple past of a relative clause's verb after "joka" or "jotka"
+    // ("the woman who helped me": joka auttoi, "those who came": jotka
+    // tulivat).
+    if (CodesEnd(U"0188") && Tense == 1 && InList(T(-2), U" joka jotka ")) {
+        Simple_Past(v);
+        if (T(-2) == U"jotka") T(0) += T(0).find_first_of(U"aouAOU") != Text::npos ? U"vat" : U"vät";
+        return true;
+    }
     // A simple past after a noun and a neutral slot, with the sentence going
     // on after a plain blank, is left to the participle rules.
     if (CodesEnd(U"0188") && ClauseCodePos == 0 && v.OtherCodeSum == 0 && Tense == 1 && S(1) == U" ")

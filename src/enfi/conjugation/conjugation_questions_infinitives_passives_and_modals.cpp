@@ -30,14 +30,15 @@ constexpr const char32_t* kPlainInfinitiveVerbs =
 // The English word before the "to" of the current verb (the last one to
 // three words, a verb of several words being one entry: "to go home") is
 // such a verb, or "like" and "love" after "would" or "'d" ("I would like
-// to take it": haluaisin ottaa; "I like to swim" is a liking, no wish).
+// to take it": haluaisin ottaa; "I like to swim" is a liking, no wish), or
+// a question word ("what to do": mitä tehdä, "how to swim": miten uida).
 bool Governs_Plain_Infinitive() {
     long k = -2;
     while (k >= -6 && LCase(S(k)) != U"to")
         k -= 2;
     if (k < -6) return false;
     const Text word = LCase(S(k - 2));
-    if (InList(word, kPlainInfinitiveVerbs)) return true;
+    if (InList(word, kPlainInfinitiveVerbs) || InList(word, U" what how where whether which ")) return true;
     return InList(word, U" like love ") && In_List_Lower(S(k - 4), U" would 'd ");
 }
 

@@ -185,7 +185,8 @@ bool Past_Of_A_Regular_Verb_After_Its_Subject() {
     }
     // After a form of "be" or another auxiliary in the clause the word is its
     // participle or adjective ("Were the men tired?", "is the door
-    // locked?").
+    // locked?"), and so it is after "with" and its noun ("With more snow
+    // expected, ...": the noun is no subject).
     for (long i = SourceIndex - 2; i >= 1; i -= 2) {
         const Text before = LCase(SourceWords[i]);
         if (Contains(SourceWords[i + 1], U",") ||
@@ -193,7 +194,7 @@ bool Past_Of_A_Regular_Verb_After_Its_Subject() {
             break;
         if (InList(before,
                    U" is are was were be been being am has have had do does did will would can could "
-                   U"should may might must get gets got become became seem seems seemed "))
+                   U"should may might must get gets got become became seem seems seemed with without "))
             return false;
     }
     const Text word = Word();
@@ -300,6 +301,11 @@ bool Plain_Lookup_Classification() {
 
 bool En_Stage1_After_Prepositions_Auxiliaries_And_Ing_Forms(long& result) {
     if (Reported_Rules(result)) return true;
+    // Right after the relative pronoun of a clause comes its verb ("the man
+    // who lives here": asuu, "people who work there").
+    if (TargetIndex > 1 && Last_Codes(2) == U"0188" && InList(T(-1), U" joka jotka kuka ") &&
+        Class_Lookup(U":3") && WordClass == 3)
+        return true;
     if (Endings_And_Modals()) return true;
     if (Irregular_Verb_Found()) return true;
     // The lookups and the irregular-verb search may have left a base form.

@@ -8,6 +8,7 @@
 #include "dictionary/lookup.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
+#include "enfi/shared/building_words.h"
 #include "enfi/shared/english_source_words.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
@@ -145,6 +146,12 @@ bool Class_From_The_Codes_Before() {
     const Text code = Last_Code();
     const Text codes = Last_Codes(2);
 
+    // A building or a workplace after a verb of going and "to" is the place
+    // gone to ("He did not come to school."), else the word after "to" is
+    // a verb.
+    if (codes == U"0390" && S(-2) == U"to" && InList(Word(), kBuildingWords) &&
+        In_List_Lower(S(-4), kGoingVerbsBeforePlaces) && First_Accepted({{U":1", 0, U"", kNoun}}))
+        return true;
     if (codes == U"0390" && S(-2) == U"to" && First_Accepted({{U":3", 0, U"", Accept::Any_Hit}})) return true;
     if (code == U"05" && First_Accepted({{U":1", 0, U"", kNoun}})) return true;
     if ((code == U"95" || codes == U"9588") && First_Accepted({{U":5", 0, U"", kAdjective}})) return true;

@@ -7,6 +7,7 @@
 #include "enfi/english_analysis/english_analysis_terms.h"
 #include "enfi/shared/strip_english_affixes.h"
 #include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -29,6 +30,28 @@ void Noun_Preferred_Lookup(long cut) {
     if (!Hit()) Strip_English_Affixes();
 }
 
+// Quantity words before a noun: "more time", "some water", "enough food".
+constexpr const char32_t* kQuantityWords = U" more some any much enough less no ";
+
+// The word stands where a noun is wanted by its neighbours: after a
+// quantity word inside the sentence (at its start "Some say ..." has a
+// pronoun subject), or as the last member of a list of nouns after "and" or "or"
+// ("milk, bread and butter", "I need bread and butter.").
+bool Noun_By_Its_Neighbours() {
+    if (SourceIndex < 3 || S(-1) != U" ") return false;
+    const Text& before = Previous_Word();
+    if (before.empty()) return false;
+    if (SourceIndex > 3 && In_List_Lower(before, kQuantityWords)) return true;
+    if (SourceIndex < 7 || !In_List_Lower(before, U" and or ") || Last_Codes(2) != U"0188") return false;
+    // A comma list of nouns before the "and".
+    if (Contains(S(-5), U",") && Last_Codes(3) == U"010188") return true;
+    // Two nouns, the second ending the clause and no verb form by its
+    // ending ("bought bread and left").
+    const Text& word = Word();
+    return Last_Codes(3) == U"030188" && (Next_Token() != U" " || Next_Word().empty()) &&
+           !Ends_In(word, U"s") && !Ends_In(word, U"ed") && Irregular_Past_At(word) == 0;
+}
+
 }  // namespace
 
 bool En_Stage1_Last_Probes_Fallbacks_And_Hand_Over(long& result) {
@@ -48,6 +71,13 @@ bool En_Stage1_Last_Probes_Fallbacks_And_Hand_Over(long& result) {
             Undo_Unless_Class(1);
         }
         if (Hit()) return true;
+    }
+
+    // A noun where its neighbours want one.
+    if (Noun_By_Its_Neighbours()) {
+        Class_Lookup(U":1");
+        Undo_Unless_Class(1);
+        if (Hit()) return Report_Handled(result);
     }
 
     // An -ing adjective after "they are", "he was" ...: the adjective takes

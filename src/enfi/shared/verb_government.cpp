@@ -4,6 +4,8 @@
 #include "enfi/shared/verb_government.h"
 
 #include "enfi/declension/finnish_endings.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -18,6 +20,12 @@ Text GovernedAdjectives = U" ";
 namespace {
 
 using enum ObjectCase;
+
+// A name of the Finnish or the English given-name lists.
+bool Finnish_Given_Name(const Text& lower) {
+    return In_Long_List(lower, MaleNames) || In_Long_List(lower, FemaleNames) ||
+           In_Long_List(lower, EnglishMaleNames) || In_Long_List(lower, EnglishFemaleNames);
+}
 
 // One verb: its Finnish infinitive; the English headwords it must translate
 // (blank-framed, empty for any); the English prepositions that may stand
@@ -425,6 +433,41 @@ bool Make_Word_Case(Text& word, ObjectCase objectCase, long plural) {
     return true;
 }
 
+// A given name in a vowel whose table the dictionary does not give as a
+// noun's, or a name inside the sentence that the translation keeps as the
+// source wrote it ("Anna" is also the verb's "anna"), takes its case on the
+// name itself: Annalle, Annasta, Annaa, Annaan. A name in "e" or "i"
+// changes its stem (Tampere: Tampereelle, Helsinki: Helsinkiin) and is left
+// to the rules that know it.
+bool Declinable_Name(const Text& word) {
+    if (word.empty() || !Contains(U"aouyäö", Right(word, 1))) return Finnish_Given_Name(LCase(word));
+    return (SourceIndex > 1 && word == SourceWord && !Lower_Proof(word)) || Finnish_Given_Name(LCase(word));
+}
+
+bool Given_Name_Case(Text& word, ObjectCase objectCase) {
+    if (word.empty() || !Contains(U"aouyäö", Right(word, 1)) || !Declinable_Name(word)) return false;
+    const Text a = Takes_Back_Vowels(word) ? U"a" : U"ä";
+    switch (objectCase) {
+        case Elative:
+            word += U"st" + a;
+            return true;
+        case Allative:
+            word += U"lle";
+            return true;
+        case Ablative:
+            word += U"lt" + a;
+            return true;
+        case Partitive:
+            word += a;
+            return true;
+        case Illative:
+            word += Right(word, 1) + U"n";
+            return true;
+        default:
+            return false;
+    }
+}
+
 // A word before the head of the object that keeps its form: a genitive or
 // a word with a possessive suffix ("minun", "talon", "äitini"), a number.
 // An adjective in "-nen" is a nominative ("turkkilainen").
@@ -442,8 +485,10 @@ bool Make_Object_Case(Text& word, ObjectCase objectCase, long plural) {
     if (objectCase == Accusative || word.empty()) return false;
     // A name or an abbreviation that the dictionary does not know stands as
     // the source wrote it; its endings are left to the rules that know names.
+    // A given name that Finnish declines as its own word ("Anna": soitin
+    // Annalle, pidän Annasta) takes the case like a noun.
     if (Contains(word, U":") || Contains(word, U"'") ||
-        (Capital_Proof(SourceWord) && Lower_Is(SourceWord, LCase(word))))
+        (Capital_Proof(SourceWord) && Lower_Is(SourceWord, LCase(word)) && !Declinable_Name(word)))
         return false;
     // The head is the last word; the adjectives before it agree with it. A
     // head with a possessive suffix ("vaimonsa") is left as it is.
@@ -452,7 +497,7 @@ bool Make_Object_Case(Text& word, ObjectCase objectCase, long plural) {
     // ("tilanne" ends so by itself: "-nne" is left out.)
     for (const char32_t* suffix : {U"nsa", U"nsä", U"mme"})
         if (Ends_With(head_word, suffix) && Len(head_word) > 4) return false;
-    if (blank == 0) return Make_Word_Case(word, objectCase, plural);
+    if (blank == 0) return Make_Word_Case(word, objectCase, plural) || Given_Name_Case(word, objectCase);
     // A name of several words ("Special Agent Aaron Hotchner") is left whole.
     for (long i = 1; i <= Len(word); ++i)
         if ((i == 1 || word[i - 2] == U' ') && LCase_Char(word[i - 1]) != word[i - 1]) return false;

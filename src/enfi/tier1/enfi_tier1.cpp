@@ -446,6 +446,11 @@ void EnFi_Tier_1() {
     Verb_Sense_Before_Place();
     Calling_By_Telephone();
     Ordering_A_Thing();
+    State_After_Be();
+    Adverb_Of_Place();
+    Case_Of_Topic_And_Place();
+    Relative_Clause();
+    Question_Word_Clause();
     Direction_After_Motion_Verb();
     Party_As_Celebration();
     if (WordClass == 3) Note_Governing_Verb();

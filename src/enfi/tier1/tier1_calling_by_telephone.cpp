@@ -1,9 +1,10 @@
 // "call" with a person or an institution as its whole object is calling
 // them by telephone, "soittaa", which takes the allative ("He called the
 // police": hän soitti poliisille, "She called him.": hän soitti hänelle).
-// "call" followed by the name it gives ("They called the boy Tom") keeps
-// the sense of naming, "kutsua", and so does "call" with any other word
-// after its object.
+// A name as the whole object is the person called ("I called Anna last
+// night": soitin Annalle). "call" followed by the name it gives ("They
+// called the boy Tom") keeps the sense of naming, "kutsua", and so does
+// "call" with any other word after its object.
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 
@@ -18,7 +19,7 @@ constexpr const char32_t* kObjectPronouns = U" me you him her us them ";
 // stand there instead.
 constexpr const char32_t* kAfterObject =
     U" and or but to for at on in from about after before when while because yesterday today tomorrow "
-    U"again immediately later then now back ";
+    U"again immediately later then now back last this every tonight twice once yet ";
 
 // The English word at source slot `k` ends the verb's object: a mark or the
 // sentence's end follows, or a word that begins something else.
@@ -44,6 +45,8 @@ void Calling_By_Telephone() {
         telephone = true;
     else if (InList(next, kDeterminers) && S(3) == U" " && !S(4).empty() && Lower_Proof(S(4)))
         telephone = Object_Ends_At(SourceIndex + 4);
+    else if (Len(S(2)) > 1 && !Lower_Proof(S(2)) && Is_Lower(S(2)[1]))
+        telephone = Object_Ends_At(SourceIndex + 2);
     if (telephone) T(0) = U"soittaa" + Mid(T(0), 7);
 }
 

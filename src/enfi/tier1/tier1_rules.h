@@ -118,6 +118,20 @@ void Verb_Sense_Before_Place();
 void Calling_By_Telephone();
 // "order" before a counted thing is "tilata", not "käskeä".
 void Ordering_A_Thing();
+// "late" and "broken" after a form of "be": "myöhässä", "rikki".
+void State_After_Be();
+// "outside" and "inside" with no place after them: "ulkona", "sisällä".
+void Adverb_Of_Place();
+// "about" a topic, thanks "for" a thing and "at" a building take the
+// elative and the inessive: the preposition after the current word is made
+// the one of that case.
+void Case_Of_Topic_And_Place();
+// "who" or "which" after a noun opens a relative clause: "joka" or
+// "jotka", set off by commas.
+void Relative_Clause();
+// A question word after a verb of knowing or saying opens its object
+// clause: a comma before it, "what" as "mitä".
+void Question_Word_Clause();
 // The noun object of the -ing verb of an opening clause in the case of an
 // object ("Seeking help": etsiessään apua). True when the word is complete.
 bool Tier1_Object_Of_Opening_Ing_Clause();
