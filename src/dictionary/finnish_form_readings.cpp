@@ -10,6 +10,7 @@
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
 #include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -200,6 +201,23 @@ bool Kept_Holds() {
 
 }  // namespace
 
+bool Third_Person_Subject_Before(long slot) {
+    if (slot < 3 || Ends_Clause(SourceWords[slot - 1])) return false;
+    const Text& before = SourceWords[slot - 2];
+    if (Lower_Is(before, U"hän") || Lower_Is(before, U"se")) return true;
+    // A name (or a capitalised subject opening the sentence); a genitive
+    // (Sinun kirjasi: your book) owns the word instead.
+    return before.size() > 1 && Is_Capitalised(before) && !Is_In_Capitals(before) && before.back() != U'n' &&
+           before.find(U' ') == Text::npos;
+}
+
+bool Past_After_Subject(const FormReading& row, long slot) {
+    const bool past_third_singular =
+        (row.verb_form & (kVerbFormPerson | kVerbFormPlural | kVerbFormPast)) == (3 | kVerbFormPast);
+    return past_third_singular && !row.verb_base.empty() && row.form.ends_with(U"si"sv) &&
+           Third_Person_Subject_Before(slot);
+}
+
 TextView Base_For_Clause(const FormReading& row, long slot) {
     // A verb that is not clearly the likelier reading, or a present third
     // person beside a noun (jää, lupaa), is left to the rules.
@@ -211,6 +229,7 @@ TextView Base_For_Clause(const FormReading& row, long slot) {
     // not end its phrase ("syy näin valtavan levy- ja singlemäärän
     // hankkimiseen on").
     const bool uninflected = row.other_base == row.form;
+    if (verb && other && Past_After_Subject(row, slot)) return row.verb_base;
     if (verb && other)
         return Finite_Verb_Elsewhere_In_Clause(slot, uninflected) ? row.other_base : row.verb_base;
     return verb ? row.verb_base : row.other_base;

@@ -108,9 +108,20 @@ bool Finite_Verb_Elsewhere_In_Clause(long slot, bool across_conjunctions = false
 // to English, in a translation, not while a compound is split.
 bool Negated_Past_Participle(TextView word);
 
+// Whether the word before source slot `slot`, in the same clause, is a
+// third person subject: hän, se, or a capitalised word (a name) that is no
+// genitive.
+bool Third_Person_Subject_Before(long slot);
+
+// Whether the row's form is a third person past in -si (uhkasi: threatened,
+// or "your threat") right after a third person subject
+// (Third_Person_Subject_Before): the past, whatever else the clause holds.
+bool Past_After_Subject(const FormReading& row, long slot);
+
 // The base that the row's form is read as at source slot `slot` of the
-// sentence: the verb's where no other word of the slot's clause reads as a
-// finite verb, else the other reading's.
+// sentence: the verb's after a third person subject (Past_After_Subject) or
+// where no other word of the slot's clause reads as a finite verb, else the
+// other reading's.
 TextView Base_For_Clause(const FormReading& row, long slot);
 
 // The base that the current source word is to be read as, when a look-up of
