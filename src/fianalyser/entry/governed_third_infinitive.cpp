@@ -113,6 +113,27 @@ bool Adverb_Between(TextView word) {
     return std::find(std::begin(kAdverbs), std::end(kAdverbs), word) != std::end(kAdverbs);
 }
 
+// After a verb of going or staying, after "olla" and after "tulla" in a
+// tense that is no future, a place or an event fits as well as an
+// infinitive ("meni tapahtumaan": went to the event; "olivat
+// tapahtumassa": were at the event). There a form that the table of
+// frequent forms reads as its noun in -ma stays the noun, unless the subject before
+// the verb is a thing ("Se on tapahtumassa": it is happening).
+bool Noun_Reading_Wins(TextView word, long governor_slot) {
+    const bool either = GoverningVerb == U"mennä"sv || GoverningVerb == U"lähteä"sv ||
+                        GoverningVerb == U"jäädä"sv || GoverningVerb == U"olla"sv ||
+                        (GoverningVerb == U"tulla"sv && !GoverningPresent);
+    if (!either) return false;
+    Text lower;
+    Lower_Into(lower, word);
+    const FormReading* row = Find_Form_Reading(lower);
+    // The table's other reading is the noun in -ma itself, not the verb.
+    if (!row || !(row->other_base.ends_with(U"ma"sv) || row->other_base.ends_with(U"mä"sv))) return false;
+    if (governor_slot < 3) return true;
+    const TextView subject = Last_Word_Lowered(governor_slot - 2, lower);
+    return subject != U"se"sv && subject != U"ne"sv;
+}
+
 }  // namespace
 
 bool Third_Infinitive_Governed(TextView word) {
@@ -130,11 +151,12 @@ bool Third_Infinitive_Governed(TextView word) {
         const TextView verb = Governing_Verb(before);
         if (Governs(infinitive, verb)) {
             GoverningVerb = verb;
-            static constexpr TextView kPresent[] = {U"tulen"sv,   U"tulet"sv,   U"tulee"sv,
+            // The present, and "tule" after the negation.
+            static constexpr TextView kPresent[] = {U"tulen"sv,   U"tulet"sv,   U"tulee"sv,  U"tule"sv,
                                                     U"tulemme"sv, U"tulette"sv, U"tulevat"sv};
             GoverningPresent =
                 std::find(std::begin(kPresent), std::end(kPresent), before) != std::end(kPresent);
-            return true;
+            return !Noun_Reading_Wins(word, at);
         }
         if (!Adverb_Between(before) || ++adverbs > 1) return false;
     }
