@@ -21,12 +21,20 @@ enum class InfinitiveCase { None, Illative, Inessive, Elative, Abessive };
 InfinitiveCase Case_Of(TextView word) {
     if (word.size() < 7) return InfinitiveCase::None;
     const TextView tail = word.substr(word.size() - 5);
-    if (tail == U"mmaan"sv || tail == U"mmään"sv) return InfinitiveCase::None;
-    if (tail.ends_with(U"maan"sv) || tail.ends_with(U"mään"sv)) return InfinitiveCase::Illative;
-    if (tail == U"massa"sv || tail == U"mässä"sv) return InfinitiveCase::Inessive;
-    if (tail == U"masta"sv || tail == U"mästä"sv) return InfinitiveCase::Elative;
-    if (tail == U"matta"sv || tail == U"mättä"sv) return InfinitiveCase::Abessive;
-    return InfinitiveCase::None;
+    InfinitiveCase infinitive = InfinitiveCase::None;
+    if (tail.ends_with(U"maan"sv) || tail.ends_with(U"mään"sv))
+        infinitive = InfinitiveCase::Illative;
+    else if (tail == U"massa"sv || tail == U"mässä"sv)
+        infinitive = InfinitiveCase::Inessive;
+    else if (tail == U"masta"sv || tail == U"mästä"sv)
+        infinitive = InfinitiveCase::Elative;
+    else if (tail == U"matta"sv || tail == U"mättä"sv)
+        infinitive = InfinitiveCase::Abessive;
+    // A double m is a comparative's (paremmassa, halvemmaan), never the
+    // infinitive's.
+    const size_t m = word.size() - (infinitive == InfinitiveCase::Illative ? 4 : 5);
+    if (infinitive != InfinitiveCase::None && word[m - 1] == U'm') return InfinitiveCase::None;
+    return infinitive;
 }
 
 // Forms of the governing verbs that are no finite verb (the negative's

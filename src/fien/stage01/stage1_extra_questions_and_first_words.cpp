@@ -34,6 +34,14 @@ void Invert_Have(Text& slot) {
     slot = Replace_Word(slot, U"we have", U"have we");
 }
 
+// The clause that ends `back` source slots before the current word (at its
+// last word) has a finite verb: the word itself or another of its clause.
+bool Clause_Before_Has_A_Verb(long back) {
+    const long slot = SourceIndex - back;
+    if (slot < 1) return false;
+    return Reads_As_Finite_Verb(LCase(SourceWords[slot])) || Finite_Verb_Elsewhere_In_Clause(slot);
+}
+
 }  // namespace
 
 bool Extra_Questions_And_First_Words(long& handled) {
@@ -79,12 +87,14 @@ bool Extra_Questions_And_First_Words(long& handled) {
     // conjunction) or a spaced dash, with a verb of the clause after it,
     // takes its article as the first word of a sentence does ("Talo on iso,
     // kissa on pieni": the cat is small; "Talo on vanha – katto vuotaa": the
-    // roof is leaking).
+    // roof is leaking). A verb other than "olla" counts only after a clause
+    // with a verb of its own: "Kissa, koira syö" lists two subjects.
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0 &&
         (Trimmed(T(-1)) == U","sv ||
          (TargetIndex > 4 && Trimmed(T(-3)) == U","sv && InList(T(-2), U" and or so "))) &&
         Lower_Proof(SourceWord) && Lower_Is(SourceWord, Headword) && !Ends_With(SourceWord, U"t") &&
-        (InList(LCase(S(2)), U" on oli ei ") || Reads_As_Finite_Verb(LCase(S(2))))) {
+        (InList(LCase(S(2)), U" on oli ei ") ||
+         (Reads_As_Finite_Verb(LCase(S(2))) && Clause_Before_Has_A_Verb(Trimmed(T(-1)) == U","sv ? 2 : 4)))) {
         FirstMention = 0;
         Text article;
         long index = TargetIndex;
