@@ -22,6 +22,7 @@ TEST_F(TwoReadingFormTest, AGovernedThirdInfinitiveIsItsVerb) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences({
         {U"Se ei tule tapahtumaan.", U"It will not happen.", U"event"},
+        {U"Mitä tulee tapahtumaan?", U"What will happen?", U"event"},
         {U"Hinnat tulevat nousemaan.", U"Prices will rise.", U"coming"},
         {U"Hän tulee kertomaan sen.", U"He will tell it.", U"coming"},
         {U"Tomi alkoi siirtymään.", U"Tomi began to move.", U"displacement"},
@@ -38,14 +39,17 @@ TEST_F(TwoReadingFormTest, AGovernedThirdInfinitiveIsItsVerb) {
 }
 
 // Where the verb before it takes a place as well (going, coming in the
-// past) the noun of a frequent form stays, and neither "voida" nor a
-// weather verb has a third infinitive there.
+// past) the noun of a frequent form stays, neither "voida" nor a weather
+// verb has a third infinitive there, and an abessive with a line of its own
+// is that word.
 TEST_F(TwoReadingFormTest, APlaceAfterAVerbOfGoingStaysANoun) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences({
         {U"Hän meni tapahtumaan.", U"went to the event.", U"happen"},
         {U"Laiva tuli satamaan.", U"came to the port.", U"rain"},
         {U"Laki on voimassa.", U"is effective.", U"can"},
+        {U"Edmund ei välttämättä opi.", U"necessarily", U"without"},
+        {U"Lisäksi on olemassa motiivi.", U"motive", U"is be"},
     });
 }
 

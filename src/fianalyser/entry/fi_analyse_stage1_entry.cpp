@@ -192,8 +192,12 @@ bool Read_Governed_Infinitive(const Text& entry_word) {
                                            {1, U"ra"}, {1, U"ta"}, {2, U"ta"}, {3, U"ta"}};
     const WordMarks before = WordMarks::Taken();
     FormReadingsOff = true;
+    // A form with a dictionary line of its own may be that word.
+    LookupWord = entry_word;
     bool found = false;
+    const bool own_line = Own_Line_Stands() && Probe(0);
     for (const ProbeStep& step : kSteps) {
+        if (own_line) break;
         LookupWord = entry_word;
         if (Probe(cut + step.cut, step.ending) &&
             Accept(WordClass == 3 && Has_Third_Infinitive_Here(Headword))) {

@@ -127,11 +127,13 @@ bool Adverb_Between(TextView word) {
 // tapahtumassa": were at the event). There a form that the table of
 // frequent forms reads as its noun in -ma stays the noun, unless the subject before
 // the verb is a thing ("Se on tapahtumassa": it is happening).
+bool Governor_Takes_Either() {
+    return GoverningVerb == U"mennä"sv || GoverningVerb == U"lähteä"sv || GoverningVerb == U"jäädä"sv ||
+           GoverningVerb == U"olla"sv || (GoverningVerb == U"tulla"sv && !GoverningPresent);
+}
+
 bool Noun_Reading_Wins(TextView word, long governor_slot) {
-    const bool either = GoverningVerb == U"mennä"sv || GoverningVerb == U"lähteä"sv ||
-                        GoverningVerb == U"jäädä"sv || GoverningVerb == U"olla"sv ||
-                        (GoverningVerb == U"tulla"sv && !GoverningPresent);
-    if (!either) return false;
+    if (!Governor_Takes_Either()) return false;
     Text lower;
     Lower_Into(lower, word);
     const FormReading* row = Find_Form_Reading(lower);
@@ -169,6 +171,10 @@ bool Third_Infinitive_Governed(TextView word) {
         if (!Adverb_Between(before) || ++adverbs > 1) return false;
     }
     return false;
+}
+
+bool Own_Line_Stands() {
+    return GoverningVerb.empty() || Governor_Takes_Either();
 }
 
 bool Has_Third_Infinitive_Here(TextView verb) {
@@ -212,6 +218,12 @@ bool Make_Future_Of_Tulla() {
             (before == U"come"sv && GoverningPresent);
         const bool negated =
             std::find(std::begin(kNegated), std::end(kNegated), before) != std::end(kNegated);
+        // "Mitä tulee" is read as "as for" before a noun; before the
+        // infinitive it is the question "what will".
+        if ((Lower_Is(before, U"as for") || Lower_Is(before, U"as to")) && GoverningPresent) {
+            before = Is_Capitalised(before) ? U"What will" : U"what will";
+            return true;
+        }
         if (before == U"come"sv && Ends_With(T(k - 2), U"not"sv)) {
             T(k - 2) = U"will not";
         } else if (negated) {

@@ -15,6 +15,12 @@ namespace quorva {
 // a compound is split.
 bool Third_Infinitive_Governed(TextView word);
 
+// Whether a dictionary line of the form's own stands over the infinitive in
+// the place Third_Infinitive_Governed found (välttämättä: necessarily, with
+// no verb that governs it; olemassa: existing, after "olla"); after a verb
+// that takes nothing but the infinitive (alkoi elämään) the verb is meant.
+bool Own_Line_Stands();
+
 // Whether the verb `verb` (its first infinitive), just found for the current
 // word, is one whose third infinitive is meant in the place
 // Third_Infinitive_Governed found.
