@@ -25,13 +25,15 @@ TEST_F(DashAndAbbreviationTest, PairedDashesEncloseTheRelativeClause) {
 }
 
 // The clause after a spaced dash, or after a comma, opens with its subject
-// and that takes its article before any finite verb.
+// and that takes its article before any finite verb; a relative pronoun
+// opening it takes none.
 TEST_F(DashAndAbbreviationTest, TheClauseAfterADashOpensWithItsArticle) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences({
         {U"Talo on vanha – katto vuotaa.", U"old – the roof is leaking.", U"– roof"},
         {U"Talo on vanha, katto vuotaa.", U"old, the roof is leaking.", U", roof"},
         {U"Talo on vanha, ja katto vuotaa.", U"and the roof is leaking.", U"and roof"},
+        {U"Määrät riippuvat siitä, mitkä ovat kaupunkeja.", U"cities", U"the mitkä"},
     });
 }
 

@@ -40,8 +40,8 @@ TEST_F(TwoReadingFormTest, AGovernedThirdInfinitiveIsItsVerb) {
 
 // Where the verb before it takes a place as well (going, coming in the
 // past) the noun of a frequent form stays, neither "voida" nor a weather
-// verb has a third infinitive there, and an abessive with a line of its own
-// is that word.
+// verb has a third infinitive there, an abessive with a line of its own is
+// that word, and "tulla" after a modal is no future.
 TEST_F(TwoReadingFormTest, APlaceAfterAVerbOfGoingStaysANoun) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences({
@@ -50,6 +50,7 @@ TEST_F(TwoReadingFormTest, APlaceAfterAVerbOfGoingStaysANoun) {
         {U"Laki on voimassa.", U"is effective.", U"can"},
         {U"Edmund ei välttämättä opi.", U"necessarily", U"without"},
         {U"Lisäksi on olemassa motiivi.", U"motive", U"is be"},
+        {U"Matkustajat eivät voi tulla silittämään koiraa.", U"cannot", U"will"},
     });
 }
 

@@ -256,7 +256,7 @@ void Mark_Third_Infinitive(TextView word) {
     switch (Case_Of(word)) {
         case InfinitiveCase::Illative:
             // After "will" the verb stands bare and complete.
-            if (GoverningVerb == U"tulla"sv && Make_Future_Of_Tulla()) {
+            if (GoverningVerb == U"tulla"sv && GoverningPresent && Make_Future_Of_Tulla()) {
                 WordClass = 8;
                 return;
             }

@@ -38,7 +38,9 @@ void Invert_Have(Text& slot) {
 // last word) has a finite verb: the word itself or another of its clause.
 bool Clause_Before_Has_A_Verb(long back) {
     const long slot = SourceIndex - back;
-    if (slot < 1) return false;
+    // A relative or question pronoun opens a clause of its own and takes no
+    // article ("..., mitkä ovat ...").
+    if (slot < 1 || In_List_Lower(SourceWord, U" mikä mitkä joka jotka kuka ketkä ")) return false;
     return Reads_As_Finite_Verb(LCase(SourceWords[slot])) || Finite_Verb_Elsewhere_In_Clause(slot);
 }
 
