@@ -2,7 +2,7 @@
 // whose letters read two ways: a third infinitive that is also a case form
 // of a noun in -ma (tapahtumaan: "to happen" or "to the event"), a past in
 // -si that is also a noun with a possessive suffix (uhkasi: "threatened" or
-// "your threat"), and "sattua" with the body part where it hurts in the
+// "your threat"; kirjasi: "your book" or "booked"), and "sattua" with the body part where it hurts in the
 // illative with a possessive suffix. Each row names the translation wanted
 // and the reading it replaced.
 #include <gtest/gtest.h>
@@ -62,6 +62,18 @@ TEST_F(TwoReadingFormTest, ASiPastAfterItsSubjectIsThePast) {
         {U"Hän uhkasi tappaa hänet.", U"He threatened to kill him.", U"your"},
         {U"Tomi uhkasi tappaa hänet.", U"Tomi threatened to kill him.", U"your"},
         {U"Se uhkasi kaataa talon.", U"It threatened", U"your"},
+    });
+}
+
+// A -si form that is a noun with the owner's suffix stays the owned noun,
+// whatever verb shares its letters (kirjasi: your book, or booked).
+TEST_F(TwoReadingFormTest, ARealPossessiveInSiStaysTheOwnedNoun) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences({
+        {U"Kirjasi on täällä.", U"Your book is here.", U"booked"},
+        {U"Sinun kirjasi on täällä.", U"Your book is here.", U"booked"},
+        {U"Missä kirjasi on?", U"your book", U"booked"},
+        {U"Hän löysi kirjasi.", U"He found your book.", U"booked"},
     });
 }
 
