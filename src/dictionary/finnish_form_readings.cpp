@@ -293,10 +293,13 @@ std::vector<TextView> Entry_Positions(TextView groups) {
 
 bool Line_Shares_Chosen_Base_Entry(TextView line, const Text& restore) {
     if (Kept.base.empty()) return false;
-    // A headword made of the whole base and more letters is a word derived
-    // from it (kirjata: to book, from kirja), no stem of the base, whatever
-    // entries the two share.
-    if (restore.size() > Kept.base.size() && TextView(restore).starts_with(Kept.base)) return false;
+    // A verb made of the whole base and -ta/-tä (kirjata: to book, from
+    // kirja) is a word of its own, no stem of the base, whatever entries the
+    // two share.
+    const TextView stem = restore;
+    if (stem.size() == Kept.base.size() + 2 && stem.starts_with(Kept.base) &&
+        (stem.ends_with(U"ta"sv) || stem.ends_with(U"tä"sv)))
+        return false;
     if (!Kept.positions_read) {
         Kept.positions_read = true;
         Load_Index_Block(Kept.base);

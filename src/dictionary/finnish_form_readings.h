@@ -152,7 +152,7 @@ FormReadingVerdict Form_Reading_Verdict(TextView stem, bool whole);
 // Whether the index line `line` (its text after the headword and ";" up to
 // its end) points at an entry of the chosen base's own line: a stem line
 // that the dictionary gives a noun's case stem (ove: ovi) reads as the base;
-// a word derived from the whole base (kirjata from kirja) never does.
+// a verb made of the whole base and -ta/-tä (kirjata from kirja) never does.
 // The base's line is read once per word; `restore` is the word whose block
 // is put back after it.
 bool Line_Shares_Chosen_Base_Entry(TextView line, const Text& restore);
