@@ -56,6 +56,10 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx);
 AnalyseFlow Acronyms_And_Hyphen_Words(AnalyseContext& ctx);
 // "jo", the English-source analysis, auxiliaries, two-part names, "ei",
 // "must", verbs after modals, English past forms, verb phrases, given names.
+// A Finnish third infinitive after the verb that governs it, read as that
+// verb before its letters are looked up as a noun in -ma (tapahtumaan after
+// "tulla": "to happen", not "to the event").
+AnalyseFlow Governed_Third_Infinitive(AnalyseContext& ctx);
 AnalyseFlow First_Analyses(AnalyseContext& ctx);
 // Function words with their own class, noun retries after quantity words,
 // -paa verbs, the plain lookup, ":n" genitives.

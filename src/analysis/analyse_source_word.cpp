@@ -28,6 +28,7 @@ const AnalyseBlock kBlocks[] = {
     Clock_Words_And_Pronoun_Ne,
     Fixed_Terms_And_Word_Pairs,
     Acronyms_And_Hyphen_Words,
+    Governed_Third_Infinitive,
     First_Analyses,
     Function_Words_And_Lookups,
     Verb_Endings_And_Numbers,

@@ -10,6 +10,7 @@
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
 #include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -230,6 +231,23 @@ bool Verb_By_Neighbours(long slot) {
 
 }  // namespace
 
+bool Third_Person_Subject_Before(long slot) {
+    if (slot < 3 || Ends_Clause(SourceWords[slot - 1])) return false;
+    const Text& before = SourceWords[slot - 2];
+    if (Lower_Is(before, U"hän") || Lower_Is(before, U"se")) return true;
+    // A name (or a capitalised subject opening the sentence); a genitive
+    // (Sinun kirjasi: your book) owns the word instead.
+    return before.size() > 1 && Is_Capitalised(before) && !Is_In_Capitals(before) && before.back() != U'n' &&
+           before.find(U' ') == Text::npos;
+}
+
+bool Past_After_Subject(const FormReading& row, long slot) {
+    const bool past_third_singular =
+        (row.verb_form & (kVerbFormPerson | kVerbFormPlural | kVerbFormPast)) == (3 | kVerbFormPast);
+    return past_third_singular && !row.verb_base.empty() && row.form.ends_with(U"si"sv) &&
+           Third_Person_Subject_Before(slot);
+}
+
 TextView Base_For_Clause(const FormReading& row, long slot) {
     // A verb that is not clearly the likelier reading, or a present third
     // person beside a noun (jää, lupaa), is left to the rules, unless its
@@ -244,6 +262,7 @@ TextView Base_For_Clause(const FormReading& row, long slot) {
     // not end its phrase ("syy näin valtavan levy- ja singlemäärän
     // hankkimiseen on").
     const bool uninflected = row.other_base == row.form;
+    if (verb && other && Past_After_Subject(row, slot)) return row.verb_base;
     if (verb && other)
         return Finite_Verb_Elsewhere_In_Clause(slot, uninflected) ? row.other_base : row.verb_base;
     return verb ? row.verb_base : row.other_base;
@@ -307,6 +326,13 @@ std::vector<TextView> Entry_Positions(TextView groups) {
 
 bool Line_Shares_Chosen_Base_Entry(TextView line, const Text& restore) {
     if (Kept.base.empty()) return false;
+    // A verb made of the whole base and -ta/-tä (kirjata: to book, from
+    // kirja) is a word of its own, no stem of the base, whatever entries the
+    // two share.
+    const TextView stem = restore;
+    if (stem.size() == Kept.base.size() + 2 && stem.starts_with(Kept.base) &&
+        (stem.ends_with(U"ta"sv) || stem.ends_with(U"tä"sv)))
+        return false;
     if (!Kept.positions_read) {
         Kept.positions_read = true;
         Load_Index_Block(Kept.base);

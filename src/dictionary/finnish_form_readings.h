@@ -108,9 +108,20 @@ bool Finite_Verb_Elsewhere_In_Clause(long slot, bool across_conjunctions = false
 // to English, in a translation, not while a compound is split.
 bool Negated_Past_Participle(TextView word);
 
+// Whether the word before source slot `slot`, in the same clause, is a
+// third person subject: hän, se, or a capitalised word (a name) that is no
+// genitive.
+bool Third_Person_Subject_Before(long slot);
+
+// Whether the row's form is a third person past in -si (uhkasi: threatened,
+// or "your threat") right after a third person subject
+// (Third_Person_Subject_Before): the past, whatever else the clause holds.
+bool Past_After_Subject(const FormReading& row, long slot);
+
 // The base that the row's form is read as at source slot `slot` of the
-// sentence: the verb's where no other word of the slot's clause reads as a
-// finite verb, else the other reading's.
+// sentence: the verb's after a third person subject (Past_After_Subject) or
+// where no other word of the slot's clause reads as a finite verb, else the
+// other reading's.
 TextView Base_For_Clause(const FormReading& row, long slot);
 
 // The base that the current source word is to be read as, when a look-up of
@@ -140,7 +151,8 @@ FormReadingVerdict Form_Reading_Verdict(TextView stem, bool whole);
 
 // Whether the index line `line` (its text after the headword and ";" up to
 // its end) points at an entry of the chosen base's own line: a stem line
-// that the dictionary gives a noun's case stem (ove: ovi) reads as the base.
+// that the dictionary gives a noun's case stem (ove: ovi) reads as the base;
+// a verb made of the whole base and -ta/-tä (kirjata from kirja) never does.
 // The base's line is read once per word; `restore` is the word whose block
 // is put back after it.
 bool Line_Shares_Chosen_Base_Entry(TextView line, const Text& restore);

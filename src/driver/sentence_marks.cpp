@@ -57,6 +57,18 @@ bool Is_Closing_Punctuation(Char c) {
     return c == U'.' || c == U',' || c == U';' || c == U':' || c == U'!' || c == U'?' || c == U')';
 }
 
+// A relative pronoun that opens a clause: Finnish (`finnish`) or English.
+bool Is_Relative_Word(TextView word, bool finnish) {
+    static constexpr TextView kFinnish[] = {
+        U"joka",   U"jotka", U"jonka",  U"joiden", U"jota",   U"joita", U"jossa",  U"joissa", U"josta",
+        U"joista", U"johon", U"joihin", U"jolla",  U"joilla", U"jolle", U"joille", U"jolta",  U"joilta",
+        U"jona",   U"joina", U"mikä",   U"mitkä",  U"minkä",  U"missä", U"mistä",  U"mihin"};
+    static constexpr TextView kEnglish[] = {U"which", U"who", U"whom", U"whose", U"that", U"where"};
+    const Text lower = LCase(word);
+    if (finnish) return std::find(std::begin(kFinnish), std::end(kFinnish), lower) != std::end(kFinnish);
+    return std::find(std::begin(kEnglish), std::end(kEnglish), lower) != std::end(kEnglish);
+}
+
 struct Kept_Mark {
     long word;     // the source word it stands by
     bool opening;  // before the word, else after it
@@ -690,10 +702,39 @@ void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
         }
         return share;
     };
+    // A dash before a relative clause whose comma the rules dropped (English
+    // writes none before a restrictive one) goes before the relative word of
+    // the translation nearest its share; the dash that closes the clause
+    // goes after as many words of the translation as the clause has in the
+    // source, in the proportion of the two sentences.
+    long relative_from = -1, relative_source_from = -1;
+    auto Place_Of_Lost_Relative_Dash = [&](long w) -> long {
+        const long last = std::max<long>(0, m - 2);
+        if (relative_from >= 0) {
+            const long words = (w - relative_source_from + 1) * m / n;
+            const long k =
+                std::clamp<long>(relative_from + std::max<long>(words, 1) - 1, relative_from, last);
+            relative_from = -1;
+            return k;
+        }
+        if (w + 1 >= n || !Is_Relative_Word(g_marks.words[static_cast<size_t>(w + 1)], FiEn())) return -1;
+        const long share = std::clamp<long>((w + 1) * m / n, 1, m - 1);
+        for (long d = 0; d < m; ++d) {
+            for (const long k : {share - d, share + d}) {
+                if (k < 1 || k > m - 1 || !Is_Relative_Word(out[k].core, EnFi())) continue;
+                relative_from = k;
+                relative_source_from = w + 1;
+                return k - 1;
+            }
+        }
+        return -1;
+    };
     for (size_t c = 0; c < g_marks.clauses.size(); ++c) {
         const Clause_Mark& clause = g_marks.clauses[c];
         if (clause.mark == U',' || clause.mark == U';') continue;
-        long k = kept_at[c] >= 0 ? kept_at[c] : Place_Of_Lost_Clause_Mark(clause.word);
+        long k = kept_at[c];
+        if (k < 0) k = Place_Of_Lost_Relative_Dash(clause.word);
+        if (k < 0) k = Place_Of_Lost_Clause_Mark(clause.word);
         Text& p = out[k].punctuation;
         if (!p.empty() && (p.back() == U',' || p.back() == U';')) p.pop_back();
         out[k].dash_after = Text(1, clause.mark);

@@ -308,6 +308,44 @@ void Give_Negative_Verbs_Their_Pronouns(std::vector<Text>& pieces, size_t first)
     }
 }
 
+// The abbreviations of the large numbers after a figure ("20 milj. euroa",
+// "3 mrd.", "50 tuh. asukasta") are written out as the words they stand for,
+// so that the rules read them as "miljoonaa" and the like and their dot ends
+// no sentence: the nominative after "1", the genitive before a genitive
+// ("15 milj. euron": miljoonan euron), the partitive otherwise. A dot that
+// also ends the sentence stays.
+void Spell_Out_Number_Abbreviations(std::vector<Text>& pieces, size_t first) {
+    struct Abbreviation {
+        TextView written, nominative, genitive, partitive;
+    };
+    static constexpr Abbreviation kAbbreviations[] = {
+        {U"milj"sv, U"miljoona"sv, U"miljoonan"sv, U"miljoonaa"sv},
+        {U"mrd"sv, U"miljardi"sv, U"miljardin"sv, U"miljardia"sv},
+        {U"md"sv, U"miljardi"sv, U"miljardin"sv, U"miljardia"sv},
+        {U"tuh"sv, U"tuhat"sv, U"tuhannen"sv, U"tuhatta"sv},
+    };
+    for (size_t i = std::max<size_t>(first, 1); i < pieces.size(); ++i) {
+        Text& piece = pieces[i];
+        if (piece.size() < 2 || piece.size() > 5 || !Ends_In_Digit(pieces[i - 1])) continue;
+        const bool dot = piece.back() == U'.';
+        const TextView bare = TextView(piece).substr(0, piece.size() - (dot ? 1 : 0));
+        for (const Abbreviation& abbreviation : kAbbreviations) {
+            if (bare != abbreviation.written) continue;
+            const TextView number = pieces[i - 1];
+            const bool one = number == U"1"sv || Ends_With(number, U" 1");
+            const bool last = i + 1 == pieces.size();
+            TextView next = last ? TextView() : TextView(pieces[i + 1]);
+            while (!next.empty() && !Is_Letter(next.back()))
+                next.remove_suffix(1);
+            const TextView word = one                                      ? abbreviation.nominative
+                                  : next.size() > 2 && next.back() == U'n' ? abbreviation.genitive
+                                                                           : abbreviation.partitive;
+            piece = Text(word) + (dot && last ? U"." : U"");
+            break;
+        }
+    }
+}
+
 // "-kin" and "-kaan"/"-kään" on a personal pronoun or an adessive owner
 // ("Minullakin on koira", "Hänkään ei tullut") add "too" or "either" to the
 // clause. The pronoun goes on without the clitic, so that the clause takes
@@ -418,6 +456,7 @@ void Prepare_Sentence() {
     if (Direction.size() >= 8 && Direction[7] == U'S') {
         Give_Negative_Verbs_Their_Pronouns(SplitTokens, static_cast<size_t>(first_piece));
         Take_Clitics_Off_Pronouns(SplitTokens, static_cast<size_t>(first_piece));
+        Spell_Out_Number_Abbreviations(SplitTokens, static_cast<size_t>(first_piece));
     }
     const long last_piece = static_cast<long>(SplitTokens.size()) - 1;
     for (long piece = first_piece; piece <= last_piece; ++piece) {

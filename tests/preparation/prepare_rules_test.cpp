@@ -274,4 +274,25 @@ TEST(PrepareRules, TheThreeListsRunInOrder) {
     Expect_Prepared_Both_Ways(cases);
 }
 
+// The abbreviations of the large numbers after a figure are written out in
+// Finnish text: the partitive, the nominative after 1, the genitive before a
+// genitive, the dot kept only where it also ends the sentence. Without a
+// figure before them, and in English text, they stay as written.
+TEST(PrepareRules, NumberAbbreviationsAfterAFigureAreWrittenOut) {
+    const PrepareCase finnish[] = {
+        {U"maksoi 20 milj. euroa", U"maksoi| |20| |miljoonaa| |euroa|."},
+        {U"maksoi 1 milj. euroa", U"maksoi| |1| |miljoona| |euroa|."},
+        {U"teki 15 milj. euron voiton", U"teki| |15| |miljoonan| |euron| |voiton|."},
+        {U"maksaa 3 mrd. euroa", U"maksaa| |3| |miljardia| |euroa|."},
+        {U"on 50 tuh. asukasta", U"on| |50| |tuhatta| |asukasta|."},
+        {U"voitto oli 5 milj.", U"voitto| |oli| |5| |miljoonaa|."},
+        {U"milj. euroa", U"milj|. |euroa|."},
+    };
+    const PrepareCase english[] = {
+        {U"cost 20 milj. euros", U"cost| |20| |milj|. |euros|."},
+    };
+    Expect_Prepared(finnish, Way::FiEn);
+    Expect_Prepared(english, Way::EnFi);
+}
+
 }  // namespace quorva

@@ -9,6 +9,7 @@
 #include "fianalyser/entry/fi_analyse_stage1_rules.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
 #include "fianalyser/entry/fi_analyse_stages.h"
+#include "fianalyser/entry/governed_third_infinitive.h"
 #include "fianalyser/entry/verb_over_possessive.h"
 #include "sentence/slots.h"
 
@@ -182,6 +183,38 @@ void Read_Negated_Participle(const Text& entry_word) {
     Read_Without_Chosen_Base(entry_word);
 }
 
+// The stem before -ma/-mä is probed for the verb's first infinitive (elä-:
+// elää, luke-: lukea, tule-: tulla, syö-: syödä, valitse-: valita), verb hits
+// only, without the reading the look-up would choose for its noun letters.
+bool Read_Governed_Infinitive(const Text& entry_word) {
+    const long cut = Third_Infinitive_Ending_Length(entry_word);
+    static constexpr ProbeStep kSteps[] = {{0, U"a"},  {0, U"da"}, {1, U"la"}, {1, U"na"},
+                                           {1, U"ra"}, {1, U"ta"}, {2, U"ta"}, {3, U"ta"}};
+    const WordMarks before = WordMarks::Taken();
+    FormReadingsOff = true;
+    // A form with a dictionary line of its own may be that word.
+    LookupWord = entry_word;
+    bool found = false;
+    const bool own_line = Own_Line_Stands() && Probe(0);
+    for (const ProbeStep& step : kSteps) {
+        if (own_line) break;
+        LookupWord = entry_word;
+        if (Probe(cut + step.cut, step.ending) &&
+            Accept(WordClass == 3 && Has_Third_Infinitive_Here(Headword))) {
+            found = true;
+            break;
+        }
+    }
+    FormReadingsOff = false;
+    LookupWord = entry_word;
+    if (!found) {
+        before.Put_Back();
+        return false;
+    }
+    Mark_Third_Infinitive(entry_word);
+    return true;
+}
+
 }  // namespace
 
 void Fi_Analyse_Stage_1() {
@@ -200,6 +233,10 @@ void Fi_Analyse_Stage_1() {
     if (chosen && chosen->form != LookupWord) chosen = nullptr;
     ActiveCall call{&entry_word, TargetIndex, ActiveCalls};
     ActiveCalls = &call;
+    if (Third_Infinitive_Governed(entry_word) && Read_Governed_Infinitive(entry_word)) {
+        ActiveCalls = call.outer;
+        return;
+    }
     if (chosen) {
         Analyse_With_Chosen_Reading(*chosen, entry_word);
     } else if (Negated_Past_Participle(entry_word)) {
@@ -210,6 +247,14 @@ void Fi_Analyse_Stage_1() {
         if (Possessive_Reading_Of_A_Verb_Form(entry_word)) Read_As_Verb_Instead(entry_word, before);
     }
     ActiveCalls = call.outer;
+}
+
+bool Fi_Analyse_Governed_Third_Infinitive() {
+    if (!Third_Infinitive_Governed(LookupWord)) return false;
+    Text entry_word;
+    const Reused_Text_Lease entry_lease(entry_word);
+    entry_word = LookupWord;
+    return Read_Governed_Infinitive(entry_word);
 }
 
 }  // namespace quorva

@@ -8,4 +8,10 @@ namespace quorva {
 
 void Fi_Analyse_Stage_1();
 
+// LookupWord read as the third infinitive of its verb where the verb before
+// it governs one (fianalyser/entry/governed_third_infinitive.h): the verb's
+// translation with "to", "without" or the -ing form. True on a hit;
+// otherwise nothing is changed.
+bool Fi_Analyse_Governed_Third_Infinitive();
+
 }  // namespace quorva

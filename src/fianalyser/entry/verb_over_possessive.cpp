@@ -24,7 +24,10 @@ bool Possessive_Reading_Of_A_Verb_Form(const Text& word) {
                                      target.substr(0, owner.size()) == owner && target[owner.size()] == U' '))
             possessive = true;
     }
-    return possessive && !Finite_Verb_Elsewhere_In_Clause(SourceIndex);
+    if (!possessive) return false;
+    // A -si form right after hän, se or a name is the past of the subject.
+    if (Ends_With(word, U"si") && Third_Person_Subject_Before(SourceIndex)) return true;
+    return !Finite_Verb_Elsewhere_In_Clause(SourceIndex);
 }
 
 }  // namespace quorva

@@ -1,6 +1,7 @@
 // Side rules of stage 1: "have I" in questions, a waiting "to be", years with
 // their number, pronouns and determiners, the comma count, the codes of the
 // first word of a sentence, and a few phrase rules.
+#include "dictionary/finnish_form_readings.h"
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
 #include "fien/stage01/stage1_shared_vocabulary.h"
@@ -31,6 +32,16 @@ void Invert_Have(Text& slot) {
     slot = Replace_Word(slot, U"i have", U"have I");
     slot = Replace_Word(slot, U"you have", U"have you");
     slot = Replace_Word(slot, U"we have", U"have we");
+}
+
+// The clause that ends `back` source slots before the current word (at its
+// last word) has a finite verb: the word itself or another of its clause.
+bool Clause_Before_Has_A_Verb(long back) {
+    const long slot = SourceIndex - back;
+    // A relative or question pronoun opens a clause of its own and takes no
+    // article ("..., mitkä ovat ...").
+    if (slot < 1 || In_List_Lower(SourceWord, U" mikä mitkä joka jotka kuka ketkä ")) return false;
+    return Reads_As_Finite_Verb(LCase(SourceWords[slot])) || Finite_Verb_Elsewhere_In_Clause(slot);
 }
 
 }  // namespace
@@ -75,14 +86,17 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (Is_Word(S(1), U", "sv)) CommaCount += 1;
 
     // A noun in its dictionary form that opens a clause after a comma (and a
-    // conjunction), with a verb of the clause after it, takes its article as
-    // the first word of a sentence does ("Talo on iso, kissa on pieni": the
-    // cat is small).
+    // conjunction) or a spaced dash, with a verb of the clause after it,
+    // takes its article as the first word of a sentence does ("Talo on iso,
+    // kissa on pieni": the cat is small; "Talo on vanha – katto vuotaa": the
+    // roof is leaking). A verb other than "olla" counts only after a clause
+    // with a verb of its own: "Kissa, koira syö" lists two subjects.
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0 &&
         (Trimmed(T(-1)) == U","sv ||
          (TargetIndex > 4 && Trimmed(T(-3)) == U","sv && InList(T(-2), U" and or so "))) &&
         Lower_Proof(SourceWord) && Lower_Is(SourceWord, Headword) && !Ends_With(SourceWord, U"t") &&
-        InList(LCase(S(2)), U" on oli ei ")) {
+        (InList(LCase(S(2)), U" on oli ei ") ||
+         (Reads_As_Finite_Verb(LCase(S(2))) && Clause_Before_Has_A_Verb(Trimmed(T(-1)) == U","sv ? 2 : 4)))) {
         FirstMention = 0;
         Text article;
         long index = TargetIndex;

@@ -60,11 +60,28 @@ constexpr RuleList kSenseClauseOpeners =
 constexpr RuleList kSenseIllativeEndings =
     U" aan ään een iin oon uun yyn öön hin hen han hun hon hyn hän hön seen ";
 
-// The Finnish word is an illative (not a third infinitive in -maan/-mään).
-bool Is_Illative_Of_Place(TextView word) {
-    const Text lower = LCase(word);
-    if (Len(lower) < 5 || Ends_In(lower, 4, U" maan mään ")) return false;
+bool Is_Plain_Illative(TextView lower) {
+    if (lower.size() < 5 || Ends_In(lower, 4, U" maan mään ")) return false;
     return Ends_In(lower, 3, kSenseIllativeEndings.view) || Ends_In(lower, 4, kSenseIllativeEndings.view);
+}
+
+// The Finnish word is an illative (not a third infinitive in -maan/-mään),
+// with or without a possessive suffix: where it hurts ("Minun jalkaani
+// sattuu": my foot hurts). A suffix takes the place of the illative's -n
+// (jalkaa-ni, päähä-si), and -nsa/-nsä keeps it (selkään-sä).
+bool Is_Illative_Of_Place(TextView word) {
+    Text lower = LCase(word);
+    if (Is_Plain_Illative(lower)) return true;
+    if (lower.size() < 7) return false;
+    for (TextView suffix : {U"ni"sv, U"si"sv, U"mme"sv, U"nne"sv}) {
+        if (!TextView(lower).ends_with(suffix)) continue;
+        Text stem = lower.substr(0, lower.size() - suffix.size());
+        stem += U'n';
+        return Is_Plain_Illative(stem);
+    }
+    if (Ends_In(lower, 3, U" nsa nsä "))
+        return Is_Plain_Illative(TextView(lower).substr(0, lower.size() - 2));
+    return false;
 }
 
 // The source word at slot `k` is a word of the current clause.
