@@ -159,14 +159,21 @@ bool Weekday_Name() {
         {U"thursday", U"torstai"}, {U"friday", U"perjantai"}, {U"saturday", U"lauantai"},
         {U"sunday", U"sunnuntai"},
     };
-    Text lower = LCase(As_Written());
+    // The names run from six letters ("monday") to eleven with a plural or
+    // a possessive mark ("wednesdays", "wednesday's").
+    const Text& written = As_Written();
+    if (written.size() < 6 || written.size() > 11) return false;
+    const LowerCaseWord lowered(written);
+    TextView lower = lowered;
     // A possessive mark marks the slot's genitive ("Friday's game":
     // perjantain).
-    const bool possessive = Ends_With(lower, U"'s") || Ends_With(lower, U"\u2019s");
-    if (possessive) lower = Left(lower, Len(lower) - 2);
+    const bool possessive = lower.ends_with(TextView(U"'s")) || lower.ends_with(TextView(U"\u2019s"));
+    if (possessive) lower.remove_suffix(2);
     for (const auto& row : kWeekdays) {
-        const bool plural = !possessive && lower == Text(row.english) + U"s";
-        if (lower != row.english && !plural) continue;
+        const TextView english = row.english;
+        const bool plural = !possessive && lower.size() == english.size() + 1 && lower.back() == U's' &&
+                            lower.starts_with(english);
+        if (lower != english && !plural) continue;
         // The word is no name: the rules of names leave it in lower case.
         S(0) = LCase(S(0));
         SourceWord = S(0);
