@@ -21,6 +21,7 @@
 #include "preparation/web_addresses.h"
 #include "runtime/fast_find.h"
 #include "runtime/yield.h"
+#include "sentence/literal_equality.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"

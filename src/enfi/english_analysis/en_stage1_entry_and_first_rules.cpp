@@ -17,6 +17,7 @@
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
+#include "sentence/literal_equality.h"
 #include "sentence/lookup_state.h"
 #include "sentence/slots.h"
 
