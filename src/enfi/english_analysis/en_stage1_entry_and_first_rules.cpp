@@ -132,6 +132,9 @@ bool Month_Name() {
         {U"October", U"lokakuu"},  {U"November", U"marraskuu"}, {U"December", U"joulukuu"},
     };
     const Text& written = As_Written();
+    // The names run from three letters to nine, each with its capital.
+    if (written.size() < 3 || written.size() > 9 || TextView(U"JFMASOND").find(written[0]) == TextView::npos)
+        return false;
     for (const auto& row : kMonths) {
         if (written != row.english) continue;
         const Text previous = LCase(Previous_Word());
@@ -962,7 +965,7 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     if (Fixed_Words_And_Skips()) return true;
 
     SourceWord = S(0);
-    LookupWord = LCase(SourceWord);
+    Lower_Into(LookupWord, SourceWord);
     IrregularTense = 0;
 
     // "Does" opening a question is the verb "do", as "Do" is, not a plural
