@@ -34,10 +34,12 @@ long EndingCut = 0;
 bool EndingsOfPlural = false;
 bool EndingsOfUninflectedWord = false;
 
+namespace {
+
 // The classes that the Finnish dictionary gives `word` (lower case) as a
 // headword, one digit each in the order of its index line ("1", "13", "9");
 // empty when the word is no headword.
-Text Finnish_Headword_Classes(const Text& word) {
+Text Headword_Classes_In_Index(const Text& word) {
     const long bucket = Bucket_Of_Key(IndexLanguage::Finnish, Index_Key_Of_Word(word));
     if (bucket <= 0 || bucket > kMaxIndexBuckets) return Text();
     const Text& lines = Index_Bucket_Lines(IndexLanguage::Finnish, bucket);
@@ -58,6 +60,25 @@ Text Finnish_Headword_Classes(const Text& word) {
     Text classes;
     for (size_t i = at + line_head.size(); i + 1 < end; ++i)
         if (lines[i] == U':' && Is_Digit(lines[i + 1])) classes += lines[i + 1];
+    return classes;
+}
+
+}  // namespace
+
+Text Finnish_Headword_Classes(const Text& word) {
+    // The compound and phrase rules ask this for the same words again and
+    // again: the answers are kept while the same index is loaded (a few
+    // thousand words; past that many the kept answers start afresh).
+    static std::unordered_map<Text, Text> kept;
+    static uint64_t kept_for = 0;
+    constexpr size_t kMostKept = 20000;
+    if (kept_for != Index_Serial() || kept.size() >= kMostKept) {
+        kept.clear();
+        kept_for = Index_Serial();
+    }
+    if (const auto found = kept.find(word); found != kept.end()) return found->second;
+    Text classes = Headword_Classes_In_Index(word);
+    kept.emplace(word, classes);
     return classes;
 }
 
