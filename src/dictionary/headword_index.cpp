@@ -730,7 +730,7 @@ std::unique_ptr<HeadwordTable> Table_Of_Record(std::string_view record, CountedB
     }
     if (!empty_slot) return nullptr;
     std::vector<uint32_t> numbers(before + first);
-    std::memcpy(numbers.data(), hashes, 4 * numbers.size());
+    if (!numbers.empty()) std::memcpy(numbers.data(), hashes, 4 * numbers.size());
     table->words_before_blanks.Set_Sorted(numbers.data(), before);
     table->first_words_of_phrases.Set_Sorted(numbers.data() + before, first);
     const Text& text = block.text;
@@ -1100,7 +1100,7 @@ bool Use_Headword_Tables_File(IndexLanguage language, const std::string& path, u
     }
     std::vector<uint64_t> records(2 * buckets);
     if (usable) {
-        std::memcpy(records.data(), head.data() + kTablesHeadFixed, 16 * buckets);
+        if (buckets > 0) std::memcpy(records.data(), head.data() + kTablesHeadFixed, 16 * buckets);
         // A file cut short ends before its last record does.
         uint64_t end = head.size();
         for (size_t b = 0; b < buckets; ++b)
