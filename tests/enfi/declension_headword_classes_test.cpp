@@ -38,13 +38,17 @@ class HeadwordClasses : public ::testing::Test {
 };
 
 TEST_F(HeadwordClasses, AreTheIndexLinesClassesAndFollowANewLoad) {
-    Load("kala;1:1,2:5\r\nkissa;3:1\r\nkuusi;4:1:5:9\r\ntalo;6:1\r\ntalon;7:6\r\n");
+    // Windows-1252 bytes, as the build writes the index: "\xe4" is "ä".
+    Load(
+        "kala;1:1,2:5\r\nkissa;3:1\r\nkuusi;4:1:5:9\r\ntalo;6:1\r\ntalon;7:6\r\n\xe4iti;8:1:5\r\n"
+        "\xe4iti ja is\xe4;9:1\r\n");
     struct Case {
         const char32_t* word;
         const char32_t* classes;
     };
-    const Case first[] = {{U"kala", U"15"}, {U"kissa", U"1"}, {U"kuusi", U"159"}, {U"talon", U"6"},
-                          {U"talo", U"1"},  {U"tal", U""},    {U"ta", U""},       {U"koira", U""}};
+    const Case first[] = {{U"kala", U"15"}, {U"kissa", U"1"},       {U"kuusi", U"159"}, {U"talon", U"6"},
+                          {U"talo", U"1"},  {U"tal", U""},          {U"ta", U""},       {U"koira", U""},
+                          {U"äiti", U"15"}, {U"äiti ja isä", U"1"}, {U"äit", U""},      {U"tal\u4E00", U""}};
     for (int time = 0; time < 2; ++time)
         for (const Case& c : first)
             EXPECT_EQ(Finnish_Headword_Classes(c.word), c.classes) << To_Utf8(c.word) << ", time " << time;
