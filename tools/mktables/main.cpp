@@ -4,13 +4,12 @@
 //
 // Usage: mktables INDEX_FILE TABLES_FILE
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "dictionary/headword_index.h"
 #include "dictionary/index_file.h"
+#include "replace_file.h"
 #include "sentence/lookup_state.h"
 
 namespace fs = std::filesystem;
@@ -35,33 +34,13 @@ int main(int argc, char** argv) {
     }
     const fs::path from = argv[1];
     const std::string out = argv[2];
-    std::ifstream in(from, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        std::cerr << "mktables: cannot read " << from << "\n";
-        return 1;
-    }
+    std::string bytes;
+    if (!tools::Read_Whole_File(from, bytes, "mktables")) return 1;
     if (bytes.size() >= (1ull << 31)) {
         std::cerr << "mktables: " << from << " is too long for a tables file\n";
         return 1;
     }
     const std::string tables = Headword_Tables_File_Of(Split_Index_Bytes(bytes, kMaxIndexBuckets), bytes);
-    // Written beside and renamed, so a build stopped half-way leaves no
-    // half-written file.
-    const std::string temp = out + ".new";
-    {
-        std::ofstream to(temp, std::ios::binary | std::ios::trunc);
-        to << tables;
-        if (!to.flush()) {
-            std::cerr << "mktables: cannot write " << temp << "\n";
-            return 1;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, out, ec);
-    if (ec) {
-        std::cerr << "mktables: cannot write " << out << ": " << ec.message() << "\n";
-        return 1;
-    }
+    if (!tools::Write_File_Replacing(out, tables, "mktables")) return 1;
     return 0;
 }

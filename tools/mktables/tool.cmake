@@ -9,7 +9,7 @@ add_executable(mktables ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   ${CMAKE_SOURCE_DIR}/src/sentence/lookup_state.cpp
   ${CMAKE_SOURCE_DIR}/src/runtime/text.cpp
   ${CMAKE_SOURCE_DIR}/src/runtime/channels.cpp)
-target_include_directories(mktables PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(mktables PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools)
 
 set(QUORVA_TABLES_FILES "")
 foreach(language Finnish English)
