@@ -4,7 +4,7 @@
 #include "dictionary/finnish_form_readings.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "dictionary/headword_index.h"
@@ -19,18 +19,51 @@ using namespace std::string_view_literals;
 bool FormReadingsOff = false;
 bool VerbReadingsOnly = false;
 
+namespace {
+
+// The rows by their forms in an open-addressed table: the look-up asks for
+// many stems a word, most of them in no row, and a probe folds the form's
+// characters once and compares a row's form only where its slot is taken.
+class FormRowTable {
+  public:
+    FormRowTable() {
+        size_t capacity = 16;
+        while (capacity < 2 * FinnishFormReadingCount)
+            capacity *= 2;
+        slots_.assign(capacity, 0);
+        mask_ = capacity - 1;
+        for (size_t i = 0; i < FinnishFormReadingCount; ++i) {
+            size_t at = Hash(FinnishFormReadings[i].form) & mask_;
+            while (slots_[at] != 0 && FinnishFormReadings[slots_[at] - 1].form != FinnishFormReadings[i].form)
+                at = (at + 1) & mask_;
+            // Each form stands once in the table; the first row is kept.
+            if (slots_[at] == 0) slots_[at] = static_cast<uint32_t>(i + 1);
+        }
+    }
+    const FormReading* Find(TextView form) const {
+        for (size_t at = Hash(form) & mask_;; at = (at + 1) & mask_) {
+            const uint32_t row = slots_[at];
+            if (row == 0) return nullptr;
+            if (FinnishFormReadings[row - 1].form == form) return &FinnishFormReadings[row - 1];
+        }
+    }
+
+  private:
+    static size_t Hash(TextView form) {
+        uint64_t h = 0xCBF29CE484222325ull ^ form.size();
+        for (const Char c : form)
+            h = (h ^ c) * 0x100000001B3ull;
+        return static_cast<size_t>(h ^ (h >> 32));
+    }
+    std::vector<uint32_t> slots_;  // 1 + the row's number, 0 for an empty slot
+    size_t mask_ = 0;
+};
+
+}  // namespace
+
 const FormReading* Find_Form_Reading(TextView form) {
-    // The look-up asks for many stems a word, most of them in no row: one
-    // hash probe each, the table of views made at the first question.
-    static const std::unordered_map<TextView, const FormReading*> rows = [] {
-        std::unordered_map<TextView, const FormReading*> made;
-        made.reserve(FinnishFormReadingCount);
-        for (size_t i = 0; i < FinnishFormReadingCount; ++i)
-            made.emplace(FinnishFormReadings[i].form, &FinnishFormReadings[i]);
-        return made;
-    }();
-    const auto row = rows.find(form);
-    return row == rows.end() ? nullptr : row->second;
+    static const FormRowTable rows;
+    return rows.Find(form);
 }
 
 bool Plural_Person_Form_Reading(TextView form, FormReading& reading) {

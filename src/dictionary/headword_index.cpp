@@ -1,7 +1,11 @@
 #include "dictionary/headword_index.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -13,6 +17,8 @@
 #endif
 
 #include "dictionary/text_hash.h"
+#include "runtime/channels.h"
+#include "runtime/data_checksum.h"
 #include "runtime/fast_find.h"
 #include "sentence/lookup_state.h"
 
@@ -28,10 +34,14 @@ class HashFilter {
   public:
     void Add(uint32_t hash) { bits_[hash >> 31] |= Bit_Of(hash); }
     bool May_Hold(uint32_t hash) const { return (bits_[hash >> 31] & Bit_Of(hash)) != 0; }
+    // The bits as the tables file keeps them.
+    uint64_t* Bits() { return bits_; }
+    const uint64_t* Bits() const { return bits_; }
+    static constexpr size_t kWords = 2;
 
   private:
     static uint64_t Bit_Of(uint32_t hash) { return 1ull << ((hash >> 24) & 63); }
-    uint64_t bits_[2] = {};
+    uint64_t bits_[kWords] = {};
 };
 
 // A filter over the shapes of the headwords of a block: a word's shape is
@@ -58,6 +68,13 @@ class ShapeFilter {
 
   private:
     static constexpr unsigned kBitsLog2 = 12;
+
+  public:
+    static constexpr size_t kWords = (1u << kBitsLog2) / 64;
+    uint64_t* Bits() { return bits_; }
+    const uint64_t* Bits() const { return bits_; }
+
+  private:
     static uint32_t Bit_Of(size_t length, Char last, Char before) {
         const uint32_t mixed = (static_cast<uint32_t>(length) * 0x9E3779B1u) ^
                                (static_cast<uint32_t>(last) * 0x85EBCA77u) ^
@@ -71,7 +88,7 @@ class ShapeFilter {
     }
     void Set(uint32_t bit) { bits_[bit >> 6] |= 1ull << (bit & 63); }
     bool Is_Set(uint32_t bit) const { return (bits_[bit >> 6] >> (bit & 63)) & 1; }
-    uint64_t bits_[(1u << kBitsLog2) / 64] = {};
+    uint64_t bits_[kWords] = {};
 };
 
 // Hashes of words, each once, sorted for a binary search, with the filter
@@ -87,6 +104,9 @@ class HashList {
             filter.Add(hash);
     }
     bool Holds(uint32_t hash) const { return std::binary_search(sorted_.begin(), sorted_.end(), hash); }
+    // The sorted hashes, as the tables file keeps them.
+    const std::vector<uint32_t>& Sorted() const { return sorted_; }
+    void Set_Sorted(const uint32_t* hashes, size_t n) { sorted_.assign(hashes, hashes + n); }
 
   private:
     std::vector<uint32_t> sorted_;
@@ -506,7 +526,10 @@ CountedBlock Block_Of_Lines(const IndexBucketSource& source) {
 // of the many buckets a text uses stay in as few cache lines as they can (a
 // slot is looked at by most probes, and most probes are the first of their
 // word in a block switched to). It doubles if it should ever be half full.
-std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block) {
+// With `blank_ranges`, the start and length of each part kept in
+// lines_with_blanks are written there too (for the tables file).
+std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block,
+                                           std::vector<uint32_t>* blank_ranges = nullptr) {
     auto table = std::make_unique<HeadwordTable>();
     table->block = std::make_shared<const Text>(std::move(block.text));
     table->serial = ++last_serial;
@@ -557,6 +580,10 @@ std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block) {
             if (c == U' ') blank = true;
         }
         if (blank) {
+            if (blank_ranges != nullptr) {
+                blank_ranges->push_back(static_cast<uint32_t>(start));
+                blank_ranges->push_back(static_cast<uint32_t>(end - start));
+            }
             table->lines_with_blanks.append(data + start, end - start);
             table->lines_with_blanks.push_back(U'\n');
             const Char* run_start = data + start;
@@ -573,6 +600,183 @@ std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block) {
     table->first_words_of_phrases.Seal(table->phrase_starts);
     table->words_before_blanks.Seal(table->words_before_blank_filter);
     return table;
+}
+
+// ---- the tables file ------------------------------------------------------
+//
+// The build writes the table of every bucket of an index file into a file
+// beside it ("Finnish.tbl" for "Finnish.db"), so that a bucket used for the
+// first time reads its table in one piece instead of scanning its block.
+// The file:
+//   "QRVTABLE", version (4), bucket count (4), size (8) and DataChecksum (8)
+//   of the index file it was made from, then for each bucket from 1 the
+//   offset and length (8 each) of its record (0 and 0 for none), then the
+//   DataChecksum (8) of all of the header before it.
+// A record (at an offset that is a multiple of 8):
+//   block length (4), slots (4, a power of two), hashes before blanks (4),
+//   first words of phrases (4), parts with blanks (4), 0 (4), the
+//   DataChecksum (8) of the rest of the record, the phrase-start and
+//   before-blank filters (2 x 2 x 8), the shape filter (64 x 8), the slots
+//   (8 each: hash, line; 0 where empty), the hashes before blanks and the
+//   first words of phrases (4 each), the parts with blanks (start and length,
+//   4 each), the tags (1 each), zeros up to a multiple of 8.
+// Numbers are in the machine's byte order: the file is made by the build
+// that reads it.
+constexpr char kTablesMark[8] = {'Q', 'R', 'V', 'T', 'A', 'B', 'L', 'E'};
+constexpr uint32_t kTablesVersion = 1;
+constexpr size_t kTablesHeadFixed = 32;
+constexpr size_t kRecordHead = 32;
+constexpr size_t kRecordFilters = 8 * (2 * HashFilter::kWords + ShapeFilter::kWords);
+// A table larger than this is not a table of a bucket: the record is damaged.
+constexpr uint32_t kMaxRecordSlots = 1u << 26;
+
+template <typename T>
+void Put(std::string& out, T value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+template <typename T>
+T Get(const char* at) {
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+uint64_t Checksum_Of(std::string_view bytes) {
+    DataChecksum sum;
+    sum.Add(bytes.data(), bytes.size());
+    return sum.Value();
+}
+
+// The record of `table`, made from its block by Build_Table with
+// `blank_ranges`.
+std::string Record_Of(const HeadwordTable& table, const std::vector<uint32_t>& blank_ranges) {
+    const uint32_t capacity = static_cast<uint32_t>(table.Capacity());
+    const auto& before = table.words_before_blanks.Sorted();
+    const auto& first = table.first_words_of_phrases.Sorted();
+    std::string rest;
+    for (const HashFilter* filter : {&table.phrase_starts, &table.words_before_blank_filter})
+        for (size_t i = 0; i < HashFilter::kWords; ++i)
+            Put(rest, filter->Bits()[i]);
+    for (size_t i = 0; i < ShapeFilter::kWords; ++i)
+        Put(rest, table.headword_shapes.Bits()[i]);
+    for (uint32_t i = 0; i < capacity; ++i) {
+        const bool taken = table.tags[i] != 0;
+        Put(rest, taken ? table.slots[i].hash : uint32_t{0});
+        Put(rest, taken ? table.slots[i].line : uint32_t{0});
+    }
+    for (const uint32_t hash : before)
+        Put(rest, hash);
+    for (const uint32_t hash : first)
+        Put(rest, hash);
+    for (const uint32_t number : blank_ranges)
+        Put(rest, number);
+    rest.append(reinterpret_cast<const char*>(table.tags.get()), capacity);
+    rest.append((8 - (kRecordHead + rest.size()) % 8) % 8, '\0');
+    std::string record;
+    Put(record, static_cast<uint32_t>(table.block->size()));
+    Put(record, capacity);
+    Put(record, static_cast<uint32_t>(before.size()));
+    Put(record, static_cast<uint32_t>(first.size()));
+    Put(record, static_cast<uint32_t>(blank_ranges.size() / 2));
+    Put(record, uint32_t{0});
+    Put(record, Checksum_Of(rest));
+    return record + rest;
+}
+
+// The table of `block` from its record, when the record is whole and is the
+// table of a block of that length; null otherwise. Its positions are checked
+// against the block, so that no probe of a damaged record reads outside it.
+std::unique_ptr<HeadwordTable> Table_Of_Record(std::string_view record, CountedBlock& block) {
+    if (record.size() < kRecordHead + kRecordFilters) return nullptr;
+    const char* at = record.data();
+    const uint32_t block_size = Get<uint32_t>(at);
+    const uint32_t capacity = Get<uint32_t>(at + 4);
+    const uint64_t before = Get<uint32_t>(at + 8), first = Get<uint32_t>(at + 12),
+                   parts = Get<uint32_t>(at + 16);
+    if (block_size != block.text.size() || capacity < 8 || capacity > kMaxRecordSlots ||
+        (capacity & (capacity - 1)) != 0)
+        return nullptr;
+    const uint64_t body = kRecordFilters + 9ull * capacity + 4 * (before + first + 2 * parts);
+    const uint64_t padded = body + (8 - (kRecordHead + body) % 8) % 8;
+    if (record.size() != kRecordHead + padded) return nullptr;
+    if (Checksum_Of(record.substr(kRecordHead)) != Get<uint64_t>(at + 24)) return nullptr;
+
+    auto table = std::make_unique<HeadwordTable>();
+    at += kRecordHead;
+    for (HashFilter* filter : {&table->phrase_starts, &table->words_before_blank_filter}) {
+        std::memcpy(filter->Bits(), at, 8 * HashFilter::kWords);
+        at += 8 * HashFilter::kWords;
+    }
+    std::memcpy(table->headword_shapes.Bits(), at, 8 * ShapeFilter::kWords);
+    at += 8 * ShapeFilter::kWords;
+    table->slots = std::make_unique_for_overwrite<HeadwordTable::Slot[]>(capacity);
+    std::memcpy(table->slots.get(), at, sizeof(HeadwordTable::Slot) * capacity);
+    at += sizeof(HeadwordTable::Slot) * capacity;
+    const char* const hashes = at;
+    at += 4 * (before + first);
+    const char* const ranges = at;
+    at += 8 * parts;
+    table->tags = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    std::memcpy(table->tags.get(), at, capacity);
+    table->mask = capacity - 1;
+    // A probe walks on to an empty slot: one must be there.
+    bool empty_slot = false;
+    for (uint32_t i = 0; i < capacity; ++i) {
+        if (table->tags[i] == 0) {
+            empty_slot = true;
+        } else if (table->slots[i].line >= block_size) {
+            return nullptr;
+        }
+    }
+    if (!empty_slot) return nullptr;
+    std::vector<uint32_t> numbers(before + first);
+    if (!numbers.empty()) std::memcpy(numbers.data(), hashes, 4 * numbers.size());
+    table->words_before_blanks.Set_Sorted(numbers.data(), before);
+    table->first_words_of_phrases.Set_Sorted(numbers.data() + before, first);
+    const Text& text = block.text;
+    size_t kept = 0;
+    for (uint64_t p = 0; p < parts; ++p) {
+        const uint32_t start = Get<uint32_t>(ranges + 8 * p), length = Get<uint32_t>(ranges + 8 * p + 4);
+        if (start > text.size() || length > text.size() - start) return nullptr;
+        kept += length + 1;
+    }
+    table->lines_with_blanks.reserve(kept);
+    for (uint64_t p = 0; p < parts; ++p) {
+        const uint32_t start = Get<uint32_t>(ranges + 8 * p), length = Get<uint32_t>(ranges + 8 * p + 4);
+        table->lines_with_blanks.append(text, start, length);
+        table->lines_with_blanks.push_back(U'\n');
+    }
+    table->block = std::make_shared<const Text>(std::move(block.text));
+    table->serial = ++last_serial;
+    return table;
+}
+
+// The tables file in use for each language: open, with where each bucket's
+// record stands.
+struct TablesFile {
+    int fd = -1;
+    std::vector<uint64_t> records;  // offset and length for each bucket from 1
+    long read = 0, built = 0;
+};
+TablesFile tables_files[2];
+
+TablesFile& Tables_File(IndexLanguage language) {
+    return tables_files[language == IndexLanguage::Finnish ? 0 : 1];
+}
+
+// The table of bucket `bucket` from the tables file of `language`, for the
+// block of the index's own lines; null when there is no file in use, no
+// record for the bucket or a record that does not fit the block.
+std::unique_ptr<HeadwordTable> Table_From_File(IndexLanguage language, long bucket, CountedBlock& block) {
+    TablesFile& file = Tables_File(language);
+    if (file.fd < 0 || bucket < 1 || static_cast<size_t>(bucket) * 2 > file.records.size()) return nullptr;
+    const uint64_t offset = file.records[2 * (bucket - 1)], length = file.records[2 * (bucket - 1) + 1];
+    if (length == 0 || length > (1ull << 31)) return nullptr;
+    thread_local std::string record;
+    record.resize(length);
+    if (::pread(file.fd, record.data(), length, static_cast<off_t>(offset)) != static_cast<ssize_t>(length))
+        return nullptr;
+    return Table_Of_Record(record, block);
 }
 
 // Whether `text` holds a blank and no line break (CR or LF), in one pass.
@@ -733,7 +937,17 @@ void Set_Block_Of_Bucket(IndexLanguage language, long bucket, size_t size, bool 
     if (!kept.table) {
         if (table_chars + block_size > kTableBudgetChars) Drop_All_Tables();
         table_chars += block_size;
-        kept.table = Build_Table(block_of_lines());
+        CountedBlock block = block_of_lines();
+        // The table of the index's own lines is read from the tables file
+        // where the build wrote one.
+        if (of_index) kept.table = Table_From_File(language, bucket, block);
+        TablesFile& file = Tables_File(language);
+        if (kept.table) {
+            ++file.read;
+        } else {
+            ++file.built;
+            kept.table = Build_Table(std::move(block));
+        }
         kept.block_size = static_cast<uint32_t>(block_size);
         kept.of_index = of_index;
     }
@@ -828,6 +1042,96 @@ bool Bucket_Table_Is_Kept(IndexLanguage language, long bucket) {
     const size_t slot = static_cast<size_t>(bucket);
     return slot < list.size() && list[slot].table &&
            list[slot].block_size == Index_Bucket_Lines(language, bucket).size() + 3;
+}
+
+std::string Headword_Tables_File_Of(const IndexLayout& layout, std::string_view index_bytes) {
+    const size_t buckets = layout.spans.size();
+    std::string head(kTablesMark, sizeof kTablesMark);
+    Put(head, kTablesVersion);
+    Put(head, static_cast<uint32_t>(buckets));
+    Put(head, static_cast<uint64_t>(index_bytes.size()));
+    Put(head, Checksum_Of(index_bytes));
+    const size_t records_start = kTablesHeadFixed + 16 * buckets + 8;
+    std::string records;
+    std::vector<uint64_t> places(2 * buckets, 0);
+    for (size_t b = 1; b <= buckets; ++b) {
+        // The block as the program makes it of the bucket's source.
+        const std::string_view framed = layout.Framed_Lines_Of(static_cast<long>(b), index_bytes);
+        CountedBlock block;
+        if (!framed.empty()) {
+            block = Block_Of_Lines(IndexBucketSource{nullptr, framed, true});
+        } else {
+            const Text lines = From_Cp1252(layout.Lines_Of(static_cast<long>(b), index_bytes));
+            if (lines.empty()) continue;
+            block = Block_Of_Lines(lines);
+        }
+        if (block.text.size() > std::numeric_limits<uint32_t>::max()) continue;
+        std::vector<uint32_t> blank_ranges;
+        const std::unique_ptr<HeadwordTable> table = Build_Table(std::move(block), &blank_ranges);
+        places[2 * (b - 1)] = records_start + records.size();
+        const std::string record = Record_Of(*table, blank_ranges);
+        places[2 * (b - 1) + 1] = record.size();
+        records += record;
+    }
+    for (const uint64_t place : places)
+        Put(head, place);
+    Put(head, Checksum_Of(head));
+    return head + records;
+}
+
+bool Use_Headword_Tables_File(IndexLanguage language, const std::string& path, uint64_t index_size,
+                              uint64_t index_checksum) {
+    Stop_Using_Headword_Tables_File(language);
+    int error = 0;
+    const int fd = Open_Regular_File(path, error);
+    if (fd < 0) return false;
+    char fixed[kTablesHeadFixed];
+    bool usable = ::pread(fd, fixed, sizeof fixed, 0) == static_cast<ssize_t>(sizeof fixed) &&
+                  std::memcmp(fixed, kTablesMark, sizeof kTablesMark) == 0 &&
+                  Get<uint32_t>(fixed + 8) == kTablesVersion && Get<uint64_t>(fixed + 16) == index_size &&
+                  Get<uint64_t>(fixed + 24) == index_checksum;
+    const uint64_t buckets = usable ? Get<uint32_t>(fixed + 12) : 0;
+    std::string head;
+    if (usable) {
+        head.resize(kTablesHeadFixed + 16 * buckets + 8);
+        usable = ::pread(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
+                 Checksum_Of(std::string_view(head).substr(0, head.size() - 8)) ==
+                     Get<uint64_t>(head.data() + head.size() - 8);
+    }
+    std::vector<uint64_t> records(2 * buckets);
+    if (usable) {
+        if (buckets > 0) std::memcpy(records.data(), head.data() + kTablesHeadFixed, 16 * buckets);
+        // A file cut short ends before its last record does.
+        uint64_t end = head.size();
+        for (size_t b = 0; b < buckets; ++b)
+            end = std::max(end, records[2 * b] + records[2 * b + 1]);
+        struct stat status;
+        usable = ::fstat(fd, &status) == 0 && static_cast<uint64_t>(status.st_size) == end;
+    }
+    if (!usable) {
+        ::close(fd);
+        return false;
+    }
+    TablesFile& file = Tables_File(language);
+    file.fd = fd;
+    file.records = std::move(records);
+    return true;
+}
+
+void Stop_Using_Headword_Tables_File(IndexLanguage language) {
+    TablesFile& file = Tables_File(language);
+    if (file.fd >= 0) ::close(file.fd);
+    file = TablesFile{};
+}
+
+HeadwordTableCounts Headword_Table_Counts(IndexLanguage language) {
+    const TablesFile& file = Tables_File(language);
+    return {file.read, file.built};
+}
+
+Text Headword_Tables_Name(TextView index_file_name) {
+    const size_t dot = index_file_name.rfind(U'.');
+    return Text(index_file_name.substr(0, dot == TextView::npos ? index_file_name.size() : dot)) + U".tbl";
 }
 
 }  // namespace quorva

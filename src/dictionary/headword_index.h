@@ -11,7 +11,11 @@
 #include <emmintrin.h>
 #endif
 
+#include <string>
+#include <string_view>
+
 #include "dictionary/index_directory.h"
+#include "dictionary/index_file.h"
 #include "runtime/text.h"
 
 namespace quorva {
@@ -150,5 +154,34 @@ void Forget_Headword_Tables();
 // bucket's present lines: a switch to that bucket then builds, drops and
 // numbers nothing, and changes only which block is current.
 bool Bucket_Table_Is_Kept(IndexLanguage language, long bucket);
+
+// ---- the tables file --------------------------------------------------------
+// The build writes the headword table of every bucket of an index file into
+// a file beside it (Headword_Tables_Name: "Finnish.tbl" for "Finnish.db").
+// While one is in use for a language, a bucket of the index's own lines that
+// is used for the first time takes its table from there, and its block is
+// not scanned; a table read so answers every question as the one built from
+// the block. Without the file (or with one that does not fit the index) the
+// tables are built at first use, as they always may be.
+
+// The tables file of the index file with the bytes `index_bytes` and the
+// layout `layout` (Split_Index_Bytes of those bytes).
+std::string Headword_Tables_File_Of(const IndexLayout& layout, std::string_view index_bytes);
+// Uses the tables file at `path` for `language` from now on, when it was
+// made from an index file of `index_size` bytes and checksum
+// `index_checksum` (DataChecksum); false, with no file in use for the
+// language, when it is missing, damaged or made from another index file.
+bool Use_Headword_Tables_File(IndexLanguage language, const std::string& path, uint64_t index_size,
+                              uint64_t index_checksum);
+void Stop_Using_Headword_Tables_File(IndexLanguage language);
+// How many tables of `language` were read from the tables file and how many
+// were built, since the file in use was last set.
+struct HeadwordTableCounts {
+    long read = 0;
+    long built = 0;
+};
+HeadwordTableCounts Headword_Table_Counts(IndexLanguage language);
+// "Finnish.tbl" for "Finnish.db".
+Text Headword_Tables_Name(TextView index_file_name);
 
 }  // namespace quorva

@@ -6,6 +6,7 @@
 // directory of tens of thousands of entries.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "runtime/text.h"
@@ -66,6 +67,10 @@ IndexLanguage Source_Index_Language();
 // Empties the cached index block so that the next Load_Index_Block selects
 // afresh (used when the index is loaded again).
 void Forget_Index_Block();
+// A number that changes whenever the index block is forgotten, which every
+// load of the index does: an answer worked out from the loaded index's lines
+// holds for as long as the number stays the same.
+uint64_t Index_Serial();
 
 // The block held in IndexBlock(1), named by its key and the language it was
 // selected from: the block's lines are those of the key's bucket, so the

@@ -12,6 +12,7 @@
 // fill as their buckets are used (Index_Bucket_Lines).
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,10 +20,11 @@
 #include <utility>
 #include <vector>
 
+#include "dictionary/headword_index.h"
 #include "dictionary/index_directory.h"
 #include "dictionary/index_file.h"
-#include "dictionary/text_hash.h"
 #include "dictionary/lookup.h"
+#include "dictionary/text_hash.h"
 #include "runtime/channels.h"
 #include "runtime/file_contents.h"
 #include "runtime/yield.h"
@@ -129,6 +131,10 @@ KeyTable& Key_Table(IndexLanguage language) {
 struct LoadedIndex {
     Text file_name;
     uint64_t size = 0;  // of the file the layout is for
+    // The index file as its binary index names it (size and checksum), when
+    // the layout came from there: the tables file must be made from it.
+    bool from_binary = false;
+    BinaryIndexSource source;
     bool read = false;  // the bytes were read, or their reading failed
     std::shared_ptr<const FileBytes> bytes;
     IndexLayout layout;
@@ -164,7 +170,9 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
     loaded.file_name = Text(file_name);
     loaded.size = static_cast<uint64_t>(size);
     const std::shared_ptr<const std::string> binary = Read_On_Channel(channel, Binary_Index_Name(file_name));
-    if (!binary || !Read_Binary_Index(*binary, loaded.size, loaded.layout)) {
+    loaded.from_binary = binary && Read_Binary_Index(*binary, loaded.size, loaded.layout) &&
+                         Read_Binary_Index_Source(*binary, loaded.source);
+    if (!loaded.from_binary) {
         loaded.read = true;
         loaded.bytes = File_Contents(file_name);
         if (!loaded.bytes) return;
@@ -190,17 +198,40 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
 // Reads the bytes of a loaded index's file. A file replaced since the
 // start-up (another size) is split again, and used only when its keys are
 // those loaded: the key directory stands for them.
-void Read_Index_Bytes(LoadedIndex& loaded) {
+void Read_Index_Bytes(IndexLanguage language, LoadedIndex& loaded) {
     loaded.read = true;
     if (loaded.file_name.empty()) return;  // nothing loaded
     std::shared_ptr<const FileBytes> bytes = File_Contents(loaded.file_name);
     if (!bytes) return;
     if (bytes->size() != loaded.size) {
+        // The tables file was made from the file that was replaced.
+        Stop_Using_Headword_Tables_File(language);
         IndexLayout layout = Split_Index_Bytes(*bytes, kMaxIndexBuckets);
         if (layout.keys != loaded.layout.keys) return;
         loaded.layout = std::move(layout);
     }
     loaded.bytes = std::move(bytes);
+}
+
+// Uses the tables file of a loaded index where the build wrote one for it;
+// where it is missing or was made from another index file, the tables are
+// built as the words need them, and the program says so once.
+void Use_Tables_File_Of(IndexLanguage language, const LoadedIndex& loaded) {
+    if (!loaded.from_binary) {
+        Stop_Using_Headword_Tables_File(language);
+        return;
+    }
+    const Text name = Headword_Tables_Name(loaded.file_name);
+    const std::string path = Resolve_File(name);
+    if (Use_Headword_Tables_File(language, path, loaded.source.size, loaded.source.checksum)) return;
+    static bool noted[2] = {false, false};
+    bool& note = noted[language == IndexLanguage::Finnish ? 0 : 1];
+    if (note) return;
+    note = true;
+    std::fprintf(stderr,
+                 "quorva: note: %s is missing or was not made from %s: the index tables are built as the "
+                 "words need them, which is slower (build again to make the file anew)\n",
+                 path.c_str(), To_Utf8(loaded.file_name).c_str());
 }
 
 }  // namespace
@@ -212,7 +243,7 @@ const Text& Index_Bucket_Lines(IndexLanguage language, long bucket) {
     // the loaded index has lines for has not been decoded yet.
     if (!lines.empty() || !buckets.In_Range(bucket)) return lines;
     LoadedIndex& loaded = Loaded_Index(language);
-    if (!loaded.read) Read_Index_Bytes(loaded);
+    if (!loaded.read) Read_Index_Bytes(language, loaded);
     if (!loaded.bytes) return lines;
     const std::string_view bytes = loaded.layout.Lines_Of(bucket, *loaded.bytes);
     if (bytes.empty()) return lines;
@@ -225,7 +256,7 @@ IndexBucketSource Index_Bucket_Source(IndexLanguage language, long bucket) {
     const bool in_array = buckets.In_Range(bucket);
     if (in_array && buckets[bucket].empty()) {
         LoadedIndex& loaded = Loaded_Index(language);
-        if (!loaded.read) Read_Index_Bytes(loaded);
+        if (!loaded.read) Read_Index_Bytes(language, loaded);
         if (loaded.bytes) {
             const std::string_view framed = loaded.layout.Framed_Lines_Of(bucket, *loaded.bytes);
             if (!framed.empty()) return IndexBucketSource{nullptr, framed, true};
@@ -284,8 +315,10 @@ void Load_Dictionaries() {
     Key_Table(IndexLanguage::English).clear();
     Forget_Index_Block();
 
+    Stop_Using_Headword_Tables_File(IndexLanguage::Finnish);
     Load_Index_File(kLoadChannel, U"Finnish.db", FinnishIndex, FinnishIndexDir,
                     Key_Table(IndexLanguage::Finnish), Loaded_Index(IndexLanguage::Finnish), true);
+    Use_Tables_File_Of(IndexLanguage::Finnish, Loaded_Index(IndexLanguage::Finnish));
 
     Form1.Text2[1].Visible = true;
     Form1.Text2[3].Visible = true;
@@ -306,6 +339,7 @@ void Load_Dictionaries() {
     EnglishIndexDir = std::move(english_directory);
     Key_Table(IndexLanguage::English) = std::move(english_keys);
     Forget_Index_Block();
+    Use_Tables_File_Of(IndexLanguage::English, Loaded_Index(IndexLanguage::English));
     Yield_To_Window();
     for (long i = 0; i <= 3; ++i)
         Form1.Text2[i].Visible = false;

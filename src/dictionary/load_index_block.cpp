@@ -88,7 +88,16 @@ IndexLanguage Source_Index_Language() {
     return finnish ? IndexLanguage::Finnish : IndexLanguage::English;
 }
 
+namespace {
+uint64_t index_serial = 1;
+}  // namespace
+
+uint64_t Index_Serial() {
+    return index_serial;
+}
+
 void Forget_Index_Block() {
+    ++index_serial;
     CurrentBucketKey.clear();
     Forget_Headword_Tables();
 }

@@ -4,6 +4,8 @@
 // EU:hun, "BBC:ssa": BBC:ssä). Most rules decline the word as a word of
 // letters; this mends the forms of those that put the ending on as it
 // stands, whatever rule wrote them.
+#include <vector>
+
 #include "enfi/declension/acronym_endings.h"
 #include "postedit/post_editing.h"
 #include "sentence/sentence_state.h"
@@ -16,13 +18,14 @@ bool Word_Char(Char c) {
     return Is_Letter(c) || c == U':';
 }
 
-// The longest acronym of the source sentence that `word` begins with and
-// that a small letter or a colon follows; empty when none.
-Text Source_Acronym_Heading(TextView word) {
-    Text best;
-    for (long i = 1; i <= SourceCount; ++i) {
-        const Text& token = SourceWords[i];
-        if (token.size() <= best.size() || token.size() >= word.size() || !Is_Acronym_Word(token)) continue;
+// The longest of the sentence's acronyms `acronyms` (in the order of the
+// sentence) that `word` begins with and that a small letter or a colon
+// follows; empty when none.
+TextView Source_Acronym_Heading(TextView word, const std::vector<const Text*>& acronyms) {
+    TextView best;
+    for (const Text* acronym : acronyms) {
+        const Text& token = *acronym;
+        if (token.size() <= best.size() || token.size() >= word.size()) continue;
         if (word.substr(0, token.size()) != TextView(token)) continue;
         const Char next = word[token.size()];
         if (next == U':' || (Is_Letter(next) && UCase_Char(next) != next)) best = token;
@@ -33,6 +36,13 @@ Text Source_Acronym_Heading(TextView word) {
 }  // namespace
 
 void Acronym_Case_Endings(Text& s) {
+    // The acronyms of the source sentence, found once for all its words:
+    // most sentences hold none, and then no word is looked at.
+    thread_local std::vector<const Text*> acronyms;
+    acronyms.clear();
+    for (long i = 1; i <= SourceCount; ++i)
+        if (Is_Acronym_Word(SourceWords[i])) acronyms.push_back(&SourceWords[i]);
+    if (acronyms.empty()) return;
     size_t at = 0;
     while (at < s.size()) {
         if (!Word_Char(s[at]) || (at > 0 && (Word_Char(s[at - 1]) || s[at - 1] == U'-'))) {
@@ -43,7 +53,7 @@ void Acronym_Case_Endings(Text& s) {
         while (end < s.size() && Word_Char(s[end]))
             ++end;
         const TextView word = TextView(s).substr(at, end - at);
-        const Text acronym = Source_Acronym_Heading(word);
+        const TextView acronym = Source_Acronym_Heading(word, acronyms);
         if (!acronym.empty() && word.substr(acronym.size()) != U":" && (end == s.size() || s[end] != U'-')) {
             const TextView tail = word.substr(acronym.size());
             bool small = true;

@@ -116,11 +116,44 @@ for damage in missing-Finnish.db missing-English.wds empty-Quorva.mph nobreaks-f
   [[ $kind == missing ]] || grep -q "damaged" <<<"$out" || fail "$damage: the message does not say damaged: ${out:0:300}"
   (( ${#out} < 2000 )) || fail "$damage: ${#out} characters of output"
 done
-# The files as the build wrote them pass.
+# The files as the build wrote them pass, and say nothing more.
 folder="$WORK/intact"
 mkdir -p "$folder"
-cp "$bin"/quorva "$bin"/*.db "$bin"/*.idx "$bin"/*.wds "$bin"/*.mph "$bin"/Quorva.sums "$folder"/
+cp "$bin"/quorva "$bin"/*.db "$bin"/*.idx "$bin"/*.tbl "$bin"/*.wds "$bin"/*.mph "$bin"/Quorva.sums "$folder"/
 expect "intact data files" 0 "^The house is big" -- sh -c "printf 'Talo on suuri.\n' | env -u DISPLAY '$folder/quorva' --headless"
+out=$(printf 'Talo on suuri.\n' | env -u DISPLAY "$folder/quorva" --headless 2>&1 >/dev/null)
+[[ -z $out ]] || fail "intact data files: standard error says: ${out:0:300}"
+
+# A tables file that is missing, damaged or made from the other index only
+# makes the start slower: the translation is the same, and standard error
+# names the file.
+intact_fi=$(printf 'Talo on suuri. Kissa istui ikkunalla.\n' | env -u DISPLAY "$folder/quorva" --headless 2>/dev/null)
+intact_en=$(printf 'The house is big. The cat sat on the window.\n' |
+  env -u DISPLAY "$folder/quorva" --headless --en-fi 2>/dev/null)
+for damage in missing-Finnish.tbl missing-English.tbl byte-Finnish.tbl half-English.tbl other-Finnish.tbl; do
+  tables="$WORK/tables-$damage"
+  mkdir -p "$tables"
+  cp "$folder"/* "$tables"/
+  kind=${damage%%-*}
+  file=${damage#*-}
+  size=$(stat -c %s "$folder/$file")
+  case $kind in
+    missing) rm "$tables/$file" ;;
+    byte) printf '\x01' | dd of="$tables/$file" bs=1 seek=$((size / 2)) conv=notrunc status=none ;;
+    half) head -c $((size / 2)) "$folder/$file" >"$tables/$file" ;;
+    other) cp "$folder/English.tbl" "$tables/$file" ;;
+  esac
+  fi_out=$(printf 'Talo on suuri. Kissa istui ikkunalla.\n' | env -u DISPLAY "$tables/quorva" --headless 2>"$WORK/err")
+  rc=$?
+  [[ $rc == 0 ]] || fail "$damage: exit code $rc: $(head -c 300 "$WORK/err")"
+  [[ $fi_out == "$intact_fi" ]] || fail "$damage: Finnish to English gave '$fi_out', not '$intact_fi'"
+  en_out=$(printf 'The house is big. The cat sat on the window.\n' |
+    env -u DISPLAY "$tables/quorva" --headless --en-fi 2>>"$WORK/err")
+  [[ $en_out == "$intact_en" ]] || fail "$damage: English to Finnish gave '$en_out', not '$intact_en'"
+  if [[ $kind != byte ]]; then
+    grep -q "$file.*slower" "$WORK/err" || fail "$damage: standard error does not name $file: $(head -c 300 "$WORK/err")"
+  fi
+done
 
 # A user database that cannot be read is skipped and named on standard
 # error; the translation goes on without it, and a FIFO is never waited on.

@@ -2,7 +2,7 @@
 # dictionary index files, written after them, so the program reads where each
 # key's lines stand instead of splitting the index files at every start.
 add_executable(mkindex ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_SOURCE_DIR}/src/dictionary/index_file.cpp)
-target_include_directories(mkindex PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(mkindex PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools)
 
 set(QUORVA_BINARY_INDEX_FILES "")
 foreach(language Finnish English)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "replace_file.h"
 #include "runtime/data_checksum.h"
 
 namespace fs = std::filesystem;
@@ -59,22 +60,6 @@ int main(int argc, char** argv) {
         }
         text += Manifest_Line(entry);
     }
-    // Written beside and renamed, so a build stopped half-way leaves no
-    // half-written manifest.
-    const fs::path temp = out + ".new";
-    {
-        std::ofstream to(temp, std::ios::binary | std::ios::trunc);
-        to << text;
-        if (!to.flush()) {
-            std::cerr << "mkmanifest: cannot write " << temp << "\n";
-            return 1;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, out, ec);
-    if (ec) {
-        std::cerr << "mkmanifest: cannot write " << out << ": " << ec.message() << "\n";
-        return 1;
-    }
+    if (!tools::Write_File_Replacing(out, text, "mkmanifest")) return 1;
     return 0;
 }

@@ -2,7 +2,7 @@
 # folder (each file's size and checksum), written after every data file, so
 # the program can tell a damaged data file at start-up.
 add_executable(mkmanifest ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-target_include_directories(mkmanifest PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(mkmanifest PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools)
 
 set(QUORVA_MANIFEST_FILE ${QUORVA_PROGRAM_DIR}/Quorva.sums)
 set(QUORVA_MANIFEST_INPUTS

@@ -21,6 +21,7 @@
 #include "preparation/web_addresses.h"
 #include "runtime/fast_find.h"
 #include "runtime/yield.h"
+#include "sentence/literal_equality.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
@@ -33,30 +34,77 @@ long EndingCut = 0;
 bool EndingsOfPlural = false;
 bool EndingsOfUninflectedWord = false;
 
+namespace {
+
 // The classes that the Finnish dictionary gives `word` (lower case) as a
 // headword, one digit each in the order of its index line ("1", "13", "9");
 // empty when the word is no headword.
-Text Finnish_Headword_Classes(const Text& word) {
+size_t Find_Head(TextView lines, TextView head) {
+    return Find_Text(lines, head);
+}
+size_t Find_Head(std::string_view lines, std::string_view head) {
+    return lines.find(head);
+}
+
+// The classes of the index line that begins with `head` and ";" in the
+// bucket lines `lines` (text or Windows-1252 bytes), at their start or after
+// a line break; the search goes through the wide compare.
+template <typename Lines, typename Head>
+Text Classes_Of_Line(const Lines& lines, const Head& head) {
+    const auto line_head = head.substr(1);
+    const bool first = lines.substr(0, std::min(lines.size(), line_head.size())) == line_head;
+    size_t at = first ? 0 : Find_Head(lines, head);
+    if (at == Lines::npos) return Text();
+    if (!first) ++at;  // past the line break
+    const size_t end = std::min(lines.find('\n', at), lines.size());
+    Text classes;
+    for (size_t i = at + line_head.size(); i + 1 < end; ++i)
+        if (lines[i] == ':' && Is_Digit(static_cast<Char>(lines[i + 1])))
+            classes += static_cast<Char>(lines[i + 1]);
+    return classes;
+}
+
+Text Headword_Classes_In_Index(const Text& word) {
     const long bucket = Bucket_Of_Key(IndexLanguage::Finnish, Index_Key_Of_Word(word));
     if (bucket <= 0 || bucket > kMaxIndexBuckets) return Text();
-    const Text& lines = Index_Bucket_Lines(IndexLanguage::Finnish, bucket);
-    // The line "word;..." at the start of the bucket or after a line break;
-    // the compound rules ask this for every part of a word, so the search
-    // goes through the wide compare.
+    // A bucket not decoded yet is read in the index file's bytes, which
+    // stay as they are: an English text asks for many Finnish buckets once.
+    const IndexBucketSource source = Index_Bucket_Source(IndexLanguage::Finnish, bucket);
+    if (source.lines == nullptr) {
+        std::string head = "\n";
+        for (const Char c : word) {
+            const int code = Char_To_Cp1252(c);
+            // No line of the index holds a character without a code.
+            if (code < 0) return Text();
+            head += static_cast<char>(code);
+        }
+        head += ';';
+        return Classes_Of_Line(source.framed.substr(1, source.framed.size() - 3), std::string_view(head));
+    }
     Text head;
     head.reserve(word.size() + 2);
     head += U'\n';
     head += word;
     head += U';';
-    const TextView line_head = TextView(head).substr(1);
-    const bool first = Starts_With(lines, line_head);
-    size_t at = first ? 0 : Find_Text(lines, TextView(head));
-    if (at == Text::npos) return Text();
-    if (!first) ++at;  // past the line break
-    const size_t end = std::min(lines.find(U'\n', at), lines.size());
-    Text classes;
-    for (size_t i = at + line_head.size(); i + 1 < end; ++i)
-        if (lines[i] == U':' && Is_Digit(lines[i + 1])) classes += lines[i + 1];
+    return Classes_Of_Line(TextView(*source.lines), TextView(head));
+}
+
+}  // namespace
+
+Text Finnish_Headword_Classes(const Text& word) {
+    // The compound and phrase rules ask this for the same words again and
+    // again: the answers are kept while the same index is loaded (a few
+    // thousand words; past that many the kept answers start afresh).
+    static std::unordered_map<Text, Text> kept;
+    static uint64_t kept_for = 0;
+    constexpr size_t kMostKept = 20000;
+    if (kept_for != Index_Serial() || kept.size() >= kMostKept) {
+        kept.clear();
+        kept_for = Index_Serial();
+    }
+    if (const auto found = kept.find(word); found != kept.end()) return found->second;
+    Text classes = Headword_Classes_In_Index(word);
+    kept.emplace(word, classes);
     return classes;
 }
 

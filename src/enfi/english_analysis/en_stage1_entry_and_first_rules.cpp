@@ -17,6 +17,7 @@
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
+#include "sentence/literal_equality.h"
 #include "sentence/lookup_state.h"
 #include "sentence/slots.h"
 
@@ -131,6 +132,9 @@ bool Month_Name() {
         {U"October", U"lokakuu"},  {U"November", U"marraskuu"}, {U"December", U"joulukuu"},
     };
     const Text& written = As_Written();
+    // The names run from three letters to nine, each with its capital.
+    if (written.size() < 3 || written.size() > 9 || TextView(U"JFMASOND").find(written[0]) == TextView::npos)
+        return false;
     for (const auto& row : kMonths) {
         if (written != row.english) continue;
         const Text previous = LCase(Previous_Word());
@@ -178,14 +182,21 @@ bool Weekday_Name() {
         {U"thursday", U"torstai"}, {U"friday", U"perjantai"}, {U"saturday", U"lauantai"},
         {U"sunday", U"sunnuntai"},
     };
-    Text lower = LCase(As_Written());
+    // The names run from six letters ("monday") to eleven with a plural or
+    // a possessive mark ("wednesdays", "wednesday's").
+    const Text& written = As_Written();
+    if (written.size() < 6 || written.size() > 11) return false;
+    const LowerCaseWord lowered(written);
+    TextView lower = lowered;
     // A possessive mark marks the slot's genitive ("Friday's game":
     // perjantain).
-    const bool possessive = Ends_With(lower, U"'s") || Ends_With(lower, U"\u2019s");
-    if (possessive) lower = Left(lower, Len(lower) - 2);
+    const bool possessive = lower.ends_with(TextView(U"'s")) || lower.ends_with(TextView(U"\u2019s"));
+    if (possessive) lower.remove_suffix(2);
     for (const auto& row : kWeekdays) {
-        const bool plural = !possessive && lower == Text(row.english) + U"s";
-        if (lower != row.english && !plural) continue;
+        const TextView english = row.english;
+        const bool plural = !possessive && lower.size() == english.size() + 1 && lower.back() == U's' &&
+                            lower.starts_with(english);
+        if (lower != english && !plural) continue;
         if (!plural && Weekday_In_A_Name()) {
             if (Next_Token() == U" " && Is_Name_Shaped(Next_Word())) NamesOfText.insert(LCase(Next_Word()));
             if (possessive) Gen(1) = 1;
@@ -1038,7 +1049,7 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     if (Fixed_Words_And_Skips()) return true;
 
     SourceWord = S(0);
-    LookupWord = LCase(SourceWord);
+    Lower_Into(LookupWord, SourceWord);
     IrregularTense = 0;
     if (Long_As_Adverb_Of_Time()) {
         if (Class_Lookup(U":9") && WordClass == 9) {

@@ -52,10 +52,11 @@ constexpr const char32_t* kFromPersonVerbs =
 bool Pronoun_After_Preposition() {
     if (TargetIndex <= 2 || S(-1) != U" ") return false;
     using enum PronounCases::Form;
-    const Text english = LCase(SourceWord);
+    const LowerCaseWord lowered(SourceWord);
+    const TextView english = lowered;
     const PronounCases* row = nullptr;
     for (const auto& r : kPronounCases)
-        if (english == r.english) row = &r;
+        if (english == TextView(r.english)) row = &r;
     // "US" is a name, not "us".
     if (row == nullptr || (Len(SourceWord) > 1 && LCase_Char(SourceWord[1]) != SourceWord[1])) return false;
     // "for it to be": the subject of an infinitive, not an object; a person
@@ -63,7 +64,7 @@ bool Pronoun_After_Preposition() {
     if (!row->person && S(1) == U" " && (Lower_Is(S(2), U"to") || Starts_With_Lower(S(2), U"to ")))
         return false;
     // "her", "this" before a noun are determiners.
-    if ((english == U"her" || english == U"this") && S(1) == U" " &&
+    if ((english == TextView(U"her") || english == TextView(U"this")) && S(1) == U" " &&
         !In_List_Lower(S(2), U" and or but too "))
         return false;
 
@@ -82,7 +83,7 @@ bool Pronoun_After_Preposition() {
         else if (preposition == U"for" && row->person)
             form = row->forms[Allative];
         else if (preposition == U"for")
-            form = Text(english == U"it" ? U"sitä" : U"tätä") + U" varten";
+            form = Text(english == TextView(U"it") ? U"sitä" : U"tätä") + U" varten";
         else if (preposition == U"from")
             form = row->person && InList(GoverningVerbHeadword, kFromPersonVerbs) ? row->forms[Ablative]
                                                                                   : row->forms[Elative];

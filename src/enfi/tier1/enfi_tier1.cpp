@@ -4,6 +4,8 @@
 // order of priority; a word that none of them completed goes on to tier 2.
 #include "enfi/tier1/enfi_tier1.h"
 
+#include <algorithm>
+
 #include "enfi/declension/acronym_endings.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
@@ -367,7 +369,11 @@ bool Put_Been_Before_Ing_Aside(WordAside& aside) {
 // agrees with a plural noun subject.
 void Be_After_The_Negation_Verb() {
     if (WordClass == 3 || TargetIndex <= 4) return;
-    Text negation = LCase(Trim(T(-4)));
+    // Every form of the negation verb begins with "e".
+    const Text& before = T(-4);
+    const size_t first = before.find_first_not_of(U' ');
+    if (first == Text::npos || LCase_Char(before[first]) != U'e') return;
+    Text negation = LCase(Trim(before));
     if (!InList(negation, U" en et ei emme ette eivät ")) return;
     const Text be = LCase(Trim(T(-2)));
     const bool past = InList(be, U" was were oli olivat olin olit olimme olitte ollut olleet ");
@@ -431,7 +437,11 @@ void EnFi_Tier_1() {
 
     // Words fixed by an earlier rule are neutral slots from now on.
     Replace_Code(U"08", U"88");
-    if (!Acronym_Keeps_Capitals()) T(0) = Lower_Case_Keeping_Later_Names(T(0));
+    // A word without a capital is already as the lowering would leave it.
+    const Text& written = T(0);
+    const bool capital =
+        std::any_of(written.begin(), written.end(), [](Char c) { return LCase_Char(c) != c; });
+    if (capital && !Acronym_Keeps_Capitals()) T(0) = Lower_Case_Keeping_Later_Names(T(0));
     Align_Word_With_Trail();
     Replace_Code(U"9888", U"8888");
     Plural_Subject_Before_Verb();

@@ -10,6 +10,7 @@
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
 #include "lexicon/word_lists.h"
+#include "sentence/literal_equality.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {

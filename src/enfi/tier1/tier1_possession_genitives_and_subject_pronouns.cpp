@@ -14,6 +14,7 @@
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "lexicon/word_lists.h"
+#include "sentence/literal_equality.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 

@@ -12,6 +12,7 @@
 #include "enfi/tier1/tier1_verb_steps.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
 #include "lexicon/word_lists.h"
+#include "sentence/literal_equality.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 

@@ -8,6 +8,7 @@
 #include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
+#include "sentence/literal_equality.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {

@@ -5,6 +5,7 @@
 // and number marks of the word.
 #include "enfi/tier2/tier2_routines.h"
 #include "lexicon/word_lists.h"
+#include "sentence/literal_equality.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 

@@ -9,6 +9,10 @@
 // "pitää" with an elative ("pidän kirjasta": I like the book) keeps the
 // case's preposition here: the rules read "liked from" and the sentence
 // polish makes it "liked".
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
 #include "dictionary/finnish_form_readings.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
@@ -265,8 +269,29 @@ enum class Governor_Found { None, Other, Governs };
 // Whether `word` governs the case; a governor of another case or of a word
 // further off ends the search as well ("pitäisi maksaa osuutensa
 // veroista": the nearer "maksaa" is the verb of the phrase).
+// The rows of kGovernors with a stem that begins with a letter, in the
+// table's order, for each letter below 256: a word is compared with the rows
+// of its first letter only (most words of a clause begin as no governor).
+struct Governor_Rows_By_Letter {
+    static constexpr size_t kLetters = 256;
+    std::vector<uint8_t> rows[kLetters];
+    Governor_Rows_By_Letter() {
+        static_assert(std::size(kGovernors) < 256);
+        for (uint8_t r = 0; r < std::size(kGovernors); ++r) {
+            const TextView stems = kGovernors[r].stems.view;
+            for (size_t i = 0; i < stems.size(); ++i) {
+                if (stems[i] == U' ' || (i > 0 && stems[i - 1] != U' ') || stems[i] >= kLetters) continue;
+                std::vector<uint8_t>& of_letter = rows[stems[i]];
+                if (of_letter.empty() || of_letter.back() != r) of_letter.push_back(r);
+            }
+        }
+    }
+};
+
 Governor_Found Governs(const Text& word, Governed_Case governed, bool next_to, bool pronoun,
                        TextView& preposition) {
+    static const Governor_Rows_By_Letter by_letter;
+    if (word.empty() || word[0] >= Governor_Rows_By_Letter::kLetters) return Governor_Found::None;
     // A form that reads as the verb far more often is the verb ("Kerroin
     // hänelle": I told him, not the coefficient).
     if (Begins_With_Stem(word, kNoGovernors.view)) {
@@ -274,7 +299,8 @@ Governor_Found Governs(const Text& word, Governed_Case governed, bool next_to, b
         if (row == nullptr || !(row->flags & kFormReadingVerbLikelier)) return Governor_Found::None;
     }
     Governor_Found found = Governor_Found::None;
-    for (const Governor_Row& row : kGovernors) {
+    for (const uint8_t r : by_letter.rows[word[0]]) {
+        const Governor_Row& row = kGovernors[r];
         if (!Begins_With_Stem(word, row.stems.view)) continue;
         if (row.governed != governed || (row.next_to && !next_to)) {
             found = Governor_Found::Other;

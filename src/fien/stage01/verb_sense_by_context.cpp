@@ -11,6 +11,9 @@
 // infinitive ("Osaan uida": I can swim) and "know" with an object
 // ("Osasimme sen": we knew it, "Hän osaa suomea": he knows Finnish).
 // "soittaa" is "call" and "näyttää" "show" with a person in the allative.
+#include <algorithm>
+#include <vector>
+
 #include "dictionary/finnish_form_readings.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
@@ -175,9 +178,45 @@ void Simple_Present_Before_Infinitive() {
     }
 }
 
+namespace {
+
+// The first three letters (or all of a shorter form) of every form that the
+// form table reads as one of the verbs: a word that begins otherwise, and
+// whose dictionary headword is none of them, has no sense to choose.
+struct Verb_Form_Beginnings {
+    std::vector<TextView> beginnings;
+    Verb_Form_Beginnings() {
+        for (size_t i = 0; i < FinnishFormReadingCount; ++i) {
+            const FormReading& row = FinnishFormReadings[i];
+            for (const Verb_By_Context& verb : kVerbsByContext) {
+                if (row.verb_base != verb.headword) continue;
+                const TextView beginning = row.form.substr(0, 3);
+                if (std::find(beginnings.begin(), beginnings.end(), beginning) == beginnings.end())
+                    beginnings.push_back(beginning);
+            }
+        }
+    }
+    bool May_Begin(TextView word) const {
+        for (TextView beginning : beginnings)
+            if (word.size() >= beginning.size() && Lower_Is(word.substr(0, beginning.size()), beginning))
+                return true;
+        return false;
+    }
+};
+
+bool May_Be_Verb_By_Context(TextView word) {
+    for (const Verb_By_Context& verb : kVerbsByContext)
+        if (Headword == verb.headword) return true;
+    static const Verb_Form_Beginnings forms;
+    return forms.May_Begin(word);
+}
+
+}  // namespace
+
 bool Verb_Sense_By_Context() {
     if (SourceWord.empty()) return false;
     Simple_Present_Before_Infinitive();
+    if (!May_Be_Verb_By_Context(SourceWord)) return false;
     const Text lower = LCase(SourceWord);
     const FormReading* reading = Find_Form_Reading(lower);
     for (const Verb_By_Context& verb : kVerbsByContext) {

@@ -1,0 +1,217 @@
+// The tables file that the build writes beside an index file: a table read
+// from it must answer every probe as the table built from the bucket's block
+// at first use does, and a file that is missing, damaged or made from
+// another index must leave the tables to be built, with the same answers.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dictionary/headword_index.h"
+#include "dictionary/index_file.h"
+#include "plain_block_search.h"
+#include "runtime/data_checksum.h"
+#include "sentence/lookup_state.h"
+
+namespace quorva {
+namespace {
+
+// An index file of a few buckets in Windows-1252: plain headwords, forms of
+// one stem, phrases with blanks, a word with "ä" and a bucket of one line.
+std::string Fixture_Index() {
+    const char* const lines[] = {
+        "kissa;1:1",
+        "kissan;2:6",
+        "kissa ja koira;3:1",
+        "kissat;4:1",
+        "talo;5:1",
+        "talo ja piha;6:1",
+        "talojen;7:7",
+        "talon;8:6",
+        "vanha talo;9:1",
+        "vanha;A:5",
+        "vanhat talot;B:1",
+        "\xe4iti;C:1",
+        "\xe4idin;D:6",
+        "\xe4iti ja is\xe4;E:1",
+        "zz;F:1",
+    };
+    std::string bytes;
+    for (const char* line : lines)
+        bytes += std::string(line) + "\r\n";
+    return bytes;
+}
+
+uint64_t Checksum(const std::string& bytes) {
+    DataChecksum sum;
+    sum.Add(bytes.data(), bytes.size());
+    return sum.Value();
+}
+
+class HeadwordTablesFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Reset_Lookup_State();
+        Forget_Headword_Tables();
+        Stop_Using_Headword_Tables_File(IndexLanguage::Finnish);
+        index_ = Fixture_Index();
+        layout_ = Split_Index_Bytes(index_, kMaxIndexBuckets);
+        // A file of each test's own: the tests may run side by side.
+        path_ = (std::filesystem::path(::testing::TempDir()) /
+                 (std::string("quorva_tables_") +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                  std::to_string(::getpid()) + ".tbl"))
+                    .string();
+        Write(Headword_Tables_File_Of(layout_, index_));
+    }
+    void TearDown() override {
+        Forget_Headword_Tables();
+        Stop_Using_Headword_Tables_File(IndexLanguage::Finnish);
+        std::filesystem::remove(path_);
+    }
+
+    void Write(const std::string& bytes) const {
+        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    bool Use() const {
+        return Use_Headword_Tables_File(IndexLanguage::Finnish, path_, index_.size(), Checksum(index_));
+    }
+
+    // Makes every bucket's block current in turn, as the look-up does with
+    // the index's own lines, and checks each probe of it against a plain
+    // search of the block.
+    void Expect_Every_Bucket_Answers_As_Its_Block() const {
+        const Text words[] = {
+            U"kissa",       U"kissan", U"kiss",  U"kissat",     U"kissa ja koira", U"talo", U"talojen",
+            U"talon",       U"taloa",  U"vanha", U"vanha talo", U"vanhat talot",   U"äiti", U"äidin",
+            U"äiti ja isä", U"zz",     U"z",     U"ja"};
+        for (long bucket = 1; bucket <= static_cast<long>(layout_.spans.size()); ++bucket) {
+            // The loader's source: the bytes framed by the line breaks
+            // around them, or for the first bucket its decoded lines.
+            const std::string_view framed = layout_.Framed_Lines_Of(bucket, index_);
+            const Text lines = From_Cp1252(layout_.Lines_Of(bucket, index_));
+            ASSERT_FALSE(lines.empty());
+            Set_Index_Block_From_Bucket(IndexLanguage::Finnish, bucket,
+                                        framed.empty() ? IndexBucketSource{&lines, {}, true}
+                                                       : IndexBucketSource{nullptr, framed, true});
+            const Text& block = IndexBlock[1];
+            for (const Text& word : words) {
+                const std::string name = To_Utf8(word) + " in bucket " + std::to_string(bucket);
+                EXPECT_EQ(Find_Headword_Line(block, word), Searched(block, word)) << name;
+                EXPECT_EQ(Find_Plain_Headword_Line(block, word), Searched(block, word)) << name;
+                const size_t head = std::min<size_t>(2, word.size());
+                EXPECT_EQ(HeadwordPartsProbe(block, TextView(word).substr(0, head))
+                              .Holds(TextView(word).substr(head)),
+                          Searched(block, word) > 0)
+                    << name;
+                EXPECT_EQ(Block_Contains(block, word + U" "), Contains(block, word + U" ")) << name;
+                EXPECT_EQ(Block_Contains(block, U"a " + word), Contains(block, U"a " + word)) << name;
+                if (!Plain_Phrase_Start(block, word)) {
+                    EXPECT_FALSE(Block_May_Hold_Phrase_Of(block, word)) << name;
+                } else {
+                    EXPECT_TRUE(Block_May_Hold_Phrase_Of(block, word)) << name;
+                }
+            }
+        }
+    }
+    long Buckets() const { return static_cast<long>(layout_.spans.size()); }
+
+    std::string index_;
+    IndexLayout layout_;
+    std::string path_;
+};
+
+TEST_F(HeadwordTablesFile, TablesReadFromTheFileAnswerAsTheBlock) {
+    ASSERT_GE(Buckets(), 4);
+    ASSERT_TRUE(Use());
+    Expect_Every_Bucket_Answers_As_Its_Block();
+    EXPECT_EQ(Headword_Table_Counts(IndexLanguage::Finnish).read, Buckets());
+    EXPECT_EQ(Headword_Table_Counts(IndexLanguage::Finnish).built, 0);
+}
+
+TEST_F(HeadwordTablesFile, TablesBuiltWithoutTheFileAnswerTheSame) {
+    Expect_Every_Bucket_Answers_As_Its_Block();
+    EXPECT_EQ(Headword_Table_Counts(IndexLanguage::Finnish).read, 0);
+    EXPECT_EQ(Headword_Table_Counts(IndexLanguage::Finnish).built, Buckets());
+}
+
+// A block that is not of the index's own lines never takes a table from the
+// file, even for a bucket that has a record.
+TEST_F(HeadwordTablesFile, OtherLinesOfABucketAreScanned) {
+    ASSERT_TRUE(Use());
+    const Text lines = U"\r\nkoira;1:1\r\nkoiran;2:6";
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 1, lines);
+    EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"koiran"), Searched(IndexBlock[1], U"koiran"));
+    EXPECT_GT(Find_Headword_Line(IndexBlock[1], U"koiran"), 0);
+    EXPECT_EQ(Headword_Table_Counts(IndexLanguage::Finnish).read, 0);
+    EXPECT_EQ(Headword_Table_Counts(IndexLanguage::Finnish).built, 1);
+}
+
+// A file made from another index, cut short, of another kind or missing is
+// not used at all.
+TEST_F(HeadwordTablesFile, FileOfAnotherIndexOrDamagedHeadIsNotUsed) {
+    const std::string whole = Headword_Tables_File_Of(layout_, index_);
+    EXPECT_FALSE(
+        Use_Headword_Tables_File(IndexLanguage::Finnish, path_, index_.size(), Checksum(index_) ^ 1));
+    EXPECT_FALSE(
+        Use_Headword_Tables_File(IndexLanguage::Finnish, path_, index_.size() + 1, Checksum(index_)));
+    Write(whole.substr(0, 40));
+    EXPECT_FALSE(Use());
+    std::string marked = whole;
+    marked[0] = 'X';
+    Write(marked);
+    EXPECT_FALSE(Use());
+    // A changed place of a record in the head.
+    std::string moved = whole;
+    moved[33] ^= 1;
+    Write(moved);
+    EXPECT_FALSE(Use());
+    std::filesystem::remove(path_);
+    EXPECT_FALSE(Use());
+    Expect_Every_Bucket_Answers_As_Its_Block();
+    EXPECT_EQ(Headword_Table_Counts(IndexLanguage::Finnish).read, 0);
+}
+
+// A record with a byte changed leaves its bucket to be built; the others are
+// still read.
+TEST_F(HeadwordTablesFile, DamagedRecordsAreBuiltInstead) {
+    const std::string whole = Headword_Tables_File_Of(layout_, index_);
+    for (const size_t from_end : {size_t{1}, size_t{200}, whole.size() / 3}) {
+        SCOPED_TRACE(from_end);
+        Forget_Headword_Tables();
+        std::string damaged = whole;
+        damaged[damaged.size() - from_end] ^= 0x10;
+        Write(damaged);
+        ASSERT_TRUE(Use());
+        Expect_Every_Bucket_Answers_As_Its_Block();
+        const HeadwordTableCounts counts = Headword_Table_Counts(IndexLanguage::Finnish);
+        EXPECT_EQ(counts.built, 1);
+        EXPECT_EQ(counts.read, Buckets() - 1);
+    }
+}
+
+// A file cut short inside its records, or with bytes after them, is not
+// used.
+TEST_F(HeadwordTablesFile, FileOfAnotherLengthIsNotUsed) {
+    const std::string whole = Headword_Tables_File_Of(layout_, index_);
+    for (const std::string& changed : {whole.substr(0, whole.size() - 8), whole.substr(0, whole.size() / 2),
+                                       whole + std::string(8, '\0')}) {
+        Write(changed);
+        EXPECT_FALSE(Use()) << changed.size() << " of " << whole.size() << " bytes";
+    }
+    Write(whole);
+    EXPECT_TRUE(Use());
+}
+
+TEST(HeadwordTablesName, IsTheIndexFileNameWithTbl) {
+    EXPECT_EQ(Headword_Tables_Name(U"Finnish.db"), U"Finnish.tbl");
+    EXPECT_EQ(Headword_Tables_Name(U"English.db"), U"English.tbl");
+}
+
+}  // namespace
+}  // namespace quorva
