@@ -4,10 +4,11 @@
 // English words left in the sentence (pronouns, possessives, forms of be and
 // have, prepositions), misformed Finnish words (consonant gradation, doubled
 // or tripled letters, wrong case and verb forms, doubled words), acronyms that
-// need capitals or a colon before their case ending, and the altered forms
-// "kxn", "kkk" and "xx" that the English-to-Finnish rules write.
+// need capitals or a colon before their case ending, and the marks that the
+// English-to-Finnish rules write.
 #include "postedit/post_editing.h"
 #include "postedit/replacement_table.h"
+#include "sentence/private_marks.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
@@ -63,7 +64,7 @@ constexpr Replacement_Row Finnish_Rows[] = {
     {U"kuunin ", U"kuun "},
     {U" tuhansioita ", U" tuhansia "},
     {U"Kxn ", U"Kun "},
-    {U"kxn ", U"kun "},
+    {U"\uE00B ", U"kun "},  // the mark of "as" before a name
     {U" eun ", U" eu:n "},
     {U" of ", U"  "},
     {U" näkin ", U" näin "},
@@ -118,7 +119,7 @@ constexpr Replacement_Row Finnish_Rows[] = {
     {U" nyttä ", U" nyt "},
     {U"tuiksi", U"duiksi"},
     {U" Kun ", U" "},
-    {U" kkk ", U" kun "},
+    {U"\uE00A ", U"kun "},  // the mark of "as" with an essive
     {U"divat ", U"tivat "},
     {U"divät ", U"tivät "},
     {U" is:n ", U" on "},
@@ -277,7 +278,7 @@ constexpr Replacement_Row Finnish_Rows[] = {
     {U" elee ", U" ele "},
     {U" te ", U" tekee "},
     {U" pyytti", U" pyysi "},
-    {U"xx", U""},
+    {kPronounTakenMark, U""},
     {U" Oli ", U" oli "},
 };
 // clang-format on
@@ -291,6 +292,8 @@ void Polish_Finnish() {
     if (!OutputSentence.empty()) OutputSentence[0] = UCase_Char(OutputSentence[0]);
     static const Replacement_Table table = Prepare_Replacement_Table(Finnish_Rows);
     Apply_Replacement_Table(OutputSentence, table);
+    // A mark that opened the sentence was not there to take the capital.
+    if (Starts_With(OutputSentence, U"kun ")) OutputSentence[0] = U'K';
 }
 
 }  // namespace quorva

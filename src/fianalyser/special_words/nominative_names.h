@@ -3,6 +3,7 @@
 #pragma once
 
 #include "runtime/text.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -22,6 +23,25 @@ inline bool Nominative_Name_In_N(TextView lower) {
     // -sen after a consonant is a Nordic surname (Nielsen, Jensen); after a
     // vowel it is the genitive of a -nen name (Virtasen).
     return Ends_With(lower, U"sen") && !vowel(lower[lower.size() - 4]);
+}
+
+// The current word, a capitalised word in "-n", is the subject of its
+// clause: a finite verb follows it, a form of "olla", the negative verb, or a
+// word in small letters with the ending of a verb in the third person (the
+// past "tuli", "sanoi", the present "kertoo", "tulee", the plural "tulevat").
+// A genitive stands before its head noun, not before the verb ("Rion
+// kisojen"), so there a name keeps its "n". A noun in "-i" or in a long
+// vowel after the name is read so too: the name then keeps a letter that may
+// be its genitive ending, and loses none of its own.
+inline bool Name_In_Nominative_Place() {
+    static constexpr RuleList kBeAndNot{U" on oli ovat olivat olisi ole ei "};
+    if (S(1) != TextView(U" ")) return false;
+    const Text& next = S(2);
+    if (next.size() < 2 || !Is_Letter(next[0]) || Is_Upper(next[0])) return false;
+    if (In_List_Lower(next, kBeAndNot)) return true;
+    const Char last = next.back();
+    return last == U'i' || last == next[next.size() - 2] || Ends_With(next, U"vat") ||
+           Ends_With(next, U"vät");
 }
 
 }  // namespace quorva

@@ -31,9 +31,11 @@ bool Run_Stage_8(Stage8Word& word) {
 // ending (Lontoon is Lontoo's, Helsingin Helsing's); 0 for any other word
 // and for a name that ends in "n" itself (Helminen, Clinton, Erdogan).
 // While a compound is split the word is a part of a longer token, whose
-// first letter says nothing about the part.
+// first letter says nothing about the part. A name where its clause takes a
+// nominative keeps its "n" (Exxon on yhtiö).
 long Name_Cut() {
     if (CompoundMode || TargetIndex <= 2 || !Capital_Proof(S(0)) || Contains(LookupWord, U"-")) return 0;
+    if (Name_In_Nominative_Place()) return 0;
     if (Tail(2) == U"in"sv) return 2;
     if (Tail(1) == U"n"sv && !Nominative_Name_In_N(LookupWord)) return 1;
     return 0;
