@@ -26,22 +26,24 @@ inline bool Nominative_Name_In_N(TextView lower) {
 }
 
 // The current word, a capitalised word in "-n", is the subject of its
-// clause: a finite verb follows it, a form of "olla", the negative verb, or a
-// word in small letters with the ending of a verb in the third person (the
-// past "tuli", "sanoi", the present "kertoo", "tulee", the plural "tulevat").
-// A genitive stands before its head noun, not before the verb ("Rion
-// kisojen"), so there a name keeps its "n". A noun in "-i" or in a long
-// vowel after the name is read so too: the name then keeps a letter that may
-// be its genitive ending, and loses none of its own.
+// clause: a finite verb follows it, a form of "olla", the negative verb, one
+// of the commonest verbs in the past, or a word in small letters with an
+// ending that only a verb in the third person has (the past "sanoi",
+// "kertoi", the present "kertoo", "tulee", the plural "tulevat"). A genitive
+// stands before its head noun ("Rion kisojen", "Volleyn tähti"), not before
+// the verb, so there a name keeps its "n".
 inline bool Name_In_Nominative_Place() {
-    static constexpr RuleList kBeAndNot{U" on oli ovat olivat olisi ole ei "};
+    static constexpr RuleList kVerbs{
+        U" on oli ovat olivat olisi ole ei eivät tuli meni teki sai näki antoi voi "};
+    static constexpr TextView kVerbEndings[] = {U"oi", U"ui", U"yi", U"oo",  U"ee",
+                                                U"uu", U"yy", U"öö", U"vat", U"vät"};
     if (S(1) != TextView(U" ")) return false;
     const Text& next = S(2);
     if (next.size() < 2 || !Is_Letter(next[0]) || Is_Upper(next[0])) return false;
-    if (In_List_Lower(next, kBeAndNot)) return true;
-    const Char last = next.back();
-    return last == U'i' || last == next[next.size() - 2] || Ends_With(next, U"vat") ||
-           Ends_With(next, U"vät");
+    if (In_List_Lower(next, kVerbs)) return true;
+    for (const TextView ending : kVerbEndings)
+        if (Ends_With(next, ending)) return true;
+    return false;
 }
 
 }  // namespace quorva
