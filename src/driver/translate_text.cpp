@@ -20,6 +20,7 @@
 #include "sentence/private_marks.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
+#include "sentence/untranslated_words.h"
 #include "windows/forms.h"
 
 namespace quorva {
@@ -430,6 +431,7 @@ void Translate_Text() {
     bool run_ends = false;
     do {
         Reset_Sentence_State();
+        UntranslatedWords.clear();
         NumberSourcePos = 0;
         if (SingleWordMode > 0) {
             SourceCount = 1;
@@ -455,6 +457,7 @@ void Translate_Text() {
             // same place in the text.
             SentenceIndex -= 1;
             Reset_Sentence_State();
+            UntranslatedWords.clear();
             NumberSourcePos = 0;
             Prepare_Next_Part_Of_Sentence();
             Clear_Source_Slots_Up_To(

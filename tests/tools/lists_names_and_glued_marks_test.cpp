@@ -55,6 +55,11 @@ TEST(ListsNamesAndGluedMarks, NamesKeepEveryLetter) {
         {true, {"Maxx came home.", "Maxx tuli", "Masin"}},
         {true, {"I met Exxon.", "Exxonin", "Eonin"}},
         {true, {"The dogs' house is big.", "Koiran talo", "xx"}},
+        // No row of post-editing changes a word that went through
+        // untranslated.
+        {true, {"I saw a qwnnnx today.", "qwnnnx", "qwnx"}},
+        {true, {"The xyzaaa is here.", "Xyzaaa on", "Xyzaa "}},
+        {true, {"I saw qweee today.", "qweee", "qwee "}},
         {false, {"Exxon on yhtiö.", "Exxon is a company", "Exxo "}},
         {false, {"Maxx tuli kotiin.", "Maxx came home", "Mas"}},
         {false, {"O'Brien tuli kotiin.", "O'Brien came home", "O'brie"}},
