@@ -236,11 +236,13 @@ bool Abbreviation_Before(TextView text, size_t at) {
 
 // A colon between two letters that joins a case ending to an abbreviation
 // ("EU:n", "cd:nsä", "x:ssä"). English joins no ending so: there a colon
-// between two words is the mark of the sentence.
+// between two words is the mark of the sentence, unless both are capitals.
 bool Colon_Stays(TextView text, size_t at, bool english_source) {
-    if (english_source) return false;
     const size_t before = Letters_Before(text, at);
     const size_t after = Letters_From(text, at + 1);
+    // Capitals on both sides are a name ("RS:X").
+    if (english_source)
+        return All_Upper(text.substr(at - before, before)) && All_Upper(text.substr(at + 1, after));
     return All_Upper(text.substr(at - before, before)) || after <= 4 ||
            Is_Finnish_Ending(text.substr(at + 1, after));
 }

@@ -31,11 +31,9 @@ bool Run_Stage_8(Stage8Word& word) {
 // ending (Lontoon is Lontoo's, Helsingin Helsing's); 0 for any other word
 // and for a name that ends in "n" itself (Helminen, Clinton, Erdogan).
 // While a compound is split the word is a part of a longer token, whose
-// first letter says nothing about the part. A name where its clause takes a
-// nominative keeps its "n" (Exxon on yhtiö).
+// first letter says nothing about the part.
 long Name_Cut() {
     if (CompoundMode || TargetIndex <= 2 || !Capital_Proof(S(0)) || Contains(LookupWord, U"-")) return 0;
-    if (Name_In_Nominative_Place()) return 0;
     if (Tail(2) == U"in"sv) return 2;
     if (Tail(1) == U"n"sv && !Nominative_Name_In_N(LookupWord)) return 1;
     return 0;
@@ -63,6 +61,11 @@ void Fi_Analyse_Stage_8() {
 
     LookupWord = AnalysedWord;
     const long cut = Name_Cut();
+    // The subject of its clause is the name whole (Exxon on yhtiö).
+    if (cut > 0 && Name_In_Nominative_Place()) {
+        Write_Name_Slot(S(0));
+        return;
+    }
     if (cut == 2 && Illative_Of_Name_In_Two_Vowels(LookupWord)) {
         PendingWord = U"to";
         Write_Name_Slot(Left(S(0), Len(S(0)) - 3));

@@ -121,7 +121,7 @@ Phase Names_Case_Endings_And_Tripled_Letters(UnknownWordWork& w) {
     // so is a name whose shape says it ends in "n" itself (Clinton).
     const Text lower = LCase(w.Token);
     if (SourceIndex > 1 && Is_Capitalised(w.Token) && Ends_With(lower, U"n") && !Ends_With(lower, U"nen") &&
-        !Name_In_Nominative_Place() && (Ends_With(lower, U"in") || !Nominative_Name_In_N(lower))) {
+        (Ends_With(lower, U"in") || !Nominative_Name_In_N(lower))) {
         long cut = Ends_With(lower, U"in") ? 2 : 1;
         // "-sen" after a vowel is the genitive of a -nen name (Virtasen).
         const bool nen_name = Len(lower) > 5 && Ends_With(lower, U"sen") &&
