@@ -95,9 +95,14 @@ TEST_F(UnknownWordPhasesTest, ANameBeforeItsVerbKeepsItsLastLetter) {
         Text word, next, written;
         long genitive;
     } cases[] = {
-        {U"Exxon", U"on", U"Exxon", 0},     {U"O'Brien", U"tuli", U"O'Brien", 0},
-        {U"Nixon", U"kertoo", U"Nixon", 0}, {U"Dixon", U"tulevat", U"Dixon", 0},
-        {U"Zorbon", U"talo", U"Zorbo", 1},  {U"Zorbon", U"kissat", U"Zorbo", 1},
+        {U"Exxon", U"on", U"Exxon", 0},
+        {U"O'Brien", U"tuli", U"O'Brien", 0},
+        {U"Nixon", U"kertoo", U"Nixon", 0},
+        {U"Dixon", U"ei", U"Dixon", 0},
+        {U"Zorbon", U"talo", U"Zorbo", 1},
+        {U"Zorbon", U"kissat", U"Zorbo", 1},
+        // A participle that names the doers is no verb of the clause.
+        {U"Zorbon", U"järjestävät", U"Zorbo", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(To_Utf8(c.word + U" " + c.next));
