@@ -428,45 +428,50 @@ void Translate_Text() {
     // empty at the start of a run.
     constexpr long kSlotsWrittenPastCursor = 64;
     long highest_written = 0;
-    bool run_ends = false;
-    do {
+    // One sentence, or one part of a sentence longer than its slots, made
+    // into slots by `prepare`: its tokens cleaned, its words translated and
+    // its translation finished after the translation of the parts before it.
+    enum class PartEnd { Done, Interrupted, RunEnds };
+    auto translate_part = [&highest_written](auto prepare, Text&& parts_before) {
         Reset_Sentence_State();
         UntranslatedWords.clear();
         NumberSourcePos = 0;
-        if (SingleWordMode > 0) {
-            SourceCount = 1;
-            SourceWords[1] = SourceText;
-        } else {
-            Keep_Split_Form(SentenceIndex);
-            Take_Off_Sentence_Marks(SourceSentences[SentenceIndex]);
-            Prepare_Sentence();
+        prepare();
+        if (SingleWordMode <= 0)
             Clear_Source_Slots_Up_To(
                 std::max(highest_written, preparation::HighestPreparedSlot + kSlotsWrittenPastCursor));
-        }
-        if (!Clean_Up_Tokens()) break;
+        if (!Clean_Up_Tokens()) return PartEnd::Interrupted;
         Reset_Before_First_Word();
         long highest_slot = 0;
-        if (Run_Word_Loop(highest_slot) == WordLoopEnd::EndRun) return;
+        if (Run_Word_Loop(highest_slot) == WordLoopEnd::EndRun) return PartEnd::RunEnds;
         highest_written = highest_slot + kSlotsWrittenPastCursor;
-        Finish_Sentence(Text(), SingleWordMode <= 0 && Sentence_Has_Next_Part());
-        // A sentence longer than its slots goes on part by part; each part's
-        // translation follows the one before, so no piece of it is lost.
+        Finish_Sentence(std::move(parts_before), SingleWordMode <= 0 && Sentence_Has_Next_Part());
+        return PartEnd::Done;
+    };
+    bool run_ends = false;
+    do {
+        PartEnd end = translate_part(
+            [] {
+                if (SingleWordMode > 0) {
+                    SourceCount = 1;
+                    SourceWords[1] = SourceText;
+                    return;
+                }
+                Keep_Split_Form(SentenceIndex);
+                Take_Off_Sentence_Marks(SourceSentences[SentenceIndex]);
+                Prepare_Sentence();
+            },
+            Text());
+        if (end == PartEnd::RunEnds) return;
+        if (end == PartEnd::Interrupted) break;
+        // A sentence longer than its slots goes on part by part, each at the
+        // same place in the text: no piece of it is lost.
         while (SingleWordMode <= 0 && Sentence_Has_Next_Part()) {
             Text parts_before = std::move(Translations[SentenceIndex]);
-            // The state of the next part is that of a new sentence, at the
-            // same place in the text.
             SentenceIndex -= 1;
-            Reset_Sentence_State();
-            UntranslatedWords.clear();
-            NumberSourcePos = 0;
-            Prepare_Next_Part_Of_Sentence();
-            Clear_Source_Slots_Up_To(
-                std::max(highest_written, preparation::HighestPreparedSlot + kSlotsWrittenPastCursor));
-            if (!Clean_Up_Tokens()) break;
-            Reset_Before_First_Word();
-            if (Run_Word_Loop(highest_slot) == WordLoopEnd::EndRun) return;
-            highest_written = highest_slot + kSlotsWrittenPastCursor;
-            Finish_Sentence(std::move(parts_before), Sentence_Has_Next_Part());
+            end = translate_part([] { Prepare_Next_Part_Of_Sentence(); }, std::move(parts_before));
+            if (end == PartEnd::RunEnds) return;
+            if (end == PartEnd::Interrupted) break;
         }
         Bound_Seen_Lists();
         if (SingleWordMode <= 0) Lay_In_Translated_Sentences(SentenceIndex);
