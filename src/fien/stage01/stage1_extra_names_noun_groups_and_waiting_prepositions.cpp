@@ -109,7 +109,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         // The second word of a name, after a blank: after a comma it is a
         // word of its own.
         if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-            Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword) && T(-1) == U" "sv) {
+            Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword) && S(-1) == U" "sv) {
             Restore_Word_Case();
             Join_Previous();
             handled = 1;
