@@ -35,6 +35,11 @@ TEST(ListsNamesAndGluedMarks, NumbersOfAListStayApart) {
         {false, {"Valitse 1 / 2.", "/", "12"}},
         {false, {"Numerot 12, 13: valitse.", "12, 13", "1213"}},
         {false, {"Ostin 1, 000 autoa.", "1, 000", "1000"}},
+        {false, {"Luvut 5, 100 ja 6 ovat pieniä.", "5, 100 and 6", "5100"}},
+        {false, {"Valitse 1 2 tai 3.", "1 2 or 3", "12"}},
+        {false, {"Soita 021 644 83 46.", "021 644 83 46", "021644"}},
+        // A number stays whole beside a number glued to a word.
+        {false, {"Katso sivu5, sivu12 ja 2012.", "2012", "20 12"}},
         {false, {"Ostin 10 000 kappaletta.", "10000", "10 000"}},
         {false, {"Maksoin 1 250 000 euroa.", "1250000", "1 250"}},
         {true, {"It happened in 1998, 1999 and 2000.", "1998, 1999 ja 2000", "19981999"}},
