@@ -8,6 +8,7 @@
 #include "dictionary/lookup.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
+#include "sentence/number_groups.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
@@ -138,7 +139,7 @@ AnalyseFlow Numbers_And_Obligation_Forms(AnalyseContext& ctx) {
     // and with the unit "mm".
     if (Ends_In_Digit(W)) {
         Emit(S(0), 5);
-        if (S(1) == U" "sv && Ends_In_Digit(S(2))) {
+        if (S(1) == U" "sv && Ends_In_Digit(S(2)) && Continues_In_Thousands(S(0), S(2))) {
             T(0) = T(0) + S(2);
             SourceIndex += 2;
         }

@@ -4,6 +4,7 @@
 #include "analysis/analyse_rules.h"
 #include "dictionary/lookup.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
+#include "sentence/private_marks.h"
 
 namespace quorva {
 
@@ -22,10 +23,11 @@ bool Question_Word_Before() {
 }  // namespace
 
 AnalyseFlow Repair_Source_Token(AnalyseContext&) {
-    // "xx" stands for the plural possessive: an owner in the plural is read
-    // as one owner (dogs': dog's). A capitalised word is a name whose "s"
-    // is its own (Thomas': Thomas's, not Thoma's).
-    if (Ends_With(S(0), U"xx")) S(0) = Replace(S(0), U"xx", Capital_Proof(S(0)) ? U"s's" : U"'s");
+    // The split's mark of the plural possessive: an owner in the plural is
+    // read as one owner (dogs': dog's). A capitalised word is a name whose
+    // "s" is its own (Thomas': Thomas's, not Thoma's).
+    if (Ends_With(S(0), kPluralOwnerMark))
+        S(0) = Replace(S(0), kPluralOwnerMark, Capital_Proof(S(0)) ? U"s's" : U"'s");
 
     // A closing bracket belongs to the separator, before the marks that
     // stand there already (the sentence's full stop).

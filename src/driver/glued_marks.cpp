@@ -4,6 +4,7 @@
 // with an ending ("-issa"), so both words were lost.
 #include "driver/glued_marks.h"
 
+#include <utility>
 #include <vector>
 
 #include "preparation/web_addresses.h"
@@ -26,14 +27,29 @@ bool Is_Pairing_Double_Quote(Char c) {
     return kDoubleQuotes.find(c) != TextView::npos;
 }
 
-// A quotation mark at `at` opens a quotation when the quotation marks
-// before it on its line are even in number, and closes one otherwise.
-bool Quote_Opens(TextView text, size_t at) {
-    size_t marks = 0;
-    for (size_t k = at; k > 0 && text[k - 1] != U'\n'; --k)
-        marks += Is_Pairing_Double_Quote(text[k - 1]);
-    return marks % 2 == 0;
-}
+// A quotation mark opens a quotation when the quotation marks before it on
+// its line are even in number, and closes one otherwise. The marks are
+// counted as the walk over the text goes on, each character once, so a line
+// of many quotation marks costs no more than its length.
+class Quote_Count {
+  public:
+    explicit Quote_Count(TextView text) : text_(text) {}
+    // `at` never lies before a place asked about earlier.
+    bool Opens(size_t at) {
+        for (; counted_to_ < at; ++counted_to_) {
+            if (text_[counted_to_] == U'\n')
+                marks_ = 0;
+            else
+                marks_ += Is_Pairing_Double_Quote(text_[counted_to_]);
+        }
+        return marks_ % 2 == 0;
+    }
+
+  private:
+    TextView text_;
+    size_t counted_to_ = 0;
+    size_t marks_ = 0;
+};
 
 // How a mark stands between two words.
 enum class Mark_Kind {
@@ -49,6 +65,7 @@ enum class Mark_Kind {
     Ampersand,   // "&"
     Quote,       // a quotation mark: before or after it, as it opens or closes
     Symbol,      // any other sign of the text
+    Joiner,      // "_" and "@", which join the parts of a name or an address
 };
 
 Mark_Kind Kind_Of(Char c) {
@@ -80,14 +97,16 @@ Mark_Kind Kind_Of(Char c) {
             return Mark_Kind::Unit;
         case U'&':
             return Mark_Kind::Ampersand;
+        case U'_':
+        case U'@':
+            return Mark_Kind::Joiner;
         default:
             break;
     }
     if (Is_Pairing_Double_Quote(c)) return Mark_Kind::Quote;
     // Signs that stand between words only by mistake. The marks that belong
     // inside a word stay out: hyphens and dashes (their own rules), "/"
-    // (either/or), "@" and "_" (addresses, names of files), "\" (codes), and
-    // "*", "+", "^", "|" (rewritten before).
+    // (either/or), "\" (codes), and "*", "+", "^", "|" (rewritten before).
     static constexpr TextView kSymbols =
         U"#$<=>~`"
         U"\u00A1\u00BF\u00B9\u00B2\u00B3\u2018\u201A\u201E\u2039\u203A\u00A2\u00A3\u00A4\u00A5\u00A6\u00A7"
@@ -141,30 +160,46 @@ bool Is_Finnish_Ending(TextView letters) {
     return false;
 }
 
-// The stretch of the text between blanks that holds `at`.
-TextView Token_Around(TextView text, size_t at) {
-    size_t start = at;
-    while (start > 0 && text[start - 1] > U' ')
-        --start;
-    size_t end = at;
-    while (end < text.size() && text[end] > U' ')
-        ++end;
-    return text.substr(start, end - start);
-}
-
 // A web or mail address or a file's name, whose marks are its own; the marks
 // of the sentence after it are not its own.
 bool Is_Address(TextView token) {
-    if (token.find(U'@') != TextView::npos) return true;
+    // A mail address, or a name of the web that begins with "@".
+    if (const size_t at = token.find(U'@'); at != TextView::npos)
+        if (at == 0 || token.find(U'.', at) != TextView::npos) return true;
     while (!token.empty() && !Is_Word_Char(token.back()) && token.back() != U'/')
         token.remove_suffix(1);
     return Is_Web_Or_Mail_Address(token) || Is_File_Name(token);
 }
 
+// Whether the stretch of the text between blanks that holds a place is an
+// address. The stretch is found and decided once, and the answer kept for
+// every further mark in it, so a long stretch without blanks (a line of CSV,
+// a pasted code) is read a bounded number of times, not once for each mark.
+class Address_Stretch {
+  public:
+    explicit Address_Stretch(TextView text) : text_(text) {}
+    bool Holds_Address(size_t at) {
+        if (at < start_ || at >= end_) {
+            start_ = at;
+            while (start_ > 0 && text_[start_ - 1] > U' ')
+                --start_;
+            end_ = at;
+            while (end_ < text_.size() && text_[end_] > U' ')
+                ++end_;
+            address_ = Is_Address(text_.substr(start_, end_ - start_));
+        }
+        return address_;
+    }
+
+  private:
+    TextView text_;
+    size_t start_ = 0, end_ = 0;
+    bool address_ = false;
+};
+
 // A dot between two letters at `at` that is no sentence end: inside an
-// abbreviation ("U.S.", "e.g.", "Ph.D.", an initial before a name) or a name
-// of a file or a site ("yle.fi", "index.html"), or with a small letter after
-// it that goes on the sentence.
+// abbreviation ("U.S.", "e.g.", "Ph.D.", an initial before a name) or a
+// name of capitals ("ASP.NET").
 bool Dot_Stays(TextView text, size_t at) {
     const size_t before = Letters_Before(text, at);
     const size_t after = Letters_From(text, at + 1);
@@ -174,17 +209,40 @@ bool Dot_Stays(TextView text, size_t at) {
     const size_t after_end = at + 1 + after;
     const bool dot_after = after_end < text.size() && text[after_end] == U'.';
     if (before <= 3 && after <= 3 && dot_after) return true;
-    if (Is_Upper(text[at + 1])) return false;
-    // A small letter: a short ending after the dot is a file's or a site's,
-    // and so is anything after a name ("Dailymail.comin").
-    return after < 5 || dot_after || Is_Upper(text[at - before]);
+    // A site's name with a case ending ("Dailymail.comin"); the names of
+    // files and sites without one keep their dots as addresses ("yle.fi",
+    // "index.html"), and before any other word the dot is a full stop.
+    for (size_t kept = 2; kept + 1 <= after && kept <= 4; ++kept) {
+        if (Is_Finnish_Ending(text.substr(at + 1 + kept, after - kept)) &&
+            Is_Web_Or_Mail_Address(text.substr(at - before, before + 1 + kept)))
+            return true;
+    }
+    return false;
+}
+
+// The abbreviations that are written with a dot before a word in small
+// letters ("esim. kissa", "e.g. cats"): glued to the word, the dot still
+// goes on the sentence.
+bool Abbreviation_Before(TextView text, size_t at) {
+    static constexpr TextView kAbbreviations =
+        U" esim ns eli mm ym jne ks vrt huom ca kl klo n noin yms tms mrd milj vs etc cf incl approx eg ie ";
+    const size_t before = Letters_Before(text, at);
+    if (before == 0 || before > 6) return false;
+    const Text word = LCase(text.substr(at - before, before));
+    const size_t found = kAbbreviations.find(word);
+    return found != TextView::npos && kAbbreviations[found - 1] == U' ' &&
+           kAbbreviations[found + word.size()] == U' ';
 }
 
 // A colon between two letters that joins a case ending to an abbreviation
-// ("EU:n", "cd:nsä", "x:ssä").
-bool Colon_Stays(TextView text, size_t at) {
+// ("EU:n", "cd:nsä", "x:ssä"). English joins no ending so: there a colon
+// between two words is the mark of the sentence, unless both are capitals.
+bool Colon_Stays(TextView text, size_t at, bool english_source) {
     const size_t before = Letters_Before(text, at);
     const size_t after = Letters_From(text, at + 1);
+    // Capitals on both sides are a name ("RS:X").
+    if (english_source)
+        return All_Upper(text.substr(at - before, before)) && All_Upper(text.substr(at + 1, after));
     return All_Upper(text.substr(at - before, before)) || after <= 4 ||
            Is_Finnish_Ending(text.substr(at + 1, after));
 }
@@ -206,7 +264,7 @@ bool Bracket_Holds_Ending(TextView text, size_t at) {
 
 // Whether a blank goes after the single mark at `at`, between the word
 // characters at `at - 1` and `at + 1`.
-bool Blank_After_Mark(TextView text, size_t at) {
+bool Blank_After_Mark(TextView text, size_t at, bool english_source) {
     const Char before = text[at - 1];
     const Char after = text[at + 1];
     const bool letters = Is_Letter(before) && Is_Letter(after);
@@ -230,7 +288,7 @@ bool Blank_After_Mark(TextView text, size_t at) {
         case Mark_Kind::Closing:
             return Is_Letter(before) || Is_Letter(after);
         case Mark_Kind::Colon:
-            return letters && !Colon_Stays(text, at);
+            return letters && !Colon_Stays(text, at, english_source);
         case Mark_Kind::Apostrophe:
             return letters && !Apostrophe_Stays(text, at);
         case Mark_Kind::Ampersand:
@@ -239,6 +297,8 @@ bool Blank_After_Mark(TextView text, size_t at) {
         case Mark_Kind::Unit:
         case Mark_Kind::Symbol:
             return letters;
+        case Mark_Kind::Joiner:
+            return false;
         case Mark_Kind::Opening:
         case Mark_Kind::Quote:
         case Mark_Kind::None:
@@ -249,19 +309,32 @@ bool Blank_After_Mark(TextView text, size_t at) {
 
 }  // namespace
 
-bool Space_Glued_Marks(Text& text) {
-    // Where a blank goes: before the character at each position.
-    std::vector<size_t> blanks;
+bool Space_Glued_Marks(Text& text, bool english_source) {
+    // What goes before the character at each position: a blank, or the
+    // sentence mark and a blank.
+    std::vector<std::pair<size_t, TextView>> blanks;
     const TextView view(text);
+    Quote_Count quotes(view);
+    Address_Stretch stretch(view);
     for (size_t i = 1; i + 1 < view.size(); ++i) {
         const Char c = view[i];
         if (c <= U' ' || Is_Word_Char(c) || !Is_Word_Char(view[i - 1])) continue;
         const Mark_Kind kind = Kind_Of(c);
         if (kind == Mark_Kind::None) continue;
+        // "_" or "@" between two words ("talo_kissa"): a blank on each side,
+        // so that both words are read. Names of files and mail addresses
+        // keep theirs ("my_file.txt", "info@yle.fi").
+        if (kind == Mark_Kind::Joiner) {
+            if (Is_Letter(view[i - 1]) && Is_Letter(view[i + 1]) && !stretch.Holds_Address(i)) {
+                blanks.emplace_back(i, U" ");
+                blanks.emplace_back(i + 1, U" ");
+            }
+            continue;
+        }
         // A run of marks that end or separate ("?!", ").", "e.g.,").
         size_t end = i + 1;
         while (end < view.size() && !Is_Word_Char(view[end]) && Kind_Of(view[end]) != Mark_Kind::None &&
-               Kind_Of(view[end]) != Mark_Kind::Opening)
+               Kind_Of(view[end]) != Mark_Kind::Opening && Kind_Of(view[end]) != Mark_Kind::Joiner)
             ++end;
         if (end >= view.size() || !Is_Word_Char(view[end])) {
             i = end - 1;
@@ -274,9 +347,19 @@ bool Space_Glued_Marks(Text& text) {
             at = i;
         } else if (kind == Mark_Kind::Quote && end == i + 1) {
             blank = Is_Letter(view[i - 1]) && Is_Letter(view[end]);
-            if (Quote_Opens(view, i)) at = i;
+            if (quotes.Opens(i)) at = i;
         } else if (end == i + 1) {
-            blank = Blank_After_Mark(view, i);
+            blank = Blank_After_Mark(view, i, english_source);
+            // A full stop glued before a word in small letters ends its
+            // sentence as it does before a capital ("Talo on iso.kissa on
+            // pieni."): it takes the sentence mark, since a dot before a
+            // blank and a small letter goes on the sentence.
+            if (blank && kind == Mark_Kind::Dot && Is_Letter(view[end]) && !Is_Upper(view[end]) &&
+                !Abbreviation_Before(view, i) && !stretch.Holds_Address(i)) {
+                blanks.emplace_back(end, U"@@ ");
+                i = end - 1;
+                continue;
+            }
         } else {
             // A run of dots is an ellipsis, whose rule is its own; a run with
             // an apostrophe or a quotation mark is left to the quotation rules.
@@ -288,16 +371,16 @@ bool Space_Glued_Marks(Text& text) {
             }
             blank = !dots && !apostrophe && Is_Letter(view[end]);
         }
-        if (blank && !Is_Address(Token_Around(view, i))) blanks.push_back(at);
+        if (blank && !stretch.Holds_Address(i)) blanks.emplace_back(at, U" ");
         i = end - 1;
     }
     if (blanks.empty()) return false;
     Text out;
-    out.reserve(text.size() + blanks.size());
+    out.reserve(text.size() + 3 * blanks.size());
     size_t copied = 0;
-    for (size_t at : blanks) {
+    for (const auto& [at, inserted] : blanks) {
         out.append(text, copied, at - copied);
-        out += U' ';
+        out += inserted;
         copied = at;
     }
     out.append(text, copied, Text::npos);

@@ -20,6 +20,7 @@
 
 #include "driver/sentence_text_marks.h"
 #include "driver/translate.h"
+#include "sentence/private_marks.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -131,8 +132,8 @@ bool Single_Quote_Closes_Later(const std::vector<Text>& tokens, size_t from) {
         const size_t r = Closing_Run_Start(t, 0);
         for (size_t i = std::max<size_t>(r, k == from ? 1 : 0); i < t.size(); ++i)
             if (t[i] == U'\'' || t[i] == U'\u2019') return true;
-        // The split's "xx" for a closing quote after an "s".
-        if (r >= 3 && t[r - 1] == U'x' && t[r - 2] == U'x') return true;
+        // The split's mark for a closing quote after an "s".
+        if (r >= 3 && t.substr(r - 2, 2) == kPluralOwnerMark) return true;
     }
     return false;
 }
@@ -457,9 +458,9 @@ void Take_Off_Sentence_Marks(Text& sentence) {
         const size_t run = Closing_Run_Start(t, i);
         Text core(t.substr(i, run - i));
         bool punctuation_seen = false;
-        // The split writes a plural possessive "s'" as "xx": inside a
+        // The split writes a plural possessive "s'" as its mark: inside a
         // quotation in single quotes it is the closing quote after an "s".
-        if (!open_single.empty() && Ends_With(core, U"xx")) {
+        if (!open_single.empty() && Ends_With(core, kPluralOwnerMark)) {
             core.resize(core.size() - 2);
             core += U's';
             add_closing(word, U'\'', false);

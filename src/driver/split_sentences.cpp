@@ -11,6 +11,7 @@
 #include "preparation/pair_filter.h"
 #include "runtime/fast_find.h"
 #include "runtime/yield.h"
+#include "sentence/private_marks.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -262,12 +263,13 @@ void Separate_Glued_Words(Text& text) {
 
 void Apply_Replacement_Table(Text& text, Pair_Filter& held) {
     static const TextView kRows[][2] = {
-        {U"\".", U" \"."},   {U" \u2013 ", U", "}, {U"s'", U"xx"},          {U" - ", U", "},
-        {U": ", U". "},      {U" mm.", U" mm"},    {U".)", U")"},           {U"\u2014 ", U""},
-        {U" \u2014", U".."}, {U" | ", U". "},      {U"\u2013", U"-"},       {U" - ", U". "},
-        {U"ym.", U"ym"},     {U"\u00AD", U"-"},    {U". päivä", U" päivä"}, {U"|", U": "},
-        {U"he's", U"he is"}, {U"He's", U"He is"},  {U"Toista video", U""},  {U": ", U". "},
-        {U"s*", U"s'"},
+        {U"\".", U" \"."},      {U" \u2013 ", U", "}, {U"s'", kPluralOwnerMark},
+        {U" - ", U", "},        {U": ", U". "},       {U" mm.", U" mm"},
+        {U".)", U")"},          {U"\u2014 ", U""},    {U" \u2014", U".."},
+        {U" | ", U". "},        {U"\u2013", U"-"},    {U" - ", U". "},
+        {U"ym.", U"ym"},        {U"\u00AD", U"-"},    {U". päivä", U" päivä"},
+        {U"|", U": "},          {U"he's", U"he is"},  {U"He's", U"He is"},
+        {U"Toista video", U""}, {U": ", U". "},       {U"s*", U"s'"},
     };
     for (const auto& row : kRows)
         Replace_If_Held(text, held, row[0], row[1]);
@@ -456,7 +458,7 @@ void Split_Sentences() {
     Text text = std::move(TextBuffers[1]);
     TextBuffers[1].clear();
     if (Starts_With(text, U"\u2013")) text = U" " + text;
-    Space_Glued_Marks(text);
+    Space_Glued_Marks(text, Mid(Direction, 8, 1) == U"E"sv);
     Write_Abbreviation_Dots(text, Mid(Direction, 8, 1) == U"E"sv, Ends_With(Direction, U"S"));
     Separate_Glued_Words(text);
     Hold_Dashes(text);

@@ -18,8 +18,10 @@
 #include "runtime/channels.h"
 #include "runtime/fast_find.h"
 #include "runtime/yield.h"
+#include "sentence/private_marks.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
+#include "sentence/untranslated_words.h"
 #include "windows/forms.h"
 
 namespace quorva {
@@ -62,6 +64,14 @@ void Note_Day_Month_Dates(const Text& text) {
 
 // The numbers whose point became a colon in this run ("3:5" for "3.5").
 std::vector<Text> NumbersWithPointOfRun;
+
+// The run writes its own marks as characters of the private-use area: one
+// that the text itself holds is read as the replacement character, so the
+// rules never take it for a mark of theirs.
+void Map_Out_Private_Marks(Text& text) {
+    for (Char& c : text)
+        if (Is_Private_Mark(c)) c = U'\uFFFD';
+}
 
 // Clock times and decimal numbers reach the sentence splitter, which ends
 // sentences at dots, as 10:30 and 3:5. The numbers so written are noted,
@@ -213,6 +223,7 @@ void Set_Up_Run() {
         working = std::move(SourceText);
     else
         working = SourceText;
+    Map_Out_Private_Marks(working);
     Note_Day_Month_Dates(working);
     Protect_Dots_Before_Digits(working);
     Replace_All(working, U"päivitetty", U" päivitetty");
@@ -317,7 +328,14 @@ bool Clean_Up_Tokens() {
     return true;
 }
 
-void Finish_Sentence() {
+// A sentence longer than its slots is translated part by part (the
+// preparation cuts it where the slots run out): `parts_before` holds the
+// translation of the parts before this one, and `part_follows` says that
+// another part comes after it. A part goes on from the part before it and in
+// the part after it, as a sentence that the split cut for its length does;
+// the marks of the sentence go back into the translation of all its parts.
+void Finish_Sentence(Text&& parts_before, bool part_follows) {
+    const bool after_part = !parts_before.empty();
     Text& working = TextBuffers[1];
     if (TargetWords[1] == U","sv && TargetWords[2] == U" "sv) TargetWords[1] = U"-";
     Yield_To_Window();
@@ -345,7 +363,7 @@ void Finish_Sentence() {
     // The rest of a sentence that the split cut starts in small letters where
     // its first word does: the rules write a sentence's first word with a
     // capital.
-    if (SentenceGoesOn[SentenceIndex] == 1 && !OutputSentence.empty()) {
+    if ((SentenceGoesOn[SentenceIndex] == 1 || after_part) && !OutputSentence.empty()) {
         const Char first = Char_At(SourceWords[1], 1);
         if (Is_Letter(first) && LCase_Char(first) == first) OutputSentence[0] = LCase_Char(OutputSentence[0]);
     }
@@ -360,12 +378,23 @@ void Finish_Sentence() {
     }
     // A sentence that the split cut for its length goes on in the next one:
     // the dot that closes every sentence is not the text's.
-    if (SentenceGoesOn[SentenceIndex + 1] > 0) {
+    if (part_follows) {
+        Trim_In_Place(OutputSentence);
+        if (Ends_With(OutputSentence, U".")) OutputSentence.pop_back();
+    } else if (SentenceGoesOn[SentenceIndex + 1] > 0) {
         Trim_In_Place(OutputSentence);
         if (Ends_With(OutputSentence, U".")) OutputSentence.pop_back();
         // The part before a colon closes with it.
         if (SentenceGoesOn[SentenceIndex + 1] == kAfterColon && !Ends_With(OutputSentence, U":"))
             OutputSentence += U":";
+    }
+    if (after_part) {
+        if (!OutputSentence.empty() && OutputSentence.front() != U' ') parts_before += U' ';
+        OutputSentence.insert(0, parts_before);
+    }
+    if (part_follows) {
+        Translations[SentenceIndex] = std::move(OutputSentence);
+        return;
     }
     if (SingleWordMode <= 0) Put_Back_Sentence_Marks(OutputSentence);
     if (Starts_With(working, U" ")) {
@@ -443,26 +472,51 @@ void Translate_Text() {
     // empty at the start of a run.
     constexpr long kSlotsWrittenPastCursor = 64;
     long highest_written = 0;
-    bool run_ends = false;
-    do {
+    // One sentence, or one part of a sentence longer than its slots, made
+    // into slots by `prepare`: its tokens cleaned, its words translated and
+    // its translation finished after the translation of the parts before it.
+    enum class PartEnd { Done, Interrupted, RunEnds };
+    auto translate_part = [&highest_written](auto prepare, Text&& parts_before) {
         Reset_Sentence_State();
+        UntranslatedWords.clear();
         NumberSourcePos = 0;
-        if (SingleWordMode > 0) {
-            SourceCount = 1;
-            SourceWords[1] = SourceText;
-        } else {
-            Keep_Split_Form(SentenceIndex);
-            Take_Off_Sentence_Marks(SourceSentences[SentenceIndex]);
-            Prepare_Sentence();
+        prepare();
+        if (SingleWordMode <= 0)
             Clear_Source_Slots_Up_To(
                 std::max(highest_written, preparation::HighestPreparedSlot + kSlotsWrittenPastCursor));
-        }
-        if (!Clean_Up_Tokens()) break;
+        if (!Clean_Up_Tokens()) return PartEnd::Interrupted;
         Reset_Before_First_Word();
         long highest_slot = 0;
-        if (Run_Word_Loop(highest_slot) == WordLoopEnd::EndRun) return;
+        if (Run_Word_Loop(highest_slot) == WordLoopEnd::EndRun) return PartEnd::RunEnds;
         highest_written = highest_slot + kSlotsWrittenPastCursor;
-        Finish_Sentence();
+        Finish_Sentence(std::move(parts_before), SingleWordMode <= 0 && Sentence_Has_Next_Part());
+        return PartEnd::Done;
+    };
+    bool run_ends = false;
+    do {
+        PartEnd end = translate_part(
+            [] {
+                if (SingleWordMode > 0) {
+                    SourceCount = 1;
+                    SourceWords[1] = SourceText;
+                    return;
+                }
+                Keep_Split_Form(SentenceIndex);
+                Take_Off_Sentence_Marks(SourceSentences[SentenceIndex]);
+                Prepare_Sentence();
+            },
+            Text());
+        if (end == PartEnd::RunEnds) return;
+        if (end == PartEnd::Interrupted) break;
+        // A sentence longer than its slots goes on part by part, each at the
+        // same place in the text: no piece of it is lost.
+        while (SingleWordMode <= 0 && Sentence_Has_Next_Part()) {
+            Text parts_before = std::move(Translations[SentenceIndex]);
+            SentenceIndex -= 1;
+            end = translate_part([] { Prepare_Next_Part_Of_Sentence(); }, std::move(parts_before));
+            if (end == PartEnd::RunEnds) return;
+            if (end == PartEnd::Interrupted) break;
+        }
         Bound_Seen_Lists();
         if (SingleWordMode <= 0) Lay_In_Translated_Sentences(SentenceIndex);
         run_ends = InterruptRequest > 0 || Is_Blank(TextBuffers[1]) || SentenceIndex + 1 >= LastSentenceIndex;

@@ -13,6 +13,7 @@
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 #include "sentence/unknown_word_list.h"
+#include "sentence/untranslated_words.h"
 #include "windows/forms.h"
 
 namespace quorva {
@@ -29,6 +30,7 @@ bool Not_Found() {
 // The token goes through as written, with class `word_class`.
 void Copy_Through(long word_class) {
     Add_Target_Slot(S(0));
+    if (Target_Letter() == U'S') Note_Untranslated_Word(S(0));
     LookupFound = 1;
     WordClass = word_class;
 }

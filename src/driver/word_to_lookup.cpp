@@ -150,7 +150,7 @@ void Capitalise_Two_Word_Translation() {
 // capitalised word there that the analysis read as a verb form is a name
 // the dictionary lacks (Hoyn, Sohon: not "I wolfed", "I wage war"). It goes
 // through as the name, a genitive "-in" or "-n" taken off as the unknown
-// names lose it.
+// names lose it, except where it is the subject of its clause.
 void Capitalised_Verb_Is_A_Name(long start_source, long start_target) {
     if (Source_Letter() != U'S' || LookupFound <= 0 || WordClass != 3 || SourceIndex != start_source ||
         TargetIndex != start_target + 1 || SourceIndex <= 1 || S(-1) != U" "sv)
@@ -160,7 +160,9 @@ void Capitalised_Verb_Is_A_Name(long start_source, long start_target) {
         return;
     const Text lower = LCase(token);
     long cut = 0;
-    if (Ends_With(lower, U"in") && Len(lower) > 4)
+    if (Name_In_Nominative_Place())
+        cut = 0;
+    else if (Ends_With(lower, U"in") && Len(lower) > 4)
         cut = 2;
     else if (Ends_With(lower, U"n") && !Ends_With(lower, U"nen") && !Nominative_Name_In_N(lower))
         cut = 1;

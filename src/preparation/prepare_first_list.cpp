@@ -4,6 +4,7 @@
 // few fixed names and the opening quotation mark. The rules run in this
 // order on every pass; the order is their priority.
 #include "preparation/prepare_sentence.h"
+#include "sentence/number_groups.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -11,14 +12,6 @@ namespace quorva::preparation {
 
 // Literals compared with slots are views of known length, not counted on every call.
 using namespace std::string_view_literals;
-
-namespace {
-
-bool Ends_In_Digit(TextView s) {
-    return !s.empty() && Is_Digit(s.back());
-}
-
-}  // namespace
 
 // Every word that a rule below compares the current token with (the test
 // in tests/preparation checks this list against the rules).
@@ -242,8 +235,10 @@ bool Apply_First_Token_Rules() {
         listed = ask();
     }
 
-    // A number written with a blank inside ("10 000") is one number.
-    if (Ends_In_Digit(*token) && SourceCount > 2 && Ends_In_Digit(Previous_Word())) {
+    // A number written with a blank between its thousands ("10 000") is one
+    // number; the numbers of a list stay apart.
+    if (Ends_In_Digit(*token) && SourceCount > 2 && Separator_Before() == U" "sv &&
+        Continues_In_Thousands(Previous_Word(), *token)) {
         Merge_Into_Previous(Previous_Word() + Token());
         listed = ask();
     }
@@ -281,8 +276,8 @@ bool Apply_First_Token_Rules() {
 
     // Hundreds and thousands after a number. The number before must be bare:
     // "20000:sta 500 000:een" keeps its case ending and its own word.
-    if (Ends_With(*token, U"00") && SourceCount > 2 && Is_Numeric(Previous_Word()) &&
-        Numeric_Value(Previous_Word()) > 0) {
+    if (Ends_With(*token, U"00") && SourceCount > 2 && Separator_Before() == U" "sv &&
+        Continues_In_Thousands(Previous_Word(), *token) && Numeric_Value(Previous_Word()) > 0) {
         Merge_Into_Previous(Previous_Word() + Token());
         listed = ask();
     }

@@ -4,6 +4,7 @@
 // surface of single tokens (quotes, parentheses, hyphens, digit groups). The
 // rules run in this order on every pass, after the first list.
 #include "preparation/prepare_sentence.h"
+#include "sentence/number_groups.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -125,9 +126,10 @@ void Apply_Middle_Token_Rules() {
         listed = ask();
     }
 
-    // A digit group after a bare number ("10 000") joins it.
-    if (Starts_With(*token, U"000") && SourceCount > 2 && Is_Numeric(Previous_Word()) &&
-        Numeric_Value(Previous_Word()) > 0) {
+    // A digit group after a bare number ("10 000") joins it; after a comma
+    // it is the next number of a list.
+    if (Starts_With(*token, U"000") && SourceCount > 2 && Separator_Before() == TextView(U" ") &&
+        Continues_In_Thousands(Previous_Word(), *token) && Numeric_Value(Previous_Word()) > 0) {
         Merge_Into_Previous(Previous_Word() + Token());
         listed = ask();
     }

@@ -64,38 +64,44 @@ bool Is_Lower_Letter(Char c) {
     return (c >= U'a' && c <= U'z') || c == U'ä' || c == U'ö';
 }
 
-// The digits take places 0 to 9, "+" place 10; other characters none.
-int Digit_Or_Plus_Place(Char c) {
-    if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
-    return c == U'+' ? 10 : -1;
+// A digit at `at` glued to the end of a word of letters in small letters
+// ("sivu5", "auto7"); a code that mixes digits and letters ("1a2") is none.
+// The letters before one digit are read once, for that digit alone.
+bool Digit_Ends_A_Word(TextView text, size_t at) {
+    if (at == 0 || !Is_Lower_Letter(text[at - 1])) return false;
+    size_t start = at - 1;
+    while (start > 0 && Is_Letter(text[start - 1]))
+        --start;
+    return start == 0 || !Is_Digit(text[start - 1]);
 }
 
-// A digit or "+" glued to the end of a lower-case word is spaced off it. Only
-// the first occurrence of each character decides, and then every occurrence
-// of it is spaced, inside numbers too: the number rules of the token lists
-// glue those pieces together again. Spacing one character never changes the
-// character before another, so one pass decides for all of them and one more
-// spaces them. True when the text changed.
+// A digit glued to the end of a word is spaced off it, and so is every "+"
+// when the first one is glued to a word in small letters. A digit is spaced
+// only there: spacing the same digit inside the numbers of the sentence would
+// tear them into pieces that look like the numbers of a list. True when the
+// text changed.
 bool Space_Digits_After_Letters(Text& text) {
-    bool seen[11] = {};
-    bool spaced[11] = {};
     bool any = false;
+    bool plus_seen = false, plus_spaced = false;
     for (size_t i = 0; i < text.size(); ++i) {
-        const int place = Digit_Or_Plus_Place(text[i]);
-        if (place < 0 || seen[place]) continue;
-        seen[place] = true;
-        if (i > 0 && Is_Lower_Letter(text[i - 1])) spaced[place] = any = true;
+        const Char c = text[i];
+        if (Is_Digit(c)) {
+            any = any || Digit_Ends_A_Word(text, i);
+        } else if (c == U'+' && !plus_seen) {
+            plus_seen = true;
+            plus_spaced = i > 0 && Is_Lower_Letter(text[i - 1]);
+            any = any || plus_spaced;
+        }
     }
     if (!any) return false;
     Text out;
     out.reserve(text.size() + 16);
-    for (Char c : text) {
-        const int place = Digit_Or_Plus_Place(c);
-        if (place >= 0 && spaced[place]) {
-            out += U' ';
-            out += c;
-            if (c == U'+') out += U' ';
+    for (size_t i = 0; i < text.size(); ++i) {
+        const Char c = text[i];
+        if (c == U'+' && plus_spaced) {
+            out += U" + ";
         } else {
+            if (Is_Digit(c) && Digit_Ends_A_Word(text, i)) out += U' ';
             out += c;
         }
     }
@@ -399,11 +405,77 @@ void Close_Pass() {
 }
 
 // Room for the slots that one pass may add (a split adds two, a pass ends
-// with its separator). A sentence longer than the slots hold keeps only the
-// pieces that fit.
+// with its separator). A sentence longer than the slots hold goes on in a
+// next part from the first piece that did not fit.
 constexpr long kPassSlotReserve = 8;
 
+// The first piece of SplitTokens that a next part of the sentence begins
+// with; 0 when the sentence was prepared whole.
+size_t g_next_part_piece = 0;
+
+void Start_Slots() {
+    Clear_Source_Slots();
+    SourceCount = 0;
+    OutputSentence.clear();
+    QuestionVerbMoved = false;
+    // The class codes and slot tags of the sentence are not reset here: the
+    // run resets them with the rest of the sentence state (Reset_Sentence_State)
+    // just before, and nothing between writes them. Blanking the 2000
+    // characters of tags again cost as much as a rule list.
+    Reset_Remembered_Positions();
+}
+
+// The passes over the pieces from `first_piece` on, as many as the slots
+// hold, and the closing steps of the sentence.
+void Prepare_Pieces(size_t first_piece) {
+    g_next_part_piece = 0;
+    // A rule may add pieces while the loop runs; the end is read once, as
+    // the sentence was split.
+    const size_t end_piece = SplitTokens.size();
+    for (size_t piece = first_piece; piece < end_piece; ++piece) {
+        // The slots are full: the rest is the next part, which starts on a
+        // piece that no pass has read yet.
+        if (SourceCount > kSlotCount - kPassSlotReserve) {
+            g_next_part_piece = piece;
+            break;
+        }
+        // Most passes leave the blank of the pass before: it is written
+        // only where a rule changed it.
+        if (PassSeparator != U" "sv) PassSeparator = U" ";
+        Append_Token(Trimmed(SplitTokens[piece]));
+        if (!Apply_First_Token_Rules()) continue;
+        Apply_Middle_Token_Rules();
+        Apply_Final_Token_Rules();
+        Close_Pass();
+    }
+
+    // A first word written with the opening curly quote loses it.
+    if (Starts_With(Slot(1), U"\u201C")) Slot(1).erase(0, 1);
+    Trim_In_Place(Slot(SourceCount));
+    // A sentence that ends with a lone quotation mark: the empty last word
+    // goes, and the quote closes the sentence.
+    if (Slot(SourceCount) == U"."sv && Slot(SourceCount - 1).empty()) {
+        SourceCount -= 2;
+        Slot(SourceCount) = U"\".";
+    }
+}
+
 }  // namespace
+
+bool Sentence_Has_Next_Part() {
+    return g_next_part_piece > 0;
+}
+
+bool Prepare_Next_Part_Of_Sentence() {
+    if (g_next_part_piece == 0 || g_next_part_piece >= SplitTokens.size()) {
+        g_next_part_piece = 0;
+        return false;
+    }
+    const size_t first_piece = g_next_part_piece;
+    Start_Slots();
+    Prepare_Pieces(first_piece);
+    return true;
+}
 
 void Prepare_Sentence() {
     Text& stored = SourceSentences[SentenceIndex];
@@ -421,15 +493,8 @@ void Prepare_Sentence() {
         Replace_All(stored, U"\u2013:", U"-");
     }
 
-    Clear_Source_Slots();
-    SourceCount = 0;
-    OutputSentence.clear();
-    QuestionVerbMoved = false;
-    // The class codes and slot tags of the sentence are not reset here: the
-    // run resets them with the rest of the sentence state (Reset_Sentence_State)
-    // just before, and nothing between writes them. Blanking the 2000
-    // characters of tags again cost as much as a rule list.
-    Reset_Remembered_Positions();
+    g_next_part_piece = 0;
+    Start_Slots();
 
     if (!stored.empty()) Show_Progress(SourceSentenceStarts[SentenceIndex] + leading_blanks + 1);
 
@@ -458,28 +523,7 @@ void Prepare_Sentence() {
         Take_Clitics_Off_Pronouns(SplitTokens, static_cast<size_t>(first_piece));
         Spell_Out_Number_Abbreviations(SplitTokens, static_cast<size_t>(first_piece));
     }
-    const long last_piece = static_cast<long>(SplitTokens.size()) - 1;
-    for (long piece = first_piece; piece <= last_piece; ++piece) {
-        if (SourceCount > kSlotCount - kPassSlotReserve) break;
-        // Most passes leave the blank of the pass before: it is written
-        // only where a rule changed it.
-        if (PassSeparator != U" "sv) PassSeparator = U" ";
-        Append_Token(Trimmed(SplitTokens[static_cast<size_t>(piece)]));
-        if (!Apply_First_Token_Rules()) continue;
-        Apply_Middle_Token_Rules();
-        Apply_Final_Token_Rules();
-        Close_Pass();
-    }
-
-    // A first word written with the opening curly quote loses it.
-    if (Starts_With(Slot(1), U"\u201C")) Slot(1).erase(0, 1);
-    Trim_In_Place(Slot(SourceCount));
-    // A sentence that ends with a lone quotation mark: the empty last word
-    // goes, and the quote closes the sentence.
-    if (Slot(SourceCount) == U"."sv && Slot(SourceCount - 1).empty()) {
-        SourceCount -= 2;
-        Slot(SourceCount) = U"\".";
-    }
+    Prepare_Pieces(static_cast<size_t>(first_piece));
 }
 
 }  // namespace quorva

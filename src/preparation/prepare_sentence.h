@@ -23,6 +23,14 @@ namespace quorva {
 
 void Prepare_Sentence();
 
+// A sentence of more pieces than its slots hold is prepared in parts: the
+// first call stops where the slots run out and leaves the rest of its pieces
+// for the next part; this call prepares that next part from the same pieces,
+// the sentence cleaned once. True when a part was prepared.
+bool Prepare_Next_Part_Of_Sentence();
+// Pieces of the sentence are left for a next part.
+bool Sentence_Has_Next_Part();
+
 // The working state and vocabulary of one preparation. Everything here lives
 // for one call of Prepare_Sentence (ParenPos excepted) and is read only by
 // the rule lists.

@@ -118,8 +118,9 @@ TEST_F(AnalysisTest, TokenRepairsInEnglishText) {
     Run_Table(
         kEnglishSource,
         {
-            // "xx" stands for "'s": the genitive is found later.
-            {.sentence = U"dogxx|.", .expect = U"[koira] c1 s1 found gen S1=dog's"},
+            // The split's mark of a plural owner stands for "'s": the
+            // genitive is found later. Letters of the text are no mark.
+            {.sentence = U"dog\uE008\uE008|.", .expect = U"[koira] c1 s1 found gen S1=dog's"},
             {.sentence = U"lets| |go|.", .expect = U"[we] c29 s1 found S1=we"},
             {.sentence = U"US's|.", .expect = U"[united states] c1 s1 found gen"},
             {.sentence = U"about| |the| |cat|.", .expect = U"[from] c90 s1 found rule1 S1=from"},

@@ -89,8 +89,11 @@ TEST(SentenceSplitting, MarksClosingAQuestionStayBetweenSentences) {
 TEST(SentenceSplitting, MarksAndTheLayoutCopy) {
     // Dashes between digits and the plural possessive are marked in both the
     // sentences and the layout copy.
-    EXPECT_EQ(Split(U"Vuodet 1995-2000 ja dogs' bones.@@")[0], U"Vuodet 1995\u00FB2000 ja dogxx bones.");
-    EXPECT_EQ(TextBuffers[4], U"Vuodet 1995\u00FB2000 ja dogxx bones.@@");
+    EXPECT_EQ(Split(U"Vuodet 1995-2000 ja dogs' bones.@@")[0],
+              U"Vuodet 1995\u00FB2000 ja dog\uE008\uE008 bones.");
+    EXPECT_EQ(TextBuffers[4], U"Vuodet 1995\u00FB2000 ja dog\uE008\uE008 bones.@@");
+    // Letters of the text that look like the mark stay letters.
+    EXPECT_EQ(Split(U"Maxx ja Exxon.@@")[0], U"Maxx ja Exxon.");
     // An asterisk of the text stays an asterisk, and a ". )" is written the
     // same in the sentence and the layout copy, so the layout finds them.
     EXPECT_EQ(Split(U"* Kissa (iso. ) on.@@")[0], U"* Kissa (iso) on.");

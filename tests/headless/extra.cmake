@@ -20,3 +20,10 @@ if(TARGET quorva AND QUORVA_SYSTEM_PYTHON3)
             $<TARGET_FILE:quorva> ${CMAKE_CURRENT_SOURCE_DIR}/headless/fixtures/voikko_sentences.en)
   set_tests_properties(headless_en_fi_output_words_are_finnish PROPERTIES LABELS ${name} TIMEOUT 300)
 endif()
+# Long lines of several shapes lose no number, and a long stretch without
+# blanks is translated in time that grows with its length.
+if(TARGET quorva)
+  add_test(NAME headless_long_lines
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/headless/long_lines.sh $<TARGET_FILE:quorva>)
+  set_tests_properties(headless_long_lines PROPERTIES LABELS ${name} TIMEOUT 600)
+endif()

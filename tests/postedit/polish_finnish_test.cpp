@@ -36,8 +36,12 @@ TEST(PolishFinnish, TableMendsFinishedSentences) {
         {U"you are here", U"Sinä ovat here"},  // the capital of the first word lets "You " match
         {U"I tiedän", U"I tiedän"},            // "I" needs a blank before it
         {U"Hän sanoi I tiedän", U"Hän sanoi minä tiedän"},
-        {U"Se on hyvä kxn satoi", U"Se on hyvä kun satoi"},
-        {U"Taxxlo on iso", U"Talo on iso"},
+        {U"Se on hyvä \uE00B satoi", U"Se on hyvä kun satoi"},
+        {U"\uE00A lapsena hän oli iso", U"Kun lapsena hän oli iso"},
+        {U"Tal\uE009o on iso", U"Talo on iso"},
+        // Letters of the text that look like the rules' marks are no marks.
+        {U"Exxon on yhtiö", U"Exxon on yhtiö"},
+        {U"Se on kxn ja kkk", U"Se on kxn ja kkk"},
         {U"Sdp voitti vaalit", U"SDP voitti vaalit"},
         {U"Me olemme of talossa", U"Me olemme  talossa"},
         {U"It is a hyvä.", U"Se on a hyvä."},

@@ -3,6 +3,9 @@
 // caret in the source pane, and slots left by an earlier sentence.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "prepare_fixture.h"
 #include "windows/forms.h"
 
@@ -120,6 +123,35 @@ TEST(PrepareSentence, ProgressCaretInTheSourcePane) {
         EXPECT_EQ(Form1.Text1[0].SelStart, step.caret == 1 ? 0 : step.caret) << "sentence " << step.sentence;
         EXPECT_EQ(Form1.Text1[0].SelLength, 0);
         EXPECT_EQ(To_Utf8(working.substr(static_cast<size_t>(SelectionPos - 1), 5)), To_Utf8(step.word));
+    }
+}
+
+// A sentence longer than the slots hold is prepared in parts, each inside
+// the slots: every piece comes out once, in order, in one part or the next,
+// and a sentence that fits has no next part.
+TEST(PrepareSentence, OverlongSentenceGoesOnInNextParts) {
+    for (const int words : {10, 990, 1500, 4000}) {
+        Text sentence;
+        for (int i = 0; i < words; ++i)
+            sentence += U"sana" + From_Utf8(std::to_string(i)) + U" ";
+        Prepare(sentence);
+        std::vector<Text> pieces;
+        long parts = 0;
+        do {
+            ++parts;
+            EXPECT_LE(SourceCount, kSlotCount);
+            for (long i = 1; i <= SourceCount; i += 2)
+                if (!SourceWords[i].empty()) pieces.push_back(SourceWords[i]);
+        } while (Prepare_Next_Part_Of_Sentence());
+        EXPECT_FALSE(Sentence_Has_Next_Part());
+        // Each word is spaced from its number: two pieces a word.
+        ASSERT_EQ(pieces.size(), static_cast<size_t>(2 * words)) << words;
+        for (int i = 0; i < words; ++i) {
+            EXPECT_EQ(pieces[2 * static_cast<size_t>(i)], U"sana");
+            EXPECT_EQ(pieces[2 * static_cast<size_t>(i) + 1], From_Utf8(std::to_string(i)));
+        }
+        // Four slots a word: ten words fit, 990 do not.
+        EXPECT_EQ(parts > 1, words > 10) << words;
     }
 }
 

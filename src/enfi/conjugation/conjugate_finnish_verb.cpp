@@ -8,6 +8,7 @@
 #include "enfi/shared/clause_code_pos.h"
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/tier1/tier1_rules.h"
+#include "sentence/private_marks.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -89,8 +90,8 @@ void Conjugate_Finnish_Verb() {
     }
     v.EntryTail = v.VerbTail;
     // With a several-word entry an object pronoun in the current source slot
-    // becomes the placeholder "xx", which post-editing removes.
-    if (!v.VerbTail.empty() && InList(S(0), U" me us them him ")) S(0) = U"xx";
+    // becomes the placeholder mark, which post-editing removes.
+    if (!v.VerbTail.empty() && InList(S(0), U" me us them him ")) S(0) = kPronounTakenMark;
     Subject_Of_A_Perfect();
     Get_Finnish_Endings(2, T(0));
 

@@ -7,6 +7,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/literal_equality.h"
 #include "sentence/lookup_state.h"
+#include "sentence/private_marks.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
@@ -86,11 +87,11 @@ void Fix_Word_Senses() {
     if (InList(T(0), U" kesken lopulla ansiosta tuloksena ")) WordClass = 61;
     if (T(0) == U"yksi") WordClass = 5;
 
-    // "as" before a capitalised word, a number or nothing waits as "kxn",
-    // which the sentence polish makes "kun".
+    // "as" before a capitalised word, a number or nothing waits as its
+    // mark, which the sentence polish makes "kun".
     if (T(0) == U"as" && Capital_Proof(S(2))) {
         WordClass = 8;
-        T(0) = U"kxn";
+        T(0) = kAsBeforeNameMark;
     }
     if (T(0) == U"paine" && S(2) == U"on") S(2) = U"to";
     // "at the beginning" of a year: the number joins, its word is taken.

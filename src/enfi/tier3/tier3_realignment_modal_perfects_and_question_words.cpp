@@ -8,6 +8,7 @@
 #include "enfi/tier3/enfi_tier3.h"
 #include "enfi/tier3/tier3_rules.h"
 #include "sentence/lookup_state.h"
+#include "sentence/private_marks.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
@@ -70,14 +71,14 @@ void Longest_Phrase_From_Verb() {
     Plural = plural;
 }
 
-// "as ..." translated with an essive: "kkk" (made "kun" by the sentence's
-// polishing), then the word without its essive ending.
+// "as ..." translated with an essive: its mark (made "kun" by the
+// sentence's polishing), then the word without its essive ending.
 void Essive_Split() {
     ++TargetIndex;
     T(0) = U" ";
     ++TargetIndex;
     T(0) = Left(T(-2), Len(T(-2)) - 2);
-    T(-2) = U"kkk";
+    T(-2) = kAsEssiveMark;
     Append_Code(U"88");
 }
 

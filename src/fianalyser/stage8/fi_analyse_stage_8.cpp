@@ -61,6 +61,11 @@ void Fi_Analyse_Stage_8() {
 
     LookupWord = AnalysedWord;
     const long cut = Name_Cut();
+    // The subject of its clause is the name whole (Exxon on yhtiö).
+    if (cut > 0 && Name_In_Nominative_Place()) {
+        Write_Name_Slot(S(0));
+        return;
+    }
     if (cut == 2 && Illative_Of_Name_In_Two_Vowels(LookupWord)) {
         PendingWord = U"to";
         Write_Name_Slot(Left(S(0), Len(S(0)) - 3));

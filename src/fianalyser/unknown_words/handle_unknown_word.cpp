@@ -18,10 +18,15 @@ namespace {
 // A word of fewer than 8 letters goes through as a name in lower case; a
 // final "-in" or "-n" is read as a genitive ending (but a word is never cut
 // to nothing, nor a name whose shape says it ends in "n" itself: Clinton,
-// Erdogan). It is not listed.
+// Erdogan). It is not listed. A word written with a capital is a name and
+// goes through as written (O'Brien), and as the subject of its clause it
+// keeps its "-n" (Exxon on yhtiö).
 void Write_Short_Word() {
-    Write_Slot(LookupWord);
+    const Text& token = S(0);
+    const bool capital = !token.empty() && Is_Upper(token[0]) && LCase(token) == LookupWord;
+    Write_Slot(capital ? token : LookupWord);
     WordClass = 2;
+    if (capital && Name_In_Nominative_Place()) return;
     Text& slot = T(0);
     long cut = Ends_With(slot, U"in")                                       ? 2
                : Ends_With(slot, U"n") && !Nominative_Name_In_N(LookupWord) ? 1

@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/slots.h"
 #include "sentence/unknown_word_list.h"
+#include "sentence/untranslated_words.h"
 #include "windows/forms.h"
 
 namespace quorva {
@@ -146,6 +147,7 @@ long Case_Ending_Column(TextView word) {
 
 void Copy_And_List(TextView text, TextView token) {
     Write_Slot(text);
+    if (Target_Letter() == U'S') Note_Untranslated_Word(text);
     WordClass = 2;
     Add_To_Unknown_Words(token);
 }

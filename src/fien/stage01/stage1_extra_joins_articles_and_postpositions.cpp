@@ -5,9 +5,9 @@
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -75,8 +75,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         // A noun after a superlative after a genitive: the genitive is the
         // possessor, "Finland's deepest lake", "the class's best pupil".
         if (TargetIndex > 4 && WordClass < 3 && Last_Codes_Are(U"0105") && Tag(-4, 2) == U"g1"sv &&
-            Gen(-4) > 0 && !Contains(T(-4), U"'") && !Has_Blank(T(-4)) &&
-            Is_Superlative_Slot(S(-2), T(-2)))
+            Gen(-4) > 0 && !Contains(T(-4), U"'") && !Has_Blank(T(-4)) && Is_Superlative_Slot(S(-2), T(-2)))
             T(-4) = (Capital_Proof(T(-4)) ? Text() : Text(U"the ")) + T(-4) + U"'s";
         // The article of a noun after a verb, an auxiliary or "be".
         if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0))) {
@@ -126,8 +125,9 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
             return true;
         }
     }
-    // A number after a number word.
-    if (Last_Code_Is(U"05") && Val(T(0)) > 0) {
+    // A number after a number word, with a blank between: after a comma or
+    // another mark it is the next number of a list.
+    if (Last_Code_Is(U"05") && Val(T(0)) > 0 && T(-1) == U" "sv) {
         Join_Previous();
         Set_Tag(0, U"Nu");
         handled = 1;
@@ -153,8 +153,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
             Set_Code(-2, U"05");
         }
         // "N1 verbed N2" with a participle: "N2 which verbed the N1".
-        if (Last_Codes_Are(U"010301") && WordClass > 2 && Tag(-6, 6) == U"  pp  "sv &&
-            !Has_Blank(T(-4))) {
+        if (Last_Codes_Are(U"010301") && WordClass > 2 && Tag(-6, 6) == U"  pp  "sv && !Has_Blank(T(-4))) {
             T(-6) = T(-2) + U" which " + T(-4) + U" the " + T(-6);
             T(-4).clear();
             T(-2).clear();

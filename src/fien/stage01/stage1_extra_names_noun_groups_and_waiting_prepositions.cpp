@@ -6,9 +6,9 @@
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -106,9 +106,10 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             handled = 1;
             return true;
         }
-        // The second word of a name.
+        // The second word of a name, after a blank: after a comma it is a
+        // word of its own.
         if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-            Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword)) {
+            Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword) && S(-1) == U" "sv) {
             Restore_Word_Case();
             Join_Previous();
             handled = 1;

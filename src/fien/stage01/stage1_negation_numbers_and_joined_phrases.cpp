@@ -6,10 +6,10 @@
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -203,9 +203,10 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         return true;
     if (Last_Code_Is(U"01") && WordClass == 3 && Tense != 3 && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Tag_At(TargetIndex - 2, U"  ");
-    // A noun after a number is plural and joins it.
+    // A noun after a number is plural and joins it; after a comma it is the
+    // next item of a list.
     if (Last_Code_Is(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag_Is(TargetIndex - 2, U"Nu")) {
+        Tag_Is(TargetIndex - 2, U"Nu") && T(-1) == U" "sv) {
         Plural = 1;
         Make_Plural_Form();
         Merge_Back(2, T(-2) + U" " + T(0));

@@ -25,8 +25,8 @@ TEST_F(ConjugationTest, AnObjectPronounAfterASeveralWordEntryBecomesAPlaceholder
         const char32_t* token;
         const char32_t* after;
     } const rows[] = {
-        {U"pitää kiinni", U"them", U"xx"},
-        {U"pitää kiinni", U"us", U"xx"},
+        {U"pitää kiinni", U"them", U"\uE009"},
+        {U"pitää kiinni", U"us", U"\uE009"},
         {U"lukea", U"them", U"them"},
         {U"pitää kiinni", U"it", U"it"},
     };

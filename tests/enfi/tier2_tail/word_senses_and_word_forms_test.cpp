@@ -23,9 +23,9 @@ struct SenseCase {
 
 TEST_F(Tier2TailTest, WordSensesByTheirNeighbours) {
     const SenseCase cases[] = {
-        {"as before a capitalised word waits as kxn", U"as| |John| |came", 1, U"as", 8, U"kxn", 8, 1},
-        {"as before a number too", U"as| |5| |x", 1, U"as", 8, U"kxn", 8, 1},
-        {"as at the end of the sentence", U"as", 1, U"as", 8, U"kxn", 8, 1},
+        {"as before a capitalised word waits as its mark", U"as| |John| |came", 1, U"as", 8, U"\uE00B", 8, 1},
+        {"as before a number too", U"as| |5| |x", 1, U"as", 8, U"\uE00B", 8, 1},
+        {"as at the end of the sentence", U"as", 1, U"as", 8, U"\uE00B", 8, 1},
         {"as before a lower-case word is kun", U"as| |he| |said", 1, U"as", 8, U"kun", 8, 1},
         {"alussa before a number takes the number", U"start| |2020| |x", 1, U"alussa", 1, U"2020 alussa", 8,
          3},

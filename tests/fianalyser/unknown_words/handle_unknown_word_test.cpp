@@ -79,13 +79,42 @@ TEST_F(UnknownWordPhasesTest, NamesKeepTheirLettersAndOnlyUnsplitWordsAreListed)
         // The last resort: a case ending makes an unlisted name.
         {U"qwertyissä", U"", {true, U"qwerty", 2, 0, 0, U"in", false, 1}},
         {U"qwertyzxcvb", U"", {true, U"qwertyzxcvb", 2, 0, 0, U"", true, 1}},
-        // Short words go through in lower case, without a genitive
-        // ending, and are not listed.
-        {U"Kalevin", U"", {true, U"kalev", 2, 1, 0, U"", false, 1}},
+        // Short words go through without a genitive ending, and are not
+        // listed; a name keeps its capitals.
+        {U"Kalevin", U"", {true, U"Kalev", 2, 1, 0, U"", false, 1}},
         {U"qwertyn", U"", {true, U"qwerty", 2, 1, 0, U"", false, 1}},
         {U"abc:de", U"", {true, U"abc:de", 2, 0, 0, U"", false, 1}},
         {U"in", U"", {true, U"in", 2, 0, 0, U"", false, 1}},
     });
+}
+
+// A short name that nothing knows keeps every letter before the verb of its
+// clause, where it is the subject; before a noun its "-n" is the genitive.
+TEST_F(UnknownWordPhasesTest, ANameBeforeItsVerbKeepsItsLastLetter) {
+    const struct {
+        Text word, next, written;
+        long genitive;
+    } cases[] = {
+        {U"Exxon", U"on", U"Exxon", 0},
+        {U"O'Brien", U"tuli", U"O'Brien", 0},
+        {U"Nixon", U"kertoo", U"Nixon", 0},
+        {U"Dixon", U"ei", U"Dixon", 0},
+        {U"Zorbon", U"talo", U"Zorbo", 1},
+        {U"Zorbon", U"kissat", U"Zorbo", 1},
+        // A participle that names the doers is no verb of the clause.
+        {U"Zorbon", U"järjestävät", U"Zorbo", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(To_Utf8(c.word + U" " + c.next));
+        Lay_Word(c.word);
+        SourceWords[2] = U" ";
+        SourceWords[3] = c.next;
+        SourceCount = 3;
+        CompoundTriedPos = 0;
+        Handle_Unknown_Word();
+        EXPECT_EQ(To_Utf8(TargetWords[TargetIndex]), To_Utf8(c.written));
+        EXPECT_EQ(GenitiveFlags[TargetIndex], c.genitive);
+    }
 }
 
 // A capitalised word in the shape of a foreign name with a linked case
@@ -99,7 +128,7 @@ TEST_F(UnknownWordPhasesTest, AGivenNameIsNotReadAsAForeignNameWithAnEnding) {
     const Handled listed = Handle(U"Martina", U"Kalle");
     FemaleNames = saved;
     EXPECT_EQ(unlisted, (Handled{true, U"Mart", 2, 0, 0, U"as", false, 1}));
-    EXPECT_EQ(listed, (Handled{true, U"martina", 2, 0, 0, U"", false, 1}));
+    EXPECT_EQ(listed, (Handled{true, U"Martina", 2, 0, 0, U"", false, 1}));
 }
 
 // Street words are only reached by this pass when the analysis of the rest
