@@ -641,12 +641,6 @@ T Get(const char* at) {
     return value;
 }
 
-uint64_t Checksum_Of(std::string_view bytes) {
-    DataChecksum sum;
-    sum.Add(bytes.data(), bytes.size());
-    return sum.Value();
-}
-
 // The record of `table`, made from its block by Build_Table with
 // `blank_ranges`.
 std::string Record_Of(const HeadwordTable& table, const std::vector<uint32_t>& blank_ranges) {

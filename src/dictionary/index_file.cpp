@@ -66,12 +66,6 @@ uint64_t Get(std::string_view in, size_t at, int bytes) {
     return value;
 }
 
-uint64_t Checksum_Of(std::string_view bytes) {
-    DataChecksum sum;
-    sum.Add(bytes);
-    return sum.Value();
-}
-
 struct Header {
     uint64_t buckets = 0, spans = 0, extra = 0, file_size = 0, file_checksum = 0;
 };

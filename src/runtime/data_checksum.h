@@ -89,6 +89,13 @@ class DataChecksum {
 
 // One line of the manifest: "name size checksum", the checksum as 16
 // lower-case hexadecimal digits.
+// The checksum of `bytes` as a whole.
+inline uint64_t Checksum_Of(std::string_view bytes) {
+    DataChecksum sum;
+    sum.Add(bytes.data(), bytes.size());
+    return sum.Value();
+}
+
 struct ManifestEntry {
     std::string name;
     uint64_t size = 0;

@@ -12,13 +12,13 @@ using quorva::testing_support::Expect_Translation;
 using quorva::testing_support::Program_Built;
 using quorva::testing_support::TranslationCase;
 
-struct DirectedCase {
+struct DirectedTranslationCase {
     bool english_to_finnish;
     TranslationCase c;
 };
 
-void Expect_All(std::initializer_list<DirectedCase> cases) {
-    for (const DirectedCase& d : cases)
+void Expect_All(std::initializer_list<DirectedTranslationCase> cases) {
+    for (const DirectedTranslationCase& d : cases)
         Expect_Translation(d.c, d.english_to_finnish);
 }
 

@@ -18,8 +18,8 @@ namespace quorva {
 
 namespace {
 
-constexpr const char32_t* kDeterminers = U" the a an this that these those my your his her its our their ";
-constexpr const char32_t* kObjectPronouns = U" him her it them me us you ";
+constexpr const char32_t* kDeterminersOfAPhrase = U" the a an this that these those my your his her its our their ";
+constexpr const char32_t* kObjectPronounsAfterAVerb = U" him her it them me us you ";
 // Words after "about" that give an amount, a time or a clause, not a topic.
 constexpr const char32_t* kNoTopicWords =
     U" to as half once twice noon midnight time same much many more less here there now how what why where "
@@ -44,8 +44,8 @@ bool Topic_At(long k) {
         return !next.empty() && !InList(next, kUnits) && !InList(Left(next, Len(next) - 1), kUnits) &&
                !In_List_Lower(next, NumberWords) && !InList(next, U" few couple lot ");
     }
-    if (InList(lower, kDeterminers)) return !Lower_Is(SourceWords[k + 2], U"same");
-    if (InList(lower, kObjectPronouns)) return true;
+    if (InList(lower, kDeterminersOfAPhrase)) return !Lower_Is(SourceWords[k + 2], U"same");
+    if (InList(lower, kObjectPronounsAfterAVerb)) return true;
     return !InList(lower, kNoTopicWords) && !In_List_Lower(lower, NumberWords) && Is_Letter(word[0]);
 }
 
@@ -65,7 +65,7 @@ bool Phrase_Ends_After(long j) {
 // the noun itself, or after a determiner and at most one adjective.
 bool Building_At(long k) {
     if (In_List_Lower(SourceWords[k], kBuildingWords)) return Phrase_Ends_After(k);
-    if (!In_List_Lower(SourceWords[k], kDeterminers)) return false;
+    if (!In_List_Lower(SourceWords[k], kDeterminersOfAPhrase)) return false;
     for (long j = k + 2; j <= k + 4; j += 2) {
         if (SourceWords[j - 1] != U" ") return false;
         if (In_List_Lower(SourceWords[j], kBuildingWords)) return Phrase_Ends_After(j);

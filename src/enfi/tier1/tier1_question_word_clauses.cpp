@@ -18,7 +18,7 @@ constexpr const char32_t* kClauseVerbs =
     U"decide decides decided show shows showed shown guess guessed learn learns learned learnt find "
     U"found care cares cared notice noticed realise realised realize realized ";
 constexpr const char32_t* kObjectPronouns = U" me you him her us them ";
-constexpr const char32_t* kQuestionWords = U" what where how when why who ";
+constexpr const char32_t* kWordsOpeningAnObjectClause = U" what where how when why who ";
 constexpr const char32_t* kBeForms = U" is are was were be been ";
 
 }  // namespace
@@ -27,7 +27,7 @@ void Question_Word_Clause() {
     const Text& word = SourceWord;
     if (word.size() < 3 || word.size() > 5 || SourceIndex < 3 || S(-1) != U" ") return;
     if (word[0] != U'w' && word[0] != U'h') return;
-    if (!InList(word, kQuestionWords)) return;
+    if (!InList(word, kWordsOpeningAnObjectClause)) return;
     long k = SourceIndex - 2;
     if (k > 2 && In_List_Lower(SourceWords[k], kObjectPronouns) && SourceWords[k - 1] == U" ") k -= 2;
     if (!In_List_Lower(SourceWords[k], kClauseVerbs)) return;

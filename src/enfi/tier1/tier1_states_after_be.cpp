@@ -23,7 +23,7 @@ constexpr const char32_t* kImpersonalSubjects = U" it this that ";
 // Words after a state that end its clause.
 constexpr const char32_t* kAfterState = U" again now too and but so ";
 // The subject pronouns of a question ("Why are you late?").
-constexpr const char32_t* kSubjectPronouns = U" i you he she we they ";
+constexpr const char32_t* kPersonalSubjects = U" i you he she we they ";
 
 constexpr struct {
     const char32_t* english;
@@ -49,7 +49,7 @@ void State_After_Be() {
         if (!state.of_persons && In_List_Lower(SourceWords[k], U" be been being ")) return;
         if (In_List_Lower(SourceWords[k], kBeForms)) {
             subject = k > 2 ? LCase(SourceWords[k - 2]) : Text();
-        } else if (k > 2 && In_List_Lower(SourceWords[k], kSubjectPronouns) &&
+        } else if (k > 2 && In_List_Lower(SourceWords[k], kPersonalSubjects) &&
                    In_List_Lower(SourceWords[k - 2], kBeForms)) {
             subject = LCase(SourceWords[k]);
         } else {
