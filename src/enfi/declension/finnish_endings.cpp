@@ -428,14 +428,30 @@ bool Is_Foreign_Name_With_Apostrophe(const Text& word) {
     if (word.empty() || Ends_With(word, U"nen") || Is_Vowel(word.back())) return false;
     // The word as the sentence writes it; at the head of a sentence the
     // name may have been lower-cased.
-    const Text lower = LCase(word);
     for (long i = 1; i <= SourceCount; ++i) {
         const Text& s = SourceWords[i];
-        if (s.empty() || UCase_Char(s[0]) != s[0] || LCase_Char(s[0]) == s[0]) continue;
         // The word, then "'" or "'s", compared in lower case in place.
-        if (s.size() <= lower.size() || !Lower_Is(TextView(s).substr(0, lower.size()), lower)) continue;
-        const TextView rest = TextView(s).substr(lower.size());
+        if ((s.size() != word.size() + 1 && s.size() != word.size() + 2) || UCase_Char(s[0]) != s[0] ||
+            LCase_Char(s[0]) == s[0])
+            continue;
+        if (!Same_Lower(TextView(s).substr(0, word.size()), word)) continue;
+        const TextView rest = TextView(s).substr(word.size());
         if (Lower_Is(rest, U"'") || Lower_Is(rest, U"'s")) return true;
+    }
+    return false;
+}
+
+// A word of the source sentence is `word` with a capital first letter and
+// the others in small letters.
+bool Source_Writes_Capitalised(TextView word) {
+    const Char first = UCase_Char(LCase_Char(word[0]));
+    for (long i = 1; i <= SourceCount; ++i) {
+        const Text& s = SourceWords[i];
+        if (s.size() != word.size() || s[0] != first) continue;
+        size_t j = 1;
+        while (j < s.size() && s[j] == LCase_Char(word[j]))
+            ++j;
+        if (j == s.size()) return true;
     }
     return false;
 }
@@ -446,16 +462,14 @@ bool Is_Foreign_Name_With_Apostrophe(const Text& word) {
 bool Is_Foreign_Given_Name(const Text& word) {
     static const Text kWordGivenNamesLower = LCase(EnglishWordGivenNames);
     if (word.empty() || Is_Vowel(word.back()) || Contains(word, U" ")) return false;
+    // Only where the source sentence writes it with a capital, which is
+    // asked first: it turns most words away without a copy.
+    if (!Source_Writes_Capitalised(word)) return false;
     const Text lower = LCase(word);
     // The names that the English analysis kept as a person's name in this
     // text count too (Trump, Brown: Trumpilla, Brownilla).
-    if (!In_Long_List(lower, EnglishMaleNames) && !In_Long_List(lower, EnglishFemaleNames) &&
-        !InList(lower, kWordGivenNamesLower) && NamesOfText.count(lower) == 0)
-        return false;
-    // Only where the source sentence writes it with a capital.
-    for (long i = 1; i <= SourceCount; ++i)
-        if (SourceWords[i] == Text(1, UCase_Char(lower[0])) + Mid(lower, 2)) return true;
-    return false;
+    return In_Long_List(lower, EnglishMaleNames) || In_Long_List(lower, EnglishFemaleNames) ||
+           InList(lower, kWordGivenNamesLower) || NamesOfText.count(lower) > 0;
 }
 
 // An English given name in a silent "e" after a consonant (Mike, Jane,

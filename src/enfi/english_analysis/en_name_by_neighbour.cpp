@@ -56,6 +56,13 @@ bool Title_Case_Sentence() {
     return words >= 2 && 2 * capitalised > words;
 }
 
+// The word as written opens with a capital letter: no other word can be
+// name-shaped, with or without a possessive mark, so the rules below make no
+// copy of it.
+bool Opens_With_Capital(const Text& written) {
+    return !written.empty() && Is_Letter(written[0]) && LCase_Char(written[0]) != written[0];
+}
+
 // A given name of the name lists, as written.
 bool Is_Given_Name(const Text& word) {
     if (!Is_Name_Shaped(word)) return false;
@@ -156,6 +163,7 @@ bool Is_Name_Shaped(const Text& word) {
 
 bool Listed_English_Name() {
     const Text& written = As_Written();
+    if (!Opens_With_Capital(written)) return false;
     const Text word = Without_Possessive(written);
     if (!Is_Name_Shaped(word) || In_List_Lower(Previous_Word(), kDeterminersBeforeAName)) return false;
     const Text lower = LCase(word);
@@ -187,7 +195,9 @@ bool Listed_English_Name() {
 }
 
 bool Name_By_Neighbour() {
-    const Text word = Without_Possessive(As_Written());
+    const Text& written = As_Written();
+    if (!Opens_With_Capital(written)) return false;
+    const Text word = Without_Possessive(written);
     if (!Is_Name_Shaped(word) || InList(word, kPersonTitles) || Title_Case_Sentence()) return false;
     // At the head of a sentence only a name kept earlier in the text tells,
     // and not before a pronoun ("May I ...?", "Will you ...?").

@@ -45,7 +45,7 @@ constexpr IrregularPlural kIrregularPlurals[] = {
 // Latin and Greek plural endings with their singular endings: criteria,
 // phenomena (-on), bacteria (-um), algae (-a), cacti (-us), analyses (-is),
 // indices (-ex), matrices (-ix).
-constexpr std::pair<const char32_t*, const char32_t*> kClassicalPlurals[] = {
+constexpr std::pair<TextView, TextView> kClassicalPlurals[] = {
     {U"a", U"on"},    {U"a", U"um"},    {U"ae", U"a"},    {U"i", U"us"},
     {U"ses", U"sis"}, {U"ices", U"ex"}, {U"ices", U"ix"},
 };
@@ -64,12 +64,15 @@ bool Noun_Lookup(const Text& word) {
 // "-s" or "-es" singular it lacks too, read as the plural of the noun with
 // the singular ending ("criteria": criterion). True when the noun was found.
 bool Classical_Plural_Noun() {
-    const Text plural = Word();
-    if (Len(plural) < 5 || !std::all_of(plural.begin(), plural.end(), Is_Lower)) return false;
+    // The endings are tried before the letters are read, and the word is
+    // copied only when one of them fits.
+    const Text& word = Word();
+    if (Len(word) < 5) return false;
     bool candidate = false;
     for (auto [ending, singular] : kClassicalPlurals)
-        if (Ends_With(plural, ending)) candidate = true;
-    if (!candidate) return false;
+        if (Ends_With(word, ending)) candidate = true;
+    if (!candidate || !std::all_of(word.begin(), word.end(), Is_Lower)) return false;
+    const Text plural = word;
     Withdraw_Standing_Hit();
     Look_Up_Word(0, U"");
     const bool own_line = Hit();
@@ -83,7 +86,7 @@ bool Classical_Plural_Noun() {
     }
     for (auto [ending, singular] : kClassicalPlurals) {
         if (!Ends_With(plural, ending)) continue;
-        if (Noun_Lookup(Left(plural, Len(plural) - Len(Text(ending))) + singular)) {
+        if (Noun_Lookup(Left(plural, Len(plural) - Len(ending)) + Text(singular))) {
             Plural = 1;
             return true;
         }

@@ -419,11 +419,15 @@ bool Governed_Case_Preposition() {
     // A noun, a name or an adjective with its case's preposition waiting;
     // a personal pronoun comes whole from its table ("minulta": from me),
     // or bare with the preposition waiting, or with none ("sinusta": you).
-    const long blank = InStr(T(0), U" ");
-    const bool bare_pronoun =
-        (WordClass == 9 || WordClass == 29) && blank == 0 && InList(T(0), kObjectPronouns);
-    const bool pronoun = bare_pronoun || ((WordClass == 9 || WordClass == 29) && blank > 0 &&
-                                          InList(Mid(T(0), blank + 1), kObjectPronouns));
+    const bool pronoun_class = WordClass == 9 || WordClass == 29;
+    // Neither a pronoun nor a word with a preposition waiting: nothing to read.
+    if (!pronoun_class && (WordClass > 5 || WordClass == 3 || WordClass == 4 || PendingWord.empty()))
+        return false;
+    const size_t blank_at = T(0).find(U' ');
+    const long blank = blank_at == Text::npos ? 0 : static_cast<long>(blank_at) + 1;
+    const bool bare_pronoun = pronoun_class && blank == 0 && InList(T(0), kObjectPronouns);
+    const bool pronoun =
+        bare_pronoun || (pronoun_class && blank > 0 && InList(Mid(T(0), blank + 1), kObjectPronouns));
     if (!pronoun && (WordClass > 5 || WordClass == 3 || WordClass == 4 || PendingWord.empty())) return false;
     const bool waiting = !PendingWord.empty() && (!pronoun || bare_pronoun);
     Text leading = waiting ? PendingWord : (blank > 0 ? Left(T(0), blank - 1) : Text());

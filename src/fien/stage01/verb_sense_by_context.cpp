@@ -163,7 +163,7 @@ bool Rewrite_Last_Word(Text& slot, const Verb_By_Context& verb, bool past) {
 // happens to be at home.
 void Simple_Present_Before_Infinitive() {
     if (TargetIndex < 3 || S(0).size() < 5 || S(0).back() != U'n' || !Is_Word(S(-1), U" "sv) ||
-        !Ends_In(LCase(S(0)), 4, U" maan mään "))
+        !Ends_In(LowerCaseWord(S(0)), 4, U" maan mään "))
         return;
     const FormReading* before = Find_Form_Reading(LCase(S(-2)));
     if (before == nullptr) return;
@@ -184,7 +184,12 @@ namespace {
 // form table reads as one of the verbs: a word that begins otherwise, and
 // whose dictionary headword is none of them, has no sense to choose.
 struct Verb_Form_Beginnings {
+    static constexpr Char kLetters = 256;
     std::vector<TextView> beginnings;
+    // The first letters of the beginnings below 256; `every_letter` where a
+    // beginning is empty or begins above them.
+    bool first_letters[kLetters] = {};
+    bool every_letter = false;
     Verb_Form_Beginnings() {
         for (size_t i = 0; i < FinnishFormReadingCount; ++i) {
             const FormReading& row = FinnishFormReadings[i];
@@ -195,8 +200,19 @@ struct Verb_Form_Beginnings {
                     beginnings.push_back(beginning);
             }
         }
+        for (TextView beginning : beginnings) {
+            if (beginning.empty() || beginning[0] >= kLetters)
+                every_letter = true;
+            else
+                first_letters[beginning[0]] = true;
+        }
     }
     bool May_Begin(TextView word) const {
+        // A word whose first letter begins no form is turned away at once.
+        if (!every_letter && !word.empty()) {
+            const Char first = LCase_Char(word[0]);
+            if (first < kLetters && !first_letters[first]) return false;
+        }
         for (TextView beginning : beginnings)
             if (word.size() >= beginning.size() && Lower_Is(word.substr(0, beginning.size()), beginning))
                 return true;

@@ -85,9 +85,11 @@ constexpr TextView kFalling[][2] = {
 // the whole clause with its "it" goes into the aspect verb's slot (and the
 // negation's), two target slots back (a joined "sataa lunta" has no slot of
 // its own for the infinitive).
-bool Weather_Infinitive_After_Aspect_Verb(const Weather_Verb& verb, long at, const Text& joined_falling) {
-    if (verb.plain.empty() || !InList(LowerCaseWord(S(at)), verb.infinitive)) return false;
-    if (SourceIndex + at < 3 || S(at - 1) != U" "sv) return false;
+// `lower` is the word at `at` in small letters.
+bool Weather_Infinitive_After_Aspect_Verb(const Weather_Verb& verb, long at, TextView lower,
+                                          const Text& joined_falling) {
+    if (verb.plain.empty() || SourceIndex + at < 3 || S(at - 1) != U" "sv) return false;
+    if (!InList(lower, verb.infinitive)) return false;
     const long aspect_at = at - 2;
     const LowerCaseWord aspect(S(aspect_at));
     const bool negated =
@@ -137,17 +139,18 @@ bool Weather_Verb_Subject() {
     // falls: the verb stands one word back and what falls is the word itself.
     long at = 0;
     Text joined_falling;
-    for (const auto& falling : kFalling)
-        if (SourceIndex > 2 && Lower_Is(S(0), falling[0]) && S(-1) == U" "sv &&
-            (Starts_With_Lower(S(-2), U"sat") || Starts_With_Lower(S(-2), U"sad")))
-            joined_falling = falling[0];
+    // What falls is a word of five to seven letters after a blank.
+    if (SourceIndex > 2 && S(0).size() >= 5 && S(0).size() <= 7 && S(-1) == U" "sv &&
+        (Starts_With_Lower(S(-2), U"sat") || Starts_With_Lower(S(-2), U"sad")))
+        for (const auto& falling : kFalling)
+            if (Lower_Is(S(0), falling[0])) joined_falling = falling[0];
     if (!joined_falling.empty()) at = -2;
     if (S(at).size() < 4) return false;
     // Every form in the table begins with one of these letters.
     if (U"stup"sv.find(LCase_Char(S(at)[0])) == TextView::npos) return false;
     const LowerCaseWord source(S(at));
     for (const Weather_Verb& verb : kWeatherVerbs) {
-        if (Weather_Infinitive_After_Aspect_Verb(verb, at, joined_falling)) return true;
+        if (Weather_Infinitive_After_Aspect_Verb(verb, at, source, joined_falling)) return true;
         TextView english;
         const bool negated = SourceIndex + at > 2 && Lower_Is(S(at - 2), U"ei"sv) && S(at - 1) == U" "sv;
         if (negated && InList(source, verb.negative))
