@@ -144,6 +144,7 @@ TEST(SentenceSplitting, GluedMarksBetweenWordsTakeTheirBlank) {
         {false, U"Kissa on talossa:koira on pihalla.", U"Kissa on talossa: koira on pihalla."},
         {false, U"Hän osti talo(kissan).", U"Hän osti talo (kissan)."},
         {false, U"Hän sanoi\"kissa\"eilen.", U"Hän sanoi \"kissa\" eilen."},
+        {false, U"Kirjain\"a\"on lyhyt.", U"Kirjain \"a\" on lyhyt."},
         {false, U"Kissa&koira syövät.", U"Kissa & koira syövät."},
         {false, U"Hän on esim.kissa.", U"Hän on esim. kissa."},
         {false, U"Hän on mm.opettaja.", U"Hän on mm. opettaja."},
@@ -165,9 +166,10 @@ TEST(SentenceSplitting, GluedMarksBetweenWordsTakeTheirBlank) {
         {false, U"Hinta on 3.5 tai 1,5 euroa 12.8. klo 10.30."},
         {false, U"Luokka 5.A osti 3.MB levyn."},
         {false, U"Maa on U.S.A ja ASP.NET on nimi."},
-        {false, U"Hän on ev.lut. pappi ja Ph.D. ja tapasi J.Virtasen."},
+        {false, U"Hän on ev.lut. pappi, sos.dem. ja Ph.D. ja tapasi J.Virtasen."},
         {false, U"Hän luki Dailymail.comin ja yle.fi:n uutisen."},
         {false, U"Kirjoita info@yle.fi tai avaa my_file.txt nyt."},
+        {false, U"Seuraa @yle_uutiset nyt."},
         {false, U"Katso www.yle.fi nyt."},
         {false, U"Kirjaimet A,B,C ovat pieniä."},
         {false, U"Yhtiöt S&P ja AT&T ovat isoja."},
@@ -186,6 +188,23 @@ TEST(SentenceSplitting, GluedMarksBetweenWordsTakeTheirBlank) {
         EXPECT_FALSE(Space_Glued_Marks(text, c.english_source)) << To_Utf8(c.text);
         EXPECT_EQ(text, c.text) << To_Utf8(c.text);
     }
+    // After an abbreviation a dot glued to a word in small letters is the
+    // abbreviation's own: the sentence goes on.
+    const struct {
+        bool english_source;
+        TextView abbreviation;
+    } abbreviations[] = {
+        {false, U"esim"}, {false, U"ns"},   {false, U"mm"},    {false, U"vrt"},  {false, U"ks"},
+        {false, U"jne"},  {false, U"huom"}, {false, U"klo"},   {false, U"noin"}, {false, U"yms"},
+        {false, U"tms"},  {false, U"eli"},  {false, U"ym"},    {true, U"etc"},   {true, U"vs"},
+        {true, U"cf"},    {true, U"incl"},  {true, U"approx"},
+    };
+    for (const auto& a : abbreviations) {
+        const Text word(a.abbreviation);
+        Text text = U"Kissa " + word + U".koira syö.";
+        EXPECT_TRUE(Space_Glued_Marks(text, a.english_source)) << To_Utf8(word);
+        EXPECT_EQ(text, U"Kissa " + word + U". koira syö.") << To_Utf8(word);
+    }
     // A case ending, with a clitic or not, after an apostrophe that follows a
     // foreign name: the name and its ending are one word.
     const Text endings[] = {
@@ -195,6 +214,7 @@ TEST(SentenceSplitting, GluedMarksBetweenWordsTakeTheirBlank) {
         U"Lille'llä",        U"Lille'ltä",        U"Lille'ttä",         U"Lille'hen",
         U"Lille'stäkään",    U"Shakespeare'iksi", U"Shakespeare'ihin",  U"Shakespeare'ista",
         U"Shakespeare'issa", U"Shakespeare'ille", U"Shakespeare'ineen", U"Versailles'lainen",
+        U"Bordeaux'ssahan",  U"Lille'näkin",      U"Lille'äkään",
     };
     for (const Text& word : endings) {
         Text text = U"Hän puhui " + word + U" eilen.";
