@@ -214,7 +214,7 @@ TEST(SentenceSplitting, GluedMarksBetweenWordsTakeTheirBlank) {
         U"Lille'llä",        U"Lille'ltä",        U"Lille'ttä",         U"Lille'hen",
         U"Lille'stäkään",    U"Shakespeare'iksi", U"Shakespeare'ihin",  U"Shakespeare'ista",
         U"Shakespeare'issa", U"Shakespeare'ille", U"Shakespeare'ineen", U"Versailles'lainen",
-        U"Bordeaux'ssahan",  U"Lille'näkin",      U"Lille'äkään",
+        U"Bordeaux'ssahan",  U"Lille'näkin",      U"Lille'äkään",       U"Shakespeare'iakaan",
     };
     for (const Text& word : endings) {
         Text text = U"Hän puhui " + word + U" eilen.";
