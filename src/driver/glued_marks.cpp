@@ -371,7 +371,12 @@ bool Space_Glued_Marks(Text& text, bool english_source) {
             }
             blank = !dots && !apostrophe && Is_Letter(view[end]);
         }
-        if (blank && !stretch.Holds_Address(i)) blanks.emplace_back(at, U" ");
+        if (blank && !stretch.Holds_Address(i)) {
+            // "&" between words in small letters stands for "and", a word of
+            // its own: the word before it keeps no "&" ("cats&dogs").
+            if (kind == Mark_Kind::Ampersand) blanks.emplace_back(i, U" ");
+            blanks.emplace_back(at, U" ");
+        }
         i = end - 1;
     }
     if (blanks.empty()) return false;

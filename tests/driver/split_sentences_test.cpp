@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "driver/glued_marks.h"
 #include "driver/translate.h"
 #include "sentence/slots.h"
 
@@ -122,6 +123,105 @@ TEST(SentenceSplitting, GluedDashesDotsAndControlsAreSpaced) {
     EXPECT_EQ(layout_text(), U"\u2014a--");
     Split(U"1--2 x");
     EXPECT_EQ(layout_text(), U"1 \u2014 2 x");
+}
+
+// A mark glued between two words takes the blank that the text written with
+// one would have (before an opening bracket, on both sides of "_", "@" and a
+// small-letter "&"), and a full stop before a small letter the sentence mark
+// too; marks inside a number, an abbreviation, a name, an address or before a
+// case ending stay glued, and a text with nothing to space is not rewritten.
+TEST(SentenceSplitting, GluedMarksBetweenWordsTakeTheirBlank) {
+    const struct {
+        bool english_source;
+        Text glued;
+        Text spaced;
+    } cases[] = {
+        {false, U"Talo.Kissa syö.", U"Talo. Kissa syö."},
+        {false, U"Talo on iso.kissa on pieni.", U"Talo on iso.@@ kissa on pieni."},
+        {false, U"Kello on 10.30.Kissa syö.", U"Kello on 10.30. Kissa syö."},
+        {false, U"Hän oli 25.Hän oli iso.", U"Hän oli 25. Hän oli iso."},
+        {false, U"Kissa syö?!Koira syö.", U"Kissa syö?! Koira syö."},
+        {false, U"Kissa on talossa:koira on pihalla.", U"Kissa on talossa: koira on pihalla."},
+        {false, U"Hän osti talo(kissan).", U"Hän osti talo (kissan)."},
+        {false, U"Hän sanoi\"kissa\"eilen.", U"Hän sanoi \"kissa\" eilen."},
+        {false, U"Kirjain\"a\"on lyhyt.", U"Kirjain \"a\" on lyhyt."},
+        {false, U"Kissa&koira syövät.", U"Kissa & koira syövät."},
+        {false, U"Hän on esim.kissa.", U"Hän on esim. kissa."},
+        {false, U"Hän on mm.opettaja.", U"Hän on mm. opettaja."},
+        {true, U"The cat is here:the dog is there.", U"The cat is here: the dog is there."},
+        {true, U"The cat ate?!The dog ate.", U"The cat ate?! The dog ate."},
+        {true, U"He said\u201Ccat\u201Dyesterday.", U"He said \u201Ccat\u201D yesterday."},
+        {true, U"Cats&dogs are big.", U"Cats & dogs are big."},
+        {true, U"The house is big.the cat is small.", U"The house is big.@@ the cat is small."},
+    };
+    for (const auto& c : cases) {
+        Text text = c.glued;
+        EXPECT_TRUE(Space_Glued_Marks(text, c.english_source)) << To_Utf8(c.glued);
+        EXPECT_EQ(text, c.spaced) << To_Utf8(c.glued);
+    }
+    const struct {
+        bool english_source;
+        Text text;
+    } kept[] = {
+        {false, U"Hinta on 3.5 tai 1,5 euroa 12.8. klo 10.30."},
+        {false, U"Luokka 5.A osti 3.MB levyn."},
+        {false, U"Maa on U.S.A ja ASP.NET on nimi."},
+        {false, U"Hän on ev.lut. pappi, sos.dem. ja Ph.D. ja tapasi J.Virtasen."},
+        {false, U"Hän luki Dailymail.comin ja yle.fi:n uutisen."},
+        {false, U"Kirjoita info@yle.fi tai avaa my_file.txt nyt."},
+        {false, U"Seuraa @yle_uutiset nyt."},
+        {false, U"Katso www.yle.fi nyt."},
+        {false, U"Kirjaimet A,B,C ovat pieniä."},
+        {false, U"Yhtiöt S&P ja AT&T ovat isoja."},
+        {false, U"Hän osti kissa(t) ja talo(ssa) kirjan."},
+        {false, U"EU:n ja x:ssä ja tv:ssäkin ja cd:nsä."},
+        {false, U"O'Brien asui Bordeaux'ssa ja Lille'ssä."},
+        {true, U"I don't like rock'n'roll or O'Brien."},
+        {true, U"The RS:X and AT&T are names."},
+        {true, U"Bring the child(ren) and the word(s)."},
+        {true, U"The cat sees e.g. U.S. cars and Ph.D. students at 10.30."},
+        {true, U"Write to cat@dog.com now."},
+        {true, U"Nothing here is glued, and nothing changes."},
+    };
+    for (const auto& c : kept) {
+        Text text = c.text;
+        EXPECT_FALSE(Space_Glued_Marks(text, c.english_source)) << To_Utf8(c.text);
+        EXPECT_EQ(text, c.text) << To_Utf8(c.text);
+    }
+    // After an abbreviation a dot glued to a word in small letters is the
+    // abbreviation's own: the sentence goes on.
+    const struct {
+        bool english_source;
+        TextView abbreviation;
+    } abbreviations[] = {
+        {false, U"esim"}, {false, U"ns"},   {false, U"mm"},    {false, U"vrt"},  {false, U"ks"},
+        {false, U"jne"},  {false, U"huom"}, {false, U"klo"},   {false, U"noin"}, {false, U"yms"},
+        {false, U"tms"},  {false, U"eli"},  {false, U"ym"},    {true, U"etc"},   {true, U"vs"},
+        {true, U"cf"},    {true, U"incl"},  {true, U"approx"},
+    };
+    for (const auto& a : abbreviations) {
+        const Text word(a.abbreviation);
+        Text text = U"Kissa " + word + U".koira syö.";
+        EXPECT_TRUE(Space_Glued_Marks(text, a.english_source)) << To_Utf8(word);
+        EXPECT_EQ(text, U"Kissa " + word + U". koira syö.") << To_Utf8(word);
+    }
+    // A case ending, with a clitic or not, after an apostrophe that follows a
+    // foreign name: the name and its ending are one word.
+    const Text endings[] = {
+        U"Bordeaux'ssa",     U"Bordeaux'sta",     U"Bordeaux'lla",      U"Bordeaux'lta",
+        U"Bordeaux'lle",     U"Bordeaux'ksi",     U"Bordeaux'tta",      U"Bordeaux'hon",
+        U"Bordeaux'nakin",   U"Bordeaux'ssakaan", U"Lille'ssä",         U"Lille'stä",
+        U"Lille'llä",        U"Lille'ltä",        U"Lille'ttä",         U"Lille'hen",
+        U"Lille'stäkään",    U"Shakespeare'iksi", U"Shakespeare'ihin",  U"Shakespeare'ista",
+        U"Shakespeare'issa", U"Shakespeare'ille", U"Shakespeare'ineen", U"Versailles'lainen",
+        U"Bordeaux'ssahan",  U"Lille'näkin",      U"Lille'äkään",       U"Shakespeare'iakaan",
+    };
+    for (const Text& word : endings) {
+        Text text = U"Hän puhui " + word + U" eilen.";
+        const Text written = text;
+        EXPECT_FALSE(Space_Glued_Marks(text, false)) << To_Utf8(word);
+        EXPECT_EQ(text, written) << To_Utf8(word);
+    }
 }
 
 TEST(SentenceSplitting, InitialsByTargetLanguage) {

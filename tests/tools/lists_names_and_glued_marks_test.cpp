@@ -94,6 +94,25 @@ TEST(ListsNamesAndGluedMarks, GluedMarksLeaveBothWordsToTranslate) {
         {true, {"the dog_cat is big", "Koira _ kissa", "dog_cat"}},
         {true, {"the dog@cat is big", "Koira @ kissa", "dog@cat"}},
         {true, {"Write to info@yle.fi now.", "info@yle.fi", "info @"}},
+        // A run of marks, a quotation glued on both sides, a colon between
+        // two words, a full stop after a clock time and "&" between words in
+        // small letters part the words as a blank would.
+        {false, {"Kissa syö?!Koira syö.", "?! The dog", "syö?!"}},
+        {false, {"Hän sanoi\"kissa\"eilen.", "said \"cat\" yesterday", "\"kissa"}},
+        {false, {"Kissa on talossa:koira on pihalla.", "house: the dog", "talossa"}},
+        {false, {"Kello on 10.30.Kissa syö.", "10:30. The cat", "30.K"}},
+        {false, {"Kissa&koira syövät.", "cat & dog", "Kissa&"}},
+        {true, {"The cat ate?!The dog ate.", "?! Koira söi", "ate?!"}},
+        {true, {"He said\"cat\"yesterday.", "sanoi \"kissa\" eilen", "cat\""}},
+        {true, {"It was 10.30.The cat ate.", "30. Kissa söi", "30.The"}},
+        {true, {"Cats&dogs are big.", "Kissat &", "Cats&"}},
+        // A site's name with a case ending, a short abbreviation of two parts
+        // and a foreign name with its ending after an apostrophe stay one word.
+        {false, {"Hän luki Dailymail.comin uutisen.", "Dailymail.com", "comin"}},
+        {false, {"Hän on ev.lut. pappi.", "ev.lut", "ev. lut"}},
+        {false, {"Hän asui Bordeaux'ssa kauan.", "in Bordeaux", "ssa"}},
+        {false, {"Hän lähti Lille'stä eilen.", "from Lille", "stä"}},
+        {true, {"He is a Ph.D. student.", "Ph.", "Ph. "}},
     });
 }
 
