@@ -28,6 +28,7 @@ TEST_F(GovernedCaseTest, TheGovernorGivesItsOwnPreposition) {
         {U"Kiitän sinua avusta.", U"thank you for the help", U"from"},
         {U"Hän kuuli uutisesta eilen.", U"about the news", U"from"},
         {U"Hän valitti melusta.", U"complained about the noise", U"from"},
+        {U"Poliisi tiedotti onnettomuudesta.", U"informed about the accident", U"from"},
         // Laughing at a person or a thing.
         {U"Hän nauroi minulle.", U"laughed at me", U"to me"},
         {U"He nauroivat vitsille.", U"laughed at the joke", U"to the"},
