@@ -27,6 +27,16 @@ namespace quorva {
 
 namespace {
 
+// Inserts into a word or a sentence at `at`, or at its end when `at` lies
+// past it: the positions come from searches over texts that the rules have
+// rewritten, and a mark is never worth an exception.
+void Insert_At(Text& text, size_t at, TextView what) {
+    text.insert(std::min(at, text.size()), what);
+}
+void Insert_At(Text& text, size_t at, Char what) {
+    text.insert(std::min(at, text.size()), 1, what);
+}
+
 constexpr Char kHeldEnDash = U'\uE003';
 constexpr Char kHeldEmDash = U'\uE004';
 constexpr Char kHeldHyphen = U'\uE005';
@@ -294,7 +304,7 @@ void Put_Back_Initials(Text& translation) {
                 // A name that holds the ending already keeps it once.
                 const bool name_declined =
                     TextView(translation).substr(ending + 1, name_end - ending - 1).ends_with(moved);
-                if (!name_declined) translation.insert(name_end, moved);
+                if (!name_declined) Insert_At(translation, name_end, moved);
                 translation.erase(end, ending - end);
             }
             translation.replace(at, bare.size(), written);
@@ -557,8 +567,8 @@ void Put_Pair_By_The_Kept_Mark(Text& translation, size_t at, Char opening, Char 
     // No word there: the kept mark stays where the rules put it.
     if (core_end <= start) return;
     translation.erase(at, 1);
-    translation.insert(core_end, 1, closing);
-    translation.insert(start, 1, opening);
+    Insert_At(translation, core_end, closing);
+    Insert_At(translation, start, opening);
 }
 
 void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
@@ -682,7 +692,7 @@ void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
         if (mark.opening)
             out[k].before += mark.mark;
         else if (const size_t hyphen = out[k].core.find(U'-'); mark.before_hyphen && hyphen != Text::npos)
-            out[k].core.insert(hyphen, 1, mark.mark);
+            Insert_At(out[k].core, hyphen, mark.mark);
         else
             out[k].after.emplace_back(mark.mark, mark.after_punctuation);
     }

@@ -27,6 +27,8 @@ TEST_F(GovernedCaseTest, TheGovernorGivesItsOwnPreposition) {
         {U"Poliisi varoitti autoilijoita liukkaudesta.", U"warned the drivers about", U"from"},
         {U"Kiitän sinua avusta.", U"thank you for the help", U"from"},
         {U"Hän kuuli uutisesta eilen.", U"about the news", U"from"},
+        {U"Hän valitti melusta.", U"complained about the noise", U"from"},
+        {U"Poliisi tiedotti onnettomuudesta.", U"informed about the accident", U"from"},
         // Laughing at a person or a thing.
         {U"Hän nauroi minulle.", U"laughed at me", U"to me"},
         {U"He nauroivat vitsille.", U"laughed at the joke", U"to the"},
@@ -36,6 +38,10 @@ TEST_F(GovernedCaseTest, TheGovernorGivesItsOwnPreposition) {
         {U"Olen vihainen sinulle.", U"I am angry with you.", U"angry you"},
         {U"Olen ylpeä sinusta.", U"proud of you.", U"proud you"},
         {U"Olen kiinnostunut sinusta.", U"interested in you.", U"interested you"},
+        {U"Hän puhui hänestä.", U"spoke about him.", U"from him"},
+        {U"Hän välttyi siltä.", U"escaped it.", U"from it"},
+        {U"Hän uskoo siihen.", U"believes in it.", U"to it"},
+        {U"Hän nauroi sille.", U"laughed at it.", U"to it"},
         // The ablative of what "välttyä" escapes is its object.
         {U"Hän välttyi onnettomuudelta.", U"escaped the accident.", U"from"},
         {U"Välttyimme riidalta.", U"escaped the quarrel.", U"from"},
@@ -55,6 +61,8 @@ TEST_F(GovernedCaseTest, TheGovernorGivesItsOwnPreposition) {
         {U"Kaksi kolmesta miehestä tuli.", U"Two of the three men", U"from"},
         {U"Suurin osa naisista on saksalaisia.", U"of the women", U"from"},
         {U"Useimmat ihmisistä asuvat täällä.", U"Most of the ", U"from"},
+        {U"Hän söi osan kakusta.", U"of the cake", U"from"},
+        {U"Kaksi miehistä puhui.", U"Two of the men", U"about"},
         // A clock hour in the ablative, or in the adessive after "kello".
         {U"Juna lähtee kahdeksalta.", U"leaving at eight.", U"from"},
         {U"Herään aina kuudelta.", U"at six.", U"from"},
@@ -79,6 +87,13 @@ TEST_F(GovernedCaseTest, OtherCasesKeepThePlainPreposition) {
         {U"Hän tuli Ruotsista.", U"came from Sweden", U"about"},
         {U"Hän kertoi, että juna lähtee Helsingistä.", U"leaving from Helsinki", U"about Helsinki"},
         {U"Kysyin kolmelta ihmiseltä.", U"three", U"at three"},
+        // Inside its clause the word is governed only by the word right
+        // after it: an infinitive further off is a purpose of its own.
+        {U"Mies tuli kaupungista eilen kertomaan uutisia.", U"came from the city yesterday",
+         U"about the city"},
+        {U"Hän lähti talosta nopeasti puhumaan.", U"left from the house quickly", U"about the house"},
+        // A postposition after the word takes the case itself.
+        {U"Hän kertoi lapsuudesta lähtien samaa tarinaa.", U"since", U"about"},
         // An infinitive between the governor and the word governs it.
         {U"Mies löytyi roikkumassa poijusta.", U"hanging from the buoy", U"in the buoy"},
     });

@@ -4,6 +4,8 @@
 // exclamation, and the writer's marks and names as they come through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/built_dictionary_test.h"
 #include "common/sentence_cases.h"
 #include "runtime/text.h"
@@ -85,6 +87,14 @@ TEST_F(NamesPolitenessAndMarks, QuotesAndAbbreviationsStayWithTheirWords) {
              U"\"Nord\""},
             {U"He called the \"new\" Apple phone great.", U"\" Apple", U"\"Apple\""},
             {U"I gave it to \"Juan\" yesterday.", U"\"Juanille\"", U"asti"},
+            {U"I live in \"Helsinki\" now.", U"\"Helsingissä\" nyt", U"\"Helsinki\""},
+            {U"He moved into \"Helsinki\" yesterday.", U"\"Helsinkiin\" eilen", U"\"Helsinki\""},
+            {U"I am proud of \"Maria\".", U"\"Mariasta\"", U"\"Maria\""},
+            {U"The man and the woman gave the book to \"Maria\" today.", U"\"Marialle\" tänään", U"\"tänään"},
+            // A quoted word before "of", whose genitive the translation puts
+            // first.
+            {U"The \"capital\" of Finland is Helsinki.", U"Suomen \"pääkaupunki\" on", U"\"Suomen"},
+            {U"The \"heart\" of the city is old.", U"Kaupungin \"sydän\" on vanha.", U"\"Kaupungin"},
             {U"Mary Jones, e.g. the head of the library, was happy.", U"Mary Jones, esim. kirjaston johtaja",
              U"e.g"},
             {U"I like fruit, i.e. apples.", U"hedelmästä, eli", U"i.e"},
@@ -111,6 +121,15 @@ TEST_F(NamesPolitenessAndMarks, MarksAndNamesKeepTheirForm) {
             {U"ASP.NET is fast.", U"ASP.NET on nopea.", U"Asp"},
             {U"I work with ASP.NET.", U"ASP.NET:n kanssa", U"Aspnet"},
             {U"I met J.R.R. Tolkien yesterday.", U"J.R.R. Tolkienin eilen", U"Rin"},
+            // The case ending that the rules put on the last initial goes to
+            // the name, whatever the case; initials after an opening mark.
+            {U"J.J. Abrams has a dog.", U"J.J. Abramsilla on koira", U"J J"},
+            {U"J.R. Smith has a dog.", U"J.R. Smith", U"J R"},
+            {U"He was known as J.J. Abrams.", U"J.J. Abramsina", U"J J"},
+            {U"The dog is in J.R. Smith.", U"J.R. Smithissä", U"J R"},
+            {U"I spoke about J.R. Smith.", U"J.R. Smithistä", U"J R"},
+            {U"\"J.K. Rowling is here,\" he said.", U"\"J.K. Rowling on", U"J K"},
+            {U"The book (J.K. Rowling) is big.", U"(J.K. Rowling)", U"J K"},
             {U"Sue's dog is small.", U"Suen koira", U"Sueen"},
             {U"I saw Rose yesterday.", U"näin Rosen", U"Roseen"},
             {U"Eve's dog is small.", U"Even koira", U"Epeen"},
@@ -129,6 +148,30 @@ TEST_F(NamesPolitenessAndMarks, MarksComeThroughFromFinnish) {
         {U"Hän tuli (myöhään).", U"(late).", U"(late) "},
         {U"Hän tuli (myöhään) eilen.", U"(late) yesterday", U"  "},
     });
+}
+
+// A quotation that ends inside a compound, before its hyphen, keeps both its
+// marks and every word in either direction, whether the translation keeps
+// the compound or writes its parts apart.
+TEST_F(NamesPolitenessAndMarks, AQuotationEndingInsideACompoundKeepsBothMarks) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    struct Case {
+        Text source;
+        bool english_to_finnish;
+        Text word;  // a word of the quotation, in the translation
+    };
+    const Case cases[] = {
+        {U"Se oli \"uusi\"-malli.", false, U"new"},
+        {U"Hän osti \"halvan\"-mallin auton.", false, U"car"},
+        {U"Se on \"EU\"-maa.", false, U"EU"},
+        {U"It was a \"new\"-model car.", true, U"uusi"},
+    };
+    for (const Case& c : cases) {
+        const Text translation = Headless_Translate(c.source, c.english_to_finnish);
+        SCOPED_TRACE(To_Utf8(c.source) + " -> " + To_Utf8(translation));
+        EXPECT_EQ(std::count(translation.begin(), translation.end(), U'"'), 2);
+        EXPECT_NE(translation.find(c.word), Text::npos);
+    }
 }
 
 }  // namespace
