@@ -7,17 +7,16 @@ test that would catch it, since the test would run a program built before the
 fault.
 
 Usage: seedfaults_rebuilds.py <source dir> <build dir>"""
-import importlib.util
 import os
 import sys
 
 
 def main():
     source, build = sys.argv[1], sys.argv[2]
-    spec = importlib.util.spec_from_file_location(
-        "seed_faults", os.path.join(source, "tools", "seedfaults", "seed_faults.py"))
-    tool = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(tool)
+    # The tool is read from the source tree, which is left as it is.
+    sys.dont_write_bytecode = True
+    sys.path.insert(0, os.path.join(source, "tools", "seedfaults"))
+    import seed_faults as tool
 
     failures = []
     cases = [
