@@ -63,9 +63,6 @@ constexpr RuleList kAfterClockHour = U" in on this tomorrow today tonight and or
 // word of its own, and "at" before it none either. The digits of an hour
 // are written by the rule of numbers.
 bool English_Clock_Hour() {
-    static constexpr TextView kFinnishHours[] = {
-        U"yksi",           U"kaksi",     U"kolme",         U"nelj\u00e4", U"viisi",      U"kuusi",
-        U"seitsem\u00e4n", U"kahdeksan", U"yhdeks\u00e4n", U"kymmenen",   U"yksitoista", U"kaksitoista"};
     if (!English_Source() || !Is_Letter(Char_At(S(0), 1))) return false;
     const long hour = Clock_Hour_Of(S(0));
     if (hour == 0) return false;
@@ -78,7 +75,7 @@ bool English_Clock_Hour() {
         Set_Code_At(TargetIndex - 1, U"99");
     }
     if (o_clock) SourceIndex += 2;
-    Emit(U"kello " + Text(kFinnishHours[hour - 1]), 8);
+    Emit(U"kello " + Text(kFinnishHours[hour - 1].nominative), 8);
     return true;
 }
 
