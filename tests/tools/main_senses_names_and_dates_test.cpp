@@ -254,7 +254,7 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         // A place after a verb takes its preposition without an article.
         {"Hän asui Bostonissa.", "lived in Boston", "the Boston"},
         {"He asuvat Vainiossa.", "live in Vainio", "field"},
-        // A place named after a lake, a river, a bay or an island keeps its
+        // A place named after a lake, a river, a bay, an island or a hill keeps its
         // whole name in its base form, its case ending the preposition; in
         // lower case such a compound is a common word.
         {"Hän kävi eilen Pääjärvellä.", "at Pääjärvi", "Lake"},
@@ -262,6 +262,7 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         {"Hän muutti Lauttasaareen.", "to Lauttasaari", "island"},
         {"Hän tuli Oulujoelta.", "from Oulujoki", "River"},
         {"Hän soutaa Kallavedellä.", "at Kallavesi", "water"},
+        {"Hän asuu Kivimäellä.", "in Kivimäki", "at Kivimäki"},
         {"Pääjärven ranta on kaunis.", "Pääjärvi's", "Pää järvi"},
         {"Hän ui tekojärvellä.", "reservoir", "Tekojärvi"},
         // A town in the adessive is "in", at the end of the clause too; a

@@ -49,9 +49,11 @@ bool Foreign_Name_With_Case_Ending(TextView token) {
     if (SourceIndex <= 1 || !Is_Capitalised(token) || Is_In_Capitals(token) || Contains(token, U"-") ||
         Contains(token, U":"))
         return false;
-    const Text lower = LCase(token);
     for (const LinkedEnding& e : kLinkedEndings) {
-        if (!Ends_With(lower, e.ending)) continue;
+        // The ending is told in the token as written; the lower-case word is
+        // made only for a token that has one.
+        if (!Ends_With_Lower(token, e.ending)) continue;
+        const Text lower = LCase(token);
         // A given name is never one (Maria, Tiina): the name lists are read
         // only for a word with a linked ending, which few words have.
         if (Given_Name(lower)) return false;

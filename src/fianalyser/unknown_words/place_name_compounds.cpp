@@ -3,8 +3,7 @@
 // and missing from the dictionary, such a word is the name of one place, not
 // "Pää Lake" or "Suvi Bay": it goes through as the name in its base form,
 // with its case ending turned into the preposition before it.
-#include <initializer_list>
-#include <iterator>
+#include <vector>
 
 #include "fianalyser/unknown_words/unknown_word_steps.h"
 #include "sentence/slots.h"
@@ -50,47 +49,60 @@ bool Back_Vowels(TextView word) {
     return word.find_first_of(U"aou") != TextView::npos;
 }
 
+// One form a place name can end in: its letters, the place word it is a form
+// of and the preposition of its case (empty: none; "'s" the genitive).
+struct PlaceForm {
+    Text letters;
+    const PlaceWord* place;
+    TextView preposition;
+};
+
+// Every form of every place word, in the order they are tried: for each
+// place word the base form, the illative and the forms on the weak stem.
+// Made once, so that a word is held against finished forms, each told apart
+// by its last letter first.
+const std::vector<PlaceForm>& Place_Forms() {
+    static const std::vector<PlaceForm> forms = [] {
+        std::vector<PlaceForm> made;
+        for (const PlaceWord& place : kPlaceWords) {
+            const bool back = Back_Vowels(place.base);
+            made.push_back({Text(place.base), &place, U""});
+            Text illative(place.strong);
+            illative += place.strong.back();
+            illative += U'n';
+            made.push_back({illative, &place, U"to"});
+            for (const CaseEnding& ending : kEndings) {
+                TextView preposition = ending.preposition;
+                if (preposition == U"at" && !place.water) preposition = U"in";
+                made.push_back(
+                    {Text(place.weak) + Text(back ? ending.back : ending.front), &place, preposition});
+            }
+        }
+        return made;
+    }();
+    return forms;
+}
+
 }  // namespace
 
 bool Place_Name_Compound(const UnknownWordWork& w) {
     if (SourceIndex <= 1 || !Is_Capitalised(w.Token) || Contains(w.Token, U"-")) return false;
     const Text& word = w.WholeWord;
-    for (const PlaceWord& place : kPlaceWords) {
-        const bool back = Back_Vowels(place.base);
-        // Every form the name can take, in this order: the base form, the
-        // illative and the forms on the weak stem.
-        const auto try_form = [&](std::initializer_list<TextView> parts, TextView preposition) {
-            // Most words end in another letter than the form: that is told
-            // before the form is put together.
-            const TextView last = *std::prev(parts.end());
-            if (word.empty() || word.back() != last.back()) return false;
-            // A form is a stem and an ending: it fits the buffer.
-            Char buffer[16];
-            size_t length = 0;
-            for (TextView part : parts)
-                for (Char c : part)
-                    if (length < std::size(buffer)) buffer[length++] = c;
-            const TextView letters(buffer, length);
-            // The first part holds at least two letters of its own.
-            if (word.size() < letters.size() + 2 || !word.ends_with(letters)) return false;
-            const size_t first = word.size() - letters.size();
-            Write_Slot(Left(w.Token, static_cast<long>(first)) + Text(place.base));
-            WordClass = 2;
-            Headword = LCase(T(0));
-            if (preposition == U"'s")
-                GenitiveFlags[TargetIndex] = 1;
-            else if (!preposition.empty())
-                PendingWord = Text(preposition);
-            return true;
-        };
-        if (try_form({place.base}, U"")) return true;
-        const Char doubled[] = {place.strong.back()};
-        if (try_form({place.strong, TextView(doubled, 1), U"n"}, U"to")) return true;
-        for (const CaseEnding& ending : kEndings) {
-            TextView preposition = ending.preposition;
-            if (preposition == U"at" && !place.water) preposition = U"in";
-            if (try_form({place.weak, back ? ending.back : ending.front}, preposition)) return true;
-        }
+    if (word.empty()) return false;
+    for (const PlaceForm& form : Place_Forms()) {
+        // The first part holds at least two letters of its own.
+        if (word.back() != form.letters.back() || word.size() < form.letters.size() + 2 ||
+            !TextView(word).ends_with(form.letters))
+            continue;
+        const size_t first = word.size() - form.letters.size();
+        Write_Slot(Left(w.Token, static_cast<long>(first)) + Text(form.place->base));
+        WordClass = 2;
+        Headword = LCase(T(0));
+        if (form.preposition == U"'s")
+            GenitiveFlags[TargetIndex] = 1;
+        else if (!form.preposition.empty())
+            PendingWord = Text(form.preposition);
+        return true;
     }
     return false;
 }

@@ -42,11 +42,15 @@ bool Street_Name_Split(UnknownWordWork& w) {
             LookupWord = Mid(rest, 2);
             if (!Probe_Part(0)) LookupWord = rest;
         }
-        if (!Found()) Analyse_Part(w);
+        // The passes after this one analyse their parts as parts of a
+        // compound (CompoundSplitting is set below and stays set for the
+        // word), so no later pass asks for these parts in this state: their
+        // analyses are not kept.
+        if (!Found()) Analyse_Part(w, false);
         if (!Found() && Starts_With(LookupWord, U"a")) {
             const Text before = LookupWord;
             LookupWord = Mid(before, 2);
-            if (!Analyse_Part(w)) LookupWord = before;
+            if (!Analyse_Part(w, false)) LookupWord = before;
         }
         if (Found() && WordClass > 2) Give_Back(w);
         if (Found()) {

@@ -79,10 +79,6 @@ bool Hyphen_Part(const UnknownWordWork& w) {
     return Run_On_Part(w, Translate_Finnish_Hyphen_Word);
 }
 
-bool Found() {
-    return LookupFound > 0;
-}
-
 void Give_Back(const UnknownWordWork& w) {
     LookupFound = 0;
     if (TargetIndex <= w.BaseTargetIndex) return;

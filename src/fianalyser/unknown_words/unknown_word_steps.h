@@ -8,6 +8,7 @@
 
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "runtime/text.h"
+#include "sentence/lookup_state.h"
 
 namespace quorva {
 
@@ -63,7 +64,9 @@ bool Probe_Parts(std::initializer_list<ProbeStep> steps);
 bool Analyse_Part(const UnknownWordWork& w, bool asked_again = true);
 // The hyphenated-word routine on LookupWord, with the same care.
 bool Hyphen_Part(const UnknownWordWork& w);
-bool Found();
+inline bool Found() {
+    return LookupFound > 0;
+}
 
 // ---- target slots ---------------------------------------------------------------------
 // Gives back the last appended part: LookupFound 0, one slot less, the slot's
