@@ -462,31 +462,9 @@ size_t Count_Line_Feeds(const Char* data, size_t n) {
     return count;
 }
 
-// The line feeds among `bytes`, sixteen at a step: each byte lane counts
-// at most 255 steps before the lanes are summed.
-size_t Count_Line_Feed_Bytes(std::string_view bytes) {
-    size_t count = 0;
-    size_t i = 0;
-#ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi8('\n');
-    while (bytes.size() - i >= 16) {
-        const size_t round_end = i + std::min<size_t>((bytes.size() - i) & ~size_t{15}, 255 * 16);
-        __m128i lanes = _mm_setzero_si128();
-        for (; i < round_end; i += 16)  // a match is -1 in its lane
-            lanes = _mm_sub_epi8(
-                lanes,
-                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i)), lf));
-        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
-        count +=
-            static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
-    }
-#endif
-    for (; i < bytes.size(); ++i)
-        count += bytes[i] == '\n' ? 1 : 0;
-    return count;
-}
-
-// A block and the number of its line feeds, which sizes its table.
+// A block and the number of its line feeds, which sizes a table built of
+// it; 0 while they are not counted (a block has one at least): a block whose
+// table is read from the tables file needs no count.
 struct CountedBlock {
     Text text;
     size_t line_feeds = 0;
@@ -505,11 +483,11 @@ CountedBlock Block_Of_Lines(const Text& lines) {
 
 // The same for the lines of `source`: bytes that frame the lines are decoded
 // as they stand, and the byte before the lines, which ends the line before
-// them, becomes the block's first line feed. The line feeds are counted in
-// the bytes, a quarter of the memory of the characters.
+// them, becomes the block's first line feed. The line feeds are counted only
+// where a table is built.
 CountedBlock Block_Of_Lines(const IndexBucketSource& source) {
     if (source.lines != nullptr) return Block_Of_Lines(*source.lines);
-    CountedBlock block{From_Cp1252(source.framed), 1 + Count_Line_Feed_Bytes(source.framed.substr(1))};
+    CountedBlock block{From_Cp1252(source.framed), 0};
     block.text[0] = U'\n';
     return block;
 }
@@ -536,8 +514,9 @@ std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block,
     const Text& text = *table->block;
     const Char* data = text.data();
     const size_t n = text.size();
+    const size_t line_feeds = block.line_feeds != 0 ? block.line_feeds : Count_Line_Feeds(data, n);
     size_t capacity = 8;
-    while (capacity < 2 * block.line_feeds)
+    while (capacity < 2 * line_feeds)
         capacity *= 2;
     table->Resize(capacity);
     size_t count = 0;
