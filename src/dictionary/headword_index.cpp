@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -656,6 +657,48 @@ std::string Record_Of(const HeadwordTable& table, const std::vector<uint32_t>& b
     return record + rest;
 }
 
+// Whether a table's slots, as a record gives them, fit a block of
+// `block_size` characters: every used slot (tag not 0) points into the
+// block, and one slot at least is empty. Four slots a step: their lines are
+// compared with the block's size as signed numbers of the same order.
+bool Slots_Fit_Block(const uint8_t* tags, const HeadwordTable::Slot* slots, uint32_t capacity,
+                     uint32_t block_size) {
+    uint32_t i = 0;
+    bool empty_slot = false;
+#ifdef __SSE2__
+    static_assert(sizeof(HeadwordTable::Slot) == 8 && offsetof(HeadwordTable::Slot, line) == 4);
+    if (block_size > 0) {
+        const __m128i bias = _mm_set1_epi32(static_cast<int>(0x80000000u));
+        const __m128i last_inside = _mm_set1_epi32(static_cast<int>((block_size - 1) ^ 0x80000000u));
+        const __m128i zero = _mm_setzero_si128();
+        __m128i outside = zero;
+        __m128i empty = zero;
+        for (; capacity - i >= 4; i += 4) {
+            const __m128 pairs_a = _mm_loadu_ps(reinterpret_cast<const float*>(slots + i));
+            const __m128 pairs_b = _mm_loadu_ps(reinterpret_cast<const float*>(slots + i + 2));
+            const __m128i lines = _mm_castps_si128(_mm_shuffle_ps(pairs_a, pairs_b, _MM_SHUFFLE(3, 1, 3, 1)));
+            const __m128i beyond = _mm_cmpgt_epi32(_mm_xor_si128(lines, bias), last_inside);
+            int four_tags;
+            std::memcpy(&four_tags, tags + i, 4);
+            const __m128i wide_tags =
+                _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four_tags), zero), zero);
+            const __m128i unused = _mm_cmpeq_epi32(wide_tags, zero);
+            outside = _mm_or_si128(outside, _mm_andnot_si128(unused, beyond));
+            empty = _mm_or_si128(empty, unused);
+        }
+        if (_mm_movemask_epi8(outside) != 0) return false;
+        empty_slot = _mm_movemask_epi8(empty) != 0;
+    }
+#endif
+    for (; i < capacity; ++i) {
+        if (tags[i] == 0)
+            empty_slot = true;
+        else if (slots[i].line >= block_size)
+            return false;
+    }
+    return empty_slot;
+}
+
 // The table of `block` from its record, when the record is whole and is the
 // table of a block of that length; null otherwise. Its positions are checked
 // against the block, so that no probe of a damaged record reads outside it.
@@ -693,15 +736,7 @@ std::unique_ptr<HeadwordTable> Table_Of_Record(std::string_view record, CountedB
     std::memcpy(table->tags.get(), at, capacity);
     table->mask = capacity - 1;
     // A probe walks on to an empty slot: one must be there.
-    bool empty_slot = false;
-    for (uint32_t i = 0; i < capacity; ++i) {
-        if (table->tags[i] == 0) {
-            empty_slot = true;
-        } else if (table->slots[i].line >= block_size) {
-            return nullptr;
-        }
-    }
-    if (!empty_slot) return nullptr;
+    if (!Slots_Fit_Block(table->tags.get(), table->slots.get(), capacity, block_size)) return nullptr;
     std::vector<uint32_t> numbers(before + first);
     if (!numbers.empty()) std::memcpy(numbers.data(), hashes, 4 * numbers.size());
     table->words_before_blanks.Set_Sorted(numbers.data(), before);
