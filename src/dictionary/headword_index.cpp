@@ -780,11 +780,17 @@ std::unique_ptr<HeadwordTable> Table_From_File(IndexLanguage language, long buck
     if (file.fd < 0 || bucket < 1 || static_cast<size_t>(bucket) * 2 > file.records.size()) return nullptr;
     const uint64_t offset = file.records[2 * (bucket - 1)], length = file.records[2 * (bucket - 1) + 1];
     if (length == 0 || length > (1ull << 31)) return nullptr;
-    thread_local std::string record;
-    record.resize(length);
-    if (::pread(file.fd, record.data(), length, static_cast<off_t>(offset)) != static_cast<ssize_t>(length))
+    // The record is read into a buffer kept from call to call, which grows
+    // without being cleared first: the read fills what is used of it.
+    thread_local std::unique_ptr<char[]> record;
+    thread_local uint64_t room = 0;
+    if (length > room) {
+        record = std::make_unique_for_overwrite<char[]>(length);
+        room = length;
+    }
+    if (::pread(file.fd, record.get(), length, static_cast<off_t>(offset)) != static_cast<ssize_t>(length))
         return nullptr;
-    return Table_Of_Record(record, block);
+    return Table_Of_Record(std::string_view(record.get(), length), block);
 }
 
 // Whether `text` holds a blank and no line break (CR or LF), in one pass.
