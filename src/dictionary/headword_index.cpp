@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -462,31 +463,9 @@ size_t Count_Line_Feeds(const Char* data, size_t n) {
     return count;
 }
 
-// The line feeds among `bytes`, sixteen at a step: each byte lane counts
-// at most 255 steps before the lanes are summed.
-size_t Count_Line_Feed_Bytes(std::string_view bytes) {
-    size_t count = 0;
-    size_t i = 0;
-#ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi8('\n');
-    while (bytes.size() - i >= 16) {
-        const size_t round_end = i + std::min<size_t>((bytes.size() - i) & ~size_t{15}, 255 * 16);
-        __m128i lanes = _mm_setzero_si128();
-        for (; i < round_end; i += 16)  // a match is -1 in its lane
-            lanes = _mm_sub_epi8(
-                lanes,
-                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i)), lf));
-        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
-        count +=
-            static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
-    }
-#endif
-    for (; i < bytes.size(); ++i)
-        count += bytes[i] == '\n' ? 1 : 0;
-    return count;
-}
-
-// A block and the number of its line feeds, which sizes its table.
+// A block and the number of its line feeds, which sizes a table built of
+// it; 0 while they are not counted (a block has one at least): a block whose
+// table is read from the tables file needs no count.
 struct CountedBlock {
     Text text;
     size_t line_feeds = 0;
@@ -505,11 +484,11 @@ CountedBlock Block_Of_Lines(const Text& lines) {
 
 // The same for the lines of `source`: bytes that frame the lines are decoded
 // as they stand, and the byte before the lines, which ends the line before
-// them, becomes the block's first line feed. The line feeds are counted in
-// the bytes, a quarter of the memory of the characters.
+// them, becomes the block's first line feed. The line feeds are counted only
+// where a table is built.
 CountedBlock Block_Of_Lines(const IndexBucketSource& source) {
     if (source.lines != nullptr) return Block_Of_Lines(*source.lines);
-    CountedBlock block{From_Cp1252(source.framed), 1 + Count_Line_Feed_Bytes(source.framed.substr(1))};
+    CountedBlock block{From_Cp1252(source.framed), 0};
     block.text[0] = U'\n';
     return block;
 }
@@ -536,8 +515,9 @@ std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block,
     const Text& text = *table->block;
     const Char* data = text.data();
     const size_t n = text.size();
+    const size_t line_feeds = block.line_feeds != 0 ? block.line_feeds : Count_Line_Feeds(data, n);
     size_t capacity = 8;
-    while (capacity < 2 * block.line_feeds)
+    while (capacity < 2 * line_feeds)
         capacity *= 2;
     table->Resize(capacity);
     size_t count = 0;
@@ -677,6 +657,48 @@ std::string Record_Of(const HeadwordTable& table, const std::vector<uint32_t>& b
     return record + rest;
 }
 
+// Whether a table's slots, as a record gives them, fit a block of
+// `block_size` characters: every used slot (tag not 0) points into the
+// block, and one slot at least is empty. Four slots a step: their lines are
+// compared with the block's size as signed numbers of the same order.
+bool Slots_Fit_Block(const uint8_t* tags, const HeadwordTable::Slot* slots, uint32_t capacity,
+                     uint32_t block_size) {
+    uint32_t i = 0;
+    bool empty_slot = false;
+#ifdef __SSE2__
+    static_assert(sizeof(HeadwordTable::Slot) == 8 && offsetof(HeadwordTable::Slot, line) == 4);
+    if (block_size > 0) {
+        const __m128i bias = _mm_set1_epi32(static_cast<int>(0x80000000u));
+        const __m128i last_inside = _mm_set1_epi32(static_cast<int>((block_size - 1) ^ 0x80000000u));
+        const __m128i zero = _mm_setzero_si128();
+        __m128i outside = zero;
+        __m128i empty = zero;
+        for (; capacity - i >= 4; i += 4) {
+            const __m128 pairs_a = _mm_loadu_ps(reinterpret_cast<const float*>(slots + i));
+            const __m128 pairs_b = _mm_loadu_ps(reinterpret_cast<const float*>(slots + i + 2));
+            const __m128i lines = _mm_castps_si128(_mm_shuffle_ps(pairs_a, pairs_b, _MM_SHUFFLE(3, 1, 3, 1)));
+            const __m128i beyond = _mm_cmpgt_epi32(_mm_xor_si128(lines, bias), last_inside);
+            int four_tags;
+            std::memcpy(&four_tags, tags + i, 4);
+            const __m128i wide_tags =
+                _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four_tags), zero), zero);
+            const __m128i unused = _mm_cmpeq_epi32(wide_tags, zero);
+            outside = _mm_or_si128(outside, _mm_andnot_si128(unused, beyond));
+            empty = _mm_or_si128(empty, unused);
+        }
+        if (_mm_movemask_epi8(outside) != 0) return false;
+        empty_slot = _mm_movemask_epi8(empty) != 0;
+    }
+#endif
+    for (; i < capacity; ++i) {
+        if (tags[i] == 0)
+            empty_slot = true;
+        else if (slots[i].line >= block_size)
+            return false;
+    }
+    return empty_slot;
+}
+
 // The table of `block` from its record, when the record is whole and is the
 // table of a block of that length; null otherwise. Its positions are checked
 // against the block, so that no probe of a damaged record reads outside it.
@@ -714,15 +736,7 @@ std::unique_ptr<HeadwordTable> Table_Of_Record(std::string_view record, CountedB
     std::memcpy(table->tags.get(), at, capacity);
     table->mask = capacity - 1;
     // A probe walks on to an empty slot: one must be there.
-    bool empty_slot = false;
-    for (uint32_t i = 0; i < capacity; ++i) {
-        if (table->tags[i] == 0) {
-            empty_slot = true;
-        } else if (table->slots[i].line >= block_size) {
-            return nullptr;
-        }
-    }
-    if (!empty_slot) return nullptr;
+    if (!Slots_Fit_Block(table->tags.get(), table->slots.get(), capacity, block_size)) return nullptr;
     std::vector<uint32_t> numbers(before + first);
     if (!numbers.empty()) std::memcpy(numbers.data(), hashes, 4 * numbers.size());
     table->words_before_blanks.Set_Sorted(numbers.data(), before);
@@ -766,11 +780,17 @@ std::unique_ptr<HeadwordTable> Table_From_File(IndexLanguage language, long buck
     if (file.fd < 0 || bucket < 1 || static_cast<size_t>(bucket) * 2 > file.records.size()) return nullptr;
     const uint64_t offset = file.records[2 * (bucket - 1)], length = file.records[2 * (bucket - 1) + 1];
     if (length == 0 || length > (1ull << 31)) return nullptr;
-    thread_local std::string record;
-    record.resize(length);
-    if (::pread(file.fd, record.data(), length, static_cast<off_t>(offset)) != static_cast<ssize_t>(length))
+    // The record is read into a buffer kept from call to call, which grows
+    // without being cleared first: the read fills what is used of it.
+    thread_local std::unique_ptr<char[]> record;
+    thread_local uint64_t room = 0;
+    if (length > room) {
+        record = std::make_unique_for_overwrite<char[]>(length);
+        room = length;
+    }
+    if (::pread(file.fd, record.get(), length, static_cast<off_t>(offset)) != static_cast<ssize_t>(length))
         return nullptr;
-    return Table_Of_Record(record, block);
+    return Table_Of_Record(std::string_view(record.get(), length), block);
 }
 
 // Whether `text` holds a blank and no line break (CR or LF), in one pass.

@@ -383,11 +383,49 @@ int Asc(TextView s) {
     return b < 0 ? 63 : b;
 }
 
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Whether the processor has AVX2, asked once at first use (a decoding may
+// run before the file's other globals are made).
+bool Cp1252_Widening_Has_Avx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+// Widens the bytes from[0..count) into to[0..count), thirty-two a round, as
+// four widenings of eight bytes each; `count` is a multiple of 32. A round
+// that holds a byte of 0x80..0x9F has those bytes mended one by one.
+__attribute__((target("avx2"))) void Widen_Cp1252_Avx2(const unsigned char* from, size_t count, Char* to) {
+    const __m256i high_bits = _mm256_set1_epi8(static_cast<char>(0xE0));
+    const __m256i mapped_bits = _mm256_set1_epi8(static_cast<char>(0x80));
+    for (size_t i = 0; i < count; i += 32) {
+        const __m256i run = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        for (size_t k = 0; k < 32; k += 8) {
+            const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + i + k));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + k), _mm256_cvtepu8_epi32(eight));
+        }
+        auto mapped = static_cast<uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(run, high_bits), mapped_bits)));
+        for (; mapped != 0; mapped &= mapped - 1) {
+            const size_t k = i + static_cast<size_t>(__builtin_ctz(mapped));
+            to[k] = kCp1252High[from[k] - 0x80];
+        }
+    }
+}
+#endif
+
+}  // namespace
+
 Text From_Cp1252(std::string_view bytes) {
     // Every byte but 0x80..0x9F is its own code point. Sixteen bytes at a
-    // time are widened as vectors (interleaved with zeros twice) into a
-    // stack buffer that is appended when full; only a run that holds one of
-    // those 32 bytes is mended byte by byte.
+    // time are widened as vectors (interleaved with zeros twice, or with
+    // AVX2 eight at a time, thirty-two a round) into a stack buffer that is
+    // appended when full; only a run that holds one of those 32 bytes is
+    // mended byte by byte.
     using Bytes16 = unsigned char __attribute__((vector_size(16)));
     using Halves8 = unsigned short __attribute__((vector_size(16)));
     constexpr size_t kBufferChars = 256;
@@ -404,6 +442,14 @@ Text From_Cp1252(std::string_view bytes) {
     while (n - i >= 16) {
         const size_t chunk_end = i + std::min(kBufferChars, (n - i) & ~size_t{15});
         Char* to = buffer;
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (Cp1252_Widening_Has_Avx2()) {
+            const size_t rounds = (chunk_end - i) & ~size_t{31};
+            Widen_Cp1252_Avx2(from + i, rounds, to);
+            i += rounds;
+            to += rounds;
+        }
+#endif
         for (; i < chunk_end; i += 16, to += 16) {
             Bytes16 run;
             __builtin_memcpy(&run, from + i, 16);

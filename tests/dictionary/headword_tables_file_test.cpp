@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -193,6 +195,61 @@ TEST_F(HeadwordTablesFile, DamagedRecordsAreBuiltInstead) {
         EXPECT_EQ(counts.built, 1);
         EXPECT_EQ(counts.read, Buckets() - 1);
     }
+}
+
+// A record whose checksum holds but whose slots do not fit its block (a
+// used slot at the block's end or past it, or no empty slot for a probe to
+// stop at) leaves its bucket to be built; the others are still read.
+TEST_F(HeadwordTablesFile, RecordsWhoseSlotsDoNotFitTheBlockAreBuiltInstead) {
+    const std::string whole = Headword_Tables_File_Of(layout_, index_);
+    const auto get32 = [](const char* at) {
+        uint32_t value;
+        std::memcpy(&value, at, 4);
+        return value;
+    };
+    // The record of the first bucket: its place stands after the file's
+    // first 32 bytes; in it, the slots follow its 32 bytes and the filters
+    // (2 x 2 x 8 and 64 x 8), the tags follow the slots and the hashes and
+    // parts with blanks.
+    uint64_t offset = 0;
+    uint64_t length = 0;
+    std::memcpy(&offset, whole.data() + 32, 8);
+    std::memcpy(&length, whole.data() + 40, 8);
+    ASSERT_GT(length, 32u);
+    const char* record = whole.data() + offset;
+    const uint32_t block_size = get32(record);
+    const uint32_t capacity = get32(record + 4);
+    const size_t slots = offset + 32 + 8 * (2 * 2 + 64);
+    const size_t tags = slots + 8 * size_t{capacity} + 4 * (size_t{get32(record + 8)} + get32(record + 12)) +
+                        8 * size_t{get32(record + 16)};
+    const auto expect_built = [&](std::string damaged) {
+        const uint64_t sum = Checksum_Of(std::string_view(damaged).substr(offset + 32, length - 32));
+        std::memcpy(damaged.data() + offset + 24, &sum, 8);
+        Forget_Headword_Tables();
+        Write(damaged);
+        ASSERT_TRUE(Use());
+        Expect_Every_Bucket_Answers_As_Its_Block();
+        const HeadwordTableCounts counts = Headword_Table_Counts(IndexLanguage::Finnish);
+        EXPECT_EQ(counts.built, 1);
+        EXPECT_EQ(counts.read, Buckets() - 1);
+    };
+    size_t used = 0;
+    for (uint32_t i = 0; i < capacity; ++i) {
+        if (whole[tags + i] == 0) continue;
+        ++used;
+        for (const uint32_t line : {block_size, block_size + 7, ~uint32_t{0}}) {
+            SCOPED_TRACE("slot " + std::to_string(i) + " at " + std::to_string(line));
+            std::string damaged = whole;
+            std::memcpy(damaged.data() + slots + 8 * i + 4, &line, 4);
+            expect_built(damaged);
+        }
+    }
+    ASSERT_GT(used, 0u);
+    std::string full = whole;
+    for (uint32_t i = 0; i < capacity; ++i)
+        if (full[tags + i] == 0) full[tags + i] = 1;
+    SCOPED_TRACE("no empty slot");
+    expect_built(full);
 }
 
 // A file cut short inside its records, or with bytes after them, is not
