@@ -68,6 +68,15 @@ constexpr TextView kFinnishTitles[][2] = {
 // The Finnish title written at `at`, before a blank and a capital; null for
 // none.
 const TextView* Finnish_Title_At(TextView text, size_t at) {
+    // The first letters of the titles, asked first: most words begin with
+    // none of them.
+    static const auto first_letters = [] {
+        std::array<bool, 128> letters{};
+        for (const auto& row : kFinnishTitles)
+            letters[row[0][0]] = true;
+        return letters;
+    }();
+    if (text[at] >= first_letters.size() || !first_letters[text[at]]) return nullptr;
     for (const auto& row : kFinnishTitles) {
         if (text[at] != row[0][0]) continue;  // most words differ at once
         const size_t end = at + row[0].size();

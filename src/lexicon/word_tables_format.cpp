@@ -42,16 +42,57 @@ Text Unscramble_Line(TextView stored, int& offset) {
     return plain;
 }
 
+namespace {
+
+// The offsets in the order they come, kScrambleLow to kScrambleUpper, and
+// for each of them the plain character of every stored byte (kDropped where
+// the byte less the offset falls below 0).
+static_assert((kScrambleUpper - kScrambleLow) % kScrambleStep == 0,
+              "a round of offsets ends at the last one");
+constexpr int kOffsetCycle = (kScrambleUpper - kScrambleLow) / kScrambleStep + 1;
+constexpr Char kDropped = 0xFFFFFFFFu;
+using Offset_Decode = std::array<std::array<Char, 256>, kScrambleUpper + 1>;
+const Offset_Decode& Decode_By_Offset() {
+    static const auto tables = [] {
+        const std::array<Char, 256>& decode = Decode_Table();
+        Offset_Decode by_offset{};
+        for (int offset = 0; offset <= kScrambleUpper; ++offset)
+            for (int b = 0; b < 256; ++b)
+                by_offset[static_cast<size_t>(offset)][static_cast<size_t>(b)] =
+                    b - offset < 0 ? kDropped : decode[static_cast<size_t>(b - offset)];
+        return by_offset;
+    }();
+    return tables;
+}
+
+}  // namespace
+
 void Unscramble_Bytes(std::string_view stored, int& offset, Text& plain) {
-    const std::array<Char, 256>& decode = Decode_Table();
+    const Offset_Decode& by_offset = Decode_By_Offset();
     plain.resize(stored.size());
     Char* to = plain.data();
     size_t kept = 0;
-    for (const char byte : stored) {
+    size_t i = 0;
+    // Every character is written, and kept only when it is not dropped.
+    auto take = [&](int at_offset, char byte) {
+        const Char c = by_offset[static_cast<size_t>(at_offset)][static_cast<unsigned char>(byte)];
+        to[kept] = c;
+        kept += c != kDropped;
+    };
+    // One byte at a time until the offset comes round to its last value,
+    // then whole rounds of the offsets with their tables fixed.
+    while (i < stored.size() && offset != kScrambleUpper) {
         offset = Next_Scramble_Offset(offset);
-        const int plainCode = static_cast<unsigned char>(byte) - offset;
-        if (plainCode < 0) continue;
-        to[kept++] = decode[static_cast<size_t>(plainCode)];
+        take(offset, stored[i++]);
+    }
+    if (offset == kScrambleUpper) {
+        for (; i + kOffsetCycle <= stored.size(); i += kOffsetCycle)
+            for (int k = 0; k < kOffsetCycle; ++k)
+                take(kScrambleLow + k * kScrambleStep, stored[i + static_cast<size_t>(k)]);
+    }
+    for (; i < stored.size(); ++i) {
+        offset = Next_Scramble_Offset(offset);
+        take(offset, stored[i]);
     }
     plain.resize(kept);
 }
