@@ -1,5 +1,6 @@
 #include "lexicon/word_tables_format.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quorva {
@@ -51,6 +52,7 @@ static_assert((kScrambleUpper - kScrambleLow) % kScrambleStep == 0,
               "a round of offsets ends at the last one");
 constexpr int kOffsetCycle = (kScrambleUpper - kScrambleLow) / kScrambleStep + 1;
 constexpr Char kDropped = 0xFFFFFFFFu;
+constexpr Char kDropped_Mark = 0x80000000u;
 using Offset_Decode = std::array<std::array<Char, 256>, kScrambleUpper + 1>;
 const Offset_Decode& Decode_By_Offset() {
     static const auto tables = [] {
@@ -71,30 +73,33 @@ void Unscramble_Bytes(std::string_view stored, int& offset, Text& plain) {
     const Offset_Decode& by_offset = Decode_By_Offset();
     plain.resize(stored.size());
     Char* to = plain.data();
-    size_t kept = 0;
     size_t i = 0;
-    // Every character is written, and kept only when it is not dropped.
-    auto take = [&](int at_offset, char byte) {
-        const Char c = by_offset[static_cast<size_t>(at_offset)][static_cast<unsigned char>(byte)];
-        to[kept] = c;
-        kept += c != kDropped;
+    // Every character is written in its place, and the marks of dropped
+    // ones (whose top bit no character has) are gathered; a line with one
+    // (a byte below its offset, which no table line holds) closes up after.
+    Char marks = 0;
+    auto take = [&](int at_offset, size_t at) {
+        const Char c = by_offset[static_cast<size_t>(at_offset)][static_cast<unsigned char>(stored[at])];
+        to[at] = c;
+        marks |= c;
     };
     // One byte at a time until the offset comes round to its last value,
     // then whole rounds of the offsets with their tables fixed.
-    while (i < stored.size() && offset != kScrambleUpper) {
+    for (; i < stored.size() && offset != kScrambleUpper; ++i) {
         offset = Next_Scramble_Offset(offset);
-        take(offset, stored[i++]);
+        take(offset, i);
     }
     if (offset == kScrambleUpper) {
         for (; i + kOffsetCycle <= stored.size(); i += kOffsetCycle)
             for (int k = 0; k < kOffsetCycle; ++k)
-                take(kScrambleLow + k * kScrambleStep, stored[i + static_cast<size_t>(k)]);
+                take(kScrambleLow + k * kScrambleStep, i + static_cast<size_t>(k));
     }
     for (; i < stored.size(); ++i) {
         offset = Next_Scramble_Offset(offset);
-        take(offset, stored[i]);
+        take(offset, i);
     }
-    plain.resize(kept);
+    if ((marks & kDropped_Mark) != 0)
+        plain.erase(std::remove(plain.begin(), plain.end(), kDropped), plain.end());
 }
 
 bool Scramble_Line(TextView plain, int& offset, Text& stored) {
