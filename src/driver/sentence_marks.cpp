@@ -44,8 +44,15 @@ constexpr Char kHeldHyphen = U'\uE005';
 // "2–1"): the rules read it as a hyphen, and the translation gets it back.
 constexpr Char kHeldJoiningDash = U'\uE006';
 
+static_assert(kHeldEmDash == kHeldEnDash + 1 && kHeldHyphen == kHeldEnDash + 2 &&
+                  kHeldJoiningDash == kHeldEnDash + 3,
+              "the held dashes stand side by side");
 bool Is_Held_Dash(Char c) {
-    return c == kHeldEnDash || c == kHeldEmDash || c == kHeldHyphen;
+    return c - kHeldEnDash < 3u;
+}
+// A held dash or a joining dash.
+bool Is_Held_Or_Joining_Dash(Char c) {
+    return c - kHeldEnDash < 4u;
 }
 
 Char Dash_Of(Char held) {
@@ -54,13 +61,16 @@ Char Dash_Of(Char held) {
                                                            : U'-';
 }
 
+// Most characters are letters below the first quotation mark past ASCII,
+// and are told at the first test.
 bool Is_Double_Quote(Char c) {
-    return c == U'"' || c == U'\u201C' || c == U'\u201D' || c == U'\u00AB' || c == U'\u00BB' ||
-           c == U'\u201E';
+    if (c < U'\u00AB') return c == U'"';
+    return c == U'\u201C' || c == U'\u201D' || c == U'\u00AB' || c == U'\u00BB' || c == U'\u201E';
 }
 
 bool Is_Single_Quote(Char c) {
-    return c == U'\'' || c == U'\u2018' || c == U'\u2019';
+    if (c < U'\u2018') return c == U'\'';
+    return c == U'\u2018' || c == U'\u2019';
 }
 
 // The marks that may close a word: a sentence mark, a comma, a bracket.
@@ -392,7 +402,7 @@ void Hold_Dashes(Text& text) {
 
 void Release_Held_Dashes(Text& text) {
     for (Char& c : text)
-        if (Is_Held_Dash(c) || c == kHeldJoiningDash) c = Dash_Of(c);
+        if (Is_Held_Or_Joining_Dash(c)) c = Dash_Of(c);
 }
 
 void Take_Off_Sentence_Marks(Text& sentence) {
@@ -400,7 +410,7 @@ void Take_Off_Sentence_Marks(Text& sentence) {
     Read_Bracketed_Plural_Endings(sentence);
     Take_Off_Initials(sentence);
     const bool any = std::any_of(sentence.begin(), sentence.end(), [](Char c) {
-        return Is_Double_Quote(c) || Is_Single_Quote(c) || Is_Held_Dash(c) || c == kHeldJoiningDash;
+        return Is_Double_Quote(c) || Is_Single_Quote(c) || Is_Held_Or_Joining_Dash(c);
     });
     if (!any) return;
     const size_t leading_blanks = std::min(sentence.find_first_not_of(U' '), sentence.size());
