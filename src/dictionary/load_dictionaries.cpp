@@ -147,10 +147,10 @@ LoadedIndex& Loaded_Index(IndexLanguage language) {
 
 // The whole contents of a file of the program's folder, read on `channel`;
 // null when it cannot be opened.
-std::shared_ptr<const std::string> Read_On_Channel(int channel, TextView file_name) {
+std::shared_ptr<const FileBytes> Read_On_Channel(int channel, TextView file_name) {
     if (!Open_Channel(channel, file_name, ChannelMode::Input)) return nullptr;
     size_t from = 0;
-    std::shared_ptr<const std::string> bytes = Take_Rest_Of_Channel(channel, from);
+    std::shared_ptr<const FileBytes> bytes = Take_Rest_Of_Channel(channel, from);
     Close_Channel(channel);
     return bytes;
 }
@@ -169,7 +169,7 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
     if (size < 0) return;
     loaded.file_name = Text(file_name);
     loaded.size = static_cast<uint64_t>(size);
-    const std::shared_ptr<const std::string> binary = Read_On_Channel(channel, Binary_Index_Name(file_name));
+    const std::shared_ptr<const FileBytes> binary = Read_On_Channel(channel, Binary_Index_Name(file_name));
     loaded.from_binary = binary && Read_Binary_Index(*binary, loaded.size, loaded.layout) &&
                          Read_Binary_Index_Source(*binary, loaded.source);
     if (!loaded.from_binary) {

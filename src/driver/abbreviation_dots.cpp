@@ -65,6 +65,26 @@ constexpr TextView kFinnishTitles[][2] = {
     {U"Rva", U"Mrs"}, {U"nti", U"Ms"}, {U"Nti", U"Ms"}, {U"prof.", U"Prof"}, {U"Prof.", U"Prof"},
 };
 
+// The first letters of the texts that `text_of` gives for `rows`: a word that
+// begins with none of them (most words) is passed over at once.
+template <typename Rows, typename Text_Of>
+std::array<bool, 128> First_Letters_Of(const Rows& rows, Text_Of text_of) {
+    std::array<bool, 128> letters{};
+    for (const auto& row : rows)
+        if (const Char c = text_of(row)[0]; c < letters.size()) letters[c] = true;
+    return letters;
+}
+
+bool May_Begin_Finnish_Title(Char c) {
+    static const auto letters = First_Letters_Of(kFinnishTitles, [](const auto& row) { return row[0]; });
+    return c < letters.size() && letters[c];
+}
+
+bool May_Begin_Title(Char c) {
+    static const auto letters = First_Letters_Of(kTitles, [](const Title& title) { return title.written; });
+    return c < letters.size() && letters[c];
+}
+
 // The Finnish title written at `at`, before a blank and a capital; null for
 // none.
 const TextView* Finnish_Title_At(TextView text, size_t at) {
@@ -102,11 +122,17 @@ bool Write_Abbreviation_Dots(Text& text, bool english_source, bool finnish_targe
         const Char c = view[i];
         if (!Is_Letter(c)) continue;
         if (i > 0 && (Is_Letter(view[i - 1]) || Is_Digit(view[i - 1]) || view[i - 1] == U'.')) continue;
+        // Only two dotted capitals or more, "a.m." or "p.m." and a title
+        // change a word: most words begin like none of them.
+        const bool dotted_start = Is_Capital(c) && view[i + 1] == U'.';
+        if (!dotted_start && !(english_source && finnish_target && (c == U'a' || c == U'p')) &&
+            !(english_source ? May_Begin_Title(c) : finnish_titles && May_Begin_Finnish_Title(c)))
+            continue;
         Text with;
         size_t end = i;
         // Two dotted capitals or more begin with a capital and its dot.
         const Dotted_Capitals dotted =
-            Is_Capital(c) && view[i + 1] == U'.' ? Read_Dotted_Capitals(view, i) : Dotted_Capitals{Text(), i};
+            dotted_start ? Read_Dotted_Capitals(view, i) : Dotted_Capitals{Text(), i};
         // Before a capital the capitals are initials of a name ("J.K.
         // Rowling") or the sentence ends: those stay as written.
         const bool before_capital =

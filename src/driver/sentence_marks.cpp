@@ -44,8 +44,15 @@ constexpr Char kHeldHyphen = U'\uE005';
 // "2–1"): the rules read it as a hyphen, and the translation gets it back.
 constexpr Char kHeldJoiningDash = U'\uE006';
 
+static_assert(kHeldEmDash == kHeldEnDash + 1 && kHeldHyphen == kHeldEnDash + 2 &&
+                  kHeldJoiningDash == kHeldEnDash + 3,
+              "the held dashes stand side by side");
 bool Is_Held_Dash(Char c) {
-    return c == kHeldEnDash || c == kHeldEmDash || c == kHeldHyphen;
+    return c - kHeldEnDash < 3u;
+}
+// A held dash or a joining dash.
+bool Is_Held_Or_Joining_Dash(Char c) {
+    return c - kHeldEnDash < 4u;
 }
 
 Char Dash_Of(Char held) {
@@ -54,13 +61,16 @@ Char Dash_Of(Char held) {
                                                            : U'-';
 }
 
+// Most characters are letters below the first quotation mark past ASCII,
+// and are told at the first test.
 bool Is_Double_Quote(Char c) {
-    return c == U'"' || c == U'\u201C' || c == U'\u201D' || c == U'\u00AB' || c == U'\u00BB' ||
-           c == U'\u201E';
+    if (c < U'\u00AB') return c == U'"';
+    return c == U'\u201C' || c == U'\u201D' || c == U'\u00AB' || c == U'\u00BB' || c == U'\u201E';
 }
 
 bool Is_Single_Quote(Char c) {
-    return c == U'\'' || c == U'\u2018' || c == U'\u2019';
+    if (c < U'\u2018') return c == U'\'';
+    return c == U'\u2018' || c == U'\u2019';
 }
 
 // The marks that may close a word: a sentence mark, a comma, a bracket.
@@ -348,41 +358,51 @@ void Read_Bracketed_Plural_Endings(Text& sentence) {
 }  // namespace
 
 void Hold_Dashes(Text& text) {
-    for (size_t at = text.find(U'\u2013'); at != Text::npos; at = text.find(U'\u2013', at + 1))
-        if (at > 0 && at + 1 < text.size() && text[at - 1] > U' ' && text[at + 1] > U' ')
-            text[at] = kHeldJoiningDash;
-    auto hold = [&text](size_t at) {
-        const Char c = text[at];
-        if (c == U'\u2013') text[at] = kHeldEnDash;
-        if (c == U'\u2014') text[at] = kHeldEmDash;
-        if (c == U'-') text[at] = kHeldHyphen;
+    // Every test below reads blanks, line breaks and other marks that no
+    // step here writes, and a held dash is no dash any more: so the steps
+    // give the same result in any order, and each reads the text once.
+    const size_t n = text.size();
+    Char* const t = text.data();
+    auto hold = [t](size_t at) {
+        const Char c = t[at];
+        if (c == U'\u2013') t[at] = kHeldEnDash;
+        if (c == U'\u2014') t[at] = kHeldEmDash;
+        if (c == U'-') t[at] = kHeldHyphen;
     };
-    for (size_t at = text.find(U' '); at != Text::npos && at + 2 < text.size(); at = text.find(U' ', at + 1))
-        if (text[at + 2] == U' ') hold(at + 1);
-    // So is a dash after a blank that ends the text or a line ("He said
-    // -"): the sentence keeps it at its end.
-    for (size_t end = text.find(U'\n');; end = text.find(U'\n', end + 1)) {
-        size_t at = end == Text::npos ? text.size() : end;
-        if (at > 0 && text[at - 1] == U'\r') --at;
-        while (at >= 2 && text[at - 1] == U'@' && text[at - 2] == U'@')
-            at -= 2;
-        if (at >= 2 && text[at - 2] == U' ') hold(at - 1);
-        if (end == Text::npos) break;
+    // An en dash between two words or numbers is a joining dash; a dash
+    // that stands alone between blanks is held.
+    for (size_t at = 0; at < n; ++at) {
+        const Char c = t[at];
+        if (c == U' ') {
+            if (at + 2 < n && t[at + 2] == U' ') hold(at + 1);
+        } else if (c == U'\u2013' && at > 0 && at + 1 < n && t[at - 1] > U' ' && t[at + 1] > U' ') {
+            t[at] = kHeldJoiningDash;
+        }
     }
-    // A dash before a blank that opens the text or a line opens a line of
-    // dialogue or a list item ("– Tule tänne, hän sanoi."): it is held as
-    // well, and the sentence after it keeps it at its head.
-    for (size_t start = 0; start < text.size();) {
-        const size_t at = text.find_first_not_of(U' ', start);
-        if (at != Text::npos && at + 1 < text.size() && text[at + 1] == U' ') hold(at);
-        start = text.find(U'\n', start);
-        if (start != Text::npos) ++start;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(U'\n', start);
+        // A dash before a blank that opens the text or a line opens a line
+        // of dialogue or a list item ("– Tule tänne, hän sanoi."): it is
+        // held as well, and the sentence after it keeps it at its head.
+        if (start < n) {
+            const size_t at = text.find_first_not_of(U' ', start);
+            if (at != Text::npos && at + 1 < n && t[at + 1] == U' ') hold(at);
+        }
+        // So is a dash after a blank that ends the text or a line ("He said
+        // -"): the sentence keeps it at its end.
+        size_t at = end == Text::npos ? n : end;
+        if (at > 0 && t[at - 1] == U'\r') --at;
+        while (at >= 2 && t[at - 1] == U'@' && t[at - 2] == U'@')
+            at -= 2;
+        if (at >= 2 && t[at - 2] == U' ') hold(at - 1);
+        if (end == Text::npos) break;
+        start = end + 1;
     }
 }
 
 void Release_Held_Dashes(Text& text) {
     for (Char& c : text)
-        if (Is_Held_Dash(c) || c == kHeldJoiningDash) c = Dash_Of(c);
+        if (Is_Held_Or_Joining_Dash(c)) c = Dash_Of(c);
 }
 
 void Take_Off_Sentence_Marks(Text& sentence) {
@@ -390,7 +410,7 @@ void Take_Off_Sentence_Marks(Text& sentence) {
     Read_Bracketed_Plural_Endings(sentence);
     Take_Off_Initials(sentence);
     const bool any = std::any_of(sentence.begin(), sentence.end(), [](Char c) {
-        return Is_Double_Quote(c) || Is_Single_Quote(c) || Is_Held_Dash(c) || c == kHeldJoiningDash;
+        return Is_Double_Quote(c) || Is_Single_Quote(c) || Is_Held_Or_Joining_Dash(c);
     });
     if (!any) return;
     const size_t leading_blanks = std::min(sentence.find_first_not_of(U' '), sentence.size());

@@ -58,7 +58,7 @@ void Read_Message_Block() {
 // of the long sections before it.
 void Skip_Past_Line_Starting(std::string_view mark) {
     size_t from = 0;
-    const std::shared_ptr<const std::string> contents = Take_Rest_Of_Channel(kMessagesChannel, from);
+    const std::shared_ptr<const FileBytes> contents = Take_Rest_Of_Channel(kMessagesChannel, from);
     if (!contents) return;
     const std::string_view bytes = *contents;
     for (size_t at = bytes.find(mark, from); at != std::string_view::npos; at = bytes.find(mark, at + 1)) {

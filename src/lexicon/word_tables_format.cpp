@@ -1,5 +1,6 @@
 #include "lexicon/word_tables_format.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quorva {
@@ -42,18 +43,63 @@ Text Unscramble_Line(TextView stored, int& offset) {
     return plain;
 }
 
+namespace {
+
+// The offsets in the order they come, kScrambleLow to kScrambleUpper, and
+// for each of them the plain character of every stored byte (kDropped where
+// the byte less the offset falls below 0).
+static_assert((kScrambleUpper - kScrambleLow) % kScrambleStep == 0,
+              "a round of offsets ends at the last one");
+constexpr int kOffsetCycle = (kScrambleUpper - kScrambleLow) / kScrambleStep + 1;
+constexpr Char kDropped = 0xFFFFFFFFu;
+constexpr Char kDropped_Mark = 0x80000000u;
+using Offset_Decode = std::array<std::array<Char, 256>, kScrambleUpper + 1>;
+const Offset_Decode& Decode_By_Offset() {
+    static const auto tables = [] {
+        const std::array<Char, 256>& decode = Decode_Table();
+        Offset_Decode by_offset{};
+        for (int offset = 0; offset <= kScrambleUpper; ++offset)
+            for (int b = 0; b < 256; ++b)
+                by_offset[static_cast<size_t>(offset)][static_cast<size_t>(b)] =
+                    b - offset < 0 ? kDropped : decode[static_cast<size_t>(b - offset)];
+        return by_offset;
+    }();
+    return tables;
+}
+
+}  // namespace
+
 void Unscramble_Bytes(std::string_view stored, int& offset, Text& plain) {
-    const std::array<Char, 256>& decode = Decode_Table();
+    const Offset_Decode& by_offset = Decode_By_Offset();
     plain.resize(stored.size());
     Char* to = plain.data();
-    size_t kept = 0;
-    for (const char byte : stored) {
+    size_t i = 0;
+    // Every character is written in its place, and the marks of dropped
+    // ones (whose top bit no character has) are gathered; a line with one
+    // (a byte below its offset, which no table line holds) closes up after.
+    Char marks = 0;
+    auto take = [&](int at_offset, size_t at) {
+        const Char c = by_offset[static_cast<size_t>(at_offset)][static_cast<unsigned char>(stored[at])];
+        to[at] = c;
+        marks |= c;
+    };
+    // One byte at a time until the offset comes round to its last value,
+    // then whole rounds of the offsets with their tables fixed.
+    for (; i < stored.size() && offset != kScrambleUpper; ++i) {
         offset = Next_Scramble_Offset(offset);
-        const int plainCode = static_cast<unsigned char>(byte) - offset;
-        if (plainCode < 0) continue;
-        to[kept++] = decode[static_cast<size_t>(plainCode)];
+        take(offset, i);
     }
-    plain.resize(kept);
+    if (offset == kScrambleUpper) {
+        for (; i + kOffsetCycle <= stored.size(); i += kOffsetCycle)
+            for (int k = 0; k < kOffsetCycle; ++k)
+                take(kScrambleLow + k * kScrambleStep, i + static_cast<size_t>(k));
+    }
+    for (; i < stored.size(); ++i) {
+        offset = Next_Scramble_Offset(offset);
+        take(offset, i);
+    }
+    if ((marks & kDropped_Mark) != 0)
+        plain.erase(std::remove(plain.begin(), plain.end(), kDropped), plain.end());
 }
 
 bool Scramble_Line(TextView plain, int& offset, Text& stored) {

@@ -41,7 +41,8 @@ bool Is_Storable_Plain_Char(Char c);
 // whose code less the offset falls below 0 is dropped (the offset still moves).
 Text Unscramble_Line(TextView stored, int& offset);
 // The same for the line's bytes as the file stores them (Windows-1252), into
-// `plain`'s own buffer.
+// `plain`'s own buffer; `offset` is one that Next_Scramble_Offset gives (or
+// kScrambleStart).
 void Unscramble_Bytes(std::string_view stored, int& offset, Text& plain);
 
 // The stored form of one plain line; `offset` runs on. False (and `stored`

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "postedit/prepared_replacement_table.h"
+
 namespace quorva {
+
+// The tables that the build prepared, where the program links them (see
+// prepared_replacement_table.h); absent elsewhere.
+extern const Prepared_Replacement_Table_List Prepared_Replacement_Tables __attribute__((weak));
 
 namespace {
 
@@ -85,7 +91,7 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
 // with kNext_Output set where the node has an Output.
 constexpr std::uint32_t kNext_Output = 0x80000000u;
 struct Kept_Layout {
-    std::vector<std::uint32_t> follows;  // by breadth-first number
+    std::vector<std::uint32_t> follows;     // by breadth-first number
     std::vector<std::uint32_t> dense_rows;  // a row of classes per dense node
     std::vector<std::uint32_t> differ, differ_next, differ_first, differ_count;
     std::vector<std::uint32_t> renumber, old_of;
@@ -187,7 +193,8 @@ Kept_Layout Lay_Out_Next(Replacement_Table& table, const std::vector<std::uint32
                     std::copy_n(rows.data() + size_t{dense_row[fail]} * classes, classes, row);
                 } else {
                     std::copy_n(rows.data() + size_t{dense_row[follows[fail]]} * classes, classes, row);
-                    for (std::uint32_t j = differ_first[fail]; j < differ_first[fail] + differ_count[fail]; ++j)
+                    for (std::uint32_t j = differ_first[fail]; j < differ_first[fail] + differ_count[fail];
+                         ++j)
                         row[differ[j]] = differ_next[j];
                 }
             }
@@ -284,6 +291,11 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
     table.Rows.reserve(rows.size());
     for (const Replacement_Row& row : rows)
         table.Rows.push_back({row.find, row.with});
+    if (&Prepared_Replacement_Tables != nullptr) {
+        const Prepared_Replacement_Table_List& prepared = Prepared_Replacement_Tables;
+        for (std::size_t t = 0; t < prepared.Count; ++t)
+            if (Take_Prepared_Table(prepared.Tables[t], rows, table)) return table;
+    }
 
     // The characters of the find texts and their classes.
     bool narrow[256] = {};

@@ -392,8 +392,9 @@ void Apply_Final_Token_Rules() {
     }
 
     // "either/or": a word with "/" inside is split at it; an address keeps
-    // its path.
-    const size_t slash = Is_Web_Or_Mail_Address(*token) ? Text::npos : Find_Char(*token, U'/');
+    // its path. Most words hold no "/", and then the address is not asked.
+    size_t slash = Find_Char(*token, U'/');
+    if (slash != Text::npos && Is_Web_Or_Mail_Address(*token)) slash = Text::npos;
     if (long p = slash == Text::npos ? 0 : static_cast<long>(slash) + 1; p > 1 && p < Len(Token())) {
         Text before = Left(Token(), p - 1);
         Text after = Mid(Token(), p + 1);

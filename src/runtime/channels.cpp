@@ -33,7 +33,7 @@ std::string g_folder = ".";
 std::string g_user_folder;  // empty: the program's folder
 
 struct CachedFile {
-    std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<const FileBytes> bytes;
     long long mtime = 0;
     long long size = -1;
 };
@@ -41,9 +41,9 @@ struct CachedFile {
 struct Channel {
     bool open = false;
     ChannelMode mode = ChannelMode::Input;
-    std::shared_ptr<const std::string> bytes;  // reading
-    size_t pos = 0;                            // 0-based next byte
-    std::FILE* file = nullptr;                 // writing
+    std::shared_ptr<const FileBytes> bytes;  // reading
+    size_t pos = 0;                          // 0-based next byte
+    std::FILE* file = nullptr;               // writing
     int holds = 0;
 };
 
@@ -57,8 +57,8 @@ std::map<std::string, CachedFile>& Cache() {
     return cache;
 }
 
-std::map<Text, std::shared_ptr<const std::string>>& Memory_Files() {
-    static std::map<Text, std::shared_ptr<const std::string>> files;
+std::map<Text, std::shared_ptr<const FileBytes>>& Memory_Files() {
+    static std::map<Text, std::shared_ptr<const FileBytes>> files;
     return files;
 }
 
@@ -67,13 +67,40 @@ Channel* Get(int ch) {
     return &Channels()[static_cast<size_t>(ch)];
 }
 
-std::shared_ptr<const std::string> Memory_File(TextView name) {
+std::shared_ptr<const FileBytes> Memory_File(TextView name) {
     auto& files = Memory_Files();
     auto it = files.find(LCase(name));
     return it == files.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<const std::string> Load_File(TextView name) {
+// The bytes of the open file `fd`: one read into a buffer of the file's
+// size `size`, which is not cleared first; a file that grew since its size
+// was taken is read to its end all the same. Null when a read fails.
+std::shared_ptr<const FileBytes> Read_File_Bytes(int fd, size_t size) {
+    std::string more;
+    auto bytes = std::make_shared<FileBytes>(size);
+    size_t got = 0;
+    while (true) {
+        const size_t room = bytes->size() - got;
+        char block[4096];
+        char* to = room > 0 ? bytes->Buffer() + got : block;
+        const ssize_t n = ::read(fd, to, room > 0 ? room : sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return nullptr;
+        if (n == 0) break;
+        if (room > 0)
+            got += static_cast<size_t>(n);
+        else
+            more.append(block, static_cast<size_t>(n));
+    }
+    bytes->Shrink(got);
+    if (more.empty()) return bytes;
+    std::string whole(bytes->View());
+    whole += more;
+    return std::make_shared<const FileBytes>(whole);
+}
+
+std::shared_ptr<const FileBytes> Load_File(TextView name) {
     if (auto mem = Memory_File(name)) return mem;
     std::string path = Resolve_File(name);
     int error = 0;
@@ -87,11 +114,10 @@ std::shared_ptr<const std::string> Load_File(TextView name) {
         ::close(fd);
         return entry.bytes;
     }
-    std::string data;
-    const bool read = Read_Open_File(fd, static_cast<size_t>(st.st_size), data, error);
+    std::shared_ptr<const FileBytes> data = Read_File_Bytes(fd, static_cast<size_t>(st.st_size));
     ::close(fd);
-    if (!read) return nullptr;
-    entry.bytes = std::make_shared<const std::string>(std::move(data));
+    if (!data) return nullptr;
+    entry.bytes = std::move(data);
     entry.mtime = mtime;
     entry.size = static_cast<long long>(st.st_size);
     return entry.bytes;
@@ -175,40 +201,15 @@ FileBytes::FileBytes(std::string_view bytes) : FileBytes(bytes.size()) {
 }
 
 std::shared_ptr<const FileBytes> File_Contents(TextView name) {
-    if (auto mem = Memory_File(name)) return std::make_shared<const FileBytes>(*mem);
+    if (auto mem = Memory_File(name)) return mem;
     int error = 0;
     const int fd = Open_Regular_File(Resolve_File(name), error);
     if (fd < 0) return nullptr;
     struct stat st {};
     ::fstat(fd, &st);
-    // One read into a buffer of the file's size; a file that grew since the
-    // stat is read to its end all the same.
-    std::string more;
-    auto bytes = std::make_shared<FileBytes>(static_cast<size_t>(st.st_size));
-    size_t got = 0;
-    bool ok = true;
-    while (ok) {
-        const size_t room = bytes->size() - got;
-        char block[4096];
-        char* to = room > 0 ? bytes->Buffer() + got : block;
-        const ssize_t n = ::read(fd, to, room > 0 ? room : sizeof block);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        if (room > 0)
-            got += static_cast<size_t>(n);
-        else
-            more.append(block, static_cast<size_t>(n));
-    }
+    std::shared_ptr<const FileBytes> bytes = Read_File_Bytes(fd, static_cast<size_t>(st.st_size));
     ::close(fd);
-    if (!ok) return nullptr;
-    bytes->Shrink(got);
-    if (more.empty()) return bytes;
-    std::string whole(bytes->View());
-    whole += more;
-    return std::make_shared<const FileBytes>(whole);
+    return bytes;
 }
 
 bool Read_Whole_File(TextView name, Text& out) {
@@ -228,7 +229,7 @@ bool Write_Whole_File(TextView name, TextView contents) {
 }
 
 void Serve_From_Memory(TextView name, std::string bytes) {
-    Memory_Files()[LCase(name)] = std::make_shared<const std::string>(std::move(bytes));
+    Memory_Files()[LCase(name)] = std::make_shared<const FileBytes>(bytes);
 }
 
 void Forget_Memory_Files() {
@@ -373,7 +374,7 @@ bool Line_Input_Bytes(int ch, std::string_view& line) {
     return Next_Line_Of(*c->bytes, c->pos, line);
 }
 
-std::shared_ptr<const std::string> Take_Rest_Of_Channel(int ch, size_t& from) {
+std::shared_ptr<const FileBytes> Take_Rest_Of_Channel(int ch, size_t& from) {
     from = 0;
     Channel* c = Get(ch);
     if (!c || !c->open || !c->bytes) return nullptr;

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/file_contents.h"
 #include "runtime/text.h"
 
 namespace quorva {
@@ -207,7 +208,7 @@ bool Line_Input_Bytes(int ch, std::string_view& line);
 // channel is closed or not reading. The contents stay as they are while the
 // pointer is kept, whatever happens to the channel: a reader that yields to
 // the windows can split them with Next_Line_Of.
-std::shared_ptr<const std::string> Take_Rest_Of_Channel(int ch, size_t& from);
+std::shared_ptr<const FileBytes> Take_Rest_Of_Channel(int ch, size_t& from);
 // The line of `bytes` from `pos`, as Line_Input reads it from a channel, and
 // `pos` moved past its break. False (`line` empty) at the end.
 bool Next_Line_Of(std::string_view bytes, size_t& pos, std::string_view& line);

@@ -37,6 +37,14 @@ class DataChecksum {
             Mix_Block(block_);
             pending_ = 0;
         }
+        // Four blocks a turn of the loop, so that its own steps weigh less
+        // against the mixing.
+        for (; size >= 4 * kBlock; data += 4 * kBlock, size -= 4 * kBlock) {
+            Mix_Block(data);
+            Mix_Block(data + kBlock);
+            Mix_Block(data + 2 * kBlock);
+            Mix_Block(data + 3 * kBlock);
+        }
         for (; size >= kBlock; data += kBlock, size -= kBlock)
             Mix_Block(data);
         std::memcpy(block_, data, size);

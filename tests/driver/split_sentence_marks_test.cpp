@@ -59,4 +59,35 @@ TEST(SentenceMarks, LineBreaksMarksAndInitialsInBothDirections) {
     }
 }
 
+// Dashes that the split must keep apart from hyphens inside words: an en dash
+// between two words or numbers (U+E006), a dash standing alone between
+// blanks, opening a line before a blank or closing one after a blank (U+E003
+// en dash, U+E004 em dash, U+E005 hyphen); every other dash stays.
+TEST(SentenceMarks, DashesHeldAloneAtLineEdgesOrJoining) {
+    struct Case {
+        const char32_t* text;
+        const char32_t* held;
+    };
+    const Case cases[] = {
+        {U"Helsinki\u2013Turku 2\u20131", U"Helsinki\uE006Turku 2\uE0061"},
+        {U"a - b \u2013 c \u2014 d", U"a \uE005 b \uE003 c \uE004 d"},
+        {U"EU-maat - ja", U"EU-maat \uE005 ja"},
+        {U"\u2013 Tule t\u00E4nne.\r\n- kaksi\n\u2014 x",
+         U"\uE003 Tule t\u00E4nne.\r\n\uE005 kaksi\n\uE004 x"},
+        {U"He said -\r\nNo \u2014@@@@", U"He said \uE005\r\nNo \uE004@@@@"},
+        {U" \u2013", U" \uE003"},
+        {U"-1 ja x- \u2013x x\u2013 -\u2013", U"-1 ja x- \u2013x x\u2013 -\u2013"},
+        {U"\u2013", U"\u2013"},
+        {U"", U""},
+    };
+    for (const Case& c : cases) {
+        Text text = c.text;
+        Hold_Dashes(text);
+        EXPECT_EQ(To_Utf8(text), To_Utf8(c.held)) << To_Utf8(c.text);
+        // Released, every held dash is the dash it was.
+        Release_Held_Dashes(text);
+        EXPECT_EQ(To_Utf8(text), To_Utf8(c.text));
+    }
+}
+
 }  // namespace quorva

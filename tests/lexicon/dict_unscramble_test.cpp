@@ -2,6 +2,8 @@
 // way, character by character through the Windows-1252 conversions.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "lexicon/word_tables_format.h"
 
 namespace quorva {
@@ -36,6 +38,18 @@ TEST(UnscrambleLine, AnswersAsThePlainWayFromEveryOffset) {
                 EXPECT_EQ(Unscramble_Line(part, offset), Plain_Unscramble(part, plain_offset))
                     << start << " " << from << " " << length;
                 EXPECT_EQ(offset, plain_offset);
+                // The bytes as the file stores them, into a buffer that
+                // held a longer line before.
+                std::string bytes;
+                for (Char c : part)
+                    bytes.push_back(static_cast<char>(Char_To_Cp1252(c) < 0 ? 63 : Char_To_Cp1252(c)));
+                int bytes_offset = start;
+                plain_offset = start;
+                Text plain(100, U'x');
+                Unscramble_Bytes(bytes, bytes_offset, plain);
+                EXPECT_EQ(plain, Plain_Unscramble(part, plain_offset))
+                    << start << " " << from << " " << length;
+                EXPECT_EQ(bytes_offset, plain_offset);
             }
 }
 
