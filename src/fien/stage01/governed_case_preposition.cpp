@@ -364,10 +364,15 @@ bool Governor_Preposition(Governed_Case governed, long reach_before, bool pronou
 // suffix or a clitic after it ("matkastaan": from his trip, "johonkin": to
 // some).
 bool In_Case(TextView word, const Case_Endings& c) {
+    // The endings after the case's own, the empty one first.
+    static constexpr TextView kAfterCase[] = {U""sv,    U"ni"sv,   U"si"sv,  U"mme"sv, U"nne"sv,
+                                              U"nsa"sv, U"nsä"sv,  U"an"sv,  U"än"sv,  U"en"sv,
+                                              U"kin"sv, U"kaan"sv, U"kään"sv};
+    // Every reading leaves a stem of five letters or more.
+    if (word.size() < 5) return false;
     const LowerCaseWord lower(word);
     const TextView whole = lower;
-    for (TextView suffix : {U""sv, U"ni"sv, U"si"sv, U"mme"sv, U"nne"sv, U"nsa"sv, U"nsä"sv, U"an"sv, U"än"sv,
-                            U"en"sv, U"kin"sv, U"kaan"sv, U"kään"sv}) {
+    for (TextView suffix : kAfterCase) {
         if (whole.size() < suffix.size() + 5 || whole.substr(whole.size() - suffix.size()) != suffix)
             continue;
         const TextView stem = whole.substr(0, whole.size() - suffix.size());
