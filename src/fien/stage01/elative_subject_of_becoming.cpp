@@ -179,7 +179,7 @@ Text Subject_Of_Elative(long k, int& person, bool& pronoun) {
 
 bool Elative_Subject_Of_Becoming() {
     if (WordClass != 3 || TargetIndex < 3 || SourceWord.size() < 4) return false;
-    if (!Starts_With(LCase(SourceWord), U"tul")) return false;
+    if (!Starts_With_Lower(SourceWord, U"tul")) return false;
     const Text verb = LCase(SourceWord);
     // The slot of the elative, and the English of the verb.
     long k = -2;
