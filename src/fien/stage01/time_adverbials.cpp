@@ -63,6 +63,15 @@ constexpr Weather_Be_Form kWeatherBeForms[] = {
     {U"oli ollut", U"it had been", U""},
 };
 
+// The first letters of the forms, as bits (c % 64): a word that begins with
+// none of them is no form of the table.
+constexpr uint64_t kWeatherBeFirstLetters = [] {
+    uint64_t bits = 0;
+    for (const Weather_Be_Form& row : kWeatherBeForms)
+        bits |= uint64_t{1} << (row.finnish[0] % 64);
+    return bits;
+}();
+
 // The clause ends after the word at source slot `k`: a mark follows it, or
 // nothing, or a word that opens a clause of its own.
 bool Clause_Ends_After(long k) {
@@ -109,6 +118,7 @@ bool Time_Adverbial_Opening() {
 }
 
 bool Weather_Adjective_Subject() {
+    if (S(0).empty() || !((kWeatherBeFirstLetters >> (LCase_Char(S(0)[0]) % 64)) & 1)) return false;
     const Weather_Be_Form* form = nullptr;
     for (const Weather_Be_Form& row : kWeatherBeForms)
         if (Lower_Is(S(0), row.finnish)) form = &row;
