@@ -6,11 +6,11 @@
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -106,7 +106,7 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
         if (T(-2) == U"would support"sv) T(-2) = U"would be worth";
     }
     if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"must not"sv) T(-2) = U"do not get";
-    if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && First_Code(U"78") == 0 &&
         S(0) == Headword && Is_Word(T(-1), U", "sv))
         return Complete(U"03");
     // Coordination written "X- ja Y".

@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -189,8 +189,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Ends_With(T(-2), U" and") && S(-3) == U"- "sv && Tag_Is(TargetIndex - 2, U"  "))
         Set_Tag_At(TargetIndex - 2, U"g1");
     // A negated auxiliary before a participle: "has not", "have not".
-    const long aux = First_Code(U"95");
-    if (aux > 0 && WordClass == 3 && Tense > 1) {
+    if (const long aux = WordClass == 3 && Tense > 1 ? First_Code(U"95") : 0; aux > 0) {
         if (TargetWords[aux] == U"is not"sv) {
             TargetWords[aux] = U"has not";
             Set_Code_At(aux, U"88");
@@ -200,15 +199,14 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
             Set_Code_At(aux, U"88");
         }
     }
-    const long verb = First_Code(U"03");
-    if (verb > 0 && WordClass == 5 && PendingWord == U"from"sv && Ending_In(SourceWord, 3, kLtaEndings) &&
-        TargetWords[verb] == U"is showing"sv) {
+    if (const long verb = WordClass == 5 && PendingWord == U"from"sv ? First_Code(U"03") : 0;
+        verb > 0 && Ending_In(SourceWord, 3, kLtaEndings) && TargetWords[verb] == U"is showing"sv) {
         TargetWords[verb] = U"seems";
         PendingWord.clear();
     }
     if (TargetIndex > 2 && WordClass < 3 && Ends_With(T(-2), U" part")) T(-2) += U" of";
-    if (First_Code(U"78") == 0 && First_Code(U"95") == 0 && WordClass == 3 && Tense > 1 &&
-        PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 3 && Tense > 1 && PendingWord.empty() && Gen(0) == 0 && First_Code(U"78") == 0 &&
+        First_Code(U"95") == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");

@@ -5,10 +5,10 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -81,8 +81,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         TagAt(TargetIndex - 4, 4) == U"  g1"sv)
         Set_Tag_At(TargetIndex - 4, U"    ");
     // A name written as in the source and followed by another capitalised word.
-    if (Same_Lower(T(0), SourceWord) && Capital_Proof(SourceWord) && S(1) == U" "sv &&
-        Capital_Proof(S(2))) {
+    if (Same_Lower(T(0), SourceWord) && Capital_Proof(SourceWord) && S(1) == U" "sv && Capital_Proof(S(2))) {
         Restore_Word_Case();
         Join_Title_And_Name();
         if (TargetIndex == 1) KeepFirstCapital = true;
@@ -157,7 +156,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (First_Code(U"78") == 0 && T(0) == U"has got"sv) {
+    if (T(0) == U"has got"sv && First_Code(U"78") == 0) {
         if (PrevPlural > 0) T(0) = U"have got";
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");

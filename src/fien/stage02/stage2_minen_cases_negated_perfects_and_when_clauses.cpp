@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -83,12 +83,12 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
     }
     if (PendingWord == U"its"sv) PendingWord.clear();
     // A base-form verb after a number or an adjective: an infinitive.
-    if (CodesEnd(U"05") && First_Code(U"78") == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 0 && PendingWord.empty() && First_Code(U"78") == 0 &&
         IngForm == 0 && Plural == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (Starts_With(PendingWord, U"would") && First_Code(U"78") == 0 && Tense == 0 && WordClass == 3) {
+    if (Starts_With(PendingWord, U"would") && Tense == 0 && WordClass == 3 && First_Code(U"78") == 0) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }

@@ -2,11 +2,11 @@
 // that read or take the following source words ("next 5", "until 6"), the
 // waiting preposition placed before a noun, numbers, and capitalised genitives.
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -121,9 +121,8 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     if (TargetIndex > 2 && WordClass == 62) return Complete(U"08");
     // "from" after a verb of feeling.
-    const long verb = First_Code(U"03");
-    if (verb > 0 && PendingWord == U"from"sv && WordClass == 5 &&
-        In_Short_List_Lower(TargetWords[verb], kFeelFeltFeelingFeels))
+    if (const long verb = WordClass == 5 && PendingWord == U"from"sv ? First_Code(U"03") : 0;
+        verb > 0 && In_Short_List_Lower(TargetWords[verb], kFeelFeltFeelingFeels))
         return Complete(U"88");
     // The next four rules need a noun after a trail that ends in "01"; they
     // only neutralise codes ("88") or merge and return, so one test skips them.

@@ -4,10 +4,10 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -124,7 +124,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return true;
     }
     if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && S(-2) == U"kannattaa"sv) T(-2) = U"is worth";
-    if (TargetIndex > 2 && WordClass == 3 && First_Code(U"78") == 0 && Headword == SourceWord &&
+    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceWord && First_Code(U"78") == 0 &&
         T(-2) == U"which"sv)
         return Complete(U"03");
     if ((SourceWord == U"vei"sv && T(0) == U"took"sv) || (SourceWord == U"paloi"sv && T(0) == U"burnt"sv)) {
@@ -138,8 +138,10 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         Append_Code(U"8878");
         return true;
     }
-    // A participle after the negation: "is not ...", "are not ...".
-    const long negation = First_Code(U"78");
+    // A participle after the negation: "is not ...", "are not ...". The
+    // positions of the negation and the auxiliary are read for a verb only:
+    // every rule below that asks for them asks for a verb.
+    const long negation = WordClass == 3 ? First_Code(U"78") : 0;
     if (negation > 0 && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 2, kTaEndings) &&
         Headword != SourceWord) {
         Make_Past_Form();
@@ -155,7 +157,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return Complete(U"03");
     }
     // A past participle in -ut, -yt, -et: the perfect.
-    const long aux = First_Code(U"95");
+    const long aux = WordClass == 3 ? First_Code(U"95") : 0;
     if (aux == 0 && negation == 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
         Ending_In(SourceWord, 2, kUtYtEtEndings)) {
         if (TargetIndex > 2 && Starts_With(T(-2), U"is ")) T(-2) = Replace_Word(T(-2), U"is ", U"has ");

@@ -8,11 +8,11 @@
 #include "fien/stage03/seen_words.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -54,7 +54,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return true;
     }
     // A present verb after a singular noun takes the third-person form.
-    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && First_Code(U"78") == 0 && PendingWord.empty() &&
         Lower_Is(S(-2), PrevHeadword) && Tag_Is(TargetIndex - 2, U"  ") && PrevPlural == 0) {
         Plural = 1;
         Make_Plural_Form();
@@ -72,7 +72,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && Headword == S(0) && WordClass == 3 && First_Code(U"78") == 0 &&
+    if (CodesEnd(U"05") && WordClass == 3 && Headword == S(0) && First_Code(U"78") == 0 &&
         Has_Infinitive_Ending(S(0))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");

@@ -5,11 +5,11 @@
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -79,7 +79,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return true;
     }
     // "the right to go", "the possibility to choose".
-    if (First_Code(U"78") == 0 && WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && First_Code(U"78") == 0 && PendingWord.empty()) {
         if (T(-1) == U" "sv && In_Short_List(T(-2), kRightPossibilityOpportunity)) {
             T(0) = U"to " + T(0);
             return Complete(U"03");

@@ -6,11 +6,11 @@
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -92,7 +92,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         WordClass = 3;
     }
     // A verb two words after a modal.
-    if (First_Code(U"78") == 0 && TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
+    if (TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && First_Code(U"78") == 0 && Tense == 0 &&
         In_Short_List(T(-4), kCanCouldWouldShould))
         return Complete(U"03");
     // An adverb in -sti before a translative: "to be" goes in front of both.

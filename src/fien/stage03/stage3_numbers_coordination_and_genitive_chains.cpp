@@ -84,7 +84,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Is_Word(S(1), U" "sv) &&
         In_Short_List_Lower(T(-2), kAnythingSomethingNothing))
         Replace_In_Place(T(-2), U"thing", U"");
-    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
+    if (CodesEnd(U"01") && WordClass == 3 && First_Code(U"78") == 0 && SourceWord == Headword &&
         !Listed_Finite_Form() && T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"pr")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");

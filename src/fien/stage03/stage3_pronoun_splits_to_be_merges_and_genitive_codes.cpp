@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -149,7 +149,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     // A verb after a function word is an infinitive; after "and" or "or" it
     // is the next verb of the clause ("tuli ja lähti": came and left), and a
     // second infinitive there takes no "to" in English either.
-    if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
+    if (CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && First_Code(U"78") == 0 && Tense == 0 &&
         !InList(T(-2), U" and or ") && !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");

@@ -4,11 +4,11 @@
 // "to be" phrases and hyphenated compounds joined, "million", "over".
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -39,7 +39,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pt");

@@ -7,11 +7,11 @@
 #include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -62,7 +62,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Consume(2);
         return Complete(U"03");
     }
-    if (DeferredVerb.empty() && First_Code(U"78") == 0 && WordClass == 3 &&
+    if (DeferredVerb.empty() && WordClass == 3 && First_Code(U"78") == 0 &&
         Ending_In(SourceWordCopy, 3, kVatEndings))
         return Complete(U"03");
     // "still" or "yet" goes into the progressive verb before it.

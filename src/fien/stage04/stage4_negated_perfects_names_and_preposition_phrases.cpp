@@ -11,13 +11,13 @@
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -72,8 +72,7 @@ bool Rules_Before_Positions() {
         }
     }
     // A past participle after a negated "is"/"are": a negated perfect.
-    const long auxiliary = First_Code(U"95");
-    if (auxiliary > 0 && WordClass == 3 && Tense > 1) {
+    if (const long auxiliary = WordClass == 3 && Tense > 1 ? First_Code(U"95") : 0; auxiliary > 0) {
         if (TargetWords[auxiliary] == U"is not"sv) TargetWords[auxiliary] = U"has not";
         if (TargetWords[auxiliary] == U"are not"sv) TargetWords[auxiliary] = U"have not";
     }
@@ -234,7 +233,7 @@ bool Rules_Before_Positions() {
         if (Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
     // A simple past where no negative verb stands in the sentence.
-    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");

@@ -4,10 +4,10 @@
 // phrases that share a first word, and a few word senses.
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -236,7 +236,7 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         Lower_Is(S(-2), U"näin"sv))
         T(-2) = U"i saw";
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-4, U"88");
-    if (TargetIndex > 1 && First_Code(U"78") == 0 && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 &&
+    if (TargetIndex > 1 && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 && First_Code(U"78") == 0 &&
         PendingWord.empty() && Ending_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") &&
         SourceToken != Headword)
         return Long_Vowel_Progressive(v);

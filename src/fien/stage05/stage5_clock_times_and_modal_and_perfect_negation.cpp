@@ -2,11 +2,11 @@
 // with "aikoihin" and after "klo" or "kello", the possessive subject, the
 // negation moved onto a modal or a perfect auxiliary, participles as
 // adjectives, experiencer pronouns, and a handful of word senses.
-#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -98,12 +98,12 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    if (TargetIndex > 2 && First_Code(U"78") == 0 && In_Short_List(T(-2), U" can could would should ") &&
+    if (TargetIndex > 2 && In_Short_List(T(-2), U" can could would should ") && First_Code(U"78") == 0 &&
         WordClass == 3 && Tense == 0 && PendingWord.empty())
         return Complete(U"03");
     if (InList(SourceToken, Postpositions)) WordClass = 81;
     // A passive participle with no auxiliary in the sentence is an adjective.
-    if (First_Code(U"95") == 0 && WordClass == 3 && Tense == 3 && !Occurs(Right(S(0), 1), U"uy")) {
+    if (WordClass == 3 && Tense == 3 && First_Code(U"95") == 0 && !Occurs(Right(S(0), 1), U"uy")) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 5;
@@ -171,8 +171,8 @@ bool Nominals_Ages_And_Genitive_Nouns() {
         return Complete_Tagged(U"01", U"g1");
     }
     // "5 ja 6": the pair joins the first number's slot.
-    if (Number_Of(T(0)) > 0 && CodesEnd(U"0588") && PendingWord.empty() && Gen(0) == 0 &&
-        Tagged(-4, U"Nu") && In_Short_List(T(-2), U" and or ")) {
+    if (Number_Of(T(0)) > 0 && CodesEnd(U"0588") && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"Nu") &&
+        In_Short_List(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Remove_Last_Code();
         return true;

@@ -3,11 +3,11 @@
 // phrases reordered, "should", "to", "would" and "will be" verb phrases,
 // a preposition phrase in lower case, possessives at the head of the word
 // turned into "the", and the last word senses.
-#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -184,7 +184,7 @@ bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
             return Complete(U"03");
         }
     }
-    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }

@@ -6,13 +6,13 @@
 #include "dictionary/lookup.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/stage06/stage6_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -62,7 +62,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && Tense == 0 &&
+    if (CodesEnd(U"88") && WordClass == 3 && First_Code(U"78") == 0 && Tense == 0 &&
         Headword == SourceToken && !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");

@@ -6,13 +6,13 @@
 #include "dictionary/lookup.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -67,7 +67,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
     // "-massa": "is doing".
-    if (First_Code(U"78") == 0 && WordClass == 3 && IngForm == 1 &&
+    if (WordClass == 3 && First_Code(U"78") == 0 && IngForm == 1 &&
         Ending_In(SourceToken, 5, U" massa mässä ")) {
         Make_Ing_Form();
         return Complete(U"03");

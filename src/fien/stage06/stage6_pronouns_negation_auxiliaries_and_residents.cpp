@@ -4,16 +4,16 @@
 // ("is not", "has not", "does not"), "be" turned "have"/"had" before a past
 // participle, inhabitant words in "-lainen", and a few word senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -65,7 +65,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     }
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Ends_With(T(-2), U" have")) Tense = 2;
     // A participle with a case preposition waiting is an adjective.
-    if (First_Code(U"78") == 0 && WordClass == 3 && Tense > 1 && !PendingWord.empty() &&
+    if (WordClass == 3 && Tense > 1 && First_Code(U"78") == 0 && !PendingWord.empty() &&
         InList(PendingWord, CasePrepositions)) {
         Make_Past_Form();
         Tense = 0;

@@ -7,13 +7,13 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -176,7 +176,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         }
     }
     // A verb that stands in an inflected form is complete as it is.
-    if (First_Code(U"78") == 0 && WordClass == 3 && IngForm == 0 && Tense == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && IngForm == 0 && Tense == 0 && First_Code(U"78") == 0 && PendingWord.empty() &&
         SourceToken != Headword)
         return Complete(U"03");
     if (CodesEnd(U"05") && T(0) == U"mental"sv && S(0) == U"hengen"sv) {
@@ -223,7 +223,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tagged(-2, U"g1") && Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (WordClass == 5 && Ending_In(SourceToken, 3, U" vaa vää ")) return Complete(U"05");
-    if (First_Code(U"78") == 0 && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0 &&
+    if (WordClass == 3 && First_Code(U"78") == 0 && Ends_With(T(0), U" by") && Tense == 0 &&
         PendingWord.empty())
         return Complete_Tagged(U"03", U"pp");
     return false;

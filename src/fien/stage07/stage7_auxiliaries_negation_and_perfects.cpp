@@ -5,10 +5,10 @@
 // code is made neutral; a number word joins the noun after it.
 #include "dictionary/lookup.h"
 #include "fien/stage07/stage7_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -57,7 +57,7 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
         return Complete(U"03");
     }
     // "is" and "be done": "has been done"; both slots end neutral.
-    if (First_Code(U"78") == 0 && CodesEnd(U"95") && Starts_With(T(0), U"be ") && WordClass == 3 &&
+    if (CodesEnd(U"95") && First_Code(U"78") == 0 && Starts_With(T(0), U"be ") && WordClass == 3 &&
         Tense == 2) {
         T(-2) = Perfect_Auxiliary(T(-2));
         Replace_Words(T(0), U"be ", U"been ");

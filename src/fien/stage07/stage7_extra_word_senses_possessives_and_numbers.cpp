@@ -4,12 +4,12 @@
 // an auxiliary, number and quantity words before nouns, -tta participles as
 // adjectives, square metres and the year after "in the year".
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
-#include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/lookup_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -89,7 +89,7 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
         if (Starts_With(T(0), U"his ")) Replace_Words(T(0), U"his ", U"their ");
         if (Starts_With(T(0), U"her ")) Replace_Words(T(0), U"her ", U"their ");
     }
-    if (First_Code(U"78") > 0 && T(0) == U"work"sv && S(0) == U"toimi"sv) Tense = 0;
+    if (T(0) == U"work"sv && S(0) == U"toimi"sv && First_Code(U"78") > 0) Tense = 0;
     // A one-word participle of a -tta/-ttä form is an adjective.
     if (Ending_In(S(0), 3, U" tta ttä ") && !Has_Blank(T(0)) && PendingWord.empty() && Tense == 2 &&
         WordClass == 3) {

@@ -4,15 +4,15 @@
 // number tags), Finnish past forms, "will" futures, and word-sense fixes and
 // small marks.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -77,7 +77,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && First_Code(U"78") == 0 && PendingWord.empty() &&
         Gen(0) == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");

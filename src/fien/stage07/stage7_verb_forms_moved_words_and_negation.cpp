@@ -6,18 +6,18 @@
 #include "dictionary/lookup.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
 bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
-    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }

@@ -4,11 +4,11 @@
 // senses.
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -111,7 +111,7 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         return Complete_Genitive_Noun();
     if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"has "))
         T(0) = Replace_Word(T(0), U"has ", U"have ");
-    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() &&
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty() &&
         Starts_With(T(0), U"be ") && Ends_With(T(-2), U"people")) {
         T(0) = Replace_Word(T(0), U"be ", U"were ");
         Append_Code(U"03");

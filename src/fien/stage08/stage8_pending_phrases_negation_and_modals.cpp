@@ -4,15 +4,15 @@
 // "does not", "do not"), passive participles as adjectives, coordinated
 // genitives, "become" in the perfect and adverbs inside a progressive.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage08/fien_stage8.h"
 #include "fien/stage08/stage8_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -79,8 +79,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         return Complete(U"88");
     }
     // The adessive owner and "on": "has"/"have" after the owner.
-    if (WordClass < 3 && PendingWord == U"on"sv && Ending_In(S(0), 3, U" lla llä ") &&
-        S(2) == U"on"sv) {
+    if (WordClass < 3 && PendingWord == U"on"sv && Ending_In(S(0), 3, U" lla llä ") && S(2) == U"on"sv) {
         PendingWord.clear();
         const Text WorkText = Plural > 0 ? Text(U"have") : Text(U"has");
         Restore_Word_Case();
@@ -117,7 +116,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         CodePos = First_Blank(T(-2));
         if (CodePos > 0 && InList(Mid(T(-2), CodePos + 1), kStage8PlainModals)) return Complete(U"03");
     }
-    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 3 && Gen(0) == 1) {
+    if (WordClass == 3 && Tense == 3 && First_Code(U"78") == 0 && Gen(0) == 1) {
         Make_Past_Form();
         WordClass = 5;
         Append_Code(U"05");

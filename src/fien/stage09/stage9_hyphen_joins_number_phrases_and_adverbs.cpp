@@ -4,13 +4,13 @@
 // verb, "about 5" and prepositions written in lower case.
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/stage09/stage9_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -45,7 +45,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     }
     if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Ends_With(T(-2), U" of"))
         T(-2) = Replace_Word(T(-2), U" of", U"");
-    if (First_Code(U"78") == 0 && TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
+    if (TargetIndex > 2 && WordClass == 3 && First_Code(U"78") == 0 && S(0) == Headword &&
         !Listed_Finite_Form() && T(-2) == U"would like"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");

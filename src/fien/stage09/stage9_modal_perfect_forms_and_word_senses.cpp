@@ -3,16 +3,16 @@
 // genitive joins, a possessive split off a function word, fixed phrases
 // ("sell out", "at the end of the 1990s") and word senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/stage09/stage9_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -40,7 +40,7 @@ void Sell_Out() {
 bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     if (!PendingWord.empty() && TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && Holds(T(-2), U":"))
         Set_Code(-2, U"88");
-    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");
@@ -149,7 +149,8 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         if (In_Short_List(T(-2), kModals)) return Complete(U"03");
         if (T(-2) == U"can be"sv || T(-2) == U"could be"sv) Tense = 2;
     }
-    if (PendingWord.empty() && TargetIndex > 4 && WordClass == 3 && Tense == 0 && In_Short_List(T(-4), kModals))
+    if (PendingWord.empty() && TargetIndex > 4 && WordClass == 3 && Tense == 0 &&
+        In_Short_List(T(-4), kModals))
         return Complete(U"03");
     if (PendingWord.empty() && TargetIndex > 4 && WordClass == 3 && Tense == 2) {
         if (Starts_With(T(-4), U"is ")) T(-4) = Replace_Word(T(-4), U"is ", U"has ");
@@ -165,8 +166,8 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     if (PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Tense == 0 &&
         Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing"))
         return Infinitive_With_To();
-    if (CodesEnd(U"0305") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pt") && Tagged(-2, U"Nu") &&
-        Ends_With(S(-2), U"n"))
+    if (CodesEnd(U"0305") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pt") &&
+        Tagged(-2, U"Nu") && Ends_With(S(-2), U"n"))
         Set_Code(-2, U"88");
     if (CodesEnd(U"05") && In_Number_Words(T(0)) && T(-2) == U"fair"sv) T(-2) = U"in excess of";
     // "X and adjective noun": one slot, which the rules below see as the

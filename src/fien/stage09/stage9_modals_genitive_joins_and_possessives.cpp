@@ -6,12 +6,12 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -111,7 +111,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         if (Ends_With(T(-2), U"could") || Ends_With(T(-2), U"would") || Ends_With(T(-2), U"should"))
             return Complete(U"03");
     }
-    if (First_Code(U"78") == 0 && TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 &&
+    if (TargetIndex > 2 && WordClass == 3 && First_Code(U"78") == 0 && S(0) == Headword && Tense == 0 &&
         PendingWord.empty() && Plural == 0 && Dictionary_Form_Verb())
         return true;
     // A noun after a genitive and a neutral word: "noun of the genitive".
