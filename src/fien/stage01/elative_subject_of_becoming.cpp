@@ -171,7 +171,7 @@ Text Subject_Of_Elative(long k, int& person, bool& pronoun) {
     if (Has_Blank(rest) && InList(LCase(First_Word(rest)), U" one some many most all none each of "))
         return {};
     if (Occurs(U" of ", U" " + lower_rest + U" ") || Occurs(U" from ", U" " + lower_rest + U" ")) return {};
-    if (k == -2 && PrevPlural > 0) person = 2;
+    if (PrevPlural > 0 && k == -2) person = 2;
     return rest;
 }
 

@@ -547,7 +547,7 @@ bool Governed_Case_Preposition() {
         // After the verb's object pronoun the phrase is complete: the later
         // rules would take the pronoun for the noun's owner ("varoitti
         // meitä vaarasta": warned us about the danger).
-        if (!preposition.empty() && WordClass == 1 && TargetIndex > 2 && Is_Word(S(-1), U" "sv) &&
+        if (WordClass == 1 && TargetIndex > 2 && !preposition.empty() && Is_Word(S(-1), U" "sv) &&
             In_List_Lower(S(-2), kObjectPronounForms) && !Has_Blank(T(0)) && Lower_Proof(T(0))) {
             T(0) = Text(preposition) + U" the " + T(0);
             PendingWord.clear();

@@ -30,7 +30,7 @@ bool Particle_Before_Time_Word() {
     if (!direction && !future) return false;
     // "Tulen huomenna": the verb right before, with its subject pronoun in
     // its slot ("I come"), becomes "will": "I will come".
-    if (future && TargetIndex > 2 && S(-1) == U" "sv && PrevTense == 0 &&
+    if (TargetIndex > 2 && PrevTense == 0 && future && S(-1) == U" "sv &&
         (Ends_In(LCase(S(-2)), 1, U" n t ") || Ends_In(LCase(S(-2)), 3, U" mme tte "))) {
         const Text verb = Trim(T(-2));
         const long blank = InStr(verb, U" ");

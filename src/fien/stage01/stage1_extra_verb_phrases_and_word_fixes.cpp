@@ -83,7 +83,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         }
     }
     // A plural subject and its verb: "are" / "is" with the -ing form.
-    if (Codes_Is(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0 && Tagged(-2, U"  ")) {
+    if (WordClass == 3 && PendingWord.empty() && Plural > 0 && Codes_Is(U"01") && Tagged(-2, U"  ")) {
         const Text auxiliary = PrevPlural > 0 ? U"are" : U"is";
         IngForm = 1;
         Make_Ing_Form();
@@ -92,7 +92,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    if (Last_Code_Is(U"05") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tagged(-2, U"Nu"))
+    if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"05") && Capital_Proof(SourceWord) && Tagged(-2, U"Nu"))
         Set_Code(-2, U"88");
     if (Last_Code_Is(U"01") && T(0) == U"all"sv && SourceWord == U"koko"sv && Tagged(-2, U"g1")) {
         T(0) = U"size";
@@ -116,7 +116,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         return true;
     }
     // The passive agent: "N verbed by the G".
-    if (Last_Codes_Are(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Last_Codes_Are(U"0103") &&
         Tag(-4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by")) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" the " + T(-4);
@@ -139,9 +139,9 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
                 Remove_Last_Code();
                 return true;
             }
-            if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) Set_Code(-2, U"88");
+            if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Tagged(-2, U"pr")) Set_Code(-2, U"88");
         }
-        if (Last_Code_Is(U"01") && WordClass == 5 && PendingWord == U"when"sv) {
+        if (WordClass == 5 && Last_Code_Is(U"01") && PendingWord == U"when"sv) {
             Choose_Noun_Article(T(-2));
             T(-2) = U"when " + T(-2);
             Append_Code(U"88");
@@ -151,32 +151,32 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         if (Last_Code_Is(U"01") && In_Short_List(T(0), kAndOr) && !Is_Word(S(-1), U" "sv))
             Set_Code(-2, U"88");
         if (Noun_After_Noun()) {
-            if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
+            if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && Ends_With(T(-2), U" and") &&
                 !Tagged(-2, U"pr"))
                 Set_Code(-2, U"88");
-            if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
+            if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Ends_With(T(-2), U" and") &&
                 !Tagged(-2, U"g1"))
                 Set_Code(-2, U"88");
             // A possessive determiner, a noun and a noun: the two nouns join.
-            if (Last_Codes_Are(U"9801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+            if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Last_Codes_Are(U"9801")) {
                 Join_Previous();
                 Remove_Last_Code();
                 return true;
             }
             // A title and the noun after it.
-            if (Last_Code_Is(U"01") && WordClass < 3 && InList(T(-2), TitleWords)) {
+            if (WordClass < 3 && Last_Code_Is(U"01") && InList(T(-2), TitleWords)) {
                 Join_Previous();
                 Gen(0) = Gen(2);
                 Remove_Last_Code();
                 return true;
             }
         }
-        if (Last_Code_Is(U"01") && WordClass == 5) Set_Code(-2, U"88");
-        if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
+        if (WordClass == 5 && Last_Code_Is(U"01")) Set_Code(-2, U"88");
+        if (WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && Last_Code_Is(U"01") &&
             InList(PrevPendingWord, CasePrepositions) && !Is_Word(S(-1), U" "sv))
             Set_Code(-2, U"88");
         // "-tua" after "when": "when the N verbed".
-        if (Last_Code_Is(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv &&
+        if (WordClass == 3 && Tense > 0 && Last_Code_Is(U"01") && PendingWord == U"when"sv &&
             Ends_In(S(0), 3, U" tua tyä ")) {
             Make_Past_Form();
             T(-2) = U"when " + T(-2) + U" " + T(0);
@@ -196,7 +196,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         Tense = 0;
     }
     // "..., X tells" and "..., X says" at the end of a sentence.
-    if (Last_Codes_Are(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Last_Codes_Are(U"0103") &&
         Is_Word(S(-3), U", "sv) && !Is_Word(S(1), U" "sv) && InList(T(-2), U" tells says ")) {
         Restore_Word_Case();
         Put_According_To(T(0));

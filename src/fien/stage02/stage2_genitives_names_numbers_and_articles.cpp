@@ -28,13 +28,13 @@ bool Join_With_Separator() {
 
 bool Stage2_Genitives_Names_Numbers_And_Articles() {
     // A genitive after " -": one slot, marked as a possessor.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" -"sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && T(-1) == U" -"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) != U" "sv && Gen(-2) == 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && T(-1) != U" "sv && Gen(-2) == 0) {
         Set_Code_At(TargetIndex - 2, U"88");
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
@@ -77,7 +77,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"0501") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0501") &&
         TagAt(TargetIndex - 4, 4) == U"  g1"sv)
         Set_Tag_At(TargetIndex - 4, U"    ");
     // A name written as in the source and followed by another capitalised word.
@@ -105,10 +105,10 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         WordClass = 3;
         Tense = 1;
     }
-    if (PendingWord == U"you"sv && WordClass < 3) PendingWord.clear();
-    if (CodesEnd(U"03") && WordClass == 3 && PendingWord == U"when"sv) PendingWord.clear();
+    if (WordClass < 3 && PendingWord == U"you"sv) PendingWord.clear();
+    if (WordClass == 3 && CodesEnd(U"03") && PendingWord == U"when"sv) PendingWord.clear();
     // A figure and the word of the dictionary's rare class after it.
-    if (CodesEnd(U"05") && OriginalWordClass == 4 && Val(T(-2)) > 0) {
+    if (OriginalWordClass == 4 && CodesEnd(U"05") && Val(T(-2)) > 0) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
@@ -124,37 +124,37 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         return Complete(U"01");
     }
     // A singular noun after a verb takes its article.
-    if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Plural == 0 && PrevTense != 2 &&
-        PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && Plural == 0 && PrevTense != 2 && PendingWord.empty() && Gen(0) == 0 &&
+        CodesEnd(U"03") && !CodesEnd(U"0103")) {
         Text article;
         Choose_Article(TargetIndex, article);
         Restore_Word_Case();
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"8801") && WordClass == 3 && Tense == 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 3 && Tense == 3 && Gen(0) > 0 && CodesEnd(U"8801") && Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         Join_With_Separator();
         Set_Code_At(TargetIndex, U"05");
         return true;
     }
     // Two plural nouns: one slot.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
-        PrevPlural > 0 && Tag_Is(TargetIndex - 2, U"  ")) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 && PrevPlural > 0 &&
+        CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"  ")) {
         Restore_Word_Case();
         return Join_With_Separator();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"8801") && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         return Join_With_Separator();
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (T(0) == U"has got"sv && First_Code(U"78") == 0) {
         if (PrevPlural > 0) T(0) = U"have got";
@@ -163,7 +163,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         return true;
     }
     // The sentence's first noun is a possessor: "X's Y".
-    if (Codes_Is(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Codes_Is(U"01") &&
         Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));

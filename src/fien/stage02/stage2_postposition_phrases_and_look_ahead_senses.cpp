@@ -56,7 +56,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     if (Ends_With(PendingWord, U" its")) PendingWord = Replace_Word(PendingWord, U" its", U"");
     // "next" and "until" take the number after them.
-    if (word == U"next"sv && Gen(0) > 0 && Val(S(2)) > 0) {
+    if (Gen(0) > 0 && word == U"next"sv && Val(S(2)) > 0) {
         word = U"next " + S(2);
         Consume(2);
         WordClass = 5;
@@ -88,7 +88,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
         word = U"as " + word;
         return Complete(U"05");
     }
-    if (word == U"between"sv && SourceWord == U"kesken"sv && !PrevPendingWord.empty()) {
+    if (!PrevPendingWord.empty() && word == U"between"sv && SourceWord == U"kesken"sv) {
         word = U"in the middle of";
         WordClass = 8;
     }
@@ -105,7 +105,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     if (word == U"would be left"sv) return Complete(U"88");
     // A figure before a noun with a waiting preposition is a number phrase.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In_Digit(T(-2)))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Ends_In_Digit(T(-2)))
         Set_Tag_At(TargetIndex - 2, U"Nu");
     // After a "to be" phrase: the case preposition and the article before the noun.
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
@@ -126,22 +126,22 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
         return Complete(U"88");
     // The next four rules need a noun after a trail that ends in "01"; they
     // only neutralise codes ("88") or merge and return, so one test skips them.
-    if (CodesEnd(U"01") && WordClass < 3) {
-        if (CodesEnd(U"01") && WordClass < 3 && Starts_With(PendingWord, U"in ") &&
+    if (WordClass < 3 && CodesEnd(U"01")) {
+        if (WordClass < 3 && CodesEnd(U"01") && Starts_With(PendingWord, U"in ") &&
             Starts_With(T(-2), U"in ")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" " + word);
             return true;
         }
         // A lower-case genitive before a capitalised word is no noun of its own.
-        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
+        if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
             Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
             Set_Code_At(TargetIndex - 2, U"88");
-        if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-            !PrevPendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(T(-2)))
+        if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
+            Capital_Proof(S(0)) && PendingWord == PrevPendingWord && Lower_Proof(T(-2)))
             Set_Code_At(TargetIndex - 2, U"88");
         // Two capitalised genitives: one name.
-        if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 &&
+        if (TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") &&
             Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + T(-1) + word);
@@ -154,7 +154,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
         return Complete(U"03");
     }
     // A number and its noun: one plural slot.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Tag_Is(TargetIndex - 2, U"g1") && Val(Left(T(-2), 1)) > 0) {
         Plural = 1;
         Merge_Back(2, T(-2) + U" " + word);
@@ -163,7 +163,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
         return true;
     }
     // "to be" goes in front of the adverb before it.
-    if (CodesEnd(U"05") && WordClass == 9 && Starts_With(word, U"to be ") && Ends_With(T(-2), U"ly")) {
+    if (WordClass == 9 && CodesEnd(U"05") && Starts_With(word, U"to be ") && Ends_With(T(-2), U"ly")) {
         Replace_In_Place(word, U"to be ", U"");
         Merge_Back(2, U"to be " + T(-2) + U" " + word);
         return true;

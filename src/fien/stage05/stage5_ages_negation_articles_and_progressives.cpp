@@ -24,7 +24,7 @@ void Join_To_Quantity_Word() {
 }
 
 bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
-    if (Number_Of(T(0)) > 0 && CodesEnd(U"05") && PendingWord.empty() && Ends_With(S(2), U"n") &&
+    if (PendingWord.empty() && Number_Of(T(0)) > 0 && CodesEnd(U"05") && Ends_With(S(2), U"n") &&
         Tagged(-2, U"g1")) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
@@ -39,7 +39,7 @@ bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
         T(0) = U"skip";
         S(4).clear();
     }
-    if (Number_Of(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0) {
+    if (PendingWord.empty() && Gen(0) == 0 && Number_Of(T(0)) > 0) {
         WordClass = 5;
         return Complete_Tagged(U"05", U"Nu");
     }
@@ -109,8 +109,8 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
             return Complete(U"01");
         }
     }
-    if (v.NegationPos == 0 && Tense == 0 && PrevWordClass < 3 && WordClass == 3 &&
-        Ending_In(SourceToken, 2, U" oi öi ") && PrevPendingWord.empty()) {
+    if (Tense == 0 && PrevWordClass < 3 && WordClass == 3 && PrevPendingWord.empty() && v.NegationPos == 0 &&
+        Ending_In(SourceToken, 2, U" oi öi ")) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);
@@ -122,7 +122,7 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
         return Complete(U"88");
     }
     if (Negated_Participle_Adjective()) return true;
-    if (v.NegationPos > First_Code(U"95") && WordClass == 3 && PendingWord.empty()) return Negated_Verb(v);
+    if (WordClass == 3 && PendingWord.empty() && v.NegationPos > First_Code(U"95")) return Negated_Verb(v);
     if (TargetIndex > 2 && Holds(T(0), U"year-olds") && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
     return false;
 }
@@ -131,14 +131,14 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
     v.BlankPos = First_Blank(T(0));
     v.NegationPos = First_Code(U"78");
     // Two phrases led by the same preposition become one.
-    if (CodesEnd(U"01") && WordClass == 9 && v.BlankPos > 0 && Tagged(-2, U"pr") &&
+    if (WordClass == 9 && CodesEnd(U"01") && v.BlankPos > 0 && Tagged(-2, U"pr") &&
         Left(T(0), v.BlankPos) == Left(T(-2), v.BlankPos)) {
         if (To_Be_Rules_Completed()) return true;
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
     // A noun after "between ...": "the houses between the rivers".
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         Starts_With(T(-2), U"between ")) {
         Restore_Word_Case();
         Join_Back(T(0) + U" " + T(-2));
@@ -190,10 +190,10 @@ bool Long_Vowel_Progressive(Stage5_Locals& v) {
 }
 
 bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0)) && Tagged(-2, U"g1") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Lower_Proof(S(0)) && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0388") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Starts_With(T(-2), U"to be ") &&
+    if (WordClass < 3 && Gen(0) > 0 && Plural == 0 && CodesEnd(U"0388") && Starts_With(T(-2), U"to be ") &&
         Ends_With(T(-2), U"ing")) {
         Choose_Article(TargetIndex, v.ChosenArticle);
         T(0) = v.ChosenArticle + U" " + T(0);
@@ -214,13 +214,13 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"03") && !CodesEnd(U"0103") &&
         !Tagged(-2, U"pp")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Tagged(-2, U"pp") && PendingWord.empty())
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"03") && !CodesEnd(U"0103") && Tagged(-2, U"pp"))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0)) &&
         In_Short_List(T(-2), U" that but if "))
@@ -235,7 +235,7 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Lower_Is(T(-2), U"such"sv) &&
         Lower_Is(S(-2), U"näin"sv))
         T(-2) = U"i saw";
-    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-4, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0305") && Gen(-2) > 0) Set_Code(-4, U"88");
     if (TargetIndex > 1 && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 && First_Code(U"78") == 0 &&
         PendingWord.empty() && Ending_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") &&
         SourceToken != Headword)

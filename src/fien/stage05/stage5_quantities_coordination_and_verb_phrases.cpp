@@ -61,7 +61,7 @@ bool Quantities_And_Joined_Phrases() {
 }
 
 bool Coordination_And_Adverbs() {
-    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && PrevPendingWord == PendingWord &&
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && PrevPendingWord == PendingWord &&
         Lower_Proof(S(-2)) && Capital_Proof(S(0))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
@@ -75,14 +75,14 @@ bool Coordination_And_Adverbs() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && In_Short_List(T(-2), U" and or ") &&
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"0188") && In_Short_List(T(-2), U" and or ") &&
         ((Tagged(-4, U"g1") && Gen(0) > 0) || (Tagged(-4, U"  ") && Gen(0) == 0))) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Remove_Last_Code();
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"and"sv &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") && T(-2) == U"and"sv &&
         Starts_With(T(-4), PendingWord + U" ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
@@ -145,7 +145,7 @@ bool Verb_Phrases() {
         Drop_Code_Chars(4);
         return Complete(U"88");
     }
-    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"0105")) {
         if (Tagged(-4, U"pr") && Tagged(-2, U"pp")) Set_Code(-2, U"03");
         if (Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
             Restore_Word_Case();
@@ -156,13 +156,13 @@ bool Verb_Phrases() {
         }
     }
     if (T(0) == U"is not"sv) return Complete(U"95");
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"pr") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") && Tagged(-4, U"pr") &&
         Tagged(-2, U"va") && Starts_With(T(-4), U"to be "))
         Set_Code(-4, U"88");
-    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"0105") && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
-    if (PendingWord == U"would"sv && WordClass == 3) {
+    if (WordClass == 3 && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
@@ -204,7 +204,7 @@ bool Possessives_And_Word_Senses() {
         WordClass = 3;
         SourceWords[SourceCount - 1].clear();
     }
-    if (T(0) == U"threaten"sv && PrevWordClass == 5 && S(0) == U"uhkaa"sv) {
+    if (PrevWordClass == 5 && T(0) == U"threaten"sv && S(0) == U"uhkaa"sv) {
         T(0) = U"threat";
         WordClass = 1;
     }

@@ -20,7 +20,7 @@ using namespace std::string_view_literals;
 
 bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     // The waiting preposition before a noun after a verb.
-    if (CodesEnd(U"0103") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0103")) {
         v.InsertWord = U" the ";
         if (FirstMention > 0) {
             Choose_Article(TargetIndex, v.Article);
@@ -31,7 +31,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         T(0) = PendingWord + v.InsertWord + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"in order to ") && !PrevPendingWord.empty())
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && Starts_With(T(0), U"in order to "))
         return Complete(U"88");
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tagged(-2, U"g1")) {
         Restore_Word_Case();
@@ -41,7 +41,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Tagged(-4, U"  ") && Tagged(-2, U"pp") &&
+    if (WordClass < 3 && CodesEnd(U"0103") && Tagged(-4, U"  ") && Tagged(-2, U"pp") &&
         Ends_With(S(-2), U"iin"))
         Set_Tag(-2, U"  ");
     if (TargetIndex > 2 && CodesEnd(U"0105") && WordClass == 5 && Gen(0) > 0 && Tagged(-4, U"g1") &&
@@ -83,7 +83,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Ends_With(PrevHeadword, U"minen"))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Ends_With(PrevHeadword, U"minen"))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)) && !T(-2).empty()) {
@@ -107,16 +107,16 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 81 && T(-1) != U" "sv) return Complete(U"88");
     if (TargetIndex > 2 && Starts_With(T(0), U"with ") && PrevPendingWord == U"by"sv)
         T(0) = Replace_Word(T(0), U"with ", U"by ");
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Ending_In(Headword, 2, U" va vä "))
         return Complete_Tagged(U"05", U"va");
     // A verb or phrase that waited joins the previous word.
-    if (!CodesEnd(U"88") && WordClass == 8 && !PendingPhrase.empty()) {
+    if (WordClass == 8 && !PendingPhrase.empty() && !CodesEnd(U"88")) {
         if (TargetIndex > 2) T(-2) = T(-2) + U" " + PendingPhrase;
         PendingPhrase.clear();
     }
     // A partitive plural after a verb: an article and no plural.
-    if (CodesEnd(U"03") && Plural > 0 && (S(0) == Headword + U"ta" || S(0) == Headword + U"tä")) {
+    if (Plural > 0 && CodesEnd(U"03") && (S(0) == Headword + U"ta" || S(0) == Headword + U"tä")) {
         Plural = 0;
         Choose_Article(TargetIndex, v.Article);
         T(0) = v.Article + U" " + T(0);
@@ -214,7 +214,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") &&
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") &&
         Tagged(-2, U"g1"))
         return Complete(U"88");
     if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"towards"sv && Starts_With(T(-2), U"to ") &&
@@ -222,7 +222,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && S(1) == U" "sv &&
         Tagged(-2, U"pr") && Capital_Proof(S(0)) && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();
     if (TargetIndex > 2 && CodesEnd(U"01") && In_Short_List_Lower(S(0), kDegreeWords)) Set_Code(-2, U"88");
@@ -265,7 +265,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     if (T(0) == U"no"sv) WordClass = 78;
     if (T(0) == U"female"sv) PossessivePronoun = U"her";
     if (T(0) == U"get"sv && S(0) == U"saavat"sv) WordClass = 3;
-    if (T(0) == U"connects"sv && PrevWordClass < 3 && !PrevPendingWord.empty()) {
+    if (PrevWordClass < 3 && !PrevPendingWord.empty() && T(0) == U"connects"sv) {
         PendingWord = U"is";
         T(0) = U"connect";
         WordClass = 3;

@@ -33,13 +33,13 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Ends_With(T(-2), U" be"))
         T(-2) = Replace_Word(T(-2), U" be", U" have");
     // A noun before "ja"/"tai" after a prepositional phrase.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && S(1) == U" "sv &&
-        !PrevPendingWord.empty() && In_Short_List(S(2), U" ja tai ")) {
+    if (WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
+        S(1) == U" "sv && In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        Gen(0) == 0 && PrevPlural > 0)
+    if (WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() && Gen(0) == 0 && PrevPlural > 0 &&
+        CodesEnd(U"01"))
         return Complete(U"03");
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass == 5 && Ends_With(Headword, U"mpi") &&
         PendingWord.empty() && Gen(0) == 0 && Ends_With(S(-2), U"sti")) {
@@ -54,14 +54,14 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && SourceIndex > 2 && Capital_Proof(S(-2)) &&
+    if (WordClass < 3 && SourceIndex > 2 && CodesEnd(U"01") && Capital_Proof(S(0)) && Capital_Proof(S(-2)) &&
         S(-1) == U" "sv)
         Join_Title_And_Name();
     if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0105") && Tagged(-4, U"pr") &&
         Tagged(-2, U"pp")) {
         Set_Code(-2, U"03");
         if (Fired(Apply_Verb_Group_Rules)) return true;
@@ -83,7 +83,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         PendingWord = U"to";
         Plural = 1;
     }
-    if (CodesEnd(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";
+    if (PrevPlural > 0 && CodesEnd(U"01") && T(0) == U"is"sv) T(0) = U"are";
     if (T(0) == U"is ordering"sv && S(1) != U" "sv) {
         T(0) = U"amount";
         WordClass = 1;
@@ -101,7 +101,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         return Complete_Tagged(U"05", U"pr");
     }
     // The postposition "varten": "for".
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"varten"sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && S(2) == U"varten"sv &&
         SourceIndex + 2 <= SourceCount) {
         Restore_Word_Case();
         T(0) = U"for " + T(0);
@@ -125,7 +125,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
     v.CapitalCount = 0;
     if (S(1) == U" "sv && Capital_Proof(S(0))) v.CapitalCount = 1;
     if (v.CapitalCount > 0 && S(1) == U" "sv && Capital_Proof(S(2))) v.CapitalCount = 2;
-    if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"019503")) {
         if (v.CapitalCount == 2) Join_Title_And_Name();
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
@@ -142,13 +142,13 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && T(-2) == U"was indeed"sv) T(-2) = U"had indeed";
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && S(0) == U"olevaa"sv) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"88") && T(-2) == U"was indeed"sv) T(-2) = U"had indeed";
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && S(0) == U"olevaa"sv) {
         Drop_Current_Word();
         return true;
     }
     // A partitive noun after a verb: "the".
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"03") &&
         (SourceToken == Headword + U"ta" || SourceToken == Headword + U"tä")) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
@@ -159,8 +159,8 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
-        SourceIndex > 2 && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
+    if (WordClass < 3 && !PendingWord.empty() && SourceIndex > 2 && CodesEnd(U"01") &&
+        PendingWord == PrevPendingWord && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     // A hyphenated first part before "ja"/"tai" takes the conjunction.
     if (WordClass < 3 && S(1) == U"- "sv && In_Short_List(S(2), U" ja tai ") &&
@@ -169,10 +169,10 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Consume(2);
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"01") && Gen(0) == 0 && PendingWord.empty() && !PrevPendingWord.empty() &&
+    if (Gen(0) == 0 && PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         T(-1) != U" "sv && (WordClass == 5 || WordClass < 3))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U" others"))
+    if (WordClass < 3 && Plural > 0 && CodesEnd(U"01") && Ends_With(T(-2), U" others"))
         T(-2) = Replace_Word(T(-2), U" others", U" other");
     if (Starts_With(T(0), U"in order to ")) return Complete(U"88");
     if (TargetIndex > 2 && CodesEnd(U"05") && T(0) == U"strange"sv && Tagged(-2, U"Nu")) {
@@ -180,7 +180,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && SourceIndex > 2 && Lower_Proof(S(-2)) &&
+    if (WordClass < 3 && !PendingWord.empty() && SourceIndex > 2 && CodesEnd(U"0301") && Lower_Proof(S(-2)) &&
         Capital_Proof(S(0)) && Gen(-2) > 0)
         Set_Code(-2, U"88");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && Ends_With(T(-4), U" does"))
@@ -217,8 +217,8 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Make_Past_Form();
         return Complete(U"88");
     }
-    if (First_Code(U"78") == 0 && First_Code(U"95") == 0 && CodesEnd(U"01") && PrevPlural > 0 &&
-        WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"eet")) {
+    if (PrevPlural > 0 && WordClass == 3 && Tense == 2 && First_Code(U"78") == 0 && First_Code(U"95") == 0 &&
+        CodesEnd(U"01") && Ends_With(SourceToken, U"eet")) {
         Make_Past_Form();
         return Complete(U"88");
     }

@@ -8,20 +8,20 @@
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/stage06/stage6_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
 bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
-    if (In_Short_List(T(0), U" do does did ") && !PendingPhrase.empty()) return Complete(U"88");
+    if (!PendingPhrase.empty() && In_Short_List(T(0), U" do does did ")) return Complete(U"88");
     // The waiting verb or phrase follows this word.
     if (WordClass < 3 && !PendingPhrase.empty()) {
         Restore_Word_Case();
@@ -55,10 +55,10 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
             return Complete(U"01");
         }
     }
-    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tagged(-6, U"  ") && Tagged(-4, U"  ") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"010305") && Tagged(-6, U"  ") && Tagged(-4, U"  ") &&
         Tagged(-2, U"g1"))
         Set_Code(-4, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1"))
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Tagged(-2, U"g1"))
         Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && T(0) == U"from the carried out"sv) {
         T(0) = U"carried out by";
@@ -66,7 +66,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     }
 
     v.NegationPos = First_Code(U"78");
-    if (v.NegationPos > 0 && WordClass == 3 && Tense == 0 && TargetWords[v.NegationPos] == U"is not"sv)
+    if (WordClass == 3 && Tense == 0 && v.NegationPos > 0 && TargetWords[v.NegationPos] == U"is not"sv)
         Set_Code_At(v.NegationPos, U"88");
     if (v.NegationPos > 0 && Starts_With(T(0), U"would ")) {
         T(0) = Replace_Word(T(0), U"would ", U"would not ");
@@ -139,11 +139,11 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         if (TargetIndex == 1) Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01950305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01950305")) {
         if (Tagged(-4, U"pp") && Fired(Apply_Verb_Group_Rules)) return true;
         if (In_Short_List(T(-2), U" was were ")) T(-2) = U"had been";
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"95") &&
         !Starts_With(T(0), U"be ") && In_Short_List(T(-2), U" was were "))
         T(-2) = U"had been";
     if (WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) != U" "sv) {
@@ -168,7 +168,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"010305") && S(1) != U" "sv) {
         if (Tagged(-6, U"pr") && Tagged(-4, U"pt")) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
@@ -182,13 +182,13 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Tagged(-2, U"pp")) Set_Code(-2, U"03");
+    if (WordClass < 3 && CodesEnd(U"05") && Tagged(-2, U"pp")) Set_Code(-2, U"03");
     if (CodesEnd(U"0103") && WordClass < 3 && SourceToken == Headword && Tagged(-4, U"pr") &&
         Tagged(-2, U"pt") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (T(0) == U"capital city"sv && S(1) == U" "sv && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();
-    if (First_Code(U"78") == 0 && In_Short_List(T(0), U" can could would should ") && DeferredVerb.empty())
+    if (DeferredVerb.empty() && First_Code(U"78") == 0 && In_Short_List(T(0), U" can could would should "))
         return Complete(U"03");
     Replace_All(T(0), U" person ", U" ");
     // A possessive of a genitive source word is "the".
@@ -212,7 +212,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Drop_Current_Word();
         return true;
     }
-    if (T(0) == U"cuts"sv && WordClass == 2) {
+    if (WordClass == 2 && T(0) == U"cuts"sv) {
         T(0) = U"cut";
         WordClass = 1;
         Plural = 1;
@@ -236,7 +236,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     if (PrevWordClass == 5 && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
         SourceIndex > 2 && Ends_With(S(-2), U"sti"))
         return Complete(U"03");
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && In_Short_List(PrevPendingWord, kPossessives))
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && In_Short_List(PrevPendingWord, kPossessives))
         Set_Tag(-2, U"  ");
     // A noun after a one-word participle: the pair is one noun.
     if (TargetIndex > 2 && CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&

@@ -48,7 +48,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         LCase_Char(T(0), 1);
     if (T(0) == U"and"sv || T(0) == U"left unpaid"sv) return Complete(U"88");
     if (In_Short_List(T(0), U" is are am was were ")) WordClass = 95;
-    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && Tagged(-2, U"Nu")) Plural = 1;
+    if (WordClass < 3 && Plural == 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) Plural = 1;
     if (T(0) == U"then"sv && S(0) == U"sitten"sv && S(4) == U"alun"sv && SourceIndex + 4 <= SourceCount) {
         T(0) = U"since the start of";
         S(4).clear();
@@ -85,12 +85,12 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         }
     }
     // "X ja Y": the "ja" goes into this word as " and".
-    if (!CodesEnd(U"01") && WordClass < 3 && Plural == 0 && PendingWord.empty() && S(2) == U"ja"sv &&
+    if (WordClass < 3 && Plural == 0 && PendingWord.empty() && !CodesEnd(U"01") && S(2) == U"ja"sv &&
         SourceIndex + 2 <= SourceCount) {
         T(0) += U" and";
         Consume(2);
     }
-    if (CodesEnd(U"29") && WordClass < 3 && T(-2) == U"they"sv) T(-2) = U"those";
+    if (WordClass < 3 && CodesEnd(U"29") && T(-2) == U"they"sv) T(-2) = U"those";
     if (T(0) == U"is not"sv) return Complete(U"78");
     if (T(0) == U"being"sv && S(0) == U"olevaa"sv) {
         Drop_Current_Word();
@@ -118,7 +118,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         Clear_Negation_Slot(v.NegationPos);
         return Complete(U"88");
     }
-    if (v.NegationPos > 0 && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv) {
+    if (WordClass == 3 && Tense == 2 && v.NegationPos > 0 && PendingWord == U"is"sv) {
         Clear_Negation_Slot(v.NegationPos);
         Make_Past_Form();
         Append_Code(U"03");
@@ -126,7 +126,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         T(0) = U"is not " + T(0);
         return true;
     }
-    if (v.NegationPos > 0 && WordClass == 3 && Tense > 1) {
+    if (WordClass == 3 && Tense > 1 && v.NegationPos > 0) {
         Text& negation = TargetWords[v.NegationPos];
         const Text perfect = negation == U"is not"sv                                 ? U"has not"
                              : (negation == U"are not"sv || negation == U"am not"sv) ? U"have not"
@@ -136,7 +136,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
             Set_Code_At(v.NegationPos, U"88");
             v.NegationPos = 0;
         }
-        if (v.NegationPos == 0 && PendingWord.empty()) {
+        if (PendingWord.empty() && v.NegationPos == 0) {
             Make_Past_Form();
             return Complete_Tagged(U"03", U"pp");
         }
@@ -173,7 +173,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         return Complete(U"03");
     }
     if (Ends_With(T(0), U"woman")) PossessivePronoun = U"her";
-    if (T(0) == U"week ago"sv && Gen(0) > 0) {
+    if (Gen(0) > 0 && T(0) == U"week ago"sv) {
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -188,7 +188,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         WordClass = 78;
     }
     if (T(0) == U"are"sv) PossessivePronoun = U"their";
-    if (T(0) == U"hear"sv && WordClass == 3 && Tense == 2 && PrevPendingWord == U"to"sv) T(0) = U"belong";
+    if (WordClass == 3 && Tense == 2 && T(0) == U"hear"sv && PrevPendingWord == U"to"sv) T(0) = U"belong";
     if (T(0) == U"decide"sv && Occurs(U"vierailu", S(2))) T(0) = U"end";
     // "viimeiset 10": "last 10".
     if (T(0) == U"last"sv && Number_Of(S(2)) > 0 && SourceIndex + 2 <= SourceCount) {
@@ -202,14 +202,14 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         T(0) = Replace_Word(T(0), U" by", U"");
         WordClass = 8;
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"was "))
+    if (PrevPlural > 0 && CodesEnd(U"01") && Starts_With(T(0), U"was "))
         T(0) = Replace_Word(T(0), U"was ", U"were ");
     if (Occurs(U" am ", T(0)) || Occurs(U" are ", T(0)) || Occurs(U" was ", T(0)) || Occurs(U" were ", T(0)))
         return Complete(U"95");
 
     // "was" of an earlier auxiliary phrase before a past participle: "had".
     v.AuxPos = First_Code(U"95");
-    if (v.AuxPos > 0 && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && v.AuxPos > 0) {
         Text& aux = TargetWords[v.AuxPos];
         Replace_All(aux, U" am ", U" have ");
         Replace_All(aux, U" are ", U" have ");
@@ -223,7 +223,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
             T(-2) = Replace_Word(T(-2), U" resident", U"");
         if (Ends_With(S(-2), U"lainen")) Set_Code(-2, U"05");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && !PrevPendingWord.empty() && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 2 && !PrevPendingWord.empty() && PendingWord.empty() && CodesEnd(U"01") &&
         First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");

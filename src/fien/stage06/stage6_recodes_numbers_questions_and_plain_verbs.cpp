@@ -39,10 +39,10 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         if (Gen(2) > 0) Gen(0) = 1;
     }
     // A genitive after "was"/"were" and a number is a noun.
-    if (CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1") &&
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"0301") && Tagged(-2, U"g1") &&
         (Starts_With(T(-4), U"was ") || Starts_With(T(-4), U"were ")))
         Set_Code(-2, U"01");
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") &&
         ((SourceIndex > 2 && S(-2) == PrevHeadword) || (SourceIndex > 4 && S(-4) == PrevHeadword)))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && PendingWord == U"from"sv && S(-2) == U"vaikuttaa"sv) PendingWord.clear();
@@ -62,7 +62,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         // "Missä on ...?": "where is", and no auxiliary "do" at the front.
         // A verb of its own between the two closes a relative clause whose
         // "on" is the main clause's ("talo, jossa asun, on suuri").
-        if (S(2) == U"on"sv && SourceIndex + 2 <= SourceCount && WordClass != 9 &&
+        if (WordClass != 9 && S(2) == U"on"sv && SourceIndex + 2 <= SourceCount &&
             In_Short_List_Lower(T(-2), U" what where when why how ")) {
             T(-2) += U" is";
             S(2).clear();
@@ -74,7 +74,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Number_Of(S(-2)) > 0 && Blank(-2))
         Set_Tag(-2, U"Nu");
     // The pending preposition leads three words: one slot.
-    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0501")) {
         v.WorkNumber = Len(PendingWord) + 1;
         if (TargetIndex > 4 && Led_By_Pending(T(-4)) && Gen(-2) > 0) {
             Restore_Word_Case();
@@ -87,7 +87,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             return true;
         }
     }
-    if (!CodesEnd(U"03") && WordClass != 3 && !PendingWord.empty() && Ends_With(S(-2), U"sti"))
+    if (WordClass != 3 && !PendingWord.empty() && !CodesEnd(U"03") && Ends_With(S(-2), U"sti"))
         Set_Code(-2, U"88");
     if (CodesEnd(U"05") && Tagged(-2, U"Nu") && SourceToken == U"ilmaista"sv) {
         T(0) = U"free";
@@ -107,8 +107,8 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"05") && T(0) == U"amount"sv && Blank(-2)) return Complete(U"01");
-    if (CodesEnd(U"01") && WordClass == 8) return Complete(U"88");
-    if (CodesEnd(U"88") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 8 && CodesEnd(U"01")) return Complete(U"88");
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"88")) {
         if (Number_Of(T(0)) > 0 || In_Number_Words(T(0))) Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
@@ -119,7 +119,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         Set_Code(0, U"05");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass == 5 && Ends_With(S(0), U"sti")) return Complete(U"05");
+    if (WordClass == 5 && CodesEnd(U"03") && Ends_With(S(0), U"sti")) return Complete(U"05");
     if (T(0) == U"about"sv) return Complete(U"88");
 
     if (TargetIndex > 2) {
@@ -135,7 +135,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             Plural = 1;
         }
         if (Blank(-2) && In_Number_Words(T(-2))) Set_Tag(-2, U"Nu");
-        if (CodesEnd(U"01") && Ends_With(S(-2), U"ksen") && WordClass == 1 &&
+        if (WordClass == 1 && CodesEnd(U"01") && Ends_With(S(-2), U"ksen") &&
             SourceToken == Headword + U"n") {
             T(0) += U"'s";
             return Complete_Tagged(U"01", U"g1");
@@ -146,7 +146,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             Set_Tag(0, U"Nu");
             return true;
         }
-        if (SourceToken == Headword && WordClass == 3 && Lower_Is(T(-2), U"from others"sv))
+        if (WordClass == 3 && SourceToken == Headword && Lower_Is(T(-2), U"from others"sv))
             T(-2) = U"remember";
         if (CodesEnd(U"95") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
             SourceToken == Headword && !Listed_Finite_Form() && In_Short_List(T(-2), U" was were ")) {
@@ -162,11 +162,11 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         if (Gen(-2) > 0 && !Tagged(-2, U"g1")) Gen(-2) = 0;
         if (WordClass < 3 && !Starts_With(S(-2), U"ihm") && Len(T(0)) > 10 && Ends_With(T(-2), U" people"))
             T(-2) = Replace_Word(T(-2), U" people", U"");
-        if (T(-2) == U"do"sv && WordClass < 3 && Plural == 0) T(-2) = U"does";
-        if (T(0) == U"then"sv && S(0) == U"sitten"sv && PrevWordClass < 3 && PrevPendingWord == U"to"sv)
+        if (WordClass < 3 && Plural == 0 && T(-2) == U"do"sv) T(-2) = U"does";
+        if (PrevWordClass < 3 && T(0) == U"then"sv && S(0) == U"sitten"sv && PrevPendingWord == U"to"sv)
             T(0) = U"since";
         if (T(0) == U"tell"sv && S(0) == U"kertovat"sv) return Complete(U"03");
-        if ((T(0) == U"refering"sv || T(0) == U"referring"sv) && S(0) == U"vedoten"sv && PrevWordClass < 3 &&
+        if (PrevWordClass < 3 && (T(0) == U"refering"sv || T(0) == U"referring"sv) && S(0) == U"vedoten"sv &&
             PrevPendingWord == U"to"sv)
             WordClass = 1;
         if (Starts_With(T(0), U"to be more ") && T(-2) == U"former"sv) {
@@ -183,9 +183,9 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         T(0) = U"person";
         WordClass = 1;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from"sv && PrevPendingWord == U"of"sv)
+    if (WordClass < 3 && CodesEnd(U"05") && PendingWord == U"from"sv && PrevPendingWord == U"of"sv)
         PendingWord = U"of";
-    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0101")) {
         v.WorkNumber = Len(PendingWord) + 1;
         if (TargetIndex > 4 && Tagged(-4, U"pr") && Tagged(-2, U"g1") && Led_By_Pending(T(-4))) {
             Restore_Word_Case();
@@ -197,7 +197,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (TargetIndex > 2 && CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() &&
         SourceToken == Headword && !Ends_With(S(-2), U"sti"))
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && PrevPlural == 0) {
+    if (WordClass == 3 && Tense == 2 && PrevPlural == 0 && CodesEnd(U"01") && PendingWord == U"is"sv) {
         Make_Past_Form();
         T(0) = U"is " + T(0);
         return Complete_Tagged(U"03", U"pp");
@@ -212,13 +212,13 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         return true;
     }
     if (CodesEnd(U"01") && T(0) == U"in other words"sv && Tagged(-2, U"g1")) return Complete(U"88");
-    if (T(0) == U"in other words"sv && TargetIndex > 2 && T(-1) != U" "sv) return Complete(U"88");
+    if (TargetIndex > 2 && T(0) == U"in other words"sv && T(-1) != U" "sv) return Complete(U"88");
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
         Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Ending_In(SourceToken, 2, U" va vä ") && Tagged(-2, U"g1"))
+    if (WordClass == 5 && CodesEnd(U"01") && Ending_In(SourceToken, 2, U" va vä ") && Tagged(-2, U"g1"))
         return Complete(U"05");
     if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tagged(-2, U"g1") && Capital_Proof(T(-2)))
         Set_Code(-2, U"88");

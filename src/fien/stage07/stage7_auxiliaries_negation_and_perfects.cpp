@@ -43,22 +43,22 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
         Neutralise_Slot(v.Pos);
         return Complete(U"95");
     }
-    if (v.Pos > 0 && CodesEnd(U"01") && Tense == 2 && PendingWord.empty()) {
+    if (Tense == 2 && PendingWord.empty() && v.Pos > 0 && CodesEnd(U"01")) {
         v.Aux = PrevPlural > 0 ? U"have not " : U"has not ";
         Make_Past_Form();
         T(0) = v.Aux + T(0);
         Neutralise_Slot(v.Pos);
         return Complete_Tagged(U"03", U"pp");
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"95") &&
         !Starts_With(T(0), U"be ")) {
         Make_Past_Form();
         T(-2) = Perfect_Passive_Auxiliary(T(-2));
         return Complete(U"03");
     }
     // "is" and "be done": "has been done"; both slots end neutral.
-    if (CodesEnd(U"95") && First_Code(U"78") == 0 && Starts_With(T(0), U"be ") && WordClass == 3 &&
-        Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"95") && First_Code(U"78") == 0 &&
+        Starts_With(T(0), U"be ")) {
         T(-2) = Perfect_Auxiliary(T(-2));
         Replace_Words(T(0), U"be ", U"been ");
         Set_Code(-2, U"88");
@@ -74,7 +74,7 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
     }
     // A passive participle with the auxiliary earlier in the sentence.
     v.Pos = First_Code(U"95");
-    if (First_Code(U"78") == 0 && v.Pos > 0 && !Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 3) {
+    if (WordClass == 3 && Tense == 3 && First_Code(U"78") == 0 && v.Pos > 0 && !Starts_With(T(0), U"be ")) {
         v.Aux.clear();
         const Text& auxiliary = Slot(v.Pos);
         if (auxiliary == U"is"sv) v.Aux = U"has been";
@@ -88,11 +88,11 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
         }
     }
     v.Pos = First_Blank(T(0));
-    if (v.Pos > 0 && WordClass == 9) LCase_Char(T(0), 1);
+    if (WordClass == 9 && v.Pos > 0) LCase_Char(T(0), 1);
     v.Pos = First_Code(U"95");
-    if (v.Pos > 0 && WordClass != 3 && S(1) != U" "sv) Set_Code_At(v.Pos, U"88");
+    if (WordClass != 3 && v.Pos > 0 && S(1) != U" "sv) Set_Code_At(v.Pos, U"88");
     // A number word tagged as such joins the genitive noun after it.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Plural = 1;
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));

@@ -5,16 +5,16 @@
 // a name in the genitive at the start, and a few senses.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
+#include "fien/stage06/leading_word_test.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "fien/stage07/stage7_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
-#include "fien/stage06/leading_word_test.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -49,19 +49,19 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         if (Holds(T(-4), U" is ")) Replace_All(T(-4), U" is ", U" has ");
         if (Holds(T(-4), U" are ")) Replace_All(T(-4), U" are ", U" have ");
     }
-    if (CodeAt(1) == U"95"sv && WordClass == 3 && Tense == 2 && Lower_Is(TargetWords[1], U"is"sv))
+    if (WordClass == 3 && Tense == 2 && CodeAt(1) == U"95"sv && Lower_Is(TargetWords[1], U"is"sv))
         TargetWords[1] = U"has";
     if (CodesEnd(U"88") && Ends_With(T(-2), U"ing")) {
         for (TextView auxiliary : {U"is ", U"are ", U"was ", U"were "})
             if (Starts_With(T(-2), auxiliary)) Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"0305") && WordClass < 3 && Ending_In(S(0), 3, U" tta ttä ") && !Has_Blank(T(-2)))
+    if (WordClass < 3 && CodesEnd(U"0305") && Ending_In(S(0), 3, U" tta ttä ") && !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"0305") && WordClass < 2 && Ending_In(S(0), 2, U" ta tä ") && !Has_Blank(T(-2)))
+    if (WordClass < 2 && CodesEnd(U"0305") && Ending_In(S(0), 2, U" ta tä ") && !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
     // A bare past participle after a noun: "has"/"have" in its slot, the
     // participle in a slot of its own after it.
-    if (CodesEnd(U"01") && First_Code(U"95") == 0 && WordClass == 3 && Tense == 2 &&
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && First_Code(U"95") == 0 &&
         Ending_In(S(0), 2, U" ut yt et ")) {
         const Text participle = T(0);
         T(0) = PrevPlural == 0 ? U"has" : U"have";
@@ -83,12 +83,12 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         }
     }
     // "from" after an ordinal or a fraction is "of"; an emptied slot is none.
-    if (PendingWord == U"from"sv && TargetIndex > 2 && In_List_Lower(T(-2), kOrdinalsAndFractions))
+    if (TargetIndex > 2 && PendingWord == U"from"sv && In_List_Lower(T(-2), kOrdinalsAndFractions))
         PendingWord = U"of";
     if (TargetIndex > 2 && PrevPlural > 0 && T(-2) == U"increases"sv && S(-2) == U"lisää"sv) T(-2) = U"more";
-    if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -"sv) Join_Into_Previous_Slot();
+    if (WordClass < 3 && CodesEnd(U"01") && S(-1) == U" -"sv) Join_Into_Previous_Slot();
     // A quoted word before a postposition keeps its quotes in its own slot.
-    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass == 81 && Trim(T(-1)) == U"\""sv &&
+    if (TargetIndex > 3 && WordClass == 81 && CodesEnd(U"01") && Trim(T(-1)) == U"\""sv &&
         Trim(T(-3)) == U"\""sv) {
         T(-2) = U"\"" + T(-2) + U"\"";
         T(-1) = U" ";
@@ -117,11 +117,11 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         WordClass = 8;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         T(-2) == U"ends"sv && S(-2) == U"loput"sv)
         T(-2) = U"rest of the";
-    if (CodesEnd(U"05") && WordClass < 3 && T(-2) == U"former"sv) Join_Into_Previous_Slot();
-    if (CodesEnd(U"0305") && !PendingWord.empty() && WordClass < 3 &&
+    if (WordClass < 3 && CodesEnd(U"05") && T(-2) == U"former"sv) Join_Into_Previous_Slot();
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"0305") &&
         Ending_In(PrevHeadword, 3, U" ava ävä "))
         Join_Into_Previous_Slot();
     if (CodesEnd(U"01") && S(0) == U"purkua"sv && Gen(-2) > 0) {

@@ -48,11 +48,11 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         Merge_Back(2, U"away " + T(-2));
         return true;
     }
-    if (CodesEnd(U"88") && PrevWordClass == 3 && PrevTense == 0 && Starts_With(T(-2), U"is "))
+    if (PrevWordClass == 3 && PrevTense == 0 && CodesEnd(U"88") && Starts_With(T(-2), U"is "))
         Set_Code(-2, U"03");
     if (CodesEnd(U"010301") && PrevPendingWord.empty() && Tagged(-4, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (In_Short_List(T(0), U" am is are was were ") && PendingWord.empty()) {
+    if (PendingWord.empty() && In_Short_List(T(0), U" am is are was were ")) {
         WordClass = 95;
         return Complete(U"95");
     }
@@ -61,7 +61,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         WordClass = 2;
     }
     // A participle after a genitive, with the waiting case preposition in front.
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && CodesEnd(U"01") &&
         InList(PendingWord, CasePrepositions) && Tagged(-2, U"g1")) {
         Make_Past_Form();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
@@ -73,13 +73,13 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
     if (CodesEnd(U"01") && T(0) == U"boy"sv && SourceToken == U"poika"sv && Tagged(-2, U"g1")) T(0) = U"son";
     if (CodesEnd(U"01") && T(0) == U"girl"sv && SourceToken == U"tyttö"sv && Tagged(-2, U"g1"))
         T(0) = U"daughter";
-    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"accompanied"sv) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"03") && T(-2) == U"accompanied"sv) {
         T(-2) = U"could have";
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && PrevPendingWord.empty() && T(0) == U"action"sv && SourceToken == U"toimi"sv &&
+    if (PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"action"sv && SourceToken == U"toimi"sv &&
         Gen(-2) == 0) {
         T(0) = U"function";
         WordClass = 3;
@@ -94,9 +94,9 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
             return Complete(U"88");
         }
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) Set_Tag(-2, U"g1");
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) Set_Tag(-2, U"g1");
     // "5 and 6": the second number joins the first over the "and" slot.
-    if (CodesEnd(U"0588") && WordClass == 5 && Numeric_Value(T(0)) > 0 && T(-2) == U"and"sv &&
+    if (WordClass == 5 && CodesEnd(U"0588") && Numeric_Value(T(0)) > 0 && T(-2) == U"and"sv &&
         Tagged(-4, U"Nu")) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
@@ -118,7 +118,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         T(0).clear();
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && !PendingWord.empty() && WordClass < 3 &&
+    if (!PrevPendingWord.empty() && !PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") &&
         PendingWord == PrevPendingWord && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     // "in the" after "in" keeps only the preposition.
@@ -127,7 +127,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         v.Pos = Len(PrevPendingWord);
         if (Left(PendingWord, v.Pos + 1) == PrevPendingWord + U" ") PendingWord = Left(PendingWord, v.Pos);
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"01")) {
         if (T(-2) == U"must not"sv) T(-2) = U"does not get";
         if (SourceToken == Headword) {
             Plural = 1;

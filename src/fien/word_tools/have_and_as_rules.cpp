@@ -3,12 +3,12 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/to_be_and_have_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -140,7 +140,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         return;
     }
     // A modifier in the same case as the previous word joins it.
-    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && Tag_Is(prev, U"pr") &&
+    if (WordClass == 9 && !PrevPendingWord.empty() && CodesEnd(U"05") && Tag_Is(prev, U"pr") &&
         Starts_With(T(0), PrevPendingWord + U" ")) {
         PendingWord = PrevPendingWord;
         Cut_First_Word(First_Blank(T(0)));
@@ -178,7 +178,7 @@ void Apply_Have_And_As_Rules(long& handled) {
     }
     // After a neutral slot the "to be" rules take the phrase.
     blank = First_Blank(T(0));
-    if ((CodesEnd(U"88") || CodesEnd(U"09")) && !PendingWord.empty() && !Ending_In(S(0), 3, U" lla llä ")) {
+    if (!PendingWord.empty() && (CodesEnd(U"88") || CodesEnd(U"09")) && !Ending_In(S(0), 3, U" lla llä ")) {
         if (Left(T(0), blank) == PendingWord + U" ") {
             Apply_To_Be_Rules();
             handled = RuleFired;
@@ -249,7 +249,7 @@ void Apply_Have_And_As_Rules(long& handled) {
             handled = 1;
             return;
         }
-        if (CodesEnd(U"0388") && PrevWordClass < 3 && Gen(-2) > 0) {
+        if (PrevWordClass < 3 && CodesEnd(U"0388") && Gen(-2) > 0) {
             Restore_Word_Case();
             Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
             Set_Tag_At(TargetIndex, U"pr");

@@ -3,12 +3,12 @@
 // and approximations are joined with their numbers.
 #include "dictionary/lookup.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/to_be_and_have_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -72,7 +72,7 @@ void Apply_To_Be_Rules() {
         Plural = 0;
     }
     // "with" before an "on" phrase becomes "on".
-    if (PrevPendingWord == U"with"sv && TargetIndex > 2 && Starts_With(T(0), U"on "))
+    if (TargetIndex > 2 && PrevPendingWord == U"with"sv && Starts_With(T(0), U"on "))
         Replace_In_Place(T(-2), U"with ", U"on ");
     // A possessive suffix releases the genitive of the previous word.
     if (CodesEnd(U"01") && Ending_In(S(0), 3, U" nsa nsä ") && Gen(-2) > 0) {
@@ -95,7 +95,7 @@ void Apply_To_Be_Rules() {
     blank = First_Blank(T(0));
     if (blank > 0) PendingWord = Left(T(0), blank - 1);
     // The same preposition before a name as before the previous word: a phrase of its own.
-    if (CodesEnd(U"01") && !PendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(S(-2)) &&
+    if (!PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord && Lower_Proof(S(-2)) &&
         Capital_Proof(S(0))) {
         Set_Tag_At(TargetIndex, U"pr");
         Append_Code(U"01");
@@ -164,7 +164,7 @@ void Apply_To_Be_Rules() {
         Set_Tag_At(TargetIndex, U"  ");
         Remove_Last_Code();
     }
-    if (PendingWord == U"from"sv && TargetIndex > 2 && Holds(T(-2), U" of the ")) PendingWord.clear();
+    if (TargetIndex > 2 && PendingWord == U"from"sv && Holds(T(-2), U" of the ")) PendingWord.clear();
     WordClass = In_Kept_List(T(0), NumberWords) ? 5 : 1;
     Plural = 0;
     // The word after a number word is plural.
