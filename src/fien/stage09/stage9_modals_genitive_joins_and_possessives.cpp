@@ -25,7 +25,7 @@ void Join() {
 
 // A noun that shares the preposition waiting before the previous noun.
 bool Shared_Preposition() {
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Join();
         return true;
@@ -48,8 +48,8 @@ bool Verb_Group_Completed() {
 // A dictionary-form verb after the word before it; true when the verb is
 // settled.
 bool Dictionary_Form_Verb() {
-    if (CodesEnd(U"88") && PrevWordClass < 3 && PrevPlural > 0) return Complete(U"03");
-    if (CodesEnd(U"88") && PrevWordClass < 3 && PrevPlural == 0) {
+    if (PrevWordClass < 3 && PrevPlural > 0 && CodesEnd(U"88")) return Complete(U"03");
+    if (PrevWordClass < 3 && PrevPlural == 0 && CodesEnd(U"88")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -90,7 +90,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Consume(2);
         return true;
     }
-    if (T(0) == U"left"sv && TargetIndex > 2 && Gen(-2) > 0) {
+    if (TargetIndex > 2 && T(0) == U"left"sv && Gen(-2) > 0) {
         T(0) = U"giant";
         WordClass = 1;
         Tense = 0;
@@ -115,7 +115,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         PendingWord.empty() && Plural == 0 && Dictionary_Form_Verb())
         return true;
     // A noun after a genitive and a neutral word: "noun of the genitive".
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"8801") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -123,14 +123,14 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && PendingWord.empty() && S(-3) == U"- "sv) {
+    if (WordClass == 5 && Gen(0) > 0 && PendingWord.empty() && CodesEnd(U"05") && S(-3) == U"- "sv) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"Nu"))
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"Nu"))
         Plural = 1;
     if (Shared_Preposition()) return true;
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(T(-2)) && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(T(-2)) && Gen(-2) > 0) {
         Restore_Word_Case();
         Join();
         return true;
@@ -147,15 +147,15 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
             return Complete(U"05");
         }
     }
-    if (CodesEnd(U"95") && WordClass == 8) return Complete(U"88");
+    if (WordClass == 8 && CodesEnd(U"95")) return Complete(U"88");
     // A noun after a verb phrase takes its article.
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !Tagged(-2, U"pp") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"03") && !Tagged(-2, U"pp") &&
         Has_Blank(T(-2))) {
         Text article;
         Choose_Article(TargetIndex, article);
         if (!article.empty()) T(0) = article + U" " + T(0);
     }
-    if (CodesEnd(U"05") && PrevPlural > 0 && Ends_In_Digit(T(0)) && PendingWord.empty() && Gen(-2) > 0) {
+    if (PrevPlural > 0 && PendingWord.empty() && CodesEnd(U"05") && Ends_In_Digit(T(0)) && Gen(-2) > 0) {
         Join();
         return true;
     }
@@ -176,7 +176,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     }
     if (Ends_With(T(0), U"we can") && SourceWords[SourceCount] == U"?"sv)
         Replace_All(T(0), U"we can", U"can we");
-    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && Tense == 0 && Holds(T(-2), U"'s "))
+    if (WordClass == 3 && Tense == 0 && CodesEnd(U"88") && SourceToken == Headword && Holds(T(-2), U"'s "))
         Plural = 1;
     // A waiting preposition in front of its noun, with "the" before a common
     // noun.
@@ -197,7 +197,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     }
     if (Shared_Preposition()) return true;
     // The second word of a hyphenated pair joins the first.
-    if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -"sv) {
+    if (WordClass < 3 && CodesEnd(U"01") && S(-1) == U" -"sv) {
         Join();
         Remove_Last_Code();
     }
@@ -222,7 +222,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"hear"sv && SourceToken == U"kuulunut"sv && !PrevPendingWord.empty()) {
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"hear"sv && SourceToken == U"kuulunut"sv) {
         T(0) = U"belong";
         WordClass = 3;
         Tense = 2;
@@ -235,14 +235,14 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         return true;
     }
     // A number before a genitive noun: one genitive noun phrase.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Ends_In_Digit(T(-2))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Ends_In_Digit(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (T(0) == U"year"sv && Gen(0) > 0 && Number_Of(S(2)) > 0) {
+    if (Gen(0) > 0 && T(0) == U"year"sv && Number_Of(S(2)) > 0) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
         WordClass = 5;

@@ -6,12 +6,12 @@
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -37,7 +37,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Merge_Back(2, U"under " + T(0));
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"0188") && !PendingWord.empty() && WordClass < 3 &&
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"0188") &&
         Starts_With(T(-4), PendingWord + U" ") && T(-2) == U"and"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
@@ -53,14 +53,14 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         T(-2) = Replace_Word(T(-2), U"with ", U"in ");
         PrevPendingWord = U"in";
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord &&
         PendingWord != U"as"sv)
         return Join_Previous_Completes();
-    if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, CasePrepositions) && WordClass < 3 &&
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"05") && InList(PendingWord, CasePrepositions) &&
         !Lower_Proof(S(0)) && Tagged(-2, U"Nu"))
         return Behind_Preposition();
-    if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        In_Short_List(PrevPendingWord, U" my your our their his her its ") && WordClass < 3 &&
+    if (!PendingWord.empty() && !PrevPendingWord.empty() && WordClass < 3 && CodesEnd(U"01") &&
+        In_Short_List(PrevPendingWord, U" my your our their his her its ") &&
         InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
@@ -68,12 +68,12 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         if (S(1) == U" "sv) S(1) = U", ";
         return O::Completes;
     }
-    if (CodesEnd(U"01") && !PendingWord.empty() && PendingWord == PrevPendingWord && WordClass < 3) {
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && PendingWord == PrevPendingWord) {
         values.RuleText = Right(S(0), 2);
         if (values.RuleText != Right(S(-2), 2)) return Behind_Preposition();
     }
-    if (SourceWords[SourceCount] == U"?"sv && S(2) == U"on"sv && !PendingWord.empty() &&
-        In_Short_List(PendingWord, U" with on in ") && TargetIndex > 2) {
+    if (!PendingWord.empty() && TargetIndex > 2 && SourceWords[SourceCount] == U"?"sv && S(2) == U"on"sv &&
+        In_Short_List(PendingWord, U" with on in ")) {
         Adessive_Question_Have(handled);
         if (handled > 0) return O::Completes;
     }
@@ -85,7 +85,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Consume(2);
         return Complete_With(U"88");
     }
-    if (PendingWord == U"from"sv && TargetIndex > 2 && Ends_With(T(-2), U"%")) PendingWord = U"of";
+    if (TargetIndex > 2 && PendingWord == U"from"sv && Ends_With(T(-2), U"%")) PendingWord = U"of";
     // The negated perfect: the auxiliary and "not" go with the participle,
     // the negative verb's slot is emptied, and the participle is coded.
     if (const long n = First_Code(U"78");
@@ -103,24 +103,24 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         return O::Completes;
     }
     if (WordClass < 3 && TargetIndex > 2 && !Lower_Proof(S(0))) Upper_Char(T(0), 1);
-    if (PendingWord == U"to be"sv && TargetIndex > 2 && Starts_With(T(-2), U"to be "))
+    if (TargetIndex > 2 && PendingWord == U"to be"sv && Starts_With(T(-2), U"to be "))
         return Join_Previous_Completes();
-    if (CodesEnd(U"01") && PendingWord == U"by"sv && PrevPendingWord.empty() && WordClass < 3 &&
+    if (PrevPendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && PendingWord == U"by"sv &&
         Ends_With(T(0), U"ing")) {
         Merge_Back(2, U"by " + T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         In_Short_List(S(2), U" ja tai ") && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         return Complete_With(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && T(-1) == U" "sv) {
+    if (WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01") && T(-1) == U" "sv) {
         T(-1) = U", ";
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 &&
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") &&
         Ending_In(S(2), 3, U" maa mää man män ") && Gen(-2) > 0) {
         Restore_Word_Case();
         T(0) = PendingWord + U" the " + T(0);
@@ -128,7 +128,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Set_Tag(0, U"pr");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && WordClass == 8 && Starts_With(T(0), U"is ")) {
+    if (WordClass == 8 && CodesEnd(U"01") && Starts_With(T(0), U"is ")) {
         if (PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
         return Complete_With(U"88");
     }
@@ -155,7 +155,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Set_Tag(0, U"g1");
         return Complete_With(U"05");
     }
-    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !Has_Blank(T(-2)) &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0305") && !Has_Blank(T(-2)) &&
         !Tagged(-2, U"Nu")) {
         if (Plural > 0) {
             T(-2) = U"the " + T(-2);
@@ -167,22 +167,22 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
             return O::Completes;
         }
     }
-    if (CodesEnd(U"0301") && !Has_Blank(T(-2)) && PrevPendingWord.empty() && PrevPlural == 0) {
+    if (PrevPendingWord.empty() && PrevPlural == 0 && CodesEnd(U"0301") && !Has_Blank(T(-2))) {
         long slot = TargetIndex - 2;
         Choose_Article(slot, values.RuleText);
         T(-2) = values.RuleText + U" " + T(-2);
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         SourceIndex + 2 >= SourceCount)
         Gen(0) = 0;
-    if (CodesEnd(U"01") && WordClass != 3 && !PendingWord.empty() && Tagged(-2, U"g1") && S(-1) != U" "sv) {
+    if (WordClass != 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") && S(-1) != U" "sv) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
     // "in the house and garden" when the first word keeps its preposition:
     // the three slots are one, and the code of the conjunction goes with it.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() && CodesEnd(U"0188") &&
         In_Short_List(T(-2), U" and or ") && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         values.RuleText = Left(T(-4), Len(PendingWord));
         if (values.RuleText == PendingWord) {
@@ -192,14 +192,14 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
             return O::Completes;
         }
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0188") &&
         In_Short_List(T(-2), U" and or ") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         return O::Completes;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"i") && WordClass == 8)
+    if (WordClass == 8 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"i"))
         return Complete_With(U"88");
     return O::FallsThrough;
 }

@@ -5,15 +5,15 @@
 // after modals, "to", "able", "like" and "supposed", do-support made perfect
 // before a participle, third-person plural verbs, and the first word.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -62,18 +62,18 @@ bool Ly_Adverb_Behind_Preposition() {
 
 bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     // A capitalised name after a noun and a comma joins the list in its slot.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Capital_Proof(S(0)) && T(-1) == U", "sv) {
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) && T(-1) == U", "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U", " + T(0));
         return true;
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"88") && Headword == S(0) &&
         Has_Blank(T(-2)))
         return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ") && Holds(T(-2), U" by "))
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"  ") && Holds(T(-2), U" by "))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
     if (S(4) == U"jälkeen"sv && Lower_Is(T(0), U"a bit"sv)) {
@@ -113,10 +113,10 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         In_Short_List(T(-4), U" can could would should must "))
         return Complete(U"03");
     // An adessive before "on" reads as possession: the waiting word is "on".
-    if (S(1) == U" "sv && !PendingWord.empty() && Ending_In(S(0), 3, U" lla llä ") &&
+    if (!PendingWord.empty() && S(1) == U" "sv && Ending_In(S(0), 3, U" lla llä ") &&
         In_Short_List(S(2), U" on ovat oli olivat "))
         PendingWord = U"on";
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"former"sv) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && T(-2) == U"former"sv) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
@@ -145,15 +145,15 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         return Complete(U"03");
     }
     // A genitive after a genitive of another number: the first is neutral.
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0) {
-        if (Gen(-2) > 0 && PrevPlural == 0 && Plural > 0) Set_Code(-2, U"88");
-        if (Gen(-2) > 0 && PrevPlural > 0 && Plural == 0) Set_Code(-2, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301")) {
+        if (PrevPlural == 0 && Plural > 0 && Gen(-2) > 0) Set_Code(-2, U"88");
+        if (PrevPlural > 0 && Plural == 0 && Gen(-2) > 0) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Gen(-2) > 0 && Lower_Proof(T(0)))
         Set_Code(-2, U"88");
     // An adjective before its noun: one slot, coded as a noun.
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Lower_Proof(S(0)) &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Lower_Proof(S(0)) &&
         Gen(-2) == 0 && Lower_Proof(T(0)) && !Tagged(-2, U"va")) {
         Restore_Word_Case();
         Merge_With_Separator();
@@ -177,7 +177,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-2, U"88");
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"0301") && Gen(-2) > 0) Set_Code(-2, U"88");
     if (CodesEnd(U"01") && S(0) == U"tilalle"sv && Gen(-2) > 0) {
         Merge_Back(2, U"in place of " + T(-2));
         Set_Code(0, U"88");
@@ -188,14 +188,14 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"foster child"sv && PrevPendingWord.empty() && Gen(-2) == 0) {
+    if (PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"foster child"sv && Gen(-2) == 0) {
         T(0) = U"grow";
         WordClass = 3;
         Tense = 1;
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && IngForm == 0)
         Perfect_From_Do_Support();
-    if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (!DeferredVerb.empty() && In_Short_List(T(0), U" do does did ")) return Complete(U"88");
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Ends_With(T(-2), U" be"sv)) Tense = 2;
     if (TargetIndex > 2 && T(0) == U"year"sv && S(0) == U"vuoteen"sv && Number_Of(S(-2)) > 0) {
         Plural = 1;
@@ -204,12 +204,12 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         PendingWord = U"for";
     }
     // A number after an adjective-coded word without a tag joins it.
-    if (CodesEnd(U"05") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"  ")) {
+    if (Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && Number_Of(T(0)) > 0 && Tagged(-2, U"  ")) {
         Merge_With_Separator();
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Ends_With(S(0), U"sti"sv) && Ends_With(T(0), U"ly"sv))
+    if (WordClass == 5 && CodesEnd(U"01") && Ends_With(S(0), U"sti"sv) && Ends_With(T(0), U"ly"sv))
         return Complete(U"05");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ly_Adverb_Behind_Preposition())
         return true;

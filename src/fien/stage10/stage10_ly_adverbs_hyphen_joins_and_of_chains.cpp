@@ -4,16 +4,16 @@
 // genitive chains rebuilt with " of the ", numbers in blank-separated digit
 // groups, the possessive pronoun from gendered nouns, and word fixes.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/stage15/stage15_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -71,7 +71,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     if (WordClass == 8) return Complete(U"88");
     // A noun after an adjective and a participle-led phrase: the three slots
     // become one, the current word first.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0105") && Tagged(-4, U"pr") &&
         Tagged(-2, U"va")) {
         Restore_Word_Case();
         T(-2) = Replace_Word(T(-2), U"the ", U"");
@@ -85,21 +85,20 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Blank_Tags(0, 4);
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_With(S(-2), U"sti"sv))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Ends_With(S(-2), U"sti"sv))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && !CodesEnd(U"0301") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Lower_Is(T(-2), U"action"sv) &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Lower_Is(T(-2), U"action"sv) &&
         S(-2) == U"toimi"sv) {
         T(-2) = U"acted";
         Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PrevPendingWord.empty() &&
+    if (WordClass < 3 && !PendingWord.empty() && PrevPendingWord.empty() && CodesEnd(U"01") &&
         Tagged(-2, U"  "))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
@@ -110,32 +109,32 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         return Complete(U"88");
     if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && S(-3) == U"- "sv)
         Merge_And_Go_On();
-    if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
+    if (!PendingWord.empty() && CodesEnd(U"05") && InList(PendingWord, CasePrepositions) &&
         Ends_With(S(-2), U"sti"sv) && Ends_With(T(-2), U"ly"sv))
         Merge_And_Go_On();
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U"old"sv))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Ends_With(T(-2), U"old"sv))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Plural == 1 && PendingWord.empty() && DeferredVerb.empty() &&
         T(-1) != U" "sv) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (S(1) == U" "sv && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && InList(S(2), Postpositions) &&
+    if (WordClass < 3 && Gen(0) > 0 && S(1) == U" "sv && CodesEnd(U"01") && InList(S(2), Postpositions) &&
         Gen(-2) > 0) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && InList(PendingWord, CasePrepositions) &&
         Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && Gen(0) > 0) Set_Code(-2, U"88");
+    if (!PrevPendingWord.empty() && Gen(0) > 0 && CodesEnd(U"01")) Set_Code(-2, U"88");
     // Two nouns behind the same preposition after a genitive: "the roof of
     // the house" in the slot of the genitive.
-    if (CodesEnd(U"0101") && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+    if (!PendingWord.empty() && CodesEnd(U"0101") && PendingWord == PrevPendingWord) {
         const bool differ = Left(Right(S(-2), 2), 1) != Left(Right(S(0), 2), 1);
         if (Tagged(-4, U"g1") && Tagged(-2, U"pr") && !differ) {
             Restore_Word_Case();
@@ -153,12 +152,12 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Set_Code(-4, U"8888");
         Blank_Tags(-4, 4);
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Capital_Proof(S(0)) && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") && Capital_Proof(S(0)) &&
         S(1) == U" "sv && Capital_Proof(S(2)))
         return Complete(U"01");
-    if (CodesEnd(U"03") && WordClass < 3 && Headword == S(0) && T(-2) == U"come"sv && S(-2) == U"tulla"sv)
+    if (WordClass < 3 && CodesEnd(U"03") && Headword == S(0) && T(-2) == U"come"sv && S(-2) == U"tulla"sv)
         T(-2) = U"to become";
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Gen(-2) > 0 &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(-2) > 0 &&
         Capital_Proof(T(0))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -204,7 +203,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Set_Tag(0, U"pt");
         return true;
     }
-    if (CodesEnd(U"03") && T(0) == U"however"sv && PrevTense == 2) {
+    if (PrevTense == 2 && CodesEnd(U"03") && T(0) == U"however"sv) {
         Merge_Back(2, U"however, " + T(-2));
         return true;
     }

@@ -4,17 +4,17 @@
 // word's code, tag and genitive repaired, "the" before plurals, "there is"
 // split off its "is", and word senses fixed by context.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -50,11 +50,11 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     }
     // "to have ..." after a past participle joins it; the merged slot keeps
     // the participle's code.
-    if (CodesEnd(U"03") && PrevTense == 2 && Starts_With(T(0), U"to have "sv)) {
+    if (PrevTense == 2 && CodesEnd(U"03") && Starts_With(T(0), U"to have "sv)) {
         Merge_With_Separator();
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0105") && Tagged(-4, U"pr") &&
         Tagged(-2, U"  ") && T(-3) == U" "sv && T(-1) == U" "sv) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
@@ -62,7 +62,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         TargetIndex -= 4;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Gen(-2) > 0 && T(-1) != U" "sv)
+    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") && Gen(-2) > 0 && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && PrevPendingWord == PossessivePronoun && Capital_Proof(S(0))) Set_Code(-2, U"88");
     // A capitalised word after "to" joins a capitalised previous slot; the
@@ -96,25 +96,25 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         T(0) = Replace_Word(T(0), U"be ", U"are ");
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) {
+    if (WordClass < 3 && Plural > 0 && CodesEnd(U"05")) {
         if (Starts_With(T(-2), U"a "sv)) T(-2) = Replace_Word(T(-2), U"a ", U"the ");
         if (Starts_With(T(-2), U"an "sv)) T(-2) = Replace_Word(T(-2), U"an ", U"the ");
     }
     // A plural noun after its adjective: one slot, coded as a noun.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 && CodesEnd(U"05") &&
         Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 &&
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 && CodesEnd(U"01") &&
         S(1) != U" "sv) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Starts_With(T(0), U"be "sv)) {
         T(0) = Replace_Word(T(0), U"be ", PrevPlural > 0 ? U"are " : U"is ");
         return Complete(U"03");
@@ -152,10 +152,10 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"01") && T(0) == U"group"sv && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
+    if (PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && T(0) == U"group"sv && Gen(-2) > 0 &&
         Capital_Proof(T(-2)))
         T(0) = U"troop";
-    if (CodesEnd(U"01") && T(0) == U"action"sv && PrevPendingWord.empty() && S(0) == U"toimi"sv &&
+    if (PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv &&
         Gen(-2) == 0) {
         T(0) = U"function";
         WordClass = 3;
@@ -167,7 +167,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         if (T(-4) == U"is not"sv) T(-4) = U"has not";
         if (T(-4) == U"are not"sv) T(-4) = U"have not";
     }
-    if (CodesEnd(U"01") && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" "sv)
+    if (PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (S(0) == U"eivät"sv) PossessivePronoun = U"their";
     // "there is": the slot keeps its text as a neutral slot and an "is" of
@@ -217,8 +217,8 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     if (WordClass == 95 && T(0) == U"is"sv && S(1) != U" "sv) WordClass = 88;
     if (PrevWordClass < 3 && PrevPlural > 0 && TargetIndex > 2 && Starts_With(T(0), U"is "sv))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
-    if (PrevPendingWord == U"is"sv && PrevWordClass < 3) PrevPendingWord.clear();
-    if (CodesEnd(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";
+    if (PrevWordClass < 3 && PrevPendingWord == U"is"sv) PrevPendingWord.clear();
+    if (PrevPlural > 0 && CodesEnd(U"01") && T(0) == U"is"sv) T(0) = U"are";
     return false;
 }
 

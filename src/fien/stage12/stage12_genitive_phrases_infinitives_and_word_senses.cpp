@@ -4,12 +4,12 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -24,12 +24,12 @@ constexpr TextView kBiteSurname = U"";
 }  // namespace
 
 bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         InList(S(2), Postpositions)) {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0)
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Gen(-2) > 0)
         return Complete(U"05");
     if (Ends_With(T(0), U" by"sv)) {
         Set_Tag(0, U"pp");
@@ -37,7 +37,7 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
     }
     // Genitive noun, adjective, noun: "big door of the house". The merged
     // phrase goes on to the following rules as the current word.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"g1") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") && Tagged(-4, U"g1") &&
         Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Plural = 0;
@@ -46,7 +46,7 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
         Set_Tag(0, U"  ");
         Gen(0) = 0;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"g1") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0188") && Tagged(-4, U"g1") &&
         Tagged(-2, U"pp"))
         Set_Code(-2, U"03");
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() && Tense == 0 &&
@@ -58,7 +58,7 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (Codes_Is(U"05") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Codes_Is(U"05") && Gen(-2) == 0) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
@@ -76,14 +76,14 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
         return Complete(U"01");
     }
     // A noun after a verb takes its article.
-    if (CodesEnd(U"03") && WordClass < 3 && S(0) == Headword && Gen(0) == 0 && PendingWord.empty() &&
-        PrevTense < 2) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && PrevTense < 2 && CodesEnd(U"03") &&
+        S(0) == Headword) {
         Text article;
         Choose_Article(TargetIndex, article);
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"01") && Gen(-2) > 0) {
         Set_Tag(0, U"g1");
         return Complete(U"05");
     }
@@ -108,7 +108,7 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
         Merge_Back(2, T(-2) + T(0));
         return true;
     }
-    if (Starts_With(T(0), U"is ") && PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
+    if (PrevPlural > 0 && Starts_With(T(0), U"is ")) T(0) = Replace_Word(T(0), U"is ", U"are ");
     if (TargetIndex > 2 && PrevWordClass == 3 && T(0) == U"between"sv && S(0) == U"kesken"sv)
         T(0) = U"in the middle of";
     if (T(0) == U"deliberates"sv) {

@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -41,7 +41,7 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         Set_Tag(-2, U"g1");
     }
     // "really" + participle: one adjective, "really broken".
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && under_case_preposition &&
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"05") && under_case_preposition &&
         In_Short_List(T(-2), kIntensifiers)) {
         Make_Past_Form();
         WordClass = 5;
@@ -52,7 +52,7 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         Gen(0) = 0;
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && In_Short_List(T(-2), kIntensifiers)) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"05") && In_Short_List(T(-2), kIntensifiers)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Tag(0, U"g1");
         return true;

@@ -4,15 +4,15 @@
 // slot put back on a word slot, capitals for nouns and names, the article of
 // a genitive noun after a verb, "does" for "do", and single senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -77,9 +77,9 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         return Complete(U"95");
     }
     if (TargetIndex > 1 && Even_Slot() && T(0) == T(-1)) TargetIndex -= 1;
-    if (CodesEnd(U"01") && Occurs(U" his", T(0)) && PrevPlural > 0) PossessivePronoun = U"their";
+    if (PrevPlural > 0 && CodesEnd(U"01") && Occurs(U" his", T(0))) PossessivePronoun = U"their";
     if (T(0) == U"oligarch"sv && S(1) == U" "sv && Capital_Proof(S(2))) Join_Title_And_Name();
-    if (T(0) == U"were"sv && PendingWord.empty()) WordClass = 95;
+    if (PendingWord.empty() && T(0) == U"were"sv) WordClass = 95;
     if (T(0) == U"n"sv) {
         T(0) = U" ";
         return true;
@@ -127,7 +127,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         TargetWords[1] = T(0);
         TargetIndex = 1;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") && S(1) != U" "sv) {
         Text article;
         Get_Article(T(0), article);
         T(0) = article + U" " + T(0);

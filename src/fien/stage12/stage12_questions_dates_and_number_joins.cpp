@@ -6,13 +6,13 @@
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage06/leading_word_test.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -35,7 +35,7 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         PendingWord.empty() && Capital_Proof(S(-2)))
         PossessivePronoun = U"his";
     // A pending "when" opens a past clause: "when the man came".
-    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv) {
+    if (WordClass == 3 && Tense > 0 && CodesEnd(U"01") && PendingWord == U"when"sv) {
         Tense = 1;
         Make_Past_Form();
         const Text a = Capital_Proof(T(-2)) ? U" " : U" the ";
@@ -44,8 +44,8 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"78") && WordClass == 3 && Headword == SourceToken) return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && CodesEnd(U"78") && Headword == SourceToken) return Complete(U"03");
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Ends_With(T(-2), U"ing"sv) && PrevPendingWord == U"by"sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() && Tense == 0 &&
@@ -72,25 +72,25 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
             return true;
         }
     }
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu")) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && !Has_Blank(T(-2)) &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && CodesEnd(U"05") && !Has_Blank(T(-2)) &&
         Gen(-2) > 0) {
         Text article;
         Get_Article(T(-2), article);
         T(-2) = article + U" " + T(-2);
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense < 2 &&
-        IngForm == 0 && Plural == 0) {
+    if (WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense < 2 && IngForm == 0 && Plural == 0 &&
+        CodesEnd(U"01")) {
         if (Tense > 0) {
             Make_Past_Form();
             Set_Tag(0, U"pt");
         }
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"in"sv &&
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"in"sv &&
         Ending_In(S(0), 7, U" misessa misessä ") && Tagged(-2, U"g1")) {
         Merge_Back(2, U"in the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"pr");
@@ -98,7 +98,7 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         return true;
     }
     // Number, noun: "three houses".
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Plural = 1;
         Make_Plural_Form();
         Merge_Back(2, T(-2) + T(-1) + T(0));

@@ -6,13 +6,13 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/stage13/stage13_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -104,7 +104,7 @@ bool Stage13_Group_C() {
         return true;
     }
 
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty())
+    if (WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"95"))
         return Perfect_After_Be();
 
     // a plural first word closed by a mark.
@@ -113,15 +113,15 @@ bool Stage13_Group_C() {
         return Complete(U"01");
     }
 
-    if (!kSurnameForMale.empty() && T(0) == U"male"sv && TargetIndex > 2 && Starts_With(S(0), U"U"))
+    if (TargetIndex > 2 && !kSurnameForMale.empty() && T(0) == U"male"sv && Starts_With(S(0), U"U"))
         T(0) = Text(kSurnameForMale);
     if (PendingWord == U"he has"sv && PossessivePronoun == U"their"sv) PendingWord = U"they have";
-    if (In_Short_List(Right(S(0), 3), U" vat vät ") && WordClass == 3 && PrevPlural > 0)
+    if (WordClass == 3 && PrevPlural > 0 && In_Short_List(Right(S(0), 3), U" vat vät "))
         PossessivePronoun = U"their";
     if (Holds(T(0), U"-") && S(1) == U"- "sv) S(1) = U" ";
 
     // the pending preposition goes in front of the number.
-    if (T(0) == U"per cent"sv && SourceIndex > 2 && !PendingWord.empty() && Number_Of(T(-2)) > 0) {
+    if (SourceIndex > 2 && !PendingWord.empty() && T(0) == U"per cent"sv && Number_Of(T(-2)) > 0) {
         const Text phrase = PendingWord + U" " + T(-2) + U" per cent";
         Set_Code(0, U"01");
         Merge_Back(2, phrase);
@@ -138,19 +138,19 @@ bool Stage13_Group_C() {
         Capital_Proof(S(2)))
         Join_Title_And_Name();
 
-    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
+    if (WordClass == 3 && CodesEnd(U"01") && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
 
     // an untranslated "-ksi" word after "for" or "and".
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && PrevPendingWord == U"for"sv &&
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") && PrevPendingWord == U"for"sv &&
         Ends_With(T(0), U"ksi") && T(0) == S(0)) {
         Merge_Back(2, T(-2) + T(-1) + Left(T(0), Len(T(0)) - 3));
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Ends_With(S(0), U"ksi") && T(0) == S(0) && T(-2) == U"and"sv &&
+    if (WordClass < 3 && CodesEnd(U"0188") && Ends_With(S(0), U"ksi") && T(0) == S(0) && T(-2) == U"and"sv &&
         Ends_With(S(-4), U"ksi")) {
         Merge_Back(4, T(-4) + U" and " + Left(T(0), Len(T(0)) - 3));
         Remove_Last_Code();
@@ -170,7 +170,7 @@ bool Stage13_Group_C() {
     }
 
     // a genitive coordinated with "and" or "or" joins its adjective.
-    if (CodesEnd(U"018805") && Gen(0) > 0 && Tagged(-6, U"g1") && In_Short_List(T(-4), U" and or ")) {
+    if (Gen(0) > 0 && CodesEnd(U"018805") && Tagged(-6, U"g1") && In_Short_List(T(-4), U" and or ")) {
         Join_With_Previous();
         Gen(0) = 1;
         Gen(2) = 0;
@@ -194,7 +194,7 @@ bool Stage13_Group_C() {
         return Complete(U"01");
     }
 
-    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05") && PrevPendingWord == PendingWord) {
         Join_With_Previous();
         return true;
     }
@@ -208,7 +208,7 @@ bool Stage13_Group_C() {
     }
 
     // a possessive before an adjective and its noun.
-    if (CodesEnd(U"05") && WordClass < 3 && In_Short_List(PendingWord, U" my your our their his her its ") &&
+    if (WordClass < 3 && CodesEnd(U"05") && In_Short_List(PendingWord, U" my your our their his her its ") &&
         Tagged(-2, U"g1")) {
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
@@ -232,7 +232,7 @@ bool Stage13_Group_C() {
         return Complete(U"05");
     }
 
-    if (Codes_Is(U"01") && Tense == 0 && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
+    if (Tense == 0 && Codes_Is(U"01") && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
@@ -241,7 +241,7 @@ bool Stage13_Group_C() {
     if (T(0) == U"a person"sv) T(0) = U"person";
 
     // two genitives coordinated by "and" or "or" become one phrase.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188")) {
         if (Tagged(-4, U"ns") && In_Short_List(T(-2), U" and or ")) {
             Restore_Word_Case();
             Plural = 0;
