@@ -293,9 +293,13 @@ struct Governor_Rows_By_Letter {
     Governor_Rows_By_Letter() {
         static_assert(std::size(kGovernors) < 256);
         for (uint8_t r = 0; r < std::size(kGovernors); ++r) {
-            const Stems_By_Letter stems(kGovernors[r].stems.view);
-            for (size_t c = 0; c < kLetters; ++c)
-                if (!stems.of_letter[c].empty()) rows[c].push_back({r, stems.of_letter[c]});
+            const TextView stems = kGovernors[r].stems.view;
+            for (size_t i = 0; i < stems.size(); ++i) {
+                if (stems[i] == U' ' || (i > 0 && stems[i - 1] != U' ') || stems[i] >= kLetters) continue;
+                std::vector<Row_Stems>& of_letter = rows[stems[i]];
+                if (of_letter.empty() || of_letter.back().row != r) of_letter.push_back({r, {}});
+                of_letter.back().stems.push_back(stems.substr(i, stems.find(U' ', i) - i));
+            }
         }
     }
 };
