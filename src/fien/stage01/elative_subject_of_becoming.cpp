@@ -188,7 +188,7 @@ bool Elative_Subject_Of_Becoming() {
         if (verb == form.finnish) english = form.english;
     if (english.empty()) {
         for (const Auxiliary_Form& form : kAuxiliaryForms)
-            if (verb == form.verb && Is_Word(S(-1), U" "sv) && Lower_Is(S(-2), form.finnish))
+            if (Is_Word(S(-1), U" "sv) && verb == form.verb && Lower_Is(S(-2), form.finnish))
                 english = form.english;
         if (english.empty()) return false;
         k = -4;
@@ -205,11 +205,11 @@ bool Elative_Subject_Of_Becoming() {
     bool pronoun = false;
     Text subject = Subject_Of_Elative(k, person, pronoun);
     if (subject.empty()) return false;
-    if (Is_Capitalised(Trim(T(k))) && SourceIndex + k == 1) Upper_Char(subject, 1);
+    if (SourceIndex + k == 1 && Is_Capitalised(Trim(T(k)))) Upper_Char(subject, 1);
 
     Text verb_english(english);
     // "nyt" after a present: "Meistä tulee nyt ...": we are now becoming.
-    if (verb_english == U"will become"sv && Is_Word(S(1), U" "sv) && Lower_Is(S(2), U"nyt")) {
+    if (Is_Word(S(1), U" "sv) && verb_english == U"will become"sv && Lower_Is(S(2), U"nyt")) {
         verb_english = person == 1   ? U"am now becoming"
                        : person == 2 ? U"are now becoming"
                                      : U"is now becoming";

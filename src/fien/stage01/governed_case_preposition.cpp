@@ -476,7 +476,7 @@ bool Governed_Case_Preposition() {
     // the three men).
     // A name in the elative is a place ("jokainen Suomesta tullut": each
     // who came from Finland).
-    if (governed->name == Governed_Case::Elative && waiting && !pronoun &&
+    if (waiting && !pronoun && governed->name == Governed_Case::Elative &&
         !(SourceIndex > 1 && Capital_Proof(Left(S(0), 1)))) {
         long first = 0;
         const bool part = Part_Before_Elative_Phrase(*governed, first);
@@ -552,7 +552,7 @@ bool Governed_Case_Preposition() {
         // rules would take the pronoun for the noun's owner ("varoitti
         // meitä vaarasta": warned us about the danger).
         if (WordClass == 1 && TargetIndex > 2 && !preposition.empty() && Is_Word(S(-1), U" "sv) &&
-            In_List_Lower(S(-2), kObjectPronounForms) && !Has_Blank(T(0)) && Lower_Proof(T(0))) {
+            !Has_Blank(T(0)) && Lower_Proof(T(0)) && In_List_Lower(S(-2), kObjectPronounForms)) {
             T(0) = Text(preposition) + U" the " + T(0);
             PendingWord.clear();
             return Complete(U"88");

@@ -35,8 +35,8 @@ bool Particle_Before_Time_Word() {
         const Text verb = Trim(T(-2));
         const long blank = InStr(verb, U" ");
         const Text base = Mid(verb, blank + 1);
-        if (blank > 0 && InList(LCase(Left(verb, blank - 1)), kBaseSubjects) && !Has_Blank(base) &&
-            !Ends_With(base, U"ed"))
+        if (blank > 0 && !Has_Blank(base) && !Ends_With(base, U"ed") &&
+            InList(LCase(Left(verb, blank - 1)), kBaseSubjects))
             T(-2) = Left(verb, blank) + U"will " + (base == U"am"sv || base == U"are"sv ? Text(U"be") : base);
         return false;
     }

@@ -47,7 +47,7 @@ Exit In_Connection_To() {
 
 // "alun jälkeen": the next source word "jälkeen" is taken into the phrase.
 Exit Since_The_Beginning() {
-    if (Gen(0) == 1 && CodesEnd(U"01") && T(0) == U"beginning"sv && S(2) == U"jälkeen"sv && Gen(-2) > 0) {
+    if (Gen(0) == 1 && Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"beginning"sv && S(2) == U"jälkeen"sv) {
         T(0) = U"since the beginning of";
         WordClass = 81;
         Consume(2);

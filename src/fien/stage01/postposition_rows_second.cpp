@@ -47,7 +47,7 @@ Exit Starting_At() {
 }
 
 Exit Riding() {
-    if (CodesEnd(U"01") && PrevPendingWord == PossessivePronoun && T(0) == U"on the ride"sv) {
+    if (CodesEnd(U"01") && T(0) == U"on the ride"sv && PrevPendingWord == PossessivePronoun) {
         T(0) = U"riding";
         WordClass = 81;
     }

@@ -172,7 +172,7 @@ bool Question_Clause_Verb() {
     if (SourceIndex < 3 || SourceCount < 4) return false;
     // "sinä olet" read as one word "you are": the pronoun's slot is taken.
     const bool joined_subject = SourceIndex == 5 && TargetIndex == 3 && WordClass == 9;
-    if (SourceIndex != TargetIndex && !joined_subject) return false;
+    if (!joined_subject && SourceIndex != TargetIndex) return false;
     if (!Is_Word(SourceWords[SourceCount], U"?"sv)) return false;
     const Text opening = LCase(SourceWords[1]);
     // The last slot of the question phrase: the question word, or the noun

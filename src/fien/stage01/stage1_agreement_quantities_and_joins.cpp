@@ -29,7 +29,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         WordClass = 5;
     }
     // "viimeiset 5 vuoden": "last 5 years".
-    if (T(0) == U"last"sv && Val(S(2)) > 0 && S(4) == U"vuoden"sv) {
+    if (T(0) == U"last"sv && S(4) == U"vuoden"sv && Val(S(2)) > 0) {
         T(0) += U" " + S(2) + U" years";
         Consume(4);
         Append_Code(U"01");
@@ -105,7 +105,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         WordClass = 1;
         Join_Title_And_Name();
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"to have ") && T(-2) == U"are"sv) {
+    if (TargetIndex > 2 && T(-2) == U"are"sv && Starts_With(T(0), U"to have ")) {
         Remove_Leading(T(0), U"to have ");
         T(-2) = U"have";
     }
@@ -141,7 +141,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
             Set_Code_At(TargetIndex - 2, U"88");
         if (WordClass == 4 && PrevPlural > 0 && Last_Code_Is(U"01") && Capital_Proof(SourceWord))
             Set_Code_At(TargetIndex - 2, U"88");
-        if (Last_Code_Is(U"01") && SourceWord == U"hyväksi"sv && !Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Last_Code_Is(U"01") && !Tag_Is(TargetIndex - 2, U"g1") && SourceWord == U"hyväksi"sv) {
             T(0) = U"accepted";
             return Complete(U"88");
         }
@@ -162,7 +162,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
             Set_Code_At(1, U"88");
     }
     // An adessive owner and "ei ole": "does not have".
-    if (Starts_With(T(0), U"in ") && S(2) == U"ei ole"sv && Ending_In(S(-2), 3, U" lla llä ")) {
+    if (S(2) == U"ei ole"sv && Starts_With(T(0), U"in ") && Ending_In(S(-2), 3, U" lla llä ")) {
         Remove_Leading(T(0), U"in ");
         T(0) += U" does not have";
         Consume(2);

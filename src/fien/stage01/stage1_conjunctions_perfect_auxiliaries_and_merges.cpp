@@ -134,12 +134,12 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     }
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && english == U"in the figures"sv && Tag_Is(TargetIndex - 2, U"pr")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"pr") && english == U"in the figures"sv) {
             english = U"is promising";
             WordClass = 8;
         }
-        if (Last_Code_Is(U"01") && Ends_With(SourceWord, U"misen") && Ends_With(S(2), U"seksi") &&
-            Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Ends_With(SourceWord, U"misen") &&
+            Ends_With(S(2), U"seksi")) {
             Merge_Back(2, T(-2) + U" " + english);
             return true;
         }
@@ -156,7 +156,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
             WordClass = 81;
     }
     // "Lasketaan": "let's calculate".
-    if (TargetIndex == 1 && Capital_Proof(SourceWord) && PendingWord == U"is"sv && WordClass == 3) {
+    if (TargetIndex == 1 && WordClass == 3 && PendingWord == U"is"sv && Capital_Proof(SourceWord)) {
         PendingWord = U"let's";
         Tense = 0;
     }
@@ -176,7 +176,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         }
         if (english == U"able"sv) WordClass = 3;
         if (english == U"as compared to"sv || english == U"with the help of"sv) WordClass = 81;
-        if (english == U"very"sv && SourceWord == U"kovin"sv && !Is_Word(S(1), U" "sv)) {
+        if (!Is_Word(S(1), U" "sv) && english == U"very"sv && SourceWord == U"kovin"sv) {
             english = U"hardest";
             WordClass = 5;
         }

@@ -50,8 +50,8 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     // Every rule of this run asks for a word of class 1 or 2.
     if (WordClass < 3) {
         if (Noun_After_Noun()) {
-            if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && Ends_With(T(-2), U" and") &&
-                !Is_Word(S(-3), U"- "sv))
+            if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && !Is_Word(S(-3), U"- "sv) &&
+                Ends_With(T(-2), U" and"))
                 T(-2) += U",";
             // A noun after a dash joins the word before.
             if (WordClass < 3 && Last_Codes_Are(U"0301") && Is_Word(S(-1), U" -"sv)) {
@@ -127,7 +127,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     }
     // A number after a number word, with a blank between: after a comma or
     // another mark it is the next number of a list.
-    if (Last_Code_Is(U"05") && Val(T(0)) > 0 && T(-1) == U" "sv) {
+    if (Last_Code_Is(U"05") && T(-1) == U" "sv && Val(T(0)) > 0) {
         Join_Previous();
         Set_Tag(0, U"Nu");
         handled = 1;
@@ -137,8 +137,8 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         // A phrase led by the preposition the previous word waited for.
         const long blank = First_Blank(T(0));
         if (WordClass == 9 && !PrevPendingWord.empty() && blank > 0 && Last_Code_Is(U"01") &&
-            LCase(Left(T(0), blank)) == PrevPendingWord + U" " && Capital_Proof(SourceWord) &&
-            Lower_Proof(S(-2))) {
+            Capital_Proof(SourceWord) && Lower_Proof(S(-2)) &&
+            LCase(Left(T(0), blank)) == PrevPendingWord + U" ") {
             Join_Previous();
             handled = 1;
             return true;
@@ -235,7 +235,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
             return true;
         }
         // A postposition after a genitive: the genitive loses its article.
-        if (WordClass == 81 && Last_Code_Is(U"01") && Gen(-2) > 0) {
+        if (WordClass == 81 && Gen(-2) > 0 && Last_Code_Is(U"01")) {
             Strip_Leading_Article(T(-2));
             if (Starts_With(T(-2), U"the ")) T(-2) = Replace_Word(T(-2), U"the ", U"");
         }
@@ -250,8 +250,8 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         T(-2) = U"can";
         Set_Code(-2, U"88");
     }
-    if (WordClass < 3 && Gen(0) == 0 && Last_Code_Is(U"05") && Ends_In(S(0), 3, U" nsa nsä ") &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) == 0 && Last_Code_Is(U"05") && Tagged(-2, U"g1") &&
+        Ends_In(S(0), 3, U" nsa nsä ")) {
         Join_Previous();
         Remove_Last_Code();
         return true;

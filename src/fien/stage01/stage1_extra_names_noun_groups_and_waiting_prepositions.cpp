@@ -59,11 +59,11 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             Join_Previous();
             Remove_Last_Code();
         }
-        if (WordClass < 3 && Last_Code_Is(U"01") && Capital_Proof(SourceWord) &&
-            Same_Lower(T(0), SourceWord) && Tagged(-2, U"pr") && Capital_Proof(S(2)))
+        if (WordClass < 3 && Last_Code_Is(U"01") && Tagged(-2, U"pr") && Capital_Proof(SourceWord) &&
+            Same_Lower(T(0), SourceWord) && Capital_Proof(S(2)))
             Set_Code(-2, U"88");
-        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Capital_Proof(SourceWord) &&
-            Tagged(-2, U"  ") && Capital_Proof(S(-2))) {
+        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Tagged(-2, U"  ") &&
+            Capital_Proof(SourceWord) && Capital_Proof(S(-2))) {
             Restore_Word_Case();
             Join_Previous();
             Remove_Last_Code();
@@ -109,7 +109,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         // The second word of a name, after a blank: after a comma it is a
         // word of its own.
         if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 && Last_Code_Is(U"01") &&
-            Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword) && S(-1) == U" "sv) {
+            S(-1) == U" "sv && Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword)) {
             Restore_Word_Case();
             Join_Previous();
             handled = 1;
@@ -208,8 +208,8 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && Has_Blank(PendingWord) &&
-        Tagged(-2, U"  ")) {
+    if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && Tagged(-2, U"  ") &&
+        Has_Blank(PendingWord)) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");

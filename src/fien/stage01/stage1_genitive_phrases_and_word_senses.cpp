@@ -78,8 +78,8 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"01") &&
             Starts_With(T(-2), U"to be "))
             Set_Tag_At(TargetIndex - 2, U"  ");
-        if (WordClass == 3 && Tense > 1 && Last_Code_Is(U"01") && Has_Blank(T(0)) &&
-            Tag_Is(TargetIndex - 2, U"g1"))
+        if (WordClass == 3 && Tense > 1 && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+            Has_Blank(T(0)))
             Set_Previous_Code(U"88");
         if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Ends_In(S(-2), 3, U" nsa nsä "))
             Set_Tag_At(TargetIndex - 2, U"  ");
@@ -151,8 +151,8 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
         if (Last_Code_Is(U"01") && T(0) == U"over"sv && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 81;
-        if (WordClass < 3 && Last_Code_Is(U"01") && SourceWord == Headword &&
-            Tag_Is(TargetIndex - 2, U"g1") && Is_Word(S(1), U", "sv)) {
+        if (WordClass < 3 && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+            Is_Word(S(1), U", "sv) && SourceWord == Headword) {
             Append_Code(U"01");
             Set_Previous_Code(U"88");
             return true;
@@ -170,8 +170,8 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         T(0) = Len(S(2)) == 1 ? U"at 0" + hour + U":00" : U"at " + hour + U":00";
         Consume(2);
     }
-    if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Ends_With(T(-2), U" and") &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -198,11 +198,11 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     if (!PendingWord.empty() && !PrevPendingWord.empty() && Starts_With(PendingWord, PrevPendingWord + U" "))
         PendingWord = PrevPendingWord;
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && Capital_Proof(S(0)) && !Has_Blank(T(-2)) && Lower_Proof(S(-2)) &&
-            Tag_Is(TargetIndex - 2, U"g1"))
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(S(0)) &&
+            !Has_Blank(T(-2)) && Lower_Proof(S(-2)))
             Set_Previous_Code(U"88");
         // A word left untranslated before a capitalised word: a name.
-        if (WordClass < 3 && Last_Code_Is(U"01") && T(0) == SourceWord && Is_Word(S(1), U" "sv) &&
+        if (WordClass < 3 && Last_Code_Is(U"01") && Is_Word(S(1), U" "sv) && T(0) == SourceWord &&
             !S(2).empty() && Capital_Proof(S(2)))
             Join_Title_And_Name();
     }

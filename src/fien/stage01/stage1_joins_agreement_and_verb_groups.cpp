@@ -100,8 +100,8 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     // "on" or "oli" after a place and before a counted noun is that noun's
     // verb: "there were two cars", "in the house are many rooms".
     if (TargetIndex > 4 && WordClass < 3 && Tag_Is(TargetIndex - 2, U"Nu") && T(-1) == U" "sv &&
-        T(-3) == U" "sv && In_Short_List(S(-4), U" on oli ") && Val(T(-2)) != 1 &&
-        Ending_In(S(-6), 3, U" ssa ssä lla llä ")) {
+        T(-3) == U" "sv && In_Short_List(S(-4), U" on oli ") && Ending_In(S(-6), 3, U" ssa ssä lla llä ") &&
+        Val(T(-2)) != 1) {
         if (T(-4) == U"is"sv) T(-4) = U"are";
         if (T(-4) == U"was"sv) T(-4) = U"were";
     }
@@ -224,12 +224,12 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         if (T(-2) == U"must not"sv && PrevHeadword == U"ei saa"sv) T(-2) = U"does not get";
         if (T(-2) == U"must not"sv && PrevHeadword == U"eivät saa"sv) T(-2) = U"do not get";
     }
-    if (TargetIndex > 2 && PendingWord == U"to"sv && WordClass < 3 && Starts_With(T(-2), U"to be "))
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be "))
         Set_Code_At(TargetIndex - 2, U"88");
     // "lisää" after a verb in the present and "and" is the verb too: "sanoo
     // ja lisää" says and adds.
-    if (TargetIndex > 4 && S(0) == U"lisää"sv && T(-2) == U"and"sv && !Has_Blank(T(-4)) &&
-        Ends_With(T(-4), U"s") && !Ends_With(T(-4), U"ss") && Is_Word(S(-1), U" "sv)) {
+    if (TargetIndex > 4 && S(0) == U"lisää"sv && T(-2) == U"and"sv && Is_Word(S(-1), U" "sv) &&
+        !Has_Blank(T(-4)) && Ends_With(T(-4), U"s") && !Ends_With(T(-4), U"ss")) {
         T(0) = U"adds";
         WordClass = 3;
         return Complete(U"03");
@@ -256,11 +256,11 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         return Complete(U"88");
     }
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && Headword == U"päässä"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Headword == U"päässä"sv) {
             T(0) = U"at the end of";
             WordClass = 81;
         }
-        if (Last_Code_Is(U"01") && SourceWord == U"määrää"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && SourceWord == U"määrää"sv) {
             T(0) = U"amount of";
             WordClass = 81;
         }

@@ -107,8 +107,8 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (Last_Codes_Are(U"880301") && InList(T(-6), U" could would should must ") &&
-        Tag_Is(TargetIndex - 2, U"g1"))
+    if (Last_Codes_Are(U"880301") && Tag_Is(TargetIndex - 2, U"g1") &&
+        InList(T(-6), U" could would should must "))
         Set_Code_At(TargetIndex - 4, U"88");
     if (T(0) == U"since the beginning"sv) {
         T(0) = U"since the beginning of";
@@ -166,8 +166,8 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && Contains(T(-2), U"'s ") &&
-        Ends_In_Digit(T(-2))) {
+    if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && Ends_In_Digit(T(-2)) &&
+        Contains(T(-2), U"'s ")) {
         Plural = 1;
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
@@ -184,8 +184,8 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         T(0) = U"for";
         WordClass = 81;
     }
-    if (Last_Code_Is(U"01") && T(0) == U"get"sv && SourceWord == U"päästä"sv &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (Last_Code_Is(U"01") && T(0) == U"get"sv && Tag_Is(TargetIndex - 2, U"g1") &&
+        SourceWord == U"päästä"sv) {
         T(0) = U"after";
         WordClass = 81;
     }

@@ -83,7 +83,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Replace_In_Place(T(-2), U"does", U"would");
         PendingWord.clear();
     }
-    if (Last_Code_Is(U"01") && english == U"is returning"sv && Tag_Is(TargetIndex - 2, U"pr"))
+    if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"pr") && english == U"is returning"sv)
         english = U"is burning";
     // A possessive determiner, an adjective and a noun in one slot.
     if (!PendingWord.empty() && WordClass < 3 && Last_Code_Is(U"05") &&
@@ -98,7 +98,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     if (kClassFixes.May_Be(english)) {
         if (english == U"made"sv) WordClass = 8;
         if (english == U"inability to meet"sv) WordClass = 81;
-        if (Last_Code_Is(U"05") && english == U"to the day"sv && S(0) == U"päivään"sv && Val(S(-2)) > 0) {
+        if (Last_Code_Is(U"05") && S(0) == U"päivään"sv && english == U"to the day"sv && Val(S(-2)) > 0) {
             PendingWord = U"for";
             english = U"days";
             WordClass = 1;
@@ -137,7 +137,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
             WordClass = 1;
             Plural = 1;
         }
-        if (Last_Code_Is(U"01") && english == U"from the bottom"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && english == U"from the bottom"sv) {
             english = U"on the basis of";
             WordClass = 81;
         }
@@ -155,7 +155,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         if (InList(english, MaleNames)) PossessivePronoun = U"his";
         if (InList(english, FemaleNames)) PossessivePronoun = U"her";
     }
-    if (Last_Code_Is(U"01") && english == U"to be caused by"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && english == U"to be caused by"sv) {
         Merge_Back(2, english + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;

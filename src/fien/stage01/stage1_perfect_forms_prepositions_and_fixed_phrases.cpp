@@ -31,7 +31,7 @@ bool Perfect_Forms_Counts_And_De_Joins() {
         Replace_Final(english, U" her", U" him");
     if (Ends_With(english, U" him") && PossessivePronoun == U"her"sv)
         Replace_Final(english, U" him", U" her");
-    if (english == U"take"sv && S(4) == U"vastaan"sv) {
+    if (S(4) == U"vastaan"sv && english == U"take"sv) {
         S(4).clear();
         english = U"accept";
     }
@@ -49,7 +49,7 @@ bool Perfect_Forms_Counts_And_De_Joins() {
     }
     if (Last_Code_Is(U"03") && Starts_With(english, U"to be ") && Ends_With(S(-2), U"iin"))
         return Complete(U"05");
-    if (Last_Code_Is(U"01") && Headword == U"toimia"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Headword == U"toimia"sv) {
         english = U"action";
         WordClass = 1;
         Plural = 1;
@@ -89,7 +89,7 @@ bool Perfect_Forms_Counts_And_De_Joins() {
             !(Gen(0) > 0 && InList(count, U" hundred thousand million billion ")))
             Plural = 1;
     }
-    if (TargetIndex > 2 && Capital_Proof(S(0)) && T(-2) == U"de"sv) {
+    if (TargetIndex > 2 && T(-2) == U"de"sv && Capital_Proof(S(0))) {
         Merge_Back(2, U"de " + english);
         Remove_Last_Code();
     }
@@ -125,7 +125,7 @@ bool Dates_Prepositions_And_Fixed_Phrases() {
         WordClass = 5;
         return Complete(U"05");
     }
-    if (TargetIndex > 2 && english == U"increase"sv && Tense == 1 && Capital_Proof(T(-2))) {
+    if (TargetIndex > 2 && Tense == 1 && english == U"increase"sv && Capital_Proof(T(-2))) {
         english = U"added";
         return Complete(U"88");
     }
@@ -141,16 +141,16 @@ bool Dates_Prepositions_And_Fixed_Phrases() {
     if (Holds_Char(english, U' '))
         for (TextView possessive : {U" its "sv, U" his "sv, U" her "sv})
             if (Contains(english, possessive)) Replace_In_Place(english, possessive, U" the ");
-    if (english == U"put"sv && S(6) == U"kokoon"sv) {
+    if (S(6) == U"kokoon"sv && english == U"put"sv) {
         english = U"assemble";
         S(6).clear();
     }
-    if (TargetIndex > 2 && WordClass == 5 && In_List_Lower(T(-2), U" good well ") &&
-        Lower_Is(S(-2), U"hyvin"sv))
+    if (TargetIndex > 2 && WordClass == 5 && Lower_Is(S(-2), U"hyvin"sv) &&
+        In_List_Lower(T(-2), U" good well "))
         T(-2) = U"really";
     if (TargetIndex > 2 && Starts_With(english, U"for ") && Starts_With(T(-2), U"from "))
         Replace_Leading(english, U"for ", U"to ");
-    if (english == U"rise"sv && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 1;
+    if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && english == U"rise"sv) WordClass = 1;
     // A verb whose source word is its first infinitive less the final vowel.
     if (Tense == 0 && WordClass == 3 &&
         (Joins(Headword, SourceWord, U"a"sv) || Joins(Headword, SourceWord, U"ä"sv)))
@@ -183,8 +183,8 @@ bool Dates_Prepositions_And_Fixed_Phrases() {
             RuleFired = 1;
             return true;
         }
-        if (Last_Code_Is(U"01") && Ends_With(S(0), U"miseen") && Ends_With(english, U"ing") &&
-            Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Ends_With(S(0), U"miseen") &&
+            Ends_With(english, U"ing")) {
             Merge_Back(2, U"for " + english + U" " + T(-2));
             Set_Code_At(TargetIndex, U"88");
             RuleFired = 1;

@@ -50,7 +50,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     Text& english = T(0);
     if (Contains_Part(english, U" resident ")) Replace_In_Place(english, U" resident ", U" ");
     // The first half of a hyphenated compound pair.
-    if (Is_Word(english, U"shop"sv) && Is_Word(S(1), U"- "sv)) english = U"trade";
+    if (Is_Word(S(1), U"- "sv) && Is_Word(english, U"shop"sv)) english = U"trade";
     if (Is_Word(english, U"threatens"sv)) {
         Plural = 1;
         return Complete(U"03");
@@ -154,7 +154,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     if (Is_Word(T(0), U"were"sv)) WordClass = 95;
     if (Is_Word(T(0), U"covered in"sv)) WordClass = 81;
     if (In_Short_List(T(0), kObjectPronouns)) WordClass = 8;
-    if (Last_Code_Is(U"01") && Ends_With(SourceWord, U"miseksi") && PendingWord == U"for"sv) {
+    if (Last_Code_Is(U"01") && PendingWord == U"for"sv && Ends_With(SourceWord, U"miseksi")) {
         T(0) = U"for " + T(0);
         PendingWord.clear();
         WordClass = 81;

@@ -46,7 +46,7 @@ bool Word_Classes_Possession_And_About_Joins() {
     if (WordClass == 9 && blank > 0 && Ending_In(SourceWord, 3, U" lla llä ") &&
         Occurs(U" " + Left(english, blank), U" at on with ") && Fired(Translate_Adessive_Have))
         return true;
-    if (WordClass == 9 && Last_Code_Is(U"88") && blank > 0 &&
+    if (WordClass == 9 && blank > 0 && Last_Code_Is(U"88") &&
         Occurs(U" " + Left(english, blank), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
@@ -106,8 +106,8 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
         if (T(-2) == U"would support"sv) T(-2) = U"would be worth";
     }
     if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"must not"sv) T(-2) = U"do not get";
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && First_Code(U"78") == 0 &&
-        S(0) == Headword && Is_Word(T(-1), U", "sv))
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Is_Word(T(-1), U", "sv) &&
+        S(0) == Headword && First_Code(U"78") == 0)
         return Complete(U"03");
     // Coordination written "X- ja Y".
     if (WordClass < 3 && !Last_Code_Is(U"05") && !Last_Codes_Are(U"0103") && Is_Word(S(1), U"- "sv) &&
@@ -135,13 +135,13 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
             return true;
         }
         if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"01") &&
-            Ending_In(Headword, 6, U" lainen läinen ") && Tag_Is(TargetIndex - 2, U"g1")) {
+            Tag_Is(TargetIndex - 2, U"g1") && Ending_In(Headword, 6, U" lainen läinen ")) {
             Merge_Back(2, T(-2) + U"'s " + english);
             Set_Tag_At(TargetIndex, U"  ");
             return true;
         }
-        if (Last_Code_Is(U"01") && SourceWord == U"voita"sv && english == U"butter"sv &&
-            Tag_Is(TargetIndex - 2, U"  ")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"  ") && SourceWord == U"voita"sv &&
+            english == U"butter"sv) {
             english = U"win";
             WordClass = 3;
         }
@@ -156,8 +156,8 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
     if (Noun_After_Noun()) {
         if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Ends_With(T(-2), U" and"))
             Set_Tag_At(TargetIndex - 2, U"g1");
-        if (SourceIndex > 4 && Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() &&
-            Ends_With(T(-2), U" and") && Is_Word(S(-3), U"- "sv) && Tag_Is(TargetIndex - 2, U"  "))
+        if (SourceIndex > 4 && WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") &&
+            Is_Word(S(-3), U"- "sv) && Tag_Is(TargetIndex - 2, U"  ") && Ends_With(T(-2), U" and"))
             Set_Tag_At(TargetIndex - 2, U"g1");
     }
     if (!PrevPendingWord.empty() && english == U"by calling"sv) return Complete(U"03");
@@ -187,7 +187,7 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
         english = article + U" " + english;
         return Complete(U"01");
     }
-    if (Gen(0) > 0 && english == U"united states"sv && S(2) == U"ja"sv) {
+    if (Gen(0) > 0 && S(2) == U"ja"sv && english == U"united states"sv) {
         english = U"United States and";
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");

@@ -109,8 +109,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
             english = U"her";
             WordClass = 98;
         }
-        if (english == U"wants"sv && PendingWord == U"would"sv) english = U"want";
-        if (english == U"calculates"sv && !Is_Word(S(1), U" "sv)) english = U"lowers";
+        if (PendingWord == U"would"sv && english == U"wants"sv) english = U"want";
+        if (!Is_Word(S(1), U" "sv) && english == U"calculates"sv) english = U"lowers";
     }
     // "näin" after a relative pronoun in the object case is the verb (I
     // saw), not the adverb (so): "mies, jonka näin": the man whom I saw.
@@ -244,12 +244,12 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     // the article ("Hänellä on sininen auto": he has a blue car); the noun
     // joins it after.
     if (WordClass == 5 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"88") &&
-        SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(english) && Number_Of(english) == 0 &&
+        Is_Word(S(1), U" "sv) && SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(english) &&
         !In_Short_List(english, kQuantityWords) && !Ending_In(SourceWord, 2, kPartitiveEndings) &&
-        !Ending_In(SourceWord, 3, kPluralPartitiveEndings) && Is_Word(S(1), U" "sv) && Len(S(2)) > 2 &&
-        Lower_Proof(S(2)) && !Ending_In(S(2), 2, kPartitiveEndings) &&
-        !Ending_In(S(2), 3, kPluralPartitiveEndings) &&
-        (Ends_With(T(-2), U" has") || Ends_With(T(-2), U" have") || Ends_With(T(-2), U" had")))
+        !Ending_In(SourceWord, 3, kPluralPartitiveEndings) && Len(S(2)) > 2 && Lower_Proof(S(2)) &&
+        !Ending_In(S(2), 2, kPartitiveEndings) && !Ending_In(S(2), 3, kPluralPartitiveEndings) &&
+        (Ends_With(T(-2), U" has") || Ends_With(T(-2), U" have") || Ends_With(T(-2), U" had")) &&
+        Number_Of(english) == 0)
         english = Vowel_Article(english) + U" " + english;
     // The whole object that ends a -ko question ("Ostiko hän auton?"): the
     // singular in -n is the thing known, as in the statement (did he buy
@@ -280,8 +280,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (WordClass < 3 && !PendingWord.empty() && Last_Codes_Are(U"9805") &&
-        InList(PendingWord, U" my your our their his her its ") && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && Last_Codes_Are(U"9805") && Tag_Is(TargetIndex - 2, U"g1") &&
+        InList(PendingWord, U" my your our their his her its ")) {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + english);
         // The two codes before give way to the joined word's one.
@@ -330,8 +330,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     // Every rule of this run asks for one of the texts of kLastFixes.
     if (kLastFixes.May_Be(english)) {
         // Strikes (never met in practice: the tests mirror the other direction).
-        if (english == U"lakkoilla"sv && S(4) == U"in"sv) english = U"iskeä";
-        if (english == U"lakkoili"sv && S(2) == U"in"sv) {
+        if (S(4) == U"in"sv && english == U"lakkoilla"sv) english = U"iskeä";
+        if (S(2) == U"in"sv && english == U"lakkoili"sv) {
             english = U"iskeä";
             WordClass = 3;
             Tense = 1;
@@ -345,13 +345,13 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
             }
         }
         // The noun "kokko" written with a capital is the surname.
-        if (english == U"bonfire"sv && S(0) == U"Kokko"sv) english = S(0);
+        if (S(0) == U"Kokko"sv && english == U"bonfire"sv) english = S(0);
         if (english == U"broken"sv) {
             english = U"break";
             WordClass = 3;
             Tense = 3;
         }
-        if (english == U"since"sv && SourceWord == U"siten"sv && !Is_Word(S(1), U" "sv)) {
+        if (!Is_Word(S(1), U" "sv) && english == U"since"sv && SourceWord == U"siten"sv) {
             TargetIndex -= 2;
             return true;
         }

@@ -124,7 +124,7 @@ bool Weather_Adjective_Subject() {
         if (Lower_Is(S(0), row.finnish)) form = &row;
     if (form == nullptr || S(1) != U" "sv) return false;
     long adjective = 2;
-    if (In_List_Lower(S(2), kWeatherDegreeWords) && S(3) == U" "sv) adjective = 4;
+    if (S(3) == U" "sv && In_List_Lower(S(2), kWeatherDegreeWords)) adjective = 4;
     if (!In_List_Lower(S(adjective), kWeatherAdjectives) || !Clause_Ends_After(adjective)) return false;
     bool future = false, habitual = false;
     // A place in a case keeps the order of the rules of places: "Suomessa on

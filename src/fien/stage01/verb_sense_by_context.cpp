@@ -243,8 +243,8 @@ bool Verb_Sense_By_Context() {
             // The modal's subject, waiting from its person ending, goes
             // into its slot, as "voin" gives "I can": "Osaan uida" I can
             // swim.
-            if (WordClass == 3 && verb.plain_s.empty() && InList(PendingWord, U" i you he she we they ") &&
-                (T(0) == verb.plain || T(0) == verb.plain_past)) {
+            if (WordClass == 3 && verb.plain_s.empty() && (T(0) == verb.plain || T(0) == verb.plain_past) &&
+                InList(PendingWord, U" i you he she we they ")) {
                 T(0) = (PendingWord == U"i"sv ? Text(U"I") : PendingWord) + U" " + T(0);
                 PendingWord.clear();
                 WordClass = 9;

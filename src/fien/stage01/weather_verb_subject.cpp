@@ -157,7 +157,7 @@ bool Weather_Verb_Subject() {
     long at = 0;
     Text joined_falling;
     // What falls is a word of five to seven letters after a blank.
-    if (SourceIndex > 2 && S(0).size() >= 5 && S(0).size() <= 7 && S(-1) == U" "sv &&
+    if (SourceIndex > 2 && S(-1) == U" "sv && S(0).size() >= 5 && S(0).size() <= 7 &&
         (Starts_With_Lower(S(-2), U"sat") || Starts_With_Lower(S(-2), U"sad")))
         for (const auto& falling : kFalling)
             if (Lower_Is(S(0), falling[0])) joined_falling = falling[0];

@@ -94,8 +94,8 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         return true;
     }
     // A capitalised possessor after a verb: "Pekka's house".
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Lower_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Lower_Proof(SourceWord) && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         return true;
@@ -111,7 +111,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
-    if (WordClass == 5 && CodesEnd(U"05") && Ends_With(Headword, U"mpi") && S(-2) == U"entistä"sv) {
+    if (WordClass == 5 && CodesEnd(U"05") && S(-2) == U"entistä"sv && Ends_With(Headword, U"mpi")) {
         Merge_Back(2, U"even " + T(0));
         Drop_Code_Chars(2);
     }
@@ -168,8 +168,8 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && !Ending_In(SourceWord, 3, kLlaEndings) &&
-        Tag_Is(TargetIndex - 2, U"pr") && PrevPendingWord != PendingWord)
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr") &&
+        !Ending_In(SourceWord, 3, kLlaEndings) && PrevPendingWord != PendingWord)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && !Listed_Finite_Form() &&
         T(-2) == U"not worth"sv) {
@@ -185,8 +185,8 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         return true;
     }
     // The first member of a hyphenated pair ("auto- ja ...") is a possessor.
-    if (SourceIndex > 4 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") &&
-        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && Tag_Is(TargetIndex - 2, U"  "))
+    if (SourceIndex > 4 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && S(-3) == U"- "sv &&
+        Tag_Is(TargetIndex - 2, U"  ") && Ends_With(T(-2), U" and"))
         Set_Tag_At(TargetIndex - 2, U"g1");
     // A negated auxiliary before a participle: "has not", "have not".
     if (const long aux = WordClass == 3 && Tense > 1 ? First_Code(U"95") : 0; aux > 0) {

@@ -83,12 +83,12 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         return Complete(U"05");
     if (WordClass == 81 && CodesEnd(U"88") && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"01");
-    if (WordClass == 5 && CodesEnd(U"95") && Ends_With(SourceWord, U"mpi") && T(-2) == U"is"sv) {
+    if (WordClass == 5 && CodesEnd(U"95") && T(-2) == U"is"sv && Ends_With(SourceWord, U"mpi")) {
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"05");
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n") &&
-        Tag_Is(TargetIndex - 2, U"g1"))
+    if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Starts_With(T(0), U"to be ") &&
+        Ends_With(SourceWord, U"n"))
         return Complete(U"88");
     // A noun after a translative "to be" phrase.
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
@@ -149,15 +149,15 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         Set_Code_At(TargetIndex, U"01");
         return true;
     }
-    if (PendingWord.empty() && WordClass < 3 && SourceWord != U"ihmisen"sv && CodesEnd(U"01") &&
-        Ends_With(S(0), U"misen") && S(0) != U"ihminen"sv && !Ends_With(S(2), U"seksi") &&
-        !Tag_Is(TargetIndex - 2, U"pr") && Lower_Proof(T(-2))) {
+    if (PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && S(0) != U"ihminen"sv &&
+        !Tag_Is(TargetIndex - 2, U"pr") && SourceWord != U"ihmisen"sv && Ends_With(S(0), U"misen") &&
+        !Ends_With(S(2), U"seksi") && Lower_Proof(T(-2))) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (WordClass < 3 && SourceWord != U"ihminen"sv && CodesEnd(U"01") && Ends_With(Headword, U"minen")) {
+    if (WordClass < 3 && CodesEnd(U"01") && SourceWord != U"ihminen"sv && Ends_With(Headword, U"minen")) {
         if (Ending_In(SourceWord, 7, kMisestaEndings)) return Minen_Noun_Before_Object(U"for ", U" the ");
         if (Ending_In(SourceWord, 6, kMisenaEndings)) return Minen_Noun_Before_Object(U"as ", U" the ");
     }

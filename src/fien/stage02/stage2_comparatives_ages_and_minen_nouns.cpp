@@ -55,7 +55,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     // Two comparatives, or a comparative after a noun before a mark.
     if (WordClass == 5 && CodesEnd(U"05") && Ends_With(PrevHeadword, U"mpi") && Ends_With(Headword, U"mpi"))
         return Comparative_Before_Previous();
-    if (WordClass == 5 && CodesEnd(U"01") && Ends_With(Headword, U"mpi") && S(1) != U" "sv)
+    if (WordClass == 5 && CodesEnd(U"01") && S(1) != U" "sv && Ends_With(Headword, U"mpi"))
         return Comparative_Before_Previous();
     // A base-form verb after an adjective, not after a plain blank: "is ...ing".
     if (CodesEnd(U"05") && WordClass == 3 && Headword == SourceWord && !Listed_Finite_Form() &&
@@ -93,8 +93,8 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     // A -minen noun in front of the genitive it governs. A lone singular
     // common noun is a definite object: "building the house"; a plural,
     // a name or a noun with its own determiner or adjective takes none.
-    if (PendingWord.empty() && CodesEnd(U"01") && Ends_With(Headword, U"minen") &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Ends_With(Headword, U"minen")) {
         const bool own_modifier = TargetIndex > 4 && (In_Short_List(LCase(S(-4)), kGenitiveDeterminers) ||
                                                       CodeAt(TargetIndex - 4) == U"05"sv);
         const bool definite = PrevPlural == 0 && Lower_Proof(T(-2)) && !Has_Blank(T(-2)) && !own_modifier;
@@ -127,11 +127,11 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         !Ends_Clause_After() && Last_Word_Is_Be(T(-2)) && Lower_Proof(S(2)) && Age_Takes_A(T(0)))
         T(0) = U"a " + T(0);
     // An age and the noun after it in one slot: "a 5-year-old man".
-    if (Ends_With(T(0), U"-year-old") && S(2) == U"mies"sv) {
+    if (S(2) == U"mies"sv && Ends_With(T(0), U"-year-old")) {
         T(0) += U" man";
         Consume(2);
     }
-    if (Ends_With(T(0), U"-year-old") && S(2) == U"nainen"sv) {
+    if (S(2) == U"nainen"sv && Ends_With(T(0), U"-year-old")) {
         T(0) += U" woman";
         Consume(2);
     }
@@ -167,7 +167,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         Append_Code(U"8878");
         return true;
     }
-    if (TargetIndex > 4 && T(-4) == U"hold"sv && WordClass == 3 && SourceWord == Headword) T(-4) = U"should";
+    if (TargetIndex > 4 && WordClass == 3 && T(-4) == U"hold"sv && SourceWord == Headword) T(-4) = U"should";
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && Holds(T(-2), U" are ")) {
         Replace_In_Place(T(-2), U" are ", U" have ");
         Set_Code_At(TargetIndex - 2, U"88");

@@ -102,7 +102,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
     // A verb after "he", "she", "it" or an untagged noun takes the -s form.
     if (WordClass == 3 && CodesEnd(U"2988") && SourceWord == Headword && In_Short_List_Lower(T(-4), kHeSheIt))
         Plural = 1;
-    if (WordClass == 3 && CodesEnd(U"0188") && SourceWord == Headword && Tag_Is(TargetIndex - 4, U"  "))
+    if (WordClass == 3 && CodesEnd(U"0188") && Tag_Is(TargetIndex - 4, U"  ") && SourceWord == Headword)
         Plural = 1;
     if (T(0) == U"is not"sv) {
         WordClass = 95;
@@ -116,16 +116,16 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         Gen(0) = 1;
         if (In_Short_List(SourceWord, kToisenNiiden) || In_Kept_List(T(0), NumberWords)) WordClass = 5;
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Starts_With(T(-2), U"to have ") &&
-        Tag_Is(TargetIndex - 4, U"pr")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tag_Is(TargetIndex - 4, U"pr") &&
+        Starts_With(T(-2), U"to have ")) {
         Replace_In_Place(T(-2), U"to have ", U"which ");
         Set_Code_At(TargetIndex - 2, U"03");
         Set_Tag_At(TargetIndex - 2, U"pp");
         Gen(0) = 0;
     }
     // After a preposition phrase and a participle.
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0103") &&
-        TagAt(TargetIndex - 4, 4) == U"prpp"sv && S(1) == U" "sv) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0103") && S(1) == U" "sv &&
+        TagAt(TargetIndex - 4, 4) == U"prpp"sv) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -165,7 +165,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         DeferredVerb.clear();
         if (PendingWord == U"from"sv) PendingWord.clear();
     }
-    if (Starts_With(PendingPhrase, U"be ") && S(1) == U" "sv && In_Short_List(T(0), kDoDoes)) {
+    if (S(1) == U" "sv && Starts_With(PendingPhrase, U"be ") && In_Short_List(T(0), kDoDoes)) {
         T(0) = U"will";
         return Complete(U"88");
     }
@@ -190,7 +190,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && T(0) == U"company"sv && SourceWord == U"seuraa"sv && T(-1) != U" "sv) {
+    if (TargetIndex > 2 && T(0) == U"company"sv && T(-1) != U" "sv && SourceWord == U"seuraa"sv) {
         T(0) = U"follow";
         WordClass = 3;
         Plural = 1;

@@ -64,8 +64,8 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         if (T(-2) == U"about"sv) Set_Code_At(TargetIndex - 2, U"05");
     }
     // An adjective after a genitive, with its waiting case preposition.
-    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") &&
-        In_Kept_List(PendingWord, CasePrepositions) && T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") && T(-1) == U" "sv &&
+        Tag_Is(TargetIndex - 2, U"g1") && In_Kept_List(PendingWord, CasePrepositions)) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;
@@ -76,8 +76,8 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     if (TargetIndex > 2 && Starts_With(T(0), U"at ") && Starts_With(T(-2), U"with "))
         T(-2) = Replace_Word(T(-2), U"with ", U"at ");
     // A present participle in -ava/-ävä before a blank is a marked adjective.
-    if (WordClass == 5 && S(1) == U" "sv && Ending_In(Headword, 3, kAvaEndings) && PendingWord.empty() &&
-        Gen(0) == 0)
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
+        Ending_In(Headword, 3, kAvaEndings))
         Set_Tag_At(TargetIndex, U"va");
     if (TargetIndex == 1 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
         ClassCodes = U"05";
@@ -89,7 +89,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
     }
-    if (CodesEnd(U"01") && T(0) == U"from the leadership"sv && S(0) == U"johdosta"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"from the leadership"sv && S(0) == U"johdosta"sv) {
         T(0) = U"as a result of";
         WordClass = 81;
     }
@@ -117,8 +117,8 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     const long blank = First_Blank(T(0));
     if (WordClass == 9 && blank > 0 && TargetIndex > 2 &&
         In_Kept_List(Left(T(0), blank - 1), CasePrepositions)) {
-        if (CodesEnd(U"01") && Capital_Proof(SourceWord) && Capital_Proof(S(-2)) &&
-            Tag_Is(TargetIndex - 2, U"g1"))
+        if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(SourceWord) &&
+            Capital_Proof(S(-2)))
             Set_Code_At(TargetIndex - 2, U"88");
         if (S(-1) == U" -"sv) Set_Tag_At(TargetIndex - 2, U"g1");
         if (In_List_Lower(T(-2), kModifiers)) {

@@ -34,17 +34,17 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && T(-1) != U" "sv && Gen(-2) == 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"01") && T(-1) != U" "sv) {
         Set_Code_At(TargetIndex - 2, U"88");
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
-    if (TargetIndex > 4 && CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 &&
+    if (TargetIndex > 4 && WordClass == 5 && Gen(0) > 0 && CodesEnd(U"01") &&
         Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
         T(-2) += U"'s";
         Set_Code_At(TargetIndex - 2, U"05");
     }
     // Two capitalised genitives: one name.
-    if (TargetIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
+    if (TargetIndex > 4 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(SourceWord) &&
         Capital_Proof(T(-2))) {
         Restore_Word_Case();
         T(-2) = T(-2) + U" " + T(0);
@@ -53,7 +53,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         return true;
     }
     // An adessive word and the "ja" after it.
-    if (WordClass < 3 && !PendingWord.empty() && Ending_In(SourceWord, 3, kLlaEndings) && S(2) == U"ja"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && S(2) == U"ja"sv && Ending_In(SourceWord, 3, kLlaEndings)) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0) + U" and";
         Consume(2);
@@ -61,7 +61,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (WordClass == 9 && Has_Blank(T(0)) && Ending_In(SourceWord, 3, kLlaEndings) && S(2) == U"ja"sv) {
+    if (WordClass == 9 && S(2) == U"ja"sv && Has_Blank(T(0)) && Ending_In(SourceWord, 3, kLlaEndings)) {
         T(0) += U" and";
         Consume(2);
         Append_Code(U"01");
@@ -81,7 +81,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         TagAt(TargetIndex - 4, 4) == U"  g1"sv)
         Set_Tag_At(TargetIndex - 4, U"    ");
     // A name written as in the source and followed by another capitalised word.
-    if (Same_Lower(T(0), SourceWord) && Capital_Proof(SourceWord) && S(1) == U" "sv && Capital_Proof(S(2))) {
+    if (S(1) == U" "sv && Same_Lower(T(0), SourceWord) && Capital_Proof(SourceWord) && Capital_Proof(S(2))) {
         Restore_Word_Case();
         Join_Title_And_Name();
         if (TargetIndex == 1) KeepFirstCapital = true;

@@ -55,7 +55,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass == 3 && SourceWord == Headword && TargetIndex > 2 &&
+    if (WordClass == 3 && TargetIndex > 2 && SourceWord == Headword &&
         In_Short_List_Lower(S(-2), kMahdollisuus))
         Set_Code_At(TargetIndex - 2, U"88");
     if (SourceIndex > 4 && SourceWord == U"välillä"sv && In_Short_List(S(-4), kJaTai)) {
@@ -184,8 +184,8 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05") && PendingWord != PrevPendingWord &&
-        Tag_Is(TargetIndex - 2, U"  ")) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"  ") &&
+        PendingWord != PrevPendingWord) {
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"pr");

@@ -87,13 +87,13 @@ bool Passive_Forms_And_Dash_Joins() {
         return true;
     }
     // A list of nouns with the same waiting preposition, separated by commas.
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord &&
-        S(1) == U", "sv && T(-1) == U", "sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && S(1) == U", "sv && T(-1) == U", "sv &&
+        PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U", " + english);
         return true;
     }
-    if (CodesEnd(U"01") && english == U"ahead"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && english == U"ahead"sv) {
         WordClass = 81;
         english = U"ahead of";
     }
@@ -101,8 +101,8 @@ bool Passive_Forms_And_Dash_Joins() {
         Set_Tag_At(TargetIndex - 2, U"  ");
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"950301") && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 4, U"88");
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && !Starts_With(english, U"be ") &&
-        T(-2) == U"is still not"sv)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && T(-2) == U"is still not"sv &&
+        !Starts_With(english, U"be "))
         T(-2) = U"has not yet been";
     // A genitive after " -": the two words share the slot and go on as one.
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && S(-1) == U" -"sv) {
@@ -117,7 +117,7 @@ bool Word_Senses_And_Passive_Completions() {
     Text& english = T(0);
     if (english == U"tells"sv) return Complete(U"03");
     if (CodesEnd(U"01") && PluralNounPos > 0 && TargetIndex == PluralNounPos + 2) PrevPlural = 1;
-    if (english == U"accuse"sv && S(4) == U"toisiaan"sv) {
+    if (S(4) == U"toisiaan"sv && english == U"accuse"sv) {
         english = U"accuse each other";
         S(4).clear();
     }
@@ -142,7 +142,7 @@ bool Word_Senses_And_Passive_Completions() {
     if (english == U"not worth"sv) return Complete(U"88");
     if (english == U"he"sv && PossessivePronoun == U"her"sv) english = U"she";
     if (TargetIndex == 1 && english == U"such"sv) english = U"this is how";
-    if (english == U"to be getting"sv && S(4) == U"eroon"sv) {
+    if (S(4) == U"eroon"sv && english == U"to be getting"sv) {
         english = U"to be getting rid of";
         S(4).clear();
     }
@@ -221,7 +221,7 @@ bool Word_Senses_And_Passive_Completions() {
     }
     if (WordClass < 3 && Holds(english, U" person ")) Replace_In_Place(english, U" person ", U" ");
     if (english == U"on the left"sv) return Complete(U"88");
-    if (english == U"i lived"sv && S(1) == U"- "sv) {
+    if (S(1) == U"- "sv && english == U"i lived"sv) {
         english = U"residence";
         Gen(0) = 1;
     }

@@ -61,8 +61,8 @@ Text Negated_Simple_Past() {
 
 bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     // "vuodesta X alkaen": "as X"; the word "starting" goes.
-    if (TargetIndex > 2 && SourceIndex > 4 && T(0) == U"starting"sv && SourceWord == U"alkaen"sv &&
-        S(-4) == U"vuodesta"sv) {
+    if (TargetIndex > 2 && SourceIndex > 4 && T(0) == U"starting"sv && S(-4) == U"vuodesta"sv &&
+        SourceWord == U"alkaen"sv) {
         Merge_Back(2, U"as " + T(-2));
         return true;
     }
@@ -127,7 +127,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
 
     // The negation word earlier in the sentence, on the grid.
     const long negation_pos = First_Code(U"78");
-    if (T(0) == U"gets"sv && negation_pos > 0) {
+    if (negation_pos > 0 && T(0) == U"gets"sv) {
         T(0) = U"must not get";
         Take_Negation(negation_pos);
         WordClass = 8;
@@ -203,8 +203,8 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") &&
         Tag_Is(TargetIndex - 4, U"pr") && T(-3) != U" "sv)
         Set_Code_At(TargetIndex - 4, U"88");
-    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"0188") && In_Short_List(T(-2), kAndOr) &&
-        Tag_Is(TargetIndex - 4, U"g1"))
+    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"0188") && Tag_Is(TargetIndex - 4, U"g1") &&
+        In_Short_List(T(-2), kAndOr))
         Set_Code_At(TargetIndex - 4, U"88");
     // "with A and with B": one slot.
     if (WordClass == 9 && CodesEnd(U"0188") && Starts_With(T(0), U"with ") && In_Short_List(T(-2), kAndOr) &&
@@ -240,8 +240,8 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         Tense = 0;
     }
     // A possessor after a number word: "two boys'", "one man's".
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && In_Kept_List(T(-2), NumberWords) &&
-        S(-2) == PrevHeadword) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && S(-2) == PrevHeadword &&
+        In_Kept_List(T(-2), NumberWords)) {
         if (Plural == 0) T(0) += U"'s";
         if (Plural > 0) {
             Make_Plural_Form();

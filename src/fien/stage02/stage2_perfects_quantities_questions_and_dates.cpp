@@ -42,7 +42,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && T(-2) == U"is getting"sv)
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"is getting"sv && SourceWord == Headword)
         T(-2) = U"can";
     if (WordClass == 5 && CodesEnd(U"01") && Ending_In(SourceWord, 3, kMpiEndings))
         Set_Code_At(TargetIndex - 2, U"88");
@@ -52,8 +52,8 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         Merge_Back(2, T(-2) + U" (" + T(0) + U")");
         return true;
     }
-    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(SourceWord, U"miseksi") &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"for"sv && Tag_Is(TargetIndex - 2, U"g1") &&
+        Ends_With(SourceWord, U"miseksi")) {
         Merge_Back(2, U"for " + T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
@@ -108,11 +108,11 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         return true;
     }
     // A hyphenated pair ("auto- ja ..."): the first member is prepared.
-    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass == 9 && Has_Blank(T(0)) &&
-        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && Tag_Is(TargetIndex - 2, U"  "))
+    if (SourceIndex > 4 && WordClass == 9 && CodesEnd(U"01") && S(-3) == U"- "sv &&
+        Tag_Is(TargetIndex - 2, U"  ") && Has_Blank(T(0)) && Ends_With(T(-2), U" and"))
         Set_Tag_At(TargetIndex - 2, U"g1");
-    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
-        !Tag_Is(TargetIndex - 2, U"g1"))
+    if (SourceIndex > 4 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") &&
+        !Tag_Is(TargetIndex - 2, U"g1") && Ends_With(T(-2), U" and"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"is closed"sv)
         T(-2) = U"is down to";
@@ -167,8 +167,8 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         return Complete(U"03");
     }
     // The second member of a hyphenated pair joins the first.
-    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Ends_With(T(-2), U" and") &&
-        S(-3) == U"- "sv) {
+    if (SourceIndex > 3 && WordClass < 3 && CodesEnd(U"01") && S(-3) == U"- "sv &&
+        Ends_With(T(-2), U" and")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);

@@ -61,13 +61,13 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
         Consume(2);
         WordClass = 5;
     }
-    if (word == U"clock"sv && Val(S(2)) > 0 && S(4) == U"asti"sv) {
+    if (S(4) == U"asti"sv && word == U"clock"sv && Val(S(2)) > 0) {
         word = U"until " + S(2);
         Consume(4);
         WordClass = 8;
     }
-    if (word == U"countries"sv && S(0) == U"maata"sv) word = U"country";
-    if (word == U"left"sv && S(4) == U"kaduille"sv) {
+    if (S(0) == U"maata"sv && word == U"countries"sv) word = U"country";
+    if (S(4) == U"kaduille"sv && word == U"left"sv) {
         word = U"took to the streets";
         S(4).clear();
     }
@@ -108,9 +108,8 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Ends_In_Digit(T(-2)))
         Set_Tag_At(TargetIndex - 2, U"Nu");
     // After a "to be" phrase: the case preposition and the article before the noun.
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
-        In_Kept_List(PendingWord, CasePrepositions) && Starts_With(T(-2), U"to be ") &&
-        Ends_With(S(-2), U"n")) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), U"to be ") &&
+        Ends_With(S(-2), U"n") && In_Kept_List(PendingWord, CasePrepositions)) {
         Text article;
         Choose_Article(TargetIndex, article);
         Restore_Word_Case();
@@ -134,8 +133,8 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
             return true;
         }
         // A lower-case genitive before a capitalised word is no noun of its own.
-        if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
-            Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
+        if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+            Capital_Proof(S(0)) && Lower_Proof(T(-2)))
             Set_Code_At(TargetIndex - 2, U"88");
         if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
             Capital_Proof(S(0)) && PendingWord == PrevPendingWord && Lower_Proof(T(-2)))
@@ -148,8 +147,8 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
             return true;
         }
     }
-    if (WordClass == 3 && PendingWord == U"to"sv && First_Code(U"78") == 0 && PendingPhrase.empty() &&
-        DeferredVerb.empty()) {
+    if (WordClass == 3 && PendingPhrase.empty() && DeferredVerb.empty() && PendingWord == U"to"sv &&
+        First_Code(U"78") == 0) {
         word = U"to " + word;
         return Complete(U"03");
     }

@@ -84,8 +84,8 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Starts_With(T(-2), U"to be ") &&
         Ends_With(T(-2), U"ing"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (TargetIndex > 4 && WordClass < 3 && (PrevWordClass < 3 || PrevWordClass == 5) && Gen(0) == 0 &&
-        PendingWord.empty() && In_List_Lower(T(-4), kQuantityNouns))
+    if (TargetIndex > 4 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        (PrevWordClass < 3 || PrevWordClass == 5) && In_List_Lower(T(-4), kQuantityNouns))
         T(-4) += U" of";
     // A hyphenated word written into a separator slot moves back to the word slot.
     if (TargetIndex % 2 == 0 && Contains(SourceWord, U"-")) {
@@ -123,9 +123,9 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         Append_Code(U"01");
         return true;
     }
-    if (WordClass == 3 && CodesEnd(U"03") && S(0) == Headword && S(-2) == U"kannattaa"sv) T(-2) = U"is worth";
-    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceWord && First_Code(U"78") == 0 &&
-        T(-2) == U"which"sv)
+    if (WordClass == 3 && CodesEnd(U"03") && S(-2) == U"kannattaa"sv && S(0) == Headword) T(-2) = U"is worth";
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"which"sv && Headword == SourceWord &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
     if ((SourceWord == U"vei"sv && T(0) == U"took"sv) || (SourceWord == U"paloi"sv && T(0) == U"burnt"sv)) {
         Append_Code(U"03");

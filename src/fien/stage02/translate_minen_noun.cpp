@@ -49,8 +49,8 @@ void Translate_Minen_Noun(long& handled) {
         return;
     }
     // The -ing form before its genitive object: "the building of a house".
-    if (PendingWord.empty() && WordClass < 3 && !In_Short_List(SourceWord, kIhminenIhmisen) &&
-        CodesEnd(U"01") && Ending_In(SourceWord, 5, kMinenMistaEndings) && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        !In_Short_List(SourceWord, kIhminenIhmisen) && Ending_In(SourceWord, 5, kMinenMistaEndings)) {
         Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         if (PrevPlural > 0) article = U" the ";
         Merge_Back(2, T(0) + article + T(-2));
@@ -68,7 +68,7 @@ void Translate_Minen_Noun(long& handled) {
         return;
     }
     // The illative: "for ...ing".
-    if (Ends_With(SourceToken, U"miseen") && PendingWord == U"to"sv && Ends_With(T(0), U"ing")) {
+    if (PendingWord == U"to"sv && Ends_With(SourceToken, U"miseen") && Ends_With(T(0), U"ing")) {
         PendingWord = U"for";
         if (Gen(-2) > 0) {
             Merge_Back(2, PendingWord + U" " + T(0) + U" " + T(-2));

@@ -47,7 +47,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     }
     // A waiting preposition with "the" in front of a capitalised genitive.
     if (TargetIndex > 3 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") &&
-        Lower_Proof(SourceWord) && Capital_Proof(T(-2)) && Tag_Is(TargetIndex - 2, U"g1")) {
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(SourceWord) && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag_At(TargetIndex, U"pr");
@@ -55,7 +55,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     }
     // A present verb after a singular noun takes the third-person form.
     if (WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 && CodesEnd(U"01") &&
-        First_Code(U"78") == 0 && Lower_Is(S(-2), PrevHeadword) && Tag_Is(TargetIndex - 2, U"  ")) {
+        Tag_Is(TargetIndex - 2, U"  ") && Lower_Is(S(-2), PrevHeadword) && First_Code(U"78") == 0) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -135,7 +135,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 1 && SourceWord == Headword && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 2 && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 && SourceWord == Headword &&
         In_Short_List_Lower(T(-2), kWhichWhatWhereWhenEtc)) {
         T(0) = U"the " + T(0);
         return Complete(U"01");

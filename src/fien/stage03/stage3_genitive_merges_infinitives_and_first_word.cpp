@@ -68,8 +68,8 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     if (CodesEnd(U"0329") && T(-2) == U"him"sv) T(-2) = U"he";
     if (WordClass == 3 && CodesEnd(U"0398")) Set_Code_At(TargetIndex - 2, U"88");
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord) && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     // A genitive noun, an adjective and the preposition waiting for them.
     if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1")) {
@@ -79,7 +79,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return true;
     }
     // "the right to go", "the possibility to choose".
-    if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && First_Code(U"78") == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() && First_Code(U"78") == 0) {
         if (T(-1) == U" "sv && In_Short_List(T(-2), kRightPossibilityOpportunity)) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
@@ -89,7 +89,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
             return Complete(U"03");
         }
     }
-    if (WordClass == 8 && CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass == 8 && CodesEnd(U"0301") && Tag_Is(TargetIndex - 2, U"g1") && Starts_With(T(0), U"to be "))
         return Complete(U"88");
     if (CodesEnd(U"05") && T(0) == U"from the beginning"sv && SourceWord == U"alusta"sv) {
         T(0) = U"vessel";
@@ -144,8 +144,8 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(S(-2)))
         T(0) = U"situation";
     // A capitalised genitive chain in one slot.
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;

@@ -32,7 +32,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         return true;
     }
     L.NegPos = First_Code(U"78");
-    if (L.NegPos == 0 && PendingWord == U"would"sv) {
+    if (PendingWord == U"would"sv && L.NegPos == 0) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
@@ -41,8 +41,8 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex - 2, U"  ");
     // A capitalised genitive and the genitive after it in one slot; the
     // joined slot goes on as the current word.
-    if (TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Lower_Proof(S(0)) &&
-        Gen(-2) > 0 && !Contains(T(-2), U"'s") && Capital_Proof(T(-2))) {
+    if (TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Lower_Proof(S(0)) && Capital_Proof(T(-2)) && !Contains(T(-2), U"'s")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
@@ -58,8 +58,9 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
             return true;
         }
     }
-    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Lower_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && !Contains(T(-2), U"'s") && Capital_Proof(T(-2))) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(SourceWord) && Capital_Proof(T(-2)) &&
+        !Contains(T(-2), U"'s")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Tag_At(TargetIndex, U"  ");
@@ -99,7 +100,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         if (T(-2) == U"is"sv) T(-2) = U"has been";
         if (T(-2) == U"are"sv) T(-2) = U"have been";
     }
-    if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword && T(-2) == U"them"sv) T(-2) = U"their";
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"them"sv && S(0) == Headword) T(-2) = U"their";
     if (Gen(0) > 0 && TargetIndex > 2 && T(-2) == U"to be"sv) T(-2).clear();
     if (TargetIndex > 2 && T(0) == U"way"sv && S(0) == U"tapaa"sv && T(-1) != U" "sv) {
         T(0) = U"meet";
@@ -178,7 +179,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         T(0) = U"is " + T(0);
         return true;
     }
-    if (TargetIndex > 2 && PrevPendingWord == U"at"sv && PendingWord == U"in"sv)
+    if (TargetIndex > 2 && PendingWord == U"in"sv && PrevPendingWord == U"at"sv)
         Set_Code_At(TargetIndex - 2, U"88");
     return false;
 }

@@ -28,15 +28,15 @@ constexpr Short_List kNaEndings = U" na nä ";
 
 bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     // "-miseen" after a noun with "to" waiting: the noun is the genitive of the phrase.
-    if (CodesEnd(U"01") && Ending_In(SourceWord, 6, kMiseenEndings) && SourceWord != U"ihminen"sv &&
-        PendingWord == U"to"sv && Tag_Is(TargetIndex - 2, U"  "))
+    if (CodesEnd(U"01") && PendingWord == U"to"sv && Tag_Is(TargetIndex - 2, U"  ") &&
+        Ending_In(SourceWord, 6, kMiseenEndings) && SourceWord != U"ihminen"sv)
         Set_Tag_At(TargetIndex - 2, U"g1");
     // The other case forms of a -minen nominal.
     if (Ending_In(SourceWord, 7, kMisestaMisessaMisellaMiselleEtcEndings) && SourceWord != U"ihminen"sv)
         L.WorkPos = 1;
     if (WordClass != 9 && L.WorkPos > 0) {
         if (Ending_In(SourceWord, 7, kMiselleEndings)) PendingWord = U"for";
-        if (Ending_In(SourceWord, 7, kMiseksiEndings) && PendingWord == U"for"sv) PendingWord = U"to be";
+        if (PendingWord == U"for"sv && Ending_In(SourceWord, 7, kMiseksiEndings)) PendingWord = U"to be";
         // "for sailing the boat": the nominal goes in front of its genitive.
         if (Tag_Is(TargetIndex - 2, U"g1")) {
             Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
@@ -58,12 +58,12 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"05") && Ends_With(S(-2), U"sti"))
         Set_Code_At(TargetIndex - 2, U"88");
     // A possessive suffix before a postposition marks the genitive.
-    if (WordClass < 3 && CodesEnd(U"05") && Ending_In(SourceWord, 3, kNsaEndings) &&
-        Tag_Is(TargetIndex - 2, U"g1") && InList(S(2), Postpositions))
+    if (WordClass < 3 && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Ending_In(SourceWord, 3, kNsaEndings) && InList(S(2), Postpositions))
         Gen(0) = 1;
     // Two genitives joined by "and" or "or" in one slot.
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"8888") && In_Short_List(T(-2), kAndOr) &&
-        Tag_Is(TargetIndex - 4, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"8888") && Tag_Is(TargetIndex - 4, U"g1") &&
+        In_Short_List(T(-2), kAndOr)) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Drop_Code_Chars(4);
@@ -78,7 +78,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     L.NegPos = First_Code(U"78");
     if (T(0) == U"can no longer"sv && L.NegPos == 0) return Complete(U"88");
     if (WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevWordClass < 3 && CodesEnd(U"88") &&
-        L.NegPos == 0 && Tag_Is(TargetIndex - 2, U"pr")) {
+        Tag_Is(TargetIndex - 2, U"pr") && L.NegPos == 0) {
         Set_Code_At(TargetIndex - 2, U"01");
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
@@ -122,7 +122,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         T(0) = Replace_Word(T(0), U" him", U" her");
     if (TargetIndex > 2 && Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
     // "vuosia 2000 asti": "until the year 2000".
-    if (T(0) == U"for years"sv && Val(S(2)) > 0 && S(4) == U"asti"sv) {
+    if (T(0) == U"for years"sv && S(4) == U"asti"sv && Val(S(2)) > 0) {
         T(0) = U"until the year " + S(2);
         Consume(4);
         return Complete(U"88");

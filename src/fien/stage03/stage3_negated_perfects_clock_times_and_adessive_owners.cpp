@@ -50,7 +50,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // A clock time after "klo" or "kello": a two-digit hour gets ":00", and
     // "aikaan" after it gives "at".
-    if (Val(T(0)) > 0 && In_Short_List_Lower(S(-2), kKloKello)) {
+    if (In_Short_List_Lower(S(-2), kKloKello) && Val(T(0)) > 0) {
         if (Len(T(0)) == 2) T(0) += U":00";
         if (S(2) == U"aikaan"sv) {
             T(0) = U"at " + T(0);
@@ -92,8 +92,8 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         WordClass = 3;
     }
     // A verb two words after a modal.
-    if (TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && First_Code(U"78") == 0 && Tense == 0 &&
-        In_Short_List(T(-4), kCanCouldWouldShould))
+    if (TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
+        In_Short_List(T(-4), kCanCouldWouldShould) && First_Code(U"78") == 0)
         return Complete(U"03");
     // An adverb in -sti before a translative: "to be" goes in front of both.
     if (WordClass == 9 && TargetIndex > 2 && Starts_With(T(0), U"to be ") && Ends_With(S(-2), U"sti")) {
@@ -113,17 +113,17 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (WordClass < 3 && CodesEnd(U"01") && Same_Lower(SourceWord, T(0)) && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass < 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Same_Lower(SourceWord, T(0)))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (WordClass == 3 && CodesEnd(U"01") && SourceWord == U"nousua"sv && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass == 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && SourceWord == U"nousua"sv)
         WordClass = 1;
     // "while"/"when" with an -ing form.
-    if (WordClass == 3 && CodesEnd(U"01") && InList(PendingWord, kWhileWhen) && Ends_With(T(0), U"ing") &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Ends_With(T(0), U"ing") &&
+        InList(PendingWord, kWhileWhen)) {
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"03");
     }
-    if (WordClass == 3 && !CodesEnd(U"01") && InList(PendingWord, kWhileWhen) && Ends_With(T(0), U"ing")) {
+    if (WordClass == 3 && !CodesEnd(U"01") && Ends_With(T(0), U"ing") && InList(PendingWord, kWhileWhen)) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
@@ -151,8 +151,8 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         if (S(1) != U" "sv && SourceIndex > L.SavedSourceIndex) return Complete(U"01");
     }
     // The same preposition as the word before: both in one slot.
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord &&
-        T(-1) == U", "sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && T(-1) == U", "sv &&
+        PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -168,8 +168,8 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     L.WorkPos = First_Blank(T(0));
     if (L.WorkPos > 0) {
         L.WorkFlag = 0;
-        if (Occurs(U" " + Left(T(0), L.WorkPos), U" in on with at ") && S(2) == U"on"sv &&
-            Ending_In(S(0), 3, kLlaEndings))
+        if (S(2) == U"on"sv && Ending_In(S(0), 3, kLlaEndings) &&
+            Occurs(U" " + Left(T(0), L.WorkPos), U" in on with at "))
             L.WorkFlag = 1;
         if (L.WorkFlag > 0) {
             Apply_To_Be_Rules();
@@ -179,7 +179,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
             return Complete(U"88");
         }
     }
-    if (WordClass < 3 && In_Short_List(PendingWord, kInOnWith) && S(2) == U"on"sv &&
+    if (WordClass < 3 && S(2) == U"on"sv && In_Short_List(PendingWord, kInOnWith) &&
         Ending_In(S(0), 3, kLlaEndings)) {
         L.WorkText = Plural == 0 ? U" has" : U" have";
         Restore_Word_Case();
@@ -187,7 +187,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         Consume(2);
         return Complete(U"88");
     }
-    if (WordClass < 3 && In_Short_List(PendingWord, kInOnWith) && S(2) == U"oli"sv &&
+    if (WordClass < 3 && S(2) == U"oli"sv && In_Short_List(PendingWord, kInOnWith) &&
         Ending_In(S(0), 3, kLlaEndings)) {
         T(0) += U" had";
         Consume(2);

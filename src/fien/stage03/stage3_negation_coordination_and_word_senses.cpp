@@ -40,7 +40,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         T(0) = U"shoot down";
         S(6).clear();
     }
-    if (Ends_With(T(0), U"taken") && S(6) == U"kiinni"sv) {
+    if (S(6) == U"kiinni"sv && Ends_With(T(0), U"taken")) {
         T(0) = Replace_Word(T(0), U"taken", U"detained");
         S(6).clear();
     }
@@ -136,7 +136,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         return true;
     }
     // "vuodesta 2000 lähtien": "as from the year 2000".
-    if (T(0) == U"from year"sv && Val(S(2)) > 0 && S(4) == U"lähtien"sv) {
+    if (T(0) == U"from year"sv && S(4) == U"lähtien"sv && Val(S(2)) > 0) {
         T(0) = U"as from the year " + S(2);
         Consume(4);
         WordClass = 8;

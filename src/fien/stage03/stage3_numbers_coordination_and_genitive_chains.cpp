@@ -55,8 +55,8 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     }
     if (WordClass == 5 && Ends_With(T(0), U"person")) WordClass = 1;
     // "reilut 20": "well over 20".
-    if (Lower_Is(T(0), U"fair"sv) && Starts_With_Lower(SourceWord, U"reilu") && Val(S(2)) > 0 &&
-        Ends_In_Digit(S(2))) {
+    if (Lower_Is(T(0), U"fair"sv) && Starts_With_Lower(SourceWord, U"reilu") && Ends_In_Digit(S(2)) &&
+        Val(S(2)) > 0) {
         T(0) = U"well over " + S(2);
         Consume(2);
         Append_Code(U"05");
@@ -99,8 +99,8 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     if (CodesEnd(U"0301") && T(0) == U"over"sv) return Complete(U"05");
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") && TagAt(TargetIndex - 4, 4) == U"  g1"sv)
         Set_Code_At(TargetIndex - 2, U"01");
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(SourceWord) &&
-        Lower_Proof(T(-2)) && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord) && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     // Two genitive names joined by "and", both capitalised or both not.
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && T(-2) == U"and"sv &&
@@ -117,8 +117,8 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
         Ends_With(T(-2), U"is not"))
         T(-2) = Replace_Word(T(-2), U"is not", U"does not");
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Lower_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Lower_Proof(SourceWord) && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Set_Tag_At(TargetIndex, U"g1");
         return Complete(U"01");
@@ -145,7 +145,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     }
     // Two phrases that begin with the same word ("to ..." and "to ...").
     L.WorkPos = First_Blank(T(0));
-    if (TargetIndex > 2 && L.WorkPos > 0 && WordClass != 8 && !CodesEnd(U"88") &&
+    if (TargetIndex > 2 && WordClass != 8 && !CodesEnd(U"88") && L.WorkPos > 0 &&
         Left(T(0), L.WorkPos) == Left(T(-2), L.WorkPos)) {
         Apply_To_Be_Rules();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -172,7 +172,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     }
     if (CodesEnd(U"05") && PendingWord == U"was"sv && Tag_Is(TargetIndex - 2, U"Nu")) PendingWord = U"were";
     // "take place" after a genitive, a "to" phrase or a verb: "to the event".
-    if (TargetIndex > 2 && T(0) == U"take place"sv && SourceWord != Headword && Tense == 0) {
+    if (TargetIndex > 2 && Tense == 0 && T(0) == U"take place"sv && SourceWord != Headword) {
         const bool after_genitive = CodesEnd(U"01") && Gen(-2) > 0;
         if (after_genitive || Starts_With(T(-2), U"to ") || CodesEnd(U"03")) {
             T(0) = U"to the event";

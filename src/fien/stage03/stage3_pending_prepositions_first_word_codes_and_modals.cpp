@@ -25,8 +25,8 @@ constexpr Short_List kOverUnder = U" over under ";
 bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     // "from the house, from the garden": the word joins a phrase that already
     // begins with its preposition.
-    if (TargetIndex > 2 && !CodesEnd(U"03") && In_Kept_List(PendingWord, CasePrepositions) &&
-        PrevWordClass != 3) {
+    if (TargetIndex > 2 && PrevWordClass != 3 && !CodesEnd(U"03") &&
+        In_Kept_List(PendingWord, CasePrepositions)) {
         L.WorkPos = Len(PendingWord) + 1;
         if (!Starts_With(T(-2), U"to be ") && Left(T(-2), L.WorkPos) == PendingWord + U" ") {
             Restore_Word_Case();
@@ -110,8 +110,8 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     if (CodesEnd(U"05") && Occurs(Right(T(0), 9) + U" ", U" thousand ") && Tag_Is(TargetIndex, U"Nu") &&
         Fired(Apply_Have_And_As_Rules))
         return true;
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(S(0))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord) && Lower_Proof(S(0))) {
         Set_Code_At(TargetIndex - 2, U"88");
         Gen(-2) = 0;
     }
@@ -170,9 +170,9 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         if (Trimmed(SourceWords[2]).empty()) SourceWords[2] = U".";
         SourceCount = 3;
     }
-    if (Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"  ") && Gen(-2) == 0)
+    if (Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"  "))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && In_Short_List(T(0), kOverUnder) && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && In_Short_List(T(0), kOverUnder)) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;

@@ -52,7 +52,7 @@ bool Place_Postposition(Stage3_Locals& L) {
     const bool name = Capital_Proof(S(-2)) && !Has_Blank(T(-2)) && Len(T(-2)) > 1 &&
                       Lower_Proof(Mid(T(-2), 2, 1)) && (PrevWordClass == 2 || SourceIndex > 3);
     L.WorkText = T(-2);
-    if (TargetIndex == 3 && !KeepFirstCapital && !name) L.WorkText = LCase(TargetWords[1]);
+    if (TargetIndex == 3 && !name && !KeepFirstCapital) L.WorkText = LCase(TargetWords[1]);
     // A counted noun takes no article either: "during three years".
     const TextView first_word = TextView(L.WorkText).substr(0, Find_Char(L.WorkText, U' '));
     const bool counted =
@@ -76,11 +76,11 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         return true;
     }
     // A lower-case genitive before a capitalised name is neutral.
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(S(-2)))
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord) && Lower_Proof(S(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(S(-2)))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord) && Lower_Proof(S(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && T(0) == U"in the war between"sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -88,8 +88,8 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         return true;
     }
     // A passive with its agent: "built by".
-    if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && Ends_With(T(0), U" by") &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Ends_With(T(0), U" by")) {
         Make_Past_Form();
         Set_Tag_At(TargetIndex, U"pp");
         return Complete(U"03");
@@ -146,8 +146,8 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         return Complete(U"03");
     if (WordClass == 3 && TargetIndex > 4 && Headword == S(0) && In_List_Lower(T(-4), kModals))
         return Complete(U"03");
-    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && CodesEnd(U"95") &&
-        Ending_In(SourceWord, 2, kUtYtEndings) && T(-2) == U"was"sv)
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && CodesEnd(U"95") && T(-2) == U"was"sv &&
+        Ending_In(SourceWord, 2, kUtYtEndings))
         T(-2) = U"had";
     // A participle after the negative verb.
     if (WordClass == 3 && Tense == 3 && PendingWord.empty() && CodesEnd(U"78")) {
@@ -177,8 +177,8 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         Gen(0) = Gen(2);
     }
     // Two genitives joined by "and" or "or".
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && In_Short_List(T(-2), kAndOr) &&
-        Tag_Is(TargetIndex - 4, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tag_Is(TargetIndex - 4, U"g1") &&
+        In_Short_List(T(-2), kAndOr)) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Drop_Code_Chars(2);

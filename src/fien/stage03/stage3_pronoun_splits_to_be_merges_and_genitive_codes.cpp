@@ -21,8 +21,8 @@ constexpr Short_List kCouldWouldShould = U" could would should ";
 
 // A lower-case genitive before a capitalised noun is neutral.
 void Neutralise_Genitive_Before_Name() {
-    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
+    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord) && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
 }
 
@@ -38,7 +38,7 @@ void Join_Different() {
 bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     // After a comma the negative verb of an earlier clause is neutral.
     L.WorkPos = First_Code(U"78");
-    if (L.WorkPos > 2 && S(-1) == U", "sv) Set_Code_At(L.WorkPos, U"88");
+    if (S(-1) == U", "sv && L.WorkPos > 2) Set_Code_At(L.WorkPos, U"88");
     // "i am": the pronoun keeps this slot, the auxiliary goes on as the current word.
     // Every phrase of the list holds a blank, so a word without one is none of them.
     L.WorkPos = First_Blank(T(0));
@@ -59,7 +59,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // "Suomen lippu": "the Finnish flag" is said in one slot.
-    if (WordClass < 3 && Capital_Proof(S(0)) && S(2) == U"lippu"sv) {
+    if (WordClass < 3 && S(2) == U"lippu"sv && Capital_Proof(S(0))) {
         T(0) += U" flag";
         Consume(2);
     }
@@ -98,8 +98,8 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Ending_In(S(-2), 3, kNsaEndings))
         Set_Tag_At(TargetIndex - 2, U"g1");
     // "todennäköisesti tulevat": "will probably come".
-    if (WordClass == 3 && Plural > 0 && CodesEnd(U"05") && Ends_With(S(-2), U"sti") &&
-        Ends_With(T(-2), U"bly") && T(-1) == U" "sv) {
+    if (WordClass == 3 && Plural > 0 && CodesEnd(U"05") && T(-1) == U" "sv && Ends_With(S(-2), U"sti") &&
+        Ends_With(T(-2), U"bly")) {
         Merge_Back(2, U"will " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");
         return true;
@@ -109,11 +109,11 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     // not skips them all.
     if (CodesEnd(U"01")) {
         if (WordClass == 9 && CodesEnd(U"01") && Contains(T(-2), U"'s")) Set_Code_At(TargetIndex - 2, U"88");
-        if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(SourceWord) &&
-            Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
+        if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+            Capital_Proof(SourceWord) && Lower_Proof(T(-2)))
             Set_Code_At(TargetIndex - 2, U"88");
-        if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(SourceWord) &&
-            Tag_Is(TargetIndex - 2, U"pr") && Lower_Proof(T(-2)))
+        if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr") &&
+            Capital_Proof(SourceWord) && Lower_Proof(T(-2)))
             Set_Code_At(TargetIndex - 2, U"88");
         Neutralise_Genitive_Before_Name();
         if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"to"sv && Starts_With(T(-2), U"to be "))
@@ -126,12 +126,12 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     }
     // After a comma the first auxiliary of the sentence is neutral.
     L.WorkPos = SourceIndex > 1 ? First_Code(U"95") : 0;
-    if (L.WorkPos > 0 && S(-1) == U", "sv) Set_Code_At(L.WorkPos, U"88");
+    if (S(-1) == U", "sv && L.WorkPos > 0) Set_Code_At(L.WorkPos, U"88");
     if (WordClass == 5 && CodesEnd(U"05")) Join_Different();
     // A phrase led by a case preposition after a verb.
     L.WorkPos = First_Blank(T(0));
-    if (WordClass == 9 && PendingWord.empty() && CodesEnd(U"03") && L.WorkPos > 0 &&
-        Tag_Is(TargetIndex - 2, U"  ") && Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
+    if (WordClass == 9 && PendingWord.empty() && CodesEnd(U"03") && Tag_Is(TargetIndex - 2, U"  ") &&
+        L.WorkPos > 0 && Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;

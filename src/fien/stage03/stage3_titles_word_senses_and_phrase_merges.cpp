@@ -32,14 +32,13 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         if (Lower_Is(S(-2), U"sitä"sv)) T(-2) = U"the";
     }
     // A noun after a progressive goes in front of it.
-    if (WordClass < 3 && TargetIndex > 3 && !S(1).empty() && PrevWordClass == 3 && Gen(0) == 0 &&
-        PendingWord.empty() && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing") &&
-        !Trimmed(T(-3)).empty()) {
+    if (WordClass < 3 && TargetIndex > 3 && PrevWordClass == 3 && Gen(0) == 0 && PendingWord.empty() &&
+        !S(1).empty() && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing") && !Trimmed(T(-3)).empty()) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pt");
@@ -67,14 +66,14 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         }
     }
     // After a genitive: "kansan kantaa" is the people's view, "toimia" action.
-    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"carry"sv && SourceWord == U"kantaa"sv &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"carry"sv && Tag_Is(TargetIndex - 2, U"g1") &&
+        SourceWord == U"kantaa"sv) {
         T(0) = U"view";
         WordClass = 1;
         Plural = 1;
     }
-    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"function"sv && SourceWord == U"toimia"sv &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"function"sv && Tag_Is(TargetIndex - 2, U"g1") &&
+        SourceWord == U"toimia"sv) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
@@ -120,8 +119,8 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         return true;
     }
     L.WorkPos = First_Blank(T(0));
-    if (WordClass == 9 && CodesEnd(U"01") && L.WorkPos > 0 &&
-        Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions) && T(-1) == U" -"sv) {
+    if (WordClass == 9 && CodesEnd(U"01") && T(-1) == U" -"sv && L.WorkPos > 0 &&
+        Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
         if (Fired(Apply_Have_And_As_Rules)) return true;
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         return true;

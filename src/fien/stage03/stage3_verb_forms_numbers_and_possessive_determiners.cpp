@@ -62,8 +62,8 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Consume(2);
         return Complete(U"03");
     }
-    if (DeferredVerb.empty() && WordClass == 3 && First_Code(U"78") == 0 &&
-        Ending_In(SourceWordCopy, 3, kVatEndings))
+    if (DeferredVerb.empty() && WordClass == 3 && Ending_In(SourceWordCopy, 3, kVatEndings) &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
     // "still" or "yet" goes into the progressive verb before it.
     if (TargetIndex > 2 && In_Short_List(T(0), kStillYet)) {
@@ -79,7 +79,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         }
     }
     // "5 ja 6": both numbers in one slot.
-    if (Ends_In_Digit(SourceWord) && S(2) == U"ja"sv && Ends_In_Digit(S(4))) {
+    if (S(2) == U"ja"sv && Ends_In_Digit(SourceWord) && Ends_In_Digit(S(4))) {
         T(0) += U" and " + S(4);
         Consume(4);
         WordClass = 5;
@@ -96,8 +96,8 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Gen(0) = 1;
     }
     // Two genitives joined by "and" or "or" after a quantity.
-    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"0588") && In_Short_List(T(-2), kAndOr) &&
-        Tag_Is(TargetIndex - 4, U"g1")) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"0588") && Tag_Is(TargetIndex - 4, U"g1") &&
+        In_Short_List(T(-2), kAndOr)) {
         Merge_Back(4, T(-4) + T(-3) + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
         ClassCodes += U"01";
@@ -121,8 +121,8 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     // A present after "and" that follows a verb in the third person singular
     // takes that person too: "voittaa ja saavuttaa" wins and achieves.
     if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"0388") && Headword == SourceWord &&
-        InList(T(-2), U" and or ") && !Has_Blank(T(-4)) && Ends_With(T(-4), U"s") &&
-        !Ends_With(T(-4), U"ss")) {
+        !Has_Blank(T(-4)) && Ends_With(T(-4), U"s") && !Ends_With(T(-4), U"ss") &&
+        InList(T(-2), U" and or ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -145,7 +145,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         L.WorkText = PrevPlural > 0 ? U"are " : U"is ";
         if (Contains(T(-2), U"year")) L.WorkText = U"is ";
         // An adverb in -ly moves behind the auxiliary.
-        if (CodesEnd(U"05") && Ends_With(T(-2), U"ly") && T(-1) == U" "sv) {
+        if (CodesEnd(U"05") && T(-1) == U" "sv && Ends_With(T(-2), U"ly")) {
             L.WorkText += U" " + T(-2) + U" ";
             T(-2).clear();
         }
@@ -169,8 +169,8 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     if (WordClass < 3 && !PrevPendingWord.empty() && CodesEnd(U"01") && SourceWord == Headword &&
         In_Short_List(PrevPendingWord, kPossessives))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (WordClass == 3 && CodesEnd(U"01") && SourceWord == Headword && T(-1) == U", "sv &&
-        Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass == 3 && CodesEnd(U"01") && T(-1) == U", "sv && Tag_Is(TargetIndex - 2, U"g1") &&
+        SourceWord == Headword)
         Plural = 1;
     if (CodesEnd(U"010301") && Starts_With(T(0), U"to be ") && TagAt(TargetIndex - 6, 6) == U"  ptg1"sv)
         return Complete(U"88");

@@ -41,8 +41,8 @@ bool Same_Waiting_Plural() {
 bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     // A one-word passive participle after "is still not": the negated
     // perfect passive.
-    if (TargetIndex > 2 && WordClass == 3 && First_Blank(T(0)) == 0 && Tense == 3 && PendingWord.empty() &&
-        Gen(0) == 0) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 &&
+        First_Blank(T(0)) == 0) {
         if (T(-2) == U"is still not"sv) T(-2) = U"has still not been";
         if (T(-2) == U"are still not"sv) T(-2) = U"have still not been";
     }
@@ -95,7 +95,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     }
     // An article for a lower-case noun or adjective after a verb.
     L.ScratchFlag = 0;
-    if (Plural == 0 && CodesEnd(U"03") && SourceWord == Headword && S(1) == U" "sv && !Ends_With(T(0), U"ly"))
+    if (Plural == 0 && CodesEnd(U"03") && S(1) == U" "sv && SourceWord == Headword && !Ends_With(T(0), U"ly"))
         L.ScratchFlag = 1;
     if (Gen(0) > 0 && Plural == 0 && CodesEnd(U"03") && S(1) != U" "sv && !Ends_With(T(0), U"ly"))
         L.ScratchFlag = 1;
@@ -125,7 +125,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     }
     // A genitive noun before a genitive adjective: "X's Y" in one slot.
     if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"01")) {
-        if (!Ends_With(ClassCodes, U"0301") && Tagged(-2, U"g1")) {
+        if (Tagged(-2, U"g1") && !Ends_With(ClassCodes, U"0301")) {
             L.PossessiveEnding = PrevPlural == 0 ? U"'s " : U"' ";
             Merge_Back(2, T(-2) + L.PossessiveEnding + T(0));
             Set_Code(0, U"05");

@@ -113,11 +113,11 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     }
     if (WordClass < 3 && CodesEnd(U"01")) {
         if (Gen(0) > 0 && Ends_With(T(-2), U" and")) return Join_After_And(U"", U"g1");
-        if (!PendingWord.empty() && Ends_With(T(-2), U" and") && S(-3) == U"- "sv)
+        if (!PendingWord.empty() && S(-3) == U"- "sv && Ends_With(T(-2), U" and"))
             return Join_After_And(PendingWord + U" ", U"pr");
-        if (Ends_With(T(-2), U" and") && S(-3) == U"- "sv && Gen(-2) > 0)
+        if (Gen(-2) > 0 && S(-3) == U"- "sv && Ends_With(T(-2), U" and"))
             return Join_After_And(PendingWord + U" ", U"g1");
-        if (Ends_With(T(-2), U" and") && S(-3) == U"- "sv) return Join_After_And(U"", U"  ");
+        if (S(-3) == U"- "sv && Ends_With(T(-2), U" and")) return Join_After_And(U"", U"  ");
     }
     if (WordClass == 3 && Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" the ");
     // "yhä" before an adjective: "still" and the adjective in one slot.

@@ -85,7 +85,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         PendingWord = U"as";
         WordClass = 2;
     }
-    if (WordClass == 3 && !Ends_With(ClassCodes, U"29") && PendingWord == U"would"sv) {
+    if (WordClass == 3 && PendingWord == U"would"sv && !Ends_With(ClassCodes, U"29")) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
@@ -128,7 +128,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     if (CodesEnd(U"05") && T(0) == U"once"sv) {
         if (Tagged(-2, U"Nu")) T(0) = U"time";
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"from"sv && T(0) == U"starting"sv &&
+    if (CodesEnd(U"01") && T(0) == U"starting"sv && PrevPendingWord == U"from"sv &&
         SourceToken == U"alkaen"sv) {
         Merge_Back(2, U"starting " + T(-2));
         Set_Code(0, U"88");
@@ -186,7 +186,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Capital_Proof(S(0)) && S(2) == U"Oy:n"sv) {
+    if (S(2) == U"Oy:n"sv && Capital_Proof(S(0))) {
         T(0) += U" Ltd";
         SourceIndex += 2;
         Gen(0) = 1;
@@ -214,17 +214,17 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         if (Holds(T(-2), U" and ")) Set_Code(-2, U"88");
     }
     if (TargetIndex > 2 && PrevWordClass != 5) {
-        if (SourceToken == U"takaa"sv && Gen(-2) == 0) {
+        if (Gen(-2) == 0 && SourceToken == U"takaa"sv) {
             T(0) = U"guarantee";
             WordClass = 3;
             Plural = 1;
         }
-        if (SourceToken == U"lataa"sv && Gen(-2) == 0) {
+        if (Gen(-2) == 0 && SourceToken == U"lataa"sv) {
             T(0) = U"load";
             WordClass = 3;
             Plural = 1;
         }
-        if (SourceToken == U"uhkaa"sv && Gen(-2) == 0) {
+        if (Gen(-2) == 0 && SourceToken == U"uhkaa"sv) {
             T(0) = U"threaten";
             WordClass = 3;
             Plural = 1;
@@ -276,10 +276,10 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         if (Ends_With(S(-2), U"sesti")) return Complete(U"03");
     }
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0))) {
-        if (!Ends_With(S(-2), U"sen") && Tagged(-2, U"g1") && Lower_Proof(S(-2))) Set_Code(-2, U"88");
+        if (Tagged(-2, U"g1") && !Ends_With(S(-2), U"sen") && Lower_Proof(S(-2))) Set_Code(-2, U"88");
     }
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01")) {
-        if (Ends_With(T(-2), U" and") && Tagged(-2, U"  ")) Set_Code(-2, U"88");
+        if (Tagged(-2, U"  ") && Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() && PendingPhrase.empty() &&
         DeferredVerb.empty() && !PrevPendingWord.empty() && CodesEnd(U"01")) {

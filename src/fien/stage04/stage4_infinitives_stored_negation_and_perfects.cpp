@@ -134,7 +134,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     if (CodesEnd(U"01") && PendingWord == U"as"sv) {
         if (Ending_In(S(-2), 3, kNsaEndings)) Set_Code(-2, U"88");
     }
-    if (Lower_Is(T(0), U"oak"sv) && S(1) == U"- "sv) {
+    if (S(1) == U"- "sv && Lower_Is(T(0), U"oak"sv)) {
         T(0) = U"january";
         if (S(2) == U"ja"sv) {
             T(0) += U" and";
@@ -219,7 +219,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             Replace_Leading(T(0), U"was ", U"were ");
         if (Starts_With(T(0), U"was ") && Holds(T(-2), U" and ")) Replace_Leading(T(0), U"was ", U"were ");
     }
-    if (TargetIndex > 2 && L.NegationPos == 0 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0 && L.NegationPos == 0) {
         if (T(-2) == U"would come"sv) {
             T(-2) = U"should";
             return Complete(U"03");
@@ -258,7 +258,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         T(0) = U"not";
         return true;
     }
-    if (L.NegationPos > 0 && S(1) != U" "sv) {
+    if (S(1) != U" "sv && L.NegationPos > 0) {
         Set_Code_At(L.NegationPos, U"88");
         L.NegationPos = 0;
     }
@@ -268,7 +268,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         Negation_Into_Perfect(L.NegationPos, U"had been", U"had not been");
         Negation_Into_Perfect(L.NegationPos, U"have been", U"have not been");
     }
-    if (L.NegationPos > 0 && T(0) == U"can"sv) {
+    if (T(0) == U"can"sv && L.NegationPos > 0) {
         T(0) = U"cannot";
         TargetWords[L.NegationPos].clear();
         Set_Code_At(L.NegationPos, U"88");

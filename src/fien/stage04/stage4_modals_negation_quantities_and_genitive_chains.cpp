@@ -50,7 +50,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     }
     // Modals and infinitives, where no negative verb stands before.
     if (L.NegationPos == 0 && Framed_Occurs_Short(T(0), kCanCouldWouldShould)) return Complete(U"03");
-    if (WordClass == 3 && Tense == 0 && L.NegationPos == 0 && PendingWord == U"to"sv) {
+    if (WordClass == 3 && Tense == 0 && PendingWord == U"to"sv && L.NegationPos == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -113,7 +113,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (TargetIndex == 1 && !Starts_With(T(0), U"to ") && WordClass == 8) return Complete(U"88");
+    if (TargetIndex == 1 && WordClass == 8 && !Starts_With(T(0), U"to ")) return Complete(U"88");
     // After a single noun, a translation in " by" is a participle with its
     // agent to follow.
     if (Codes_Is(U"01") && Ends_With(T(0), U" by")) {
@@ -137,7 +137,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     }
     // A clock time with a case ending after its colon: "from"/"to" the time.
     const long colon = Char_Pos(T(0), U':');
-    if (Starts_With(T(0), U"At ") && colon > 0) {
+    if (colon > 0 && Starts_With(T(0), U"At ")) {
         if (Ends_With(T(0), U"sta")) {
             T(0) = Left(T(0), colon - 1);
             Replace_Leading(T(0), U"At ", U"from ");
@@ -186,8 +186,8 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     }
     // A genitive tagged "g1" without "'s " joins the current noun; the word
     // goes on in the joined slot.
-    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
-        if (Capital_Proof(T(-2)) && Tagged(-2, U"g1") && InStr(T(-2), U"'s ") == 0) {
+    if (TargetIndex > 3 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01")) {
+        if (Tagged(-2, U"g1") && Capital_Proof(T(-2)) && InStr(T(-2), U"'s ") == 0) {
             Join_Previous();
             Gen(0) = 0;
             Cut_Codes(2);
@@ -211,14 +211,14 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         }
     }
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Capital_Proof(T(0)) && Val(SourceWord) == 0) {
-        if (Lower_Proof(T(-2)) && Tagged(-2, U"g1")) Set_Code(-2, U"88");
+        if (Tagged(-2, U"g1") && Lower_Proof(T(-2))) Set_Code(-2, U"88");
     }
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0103")) {
         if (Tagged(-2, U"pp") && Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
     // At the end of a clause, a translation in " by" goes in front of the
     // noun before it.
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv) {
+    if (CodesEnd(U"01") && S(1) != U" "sv && Ends_With(T(0), U" by")) {
         Merge_Back(2, T(0) + T(-1) + T(-2));
         Set_Code(0, U"88");
         return true;

@@ -106,7 +106,7 @@ bool Rules_Before_Positions() {
     }
     // A second verb after "is ...ing and" takes the -ing form too.
     if (CodesEnd(U"0388") && WordClass == 3 && Headword == SourceWord && !Listed_Finite_Form()) {
-        if (Starts_With(T(-4), U"is ") && T(-2) == U"and"sv) {
+        if (T(-2) == U"and"sv && Starts_With(T(-4), U"is ")) {
             IngForm = 1;
             Make_Ing_Form();
             return Complete(U"03");
@@ -144,7 +144,7 @@ bool Rules_Before_Positions() {
     // A phrase led by a preposition after a neutral slot, except after a
     // degree word, is a noun phrase tagged "pr".
     long p = First_Blank(T(0));
-    if (WordClass == 9 && CodesEnd(U"88") && p > 0) {
+    if (WordClass == 9 && p > 0 && CodesEnd(U"88")) {
         if (Led_By_Case_Preposition(p) && !Framed_Occurs_Lower(T(-2), kDegreeWords)) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
@@ -155,7 +155,7 @@ bool Rules_Before_Positions() {
         if (Ends_With(T(-2), U" part")) T(-2) += U" of";
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
-        if (T(-1) == U" "sv && Starts_With(T(-2), U"is ") && PendingWord != U"was"sv)
+        if (T(-1) == U" "sv && PendingWord != U"was"sv && Starts_With(T(-2), U"is "))
             Replace_Leading(T(-2), U"is ", U"has ");
     }
     // A phrase led by a preposition goes to the "have" and "as" rules; a
@@ -193,7 +193,7 @@ bool Rules_Before_Positions() {
         if (Holds(T(-2), U" and ")) PossessivePronoun = U"their";
     }
     if (TargetIndex > 2 && T(-1).empty()) T(-1) = U" ";
-    if (PrevPendingWord == U"in"sv && PendingWord == U"in his"sv) PendingWord = U"in";
+    if (PendingWord == U"in his"sv && PrevPendingWord == U"in"sv) PendingWord = U"in";
     if (T(0) == U"other"sv && SourceWord == U"muita"sv) Plural = 1;
     if (PrevWordClass < 3 && PrevPlural == 0 && T(0) == U"permit"sv && SourceWord == U"lupaa"sv) {
         T(0) = U"promise";
@@ -211,7 +211,7 @@ bool Rules_Before_Positions() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 3 && T(0) == U"separate"sv && WordClass == 3) {
+    if (TargetIndex > 3 && WordClass == 3 && T(0) == U"separate"sv) {
         if (Capital_Proof(T(-2))) T(0) = U"resign";
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0) {
@@ -233,7 +233,7 @@ bool Rules_Before_Positions() {
         if (Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
     // A simple past where no negative verb stands in the sentence.
-    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");
@@ -260,7 +260,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     L.AuxiliaryPos = First_Code(U"95");
     L.BlankPos = First_Blank(T(0));
 
-    if (PendingWord.empty() && L.NegationPos == 0 && T(0) == U"ordered"sv) {
+    if (PendingWord.empty() && T(0) == U"ordered"sv && L.NegationPos == 0) {
         Append_Code(U"03");
         Set_Tag(0, U"pt");
         return true;
@@ -274,7 +274,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     }
     // A phrase led by the preposition the previous word left waiting joins
     // that word.
-    if (WordClass == 9 && !PrevPendingWord.empty() && L.BlankPos > 0 && CodesEnd(U"05")) {
+    if (WordClass == 9 && !PrevPendingWord.empty() && CodesEnd(U"05") && L.BlankPos > 0) {
         if (Left(T(0), L.BlankPos) == PrevPendingWord + U" ") {
             Apply_To_Be_Rules();
             Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -296,15 +296,15 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
         return Negated_Verb(L.NegationPos, PrevPlural > 0 ? U"have not" : U"has not");
     if (WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && L.NegationPos > 0)
         return Negated_Verb(L.NegationPos, PrevPlural > 0 ? U"do not" : U"does not");
-    if (WordClass == 8 && L.BlankPos > 0 && DeferredVerb.empty() && PendingPhrase.empty()) {
+    if (WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty() && L.BlankPos > 0) {
         if (Led_By_Case_Preposition(L.BlankPos)) return Complete(U"88");
     }
-    if (L.NegationPos > 0 && T(0) == U"action"sv && SourceWord == U"toimi"sv) {
+    if (T(0) == U"action"sv && L.NegationPos > 0 && SourceWord == U"toimi"sv) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;
     }
-    if (WordClass == 9 && !PrevPendingWord.empty() && L.BlankPos > 0 && CodesEnd(U"88") &&
+    if (WordClass == 9 && !PrevPendingWord.empty() && CodesEnd(U"88") && L.BlankPos > 0 &&
         Framed_Occurs_Kept(PrevPendingWord, CasePrepositions)) {
         if (Led_By_Case_Preposition(L.BlankPos) && Tagged(-2, U"g1")) {
             Set_Code(-2, U"01");
@@ -313,7 +313,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     }
     // A pending phrase whose first word repeats the pronoun just written
     // loses that word.
-    if (Occurs(U" ", PendingWord) && CodesEnd(U"29")) {
+    if (CodesEnd(U"29") && Occurs(U" ", PendingWord)) {
         const long r = First_Blank(PendingWord);
         if (Same_Lower(Left(PendingWord, r - 1), T(-2)))
             PendingWord = Right(PendingWord, Len(PendingWord) - r);

@@ -75,8 +75,8 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     // An adessive owner before "on"/"oli": "X has", "X had".
-    if (SourceIndex + 2 < SourceCount && Framed_Occurs_Short(PendingWord, kOnInWith) &&
-        Ending_In(S(0), 3, kLlaEndings) && Framed_Occurs_Short(S(2), kOnOli)) {
+    if (SourceIndex + 2 < SourceCount && Ending_In(S(0), 3, kLlaEndings) &&
+        Framed_Occurs_Short(PendingWord, kOnInWith) && Framed_Occurs_Short(S(2), kOnOli)) {
         Restore_Word_Case();
         T(0) += S(2) == U"on"sv ? U" has" : U" had";
         SourceIndex += 2;
@@ -143,7 +143,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     // A year and "saakka": "until the year N" (an empty token is no year).
-    if (T(0) == U"for years"sv && Ends_In_Digit(S(2)) && S(4) == U"saakka"sv) {
+    if (T(0) == U"for years"sv && S(4) == U"saakka"sv && Ends_In_Digit(S(2))) {
         T(0) = U"until the year " + S(2);
         SourceIndex += 4;
         WordClass = 8;
@@ -244,7 +244,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Replace_Leading(T(0), U"is being", U"Let's");
         Tense = 0;
     }
-    if (TargetIndex == 1 && WordClass == 3 && PendingWord == U"is"sv && Tense == 2) {
+    if (TargetIndex == 1 && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv) {
         Make_Past_Form();
         T(0) = U"Let's " + T(0);
         PendingWord.clear();

@@ -48,7 +48,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         return true;
     }
     // An adessive owner and the negative verb: "with X has not".
-    if (WordClass == 9 && Starts_With(T(0), U"with ") && S(2) == U"ei"sv && S(4) != U"ole"sv) {
+    if (WordClass == 9 && S(2) == U"ei"sv && S(4) != U"ole"sv && Starts_With(T(0), U"with ")) {
         Apply_To_Be_Rules();
         T(0) += U" has not";
         SourceIndex += 2;

@@ -20,7 +20,7 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
     // A waiting case preposition goes before an adjective or number word,
     // or before a capitalised genitive as "in the X's Y".
     if (TargetIndex > 4 && WordClass == 5 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
-        if (Capital_Proof(T(-2)) && Tagged(-2, U"g1")) {
+        if (Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
             Join_Back(PendingWord + U" the " + T(-2) + U"'s " + T(0));
             Set_Tag(0, U"pr");
             return true;
@@ -91,7 +91,7 @@ bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"8801") && Tagged(-2, U"g1")) Set_Code(-2, U"05");
-    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") &&
+    if (TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"05");
     if (T(0) == U"impact on"sv && PendingWord == U"would"sv) T(0) = U"seem";
@@ -141,8 +141,8 @@ bool Clean_Ups_And_Negated_Auxiliaries() {
         T(0) = Replace_Word(T(0), U"to be ", U"for ");
         WordClass = 9;
     }
-    if (Starts_With(T(0), U"do not ") && S(1) != U" "sv) return Complete(U"88");
-    if (Starts_With(T(0), U"does not ") && S(1) != U" "sv) return Complete(U"88");
+    if (S(1) != U" "sv && Starts_With(T(0), U"do not ")) return Complete(U"88");
+    if (S(1) != U" "sv && Starts_With(T(0), U"does not ")) return Complete(U"88");
     return false;
 }
 
@@ -165,20 +165,20 @@ bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
         Tagged(-2, U"g1") && Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos)) &&
         To_Be_Rules_Completed())
         return true;
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U" by")) {
         Join_Back(T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && Ending_In(SourceToken, 3, U" man män ") && Ends_With(T(0), U" by") &&
-        Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Ending_In(SourceToken, 3, U" man män ") &&
+        Ends_With(T(0), U" by")) {
         T(0) = Replace_Word(T(0), U" by", U"");
         Join_Back(T(-2) + U" " + T(0));
         Set_Code(0, U"05");
         return true;
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") &&
-        In_Short_List(PendingWord, U" their his her its ") && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        In_Short_List(PendingWord, U" their his her its ")) {
         PendingWord.clear();
         Gen(0) = 1;
     }
@@ -223,7 +223,7 @@ bool Word_Senses_Perfects_And_Past_Forms() {
     }
     if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 && CodesEnd(U"01") && Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"space"sv && SourceToken == U"tilaa"sv && Tagged(-2, U"g1"))
+    if (CodesEnd(U"01") && T(0) == U"space"sv && Tagged(-2, U"g1") && SourceToken == U"tilaa"sv)
         T(0) = U"condition";
     // A postposition after its genitive: "the house" + "behind" -> "behind the house".
     if (WordClass == 81 && CodesEnd(U"01") && Tagged(-2, U"g1")) {
@@ -243,7 +243,7 @@ bool Last_Fixes() {
     if (WordClass != 9 && WordClass > 2 && CodesEnd(U"01") && Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
     if (WordClass == 5 && Len(SourceToken) < 8 && Ending_In(SourceToken, 2, U" va vä "))
         return Complete(U"05");
-    if (Number_Of(T(0)) > 0 && Ends_With(T(0), U"s") && S(2) == U"lopulta"sv) {
+    if (S(2) == U"lopulta"sv && Ends_With(T(0), U"s") && Number_Of(T(0)) > 0) {
         T(0) = U"from the end of " + T(0);
         Consume(2);
     }

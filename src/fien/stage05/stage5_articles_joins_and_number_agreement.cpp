@@ -37,8 +37,8 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         T(-2) = Replace_Word(T(-2), U"is not ", U"does not ");
         return Complete(U"03");
     }
-    if (WordClass == 3 && Tense == 0 && CodesEnd(U"88") && SourceToken == S(0) && Number_Of(S(2)) > 0 &&
-        v.NegationPos == 0) {
+    if (WordClass == 3 && Tense == 0 && CodesEnd(U"88") && SourceToken == S(0) && v.NegationPos == 0 &&
+        Number_Of(S(2)) > 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -53,8 +53,8 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         T(-2) = U"the " + T(-2);
     // (A second "the" rule here asks for a class below 3 and of 9 at once
     // and so can never act; it is left out.)
-    if (CodesEnd(U"01") && T(0) == U"over"sv && SourceToken == U"yli"sv && S(1) != U" "sv &&
-        Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && T(0) == U"over"sv && S(1) != U" "sv && Tagged(-2, U"g1") &&
+        SourceToken == U"yli"sv) {
         Join_Back(U"over the " + T(-2));
         return true;
     }
@@ -77,8 +77,8 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
             return true;
         }
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Capital_Proof(S(0)) && Number_Of(T(0)) > 0 &&
-        Tagged(-2, U"g1") && Lower_Proof(T(-2)))
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Tagged(-2, U"g1") && Capital_Proof(S(0)) &&
+        Lower_Proof(T(-2)) && Number_Of(T(0)) > 0)
         Set_Code(-2, U"88");
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") &&
         In_Short_List(PendingWord, kPossessives) && Ending_In(S(-2), 5, U" lista listä ")) {
@@ -91,7 +91,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         Set_Tag(-2, U"Nu");
     }
     if (CodesEnd(U"0103") && T(0) == U"one"sv) WordClass = 5;
-    if (TargetIndex > 2 && PrevPendingWord == U"as"sv && !PendingWord.empty() && PendingWord != U"as"sv)
+    if (TargetIndex > 2 && !PendingWord.empty() && PendingWord != U"as"sv && PrevPendingWord == U"as"sv)
         Set_Code(-2, U"88");
     if (WordClass == 3 && CodesEnd(U"03") && T(0) == U"bloom"sv) {
         T(0) = U"flower";
@@ -116,8 +116,8 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         Plural = 1;
     }
     // "5 ja 6": the second number joins the first.
-    if (Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0588") && Number_Of(T(0)) > 0 && Tagged(-4, U"Nu") &&
-        T(-2) == U"and"sv) {
+    if (Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0588") && Tagged(-4, U"Nu") && T(-2) == U"and"sv &&
+        Number_Of(T(0)) > 0) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Remove_Last_Code();
         return true;
@@ -134,7 +134,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     if (Codes_Is(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Starts_With(SlotTags, U"pr"sv) && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && Tagged(-2, U"pl")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"pl") && Starts_With(T(0), U"is ")) {
         if (!Holds(T(-2), U"year")) T(0) = Replace_Word(T(0), U"is ", U"are ");
         if (WordClass == 5) return Complete(U"05");
     }

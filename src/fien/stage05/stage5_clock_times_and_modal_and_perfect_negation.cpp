@@ -33,7 +33,7 @@ bool Genitives_Clock_Times_And_Senses() {
         Gen(0) = 1;
         Remove_Last_Code();
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Ends_With(T(-2), U" and") && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         return true;
@@ -46,8 +46,8 @@ bool Genitives_Clock_Times_And_Senses() {
         After_Before_Jalkeen();
         return true;
     }
-    if (TargetIndex > 2 && In_Short_List(T(0), U" day week month year ") && PendingWord.empty() &&
-        T(-2) == U"only"sv && S(2) == U"verran"sv) {
+    if (TargetIndex > 2 && PendingWord.empty() && T(-2) == U"only"sv && S(2) == U"verran"sv &&
+        In_Short_List(T(0), U" day week month year ")) {
         Join_Back(U"only about a " + T(0));
         Consume(2);
         Set_Code(0, U"88");
@@ -70,8 +70,8 @@ bool Genitives_Clock_Times_And_Senses() {
         Starts_With(SlotTags, U"g1  ppg1") && Fired(Apply_Verb_Group_Rules))
         return true;
     // "klo 8": "8 o clock" after an "at" already written.
-    if (TargetIndex > 2 && Number_Of(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0 && Len(T(0)) < 3 &&
-        In_Short_List(S(-2), U" klo kello ") && T(-2) == U"at"sv) {
+    if (TargetIndex > 2 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"at"sv && Len(T(0)) < 3 &&
+        In_Short_List(S(-2), U" klo kello ") && Number_Of(T(0)) > 0) {
         T(0) += U" o clock";
         Append_Code(U"88");
         S(1) = U", ";
@@ -83,7 +83,7 @@ bool Genitives_Clock_Times_And_Senses() {
 
 bool Participles_Modals_And_Negation(Stage5_Locals& v) {
     if (WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
-        v.NegationPos == 0 && CodesEnd(U"01")) {
+        CodesEnd(U"01") && v.NegationPos == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
@@ -93,13 +93,13 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
         T(0) += U" not";
         return Complete(U"95");
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && T(-2) == U"can be"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"can be"sv && SourceToken == Headword) {
         Tense = 2;
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    if (TargetIndex > 2 && In_Short_List(T(-2), U" can could would should ") && First_Code(U"78") == 0 &&
-        WordClass == 3 && Tense == 0 && PendingWord.empty())
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        In_Short_List(T(-2), U" can could would should ") && First_Code(U"78") == 0)
         return Complete(U"03");
     if (InList(SourceToken, Postpositions)) WordClass = 81;
     // A passive participle with no auxiliary in the sentence is an adjective.
@@ -112,7 +112,7 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
         In_Short_List_Lower(S(-2), U" minua sinua meitä heitä häntä sitä "))
         Apply_Experiencer_Rules();
     const long blank = First_Blank(T(0));
-    if (CodesEnd(U"29") && blank > 0 && LCase(T(-2)) == Left(T(0), blank - 1)) T(-2).clear();
+    if (blank > 0 && CodesEnd(U"29") && LCase(T(-2)) == Left(T(0), blank - 1)) T(-2).clear();
     return false;
 }
 
@@ -123,14 +123,14 @@ bool Code_Repairs_And_Word_Senses() {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
     }
-    if (CodesEnd(U"01") && T(0) == U"add"sv && SourceToken == U"lisää"sv && S(1) == U" "sv &&
-        Tagged(-2, U"pr")) {
+    if (CodesEnd(U"01") && T(0) == U"add"sv && S(1) == U" "sv && Tagged(-2, U"pr") &&
+        SourceToken == U"lisää"sv) {
         T(0) = U"additional";
         WordClass = 5;
         Plural = 0;
     }
-    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Ends_With(T(-2), U" and") &&
-        S(-3) == U"- "sv) {
+    if (SourceIndex > 3 && WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") && S(-3) == U"- "sv &&
+        Ends_With(T(-2), U" and")) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
@@ -155,8 +155,8 @@ bool Code_Repairs_And_Word_Senses() {
 }
 
 bool Nominals_Ages_And_Genitive_Nouns() {
-    if (WordClass < 3 && CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") &&
-        Tagged(-2, U"g1") && InList(S(2), Postpositions)) {
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U"ing") &&
+        Ends_With(S(0), U"misen") && InList(S(2), Postpositions)) {
         Join_Back(T(0) + U" the " + T(-2));
         return true;
     }
@@ -171,8 +171,8 @@ bool Nominals_Ages_And_Genitive_Nouns() {
         return Complete_Tagged(U"01", U"g1");
     }
     // "5 ja 6": the pair joins the first number's slot.
-    if (PendingWord.empty() && Gen(0) == 0 && Number_Of(T(0)) > 0 && CodesEnd(U"0588") && Tagged(-4, U"Nu") &&
-        In_Short_List(T(-2), U" and or ")) {
+    if (PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0588") && Tagged(-4, U"Nu") &&
+        In_Short_List(T(-2), U" and or ") && Number_Of(T(0)) > 0) {
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Remove_Last_Code();
         return true;
@@ -213,7 +213,7 @@ bool Negated_Perfects_And_Verb_Group(Stage5_Locals& v) {
         PendingWord = U"also";
     // A negated passive participle: "have not been built". The phrase is a
     // verb phrase and gets its code like every completed word.
-    if (WordClass == 3 && Tense == 3 && v.NegationPos > 0 && S(1) != U" "sv && !Starts_With(T(0), U"be ")) {
+    if (WordClass == 3 && Tense == 3 && S(1) != U" "sv && v.NegationPos > 0 && !Starts_With(T(0), U"be ")) {
         Make_Past_Form();
         T(0) = U"have not been " + T(0);
         Clear_Negation_Slot(v.NegationPos);

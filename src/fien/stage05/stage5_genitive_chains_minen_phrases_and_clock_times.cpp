@@ -28,8 +28,8 @@ bool Same_Ignoring_Case(TextView a, TextView b) {
 // A -minen noun in a case that reads "for" joins the genitive before it:
 // "for building the house".
 bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView endings) {
-    if (WordClass < 3 && CodesEnd(U"01") && Ends_With(Headword, U"minen"sv) && PendingWord == pending &&
-        Ending_In_List(SourceToken, ending_length, endings) && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(Headword, U"minen"sv) &&
+        PendingWord == pending && Ending_In_List(SourceToken, ending_length, endings)) {
         Join_Back(U"for " + T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -40,8 +40,8 @@ bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView 
 bool Pronouns_Prepositions_And_Can(Stage5_Locals& v) {
     if (In_Short_List(Headword, U" minulta sinulta meiltä heiltä häneltä "))
         return Complete_Tagged(U"01", U"pr");
-    if (TargetIndex > 2 && Holds(T(0), U" his ") && S(-2) == U"hänen"sv) return Complete(U"88");
-    if (TargetIndex > 2 && Holds(T(0), U" her ") && S(-2) == U"hänen"sv) return Complete(U"88");
+    if (TargetIndex > 2 && S(-2) == U"hänen"sv && Holds(T(0), U" his ")) return Complete(U"88");
+    if (TargetIndex > 2 && S(-2) == U"hänen"sv && Holds(T(0), U" her ")) return Complete(U"88");
     if (WordClass == 5 && S(1) == U"- "sv) WordClass = 1;
     if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && PrevPendingWord == U"to"sv) {
         T(0) = Replace_Word(T(0), U"to have ", U"");
@@ -73,7 +73,7 @@ bool Numbers_Quantities_And_Dates(Stage5_Locals& v) {
     }
     if (WordClass == 5 && CodesEnd(U"05") && T(-1) == U", "sv) Set_Code(-2, U"88");
     if (Starts_With_Digit(S(2)) && Is_Quantity_Word(T(0))) return Complete(U"05");
-    if (WordClass == 3 && v.NegationPos > 0 && PendingWord == U"would"sv) {
+    if (WordClass == 3 && PendingWord == U"would"sv && v.NegationPos > 0) {
         PendingWord = U"would not";
         Clear_Negation_Slot(v.NegationPos);
     }
@@ -99,7 +99,7 @@ bool Numbers_Quantities_And_Dates(Stage5_Locals& v) {
 }
 
 bool Genitive_Chains_And_Minen_Phrases() {
-    if (PrevTense == 2 && CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) {
+    if (PrevTense == 2 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -115,7 +115,7 @@ bool Genitive_Chains_And_Minen_Phrases() {
         Set_Tag(-2, U"g1");
         Plural = 1;
     }
-    if (WordClass == 3 && CodesEnd(U"01") && SourceToken == U"toimia"sv && Tagged(-2, U"g1")) {
+    if (WordClass == 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && SourceToken == U"toimia"sv) {
         T(0) = U"activity";
         WordClass = 1;
         Plural = 1;
@@ -161,14 +161,14 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
             return true;
         }
     }
-    if (CodesEnd(U"01") && Lower_Is(T(0), U"in finland"sv) && Tagged(-2, U"g1")) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Lower_Is(T(0), U"in finland"sv)) Set_Tag(-2, U"  ");
     if (!PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"being"sv) Set_Code(-2, U"88");
     if (Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && In_Short_List(S(-2), U" ja tai vai ")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Tagged(-2, U"g1") && Lower_Proof(S(-2))) {
+    if (Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Capital_Proof(S(0)) && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -193,8 +193,8 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
         return true;
     }
     v.InfinitiveFlag = 0;
-    if (Ends_With(T(0), U" for"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
-    if (CodesEnd(U"01") && T(0) == U"in the middle of"sv && Gen(-2) == 0) return Complete(U"88");
+    if (S(1) != U" "sv && Ends_With(T(0), U" for"sv)) T(0) = Replace_Word(T(0), U" for", U"");
+    if (Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"in the middle of"sv) return Complete(U"88");
     return false;
 }
 
@@ -240,11 +240,11 @@ bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
         return true;
     }
     if (Clock_Hour(v)) return true;
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
-        IngForm == 0 && v.NegationPos == 0)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && IngForm == 0 &&
+        S(0) == Headword && v.NegationPos == 0)
         v.InfinitiveFlag = 1;
-    if (TargetIndex > 2 && WordClass == 3 && Has_Blank(T(0)) && Tense == 0 && PendingWord.empty() &&
-        IngForm == 0 && v.NegationPos == 0)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && IngForm == 0 &&
+        Has_Blank(T(0)) && v.NegationPos == 0)
         v.InfinitiveFlag = 1;
     if (v.InfinitiveFlag == 0) return false;
     if (InList(T(-2), U"*is holding*hold*holds*to hold*", U'*')) {

@@ -62,7 +62,7 @@ bool Plural_Genitives_Still_And_Auxiliaries() {
         }
         if (Starts_With(T(0), U"was ")) T(0) = Replace_Word(T(0), U"was ", U"were ");
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Ends_With(T(-2), U" and") && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         return true;
@@ -93,7 +93,7 @@ bool Senses_By_Phrases_And_Postpositions() {
         WordClass = 5;
     }
     if (CodesEnd(U"01")) {
-        if (TargetIndex == 3 && T(-2) == U"belief"sv && Gen(-2) > 0) {
+        if (TargetIndex == 3 && Gen(-2) > 0 && T(-2) == U"belief"sv) {
             T(-2) = U"i believe";
             Mid_Set(ClassCodes, 1, U"88");
         }
@@ -152,7 +152,7 @@ bool Of_The_And_Pending_Words() {
     if (WordClass == 5 && CodesEnd(U"01") && Ending_In(SourceToken, 3, U" vat vät ") &&
         Ends_With(T(0), U"ing"))
         return Complete(U"05");
-    if (Gen(0) > 0 && CodesEnd(U"0301") && InList(S(2), Postpositions) && Tagged(-2, U"g1")) {
+    if (Gen(0) > 0 && CodesEnd(U"0301") && Tagged(-2, U"g1") && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -183,8 +183,8 @@ bool Present_Verbs_And_Progressive(Stage5_Locals& v) {
 }
 
 bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
-    if (PrevPendingWord.empty() && S(1) == U" "sv && CodesEnd(U"01") && PendingWord.empty() &&
-        TargetIndex > 3 && WordClass < 3 && Capital_Proof(SourceWord) && InList(S(2), Postpositions))
+    if (PrevPendingWord.empty() && PendingWord.empty() && TargetIndex > 3 && WordClass < 3 &&
+        S(1) == U" "sv && CodesEnd(U"01") && Capital_Proof(SourceWord) && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
     if (!PendingWord.empty() && TargetIndex > 3 && WordClass < 3 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Ends_With(T(-2), U" and") && InList(S(2), Postpositions)) {

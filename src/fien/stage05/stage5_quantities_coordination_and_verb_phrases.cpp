@@ -46,7 +46,7 @@ bool Quantities_And_Joined_Phrases() {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (WordClass == 5 && CodesEnd(U"05") && !PendingWord.empty()) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05")) {
         const bool same_word = Lower_Is(S(-2), PrevHeadword);
         if (same_word && In_Number_Words(LCase(T(-2)))) Set_Code(-2, U"88");
         if (same_word && In_Short_List_Lower(T(-2), U" quarter half third ")) Set_Code(-2, U"88");
@@ -68,7 +68,7 @@ bool Coordination_And_Adverbs() {
         return Complete_Tagged(U"01", U"pr");
     }
     // An adjective from a -lisen form before another is an adverb: "really big".
-    if (WordClass == 5 && CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") &&
         !Ends_With(T(-2), U"ly"sv) && Ends_With(S(-2), U"lisen"sv)) {
         Join_Back(T(-2) + U"ly " + T(0));
         Gen(0) = 0;
@@ -116,7 +116,7 @@ bool To_Be_Rules_On_Previous_Word() {
 
 bool Verb_Phrases() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        if (!Has_Blank(T(0)) && S(-2) == U"pitää"sv) {
+        if (S(-2) == U"pitää"sv && !Has_Blank(T(0))) {
             T(-2) = U"should";
             return Complete(U"03");
         }

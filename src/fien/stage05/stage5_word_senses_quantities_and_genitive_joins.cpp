@@ -65,7 +65,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     if (Ends_With(T(0), U" by")) return Complete_Tagged(U"03", U"pp");
     // "eivät ole" without a subject pronoun before it reads as a relative
     // clause; after "he" ("they") it stays the plain negated verb.
-    if (T(0) == U"are not"sv && SourceToken == U"eivät ole"sv && !CodesEnd(U"29")) {
+    if (T(0) == U"are not"sv && !CodesEnd(U"29") && SourceToken == U"eivät ole"sv) {
         T(0) = U"that not";
         WordClass = 8;
     }
@@ -117,17 +117,17 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         return Complete_Tagged(U"03", U"pp");
     }
     // "kello kahteen asti": "up to" the hour, "asti" consumed.
-    if (SourceIndex > 2 && Starts_With(T(0), U"At ") && S(2) == U"asti"sv && S(-2) == U"kello"sv) {
+    if (SourceIndex > 2 && S(2) == U"asti"sv && S(-2) == U"kello"sv && Starts_With(T(0), U"At ")) {
         Replace_All(T(0), U"At ", U"up to ");
         Consume(2);
     }
     if (TargetIndex > 2 && T(0) == U"they"sv && Starts_With(T(-2), U"to be ")) T(0) = U"them";
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"is coming"sv)
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"is coming"sv && S(0) == Headword)
         T(-2) = U"will come";
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"010305") && Tagged(-6, U"  ") && Tagged(-4, U"pt"))
         Set_Code(-4, U"88");
     // "vuosia 1990 asti": "until the year 1990", the year and "asti" consumed.
-    if (T(0) == U"for years"sv && Ends_In_Digit(S(2)) && S(4) == U"asti"sv) {
+    if (T(0) == U"for years"sv && S(4) == U"asti"sv && Ends_In_Digit(S(2))) {
         T(0) = U"until the year " + S(2);
         Consume(4);
     }
@@ -173,7 +173,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0305") && Tagged(-2, U"g1"))
         AdjectiveNounPos = TargetIndex - 2;
     // "vuoden 1990": the year joins "year".
-    if (SourceToken == U"vuoden"sv && S(1) == U" "sv && Ends_In_Digit(S(2))) {
+    if (S(1) == U" "sv && SourceToken == U"vuoden"sv && Ends_In_Digit(S(2))) {
         T(0) += U" " + S(2);
         Consume(2);
     }
@@ -183,7 +183,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     // ("after" before a clock time would go in front of it here, but a word
     // that is "after" never also ends in "o' clock", so no rule stands here.)
     if (WordClass == 3 && CodesEnd(U"01") && S(-1) != U" "sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Ends_In_Digit(SourceToken) && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_In_Digit(SourceToken)) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
@@ -207,19 +207,19 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         }
         return Complete(U"01");
     }
-    if (WordClass < 3 && CodesEnd(U"01") && Ends_With(SourceToken, U"n"sv) && PendingWord == U"to"sv &&
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"to"sv && Ends_With(SourceToken, U"n"sv) &&
         Ending_In(S(-2), 3, kNsaEndings)) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
     // A -minen genitive after a genitive: "building the house".
-    if (WordClass < 3 && CodesEnd(U"01") && Ends_With(SourceToken, U"misen"sv) && Ends_With(T(0), U"ing") &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(SourceToken, U"misen"sv) &&
+        Ends_With(T(0), U"ing")) {
         Join_Back(T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && Starts_With(T(0), U"year") && Tagged(-2, U"Nu")) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"05") && Tagged(-2, U"Nu") && Starts_With(T(0), U"year")) Set_Tag(-2, U"  ");
     return false;
 }
 

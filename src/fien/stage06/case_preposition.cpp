@@ -62,7 +62,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
 
     // "with" before "on"/"oli" is possession: the verb will say "has".
-    if (Starts_With(T(0), U"with ") && S(1) == U" "sv && In_Short_List(S(2), U" on oli ")) {
+    if (S(1) == U" "sv && Starts_With(T(0), U"with ") && In_Short_List(S(2), U" on oli ")) {
         T(0) = Replace_Word(T(0), U"with ", U"");
         PendingWord = U"on";
         WordClass = 1;
@@ -76,8 +76,8 @@ void Choose_Case_Preposition(long& flag) {
     if (CodesEnd(U"01") && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"in ") &&
         Ending_In(S(-2), 3, U" lla llä "))
         T(-2) = Replace_Word(T(-2), U"in ", U"with ");
-    if (CodesEnd(U"01") && Starts_With(T(0), U"with ") && Number_Of(S(-2)) > 0 &&
-        Starts_With(T(-2), U"in ")) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"in ") &&
+        Number_Of(S(-2)) > 0) {
         T(-2) = Replace_Word(T(-2), U"in ", U"with ");
         Plural = 1;
     }
@@ -141,7 +141,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     // The second of two hyphen-joined words ("sisä- and ulkopuolella").
-    if (TargetIndex > 2 && SourceIndex > 4 && Ends_With(T(-2), U" and") && S(-3) == U"- "sv) {
+    if (TargetIndex > 2 && SourceIndex > 4 && S(-3) == U"- "sv && Ends_With(T(-2), U" and")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
@@ -198,7 +198,7 @@ void Choose_Case_Preposition(long& flag) {
         flag = 1;
         return;
     }
-    if (Number_Of(T(-2)) > 0 && CodesEnd(U"05")) {
+    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0) {
         Plural = 1;
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));

@@ -25,7 +25,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         S(-2) == PrevHeadword)
         Set_Code(-2, U"01");
     // An essive after "as" belongs to the "as" phrase.
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") &&
         PrevPendingWord == U"as"sv && Ending_In(S(0), 2, U" na nä ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -63,19 +63,19 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return Complete(U"03");
     }
     // The last member of a list: "dogs and cats".
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"05") && Ends_In_Digit(T(0)) && Gen(0) == 0 && PendingWord.empty()) {
+    if (TargetIndex > 2 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && Ends_In_Digit(T(0))) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
     if (CodesEnd(U"01") && T(0) == U"point-of-view"sv && Capital_Proof(S(-2))) T(0) = U"population";
     // An adjective joined to its noun by a sign other than a blank.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") &&
         S(1) != U" "sv && !Tagged(-2, U"va")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -102,14 +102,14 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Set_Code(-2, U"88");
         PendingWord = U"will be";
     }
-    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"01") && First_Code(U"78") == 0 &&
-        Starts_With(T(0), U"be ")) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"01") && Starts_With(T(0), U"be ") &&
+        First_Code(U"78") == 0) {
         v.InsertWord = PrevPlural > 0 ? U"are " : U"is ";
         T(0) = Replace_Word(T(0), U"be ", v.InsertWord);
         return Complete(U"03");
     }
     // The second word of a sentence that began with a genitive.
-    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(1) == U"g1"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Codes_Is(U"01") && TagAt(1) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag_At(1, U"pr");
@@ -135,7 +135,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     }
     // Noun, adjective and a tagged phrase before them turned round into one
     // slot: "the big house's door" order.
-    if (TargetIndex > 4 && CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (TargetIndex > 4 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0105") &&
         Tagged(-4, U"pr") && Tagged(-2, U"va")) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
@@ -157,12 +157,12 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     if (TargetIndex > 2 && WordClass < 3 && !CodesEnd(U"03") && Starts_With(T(-2), U"is ") &&
         Ends_With(T(-2), U"ing"))
         Set_Code(-2, U"03");
-    if (CodesEnd(U"01") && T(0) == U"station"sv && Starts_With(SourceToken, U"asema") && Lower_Proof(T(-2)) &&
-        Tagged(-2, U"g1"))
+    if (CodesEnd(U"01") && T(0) == U"station"sv && Tagged(-2, U"g1") && Starts_With(SourceToken, U"asema") &&
+        Lower_Proof(T(-2)))
         T(0) = U"position";
     if (TargetIndex == 1 && WordClass == 8) return Complete(U"88");
     // The same turn with an untagged phrase: "the door of the big house".
-    if (TargetIndex > 4 && CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 4 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") &&
         Tagged(-4, U"  ") && Tagged(-2, U"va")) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" the " + T(-4);
@@ -183,7 +183,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
 
     // A capitalised name followed by a blank: titles, and "on"/"oli" after an
     // adessive name, which is "has"/"had".
-    if (WordClass < 3 && Capital_Proof(S(0)) && S(1) == U" "sv) {
+    if (WordClass < 3 && S(1) == U" "sv && Capital_Proof(S(0))) {
         if (Capital_Proof(S(2))) Join_Title_And_Name();
         if (In_Short_List(PendingWord, U" in on with ") && Ending_In(S(0), 3, U" lla llä ")) {
             v.InsertWord.clear();
@@ -205,14 +205,14 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Set_Code(-2, U"88");
     if (Gen(0) > 0 && CodesEnd(U"03") && S(1) != U" "sv) T(0) = U"the " + T(0);
     // A genitive after a genitive phrase of several words.
-    if (TargetIndex > 2 && CodesEnd(U"01") && Gen(0) > 0 && Tagged(-2, U"g1") && Has_Blank(T(-2))) {
+    if (TargetIndex > 2 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Has_Blank(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(-1) + T(0));
         return true;
     }
     // The second part of a hyphenated pair ("koti- ja ulkomaat").
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && SourceIndex > 4 && Ends_With(T(-2), U" and") &&
-        S(-3) == U"- "sv) {
+    if (TargetIndex > 2 && WordClass < 3 && SourceIndex > 4 && CodesEnd(U"01") && S(-3) == U"- "sv &&
+        Ends_With(T(-2), U" and")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
@@ -222,8 +222,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    if (TargetIndex > 2 && CodesEnd(U"05") && PendingWord == PossessivePronoun && WordClass < 3 &&
-        Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && WordClass < 3 && CodesEnd(U"05") && Tagged(-2, U"g1") &&
+        PendingWord == PossessivePronoun) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");

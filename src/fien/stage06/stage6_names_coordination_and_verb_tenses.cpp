@@ -20,8 +20,8 @@ using namespace std::string_view_literals;
 
 bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
     // A waiting preposition before a name after a genitive.
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && !PendingWord.empty() &&
-        Lower_Proof(S(-2)) && Gen(-2) > 0) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Capital_Proof(S(0)) && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
@@ -41,23 +41,23 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
     if (WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() && Gen(0) == 0 && PrevPlural > 0 &&
         CodesEnd(U"01"))
         return Complete(U"03");
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass == 5 && Ends_With(Headword, U"mpi") &&
-        PendingWord.empty() && Gen(0) == 0 && Ends_With(S(-2), U"sti")) {
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") &&
+        Ends_With(Headword, U"mpi") && Ends_With(S(-2), U"sti")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
     // "-" before a genitive: one hyphenated genitive.
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && S(-1) == U" -"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Gen(0) = 1;
         Set_Tag(0, U"g1");
         return true;
     }
-    if (WordClass < 3 && SourceIndex > 2 && CodesEnd(U"01") && Capital_Proof(S(0)) && Capital_Proof(S(-2)) &&
-        S(-1) == U" "sv)
+    if (WordClass < 3 && SourceIndex > 2 && CodesEnd(U"01") && S(-1) == U" "sv && Capital_Proof(S(0)) &&
+        Capital_Proof(S(-2)))
         Join_Title_And_Name();
-    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
@@ -67,8 +67,8 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
     // "-massa": "is doing".
-    if (WordClass == 3 && First_Code(U"78") == 0 && IngForm == 1 &&
-        Ending_In(SourceToken, 5, U" massa mässä ")) {
+    if (WordClass == 3 && IngForm == 1 && Ending_In(SourceToken, 5, U" massa mässä ") &&
+        First_Code(U"78") == 0) {
         Make_Ing_Form();
         return Complete(U"03");
     }
@@ -113,7 +113,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") &&
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") &&
         S(-2) == U"ja"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -124,16 +124,16 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
     // joined before the verb group sees it.
     v.CapitalCount = 0;
     if (S(1) == U" "sv && Capital_Proof(S(0))) v.CapitalCount = 1;
-    if (v.CapitalCount > 0 && S(1) == U" "sv && Capital_Proof(S(2))) v.CapitalCount = 2;
+    if (S(1) == U" "sv && v.CapitalCount > 0 && Capital_Proof(S(2))) v.CapitalCount = 2;
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"019503")) {
         if (v.CapitalCount == 2) Join_Title_And_Name();
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (WordClass == 3 && Headword == S(0) && S(1) != U" "sv && First_Code(U"78") == 0 &&
-        PendingPhrase.empty())
+    if (WordClass == 3 && PendingPhrase.empty() && S(1) != U" "sv && Headword == S(0) &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
-    if (TargetIndex > 4 && WordClass == 3 && Headword == S(0) && First_Code(U"78") == 0 &&
-        Ends_With(T(-4), U" be"))
+    if (TargetIndex > 4 && WordClass == 3 && Headword == S(0) && Ends_With(T(-4), U" be") &&
+        First_Code(U"78") == 0)
         Tense = 2;
     if (SourceWords[SourceCount] == U"?"sv && In_Short_List_Lower(T(0), U" what where when why which "))
         PendingPhrase = U"does";
@@ -153,7 +153,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -180,27 +180,27 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Set_Code(0, U"01");
         return true;
     }
-    if (WordClass < 3 && !PendingWord.empty() && SourceIndex > 2 && CodesEnd(U"0301") && Lower_Proof(S(-2)) &&
-        Capital_Proof(S(0)) && Gen(-2) > 0)
+    if (WordClass < 3 && !PendingWord.empty() && SourceIndex > 2 && Gen(-2) > 0 && CodesEnd(U"0301") &&
+        Lower_Proof(S(-2)) && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && Ends_With(T(-4), U" does"))
         T(-4) = Replace_Word(T(-4), U" does", U" has");
     // "X and Y" after a hyphenated first part, under one preposition.
-    if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() &&
-        In_Short_List(T(-2), U" and or ") && S(-3) == U"- "sv) {
+    if (TargetIndex > 4 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") && S(-3) == U"- "sv &&
+        In_Short_List(T(-2), U" and or ")) {
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
     }
-    if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 &&
-        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"g1")) {
+    if (TargetIndex > 4 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tagged(-4, U"g1") &&
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(2);
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 81 && Starts_With(T(0), U"when ")) {
+    if (TargetIndex > 2 && WordClass == 81 && CodesEnd(U"01") && Starts_With(T(0), U"when ")) {
         if (PrevPendingWord.empty()) {
             long previous = TargetIndex - 2;
             Choose_Article(previous, v.Article);
@@ -211,14 +211,14 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (TargetIndex > 4 && First_Code(U"78") == 0 && CodesEnd(U"9588") && WordClass == 3 && Tense == 2 &&
-        T(-4) == U"is"sv) {
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && CodesEnd(U"9588") && T(-4) == U"is"sv &&
+        First_Code(U"78") == 0) {
         T(-4) = U"has";
         Make_Past_Form();
         return Complete(U"88");
     }
-    if (PrevPlural > 0 && WordClass == 3 && Tense == 2 && First_Code(U"78") == 0 && First_Code(U"95") == 0 &&
-        CodesEnd(U"01") && Ends_With(SourceToken, U"eet")) {
+    if (PrevPlural > 0 && WordClass == 3 && Tense == 2 && CodesEnd(U"01") && Ends_With(SourceToken, U"eet") &&
+        First_Code(U"78") == 0 && First_Code(U"95") == 0) {
         Make_Past_Form();
         return Complete(U"88");
     }

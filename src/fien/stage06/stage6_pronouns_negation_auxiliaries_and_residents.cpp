@@ -55,8 +55,8 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         WordClass = 8;
     }
     // A verb after a sign is a verb of its own.
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && First_Code(U"78") == 0 &&
-        Headword == S(0) && T(-1) != U" "sv)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-1) != U" "sv &&
+        Headword == S(0) && First_Code(U"78") == 0)
         return Complete(U"03");
     if (TargetIndex > 2 && WordClass < 3 && Headword == S(0) && Ends_With(T(-2), U" be")) {
         Choose_Article(TargetIndex, v.Article);
@@ -65,7 +65,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     }
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Ends_With(T(-2), U" have")) Tense = 2;
     // A participle with a case preposition waiting is an adjective.
-    if (WordClass == 3 && Tense > 1 && First_Code(U"78") == 0 && !PendingWord.empty() &&
+    if (WordClass == 3 && Tense > 1 && !PendingWord.empty() && First_Code(U"78") == 0 &&
         InList(PendingWord, CasePrepositions)) {
         Make_Past_Form();
         Tense = 0;
@@ -113,12 +113,12 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
 
     // The negation moves onto the verb after it.
     v.NegationPos = First_Code(U"78");
-    if (v.NegationPos > 0 && T(0) == U"more"sv && SourceToken == U"enää"sv) {
+    if (T(0) == U"more"sv && v.NegationPos > 0 && SourceToken == U"enää"sv) {
         T(0) = U"no longer";
         Clear_Negation_Slot(v.NegationPos);
         return Complete(U"88");
     }
-    if (WordClass == 3 && Tense == 2 && v.NegationPos > 0 && PendingWord == U"is"sv) {
+    if (WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && v.NegationPos > 0) {
         Clear_Negation_Slot(v.NegationPos);
         Make_Past_Form();
         Append_Code(U"03");
@@ -141,14 +141,14 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
             return Complete_Tagged(U"03", U"pp");
         }
     }
-    if (TargetIndex > 2 && CodesEnd(U"05") && !PrevPendingWord.empty() && WordClass < 3 &&
+    if (TargetIndex > 2 && !PrevPendingWord.empty() && WordClass < 3 && CodesEnd(U"05") &&
         PrevPendingWord == PendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
         return true;
     }
-    if (WordClass == 3 && v.NegationPos > 0 && Tense == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && v.NegationPos > 0) {
         v.BlankPos = First_Blank(T(0));
         v.InsertWord.clear();
         if (v.BlankPos > 0 && In_Short_List(First_Word(T(0)), U" am is are was were ")) {
@@ -191,14 +191,14 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     if (WordClass == 3 && Tense == 2 && T(0) == U"hear"sv && PrevPendingWord == U"to"sv) T(0) = U"belong";
     if (T(0) == U"decide"sv && Occurs(U"vierailu", S(2))) T(0) = U"end";
     // "viimeiset 10": "last 10".
-    if (T(0) == U"last"sv && Number_Of(S(2)) > 0 && SourceIndex + 2 <= SourceCount) {
+    if (T(0) == U"last"sv && SourceIndex + 2 <= SourceCount && Number_Of(S(2)) > 0) {
         T(0) = U"last " + S(2);
         Consume(2);
     }
     if (T(0) == U"spread"sv && S(0) == U"levisi"sv) return Complete_Tagged(U"03", U"pt");
     if (T(0) == U"collision"sv && Starts_With(S(0), U"K")) T(0) = U"kolari";
     if (T(0) == U"in kolari"sv && Starts_With(S(0), U"k")) T(0) = U"in an accident";
-    if (Ends_With(T(0), U" by") && S(1) != U" "sv) {
+    if (S(1) != U" "sv && Ends_With(T(0), U" by")) {
         T(0) = Replace_Word(T(0), U" by", U"");
         WordClass = 8;
     }

@@ -31,7 +31,7 @@ bool Led_By_Pending(TextView text) {
 bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (CodesEnd(U"03") && PendingWord == U"to"sv && Starts_With(T(-2), U"to ")) Set_Code(-2, U"88");
     // "eri", "viime", "koko" belong with the word after them.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 &&
+    if (TargetIndex > 2 && WordClass < 3 && CodesEnd(U"05") &&
         In_Short_List_Lower(S(-2), U" eri viime koko ")) {
         T(-2) = T(-2) + T(-1) + T(0);
         Drop_Code_Chars(2);
@@ -48,14 +48,14 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (TargetIndex > 2 && PendingWord == U"from"sv && S(-2) == U"vaikuttaa"sv) PendingWord.clear();
 
     if (TargetIndex > 2) {
-        if (Starts_With(T(0), U"in order to ") && T(-2) == U"its"sv) {
+        if (T(-2) == U"its"sv && Starts_With(T(0), U"in order to ")) {
             Merge_Back(2, T(0) + U" it");
             Set_Code(0, U"88");
             return true;
         }
-        if (Number_Of(S(-2)) > 0 && CodesEnd(U"01")) Set_Code(-2, U"05");
+        if (CodesEnd(U"01") && Number_Of(S(-2)) > 0) Set_Code(-2, U"05");
         // A four-digit year after "year".
-        if (Number_Of(T(0)) > 1000 && Ends_With(T(-2), U" year") && Len(T(0)) == 4) {
+        if (Ends_With(T(-2), U" year") && Len(T(0)) == 4 && Number_Of(T(0)) > 1000) {
             Merge_Back(2, T(-2) + U" " + T(0));
             return true;
         }
@@ -94,7 +94,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         WordClass = 5;
     }
     // "50 prosentin": "50 per cent".
-    if (Ends_In_Digit(SourceToken) && S(2) == U"prosentin"sv && SourceIndex + 2 <= SourceCount) {
+    if (S(2) == U"prosentin"sv && Ends_In_Digit(SourceToken) && SourceIndex + 2 <= SourceCount) {
         Consume(2);
         T(0) += U" per cent";
         Gen(0) = 1;
@@ -113,7 +113,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         return Complete(U"05");
     }
     // A genitive number word after a genitive noun: "the house's two".
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && PrevPlural == 0 &&
+    if (TargetIndex > 2 && WordClass == 5 && Gen(0) > 0 && PrevPlural == 0 && CodesEnd(U"01") &&
         Tagged(-2, U"g1") && LCase(S(-2)) == PrevHeadword + U"n") {
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Code(0, U"05");
@@ -154,7 +154,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             return Complete(U"03");
         }
         // "oleva" translated "being" gives its slot to the word after it.
-        if (WordClass < 3 && In_Short_List(S(-2), U" oleva olevan olevia ") && T(-2) == U"being"sv) {
+        if (WordClass < 3 && T(-2) == U"being"sv && In_Short_List(S(-2), U" oleva olevan olevia ")) {
             TargetIndex -= 2;
             T(0) = T(2);
             Drop_Code_Chars(2);
@@ -166,18 +166,18 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         if (PrevWordClass < 3 && T(0) == U"then"sv && S(0) == U"sitten"sv && PrevPendingWord == U"to"sv)
             T(0) = U"since";
         if (T(0) == U"tell"sv && S(0) == U"kertovat"sv) return Complete(U"03");
-        if (PrevWordClass < 3 && (T(0) == U"refering"sv || T(0) == U"referring"sv) && S(0) == U"vedoten"sv &&
+        if (PrevWordClass < 3 && S(0) == U"vedoten"sv && (T(0) == U"refering"sv || T(0) == U"referring"sv) &&
             PrevPendingWord == U"to"sv)
             WordClass = 1;
-        if (Starts_With(T(0), U"to be more ") && T(-2) == U"former"sv) {
+        if (T(-2) == U"former"sv && Starts_With(T(0), U"to be more ")) {
             T(0) = Replace_Word(T(0), U"to be more ", U"to be even more ");
             T(-2).clear();
             Set_Code(-2, U"88");
         }
     }
     // A verb that stands in an inflected form is complete as it is.
-    if (WordClass == 3 && IngForm == 0 && Tense == 0 && First_Code(U"78") == 0 && PendingWord.empty() &&
-        SourceToken != Headword)
+    if (WordClass == 3 && IngForm == 0 && Tense == 0 && PendingWord.empty() && SourceToken != Headword &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
     if (CodesEnd(U"05") && T(0) == U"mental"sv && S(0) == U"hengen"sv) {
         T(0) = U"person";
@@ -194,7 +194,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             return true;
         }
     }
-    if (TargetIndex > 2 && CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && CodesEnd(U"0305") &&
         SourceToken == Headword && !Ends_With(S(-2), U"sti"))
         T(-2) = U"the " + T(-2);
     if (WordClass == 3 && Tense == 2 && PrevPlural == 0 && CodesEnd(U"01") && PendingWord == U"is"sv) {
@@ -203,7 +203,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     // A word in parentheses stays with the word before it.
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         T(-1) == U" ("sv && S(1) == U") "sv) {
         Restore_Word_Case();
         T(-2) = T(-2) + U" (" + T(0) + U") ";
@@ -213,18 +213,18 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     }
     if (CodesEnd(U"01") && T(0) == U"in other words"sv && Tagged(-2, U"g1")) return Complete(U"88");
     if (TargetIndex > 2 && T(0) == U"in other words"sv && T(-1) != U" "sv) return Complete(U"88");
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") &&
         Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (WordClass == 5 && CodesEnd(U"01") && Ending_In(SourceToken, 2, U" va vä ") && Tagged(-2, U"g1"))
+    if (WordClass == 5 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ending_In(SourceToken, 2, U" va vä "))
         return Complete(U"05");
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tagged(-2, U"g1") && Capital_Proof(T(-2)))
+    if (CodesEnd(U"0301") && Tagged(-2, U"g1") && Starts_With(T(0), U"to be ") && Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (WordClass == 5 && Ending_In(SourceToken, 3, U" vaa vää ")) return Complete(U"05");
-    if (WordClass == 3 && First_Code(U"78") == 0 && Ends_With(T(0), U" by") && Tense == 0 &&
-        PendingWord.empty())
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Ends_With(T(0), U" by") &&
+        First_Code(U"78") == 0)
         return Complete_Tagged(U"03", U"pp");
     return false;
 }

@@ -37,13 +37,13 @@ Text Perfect_Auxiliary(TextView auxiliary) {
 
 bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
     // v.Pos holds the first negation of the trail, as the previous group found it.
-    if (v.Pos > 0 && T(0) == U"be"sv) {
+    if (T(0) == U"be"sv && v.Pos > 0) {
         v.Aux = PrevPlural > 0 ? U"are not" : U"is not";
         T(0) = v.Aux;
         Neutralise_Slot(v.Pos);
         return Complete(U"95");
     }
-    if (Tense == 2 && PendingWord.empty() && v.Pos > 0 && CodesEnd(U"01")) {
+    if (Tense == 2 && PendingWord.empty() && CodesEnd(U"01") && v.Pos > 0) {
         v.Aux = PrevPlural > 0 ? U"have not " : U"has not ";
         Make_Past_Form();
         T(0) = v.Aux + T(0);
@@ -57,8 +57,8 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
         return Complete(U"03");
     }
     // "is" and "be done": "has been done"; both slots end neutral.
-    if (WordClass == 3 && Tense == 2 && CodesEnd(U"95") && First_Code(U"78") == 0 &&
-        Starts_With(T(0), U"be ")) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"95") && Starts_With(T(0), U"be ") &&
+        First_Code(U"78") == 0) {
         T(-2) = Perfect_Auxiliary(T(-2));
         Replace_Words(T(0), U"be ", U"been ");
         Set_Code(-2, U"88");
@@ -68,13 +68,13 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
     // both capitals; the capital goes after the blank of the translation.
     v.Pos = First_Blank(S(0));
     const long blank_in_target = First_Blank(T(0));
-    if (v.Pos > 0 && blank_in_target > 0 && Capital_Proof(Mid(S(0), v.Pos + 1, 1))) {
+    if (blank_in_target > 0 && v.Pos > 0 && Capital_Proof(Mid(S(0), v.Pos + 1, 1))) {
         Upper_Char(T(0), 1);
         Upper_Char(T(0), blank_in_target + 1);
     }
     // A passive participle with the auxiliary earlier in the sentence.
     v.Pos = First_Code(U"95");
-    if (WordClass == 3 && Tense == 3 && First_Code(U"78") == 0 && v.Pos > 0 && !Starts_With(T(0), U"be ")) {
+    if (WordClass == 3 && Tense == 3 && v.Pos > 0 && !Starts_With(T(0), U"be ") && First_Code(U"78") == 0) {
         v.Aux.clear();
         const Text& auxiliary = Slot(v.Pos);
         if (auxiliary == U"is"sv) v.Aux = U"has been";
@@ -90,7 +90,7 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
     v.Pos = First_Blank(T(0));
     if (WordClass == 9 && v.Pos > 0) LCase_Char(T(0), 1);
     v.Pos = First_Code(U"95");
-    if (WordClass != 3 && v.Pos > 0 && S(1) != U" "sv) Set_Code_At(v.Pos, U"88");
+    if (WordClass != 3 && S(1) != U" "sv && v.Pos > 0) Set_Code_At(v.Pos, U"88");
     // A number word tagged as such joins the genitive noun after it.
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Plural = 1;

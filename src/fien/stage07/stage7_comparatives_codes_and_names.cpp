@@ -96,14 +96,14 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(SourceToken) &&
-        Tagged(-2, U"pr") && Lower_Proof(S(-2))) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr") &&
+        Capital_Proof(SourceToken) && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(SourceToken) &&
-        Tagged(-2, U"g1") && Capital_Proof(S(-2))) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Capital_Proof(SourceToken) && Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
@@ -121,7 +121,7 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"01");
     }
-    if (WordClass < 3 && Lower_Is(S(0), Headword) && S(1) == U" "sv && Capital_Proof(S(2)))
+    if (WordClass < 3 && S(1) == U" "sv && Lower_Is(S(0), Headword) && Capital_Proof(S(2)))
         Join_Title_And_Name();
     return false;
 }

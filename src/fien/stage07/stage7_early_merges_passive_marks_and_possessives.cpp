@@ -34,7 +34,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
     if (WordClass == 3 && Tense == 0 && CodesEnd(U"01") && Ends_With(T(0), U" by"))
         return Complete_Tagged(U"03", U"pp");
-    if (TargetIndex > 2 && T(0) == U"around"sv && Gen(-2) == 0) return Complete(U"88");
+    if (TargetIndex > 2 && Gen(-2) == 0 && T(0) == U"around"sv) return Complete(U"88");
     // A function-word phrase led by a case preposition is a noun phrase.
     v.Pos = First_Blank(T(0));
     if (WordClass == 9 && v.Pos > 0 && !Starts_With(T(0), U"to be ") && !Starts_With(T(0), U"to have ") &&
@@ -52,8 +52,8 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         Set_Code(-2, U"88");
         return Complete(U"88");
     }
-    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"support"sv && SourceToken == U"tukea"sv &&
-        Tagged(-2, U"g1"))
+    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"support"sv && Tagged(-2, U"g1") &&
+        SourceToken == U"tukea"sv)
         WordClass = 2;
     if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && PendingWord == U"when"sv && Tagged(-2, U"g1")) {
         T(-2) = U"when " + T(-2);
@@ -74,7 +74,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
 
     // "would be" is marked so that a later perfect makes it "would have".
-    if (PendingPhrase.empty() && DeferredVerb.empty() && First_Code(U"78") == 0 && T(0) == U"would be"sv)
+    if (PendingPhrase.empty() && DeferredVerb.empty() && T(0) == U"would be"sv && First_Code(U"78") == 0)
         return Complete(U"97");
     if (PossessivePronoun == U"her"sv) {
         if (PendingWord == U"his"sv) PendingWord = U"her";
@@ -82,14 +82,14 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         if (T(0) == U"his"sv) T(0) = U"her";
     }
 
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"to be"sv) T(-2).clear();
+    if (TargetIndex > 2 && T(-2) == U"to be"sv && Starts_With(T(0), U"to be ")) T(-2).clear();
     if (WordClass == 3 && PendingWord == U"to"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"iin") && PendingWord.empty())
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Ends_With(SourceToken, U"iin"))
         PendingWord = U"was";
-    if (CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv && Gen(-2) == 0) {
+    if (Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;

@@ -63,8 +63,8 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         Apply_To_Be_Rules();
         if (RuleFired > 0) return true;
     }
-    if (Tense == 2 && WordClass == 3 && TargetIndex > 2 && Ending_In(S(0), 2, U" ut yt ") &&
-        T(-2) == U"was"sv)
+    if (Tense == 2 && WordClass == 3 && TargetIndex > 2 && T(-2) == U"was"sv &&
+        Ending_In(S(0), 2, U" ut yt "))
         T(-2) = U"had";
     // A possessive phrase and an -aisen form: one slot.
     if (WordClass < 3 && CodesEnd(U"01") && In_Short_List(PendingWord, kPossessives) &&
@@ -84,7 +84,7 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
     }
     if (T(0) == U"red-throated diver"sv && Capital_Proof(S(0))) T(0) = U"Kaakkuri";
     if (WordClass != 3 && CodesEnd(U"78") && S(1) != U" "sv) Set_Code(-2, U"88");
-    if (!PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(-2) > 0) Set_Code(-2, U"88");
+    if (!PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0))) Set_Code(-2, U"88");
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Ending_In(S(-2), 5, U" aista äistä ")) {
         Join_Into_Previous_Slot();
         return true;

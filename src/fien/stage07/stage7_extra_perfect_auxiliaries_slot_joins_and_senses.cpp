@@ -61,15 +61,15 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         T(-2) = U"the " + T(-2);
     // A bare past participle after a noun: "has"/"have" in its slot, the
     // participle in a slot of its own after it.
-    if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && First_Code(U"95") == 0 &&
-        Ending_In(S(0), 2, U" ut yt et ")) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && Ending_In(S(0), 2, U" ut yt et ") &&
+        First_Code(U"95") == 0) {
         const Text participle = T(0);
         T(0) = PrevPlural == 0 ? U"has" : U"have";
         Append_Code(U"95");
         Split_Off(participle);
     }
     const long negation = First_Code(U"78");
-    if (T(0) == U"been"sv && negation > 0) {
+    if (negation > 0 && T(0) == U"been"sv) {
         T(0) = U"has not been";
         Neutralise_Slot(negation);
     }
@@ -95,11 +95,11 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         T(-3) = U" ";
     }
     if (T(0) == U"intend"sv && S(0) == U"aio"sv) WordClass = 3;
-    if (Ends_With(S(0), U"ministeri") && S(1) == U" "sv && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (S(1) == U" "sv && Ends_With(S(0), U"ministeri") && Capital_Proof(S(2))) Join_Title_And_Name();
     if (S(1) != U" "sv && Ends_With(T(0), U" for")) T(0) = Left(T(0), Len(T(0)) - 4);
     // A name carried over in the genitive at the start of the sentence loses
     // its ending once: "-in" or else "-n".
-    if (TargetIndex == 1 && T(0) == S(0) && WordClass != 2) {
+    if (TargetIndex == 1 && WordClass != 2 && T(0) == S(0)) {
         if (Ends_With(T(0), U"in")) {
             T(0) = Left(T(0), Len(T(0)) - 2);
             Gen(0) = 1;
@@ -124,7 +124,7 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
     if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"0305") &&
         Ending_In(PrevHeadword, 3, U" ava ävä "))
         Join_Into_Previous_Slot();
-    if (CodesEnd(U"01") && S(0) == U"purkua"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && S(0) == U"purkua"sv) {
         T(0) = U"easing";
         WordClass = 2;
     }
@@ -133,12 +133,12 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         if (Starts_With(T(-2), U"does ")) Replace_Words(T(-2), U"does ", U"has ");
     }
     // An infinitive after "can" is complete as it stands.
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && DeferredVerb.empty() &&
+    if (TargetIndex > 2 && WordClass == 3 && DeferredVerb.empty() && S(0) == Headword &&
         Starts_With(T(-2), U"can ")) {
         Append_Code(U"03");
         return true;
     }
-    if (Ends_With(T(0), U" for") && S(1) != U" "sv) Remove_Words(T(0), U" for");
+    if (S(1) != U" "sv && Ends_With(T(0), U" for")) Remove_Words(T(0), U" for");
     return false;
 }
 

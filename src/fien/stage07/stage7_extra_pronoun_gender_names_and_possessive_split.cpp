@@ -69,7 +69,7 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
         PendingPhrase.clear();
         WordClass = 8;
     }
-    if (WordClass < 3 && CodesEnd(U"01") && Capital_Proof(S(0)) && S(-2) == U"Rauha"sv) T(-2) = U"Rauha";
+    if (WordClass < 3 && CodesEnd(U"01") && S(-2) == U"Rauha"sv && Capital_Proof(S(0))) T(-2) = U"Rauha";
     if (WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         Ends_With(T(-2), U" residents"))
         Remove_Words(T(-2), U" residents");
@@ -141,7 +141,7 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
         Gen(0) = 1;
         WordClass = 2;
     }
-    if (Ends_With(S(0), U"koneen") && PendingWord == U"to"sv) {
+    if (PendingWord == U"to"sv && Ends_With(S(0), U"koneen")) {
         PendingWord.clear();
         Gen(0) = 1;
     }

@@ -39,7 +39,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         const Text previous = LCase(S(-2));
         for (const auto& row : kPartitiveSubjects)
             if (previous == row.partitive) T(-2) = Text(row.subject);
-        if (Starts_With(PendingWord, U"is ") && S(-2) == U"nuoria"sv)
+        if (S(-2) == U"nuoria"sv && Starts_With(PendingWord, U"is "))
             Replace_Words(PendingWord, U"is ", U"are ");
     }
     if (WordClass == 9 && CodesEnd(U"0301") && !Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
@@ -106,8 +106,8 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         }
     }
     // "osa" and a genitive: "part of" the genitive's noun.
-    if (PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0101") && (WordClass < 3 || WordClass == 5) &&
-        S(-4) == U"osa"sv && Gen(-2) > 0) {
+    if (PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"0101") && S(-4) == U"osa"sv &&
+        (WordClass < 3 || WordClass == 5)) {
         T(-4) += U" of";
         T(-2) += U"'s";
     }

@@ -32,8 +32,8 @@ void With_Previous_Word() {
         PendingWord = U"were";
         PrevPlural = 1;
     }
-    if (PendingWord.empty() && OriginalWordClass != 9 && In_Short_List(T(-2), U" many few several ") &&
-        WordClass < 3)
+    if (PendingWord.empty() && OriginalWordClass != 9 && WordClass < 3 &&
+        In_Short_List(T(-2), U" many few several "))
         Plural = 1;
     if (WordClass < 3 && Numeric_Value(T(-2)) > 0) Plural = 1;
     // "sataa" before a partitive is the number a hundred.
@@ -57,7 +57,7 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
     if (WordClass == 3 && Plural > 0 && PendingWord.empty() && T(0) == U"drop"sv && S(1) == U", "sv)
         T(0) = U"calculate";
     if (TargetIndex == 1 && T(0) == U"machine"sv) T(0) = U"kone";
-    if (Headword == U"leviä"sv && T(0) == U"spreads"sv) {
+    if (T(0) == U"spreads"sv && Headword == U"leviä"sv) {
         T(0) = U"spread";
         WordClass = 3;
     }

@@ -20,13 +20,13 @@ bool Stage7_Genitives_Joins_And_Fixed_Words(Stage7_Values&) {
     if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && T(-2) == U"would be"sv) T(-2) = U"would have";
     // A lower-case genitive before a capitalised genitive is no noun of its own.
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Capital_Proof(S(0)) &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && LCase(T(-2)) == LCase(S(-2))) Set_Tag(-2, U"g1");
     // A word before ")" joins the genitive before it, separator and all.
-    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") && Trim(S(1)) == U")"sv &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Trim(S(1)) == U")"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }

@@ -67,8 +67,8 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
         In_Short_List_Lower(S(-2), U" melkein lähes yli  "))
         Join_And_Go_On();
-    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05") && PrevPendingWord != PendingWord &&
-        Tagged(-2, U"Nu")) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"Nu") &&
+        PrevPendingWord != PendingWord) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
         return true;
@@ -85,9 +85,8 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
         Join_And_Go_On();
 
     if (WordClass < 3 && !PendingWord.empty() && In_Date_Words(T(0))) Upper_Char(T(0), 1);
-    if (WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() && CodesEnd(U"0105") &&
-        PrevPendingWord == PendingWord && Tagged(-4, U"pr") && Tagged(-2, U"pr") &&
-        Ending_In(PrevHeadword, 2, U" va vä ")) {
+    if (WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() && CodesEnd(U"0105") && Tagged(-4, U"pr") &&
+        Tagged(-2, U"pr") && PrevPendingWord == PendingWord && Ending_In(PrevHeadword, 2, U" va vä ")) {
         To_Be_Rules_On_Previous_Word();
         PendingWord.clear();
     }
@@ -95,9 +94,9 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
     v.Pos = First_Code(U"78");
     if (Ends_With(T(0), U" Has")) Replace_Words(T(0), U" Has", U" has");
     if (Ends_With(T(0), U" Have")) Replace_Words(T(0), U" Have", U" have");
-    if (Ends_With(T(0), U" has") && v.Pos > 0 && S(0) == U"on"sv)
+    if (S(0) == U"on"sv && Ends_With(T(0), U" has") && v.Pos > 0)
         return Negated_Possession(v, U" has", U" does not have");
-    if (Ends_With(T(0), U" have") && v.Pos > 0 && S(0) == U"on"sv)
+    if (S(0) == U"on"sv && Ends_With(T(0), U" have") && v.Pos > 0)
         return Negated_Possession(v, U" have", U" do not have");
 
     // The side rules report through the flag only a word they completed

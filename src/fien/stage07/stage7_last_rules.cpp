@@ -20,11 +20,11 @@ using namespace std::string_view_literals;
 
 bool Stage7_Last_Rules(Stage7_Values& v) {
     v.Pos = First_Code(U"95");
-    if (v.Pos > 0 && S(1) == U", "sv) Set_Code_At(v.Pos, U"88");
+    if (S(1) == U", "sv && v.Pos > 0) Set_Code_At(v.Pos, U"88");
     if (WordClass < 3 && CodesEnd(U"05") && Tagged(-2, U"g1")) Set_Code(-2, U"01");
     // "5 ja 6": the second number is taken in, when it stands in this sentence.
-    if (PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja"sv && Numeric_Value(T(0)) > 0 &&
-        Ends_In_Digit(S(4)) && SourceIndex + 4 <= SourceCount) {
+    if (PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja"sv && Ends_In_Digit(S(4)) &&
+        SourceIndex + 4 <= SourceCount && Numeric_Value(T(0)) > 0) {
         T(0) = T(0) + U" and " + S(4);
         Consume(4);
     }
@@ -34,8 +34,8 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
             Fired(Apply_Verb_Group_Rules))
             return true;
     }
-    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 &&
-        In_Short_List(S(-2), U" ja tai ") && S(-3) == U"- "sv) {
+    if (SourceIndex > 4 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && S(-3) == U"- "sv &&
+        In_Short_List(S(-2), U" ja tai ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
@@ -55,13 +55,13 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
             Consume(2);
         }
     }
-    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && T(-2) == U"it"sv && S(-2) == U"sitä"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"it"sv && S(-2) == U"sitä"sv && Headword == S(0)) {
         Merge_Back(2, T(0) + U" it");
         Set_Code(0, U"88");
         return true;
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"8801") && Capital_Proof(S(0)) &&
-        Starts_With(T(-4), U"is ") && Capital_Proof(T(-2)) && Gen(-2) > 0)
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"8801") && Capital_Proof(S(0)) &&
+        Starts_With(T(-4), U"is ") && Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0)) && Blank(-2)) Set_Code(-2, U"88");
     if (PrevPlural == 0 && CodesEnd(U"01") && T(0) == U"returns"sv && S(0) == U"palaa"sv)

@@ -99,8 +99,8 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
     }
     // The genitive before a -minen verbal noun is its object: the -ing word
     // comes first.
-    if (WordClass < 3 && CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(SourceToken, U"misen") &&
-        Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(T(0), U"ing") &&
+        Ends_With(SourceToken, U"misen")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -116,14 +116,14 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         return true;
     }
     // "jopa" before a number: "even" and the number in one slot.
-    if (T(0) == U"even"sv && SourceToken == U"jopa"sv && Numeric_Value(S(2)) > 0 && Ends_In_Digit(S(2))) {
+    if (T(0) == U"even"sv && SourceToken == U"jopa"sv && Ends_In_Digit(S(2)) && Numeric_Value(S(2)) > 0) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"near"sv && SourceToken == U"lähellä"sv && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && T(0) == U"near"sv && Tagged(-2, U"g1") && SourceToken == U"lähellä"sv) {
         Merge_Back(2, U"near the " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -133,8 +133,8 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         Set_Tag(-4, U"prpp");
         Set_Code(-2, U"03");
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Capital_Proof(S(0)) &&
-        Tagged(-4, U"pt") && Tagged(-2, U"g1") && Lower_Proof(T(-2))) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Tagged(-4, U"pt") &&
+        Tagged(-2, U"g1") && Capital_Proof(S(0)) && Lower_Proof(T(-2))) {
         T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }

@@ -38,8 +38,8 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         return Complete_Tagged(U"03", U"pp");
     }
     // "from the house roof": the preposition and "the" before the genitive.
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord != PrevPendingWord &&
-        InList(PendingWord, CasePrepositions) && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        PendingWord != PrevPendingWord && InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"  ");
@@ -91,14 +91,14 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         return true;
     }
 
-    if (WordClass == 5 && CodesEnd(U"05") && Ends_With(Headword, U"mpi") && T(-2) == U"former"sv)
+    if (WordClass == 5 && CodesEnd(U"05") && T(-2) == U"former"sv && Ends_With(Headword, U"mpi"))
         T(-2) = U"even";
     if (WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 && S(1) != U" "sv) {
         Make_Plural_Form();
         return Complete(U"03");
     }
     if (WordClass != 5 && Digit_At_Both_Ends(T(0))) WordClass = 5;
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"would"sv && Tense == 0 &&
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord == U"would"sv &&
         Starts_With(T(-2), U"is not ")) {
         Remove_Words(T(-2), U"is not ");
         PendingWord = U"would not";

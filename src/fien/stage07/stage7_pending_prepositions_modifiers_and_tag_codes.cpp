@@ -56,7 +56,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         Set_Code(-4, U"88");
 
     if (TargetIndex > 2 && PendingWord == U"for"sv && Starts_With(T(-2), U"to be ")) PendingWord = U"to be";
-    if (PrevPendingWord == U"with"sv && PendingWord == U"on"sv) PendingWord = U"with";
+    if (PendingWord == U"on"sv && PrevPendingWord == U"with"sv) PendingWord = U"with";
     // The same preposition twice: the words share it, separator and all.
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && PrevPendingWord == PendingWord) {
         Restore_Word_Case();
@@ -64,7 +64,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         Set_Code(0, U"01");
         return true;
     }
-    if (WordClass < 3 && CodesEnd(U"88") && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"88")) {
         v.Aux = Capital_Proof(S(0)) ? U" " : U" the ";
         return Preposition_Before_Word(v.Aux);
     }
@@ -124,7 +124,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
         In_List_Lower(T(-2), kDegreeWordsBeforeAdjective))
         Merge_Back(2, T(-2) + U" " + T(0));
-    if (WordClass < 3 && CodesEnd(U"01") && PrevPendingWord == U"for"sv && PendingWord == U"to"sv &&
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"to"sv && PrevPendingWord == U"for"sv &&
         Ends_With(S(-2), U"een"))
         PendingWord = U"for";
     // An adjective after a genitive: "of the house's big ...".
@@ -137,8 +137,8 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
             return true;
         }
     }
-    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && Capital_Proof(T(-2)) &&
-        Tagged(-2, U"g1")) {
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
@@ -149,7 +149,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         return Preposition_Before_Word(v.Aux);
     }
     if (WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") &&
-        Ending_In(S(-2), 3, U" via viä ") && Tagged(-4, U"pr") && Tagged(-2, U"va"))
+        Tagged(-4, U"pr") && Tagged(-2, U"va") && Ending_In(S(-2), 3, U" via viä "))
         Set_Tag(-4, U"pr  ");
     return false;
 }

@@ -71,7 +71,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     }
     // An adjective after a genitive: the waiting preposition and "the" in
     // front. The joined slot is no genitive any more.
-    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") && Gen(-2) > 0) {
+    if (WordClass == 5 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01")) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Gen(0) = 0;
         Set_Tag(0, U"pr");
@@ -83,8 +83,8 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     // A lower-case genitive before a capitalised one gets its article again.
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Capital_Proof(S(0)) && Lower_Proof(T(-2)) &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Tagged(-2, U"g1") && Capital_Proof(S(0)) &&
+        Lower_Proof(T(-2))) {
         v.Count = 0;
         if (Starts_With(T(-2), U"the ")) {
             Remove_Words(T(-2), U"the ");
@@ -108,7 +108,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
             Set_Code(-2, U"03");
         }
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(SourceToken) && Gen(-2) > 0 &&
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(SourceToken) &&
         Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
     if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"88")) {
@@ -124,11 +124,11 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     if (WordClass == 3 && (Ends_With(S(0), U"oi") || Ends_With(S(0), U"öi"))) Tense = 1;
     // A present verb after a single noun at the start: a future with "will".
     v.Pos = InStr(U" can could would should ", U" " + T(0) + U" ");
-    if (WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() && v.Pos == 0 && Codes_Is(U"01") &&
+    if (WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() && Codes_Is(U"01") && v.Pos == 0 &&
         Ending_In(S(0), 3, U" vat vät "))
         return Will_Future();
-    if (WordClass == 3 && Tense == 0 && Plural == 0 && PrevPlural > 0 && PendingWord.empty() && v.Pos == 0 &&
-        Codes_Is(U"01") && S(0) == Headword)
+    if (WordClass == 3 && Tense == 0 && Plural == 0 && PrevPlural > 0 && PendingWord.empty() &&
+        Codes_Is(U"01") && v.Pos == 0 && S(0) == Headword)
         return Will_Future();
 
     if (CodesEnd(U"05") && T(0) == U"function"sv && S(0) == U"toimia"sv) {
@@ -159,13 +159,13 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         if (Gen(-2) == 0) WordClass = 8;
         if (WordClass == 81 && InList(T(0), kWhenWaitingFor, U'*')) T(0) += U" for";
     }
-    if (CodesEnd(U"01") && PendingWord == U"after"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && PendingWord == U"after"sv) {
         T(-2) = U"after " + T(-2);
         PendingWord.clear();
     }
     if (TargetIndex > 2 && Gen(-2) == 0 && In_Short_List(PendingWord, kPossessives)) Set_Tag(0, U"pr");
     if (T(0) == U"driven by"sv) return Complete_Tagged(U"03", U"pp");
-    if (Ends_In_Digit(S(0)) && S(2) == U"lasta"sv) {
+    if (S(2) == U"lasta"sv && Ends_In_Digit(S(0))) {
         T(0) += U" children";
         Consume(2);
     }

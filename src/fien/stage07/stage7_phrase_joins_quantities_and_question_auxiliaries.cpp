@@ -133,7 +133,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         return true;
     }
     v.Pos = First_Code(U"78");
-    if (WordClass == 3 && Tense == 2 && v.Pos == 0 && CodesEnd(U"95") && Starts_With(T(0), U"be ")) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"95") && v.Pos == 0 && Starts_With(T(0), U"be ")) {
         T(0) = U"been injured";
         if (T(-2) == U"is"sv) T(-2) = U"has";
         if (T(-2) == U"are"sv) T(-2) = U"have";

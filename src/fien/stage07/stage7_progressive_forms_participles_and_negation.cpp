@@ -103,7 +103,7 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
         Neutralise_Slot(v.Pos);
         return true;
     }
-    if (WordClass == 3 && Tense == 3 && v.Pos > 0 && CodesEnd(U"01")) {
+    if (WordClass == 3 && Tense == 3 && CodesEnd(U"01") && v.Pos > 0) {
         v.Aux = PrevPlural == 0 ? U"is not " : U"are not ";
         if (Starts_With(T(0), U"be ")) v.Aux = U"have not ";
         Make_Past_Form();

@@ -79,7 +79,7 @@ int Word_Sense_Rules() {
         WordClass = 95;
         T(0) = U"were";
     }
-    if (T(0) == U"under"sv && SourceToken == U"alle"sv && Gen(-2) == 0) {
+    if (Gen(-2) == 0 && T(0) == U"under"sv && SourceToken == U"alle"sv) {
         Append_Code(U"05");
         return kReturn;
     }
@@ -95,20 +95,20 @@ int Word_Sense_Rules() {
         Append_Code(U"03");
         return kReturn;
     }
-    if (Ends_With(T(0), U" for") && S(1) != U" "sv) Remove_Words(T(0), U" for");
+    if (S(1) != U" "sv && Ends_With(T(0), U" for")) Remove_Words(T(0), U" for");
     if (PrevPlural > 0 && CodesEnd(U"01") && Starts_With(T(0), U"is ")) {
         Replace_Words(T(0), U"is ", U"are ");
         Append_Code(U"88");
         return kExit;
     }
-    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() && CodesEnd(U"01") &&
-        Gen(-2) == 0 && Ending_In(Headword, 2, U" va vä ") && Ends_With(T(0), U"ing")) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() && Gen(-2) == 0 &&
+        CodesEnd(U"01") && Ending_In(Headword, 2, U" va vä ") && Ends_With(T(0), U"ing")) {
         Set_Tag(0, U"va");
         Append_Code(U"05");
         return kReturn;
     }
     // A genitive after a Finnish degree word: the degree word is a genitive noun.
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && !CodesEnd(U"88") && PrevWordClass != 3 &&
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && PrevWordClass != 3 && !CodesEnd(U"88") &&
         In_List_Lower(S(-2), kFinnishDegreeWords)) {
         Set_Tag(-2, U"g1");
         Set_Code(-2, U"01");
@@ -160,7 +160,7 @@ int Word_Sense_Rules() {
             return kExit;
         }
     }
-    if (PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Tagged(-2, U"g1"))
+    if (PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     if (Starts_With(T(0), U"his ") && PossessivePronoun == U"their"sv) {
         Replace_Words(T(0), U"his ", U"their ");
@@ -206,7 +206,7 @@ int Word_Sense_Rules() {
     if (TargetIndex == 1) LCase_Char(T(0), 1);
     if (WordClass == 5 && Starts_With(T(0), U"to be ")) WordClass = 9;
     if (T(0) == U"hurt"sv && Starts_With(S(4), U"ilma")) T(0) = U"infringe";
-    if (WordClass == 3 && CodesEnd(U"01") && S(0) == U"uskoa"sv && Gen(-2) > 0) {
+    if (WordClass == 3 && Gen(-2) > 0 && CodesEnd(U"01") && S(0) == U"uskoa"sv) {
         T(0) = U"belief";
         WordClass = 2;
     }

@@ -38,7 +38,7 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
     // A possessor before a genitive adjective: "the man's old".
-    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"01") && Gen(-2) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01")) {
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Code(0, U"05");
         return true;
@@ -69,9 +69,9 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     if (!PendingWord.empty() && CodesEnd(U"98") && InList(PendingWord, kStage8Possessives))
         PendingWord.clear();
     if (Holds(T(0), U" he ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" he ", U" she ");
-    if (In_Short_List(T(0), U" north south east west ") && S(1) == U"- "sv) WordClass = 1;
+    if (S(1) == U"- "sv && In_Short_List(T(0), U" north south east west ")) WordClass = 1;
     if (CodesEnd(U"01") && T(0) == U"towards"sv && PrevPendingWord != U"to"sv) return Complete(U"88");
-    if (WordClass == 3 && CodesEnd(U"01") && S(0) == U"valvontaa"sv && Gen(-2) > 0) {
+    if (WordClass == 3 && Gen(-2) > 0 && CodesEnd(U"01") && S(0) == U"valvontaa"sv) {
         T(0) = U"supervision";
         WordClass = 2;
     }
@@ -80,7 +80,7 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         WordClass = 2;
     }
     // A figure is a number word.
-    if (PendingPhrase.empty() && Ends_In_Digit(T(0)) && PendingWord.empty() && Gen(0) == 0) {
+    if (PendingPhrase.empty() && PendingWord.empty() && Gen(0) == 0 && Ends_In_Digit(T(0))) {
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
         return true;
@@ -99,20 +99,20 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         if (Gen(0) > 0) Set_Tag(0, U"g1");
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"per cent"sv && Gen(0) > 0 && Number_Of(T(-2)) > 0) {
+    if (TargetIndex > 2 && Gen(0) > 0 && T(0) == U"per cent"sv && Number_Of(T(-2)) > 0) {
         Merge_Back(2, T(-2) + U" per cent");
         Set_Code(0, U"01");
         Set_Tag(0, U"g1");
         Gen(0) = 1;
         return true;
     }
-    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(T(0)) &&
-        Gen(-2) > 0 && Capital_Proof(T(-2)))
+    if (TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Lower_Proof(T(0)) && Capital_Proof(T(-2)))
         return Complete_Genitive_Noun();
     if (PrevPlural > 0 && CodesEnd(U"01") && Starts_With(T(0), U"has "))
         T(0) = Replace_Word(T(0), U"has ", U"have ");
-    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && CodesEnd(U"01") && First_Code(U"78") == 0 &&
-        Starts_With(T(0), U"be ") && Ends_With(T(-2), U"people")) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && CodesEnd(U"01") && Starts_With(T(0), U"be ") &&
+        Ends_With(T(-2), U"people") && First_Code(U"78") == 0) {
         T(0) = Replace_Word(T(0), U"be ", U"were ");
         Append_Code(U"03");
         Set_Tag(0, U"pt");
@@ -125,8 +125,8 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (!PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"05") && Number_Of(T(0)) > 0 &&
-        PendingWord != PrevPendingWord && Tagged(-2, U"Nu"))
+    if (!PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"Nu") &&
+        PendingWord != PrevPendingWord && Number_Of(T(0)) > 0)
         Set_Tag(-2, U"pr");
     // "its" and a verb: "to ... it".
     if (CodesEnd(U"98") && WordClass == 3 && Headword == SourceToken && !Listed_Finite_Form() &&

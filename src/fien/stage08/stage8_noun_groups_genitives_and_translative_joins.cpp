@@ -25,7 +25,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     }
     // A dictionary-form verb after a noun and before punctuation is the
     // noun's present tense.
-    if (WordClass == 3 && DeferredVerb.empty() && CodesEnd(U"01") && S(0) == Headword && S(1) != U" "sv &&
+    if (WordClass == 3 && DeferredVerb.empty() && CodesEnd(U"01") && S(1) != U" "sv && S(0) == Headword &&
         First_Code(U"78") == 0) {
         if (PrevPlural == 0) {
             Plural = 1;
@@ -57,8 +57,8 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     }
     if (CodesEnd(U"01") && T(0) == U"calculated"sv && Tagged(-2, U"  ")) T(0) = U"fell";
     // Two adjectives joined by "and" or "or" after a genitive make one slot.
-    if (WordClass == 5 && CodesEnd(U"0588") && Ends_With(SourceToken, U"n") &&
-        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"g1")) {
+    if (WordClass == 5 && CodesEnd(U"0588") && Tagged(-4, U"g1") && Ends_With(SourceToken, U"n") &&
+        In_Short_List(T(-2), U" and or ")) {
         const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);
         Drop_Code_Chars(2);
         Merge_Back(4, joined);
@@ -75,8 +75,8 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         return true;
     }
     // A comparative in -man/-män after a genitive noun group joins it.
-    if (WordClass == 5 && PendingWord.empty() && CodesEnd(U"05") && Ending_In(S(0), 3, U" man män ") &&
-        Tagged(-4, U"g1")) {
+    if (WordClass == 5 && PendingWord.empty() && CodesEnd(U"05") && Tagged(-4, U"g1") &&
+        Ending_In(S(0), 3, U" man män ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -91,7 +91,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         DeferredVerb.clear();
         Set_Code(-2, U"88");
     }
-    if (WordClass == 81 && Has_Blank(SourceToken) && T(0) != U"night between"sv) WordClass = 8;
+    if (WordClass == 81 && T(0) != U"night between"sv && Has_Blank(SourceToken)) WordClass = 8;
     // "At" ... "up to" is "until": the current word is dropped.
     if (TargetIndex > 2 && T(0) == U"up to"sv && Starts_With(T(-2), U"At ")) {
         Replace_All(T(-2), U"At ", U"until ");
@@ -99,7 +99,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         return true;
     }
     // The year number after "... year" is taken into the slot.
-    if (Ends_With(T(0), U" year") && S(1) == U" "sv && Number_Of(S(2)) > 0) {
+    if (S(1) == U" "sv && Ends_With(T(0), U" year") && Number_Of(S(2)) > 0) {
         T(0) += U" " + S(2);
         Consume(2);
     }
@@ -127,7 +127,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         PendingWord.clear();
     }
     // A translative "to be " phrase before a noun is a front phrase.
-    if (CodesEnd(U"01") && Ends_With(S(-2), U"ksi") && Tagged(-2, U"  ") && Starts_With(T(-2), U"to be "))
+    if (CodesEnd(U"01") && Tagged(-2, U"  ") && Ends_With(S(-2), U"ksi") && Starts_With(T(-2), U"to be "))
         Set_Tag(-2, U"pr");
     if (CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv && Tagged(-2, U"  ")) {
         T(0) = U"is functioning";
@@ -140,8 +140,8 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) && Number_Of(T(0)) == 0 &&
-        Capital_Proof(S(2)))
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) && Capital_Proof(S(2)) &&
+        Number_Of(T(0)) == 0)
         Join_Title_And_Name();
     if (WordClass < 3 && TargetIndex > 2 && Gen(0) == 0 && PendingWord.empty()) {
         if (Ends_With(T(-2), U" part")) T(-2) += U" of";
@@ -149,8 +149,8 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     }
     if (Lower_Is(T(0), U"their"sv)) PossessivePronoun = U"their";
     // "sitä" before a comparative: "the ... the ...".
-    if (WordClass == 5 && TargetIndex > 2 && Ends_With(Headword, U"mpi") && Lower_Is(T(-2), U"it"sv) &&
-        S(-2) == U"sitä"sv) {
+    if (WordClass == 5 && TargetIndex > 2 && S(-2) == U"sitä"sv && Ends_With(Headword, U"mpi") &&
+        Lower_Is(T(-2), U"it"sv)) {
         T(-2) = U"the";
         PendingWord.clear();
     }
@@ -163,9 +163,9 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         Consume(2);
     }
     // A capitalised genitive after a lower-case genitive keeps them apart.
-    if (Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(-2) > 0 && Lower_Proof(T(-2)))
+    if (Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (Gen(0) > 0 && CodesEnd(U"01") && Gen(-2) > 0) {
+    if (Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;

@@ -65,7 +65,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tagged(-2, U"  ")) Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"05") && Tagged(-2, U"  ") && Number_Of(T(-2)) > 0) Set_Tag(-2, U"Nu");
     // A number joins the word after it; the joined slot is the current word.
     if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -79,7 +79,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         return Complete(U"88");
     }
     // The adessive owner and "on": "has"/"have" after the owner.
-    if (WordClass < 3 && PendingWord == U"on"sv && Ending_In(S(0), 3, U" lla llä ") && S(2) == U"on"sv) {
+    if (WordClass < 3 && PendingWord == U"on"sv && S(2) == U"on"sv && Ending_In(S(0), 3, U" lla llä ")) {
         PendingWord.clear();
         const Text WorkText = Plural > 0 ? Text(U"have") : Text(U"has");
         Restore_Word_Case();
@@ -89,7 +89,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
     }
     // A modal after "not" takes it: "can not".
     long CodePos = First_Code(U"78");
-    if (CodePos > 0 && InList(T(0), kStage8PlainModals) && TargetWords[CodePos] == U"not"sv) {
+    if (CodePos > 0 && TargetWords[CodePos] == U"not"sv && InList(T(0), kStage8PlainModals)) {
         T(0) += U" not";
         Use_Up_Negation(CodePos);
         WordClass = 8;
@@ -101,7 +101,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         Use_Up_Negation(CodePos);
         return Complete(U"88");
     }
-    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && DeferredVerb.empty() &&
+    if (TargetIndex > 2 && WordClass == 3 && DeferredVerb.empty() && Headword == S(0) &&
         InList(T(-2), kStage8Modals))
         return Complete(U"03");
     // A waiting form of "be" takes the negation: "is not". The negation slot
@@ -116,14 +116,14 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         CodePos = First_Blank(T(-2));
         if (CodePos > 0 && InList(Mid(T(-2), CodePos + 1), kStage8PlainModals)) return Complete(U"03");
     }
-    if (WordClass == 3 && Tense == 3 && First_Code(U"78") == 0 && Gen(0) == 1) {
+    if (WordClass == 3 && Tense == 3 && Gen(0) == 1 && First_Code(U"78") == 0) {
         Make_Past_Form();
         WordClass = 5;
         Append_Code(U"05");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (First_Code(U"78") > 0 && Starts_With(T(0), U"can ")) {
+    if (Starts_With(T(0), U"can ") && First_Code(U"78") > 0) {
         CodePos = First_Code(U"78");
         T(0) = Replace_Word(T(0), U"can ", U"cannot ");
         Use_Up_Negation(CodePos);
@@ -133,14 +133,14 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && !S(2).empty() &&
-        Tagged(-2, U"  ") && InList(S(2), Postpositions)) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"  ") &&
+        !S(2).empty() && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         return Complete(U"01");
     }
     // A genitive, "and"/"or", an adjective and a genitive noun: one slot.
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"018805") && In_Short_List(T(-4), U" and or ") &&
-        Gen(-6) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-6) > 0 && CodesEnd(U"018805") &&
+        In_Short_List(T(-4), U" and or ")) {
         Restore_Word_Case();
         const Text joined = T(-6) + U" " + T(-4) + U" " + T(-2) + T(-1) + T(0);
         Merge_Back(6, joined);
@@ -166,8 +166,8 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         }
     }
     // An adverb in -sti goes inside a progressive: "is quickly running".
-    if (WordClass == 5 && Ends_With(S(0), U"sti") && CodesEnd(U"88") && Ends_With(T(0), U"ly") &&
-        PrevWordClass == 3) {
+    if (WordClass == 5 && PrevWordClass == 3 && CodesEnd(U"88") && Ends_With(S(0), U"sti") &&
+        Ends_With(T(0), U"ly")) {
         Text WorkText;
         if (Starts_With(T(-2), U"is ")) WorkText = U"is ";
         if (Starts_With(T(-2), U"are ")) WorkText = U"are ";

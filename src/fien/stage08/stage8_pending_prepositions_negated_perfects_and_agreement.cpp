@@ -35,11 +35,11 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (!PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
+    if (!PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") && Capital_Proof(S(0)) &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     // "to" before and "from" now: "from the" the current word and the previous one.
-    if (WordClass < 3 && CodesEnd(U"01") && PrevPendingWord == U"to"sv && PendingWord == U"from"sv) {
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"from"sv && PrevPendingWord == U"to"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(0) + U" " + T(-2));
         return true;
@@ -62,7 +62,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     // A front phrase before a noun moves behind it, closed by a comma. Its
     // first letter is lowered only when it moves: a phrase that stays where it
     // is keeps its case ("Finland").
-    if (CodesEnd(U"0101") && MarkedFlag > 0 && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
+    if (CodesEnd(U"0101") && Tagged(-4, U"pr") && Tagged(-2, U"  ") && MarkedFlag > 0) {
         LCase_Char(T(-4), 1);
         T(-4) = T(-2) + U" " + T(-4) + U",";
         T(-2).clear();
@@ -76,7 +76,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         TargetWords[CodePos] = U"have not";
         Set_Code_At(CodePos, U"88");
     }
-    if (Ends_With(T(0), U" have been") && S(0) == U"ei ollut"sv)
+    if (S(0) == U"ei ollut"sv && Ends_With(T(0), U" have been"))
         Replace_All(T(0), U"have been", U"have not had");
     // " of" before a word that is no noun or name says nothing.
     if (TargetIndex > 2 && WordClass > 2 && Ends_With(T(-2), U" of"))
@@ -113,8 +113,8 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         return true;
     }
     // The waiting preposition before a parenthesis closed after a genitive.
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Trim(T(-1)) == U")"sv &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Trim(T(-1)) == U")"sv) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Gen(0) = 0;
         Set_Tag(0, U"pr");
@@ -128,7 +128,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Capital_Proof(S(0)) && Tagged(-2, U"Nu") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu") && Capital_Proof(S(0)) &&
         !Ends_With(S(-2), U"n")) {
         Restore_Word_Case();
         Append_Code(U"01");
@@ -163,7 +163,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (WordClass == 3 && Tense == 0 && First_Code(U"78") == 0 && PendingWord == U"to"sv) {
+    if (WordClass == 3 && Tense == 0 && PendingWord == U"to"sv && First_Code(U"78") == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

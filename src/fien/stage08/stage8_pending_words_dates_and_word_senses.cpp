@@ -36,13 +36,13 @@ constexpr Class_By_Word kClassByWord[] = {
 
 bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     for (const TextView pending : {TextView(U"to be"), TextView(U"to be more")}) {
-        if (TargetIndex > 2 && PendingWord == pending && T(-2) == U"former"sv) {
+        if (TargetIndex > 2 && T(-2) == U"former"sv && PendingWord == pending) {
             Merge_Back(2, U"to be even more " + T(0));
             return true;
         }
     }
     if (PrevWordClass != 3 && TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, CasePrepositions) && Starts_With(T(-2), PendingWord + U" ")) {
+        Starts_With(T(-2), PendingWord + U" ") && InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
@@ -83,7 +83,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && T(-2) == U"could be"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"could be"sv && SourceToken == Headword) {
         Tense = 2;
         Make_Past_Form();
         Append_Code(U"03");
@@ -127,7 +127,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (SourceIndex > 2 && T(0) == U"year"sv && Gen(0) > 0 && Number_Of(S(-2)) > 0) {
+    if (SourceIndex > 2 && Gen(0) > 0 && T(0) == U"year"sv && Number_Of(S(-2)) > 0) {
         T(-2) += U" year";
         Set_Code(-2, U"01");
         TargetIndex -= 2;
@@ -143,8 +143,8 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && InList(PendingWord, kStage8Possessives) &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        InList(PendingWord, kStage8Possessives)) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
@@ -159,7 +159,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Set_Code(-2, U"01");
         T(-2) = U"group";
     }
-    if (WordClass == 3 && First_Code(U"78") == 0 && PendingWord == U"would"sv) {
+    if (WordClass == 3 && PendingWord == U"would"sv && First_Code(U"78") == 0) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }

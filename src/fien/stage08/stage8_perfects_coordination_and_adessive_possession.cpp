@@ -37,7 +37,7 @@ constexpr Appended kAdessivePossession[] = {
 
 bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     // A noun after a genitive and before "ja"/"tai" keeps its own slot.
-    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Gen(-2) > 0 &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") &&
         In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete(U"01");
@@ -82,8 +82,8 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"03")) Set_Code(-2, U"88");
     // A genitive before a postposition after a -va/-vä participle: the
     // participle's slot is marked and loses its genitive mark.
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0105") && InList(S(2), Postpositions) &&
-        Tagged(-4, U"pr") && Tagged(-2, U"g1") && Ending_In(PrevHeadword, 2, U" va vä ")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0105") && Tagged(-4, U"pr") && Tagged(-2, U"g1") &&
+        Ending_In(PrevHeadword, 2, U" va vä ") && InList(S(2), Postpositions)) {
         Set_Tag(-2, U"va");
         Gen(-2) = 0;
     }
@@ -102,7 +102,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Tagged(-2, U"Nu") && Gen(-2) > 0) Set_Tag(-2, U"g1");
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Tagged(-2, U"Nu")) Set_Tag(-2, U"g1");
     if (CodesEnd(U"01") && T(0) == U"is ordering"sv && Tagged(-2, U"g1")) {
         T(0) = U"amount";
         WordClass = 1;
@@ -149,8 +149,8 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         PendingWord = U"to be";
         if (RuleFired > 0) return true;
     }
-    if (TargetIndex > 3 && Starts_With(T(0), U"to be ") && CodesEnd(U"01") && Lower_Proof(S(0)) &&
-        Capital_Proof(T(-2)) && Gen(-2) > 0)
+    if (TargetIndex > 3 && Gen(-2) > 0 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") &&
+        Lower_Proof(S(0)) && Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     // "ja" and "tai" after a noun are taken into its slot.
     for (const auto& conjunction : kConjunctions) {

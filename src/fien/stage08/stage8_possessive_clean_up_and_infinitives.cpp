@@ -87,10 +87,10 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         WordClass = 5;
         Tense = 0;
     }
-    if (TargetIndex > 2 && Number_Of(T(0)) > 0 && T(-2) == U"calculated"sv) T(-2) = U"dropped";
+    if (TargetIndex > 2 && T(-2) == U"calculated"sv && Number_Of(T(0)) > 0) T(-2) = U"dropped";
     if (SourceIndex > 4 && T(0) == U"to years"sv && S(-4) == U"vuodesta"sv) WordClass = 8;
-    if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && Lower_Is(SourceToken, Headword) &&
-        Plural == 0 && Tense == 0) {
+    if (TargetIndex > 2 && WordClass == 3 && Plural == 0 && Tense == 0 && Lower_Is(SourceToken, Headword) &&
+        First_Code(U"78") == 0) {
         if (T(-2) == U"can be"sv) Tense = 2;
         if (Ends_With(T(-2), U"possible") || Ends_With(T(-2), U"intention")) {
             T(0) = U"to " + T(0);

@@ -78,7 +78,7 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         Replace_All(T(-2), U" do not get", U" must not");
         return Complete(U"03");
     }
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && SourceToken == Headword && S(1) == U" "sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv && SourceToken == Headword &&
         Capital_Proof(S(2)) && !Trim(S(2)).empty())
         Join_Title_And_Name();
     // A genitive, a number and a noun: "the 5 houses of the man". The "'s"
@@ -93,7 +93,7 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         Append_Code(U"88");
         return true;
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && S(1) == U" "sv && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"0301") && S(1) == U" "sv) {
         Set_Code(-2, U"88");
         Gen(-2) = 0;
     }

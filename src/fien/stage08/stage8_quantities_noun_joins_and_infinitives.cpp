@@ -61,8 +61,8 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && SourceToken == Headword &&
-        PendingWord.empty() && Tense == 0 && In_Short_List_Lower(T(-2), U" which what "))
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0 && SourceToken == Headword &&
+        In_Short_List_Lower(T(-2), U" which what ") && First_Code(U"78") == 0)
         Plural = 1;
     // An agent phrase before a genitive: the "by" goes and the agent is the
     // genitive.
@@ -75,7 +75,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Plural = 1;
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Code(-2, U"88");
-    if (Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(SourceToken) && Lower_Proof(S(-2)) && Gen(-2) > 0) {
+    if (Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(SourceToken) && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -83,8 +83,8 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     }
     if (WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty()) return Complete(U"88");
     // A noun after a genitive before a lower-case word: "the roof of the house".
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Lower_Proof(S(2)) &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Lower_Proof(S(2))) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -102,16 +102,16 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass < 3 && CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
-        Ending_In(SourceToken, 5, U" mista mistä ") && Tagged(-2, U"g1"))
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U"ing") &&
+        Ends_With(Headword, U"minen") && Ending_In(SourceToken, 5, U" mista mistä "))
         WordClass = 81;
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0501") && Tagged(-4, U"pr") &&
         Tagged(-2, U"g1") && Left(T(-4), Len(PendingWord)) == PendingWord) {
         Restore_Word_Case();
         return Complete(U"88");
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && In_Short_List(T(-2), U" and or ") &&
-        Gen(-4) == 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-4) == 0 && CodesEnd(U"0188") &&
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");

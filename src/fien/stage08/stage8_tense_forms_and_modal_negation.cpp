@@ -102,8 +102,8 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         return true;
     }
     // Two genitives over "and"/"or" make one slot.
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && In_Short_List(T(-2), U" and or ") &&
-        Gen(-4) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-4) > 0 && CodesEnd(U"0188") &&
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + T(-1) + T(0);
         Merge_Back(4, joined);
@@ -121,7 +121,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     }
     // "be" after a negation: "has not"/"have not"; the negation slot empties.
     long CodePos = First_Code(U"78");
-    if (CodePos > 0 && T(0) == U"be"sv) {
+    if (T(0) == U"be"sv && CodePos > 0) {
         T(0) = PrevPlural > 0 ? Text(U"have not") : Text(U"has not");
         TargetWords[CodePos].clear();
         Set_Code_At(CodePos, U"88");
@@ -158,10 +158,10 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     }
     const bool infinitive = (SourceToken == Headword && !Listed_Finite_Form()) || Infinitive_Opens_Phrase();
     if (WordClass == 3 && DeferredVerb.empty() && Tense == 0 && PendingWord.empty() && Plural == 0 &&
-        CodesEnd(U"88") && !infinitive && First_Code(U"78") == 0)
+        !infinitive && CodesEnd(U"88") && First_Code(U"78") == 0)
         return Complete(U"03");
-    if (WordClass == 3 && DeferredVerb.empty() && Tense == 0 && PendingWord.empty() && CodesEnd(U"88") &&
-        infinitive && First_Code(U"78") == 0) {
+    if (WordClass == 3 && DeferredVerb.empty() && Tense == 0 && PendingWord.empty() && infinitive &&
+        CodesEnd(U"88") && First_Code(U"78") == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -172,7 +172,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         if (T(-1) == U" "sv && T(-2) == U"them"sv) T(-2) = U"thier";
         if (Plural > 0 && Ends_With(T(-2), U" amount")) T(-2) += U" of";
     }
-    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"support"sv && Gen(-2) > 0) WordClass = 2;
+    if (WordClass == 3 && Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"support"sv) WordClass = 2;
     // A participle after an auxiliary: the auxiliary becomes perfect and the
     // participle joins it.
     if (WordClass == 3 && Tense == 2 && CodesEnd(U"95") && First_Code(U"78") == 0) {
@@ -185,15 +185,15 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     }
     // An auxiliary inside the previous phrase becomes perfect; the verb is
     // left to the later rules.
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && First_Code(U"78") == 0 && First_Code(U"95") == 0 &&
-        S(-1) == U" "sv) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && S(-1) == U" "sv && First_Code(U"78") == 0 &&
+        First_Code(U"95") == 0) {
         if (Starts_With(T(-2), U"is ")) T(-2) = Replace_Word(T(-2), U"is ", U"has ");
         if (Starts_With(T(-2), U"are ")) T(-2) = Replace_Word(T(-2), U"are ", U"have ");
         if (Ends_With(T(-2), U" was")) T(-2) = Replace_Word(T(-2), U" was", U" had");
         if (Ends_With(T(-2), U" were")) T(-2) = Replace_Word(T(-2), U" were", U" had");
     }
-    if (PrevPlural == 0 && WordClass == 3 && CodesEnd(U"01") && First_Code(U"78") == 0 &&
-        SourceToken == Headword && S(1) != U" "sv) {
+    if (PrevPlural == 0 && WordClass == 3 && CodesEnd(U"01") && S(1) != U" "sv && SourceToken == Headword &&
+        First_Code(U"78") == 0) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");

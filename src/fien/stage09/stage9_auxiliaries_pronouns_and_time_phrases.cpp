@@ -112,23 +112,23 @@ bool Negated_Auxiliary_From_Verb(long p) {
 bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
     if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr") && S(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"function"sv && Gen(-2) > 0) WordClass = 1;
+    if (WordClass == 3 && Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"function"sv) WordClass = 1;
     // A genitive before a plural noun: "X's nouns" in the genitive's slot.
     if (WordClass < 3 && Gen(0) == 0 && Plural == 1 && PrevPlural == 0 && PendingWord.empty() &&
-        CodesEnd(U"01") && Gen(-2) > 0) {
+        Gen(-2) > 0 && CodesEnd(U"01")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
         return true;
     }
-    if (DeferredVerb.empty() && CodesEnd(U"29") && S(0) == Headword && WordClass == 3 && Plural == 0 &&
+    if (DeferredVerb.empty() && WordClass == 3 && Plural == 0 && CodesEnd(U"29") && S(0) == Headword &&
         In_Short_List(T(-2), U" he she it ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (WordClass == 3 && TargetIndex > 2 && S(0) == Headword && T(-2) == U"could be"sv) Tense = 2;
+    if (WordClass == 3 && TargetIndex > 2 && T(-2) == U"could be"sv && S(0) == Headword) Tense = 2;
     if (T(0) == U"rapids"sv && Ends_With(S(2), U"n")) {
         T(0) = U"affect";
         WordClass = 3;
@@ -161,8 +161,8 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         return Complete(U"01");
     }
     // A capitalised word left untranslated is a name.
-    if (PendingWord.empty() && LCase(T(0)) == LCase(S(0)) && Capital_Proof(S(0)) && WordClass < 3 &&
-        Capital_Proof(S(2)))
+    if (PendingWord.empty() && WordClass < 3 && Capital_Proof(S(0)) && Capital_Proof(S(2)) &&
+        LCase(T(0)) == LCase(S(0)))
         Join_Title_And_Name();
     // "was" or "were" and a participle: the past perfect in one slot.
     if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"95") &&
@@ -184,8 +184,8 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"way"sv && S(0) == U"tapaa"sv &&
-        Gen(-2) == 0) {
+    if (PrevPendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"way"sv &&
+        S(0) == U"tapaa"sv) {
         T(0) = U"is meeting";
         return Complete(U"03");
     }

@@ -33,12 +33,12 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     }
     // "hundred", "thousand" ... join the number before them, which keeps its
     // code and tag so that a further one joins again.
-    if (PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") &&
-        In_Short_List(T(0), U" hundred thousand million billion ") && Tagged(-2, U"Nu")) {
+    if (PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Tagged(-2, U"Nu") &&
+        In_Short_List(T(0), U" hundred thousand million billion ")) {
         Merge();
         return true;
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"well"sv) {
+    if (TargetIndex > 2 && T(-2) == U"well"sv && Starts_With(T(0), U"to be ")) {
         T(-2).clear();
         Set_Code(-2, U"88");
         T(0) = Replace_Word(T(0), U"to be ", U"to be really ");
@@ -56,7 +56,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     }
     if (PrevWordClass < 3 && WordClass == 81 && CodesEnd(U"88")) Set_Code(-2, U"01");
     // A genitive adjective after a genitive: "X's big".
-    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"01") && Gen(-2) > 0 && !CodesEnd(U"0301")) {
+    if (WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && !CodesEnd(U"0301")) {
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Code(0, U"05");
         return true;
@@ -89,19 +89,19 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     }
     if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"9505") && T(-1) == U", "sv)
         Set_Code(-4, U"8888");
-    if (WordClass < 3 && CodesEnd(U"01") && S(0) == Headword && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"01") && S(0) == Headword) {
         T(-2) = T(-2) + U"'s";
         return Complete(U"01");
     }
     // A -minen noun after a genitive: "preposition noun the genitive".
-    if (!PendingWord.empty() && CodesEnd(U"01") && Ends_With(Headword, U"minen") && Gen(-2) > 0) {
+    if (!PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(Headword, U"minen")) {
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
         Set_Tag(0, U"  ");
         Gen(0) = 0;
         Set_Code(0, U"88");
         return true;
     }
-    if (!PendingWord.empty() && WordClass == 5 && CodesEnd(U"0301") && Gen(-2) > 0) Set_Code(-2, U"88");
+    if (!PendingWord.empty() && WordClass == 5 && Gen(-2) > 0 && CodesEnd(U"0301")) Set_Code(-2, U"88");
     if (WordClass == 3 && PrevPlural > 0 && Tense == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         S(0) == Headword)
         return Complete(U"03");
@@ -128,8 +128,8 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         Choose_Article(index, article);
         if (!article.empty()) T(-2) = article + U" " + T(-2);
     }
-    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && !Has_Blank(T(-2)) &&
-        Tagged(-2, U"g1"))
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2) + U"'s";
     // An -ly adverb goes inside a "to be" phrase before it, or stands alone.
     if (TargetIndex > 2 && WordClass == 5 && Ends_With(S(0), U"sti") && Ends_With(T(0), U"ly")) {
@@ -163,7 +163,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         TargetIndex -= 2;
         return true;
     }
-    if (Gen(0) == 0 && PendingWord.empty() && Number_Of(T(0)) > 0 && CodesEnd(U"88") && T(-2) == U"about"sv) {
+    if (Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"88") && T(-2) == U"about"sv && Number_Of(T(0)) > 0) {
         Merge();
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
@@ -177,7 +177,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
             WordClass = 3;
             Plural = 1;
         }
-        if (T(0) == U"align"sv && S(0) == U"linjaa"sv && Gen(-2) > 0) {
+        if (Gen(-2) > 0 && T(0) == U"align"sv && S(0) == U"linjaa"sv) {
             T(0) = U"line";
             WordClass = 1;
         }

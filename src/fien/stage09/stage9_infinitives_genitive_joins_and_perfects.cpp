@@ -56,8 +56,8 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         Headword == SourceToken && WordClass == 3 && Plural == 0 && Tense == 0 && Gen(-2) == 0)
         return Infinitive_With_To();
     // "amount" after a genitive: "amount of" the genitive.
-    if (PendingWord.empty() && Plural == 0 && Gen(0) == 0 && CodesEnd(U"01") && T(0) == U"amount"sv &&
-        Gen(-2) > 0) {
+    if (PendingWord.empty() && Plural == 0 && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        T(0) == U"amount"sv) {
         Merge_Back(2, U"amount of " + T(-2));
         Set_Tag(0, U"  ");
         Gen(-2) = 0;
@@ -66,8 +66,8 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
     }
     // A noun with a possessive ending takes the possessive from the genitive
     // before it and becomes the genitive itself.
-    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && Ending_In(S(0), 3, kNsaEndings) &&
-        Gen(-2) > 0) {
+    if (!PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Ending_In(S(0), 3, kNsaEndings)) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
         Gen(0) = 1;
@@ -123,21 +123,21 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         Drop_Code_Chars(4);
         Blank_Tags(0, 4);
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"05")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
         return true;
     }
     // A noun after a genitive joins it.
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Gen(-2) > 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = 0;
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"near"sv && S(0) == U"lähellä"sv && Gen(-2) == 0) return Complete(U"05");
+    if (Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"near"sv && S(0) == U"lähellä"sv) return Complete(U"05");
     // A negation, a noun and a perfect: the negation moves after the noun.
     if (WordClass == 3 && Tense > 1 && CodesEnd(U"7801")) {
         const Text negation = Has_Or_Have_Not();

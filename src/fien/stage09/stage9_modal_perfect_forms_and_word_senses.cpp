@@ -40,7 +40,7 @@ void Sell_Out() {
 bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     if (!PendingWord.empty() && TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && Holds(T(-2), U":"))
         Set_Code(-2, U"88");
-    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");
@@ -49,7 +49,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     if (WordClass == 3 && PendingWord.empty() && Tense == 0 && Plural == 0 && CodesEnd(U"03") &&
         S(0) == Headword)
         return Infinitive_With_To();
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && S(0) == Headword && T(-2) == U"could have"sv)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && T(-2) == U"could have"sv && S(0) == Headword)
         Tense = 2;
     // The first word of a hyphenated compound joins the word before it.
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && S(1) == U" -"sv) {
@@ -68,27 +68,27 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         WordClass = 3;
         Plural = 1;
     }
-    if (PendingWord.empty() && Number_Of(T(0)) > 0 && CodesEnd(U"05") && PrevPendingWord == U"from"sv)
+    if (PendingWord.empty() && CodesEnd(U"05") && PrevPendingWord == U"from"sv && Number_Of(T(0)) > 0)
         return Complete(U"05");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Blank(-2)) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"is waited"sv) T(-2) = U"is expected";
+    if (TargetIndex > 2 && T(-2) == U"is waited"sv && Starts_With(T(0), U"to be ")) T(-2) = U"is expected";
     // A -tta/-ttä participle is an adjective in its past participle form.
     if (WordClass == 3 && Tense == 2 && Ending_In(SourceToken, 3, U" tta ttä ")) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
     }
-    if (PrevPendingWord.empty() && Starts_With(T(0), U"be ") && TargetIndex > 2 && PrevWordClass < 3 &&
-        WordClass == 3)
+    if (PrevPendingWord.empty() && TargetIndex > 2 && PrevWordClass < 3 && WordClass == 3 &&
+        Starts_With(T(0), U"be "))
         T(0) = Replace_Word(T(0), U"be ", PrevPlural == 0 ? U"is " : U"are ");
     // A possessive that opens a function word's translation waits for the
     // noun: "his car" is "car" with "his" waiting.
     const long n = First_Blank(T(0));
-    if (WordClass == 9 && CodesEnd(U"05") && n > 0 &&
+    if (WordClass == 9 && n > 0 && CodesEnd(U"05") &&
         In_Short_List(Left(T(0), n - 1), U" my your our their his her its ")) {
         PendingWord = Left(T(0), n - 1);
         T(0) = Mid(T(0), n + 1);
@@ -99,7 +99,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         Set_Code(-2, U"88");
     if (T(0) == U"sell"sv && S(4) == U"loppuun"sv) Sell_Out();
     if (WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
-        !Has_Blank(T(0)) && Tagged(-2, U"pr")) {
+        Tagged(-2, U"pr") && !Has_Blank(T(0))) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
@@ -107,8 +107,8 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         return true;
     }
     // Two owners joined by "and" or "or" and the noun they own.
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && In_Short_List(T(-2), U" and or ") &&
-        Tagged(-4, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tagged(-4, U"g1") &&
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Remove_Last_Code();
@@ -121,12 +121,12 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         Set_Code(0, U"01");
         return true;
     }
-    if (Ends_With(S(0), U"-luvun") && S(2) == U"lopulta"sv) {
+    if (S(2) == U"lopulta"sv && Ends_With(S(0), U"-luvun")) {
         Replace_All(T(0), U"-figure", U"s");
         T(0) = U"at the end of the " + T(0);
         Consume(2);
     }
-    if (Lower_Is(T(0), U"finnish person"sv) && S(1) == U" "sv && Capital_Proof(S(2))) {
+    if (S(1) == U" "sv && Lower_Is(T(0), U"finnish person"sv) && Capital_Proof(S(2))) {
         T(0) = U"finnish";
         WordClass = 5;
         if (Ends_With(S(0), U"sen")) {
@@ -186,13 +186,13 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         WordClass = 95;
     }
     if (Starts_With(T(0), U"For Instance-")) Replace_All(T(0), U"For Instance-", U"World Championship ");
-    if (CodesEnd(U"05") && Capital_Proof(S(0)) && Number_Of(S(0)) == 0 && Ends_With(S(-2), U"sesti"))
+    if (CodesEnd(U"05") && Capital_Proof(S(0)) && Ends_With(S(-2), U"sesti") && Number_Of(S(0)) == 0)
         Set_Code(-2, U"88");
     // The first word of a sentence starts in lower case (the assembly
     // capitalises the sentence); an acronym keeps its capitals.
     if (TargetIndex == 1 && LCase(Mid(T(0), 2, 1)) == Mid(T(0), 2, 1)) LCase_Char(T(0), 1);
     if (Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n")) return Complete(U"88");
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"can be"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"can be"sv && S(0) == Headword) {
         Tense = 2;
         Make_Past_Form();
         Append_Code(U"03");
@@ -213,15 +213,15 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     }
     if (WordClass == 3 && Plural > 0 && PendingWord.empty() && PrevWordClass < 3 && CodesEnd(U"88"))
         Set_Code(-2, U"01");
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) &&
-        Tagged(-2, U"g1") && Lower_Proof(T(-2)))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Capital_Proof(S(0)) && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"separate"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"separate"sv) {
         T(0) = U"separation";
         WordClass = 1;
     }
     // "nykyistä nopeammin": "faster than current".
-    if (WordClass == 5 && CodesEnd(U"05") && Ends_With(S(0), U"mmin") && T(-2) == U"current"sv) {
+    if (WordClass == 5 && CodesEnd(U"05") && T(-2) == U"current"sv && Ends_With(S(0), U"mmin")) {
         Merge_Back(2, T(0) + U" than " + T(-2));
         return true;
     }

@@ -82,7 +82,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     if (T(0) == U"is functioned"sv && S(1) != U" "sv) T(0) = U"will proceed";
     if (WordClass < 3 && PendingWord.empty() && In_Number_Words(T(0))) WordClass = 5;
     // "over 10": the number joins the word before it.
-    if (In_Short_List(T(0), U" over under about almost nearly different ") && S(1) == U" "sv &&
+    if (S(1) == U" "sv && In_Short_List(T(0), U" over under about almost nearly different ") &&
         Ends_In_Digit(S(2))) {
         T(0) = T(0) + U" " + S(2);
         Append_Code(U"05");
@@ -90,7 +90,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Consume(2);
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"left"sv && Gen(-2) > 0) {
+    if (TargetIndex > 2 && Gen(-2) > 0 && T(0) == U"left"sv) {
         T(0) = U"giant";
         WordClass = 1;
         Tense = 0;
@@ -130,7 +130,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"Nu"))
         Plural = 1;
     if (Shared_Preposition()) return true;
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(T(-2)) && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Join();
         return true;
@@ -155,18 +155,18 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Choose_Article(TargetIndex, article);
         if (!article.empty()) T(0) = article + U" " + T(0);
     }
-    if (PrevPlural > 0 && PendingWord.empty() && CodesEnd(U"05") && Ends_In_Digit(T(0)) && Gen(-2) > 0) {
+    if (PrevPlural > 0 && PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"05") && Ends_In_Digit(T(0))) {
         Join();
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv && Gen(-2) == 0) {
+    if (Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;
     }
     // A participle in -nut/-nyt after a noun: the present perfect.
-    if (TargetIndex > 2 && PrevWordClass == 1 && First_Code(U"95") == 0 && First_Code(U"78") == 0 &&
-        WordClass == 3 && Tense == 2 && Ending_In(SourceToken, 3, U" nut nyt ")) {
+    if (TargetIndex > 2 && PrevWordClass == 1 && WordClass == 3 && Tense == 2 &&
+        Ending_In(SourceToken, 3, U" nut nyt ") && First_Code(U"95") == 0 && First_Code(U"78") == 0) {
         const Text auxiliary = PrevPlural == 0 ? Text(U"has") : Text(U"have");
         Make_Past_Form();
         Append_Code(U"03");
@@ -180,8 +180,8 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Plural = 1;
     // A waiting preposition in front of its noun, with "the" before a common
     // noun.
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        InList(PendingWord, CasePrepositions) && !Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !Tagged(-2, U"g1") &&
+        PendingWord != PrevPendingWord && InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         if (In_Date_Words(T(0))) Upper_Char(T(0), 1);
         const Text link = Lower_Proof(T(0)) ? Text(U" the ") : Text(U" ");
@@ -190,7 +190,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"function"sv && S(0) == U"toimia"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"function"sv && S(0) == U"toimia"sv) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
@@ -201,9 +201,9 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Join();
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv && Tagged(-2, U"g1"))
+    if (CodesEnd(U"01") && S(1) != U" "sv && Tagged(-2, U"g1") && Ends_With(T(0), U" by"))
         return Agent_Before_Previous();
-    if (CodesEnd(U"01") && Starts_With(T(0), U"by ") && S(1) != U" "sv) return Agent_Before_Previous();
+    if (CodesEnd(U"01") && S(1) != U" "sv && Starts_With(T(0), U"by ")) return Agent_Before_Previous();
     // The possessive of the sentence's subject replaces a plain "its".
     if (Holds(T(0), U" its ") && PossessivePronoun != U"its"sv)
         Replace_All(T(0), U" its ", U" " + PossessivePronoun + U" ");
@@ -247,7 +247,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Consume(2);
         WordClass = 5;
     }
-    if (CodesEnd(U"01") && T(0) == U"rise"sv && SourceToken == U"nousua"sv && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && T(0) == U"rise"sv && Tagged(-2, U"g1") && SourceToken == U"nousua"sv) {
         WordClass = 1;
         Plural = 1;
     }

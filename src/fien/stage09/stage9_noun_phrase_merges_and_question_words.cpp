@@ -41,8 +41,8 @@ bool Owner_Phrase_With_The(TextView code) {
 }  // namespace
 
 bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
-    if (TargetIndex > 2 && WordClass == 3 && First_Code(U"78") == 0 && Lower_Is(S(0), Headword) &&
-        In_Short_List(S(-2), U" voinut voineet ")) {
+    if (TargetIndex > 2 && WordClass == 3 && Lower_Is(S(0), Headword) &&
+        In_Short_List(S(-2), U" voinut voineet ") && First_Code(U"78") == 0) {
         T(-2) = U"could have";
         Tense = 2;
     }
@@ -80,7 +80,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     }
     // At a mark or the end of the sentence the auxiliary of the clause is
     // no longer waiting for its verb.
-    if (First_Code(U"95") > 0 && S(1) != U" "sv) Set_Code_At(First_Code(U"95"), U"88");
+    if (S(1) != U" "sv && First_Code(U"95") > 0) Set_Code_At(First_Code(U"95"), U"88");
     if (CodesEnd(U"88")) {
         if (Holds(T(-2), U"'s ")) {
             Set_Code(-2, U"01");
@@ -93,7 +93,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
             return true;
         }
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Gen(-2) > 0) {
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01")) {
         if (TargetIndex == 3) {
             Owner_Phrase_With_The(U"01");
             Set_Tag(0, U"pr");
@@ -101,7 +101,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         }
         return Owner_Phrase_With_The(U"88");
     }
-    if (Gen(0) > 0 && WordClass < 3 && CodesEnd(U"05") && Gen(-2) > 0) {
+    if (Gen(0) > 0 && WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"05")) {
         Restore_Word_Case();
         Merge_With_Previous();
         return true;
@@ -159,7 +159,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Merge_Back(2, T(-2) + U" " + auxiliary + T(0));
         return true;
     }
-    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && CodesEnd(U"01") && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && Gen(-2) > 0 && CodesEnd(U"01")) {
         Restore_Word_Case();
         Merge_With_Previous();
         return true;
@@ -174,7 +174,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     if (T(0) == U"fair"sv && Number_Of(S(2)) > 0) T(0) = U"well over";
     if (T(0) == U"for the time being"sv && S(1) == U" "sv) S(1) = U", ";
     if (WordClass != 3 && InList(SourceToken, Postpositions)) WordClass = 81;
-    if (CodesEnd(U"01") && T(0) == U"towards"sv && Gen(-2) == 0) return Complete(U"88");
+    if (Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"towards"sv) return Complete(U"88");
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"88") && Holds(T(-2), U"'s ")) {
         Set_Code(-2, U"01");
         Set_Tag(-2, U"g1");
@@ -183,15 +183,15 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         return Complete(U"88");
     // A name that owns the noun: "X's noun" in the owner's slot, which the
     // rules below see as the current word.
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(-2) > 0 &&
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Lower_Proof(T(-2))) {
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Remove_Last_Code();
         Gen(0) = 0;
         Set_Tag(0, U"  ");
     }
-    if (WordClass < 3 && CodesEnd(U"01") && In_Short_List(PendingWord, U" my your our their his her its ") &&
-        Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        In_Short_List(PendingWord, U" my your our their his her its ")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
@@ -200,22 +200,22 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         return true;
     }
     // Two genitives in a row that begin with a capital: a list, not a chain.
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(-2) > 0 &&
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Lower_Proof(T(-2))) {
         T(-1) = U", ";
         Set_Code(-2, U"88");
     }
-    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && CodesEnd(U"03") && First_Code(U"78") == 0 &&
-        Ends_With(T(-2), U" can"))
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && CodesEnd(U"03") && Ends_With(T(-2), U" can") &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
     if (CodesEnd(U"0105") && S(1) == U" -"sv) Set_Code(-2, U"88");
-    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"support"sv && S(0) == U"tukea"sv && Gen(-2) > 0)
+    if (WordClass == 3 && Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"support"sv && S(0) == U"tukea"sv)
         WordClass = 1;
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && T(-2) == U"way"sv && S(-2) == U"tapaa"sv) {
         T(-2) = U"meets";
         Set_Code(-2, U"03");
     }
-    if (T(0) == U"over"sv && Number_Of(S(2)) > 0 && S(4) == U"vuoteen"sv) {
+    if (T(0) == U"over"sv && S(4) == U"vuoteen"sv && Number_Of(S(2)) > 0) {
         T(0) = U"for over " + S(2) + U" years";
         Consume(4);
         return Complete(U"88");

@@ -31,7 +31,7 @@ bool Begins_With_Digit(TextView s) {
 // "X and Y" over three slots becomes one slot, which the rules below see as
 // the current word.
 void Join_Coordinated_Pair() {
-    if (In_Short_List(T(-2), U" and or ") && !Tagged(-4, U"pr")) {
+    if (!Tagged(-4, U"pr") && In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
@@ -52,7 +52,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         Has_Blank(PendingWord)) {
         const long p = First_Blank(PendingWord);
-        if (Starts_With(T(-2), Left(PendingWord, p)) && Holds(T(-2), U" the ")) {
+        if (Holds(T(-2), U" the ") && Starts_With(T(-2), Left(PendingWord, p))) {
             const Text possessive = Mid(PendingWord, p + 1);
             const long at = InStr(T(-2), U" the ");
             T(-2) = Left(T(-2), at - 1) + U" " + possessive + U" " + Mid(T(-2), at + 5);
@@ -77,12 +77,12 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A base-form verb after a capitalised word takes its third-person form.
     if (WordClass == 3 && PendingWord.empty() && Tense == 0 && CodesEnd(U"01") && Headword == SourceToken &&
-        First_Code(U"78") == 0 && Capital_Proof(S(-2))) {
+        Capital_Proof(S(-2)) && First_Code(U"78") == 0) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (TargetIndex == 1 && WordClass < 3 && Lower_Is(S(0), Headword) && S(1) == U" "sv &&
+    if (TargetIndex == 1 && WordClass < 3 && S(1) == U" "sv && Lower_Is(S(0), Headword) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
@@ -134,7 +134,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"0188")) Join_Coordinated_Pair();
     if (WordClass == 5 && PendingWord.empty() && CodesEnd(U"0588")) Join_Coordinated_Pair();
-    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"finish"sv && S(0) == U"loppua"sv && Gen(-2) > 0) {
+    if (WordClass == 3 && Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"finish"sv && S(0) == U"loppua"sv) {
         T(0) = U"end";
         WordClass = 1;
     }
@@ -142,8 +142,8 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         In_Short_List(T(0), U" this that these those "))
         return Complete(U"05");
     // A number before a postposition joins the genitive before it.
-    if (PendingWord.empty() && Gen(0) == 0 && Number_Of(T(0)) > 0 && CodesEnd(U"01") &&
-        InList(S(2), Postpositions) && Gen(-2) > 0) {
+    if (PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") && Number_Of(T(0)) > 0 &&
+        InList(S(2), Postpositions)) {
         Merge();
         return true;
     }
@@ -165,7 +165,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         T(0).clear();
         return Complete(U"88");
     }
-    if (PrevWordClass > 2 && WordClass < 3 && S(0) == Headword && S(1) == U" "sv && Capital_Proof(S(2)))
+    if (PrevWordClass > 2 && WordClass < 3 && S(1) == U" "sv && S(0) == Headword && Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (T(0) == U"be"sv && Starts_With(S(0), U"oli")) T(0) = U"were";
     if (PrevWordClass == 5 && T(0) == U"function"sv && S(0) == U"toimia"sv) {
@@ -185,7 +185,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A coordinated or plural subject makes the verb plural.
     if (TargetIndex > 2) {
-        if (Holds(T(-2), U" and ") && PendingWord == U"was"sv) PendingWord = U"were";
+        if (PendingWord == U"was"sv && Holds(T(-2), U" and ")) PendingWord = U"were";
         if (Holds(T(-2), U" and ") && Starts_With(T(0), U"was "))
             T(0) = Replace_Word(T(0), U"was ", U"were ");
         if (PrevPlural > 0 && Starts_With(T(0), U"was ")) T(0) = Replace_Word(T(0), U"was ", U"were ");
@@ -221,8 +221,8 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Gen(0) = Gen(2);
         Gen(2) = 0;
     }
-    if (WordClass == 3 && Plural == 0 && Tense == 0 && CodesEnd(U"05") && First_Code(U"78") == 0 &&
-        Lower_Is(S(0), Headword))
+    if (WordClass == 3 && Plural == 0 && Tense == 0 && CodesEnd(U"05") && Lower_Is(S(0), Headword) &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
     return false;
 }

@@ -63,10 +63,10 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         S(4).clear();
     }
     if (WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
-    if (WordClass == 3 && First_Code(U"78") == 0 && Ending_In(SourceToken, 3, U" vat vät ") && Tense == 0 &&
-        PendingWord.empty())
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Ending_In(SourceToken, 3, U" vat vät ") &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
-    if (WordClass < 3 && PendingWord == U"in"sv && Ending_In(S(0), 3, U" lla llä ") && S(2) == U"has been"sv)
+    if (WordClass < 3 && PendingWord == U"in"sv && S(2) == U"has been"sv && Ending_In(S(0), 3, U" lla llä "))
         PendingWord.clear();
     if (TargetIndex == 1 && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
@@ -81,7 +81,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     }
     // An empty next source slot is stepped over: the rules after this one
     // read the source from the raised index.
-    if (Trim(S(2)).empty() && SourceIndex + 4 <= SourceCount) SourceIndex += 2;
+    if (SourceIndex + 4 <= SourceCount && Trim(S(2)).empty()) SourceIndex += 2;
     if (TargetIndex == 1 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
         ClassCodes = U"05";
         return true;
@@ -178,11 +178,11 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (!PrevPendingWord.empty() && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Capital_Proof(SourceToken) && CodesEnd(U"01")) {
+    if (!PrevPendingWord.empty() && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
+        Capital_Proof(SourceToken)) {
         if (WordClass < 3 && S(1) == U" "sv && Capital_Proof(S(2))) Join_Title_And_Name();
         if (!PrevPendingWord.empty() && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-            Capital_Proof(SourceToken) && CodesEnd(U"01")) {
+            CodesEnd(U"01") && Capital_Proof(SourceToken)) {
             Restore_Word_Case();
             return Complete(U"01");
         }
@@ -211,7 +211,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     }
     if (CodesEnd(U"01") && Tagged(-2, U"Nu")) Set_Tag(-2, U"  ");
     if (In_Number_Words(T(0))) WordClass = 5;
-    if (Lower_Is(T(0), U"impact on"sv) && Lower_Is(S(0), U"vaikuttaa"sv) && S(1) != U" "sv) {
+    if (S(1) != U" "sv && Lower_Is(T(0), U"impact on"sv) && Lower_Is(S(0), U"vaikuttaa"sv)) {
         T(0) = U"seem";
         WordClass = 3;
         Plural = 1;

@@ -34,7 +34,7 @@ void Make_Progressive(long& handled) {
 }  // namespace
 
 Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extra_Values& values) {
-    if (WordClass == 8 && Ends_With(T(0), U" by"sv) && !PrevPendingWord.empty()) {
+    if (WordClass == 8 && !PrevPendingWord.empty() && Ends_With(T(0), U" by"sv)) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return O::Completes;
@@ -43,7 +43,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     if (WordClass == 3 && PendingWord.empty() && Tense == 0 &&
         Ending_In(SourceToken, 2, U" ee ii oo uu yy öö "))
         Plural = 1;
-    if (WordClass == 3 && PendingWord == U"to"sv && Tense == 0 && Plural == 0) {
+    if (WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord == U"to"sv) {
         T(0) = U"to " + T(0);
         return Complete_With(U"03");
     }
@@ -61,8 +61,8 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         Tense = 0;
         return Complete_With(U"05");
     }
-    if (WordClass < 3 && !PendingWord.empty() && Codes_Is(U"01") && InList(PendingWord, CasePrepositions) &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && Codes_Is(U"01") && Tagged(-2, U"g1") &&
+        InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         TargetWords[1] = PendingWord + U" " + TargetWords[1] + U" " + TargetWords[3];
         TargetIndex = 1;
@@ -86,8 +86,8 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     if (PossessivePronoun == U"their"sv && Holds(T(0), U" his "))
         Replace_In_Place(T(0), U" his ", U" their ");
     if (Ends_With(T(0), U"point-of-view")) Replace_In_Place(T(0), U"point-of-view", U"population");
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"has been"sv) Tense = 2;
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"well"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"has been"sv && S(0) == Headword) Tense = 2;
+    if (TargetIndex > 2 && T(-2) == U"well"sv && Starts_With(T(0), U"to be ")) {
         T(-2).clear();
         Replace_In_Place(T(0), U"to be ", U"to be really ");
     }
@@ -114,8 +114,8 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     if (WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         S(1) == U" "sv && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
-    if (WordClass < 3 && PrevPlural == 0 && CodesEnd(U"01") && PendingWord == U"to"sv &&
-        Ends_With(S(0), U"n") && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && PrevPlural == 0 && CodesEnd(U"01") && PendingWord == U"to"sv && Tagged(-2, U"g1") &&
+        Ends_With(S(0), U"n")) {
         Restore_Word_Case();
         Merge_Back(2, U"to " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
@@ -142,8 +142,8 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         if (!was_fired && handled > 0) return O::Completes;
     }
     if (WordClass == 3 && In_Short_List(T(0), U" can must could would should ")) Plural = 0;
-    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 && CodesEnd(U"01") &&
-        Ending_In(S(0), 2, U" aa ää ") && Gen(-2) > 0)
+    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Ending_In(S(0), 2, U" aa ää "))
         Plural = 0;
     if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 &&
         !Listed_Finite_Form()) {

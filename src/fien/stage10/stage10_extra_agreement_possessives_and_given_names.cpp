@@ -39,8 +39,8 @@ void Perfect_Auxiliary_In(Text& slot) {
 }  // namespace
 
 Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_Values& values) {
-    if (WordClass == 3 && Tense == 0 && PrevPendingWord.empty() && PrevPlural == 0 && CodesEnd(U"01") &&
-        SourceToken == Headword && Has_Blank(T(0)) && Gen(-2) == 0) {
+    if (WordClass == 3 && Tense == 0 && PrevPendingWord.empty() && PrevPlural == 0 && Gen(-2) == 0 &&
+        CodesEnd(U"01") && SourceToken == Headword && Has_Blank(T(0))) {
         Make_Plural_Form();
         return Complete_With(U"03");
     }
@@ -99,8 +99,8 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         Name_Possessive_Pronoun(handled);
         if (!was_fired && handled > 0) return Complete_With(U"01");
     }
-    if (WordClass < 3 && CodesEnd(U"0188") && LCase(S(0)) == LCase(T(0)) && Capital_Proof(S(0)) &&
-        S(1) == U" "sv) {
+    if (WordClass < 3 && CodesEnd(U"0188") && S(1) == U" "sv && Capital_Proof(S(0)) &&
+        LCase(S(0)) == LCase(T(0))) {
         Upper_Char(T(0), 1);
         Join_Title_And_Name();
     }
@@ -115,7 +115,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
     }
     if (T(0) == U"second"sv && S(4) == U"toinen"sv) T(0) = U"one";
     if (WordClass == 3 && PrevPlural > 0 && PendingWord.empty() && Tense == 0 && Plural == 0 &&
-        CodesEnd(U"010301") && S(0) == Headword && Tagged(-4, U"  "))
+        CodesEnd(U"010301") && Tagged(-4, U"  ") && S(0) == Headword)
         return Infinitive();
     if (TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"and giant"sv && S(-2) == U"ja jätti"sv) {
         T(-2) = U"and left";
@@ -127,7 +127,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         Set_Code(-2, U"88");
         Set_Tag(-2, U"g1");
     }
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"now"sv) Plural = 1;
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"now"sv && S(0) == Headword) Plural = 1;
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U" amount"))
         T(-2) = T(-2) + U" of";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_With(T(-2), U" are"))
@@ -135,7 +135,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
     if (WordClass == 3 && PrevPlural > 0 && Tense == 0 && PendingWord.empty() && Plural == 0 &&
         CodesEnd(U"03") && S(0) == Headword)
         return Infinitive();
-    if (WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && S(0) == Headword &&
         Ending_In(S(-2), 3, U" ton tön ")) {
         if (PrevPlural == 0 && CodesEnd(U"01")) return Infinitive();
         if (CodesEnd(U"05")) return Infinitive();
@@ -146,7 +146,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         Set_Tag(-2, U"  ");
         T(-1) = U", ";
     }
-    if (WordClass < 3 && CodesEnd(U"95") && S(0) == Headword && S(1) != U" "sv)
+    if (WordClass < 3 && CodesEnd(U"95") && S(1) != U" "sv && S(0) == Headword)
         return Article_And_Noun(values);
     if (PendingWord.empty() && Tense == 0 && CodesEnd(U"01") && Starts_With(T(0), U"be ")) {
         T(0) = Replace_Word(T(0), U"be ", PrevPlural == 0 ? U"is " : U"are ");

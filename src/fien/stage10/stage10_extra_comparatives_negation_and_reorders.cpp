@@ -42,7 +42,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         TargetWords[3] = T(0);
         TargetIndex = 3;
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"to"sv && S(0) == U"asti"sv) {
+    if (CodesEnd(U"01") && S(0) == U"asti"sv && PrevPendingWord == U"to"sv) {
         TargetIndex -= 2;
         return O::Completes;
     }
@@ -76,13 +76,13 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         CodesEnd(U"0388"))
         Set_Code(-2, U"05");
     if (WordClass == 5) {
-        if (Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && Ending_In(SourceToken, 3, U" mpi ") &&
-            T(-2) == U"earlier"sv)
+        if (Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && T(-2) == U"earlier"sv &&
+            Ending_In(SourceToken, 3, U" mpi "))
             return Comparative_With_Than();
-        if (CodesEnd(U"01") && Ending_In(SourceWord, 3, U" mpi ") && S(1) != U" "sv)
+        if (CodesEnd(U"01") && S(1) != U" "sv && Ending_In(SourceWord, 3, U" mpi "))
             return Comparative_With_Than();
-        if (PrevPendingWord.empty() && CodesEnd(U"01") && Ending_In(SourceToken, 4, U" mmin mman mmän ") &&
-            S(1) != U" "sv)
+        if (PrevPendingWord.empty() && CodesEnd(U"01") && S(1) != U" "sv &&
+            Ending_In(SourceToken, 4, U" mmin mman mmän "))
             return Comparative_With_Than();
     }
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && S(1) != U" "sv) {
@@ -97,7 +97,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Merge_Back(2, U"own " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing") && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing")) {
         if (PrevPlural == 0) {
             long slot = TargetIndex - 2;
             Choose_Article(slot, values.RuleText);
@@ -129,7 +129,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
             S(1) = U", ";
         }
     }
-    if (TargetIndex > 2 && WordClass == 2 && S(0) == T(0) && Number_Of(T(0)) == 0 && Ends_With(T(0), U"n")) {
+    if (TargetIndex > 2 && WordClass == 2 && S(0) == T(0) && Ends_With(T(0), U"n") && Number_Of(T(0)) == 0) {
         const long n = Ends_With(T(0), U"in") ? 2 : 1;
         T(0) = Left(T(0), Len(T(0)) - n);
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -137,8 +137,8 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
     }
     if (TargetIndex > 2 && Starts_With(T(0), U"is ") && Holds(T(-2), U" and "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
-    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ending_In(SourceToken, 5, U" mista mistä ") &&
-        Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U"ing") &&
+        Ending_In(SourceToken, 5, U" mista mistä ")) {
         WordClass = 1;
         PendingWord.clear();
         if (S(1) == U" "sv) S(1) = U", ";

@@ -58,7 +58,7 @@ bool Leading_Preposition_Phrase(long& handled) {
 }  // namespace
 
 Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Values& values) {
-    if (TargetIndex > 4 && WordClass == 3 && S(0) == Headword && T(-4) == U"could be"sv) {
+    if (TargetIndex > 4 && WordClass == 3 && T(-4) == U"could be"sv && S(0) == Headword) {
         Tense = 2;
         Make_Past_Form();
         T(-4) = T(-4) + U" " + T(0);
@@ -94,10 +94,10 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         Restore_Word_Case();
         return Complete_With(U"01");
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Gen(-2) == 0) Set_Code(-2, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"01")) Set_Code(-2, U"88");
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord)
         return Join_Previous_Completes();
-    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && !Lower_Proof(S(0)) && Gen(-2) > 0 &&
+    if (!PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"01") && !Lower_Proof(S(0)) &&
         !Capital_Proof(S(-2)))
         Set_Code(-2, U"88");
     if (!PrevPendingWord.empty() && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") &&
@@ -192,8 +192,8 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
     if (T(0) == U"is not"sv) WordClass = 95;
     if (WordClass < 3 && TargetIndex > 2 && PendingWord == U"to"sv && T(-2) == U"that"sv && S(-2) == U"tuo"sv)
         T(-2) = U"brings";
-    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"i") &&
-        Gen(-2) > 0) {
+    if (WordClass == 9 && Gen(-2) > 0 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") &&
+        Ends_With(S(0), U"i")) {
         Remove_To_Be(T(0));
         Restore_Word_Case();
         Merge_Back(2, U"to be the " + T(-2) + T(-1) + T(0));
@@ -201,7 +201,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         Gen(0) = 0;
         return O::Completes;
     }
-    if (WordClass == 9 && Starts_With(T(0), U"to be ") && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) {
+    if (WordClass == 9 && TargetIndex > 2 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
         PendingWord = U"to be";
         Remove_To_Be(T(0));
     }

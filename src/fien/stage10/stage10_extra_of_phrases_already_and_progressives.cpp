@@ -69,19 +69,19 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (In_Short_List(T(0), U" what where when why how ") && SourceWords[SourceCount] == U"?"sv &&
-        S(4) == U"voi"sv) {
+    if (S(4) == U"voi"sv && In_Short_List(T(0), U" what where when why how ") &&
+        SourceWords[SourceCount] == U"?"sv) {
         T(0) = T(0) + U" can";
         S(4).clear();
     }
     if (CodesEnd(U"88")) Set_Code(-2, U"88");
-    if (TargetIndex > 2 && T(0) == U"being"sv && S(0) == U"olevia"sv && !PrevPendingWord.empty()) {
+    if (TargetIndex > 2 && !PrevPendingWord.empty() && T(0) == U"being"sv && S(0) == U"olevia"sv) {
         T(-2) = U"those " + T(-2);
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (WordClass == 3 && TargetIndex > 2 && SourceToken == Headword && Ending_In(S(0), 2, U" aa ää ") &&
-        T(-1) != U" "sv) {
+    if (WordClass == 3 && TargetIndex > 2 && T(-1) != U" "sv && SourceToken == Headword &&
+        Ending_In(S(0), 2, U" aa ää ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete_With(U"03");
@@ -135,13 +135,13 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         return O::Completes;
     }
     if (PossessivePronoun == U"her"sv && Holds(T(0), U" he ")) Replace_In_Place(T(0), U" he ", U" she ");
-    if (WordClass < 3 && CodesEnd(U"0105") && S(0) == Headword && Tagged(-4, U"pr") && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && CodesEnd(U"0105") && Tagged(-4, U"pr") && Tagged(-2, U"g1") && S(0) == Headword) {
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Drop_Code_Chars(2);
         Gen(0) = 0;
         Set_Tag(0, U"  ");
     }
-    if (WordClass == 3 && CodesEnd(U"01") && S(0) == Headword && Tagged(-2, U"pr") &&
+    if (WordClass == 3 && CodesEnd(U"01") && Tagged(-2, U"pr") && S(0) == Headword &&
         In_Short_List(PrevPendingWord, kPossessives)) {
         Set_Tag(-2, U"  ");
         if (PrevPlural == 0) Plural = 1;
@@ -175,8 +175,8 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Capital_Proof(S(0)) &&
-        Lower_Proof(T(-2)) && Gen(-2) > 0)
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"0301") && Capital_Proof(S(0)) &&
+        Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (TargetIndex > 2) {
         if (Tagged(-2, U"pr") && Starts_With(T(-2), U"also ")) Set_Tag(-2, U"  ");
@@ -190,8 +190,8 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
     if (WordClass == 3 && PendingWord.empty() && Tense == 0 && Plural == 0 && CodesEnd(U"03") &&
         S(0) == Headword)
         return Infinitive();
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && Plural == 0 &&
-        PendingWord.empty() && Ends_With(T(-2), U" like"))
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
+        S(0) == Headword && Ends_With(T(-2), U" like"))
         return Infinitive();
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"pr")) {
         Restore_Word_Case();
@@ -199,12 +199,12 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Set_Tag(0, U"g1");
         return O::Completes;
     }
-    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0305") &&
-        Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing") && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0305") && Tagged(-2, U"  ") &&
+        Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing")) {
         Merge_Back(2, U"the " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (In_Short_List(T(0), U" second minute hour day week month year ") && S(2) == U"päästä"sv)
+    if (S(2) == U"päästä"sv && In_Short_List(T(0), U" second minute hour day week month year "))
         S(2) = U"jälkeen";
     if (T(0) == U"biscuit"sv && S(1) != U" "sv) {
         T(0) = U"invented";
@@ -228,11 +228,11 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         if (Starts_With(T(-2), U"are ")) return Perfect_After(U"are ", U"have ");
         if (Starts_With(T(-2), U"is ")) return Perfect_After(U"is ", U"has ");
     }
-    if (WordClass == 3 && PendingWord == U"would"sv && Tense == 0) {
+    if (WordClass == 3 && Tense == 0 && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete_With(U"03");
     }
-    if (WordClass < 3 && CodesEnd(U"05") && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"05")) {
         if (!PendingWord.empty() && PendingWord == PossessivePronoun)
             return Possessive_Before(PossessivePronoun);
         if (In_Short_List(PendingWord, U" my your our ")) return Possessive_Before(PendingWord);
@@ -245,12 +245,12 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         if (Contains(S(0), Headword + U"ta")) PendingWord.clear();
         if (Contains(S(0), Headword + U"tä")) PendingWord.clear();
     }
-    if (TargetIndex == 1 && Starts_With(T(0), U"be ") && WordClass == 3 && Tense > 1) {
+    if (TargetIndex == 1 && WordClass == 3 && Tense > 1 && Starts_With(T(0), U"be ")) {
         T(0) = Replace_Word(T(0), U"be ", U"");
         WordClass = 5;
     }
-    if (TargetIndex > 2 && LCase(S(0)) == LCase(T(0)) && Capital_Proof(S(0)) &&
-        LCase(S(-2)) == LCase(T(-2)) && Capital_Proof(S(-2))) {
+    if (TargetIndex > 2 && Capital_Proof(S(0)) && Capital_Proof(S(-2)) && LCase(S(0)) == LCase(T(0)) &&
+        LCase(S(-2)) == LCase(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);

@@ -75,8 +75,8 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     }
     if (PrevWordClass == 3 && PrevTense == 3 && CodesEnd(U"01")) Set_Code(-2, U"05");
     // Two nouns behind one preposition: "in the house and garden".
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") &&
-        LCase(Left(T(-4), Len(PendingWord) + 1)) == PendingWord + U" " && T(-2) == U"and"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") && T(-2) == U"and"sv &&
+        LCase(Left(T(-4), Len(PendingWord) + 1)) == PendingWord + U" ") {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
@@ -105,16 +105,16 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     if (WordClass == 8 && CodesEnd(U"0301")) {
         const bool single_words = !Has_Blank(T(-4)) && !Has_Blank(T(-2));
         if (single_words && Gen(-2) > 0) T(-2) = U"the " + T(-2);
-        if (PrevPlural == 0 && !Has_Blank(T(-4)) && !Has_Blank(T(-2)) && Gen(-2) == 0) {
+        if (PrevPlural == 0 && Gen(-2) == 0 && !Has_Blank(T(-4)) && !Has_Blank(T(-2))) {
             long slot = TargetIndex - 2;
             Choose_Article(slot, values.RuleText);
             T(-2) = values.RuleText + U" " + T(-2);
         }
     }
-    if (WordClass < 3 && !PendingWord.empty() && Plural > 0 && PrevPlural == 0 && CodesEnd(U"0301") &&
-        !Holds(T(-2), U" and ") && Gen(-2) > 0)
+    if (WordClass < 3 && !PendingWord.empty() && Plural > 0 && PrevPlural == 0 && Gen(-2) > 0 &&
+        CodesEnd(U"0301") && !Holds(T(-2), U" and "))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Gen(-2) > 0) return Complete_With(U"88");
+    if (Gen(-2) > 0 && CodesEnd(U"0301") && Starts_With(T(0), U"to be ")) return Complete_With(U"88");
     if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0103") && Tagged(-4, U"pr") &&
         Tagged(-2, U"  ")) {
         Apply_Verb_Group_Rules(handled);
@@ -158,11 +158,11 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         ClassCodes = U"88";
         return O::Completes;
     }
-    if (WordClass < 3 && CodesEnd(U"0301") && PendingWord == U"to"sv && Ends_With(S(0), U"n") && Gen(-2) > 0)
+    if (WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"0301") && PendingWord == U"to"sv && Ends_With(S(0), U"n"))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_With(T(-2), U"is not"))
         T(-2) = Replace_Word(T(-2), U"is not", U"has not");
-    if (WordClass < 3 && Lower_Is(SourceToken, Headword) && Capital_Proof(S(0)) && S(1) == U" "sv &&
+    if (WordClass < 3 && S(1) == U" "sv && Lower_Is(SourceToken, Headword) && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (WordClass < 3 && CodesEnd(U"01") && Lower_Is(SourceToken, Headword) && Capital_Proof(S(0)) &&

@@ -32,13 +32,13 @@ O Behind_Preposition() {
 }  // namespace
 
 Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, Extra_Values& values) {
-    if (!PendingWord.empty() && InList(PendingWord, CasePrepositions) && TargetIndex > 2 &&
-        T(-2) == U"under"sv) {
+    if (!PendingWord.empty() && TargetIndex > 2 && T(-2) == U"under"sv &&
+        InList(PendingWord, CasePrepositions)) {
         Merge_Back(2, U"under " + T(0));
         Drop_Code_Chars(2);
     }
-    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"0188") &&
-        Starts_With(T(-4), PendingWord + U" ") && T(-2) == U"and"sv) {
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"0188") && T(-2) == U"and"sv &&
+        Starts_With(T(-4), PendingWord + U" ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
@@ -49,15 +49,15 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         if (!Starts_With(S(-2), U"asu") && Ends_With(T(-2), U" residents"sv))
             T(-2) = Replace_Word(T(-2), U" residents", U"");
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"with"sv && PendingWord == U"in"sv) {
+    if (CodesEnd(U"01") && PendingWord == U"in"sv && PrevPendingWord == U"with"sv) {
         T(-2) = Replace_Word(T(-2), U"with ", U"in ");
         PrevPendingWord = U"in";
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord &&
-        PendingWord != U"as"sv)
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord != U"as"sv &&
+        PendingWord == PrevPendingWord)
         return Join_Previous_Completes();
-    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"05") && InList(PendingWord, CasePrepositions) &&
-        !Lower_Proof(S(0)) && Tagged(-2, U"Nu"))
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"05") && Tagged(-2, U"Nu") && !Lower_Proof(S(0)) &&
+        InList(PendingWord, CasePrepositions))
         return Behind_Preposition();
     if (!PendingWord.empty() && !PrevPendingWord.empty() && WordClass < 3 && CodesEnd(U"01") &&
         In_Short_List(PrevPendingWord, U" my your our their his her its ") &&
@@ -72,13 +72,13 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         values.RuleText = Right(S(0), 2);
         if (values.RuleText != Right(S(-2), 2)) return Behind_Preposition();
     }
-    if (!PendingWord.empty() && TargetIndex > 2 && SourceWords[SourceCount] == U"?"sv && S(2) == U"on"sv &&
+    if (!PendingWord.empty() && TargetIndex > 2 && S(2) == U"on"sv && SourceWords[SourceCount] == U"?"sv &&
         In_Short_List(PendingWord, U" with on in ")) {
         Adessive_Question_Have(handled);
         if (handled > 0) return O::Completes;
     }
-    if (!PendingWord.empty() && In_Short_List(PendingWord, U" on in with ") &&
-        Ending_In(S(0), 3, U" lla llä ") && S(2) == U"on"sv && WordClass < 3) {
+    if (!PendingWord.empty() && WordClass < 3 && S(2) == U"on"sv &&
+        In_Short_List(PendingWord, U" on in with ") && Ending_In(S(0), 3, U" lla llä ")) {
         Restore_Word_Case();
         T(0) = T(0) + U" have";
         PendingWord.clear();
@@ -111,8 +111,8 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Set_Code(0, U"88");
         return O::Completes;
     }
-    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
-        In_Short_List(S(2), U" ja tai ") && Tagged(-2, U"pr")) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr") &&
+        In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete_With(U"01");
     }
@@ -120,8 +120,8 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         T(-1) = U", ";
         Set_Code(-2, U"88");
     }
-    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") &&
-        Ending_In(S(2), 3, U" maa mää man män ") && Gen(-2) > 0) {
+    if (!PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Ending_In(S(2), 3, U" maa mää man män ")) {
         Restore_Word_Case();
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"01");
@@ -155,8 +155,8 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Set_Tag(0, U"g1");
         return Complete_With(U"05");
     }
-    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0305") && !Has_Blank(T(-2)) &&
-        !Tagged(-2, U"Nu")) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0305") && !Tagged(-2, U"Nu") &&
+        !Has_Blank(T(-2))) {
         if (Plural > 0) {
             T(-2) = U"the " + T(-2);
         } else if (!Tagged(-4, U"pp")) {
@@ -182,8 +182,8 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
     }
     // "in the house and garden" when the first word keeps its preposition:
     // the three slots are one, and the code of the conjunction goes with it.
-    if (WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() && CodesEnd(U"0188") &&
-        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() && CodesEnd(U"0188") && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ") && In_Short_List(T(-2), U" and or ")) {
         values.RuleText = Left(T(-4), Len(PendingWord));
         if (values.RuleText == PendingWord) {
             Restore_Word_Case();
@@ -192,8 +192,8 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
             return O::Completes;
         }
     }
-    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0188") &&
-        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0188") && Tagged(-4, U"  ") &&
+        Tagged(-2, U"  ") && In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);

@@ -55,14 +55,14 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         Set_Tag(0, U"pp");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to have been ") && Tagged(-2, U"pr")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"pr") && Starts_With(T(0), U"to have been ")) {
         Replace_In_Place(T(0), U"to have been ", U"");
         WordClass = 8;
     }
     if (!DeferredVerb.empty() && !PendingPhrase.empty()) PendingPhrase.clear();
     if (T(0) == U"six"sv && SourceToken == U"kuusi"sv) WordClass = 5;
     if (T(0) == U"work"sv && SourceToken == U"toimi"sv) Tense = 0;
-    if (T(0) == U"be"sv && SourceToken == U"olevat"sv && CodesEnd(U"01")) {
+    if (T(0) == U"be"sv && CodesEnd(U"01") && SourceToken == U"olevat"sv) {
         TargetIndex -= 2;
         return O::Completes;
     }
@@ -91,7 +91,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         TextView english;
     } titles[] = {{U"rouva", U"Mrs"}, {U"herra", U"Mr"}};
     for (const auto& t : titles) {
-        if (SourceToken == t.finnish && S(1) == U" "sv && Capital_Proof(S(2))) {
+        if (S(1) == U" "sv && SourceToken == t.finnish && Capital_Proof(S(2))) {
             T(0) = Text(t.english);
             Join_Title_And_Name();
         }
@@ -99,12 +99,12 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
     if (WordClass == 5 && Ends_With(SourceToken, U"sti") && Ends_With(T(0), U"ly"))
         return Complete_With(U"88");
     if (CodesEnd(U"03") && T(0) == U"they"sv && S(0) == U"heitä"sv) T(0) = U"them";
-    if (T(0) == U"fill"sv && Number_Of(S(2)) > 0 && S(4) == U"vuotta"sv) {
+    if (T(0) == U"fill"sv && S(4) == U"vuotta"sv && Number_Of(S(2)) > 0) {
         T(0) = U"become " + S(2) + U" years old";
         Consume(4);
     }
-    if (CodesEnd(U"88") && Gen(-2) > 0) Gen(-2) = 0;
-    if (PendingWord.empty() && Gen(0) == 0 && Number_Of(T(0)) > 0 && S(1) != U" "sv && S(1) != U"- "sv) {
+    if (Gen(-2) > 0 && CodesEnd(U"88")) Gen(-2) = 0;
+    if (PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv && S(1) != U"- "sv && Number_Of(T(0)) > 0) {
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
         return O::Completes;
@@ -120,8 +120,8 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
     }
     // "X- and Y": the first part, the conjunction and the current word in
     // one slot, with the current word's genitive mark.
-    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"0588") &&
-        In_Short_List_Lower(T(-2), U" and or ") && S(-3) == U"- "sv) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"0588") && S(-3) == U"- "sv &&
+        In_Short_List_Lower(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
         Gen(0) = Gen(4);

@@ -23,7 +23,7 @@ namespace {
 
 // A postpositional phrase after a genitive noun: "in the hands of company".
 bool Phrase_Around_Genitive(TextView phrase, TextView joiner) {
-    if (CodesEnd(U"01") && T(0) == phrase && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == phrase) {
         Merge_Back(2, T(0) + Text(joiner) + T(-2));
         Gen(0) = 0;
         Set_Tag(0, U"  ");
@@ -62,7 +62,7 @@ bool Ly_Adverb_Behind_Preposition() {
 
 bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     // A capitalised name after a noun and a comma joins the list in its slot.
-    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) && T(-1) == U", "sv) {
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") && T(-1) == U", "sv && Capital_Proof(S(0))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U", " + T(0));
         return true;
@@ -70,7 +70,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"88") && Headword == S(0) &&
         Has_Blank(T(-2)))
         return Complete(U"03");
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Capital_Proof(S(0)) &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"  ") && Holds(T(-2), U" by "))
@@ -85,7 +85,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         T(0) = U"in one";
         WordClass = 9;
     }
-    if (WordClass == 3 && In_Short_List(T(0), U" do does ") && !PendingPhrase.empty()) return Complete(U"88");
+    if (WordClass == 3 && !PendingPhrase.empty() && In_Short_List(T(0), U" do does ")) return Complete(U"88");
     if (T(0) == U"impact on"sv && S(0) == U"vaikutukset"sv) {
         T(0) = U"impact";
         Plural = 1;
@@ -98,7 +98,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         ClassCodes = U"01";
         return true;
     }
-    if (WordClass == 3 && PendingWord == U"would be"sv && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && PendingWord == U"would be"sv) {
         Make_Past_Form();
         T(0) = U"would he " + T(0);
         return Complete(U"03");
@@ -149,12 +149,12 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         if (PrevPlural == 0 && Plural > 0 && Gen(-2) > 0) Set_Code(-2, U"88");
         if (PrevPlural > 0 && Plural == 0 && Gen(-2) > 0) Set_Code(-2, U"88");
     }
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
-        Gen(-2) > 0 && Lower_Proof(T(0)))
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Capital_Proof(S(0)) && Lower_Proof(T(0)))
         Set_Code(-2, U"88");
     // An adjective before its noun: one slot, coded as a noun.
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Lower_Proof(S(0)) &&
-        Gen(-2) == 0 && Lower_Proof(T(0)) && !Tagged(-2, U"va")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) == 0 && CodesEnd(U"05") &&
+        !Tagged(-2, U"va") && Lower_Proof(S(0)) && Lower_Proof(T(0))) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
@@ -164,7 +164,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     if (Phrase_Around_Genitive(U"in memory of", U" the ")) return true;
     if (Phrase_Around_Genitive(U"to the middle of", U" the ")) return true;
     // A gerund from a Finnish -misen form joins the genitive before it.
-    if (CodesEnd(U"01") && Ends_With(T(0), U"ing"sv) && Ends_With(S(0), U"misen"sv) && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(T(0), U"ing"sv) && Ends_With(S(0), U"misen"sv)) {
         Merge_With_Separator();
         Gen(0) = 0;
         Set_Tag(0, U"  ");
@@ -177,18 +177,18 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         TargetIndex -= 2;
         return true;
     }
-    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"0301") && Gen(-2) > 0) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && S(0) == U"tilalle"sv && Gen(-2) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"0301")) Set_Code(-2, U"88");
+    if (Gen(-2) > 0 && CodesEnd(U"01") && S(0) == U"tilalle"sv) {
         Merge_Back(2, U"in place of " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"when intervening"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"when intervening"sv) {
         Merge_Back(2, U"when lacking " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"foster child"sv && Gen(-2) == 0) {
+    if (PrevPendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"foster child"sv) {
         T(0) = U"grow";
         WordClass = 3;
         Tense = 1;
@@ -204,7 +204,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         PendingWord = U"for";
     }
     // A number after an adjective-coded word without a tag joins it.
-    if (Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && Number_Of(T(0)) > 0 && Tagged(-2, U"  ")) {
+    if (Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"  ") && Number_Of(T(0)) > 0) {
         Merge_With_Separator();
         Set_Tag(0, U"Nu");
         return true;
@@ -216,7 +216,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && Ly_Adverb_Behind_Preposition())
         return true;
     if (WordClass == 3 && Ending_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
-    if (WordClass == 3 && PendingWord.empty() && Ending_In(SourceToken, 3, U" vat vät ") && Tense == 0)
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && Ending_In(SourceToken, 3, U" vat vät "))
         return Complete(U"03");
     return false;
 }

@@ -34,7 +34,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"Nu") &&
         PrevHeadword == S(-2))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && PrevPendingWord == U"in"sv && PendingWord == U"in"sv &&
+    if (TargetIndex > 2 && PendingWord == U"in"sv && PrevPendingWord == U"in"sv &&
         Ending_In(S(-2), 3, U" ssa ssä ") && Ending_In(S(0), 3, U" lla llä "))
         Set_Code(-2, U"88");
     if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv)) {
@@ -62,7 +62,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
             return true;
         }
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Capital_Proof(S(0)) &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"  ");
     if (WordClass == 5 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr") && S(-1) != U" "sv)
@@ -98,8 +98,8 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     }
     // An auxiliary before a comma turns neutral.
     if (const long p = First_Code(U"95"); p > 0 && S(1) == U", "sv) Set_Code_At(p, U"88");
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && First_Code(U"95") == 0 &&
-        PrevPendingWord.empty() && (T(-2) == U"is not"sv || T(-2) == U"are not"sv))
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PrevPendingWord.empty() &&
+        (T(-2) == U"is not"sv || T(-2) == U"are not"sv) && First_Code(U"95") == 0)
         Set_Code(-2, U"95");
     if (T(0) == U"highway"sv && Ends_With(S(2), U":lla"sv)) {
         T(0) = U"on the highway number " + Left(S(2), Len(S(2)) - 4);
@@ -108,8 +108,8 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     }
     // A bare participle gets its auxiliary in its slot and moves on, still
     // the current word.
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ending_In(SourceToken, 2, U" ut yt et ") &&
-        First_Code(U"95") == 0 && PrevPendingWord.empty())
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PrevPendingWord.empty() &&
+        Ending_In(SourceToken, 2, U" ut yt et ") && First_Code(U"95") == 0)
         Move_Word_On(Ends_With(SourceToken, U"et"sv) ? U"have" : U"has", U"95", T(0));
     if (PrevPlural == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         S(1) != U" "sv) {
@@ -149,7 +149,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     if (TargetIndex > 2 && WordClass == 5 && T(-2) == U"ice"sv) T(-2) = U"remain";
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && T(-2) == U"must not"sv)
         T(-2) = U"does not get";
-    if (TargetIndex > 4 && T(0) == U"show"sv && WordClass == 3 &&
+    if (TargetIndex > 4 && WordClass == 3 && T(0) == U"show"sv &&
         In_Short_List_Lower(T(-4), U" what where when why how "))
         T(0) = U"look";
     if (const long p = First_Code(U"78"); p > 0 && PendingWord == U"would be"sv) {
@@ -164,7 +164,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         return true;
     }
     if (Holds(T(0), U" person ")) Replace_In_Place(T(0), U" person ", U" ");
-    if (WordClass == 3 && Ends_With(T(0), U" on"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" on", U"");
+    if (WordClass == 3 && S(1) != U" "sv && Ends_With(T(0), U" on"sv)) T(0) = Replace_Word(T(0), U" on", U"");
     if (CodesEnd(U"98") && Ends_With(PendingWord, U" his"sv)) T(-2).clear();
     if (WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() && First_Code(U"78") > 0) {
         const long p = First_Code(U"78");
@@ -203,8 +203,8 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Set_Code(0, U"01");
         return true;
     }
-    if (PrevPendingWord.empty() && CodesEnd(U"01") && Starts_With(T(0), U"by "sv) &&
-        Ends_With(T(0), U"ing"sv) && S(1) != U" "sv) {
+    if (PrevPendingWord.empty() && CodesEnd(U"01") && S(1) != U" "sv && Starts_With(T(0), U"by "sv) &&
+        Ends_With(T(0), U"ing"sv)) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         return true;
     }
@@ -213,11 +213,11 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Merge_With_Separator();
         return true;
     }
-    if (!PendingWord.empty() && CodesEnd(U"01") && (WordClass < 3 || WordClass == 5) && Tagged(-2, U"g1") &&
-        S(-1) != U" "sv)
+    if (!PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") && S(-1) != U" "sv &&
+        (WordClass < 3 || WordClass == 5))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && PrevWordClass < 3 && WordClass < 3 && Ends_With(T(0), U"ing"sv) &&
-        Ending_In(S(0), 5, U" mista mistä ") && Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && PrevWordClass < 3 && WordClass < 3 && Tagged(-2, U"g1") &&
+        Ends_With(T(0), U"ing"sv) && Ending_In(S(0), 5, U" mista mistä ")) {
         if (S(1) == U" "sv && InList(S(2), Postpositions)) {
             Merge_With_Separator();
             return true;
@@ -234,7 +234,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Set_Code(0, U"88");
         return true;
     }
-    if (WordClass < 3 && CodesEnd(U"0188") && In_Short_List(T(-2), U" and or ") && S(-3) == U" "sv) {
+    if (WordClass < 3 && CodesEnd(U"0188") && S(-3) == U" "sv && In_Short_List(T(-2), U" and or ")) {
         Set_Code(-2, U"88");
         // An untagged first conjunct: the pair is one slot, which keeps the
         // current word's genitive mark.

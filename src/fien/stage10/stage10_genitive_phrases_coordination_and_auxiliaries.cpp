@@ -33,7 +33,7 @@ bool Passive_Of_Iin_Form() {
 bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     // An agent participle goes in front of its genitive: "written by the
     // company".
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && S(1) != U" "sv && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && S(1) != U" "sv && Tagged(-2, U"g1") && Ends_With(T(0), U" by"sv)) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         RuleFired = 1;
@@ -70,8 +70,8 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     if (S(0) == U"olivat"sv || S(0) == U"ovat"sv) PossessivePronoun = U"their";
     // "X- ja Y": the first part, the conjunction and the current word in one
     // slot, which keeps the current word's genitive mark.
-    if (TargetIndex > 4 && WordClass < 3 && Mid(ClassCodes, TargetIndex - 4, 4) == U"0188"sv &&
-        In_Short_List(T(-2), U" and or ") && S(-3) == U"- "sv) {
+    if (TargetIndex > 4 && WordClass < 3 && S(-3) == U"- "sv && In_Short_List(T(-2), U" and or ") &&
+        Mid(ClassCodes, TargetIndex - 4, 4) == U"0188"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4);
@@ -125,7 +125,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Set_Code(-2, U"05");
         Set_Tag(-2, U"g1");
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"was "sv) && Ends_With(S(0), U"iin"sv) && WordClass > 7) {
+    if (TargetIndex > 2 && WordClass > 7 && Starts_With(T(0), U"was "sv) && Ends_With(S(0), U"iin"sv)) {
         if (PrevPlural > 0) T(0) = Replace_Word(T(0), U"was ", U"were ");
         return Passive_Of_Iin_Form();
     }
@@ -152,7 +152,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     }
     // A word that stayed untranslated: its waiting preposition and "the" in
     // front.
-    if (Gen(0) == 0 && LCase(T(0)) == LCase(S(0)) && WordClass < 3 && Lower_Proof(S(2))) {
+    if (Gen(0) == 0 && WordClass < 3 && Lower_Proof(S(2)) && LCase(T(0)) == LCase(S(0))) {
         Restore_Word_Case();
         if (!PendingWord.empty()) T(0) = PendingWord + U" the " + T(0);
         return Complete(U"01");
@@ -180,14 +180,14 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         const Text c = Left(T(-2), 1);
         if (Gen(-2) > 0 && c == UCase(c)) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(T(0), U" by"sv)) {
         T(0) = Replace_Word(T(0), U" by", U"");
         WordClass = 5;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Ends_With(Headword, U"minen"sv) && T(-2) == U"hold"sv)
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"hold"sv && Ends_With(Headword, U"minen"sv))
         T(-2) = U"consider";
-    if (TargetIndex > 2 && WordClass == 3 && Ends_With(SourceToken, U"iin"sv) && Tense == 2 &&
-        !PendingWord.empty()) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
+        Ends_With(SourceToken, U"iin"sv)) {
         PendingWord = PrevPlural > 0 ? U"were" : U"was";
         if (Ends_With(T(-2), U"old"sv)) PendingWord = U"was";
         Make_Past_Form();

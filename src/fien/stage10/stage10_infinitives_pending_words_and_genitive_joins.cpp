@@ -46,7 +46,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 5 && Ends_With(Headword, U"mpi"sv) && T(-2) == U"former"sv &&
+    if (TargetIndex > 2 && WordClass == 5 && T(-2) == U"former"sv && Ends_With(Headword, U"mpi"sv) &&
         PrevHeadword == U"entistä"sv)
         T(-2) = U"even";
     if (WordClass == 3 && Tense == 0 && IngForm == 0 && PendingWord.empty() && CodesEnd(U"7801") &&
@@ -57,7 +57,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         return Complete(U"03");
     }
     if (CodesEnd(U"98") && Ends_With(PendingWord, U" their"sv)) Replace_In_Place(PendingWord, U" their", U"");
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Gen(-2) == 0 && T(-1) != U" "sv)
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"05") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && !Listed_Finite_Form() && Tense == 0 &&
         PendingWord.empty() && Plural == 0) {
@@ -78,7 +78,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Merge_With_Separator();
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"place"sv && SourceToken == U"luo"sv && Gen(-2) == 0) {
+    if (TargetIndex > 2 && Gen(-2) == 0 && T(0) == U"place"sv && SourceToken == U"luo"sv) {
         T(0) = U"create";
         WordClass = 3;
     }
@@ -93,7 +93,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (Codes_Is(U"010301") && PrevPendingWord.empty() && Fired(Apply_Verb_Group_Rules)) return true;
-    if (WordClass == 3 && Tense == 3 && CodesEnd(U"01") && PendingWord == U"when"sv && Gen(-2) > 0) {
+    if (WordClass == 3 && Tense == 3 && Gen(-2) > 0 && CodesEnd(U"01") && PendingWord == U"when"sv) {
         T(-2) = U"when " + T(-2);
         Make_Past_Form();
         return Complete(U"03");
@@ -109,7 +109,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         return true;
     }
     if (In_Title_Words(SourceToken) && Capital_Proof(S(2))) Join_Title_And_Name();
-    if (CodesEnd(U"01") && PendingWord == U"when"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && PendingWord == U"when"sv) {
         T(-2) = U"when " + T(-2);
         PendingWord.clear();
     }
@@ -207,7 +207,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Gen(2) = 0;
         Remove_Last_Code();
     }
-    if (Gen(0) > 0 && PrevPendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(-2) == 0 &&
+    if (Gen(0) > 0 && PrevPendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Merge_With_Separator();
@@ -224,8 +224,8 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceToken && Holds(T(-2), U"'s") &&
-        PrevPlural == 0)
+    if (TargetIndex > 2 && WordClass == 3 && PrevPlural == 0 && Headword == SourceToken &&
+        Holds(T(-2), U"'s"))
         Plural = 1;
     return false;
 }

@@ -62,13 +62,13 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         TargetIndex -= 4;
         return true;
     }
-    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") && Gen(-2) > 0 && T(-1) != U" "sv)
+    if (WordClass < 3 && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && PrevPendingWord == PossessivePronoun && Capital_Proof(S(0))) Set_Code(-2, U"88");
     // A capitalised word after "to" joins a capitalised previous slot; the
     // joined slot goes on as the current word.
-    if (TargetIndex > 3 && CodesEnd(U"01") && PendingWord == U"to"sv && WordClass < 3 &&
-        Capital_Proof(S(0)) && PrevPendingWord.empty() && Capital_Proof(T(-2))) {
+    if (TargetIndex > 3 && WordClass < 3 && PrevPendingWord.empty() && CodesEnd(U"01") &&
+        PendingWord == U"to"sv && Capital_Proof(S(0)) && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_With_Separator();
         Remove_Last_Code();
@@ -80,19 +80,19 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && PendingWord.empty()) Negation_Before_Participle();
     // Numbers joined by "ja": "2019 ja 2020" in one slot.
-    if (SourceIndex > 4 && Ends_In_Digit(S(0)) && S(-2) == U"ja"sv && Ends_In_Digit(S(-4))) {
+    if (SourceIndex > 4 && S(-2) == U"ja"sv && Ends_In_Digit(S(0)) && Ends_In_Digit(S(-4))) {
         Merge_With_Separator();
         return true;
     }
-    if (TargetIndex > 2 && Ends_In_Digit(T(-2)) && T(0) == U"and"sv) {
+    if (TargetIndex > 2 && T(0) == U"and"sv && Ends_In_Digit(T(-2))) {
         Merge_Back(2, T(-2) + U" and");
         return true;
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-4) == U"held"sv)
         T(-4) = U"must";
     if (T(0) == U"their"sv) PossessivePronoun = U"their";
-    if (TargetIndex > 2 && PossessivePronoun == U"their"sv && WordClass == 3 && Tense == 0 &&
-        PendingWord.empty() && Starts_With(T(0), U"be "sv)) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        PossessivePronoun == U"their"sv && Starts_With(T(0), U"be "sv)) {
         T(0) = Replace_Word(T(0), U"be ", U"are ");
         return Complete(U"03");
     }
@@ -120,14 +120,14 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         return Complete(U"03");
     }
     // A waiting phrase goes after the previous word, which turns neutral.
-    if (TargetIndex > 4 && CodesEnd(U"01") && !PendingPhrase.empty()) {
+    if (TargetIndex > 4 && !PendingPhrase.empty() && CodesEnd(U"01")) {
         if (PrevPlural == 0 && T(-4) == U"do"sv) T(-4) = U"does";
         T(-2) = T(-2) + U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
         Set_Code(-2, U"88");
     }
-    if (WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && PrevPlural > 0) {
+    if (WordClass == 3 && Tense == 2 && PrevPlural > 0 && PendingWord == U"is"sv) {
         Make_Past_Form();
         T(0) = U"are " + T(0);
         Append_Code(U"03");
@@ -148,15 +148,15 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         WordClass = 3;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"as"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && PrevPendingWord == U"as"sv) {
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
     }
-    if (PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && T(0) == U"group"sv && Gen(-2) > 0 &&
+    if (PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"group"sv &&
         Capital_Proof(T(-2)))
         T(0) = U"troop";
-    if (PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv &&
-        Gen(-2) == 0) {
+    if (PrevPendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"action"sv &&
+        S(0) == U"toimi"sv) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;
@@ -181,7 +181,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     }
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && In_Number_Words(T(0)) && Gen(-2) > 0)
         Set_Code(-2, U"05");
-    if (CodesEnd(U"01") && Ends_With(SourceToken, U"misen"sv) && S(1) == U" "sv && Gen(-2) > 0 &&
+    if (Gen(-2) > 0 && CodesEnd(U"01") && S(1) == U" "sv && Ends_With(SourceToken, U"misen"sv) &&
         InList(S(2), Postpositions)) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;

@@ -50,7 +50,7 @@ bool Neutral_To_Be_After_Genitive() {
 // Rules that run twice in the list, the second time on what the rules
 // between left.
 bool Agreement_And_Senses() {
-    if (Ends_With(T(0), U" for"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
+    if (S(1) != U" "sv && Ends_With(T(0), U" for"sv)) T(0) = Replace_Word(T(0), U" for", U"");
     if (Starts_With(T(0), U"has "sv) && PluralDoneSourcePos + 2 == TargetIndex)
         T(0) = Replace_Word(T(0), U"has ", U"have ");
     if (Ends_With(PendingWord, U" his"sv) && PossessivePronoun == U"her"sv)
@@ -87,8 +87,8 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Remove_Last_Code();
         TargetIndex -= 2;
     }
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tagged(-2, U"g1") && Lower_Proof(S(-2)))
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") &&
+        Capital_Proof(S(0)) && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Set_Tag(-2, U"g1");
@@ -155,7 +155,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
             }
         }
     }
-    if (Ends_In_Digit(T(0)) && S(2) == U"prosenttiin"sv) {
+    if (S(2) == U"prosenttiin"sv && Ends_In_Digit(T(0))) {
         T(0) = T(0) + U" per cent";
         PendingWord = U"to";
         WordClass = 2;
@@ -166,7 +166,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Replace_In_Place(T(-2), U"to be ", U"");
     if (WordClass == 3 && CodesEnd(U"05") && Ends_With(T(0), U" by"sv))
         T(0) = Replace_Word(T(0), U" by", U"");
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Gen(-2) > 0) Set_Code(-2, U"01");
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"05")) Set_Code(-2, U"01");
     if (PendingWord == U"he has"sv && PossessivePronoun == U"her"sv) PendingWord = U"she has";
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)))
@@ -195,8 +195,8 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         if (In_Short_List(PendingWord, U" i ")) subject = PendingWord + U" am";
         if (!subject.empty()) PendingWord = subject;
     }
-    if (CodesEnd(U"0101") && Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"ksi"sv) &&
-        Tagged(-4, U"  ") && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"0101") && Tagged(-4, U"  ") && Tagged(-2, U"g1") && Starts_With(T(0), U"to be "sv) &&
+        Ends_With(S(0), U"ksi"sv)) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         RuleFired = 1;
@@ -235,8 +235,8 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     }
     if (Starts_With(T(0), U"to be "sv) && Ending_In(S(0), 3, U" van vän ")) return Complete(U"88");
     if (PendingWord == U"to be "sv && Ending_In(S(0), 3, U" van vän ")) return Complete(U"88");
-    if (PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"is still"sv && !S(1).empty() &&
-        Gen(-2) == 0) {
+    if (PrevPendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"is still"sv &&
+        !S(1).empty()) {
         Merge_Back(2, U"there is still " + T(-2));
         return true;
     }

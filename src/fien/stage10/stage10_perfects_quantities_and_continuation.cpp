@@ -77,7 +77,7 @@ bool Before_Continuation() {
         WordClass = 1;
         Plural = 1;
     }
-    if (WordClass == 3 && First_Code(U"78") == 0 && Ends_With(PendingWord, U"would"sv)) {
+    if (WordClass == 3 && Ends_With(PendingWord, U"would"sv) && First_Code(U"78") == 0) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
@@ -87,7 +87,7 @@ bool Before_Continuation() {
         Set_Code(-2, U"88");
         return Complete(U"03");
     }
-    if (WordClass == 5 && CodesEnd(U"95") && Ending_In(S(0), 5, U" vista vistä ") && PendingWord == U"from"sv)
+    if (WordClass == 5 && CodesEnd(U"95") && PendingWord == U"from"sv && Ending_In(S(0), 5, U" vista vistä "))
         PendingWord.clear();
     if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Gen(0) == 0 && PrevWordClass == 1 &&
         PrevPlural == 0 && CodesEnd(U"88") && Holds(T(-2), U"'s")) {
@@ -153,8 +153,8 @@ bool After_Continuation() {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
-    if (Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(SourceToken) && Has_Blank(T(-2)) &&
-        Capital_Proof(T(-2)) && Gen(-2) == 0) {
+    if (Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"01") && Capital_Proof(SourceToken) && Has_Blank(T(-2)) &&
+        Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");

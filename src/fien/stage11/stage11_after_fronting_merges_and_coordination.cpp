@@ -71,8 +71,8 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Drop_Code_Chars(2);
         return true;
     }
-    if (WordClass == 81 && CodesEnd(U"0105") && Number_Of(T(-2)) > 0 && Tagged(-4, U"g1") &&
-        Tagged(-2, U"  ")) {
+    if (WordClass == 81 && CodesEnd(U"0105") && Tagged(-4, U"g1") && Tagged(-2, U"  ") &&
+        Number_Of(T(-2)) > 0) {
         T(-4) = T(0) + U", " + T(-4);
         TargetIndex -= 2;
         Set_Code(0, U"88");
@@ -83,14 +83,14 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Merge_And_Drop_Code();
         Set_Tag(0, U"  ");
     }
-    if (Tense == 0 && DeferredVerb.empty() && CodesEnd(U"01") && WordClass == 3 && Headword == S(0) &&
-        PrevPlural > 0)
+    if (Tense == 0 && DeferredVerb.empty() && WordClass == 3 && PrevPlural > 0 && CodesEnd(U"01") &&
+        Headword == S(0))
         return Complete(U"03");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
         if (T(-4) == U"is"sv) T(-4) = U"has";
         if (T(-4) == U"are"sv) T(-4) = U"have";
     }
-    if (T(0) == U"meet"sv && SourceToken == U"tapaa"sv && Tagged(-2, U"Nu")) {
+    if (T(0) == U"meet"sv && Tagged(-2, U"Nu") && SourceToken == U"tapaa"sv) {
         T(0) = U"way";
         WordClass = 1;
         Plural = 1;
@@ -117,8 +117,8 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Tag(0, U"??");
         return true;
     }
-    if (WordClass == 3 && Plural == 0 && PendingWord.empty() && Tense == 0 && Has_Blank(T(0)) &&
-        CodesEnd(U"01"))
+    if (WordClass == 3 && Plural == 0 && PendingWord.empty() && Tense == 0 && CodesEnd(U"01") &&
+        Has_Blank(T(0)))
         Plural = 1;
     if (WordClass == 5 && Gen(0) > 0) {
         Set_Tag(0, U"g1");
@@ -148,7 +148,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Append_Code(U"01");
         return true;
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0101") && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"0101")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;

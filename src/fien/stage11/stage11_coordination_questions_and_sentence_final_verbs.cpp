@@ -31,7 +31,7 @@ bool Sentence_Final_Verb_After_Object() {
     if (!(WordClass == 3 && PendingWord.empty() && !Has_Blank(T(0)) && TargetIndex > 2 &&
           SourceIndex + 2 >= SourceCount))
         return false;
-    if (CodesEnd(U"01") && Gen(-2) != 0 && !Ending_In(S(0), 2, U" aa ää ")) return true;
+    if (Gen(-2) != 0 && CodesEnd(U"01") && !Ending_In(S(0), 2, U" aa ää ")) return true;
     return CodesEnd(U"0129") || CodesEnd(U"0178");
 }
 
@@ -43,7 +43,7 @@ bool Question_Word_First() {
 
 bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     // "X - and Y": the three words join in X's slot.
-    if (TargetIndex > 4 && WordClass < 3 && In_Short_List(T(-2), U" and or ") && S(-3) == U"- "sv) {
+    if (TargetIndex > 4 && WordClass < 3 && S(-3) == U"- "sv && In_Short_List(T(-2), U" and or ")) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
@@ -83,7 +83,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         WordClass = 3;
     }
     // Third person plural verbs in -vat/-vät: "be " becomes "are " or "were ".
-    if (WordClass == 3 && Starts_With(T(0), U"be ") && PendingWord.empty() &&
+    if (WordClass == 3 && PendingWord.empty() && Starts_With(T(0), U"be ") &&
         Ending_In(SourceWord, 3, U" vat vät ")) {
         if (Tense == 0) Replace_At_Word_Start(T(0), U"be ", U"are ");
         if (Tense == 1) Replace_At_Word_Start(T(0), U"be ", U"were ");
@@ -108,7 +108,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     }
     // A word that stands untranslated is kept as a noun.
     if (WordClass < 3 && T(0) == SourceWordCopy2) return Complete(U"01");
-    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(-2) > 0 &&
+    if (WordClass < 3 && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0105") && PendingWord == PrevPendingWord &&
@@ -163,8 +163,8 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     if (WordClass == 3 && Tense == 2 && PendingWord == U"is being"sv && S(1) != U" "sv) PendingWord = U"is";
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") &&
-        PastDoneSourcePos == TargetIndex - 2 && PastFormTense == 2 && Tagged(-4, U"pr")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") && Tagged(-4, U"pr") &&
+        PastDoneSourcePos == TargetIndex - 2 && PastFormTense == 2) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
         PastFormTense = 0;
@@ -222,7 +222,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         T(-2).clear();
         Set_Tag(0, U"Nu");
     }
-    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") && Gen(-2) > 0) WordClass = 2;
+    if (WordClass == 5 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01")) WordClass = 2;
     if (WordClass < 3 && !PrevPendingWord.empty() && CodesEnd(U"01") && PrevPendingWord == PendingWord &&
         Capital_Proof(S(0)) && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");

@@ -55,7 +55,7 @@ bool Agent_Noun_In_Short_Sentence() {
     if (!(Codes_Is(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty())) return false;
     if (!(TagAt(TargetIndex - 4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by"))) return false;
     Apply_Verb_Group_Rules(RuleFired);
-    if (RuleFired > 0 && S(1) == U" "sv) {
+    if (S(1) == U" "sv && RuleFired > 0) {
         S(1) = U", ";
         T(0) = U"the " + T(0);
     }
@@ -104,14 +104,14 @@ bool Stage11_First_Word_Codes_And_Splits() {
         return Complete(U"88");
     }
     if (Possessive_After_Capitalised_Word()) return true;
-    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"on"sv && PrevPendingWord == U"with"sv &&
-        T(-1) != U" "sv)
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"on"sv && T(-1) != U" "sv &&
+        PrevPendingWord == U"with"sv)
         PrevPendingWord = U"in";
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) &&
-        Tagged(-2, U"g1") && Lower_Proof(S(-2)))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Capital_Proof(S(0)) && Lower_Proof(S(-2)))
         Neutral_Previous_Word();
-    if (WordClass < 3 && !PendingWord.empty() && Plural > 0 && PrevPlural == 0 && CodesEnd(U"01") &&
-        Gen(-2) > 0) {
+    if (WordClass < 3 && !PendingWord.empty() && Plural > 0 && PrevPlural == 0 && Gen(-2) > 0 &&
+        CodesEnd(U"01")) {
         Neutral_Previous_Word();
         if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
     }
@@ -119,7 +119,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
     if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Gen(-2) > 0 &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") &&
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-1) != U" "sv) Plural = 1;
@@ -168,7 +168,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
         if (T(-2) == U"is"sv) T(-2) = U"has";
         if (T(-2) == U"are"sv) T(-2) = U"have";
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Gen(-2) > 0 && Capital_Proof(S(-2)))
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"0301") && Capital_Proof(S(-2)))
         Set_Code(-4, U"88");
     if (WordClass == 3 && Tense == 2 && CodesEnd(U"0195") && Starts_With(T(0), U"have "))
         return Complete_Past_Participle();
@@ -176,7 +176,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
         First_Code(U"78") == 0)
         return Complete_Past_Participle();
     // "3 vuoteen": "for 3 years", and "vuoteen" is passed over.
-    if (Ends_In_Digit(T(0)) && S(2) == U"vuoteen"sv) {
+    if (S(2) == U"vuoteen"sv && Ends_In_Digit(T(0))) {
         T(0) = U"for " + T(0) + U" years";
         SourceIndex += 2;
         return Complete(U"88");

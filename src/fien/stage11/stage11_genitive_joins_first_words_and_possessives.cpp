@@ -19,7 +19,7 @@ namespace {
 // Rules that read the word before the previous one: only past the first
 // two words.
 void After_Two_Words_Possessives() {
-    if (PrevPendingWord == U"as"sv && Tagged(-2, U"pr")) Set_Tag(-2, U"  ");
+    if (Tagged(-2, U"pr") && PrevPendingWord == U"as"sv) Set_Tag(-2, U"  ");
     if (WordClass == 3 && Holds(T(-2), U" or ")) PrevPlural = 1;
     if (WordClass == 3 && Holds(T(-2), U" and ")) PrevPlural = 1;
 }
@@ -38,8 +38,8 @@ bool Pending_Marker_Differs(TextView a, TextView b) {
 }  // namespace
 
 bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Ends_With(SourceWord, U"n") &&
-        Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Ends_With(SourceWord, U"n") && Capital_Proof(T(-2))) {
         T(-2) = PendingWord + U" the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
         Set_Tag(0, U"pr");
@@ -47,7 +47,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         return true;
     }
     // The first word of a sentence, followed by a word in lower case, is a noun.
-    if (TargetIndex == 1 && WordClass < 3 && !Capital_Proof(S(2)) && PendingWord.empty()) {
+    if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && !Capital_Proof(S(2))) {
         if (Gen(0) > 0) Set_Tag(0, U"g1");
         Restore_Word_Case();
         ClassCodes = U"01";
@@ -89,7 +89,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     if (TargetIndex == 1 && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 &&
         Lower_Is(SourceWord, Headword))
         return Complete(U"01");
-    if (Ends_With(T(0), U" for") && S(1) != U" "sv) Remove_All(T(0), U" for");
+    if (S(1) != U" "sv && Ends_With(T(0), U" for")) Remove_All(T(0), U" for");
     if (WordClass == 9 && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing")) WordClass = 8;
     if (TargetIndex > 2 && WordClass == 3 && Plural == 0 && PendingWord.empty() && Tense == 0 &&
         (Ends_With(T(-2), U" be") || Ends_With(T(-2), U" have")))
@@ -156,8 +156,8 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         }
     }
     for (TextView codes : {TextView(U"0301"), TextView(U"8801")})
-        if (WordClass < 3 && !PendingWord.empty() && CodesEnd(codes) && Tagged(-2, U"g1") &&
-            PendingWord == U"to"sv && Ends_With(S(0), U"n"))
+        if (WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") && PendingWord == U"to"sv &&
+            CodesEnd(codes) && Ends_With(S(0), U"n"))
             Set_Code(-2, U"88");
     if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
@@ -183,8 +183,8 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         return Complete(U"05");
     }
     // Translative after a genitive: "to be the city's ...".
-    if (CodesEnd(U"01") && Starts_With_Lower(T(0), U"to be ") && Ends_With(SourceToken, U"ksi") &&
-        Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Starts_With_Lower(T(0), U"to be ") &&
+        Ends_With(SourceToken, U"ksi")) {
         Remove_All(T(0), U"to be ");
         T(-2) = U"to be the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -192,9 +192,9 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         Set_Code(0, U"88");
         return true;
     }
-    if (Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Tagged(-2, U"g1") && Lower_Proof(T(-2)))
+    if (Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Capital_Proof(S(0)) && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi") && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi")) {
         T(-2) = T(0) + U" the " + T(-2);
         TargetIndex -= 2;
         Set_Code(0, U"88");

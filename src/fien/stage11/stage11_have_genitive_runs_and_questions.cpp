@@ -65,8 +65,8 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         if (Holds(T(-2), U" do ")) Replace_All(T(-2), U" do ", U" have ");
         if (Holds(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
     }
-    if (!PendingWord.empty() && CodesEnd(U"01") &&
-        In_Short_List(PendingWord, U" my your our their his her its ") && Tagged(-2, U"g1")) {
+    if (!PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        In_Short_List(PendingWord, U" my your our their his her its ")) {
         Restore_Word_Case();
         Merge_Behind_Pending_Word();
         Set_Tag(-2, U"  ");
@@ -90,13 +90,13 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Gen(-4) > 0 && Ends_With(T(-2), U" by") &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") &&
-        Ends_With(S(0), U"miseksi") && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") &&
+        Ends_With(S(0), U"miseksi")) {
         Replace_At_Word_Start(T(0), U"to be ", U"for ");
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(T(0), U"ing") &&
-        Ends_With(S(0), U"miseksi") && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(T(0), U"ing") &&
+        Ends_With(S(0), U"miseksi")) {
         T(0) = U"for " + T(0);
         PendingWord.clear();
         WordClass = 81;
@@ -114,11 +114,11 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         return true;
     }
     RepeatCheckWord = T(0);
-    if (WordClass < 3 && Gen(0) == 1 && CodesEnd(U"01") && Capital_Proof(S(0)) && Capital_Proof(S(-2)) &&
-        Gen(-2) > 0)
+    if (WordClass < 3 && Gen(0) == 1 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
+        Capital_Proof(S(-2)))
         return Merge_Completes();
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) &&
-        Capital_Proof(S(-2)) && Gen(-2) > 0) {
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
+        Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Merge_Behind_Pending_Word();
         Set_Tag(0, U"pr");
@@ -165,12 +165,12 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
     if (CodesEnd(U"01") && T(0) == U"flow"sv) WordClass = 3;
     if (!PendingWord.empty() && LCase(S(0)) == T(0)) PendingWord.clear();
     if (TargetIndex == 1 && T(0) == U"would"sv && Sentence_Is_Question()) DeferredVerb = U"be";
-    if (TargetIndex > 2 && WordClass == 5 && Ends_With(S(0), U"mpi") && T(-2) == U"it"sv) T(-2) = U"the";
+    if (TargetIndex > 2 && WordClass == 5 && T(-2) == U"it"sv && Ends_With(S(0), U"mpi")) T(-2) = U"the";
     if (CodesEnd(U"95") && Starts_With(T(0), U"to have ")) {
         Remove_All(T(0), U"to have ");
         WordClass = 5;
     }
-    if (WordClass < 3 && !DeferredVerb.empty() && LCase(S(0)) == LCase(T(0)) && Capital_Proof(S(2)))
+    if (WordClass < 3 && !DeferredVerb.empty() && Capital_Proof(S(2)) && LCase(S(0)) == LCase(T(0)))
         Join_Title_And_Name();
     // Question inversion: the auxiliary goes before the noun in its slot.
     if (CodesEnd(U"01") && WordClass == 95 && Sentence_Is_Question()) {
@@ -178,9 +178,9 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         TargetIndex -= 2;
         return true;
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Gen(-2) > 0 && Ends_With(S(-2), U"sen"))
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(S(-2), U"sen"))
         return Merge_Completes();
-    if (CodesEnd(U"01") && T(0) == U"eli"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"eli"sv) {
         T(0) = U"in other words";
         WordClass = 8;
     }

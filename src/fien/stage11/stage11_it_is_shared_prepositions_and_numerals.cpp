@@ -60,7 +60,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         T(0) = U"lessons";
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
+    if (TargetIndex > 2 && WordClass == 9 && Gen(-2) > 0 && Starts_With(T(0), U"to be ")) {
         Remove_All(T(0), U"to be ");
         T(-2) = U"to be " + T(-2) + U"'s " + T(0);
         TargetIndex -= 2;
@@ -69,12 +69,12 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (WordClass == 3 && Tense == 1 && CodesEnd(U"05") && Starts_With(T(0), U"be ") && Tagged(-2, U"Nu")) {
+    if (WordClass == 3 && Tense == 1 && CodesEnd(U"05") && Tagged(-2, U"Nu") && Starts_With(T(0), U"be ")) {
         Replace_At_Word_Start(T(0), U"be ", U"were ");
         return Complete(U"88");
     }
-    if (WordClass < 3 && CodesEnd(U"0301") && PendingWord == U"to"sv && Ends_With(SourceToken, U"n") &&
-        Gen(-2) > 0)
+    if (WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"0301") && PendingWord == U"to"sv &&
+        Ends_With(SourceToken, U"n"))
         Set_Code(-4, U"88");
     if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         Left(PrevPendingWord, Len(PendingWord)) == PendingWord)
@@ -107,8 +107,8 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
             return true;
         }
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(SourceToken) &&
-        Tagged(-2, U"pr") && Lower_Proof(T(-2)))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr") &&
+        Capital_Proof(SourceToken) && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tags_Are(U"g1", U"pp", U"g1")) {
         Set_Code(-6, U"01");
@@ -140,7 +140,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         TargetIndex -= 2;
         Drop_Code_Chars(2);
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"to showing"sv) {
+    if (TargetIndex > 2 && T(-2) == U"to showing"sv && Starts_With(T(0), U"to be ")) {
         T(-2) = U"is seeming";
         return Complete(U"88");
     }
@@ -242,7 +242,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
     }
     if (TargetIndex == 3 && Gen(0) > 0 && Lower_Is(T(-2), U"in this"sv)) T(-2) = U"here is the";
     if (WordClass == 3 && PrevWordClass == 1 && PrevPlural == 0 && Codes_Is(U"01") &&
-        LCase(TargetWords[1]) != LCase(SourceWords[1]) && !Has_Blank(TargetWords[1]))
+        !Has_Blank(TargetWords[1]) && LCase(TargetWords[1]) != LCase(SourceWords[1]))
         TargetWords[1] = U"a " + LCase(TargetWords[1]);
     if (TargetIndex > 2 && DeferredVerb.empty() && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         IngForm == 0 && Ends_With(T(-2), U"not"))

@@ -70,8 +70,8 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         T(-2) = U"is meeting";
         Set_Code(-2, U"03");
     }
-    if (WordClass == 2 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"03") && Lower_Proof(S(0)) &&
-        !Tagged(-2, U"pp"))
+    if (WordClass == 2 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"03") && !Tagged(-2, U"pp") &&
+        Lower_Proof(S(0)))
         return Complete(U"01");
     if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"to"sv &&
         In_Short_List_Lower(T(-2), U" come comes coming ")) {
@@ -128,7 +128,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         if (Holds(T(-2), U" is ")) Replace_All(T(-2), U" is ", U" has ");
         if (Holds(T(-2), U" are ")) Replace_All(T(-2), U" are ", U" have ");
     }
-    if (WordClass < 3 && S(1) != U" "sv && !DeferredVerb.empty()) {
+    if (WordClass < 3 && !DeferredVerb.empty() && S(1) != U" "sv) {
         Restore_Word_Case();
         T(0) = T(0) + U" " + DeferredVerb;
         DeferredVerb.clear();
@@ -148,8 +148,8 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         Gen(0) = 0;
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Number_Of(S(2)) == 0 &&
-        Capital_Proof(S(2)) && !S(2).empty()) {
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Capital_Proof(S(2)) && !S(2).empty() &&
+        Number_Of(S(2)) == 0) {
         if (!Holds(S(2), U"-")) Join_Title_And_Name();
         if (TargetIndex % 2 == 0) TargetIndex -= 1;
     }
@@ -167,7 +167,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         TargetIndex -= 2;
         return true;
     }
-    if (WordClass < 3 && Codes_Is(U"29") && Headword == SourceToken && S(-2) == U"Se"sv) {
+    if (WordClass < 3 && Codes_Is(U"29") && S(-2) == U"Se"sv && Headword == SourceToken) {
         T(-2) = U"the " + T(0);
         ClassCodes = U"01";
         TargetIndex -= 2;

@@ -43,8 +43,8 @@ bool Second_Word_Progressive() {
 }  // namespace
 
 bool Stage11_Pending_Prepositions_And_Perfects() {
-    if (WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(2)) && S(1) == U" "sv && Lower_Proof(S(0)) &&
-        Gen(-2) == 0) {
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) == 0 && S(1) == U" "sv && Capital_Proof(S(2)) &&
+        Lower_Proof(S(0))) {
         const Text joint = Has_Blank(T(0)) ? U" " : U" the ";
         Restore_Word_Case();
         T(0) = PendingWord + joint + T(0);
@@ -76,8 +76,8 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         if (S(1) == U" "sv) S(1) = U", ";
         return true;
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && InList(PendingWord, CasePrepositions) &&
-        Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Capital_Proof(T(-2)) && InList(PendingWord, CasePrepositions)) {
         T(-2) = PendingWord + U" " + T(-2) + U"'s " + T(0);
         TargetIndex -= 2;
         Set_Code(0, U"01");
@@ -123,7 +123,7 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         ClassCodes = U"29";
         return true;
     }
-    if (WordClass < 3 && TargetIndex == 1 && T(0) == LCase(S(0)) && Capital_Proof(S(2))) {
+    if (WordClass < 3 && TargetIndex == 1 && Capital_Proof(S(2)) && T(0) == LCase(S(0))) {
         Join_Title_And_Name();
         if (S(1) == U", "sv && Number_Of(S(2)) > 0) {
             T(0) = T(0) + U" " + S(2);
@@ -146,15 +146,15 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Capital_Proof(S(0))) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
     if (Second_Word_Progressive()) return true;
-    if (WordClass < 3 && CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") &&
-        Tagged(-2, U"g1"))
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U"ing") &&
+        Ends_With(S(0), U"misen"))
         WordClass = 81;
     if (CodesEnd(U"01") && T(0) == U"more"sv && S(0) == U"lisää"sv && Capital_Proof(T(-2))) {
         T(0) = U"add";
@@ -170,7 +170,7 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord &&
         Lower_Proof(T(-2)) && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
-    if (!PrevPendingWord.empty() && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
+    if (!PrevPendingWord.empty() && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") &&
         InList(PendingWord, CasePrepositions) && !InList(PrevPendingWord, CasePrepositions)) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
@@ -195,8 +195,8 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (!PendingWord.empty() && In_Short_List(PendingWord, U" my your our their his her its ") &&
-        Plural > 0) {
+    if (!PendingWord.empty() && Plural > 0 &&
+        In_Short_List(PendingWord, U" my your our their his her its ")) {
         Make_Plural_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");

@@ -82,7 +82,7 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
         TargetIndex -= 2;
         return true;
     }
-    if (T(0) == U"even"sv && Number_Of(S(2)) > 0 && S(4) == U"000"sv) {
+    if (T(0) == U"even"sv && S(4) == U"000"sv && Number_Of(S(2)) > 0) {
         T(0) += U" " + S(2) + U"000";
         Consume(4);
     }

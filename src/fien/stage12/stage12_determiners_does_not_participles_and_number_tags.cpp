@@ -47,8 +47,8 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
     // "his" + "his house": the determiner is not said twice.
     const long p = First_Blank(T(0));
     if (p > 0 && CodesEnd(U"98") && In_Short_List(Left(T(0), p - 1), kPossessives)) T(0) = Mid(T(0), p + 1);
-    if (TargetIndex > 3 && CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        Capital_Proof(S(0)) && Gen(-2) > 0 && SourceIndex > 2 && Capital_Proof(S(-2)))
+    if (TargetIndex > 3 && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && SourceIndex > 2 &&
+        CodesEnd(U"0301") && Capital_Proof(S(0)) && Capital_Proof(S(-2)))
         Set_Code(-2, U"88");
     // The word before goes in front of the preposition phrase two back.
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0101") && Tagged(-4, U"pr") &&
@@ -75,8 +75,8 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && S(1) != U" "sv && Tense == 3 && PendingWord.empty() &&
-        Gen(0) == 0 && T(-2) == U"it is"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 &&
+        S(1) != U" "sv && T(-2) == U"it is"sv) {
         Make_Past_Form();
         T(-2) = U"it has been";
         return Complete(U"03");

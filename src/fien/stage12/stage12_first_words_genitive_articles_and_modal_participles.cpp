@@ -90,7 +90,7 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         return true;
     }
     // Genitive noun, genitive adjective: "the worker's own".
-    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"01") && Gen(-2) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01")) {
         const Text joiner = PrevPlural > 0 ? U"' " : U"'s ";
         Gen(0) = 0;
         Merge_Back(2, T(-2) + joiner + T(0));
@@ -104,8 +104,8 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         return Complete(U"01");
     }
     // "for waiting" after a genitive: "for waiting the X".
-    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"for ") && Ends_With(T(0), U"ing"sv) &&
-        Gen(-2) > 0) {
+    if (WordClass == 9 && Gen(-2) > 0 && CodesEnd(U"01") && Starts_With(T(0), U"for ") &&
+        Ends_With(T(0), U"ing"sv)) {
         Gen(0) = 0;
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");

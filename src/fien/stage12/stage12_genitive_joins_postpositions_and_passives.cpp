@@ -31,8 +31,8 @@ void Join_With_Apostrophe(bool plural_apostrophe) {
 
 bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     // A capitalised genitive after a lower-case genitive stays a genitive name.
-    if (WordClass < 3 && Gen(0) > 0 && TargetIndex > 2 && SourceIndex > 2 && CodesEnd(U"01") &&
-        Capital_Proof(S(0)) && Gen(-2) > 0 && Lower_Proof(S(-2))) {
+    if (WordClass < 3 && Gen(0) > 0 && TargetIndex > 2 && SourceIndex > 2 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Capital_Proof(S(0)) && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
@@ -57,7 +57,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         return true;
     }
     // Two genitives before a postposition are one phrase.
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && InList(S(2), Postpositions) && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -85,7 +85,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     // (or an adjective) of its own.
     for (bool adjective : {false, true}) {
         const bool word_class = adjective ? WordClass == 5 : WordClass < 3;
-        if (PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() && CodesEnd(U"01") && word_class &&
+        if (PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() && word_class && CodesEnd(U"01") &&
             T(-1) != U" "sv) {
             Restore_Word_Case();
             return Complete(U"01");
@@ -137,8 +137,8 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         return true;
     }
     if (PendingWord == U"his"sv) PendingWord = PossessivePronoun;
-    if (!PendingWord.empty() && WordClass == 3 && Tense == 2 && In_Short_List(PendingWord, U" was were ") &&
-        S(2) == U"jo"sv) {
+    if (!PendingWord.empty() && WordClass == 3 && Tense == 2 && S(2) == U"jo"sv &&
+        In_Short_List(PendingWord, U" was were ")) {
         PendingWord += U" already";
         Consume(2);
     }

@@ -29,7 +29,7 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Gen(-2) > 0)
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01"))
         return Complete(U"05");
     if (Ends_With(T(0), U" by"sv)) {
         Set_Tag(0, U"pp");
@@ -58,7 +58,7 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (WordClass < 3 && Gen(0) > 0 && Codes_Is(U"05") && Gen(-2) == 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Codes_Is(U"05")) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
@@ -83,28 +83,28 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"01") && Gen(-2) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01")) {
         Set_Tag(0, U"g1");
         return Complete(U"05");
     }
-    if (CodesEnd(U"98") && Starts_With(T(0), U"to have ") && T(-2) == U"his"sv) T(-2) = U"him";
-    if (TargetIndex > 3 && T(0) == U"group"sv && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        SourceIndex > 2 && Capital_Proof(S(-2)))
+    if (CodesEnd(U"98") && T(-2) == U"his"sv && Starts_With(T(0), U"to have ")) T(-2) = U"him";
+    if (TargetIndex > 3 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && SourceIndex > 2 &&
+        T(0) == U"group"sv && Capital_Proof(S(-2)))
         T(0) = U"troop";
-    if (TargetIndex > 2 && T(0) == U"space"sv && WordClass < 3 && PendingWord == U"from"sv &&
-        SourceIndex > 2 && Capital_Proof(S(-2)))
+    if (TargetIndex > 2 && WordClass < 3 && SourceIndex > 2 && T(0) == U"space"sv &&
+        PendingWord == U"from"sv && Capital_Proof(S(-2)))
         T(0) = U"condition";
     if (T(0) == U"bite"sv && !kBiteSurname.empty() && S(0) == kBiteSurname) {
         T(0) = S(0);
         WordClass = 2;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"eet"sv) &&
-        T(-2) == U"are"sv)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && T(-2) == U"are"sv &&
+        Ends_With(SourceToken, U"eet"sv))
         T(-2) = U"have";
     if (TargetIndex > 2 && PrevWordClass < 1 && PrevPlural == 0 && Starts_With(T(0), U"have "))
         T(0) = Replace_Word(T(0), U"have ", U"has ");
     // "5 000": the thousands join the number.
-    if (TargetIndex > 2 && T(0) == U"000"sv && SourceIndex > 2 && Number_Of(S(-2)) > 0) {
+    if (TargetIndex > 2 && SourceIndex > 2 && T(0) == U"000"sv && Number_Of(S(-2)) > 0) {
         Merge_Back(2, T(-2) + T(0));
         return true;
     }

@@ -43,7 +43,7 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
         Upper_Char(T(0), 1);
         if (Capital_Proof(S(2))) Join_Title_And_Name();
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"010301") && Gen(-2) > 0) {
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"010301")) {
         Set_Code(-2, U"88");
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
@@ -57,7 +57,7 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
         return Complete(U"03");
     }
     if (WordClass < 3 && CodesEnd(U"05") && T(-2) == U"very"sv && S(-2) == U"kovin"sv) T(-2) = U"hardest";
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Gen(-2) > 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") &&
         S(1) == U" "sv && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
     // "other countries" + "more": "more than other countries".
@@ -78,7 +78,7 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
         T(-2) = Replace_Word(T(-2), U"as ", U"on ");
     }
     if (TargetIndex > 2 && PrevWordClass < 3 && WordClass < 3 && !PendingWord.empty() &&
-        !PrevPendingWord.empty() && Capital_Proof(S(0)) && SourceIndex > 2 && Lower_Proof(S(-2))) {
+        !PrevPendingWord.empty() && SourceIndex > 2 && Capital_Proof(S(0)) && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         Set_Tag(0, U"pr");
         T(0) = PendingWord + U" " + T(0);
@@ -102,15 +102,15 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass == 3 && Ending_In(S(0), 3, U" vat vät ") && DeferredVerb.empty()) return Complete(U"03");
+    if (WordClass == 3 && DeferredVerb.empty() && Ending_In(S(0), 3, U" vat vät ")) return Complete(U"03");
     // "in his" before "his X": the possessive already stands.
-    if (WordClass < 3 && First_Blank(PendingWord) > 0 && CodesEnd(U"98"))
+    if (WordClass < 3 && CodesEnd(U"98") && First_Blank(PendingWord) > 0)
         PendingWord = Replace_Word(PendingWord, U" " + T(-2), U"");
     if (S(0) == U"jättivät"sv) {
         PossessivePronoun = U"their";
         WordClass = 3;
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"still"sv) {
+    if (TargetIndex > 2 && T(-2) == U"still"sv && Starts_With(T(0), U"to be ")) {
         Replace_All(T(0), U"to be ", U"to be even more ");
         T(-2).clear();
         Replace_All(T(0), U" more more ", U" more ");

@@ -49,19 +49,19 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (TargetIndex > 2 && WordClass == 5 && T(0) == U"more"sv && PrevWordClass < 3 && SourceIndex > 2 &&
-        Lower_Is(S(-2), PrevHeadword) && S(0) == U"lisää"sv) {
+    if (TargetIndex > 2 && WordClass == 5 && PrevWordClass < 3 && SourceIndex > 2 && T(0) == U"more"sv &&
+        S(0) == U"lisää"sv && Lower_Is(S(-2), PrevHeadword)) {
         T(0) = U"increases";
         WordClass = 3;
         return Complete(U"03");
     }
     // "sitä" + verb: "verb it".
-    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"it"sv && SourceIndex > 2 && S(-2) == U"sitä"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && SourceIndex > 2 && T(-2) == U"it"sv && S(-2) == U"sitä"sv) {
         Merge_Back(2, T(0) + U" it");
         Remove_Last_Code();
     }
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() &&
-        T(-2) == U"be"sv && SourceIndex > 2 && S(-2) == U"olevat"sv) {
+        SourceIndex > 2 && T(-2) == U"be"sv && S(-2) == U"olevat"sv) {
         T(-2).clear();
         Set_Code(-2, U"88");
     }
@@ -94,7 +94,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         WordClass = 8;
         DeferredVerb = U"bring";
     }
-    if (WordClass == 5 && Has_Blank(T(0)) && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Has_Blank(T(0))) return Complete(U"05");
     if (DeferredVerb == U"ice"sv) DeferredVerb = U"remain";
     // The negative verb goes into "can" and the modals: "cannot", "would not".
     const long negation = First_Code(U"78");
@@ -139,7 +139,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
     }
     if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && Lower_Is(T(-2), U"do"sv)) T(-2) = U"does";
     // "extremely" + "to be good": "to be extremely good".
-    if (CodesEnd(U"05") && Starts_With(T(0), U"to be "sv) && T(-2) == U"extremely"sv) {
+    if (CodesEnd(U"05") && T(-2) == U"extremely"sv && Starts_With(T(0), U"to be "sv)) {
         T(0) = Replace_Word(T(0), U"to be ", U"");
         Merge_Back(2, U"to be " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");

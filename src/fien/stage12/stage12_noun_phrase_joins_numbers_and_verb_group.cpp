@@ -79,7 +79,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass == 5 && S(1) != U" "sv && PendingWord.empty()) return Complete(U"05");
+    if (WordClass == 5 && PendingWord.empty() && S(1) != U" "sv) return Complete(U"05");
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Fired(Apply_Verb_Group_Rules))
         return true;
@@ -104,7 +104,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
     // "an office of" + verb: only the final " of" goes.
     if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Ends_With(T(-2), U" of"sv))
         Remove_Final(T(-2), U" of");
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"05")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");

@@ -39,7 +39,7 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
     if (WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() && CodesEnd(U"88") &&
         Ending_In(S(0), 3, U" vat vät "))
         return Complete(U"03");
-    if (Occurs(U" her ", T(0)) && PossessivePronoun == U"his"sv) Replace_All(T(0), U" her ", U" his ");
+    if (PossessivePronoun == U"his"sv && Occurs(U" her ", T(0))) Replace_All(T(0), U" her ", U" his ");
     if (T(0) == U"closed"sv && S(0) == U"kiinni"sv && S(2) == U"muiden"sv) {
         T(0) = U"dependant on";
         return Complete(U"88");
@@ -49,7 +49,7 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         return Complete(U"05");
     }
     if (T(0) == U"left without"sv) return Complete(U"88");
-    if (CodesEnd(U"8801") && Starts_With(T(0), U"to have ") && Gen(-2) > 0) return Complete(U"88");
+    if (Gen(-2) > 0 && CodesEnd(U"8801") && Starts_With(T(0), U"to have ")) return Complete(U"88");
     if (PrevWordClass == 81 && WordClass == 9 && CodesEnd(U"88") && Starts_With(T(0), U"on ")) {
         Set_Tag(0, U"pr");
         return Complete(U"01");
@@ -90,7 +90,7 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && T(0) == U"near"sv && S(0) == U"lähellä"sv && Gen(-2) == 0) WordClass = 5;
+    if (Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"near"sv && S(0) == U"lähellä"sv) WordClass = 5;
     if (!PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"going"sv && S(2) == U"olevat"sv) {
         Consume(2);
         WordClass = 3;

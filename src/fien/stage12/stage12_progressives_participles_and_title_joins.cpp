@@ -99,7 +99,7 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         }
         return Complete(U"88");
     }
-    if (Ends_With(T(0), U" for"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
+    if (S(1) != U" "sv && Ends_With(T(0), U" for"sv)) T(0) = Replace_Word(T(0), U" for", U"");
     if (Starts_With(T(0), U"has ") && PluralDoneSourcePos + 2 == TargetIndex)
         T(0) = Replace_Word(T(0), U"has ", U"have ");
     if (Ends_With(PendingWord, U" his"sv) && PossessivePronoun == U"her"sv)
@@ -118,14 +118,14 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         return Complete(U"88");
     }
     // "N prosenttiin": the per cent goes with the number.
-    if (Ends_In_Digit(T(0)) && S(2) == U"prosenttiin"sv) {
+    if (S(2) == U"prosenttiin"sv && Ends_In_Digit(T(0))) {
         T(0) += U" per cent";
         PendingWord = U"to";
         WordClass = 2;
         Consume(2);
     }
     // A word that went through untranslated before a capital may be a title.
-    if (TargetIndex > 2 && WordClass < 3 && LCase(T(0)) == LCase(S(0)) && Capital_Proof(S(2)))
+    if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(S(2)) && LCase(T(0)) == LCase(S(0)))
         Join_Title_And_Name();
     if (CodesEnd(U"03") && Starts_With(T(0), U"to have ")) {
         T(0) = Replace_Word(T(0), U"to have ", U"");

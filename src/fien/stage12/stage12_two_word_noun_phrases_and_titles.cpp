@@ -30,7 +30,7 @@ void Comma_After_Phrase() {
 }  // namespace
 
 bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to have "sv) && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"0301") && Starts_With(T(0), U"to have "sv)) {
         Set_Code(-2, U"88");
         Gen(-2) = 0;
     }
@@ -43,8 +43,8 @@ bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
         Comma_After_Phrase();
         return true;
     }
-    if (!PrevPendingWord.empty() && plain_noun && InList(PrevPendingWord, CasePrepositions) &&
-        Tagged(-2, U"pr")) {
+    if (!PrevPendingWord.empty() && plain_noun && Tagged(-2, U"pr") &&
+        InList(PrevPendingWord, CasePrepositions)) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         Comma_After_Phrase();
@@ -71,7 +71,7 @@ bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
     if (Codes_Is(U"019503") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && S(0) == U"päästä"sv && Gen(-2) == 0) {
+    if (Gen(-2) == 0 && CodesEnd(U"01") && S(0) == U"päästä"sv) {
         T(0) = U"allow";
         WordClass = 3;
     }

@@ -82,8 +82,8 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         if (PrevPlural > 0 && PendingWord == U"is"sv) PendingWord = U"are";
         if (PrevPlural == 0 && PendingWord == U"are"sv) PendingWord = U"is";
     }
-    if (!PendingWord.empty() && TargetIndex > 2 && WordClass < 3 && SourceIndex > 2 && Capital_Proof(S(0)) &&
-        S(-2) == U"Lännen"sv) {
+    if (!PendingWord.empty() && TargetIndex > 2 && WordClass < 3 && SourceIndex > 2 && S(-2) == U"Lännen"sv &&
+        Capital_Proof(S(0))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + PendingWord + U" " + T(0));
         Set_Code(0, U"01");
@@ -131,7 +131,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         return Complete(U"98");
     }
     if (T(0) == U"get"sv && Starts_With(S(4), U"jäsen"sv)) T(0) = U"apply";
-    if (!PendingWord.empty() && InList(PendingWord, CasePrepositions) && WordClass == 3 && Tense > 1) {
+    if (!PendingWord.empty() && WordClass == 3 && Tense > 1 && InList(PendingWord, CasePrepositions)) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;

@@ -60,8 +60,8 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
         Set_Code(-2, U"01");
         return true;
     }
-    if (!PendingWord.empty() && CodesEnd(U"01") && (WordClass < 3 || WordClass == 5) &&
-        Capital_Proof(T(-2)) && Gen(-2) > 0) {
+    if (!PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") && (WordClass < 3 || WordClass == 5) &&
+        Capital_Proof(T(-2))) {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, PendingWord + U" " + T(-2) + U"'s " + T(0));
         Set_Tag(0, U"pr");
@@ -106,7 +106,7 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
         Set_Code(-2, U"88");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && T(-2) == U"could be"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"could be"sv && Headword == S(0)) {
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");

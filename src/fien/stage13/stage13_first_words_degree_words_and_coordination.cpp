@@ -79,7 +79,7 @@ bool Stage13_Group_G() {
 
     if (CodesEnd(U"05") && T(0) == U"different"sv && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
     // a present participle after an auxiliary is an -ing form.
-    if (PrevWordClass == 95 && WordClass == 3 && Ending_In(S(0), 3, U" ava ävä ") && !PendingWord.empty()) {
+    if (PrevWordClass == 95 && WordClass == 3 && !PendingWord.empty() && Ending_In(S(0), 3, U" ava ävä ")) {
         PendingWord.clear();
         IngForm = 1;
         Make_Ing_Form();
@@ -108,7 +108,7 @@ bool Stage13_Group_G() {
     if (TargetIndex > 2 && WordClass < 3 && In_Short_List(PendingWord, kPossessives) &&
         Starts_With(T(-2), PendingWord + U" "))
         PendingWord.clear();
-    if (TargetIndex > 2 && T(0) == U"older"sv && Ends_With(S(0), U"paa") && Tagged(-2, U"Nu")) {
+    if (TargetIndex > 2 && T(0) == U"older"sv && Tagged(-2, U"Nu") && Ends_With(S(0), U"paa")) {
         T(0) = U"parents";
         WordClass = 2;
         Plural = 1;
@@ -145,8 +145,8 @@ bool Stage13_Group_G() {
         return true;
     }
     // two genitive nouns joined by "and" or "or" become one word.
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && In_Short_List(T(-2), U" and or ") &&
-        Tagged(-4, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tagged(-4, U"g1") &&
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
@@ -173,7 +173,7 @@ bool Stage13_Group_G() {
     if (TargetIndex > 4 && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() &&
         InList(T(-4), kModals))
         return Complete(U"03");
-    if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
+    if (WordClass == 3 && DeferredVerb.empty() && PendingWord == U"to"sv &&
         Ending_In(S(0), 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
@@ -238,13 +238,13 @@ bool Stage13_Group_G() {
         !Trim(S(-1)).empty())
         Set_Code(-2, U"88");
     // the Finnish negation before a past participle is a negated perfect.
-    if (WordClass == 3 && Tense == 2 && CodesEnd(U"0178") && Ending_In(S(0), 2, U" ut yt ") &&
-        S(-2) == U"ei"sv)
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"0178") && S(-2) == U"ei"sv &&
+        Ending_In(S(0), 2, U" ut yt "))
         T(-2) = U"has not";
     if (WordClass == 8 && Ends_With(T(0), U"olds")) return Complete(U"88");
     if (WordClass == 9 && In_Short_List_Lower(First_Word(T(0)), U" i you we they he she it "))
         return Complete(U"88");
-    if (WordClass < 3 && !PendingWord.empty() && Ends_With(ClassCodes, U"8"sv) && Tagged(-2, U"  "))
+    if (WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"  ") && Ends_With(ClassCodes, U"8"sv))
         return Pending_Preposition_Before_Word();
     return false;
 }

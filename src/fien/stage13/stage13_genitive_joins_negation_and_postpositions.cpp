@@ -76,8 +76,8 @@ bool Stage13_Group_A() {
     if (T(0) == U"is not worth"sv) return Complete(U"88");
 
     // a genitive noun and the noun it possesses.
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && InList(PendingWord, CasePrepositions) &&
-        !InList(Right(S(0), 3), CaseEndings) && Gen(-2) > 0)
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"0301") &&
+        InList(PendingWord, CasePrepositions) && !InList(Right(S(0), 3), CaseEndings))
         Join_Genitive_With_Noun();
 
     // a title opening the sentence.
@@ -99,10 +99,10 @@ bool Stage13_Group_A() {
     }
 
     // a word the dictionary passed through unchanged, before a capitalised one.
-    if (WordClass < 3 && T(0) == S(0) && S(1) == U" "sv && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (WordClass < 3 && S(1) == U" "sv && T(0) == S(0) && Capital_Proof(S(2))) Join_Title_And_Name();
 
     // "päällä" after a genitive word: "on" goes in front of that word.
-    if (PrevWordClass < 3 && T(0) == U"on"sv && S(0) == U"päällä"sv && Gen(-2) > 0) {
+    if (PrevWordClass < 3 && Gen(-2) > 0 && T(0) == U"on"sv && S(0) == U"päällä"sv) {
         Merge_Back(2, U"on " + T(-2));
         Set_Code(0, U"88");
         Gen(0) = 0;
@@ -125,7 +125,7 @@ bool Stage13_Group_A() {
     if (PrevPlural == 0 && PendingWord == U"were"sv) PendingWord = U"was";
 
     // a base-form verb after a word that took a preposition.
-    if (WordClass == 3 && TargetIndex > 2 && PrevPlural == 0 && S(0) == Headword && Tagged(-2, U"pr")) {
+    if (WordClass == 3 && TargetIndex > 2 && PrevPlural == 0 && Tagged(-2, U"pr") && S(0) == Headword) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -180,8 +180,8 @@ bool Stage13_Group_A() {
     }
 
     // a genitive join after an agent phrase ending in " by".
-    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0301") &&
-        Ends_With(T(-4), U" by") && Gen(-2) > 0)
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"0301") &&
+        Ends_With(T(-4), U" by"))
         Join_Genitive_With_Noun();
 
     if (Starts_With(T(0), U"Eu ")) T(0) = LCase(T(0));
@@ -245,7 +245,7 @@ bool Stage13_Group_A() {
     }
 
     if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
-        !InList(PrevPendingWord, CasePrepositions) && Ends_With(S(-2), U"n"))
+        Ends_With(S(-2), U"n") && !InList(PrevPendingWord, CasePrepositions))
         Set_Code(-2, U"88");
 
     // a second adessive noun after one translated with "with" takes "with" too.

@@ -56,23 +56,23 @@ void Plural_After_Number_Word() {
 
 bool Stage13_Group_F() {
     // two genitive words in a row become one genitive phrase.
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"8801") && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"8801")) {
         Restore_Word_Case();
         Join_With_Previous();
         Set_Tag(0, U"g1");
         return true;
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"  ") && Gen(-2) == 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"05") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"03") && Starts_With(T(0), U"to be ") && Tagged(-2, U"pp")) return Complete(U"88");
+    if (CodesEnd(U"03") && Tagged(-2, U"pp") && Starts_With(T(0), U"to be ")) return Complete(U"88");
 
     // the English word of a postposition goes in front of its genitive noun;
     // a closing mark after it stays.
-    if (WordClass == 81 && CodesEnd(U"01") && Gen(-2) > 0) {
+    if (WordClass == 81 && Gen(-2) > 0 && CodesEnd(U"01")) {
         Put_Before_Previous(U" ");
         Set_Code(0, U"88");
         Comma_After_Source_Word();
@@ -81,12 +81,12 @@ bool Stage13_Group_F() {
         return true;
     }
 
-    if (PendingWord.empty() && CodesEnd(U"01") && Number_Of(T(0)) > 0 && T(-2) == U"year"sv && Gen(-2) > 0) {
+    if (PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") && T(-2) == U"year"sv && Number_Of(T(0)) > 0) {
         Join_With_Previous();
         return true;
     }
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && S(1) == U" "sv &&
-        Capital_Proof(S(0)) && Gen(-2) > 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"05") &&
+        S(1) == U" "sv && Capital_Proof(S(0))) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
@@ -107,8 +107,8 @@ bool Stage13_Group_F() {
     if (WordClass == 29) return Complete(U"29");
 
     // a past "be" after a number-tagged subject ("maybe" keeps its letters).
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 1 && PendingWord.empty() && Starts_With(T(0), U"be ") &&
-        Tagged(-2, U"Nu")) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 1 && PendingWord.empty() && Tagged(-2, U"Nu") &&
+        Starts_With(T(0), U"be ")) {
         T(0) = Replace_Word(T(0), U"be ", U"were ");
         Tense = 0;
     }
@@ -151,7 +151,7 @@ bool Stage13_Group_F() {
 
     if (CodesEnd(U"95") && Starts_With(T(0), U"to be ")) return Complete(U"88");
     if (!PendingWord.empty() && Gen(0) > 0) Gen(0) = 0;
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"  ") && Gen(-2) == 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"01") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
@@ -199,14 +199,14 @@ bool Stage13_Group_F() {
     }
     // a Finnish verbal noun after a genitive: the -ing word takes the
     // genitive word as its object, led by the pending preposition.
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Ends_With(T(0), U"ing") &&
-        Ending_In(S(0), 7, U" misessa misessä ") && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Ends_With(T(0), U"ing") && Ending_In(S(0), 7, U" misessa misessä ")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Starts_With(T(0), U"to have ")) {
         Remove_All(T(0), U"to have ");
         Join_With_Previous();
         Set_Code(0, U"05");
@@ -233,7 +233,7 @@ bool Stage13_Group_F() {
         return Complete(U"03");
     }
     // "N vuoteen": "to N years"; the Finnish word is taken with the number.
-    if (Number_Of(T(0)) > 0 && S(2) == U"vuoteen"sv) {
+    if (S(2) == U"vuoteen"sv && Number_Of(T(0)) > 0) {
         T(0) = U"to " + T(0) + U" years";
         Consume(2);
         return Complete(U"88");

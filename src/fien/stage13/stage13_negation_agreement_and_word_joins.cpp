@@ -44,17 +44,17 @@ bool Stage13_Group_D() {
         Empty_Negation_Slot(p);
         WordClass = 95;
     }
-    if (In_Short_List(T(0), kModalsAndHave) && p > 0) {
+    if (p > 0 && In_Short_List(T(0), kModalsAndHave)) {
         T(0) += U" not";
         Empty_Negation_Slot(p);
         WordClass = 95;
     }
-    if (In_Short_List(PendingWord, kModalsAndHave) && p > 0) {
+    if (p > 0 && In_Short_List(PendingWord, kModalsAndHave)) {
         PendingWord += U" not";
         Empty_Negation_Slot(p);
     }
 
-    if (WordClass == 9 && !Has_Blank(T(0)) && DeferredVerb.empty()) return Complete(U"88");
+    if (WordClass == 9 && DeferredVerb.empty() && !Has_Blank(T(0))) return Complete(U"88");
 
     if (!PendingWord.empty() && Holds(S(0), U":")) {
         T(0) = PendingWord + U" " + T(0);
@@ -98,7 +98,7 @@ bool Stage13_Group_D() {
         Remove_Last_Code();
     }
 
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n")) {
         Join_With_Previous();
         Set_Code(0, U"05");
         Gen(0) = 0;
@@ -107,11 +107,11 @@ bool Stage13_Group_D() {
     }
 
     if (WordClass == 3 && Tense == 2 && PendingWord.empty() && DeferredVerb.empty() &&
-        PrevPendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Starts_With_Lower(T(-2), U"to be ") &&
-        Tagged(-2, U"  ") && Ends_With(S(-2), U"ksi"))
+        PrevPendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Tagged(-2, U"  ") &&
+        Starts_With_Lower(T(-2), U"to be ") && Ends_With(S(-2), U"ksi"))
         Set_Tag(-2, U"pr");
 
-    if (PrevPlural > 0 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Gen(-2) > 0)
+    if (PrevPlural > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Starts_With(T(0), U"to be "))
         return Complete(U"88");
 
     // "have" after a singular noun ("behave" stays).
@@ -126,24 +126,24 @@ bool Stage13_Group_D() {
         return true;
     }
 
-    if (T(0) == U"from year"sv && Number_Of(S(2)) > 0 && S(4) == U"saakka"sv) {
+    if (T(0) == U"from year"sv && S(4) == U"saakka"sv && Number_Of(S(2)) > 0) {
         T(0) = U"since the year";
         S(4).clear();
     }
 
     // a "pr" word before "and" is neutral. An empty previous word
     // matches the double blank of the list, as it always has.
-    if (PendingWord.empty() && TargetIndex > 4 && Contains(U" and  ", U" " + Right(T(-2), 4) + U" ") &&
-        Tagged(-4, U"pr"))
+    if (PendingWord.empty() && TargetIndex > 4 && Tagged(-4, U"pr") &&
+        Contains(U" and  ", U" " + Right(T(-2), 4) + U" "))
         Set_Code(-4, U"88");
 
     if (TargetIndex > 2 && !PrevPendingWord.empty() && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n"))
         return Complete(U"88");
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && S(-2) == U"joissa"sv) return Complete(U"09");
+    if (TargetIndex > 2 && S(-2) == U"joissa"sv && Starts_With(T(0), U"to be ")) return Complete(U"09");
 
     if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tagged(-2, U"Nu")) Plural = 1;
 
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"0301") && Starts_With(T(0), U"to be ")) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
@@ -156,7 +156,7 @@ bool Stage13_Group_D() {
     if (WordClass > 2 && CodesEnd(U"05") && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
 
     // an adjective after a figure joins it; an empty slot is no figure.
-    if (WordClass == 5 && CodesEnd(U"05") && Ends_In_Digit(T(-2)) && Tagged(-2, U"  ")) {
+    if (WordClass == 5 && CodesEnd(U"05") && Tagged(-2, U"  ") && Ends_In_Digit(T(-2))) {
         Join_With_Previous();
         Set_Tag(0, U"Nu");
         return true;
@@ -171,8 +171,8 @@ bool Stage13_Group_D() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tagged(-2, U"  ")) Set_Tag(-2, U"Nu");
-    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"05") && Tagged(-2, U"  ") && Number_Of(T(-2)) > 0) Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen")) {
         Put_Before_Previous(U" the ");
         Set_Code(0, U"88");
         return true;
@@ -201,13 +201,13 @@ bool Stage13_Group_D() {
         return Complete(U"03");
     }
 
-    if (WordClass == 3 && TargetIndex > 2 && S(0) == Headword && T(-2) == U"got"sv && S(-2) == U"sai"sv)
+    if (WordClass == 3 && TargetIndex > 2 && T(-2) == U"got"sv && S(-2) == U"sai"sv && S(0) == Headword)
         T(-2) = U"had";
     if (WordClass < 3 && TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"all"sv && S(-2) == U"koko"sv) {
         T(-2) = U"whole";
         Gen(-2) = 1;
     }
-    if (WordClass < 3 && CodesEnd(U"0388") && Has_Blank(T(-4)) && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"0388") && Has_Blank(T(-4))) {
         Set_Code(-4, U"8801");
         Set_Tag(-2, U"g1");
     }

@@ -60,7 +60,7 @@ bool Stage13_Group_B_Before_Yield() {
     }
 
     // a sentence that opens with a number followed by punctuation.
-    if (TargetIndex == 1 && Number_Of(T(0)) > 0 && S(1) != U" "sv) return Complete(U"05");
+    if (TargetIndex == 1 && S(1) != U" "sv && Number_Of(T(0)) > 0) return Complete(U"05");
 
     if (TargetIndex > 2 && PrevWordClass < 3 && PrevPlural == 0 && T(0) == U"more"sv && S(0) == U"lisää"sv) {
         T(0) = U"increase";
@@ -92,7 +92,7 @@ bool Stage13_Group_B_Before_Yield() {
 
     // a translative "to be" after a genitive. When the shared rules
     // completed the word, nothing else may act on it.
-    if (CodesEnd(U"8801") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi") && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"8801") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi")) {
         Apply_To_Be_Rules();
         if (RuleFired > 0) return true;
     }
@@ -112,7 +112,7 @@ bool Stage13_Group_B_Before_Yield() {
     }
 
     // the negation moves into a slot of its own, coded "78" (" nothing" stays).
-    if (WordClass == 8 && CodesEnd(U"03") && Ends_With(T(0), U" not") && T(-1) != U" "sv) {
+    if (WordClass == 8 && CodesEnd(U"03") && T(-1) != U" "sv && Ends_With(T(0), U" not")) {
         T(0) = Replace_Word(T(0), U" not", U"");
         Add_Target_Slot(U" ");
         Add_Target_Slot(U"not ");
@@ -122,8 +122,8 @@ bool Stage13_Group_B_Before_Yield() {
 
     if (WordClass == 81 && CodesEnd(U"01") && T(0) == U"near"sv && Tagged(-2, U"pr")) return Complete(U"88");
 
-    if (WordClass == 3 && PrevPlural == 0 && CodesEnd(U"01") && S(0) == Headword && S(2) == U"ja"sv &&
-        SourceIndex + 4 <= SourceCount && Tagged(-2, U"  "))
+    if (WordClass == 3 && PrevPlural == 0 && CodesEnd(U"01") && S(2) == U"ja"sv && Tagged(-2, U"  ") &&
+        S(0) == Headword && SourceIndex + 4 <= SourceCount)
         return Coordinated_Verbs();
 
     // two number words make one number.
@@ -147,7 +147,7 @@ bool Stage13_Group_B_Before_Yield() {
 
     // a lower-case noun after a capitalised possessor joins it.
     if (TargetIndex > 3 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
-        Lower_Proof(S(0)) && Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
+        Tagged(-2, U"g1") && Lower_Proof(S(0)) && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Join_With_Previous();
         Gen(0) = 0;
@@ -170,7 +170,7 @@ bool Stage13_Group_B_Before_Yield() {
         return true;
     }
 
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Tagged(-2, U"g1")) return Complete(U"88");
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Starts_With(T(0), U"to be ")) return Complete(U"88");
 
     // "is" closing a sentence after a pending word: "there is ...".
     if (!PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"is"sv && SourceIndex + 2 >= SourceCount) {
@@ -237,7 +237,7 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Code(-2, U"88");
 
     if (WordClass < 3 && Gen(0) > 0 && PrevPlural > 0 && PrevWordClass < 3 && CodesEnd(U"01") &&
-        Has_Blank(T(-2)) && Tagged(-2, U"Nu"))
+        Tagged(-2, U"Nu") && Has_Blank(T(-2)))
         Set_Tag(-2, U"  ");
 
     // a genitive phrase after a verb.

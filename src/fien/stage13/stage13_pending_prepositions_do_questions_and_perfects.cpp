@@ -82,7 +82,7 @@ void Perfect_Auxiliary_Before_Passive() {
 
 bool Stage13_Group_H() {
     // a preposition from a case ending goes before the noun.
-    if (WordClass < 3 && CodesEnd(U"01") && InList(PendingWord, CasePrepositions) && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"  ") && InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         Set_Tag(0, U"pr");
         T(0) = PendingWord + Article_Before(T(0)) + T(0);
@@ -130,15 +130,15 @@ bool Stage13_Group_H() {
     if (CodesEnd(U"01") && WordClass == 9 && Has_Blank(T(0)) && Lower_Proof(S(0)) &&
         Led_By_Case_Preposition(T(0)) && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Tag(-2, U"g1");
-    if (TargetIndex > 4 && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") &&
-        Tagged(-4, U"pt") && Tagged(-2, U"g1")) {
+    if (TargetIndex > 4 && WordClass < 3 && PendingWord == U"to"sv && Tagged(-4, U"pt") &&
+        Tagged(-2, U"g1") && Ends_With(S(0), U"n")) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
     if (Starts_With(T(0), U"himself") && PossessivePronoun == U"their"sv)
         Replace_All(T(0), U"himself", U"themselves");
-    if (WordClass < 3 && CodesEnd(U"01") && InList(PendingWord, CasePrepositions) &&
-        Ending_In(S(-2), 3, U" nsa nsä "))
+    if (WordClass < 3 && CodesEnd(U"01") && Ending_In(S(-2), 3, U" nsa nsä ") &&
+        InList(PendingWord, CasePrepositions))
         Set_Tag(-2, U"g1");
 
     // "antaa X anteeksi": "give forgiveness"; the word between is translated
@@ -149,8 +149,8 @@ bool Stage13_Group_H() {
         Consume(2);
     }
     // a present verb after a noun takes the added ending.
-    if (DeferredVerb.empty() && CodesEnd(U"01") && WordClass == 3 && S(0) == SourceToken && Plural == 0 &&
-        Tense == 0 && PendingWord.empty() && Tagged(-2, U"  ")) {
+    if (DeferredVerb.empty() && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
+        CodesEnd(U"01") && Tagged(-2, U"  ") && S(0) == SourceToken) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -184,8 +184,8 @@ bool Stage13_Group_H() {
         Set_Code(-2, U"88");
         return true;
     }
-    if (CodesEnd(U"010301") && Starts_With(T(-6), U"as ") && Tagged(-6, U"  ") && Tagged(-4, U"pp") &&
-        Tagged(-2, U"  ")) {
+    if (CodesEnd(U"010301") && Tagged(-6, U"  ") && Tagged(-4, U"pp") && Tagged(-2, U"  ") &&
+        Starts_With(T(-6), U"as ")) {
         Set_Tag(-6, U"pr");
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
@@ -198,28 +198,28 @@ bool Stage13_Group_H() {
         return true;
     }
     // a word that went through untranslated continues the name before it.
-    if (WordClass < 3 && CodesEnd(U"01") && T(0) == LCase(S(0)) && Number_Of(T(0)) == 0 &&
-        Tagged(-2, U"  ") && Capital_Proof(S(-2))) {
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"  ") && Capital_Proof(S(-2)) &&
+        T(0) == LCase(S(0)) && Number_Of(T(0)) == 0) {
         Restore_Word_Case();
         Join_With_Previous();
         return true;
     }
-    if (WordClass > 2 && PrevPlural == 0 && CodesEnd(U"018801") && !Has_Blank(T(-2)) && Gen(-2) > 0)
+    if (WordClass > 2 && PrevPlural == 0 && Gen(-2) > 0 && CodesEnd(U"018801") && !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"Nu") &&
         Lower_Is(S(-2), PrevHeadword))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        T(-2) == U"capital city"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && T(-2) == U"capital city"sv &&
+        Capital_Proof(S(0))) {
         Restore_Word_Case();
         Join_With_Previous();
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Ends_With(S(0), U"miseksi") && PendingWord == U"for"sv) {
+    if (CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(S(0), U"miseksi")) {
         T(0) = U"for " + T(0);
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && Ends_With(S(0), U"minen") && Gen(-2) > 0) return Verbal_Noun_After_Genitive();
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(S(0), U"minen")) return Verbal_Noun_After_Genitive();
 
     if (!DeferredVerb.empty() && PendingWord.empty() && CodesEnd(U"03") &&
         In_Short_List_Lower(T(-2), kDoForms))
@@ -229,7 +229,7 @@ bool Stage13_Group_H() {
         Set_Tag(0, U"??");
         return true;
     }
-    if (WordClass > 2 && PrevPlural == 0 && CodesEnd(U"0301") && !Has_Blank(T(-2)) && Gen(-2) > 0)
+    if (WordClass > 2 && PrevPlural == 0 && Gen(-2) > 0 && CodesEnd(U"0301") && !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
     if (PrevWordClass == 5 && WordClass < 3 && CodesEnd(U"88") && PendingWord == PrevPendingWord)
         Set_Code(-2, U"05");

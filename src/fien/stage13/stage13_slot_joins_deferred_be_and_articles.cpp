@@ -131,7 +131,7 @@ bool Stage13_Group_E() {
     if (WordClass == 3 && CodesEnd(U"05") && Lower_Is(T(-2), U"young"sv)) Set_Code(-2, U"01");
 
     // a possessor before a "to be" phrase moves into it.
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
+    if (TargetIndex > 2 && Gen(-2) > 0 && Starts_With(T(0), U"to be ")) {
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
         Replace_In_Place(T(0), U"to be ", U"");
@@ -172,7 +172,7 @@ bool Stage13_Group_E() {
     }
 
     // an agent phrase goes in front of the noun before it.
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv) {
+    if (CodesEnd(U"01") && S(1) != U" "sv && Ends_With(T(0), U" by")) {
         if (Tense > 0) Make_Past_Form();
         Merge_Back(2, T(0) + T(-1) + T(-2));
         return true;
@@ -222,7 +222,7 @@ bool Stage13_Group_E() {
     if (TargetIndex > 4 && WordClass == 1 && Plural == 0 && PendingWord.empty() && Gen(0) == 0) {
         Text article;
         Get_Article(T(0), article);
-        if (Ends_With(T(-4), U" is") && T(-2) == U"not"sv) T(0) = article + U" " + T(0);
+        if (T(-2) == U"not"sv && Ends_With(T(-4), U" is")) T(0) = article + U" " + T(0);
     }
 
     if (S(1) == U" "sv && WordClass < 3 && In_Short_List(PendingWord, U" in on with ") &&

@@ -41,13 +41,13 @@ void There_Is_Still() {
 }  // namespace
 
 bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
-    if (WordClass == 5 && CodesEnd(U"01") && Starts_With(S(-2), U"j"sv) && T(-2) == U"giant"sv)
+    if (WordClass == 5 && CodesEnd(U"01") && T(-2) == U"giant"sv && Starts_With(S(-2), U"j"sv))
         T(-2) = U"left";
     if (Codes_Is(U"01") && SourceCount > 5) There_Is_Still();
     if (WordClass < 3 && CodesEnd(U"01") && S(1) == U"- "sv && S(2) == U"ja"sv) Set_Code(-2, U"88");
     // A noun before a postposition is complete.
-    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") && S(1) == U" "sv &&
-        InList(S(2), Postpositions) && Gen(-2) == 0) {
+    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Gen(-2) == 0 && CodesEnd(U"01") &&
+        S(1) == U" "sv && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -57,7 +57,7 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
     if (WordClass == 9 && TargetIndex > 2 && !Tagged(-2, U"pr") && T(-1) == U", "sv) Set_Code(-2, U"88");
     // "by ...ing" goes in front of its noun; a blank after it becomes a
     // comma (a final mark stays).
-    if (Starts_With(T(0), U"by "sv) && Ends_With(T(0), U"ing"sv) && CodesEnd(U"01")) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"by "sv) && Ends_With(T(0), U"ing"sv)) {
         T(-2) = T(0) + U" " + T(-2);
         if (S(1) == U" "sv) S(1) = U", ";
         TargetIndex -= 2;
@@ -72,7 +72,7 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         Join_Title_And_Name();
         if (WordClass == 8 && TargetIndex == 1) return Complete(U"88");
     }
-    if (Starts_With(T(0), U"to be "sv) && CodesEnd(U"01") && Starts_With(T(-2), U"to "sv)) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be "sv) && Starts_With(T(-2), U"to "sv)) {
         T(-1) = U", ";
         return Complete(U"88");
     }
@@ -81,8 +81,8 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         T(0) = T(0) + U" " + S(2);
         SourceIndex += 2;
     }
-    if (Starts_With(S(0), U"O"sv) && T(0) == U"luck"sv) T(0) = U"Onni";
-    if (Starts_With(S(0), U"V"sv) && T(0) == U"wool"sv) T(0) = U"Villa";
+    if (T(0) == U"luck"sv && Starts_With(S(0), U"O"sv)) T(0) = U"Onni";
+    if (T(0) == U"wool"sv && Starts_With(S(0), U"V"sv)) T(0) = U"Villa";
     if (TargetIndex > 2 && T(0) == U"older"sv && S(0) == U"vanhemmasta"sv && Tagged(-2, U"Nu")) {
         T(0) = U"of parents";
         return Complete(U"88");
@@ -126,7 +126,7 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
     if (Ends_With(T(0), U"mother"sv)) PossessivePronoun = U"her";
     if (Ends_With(T(0), U" wife"sv)) PossessivePronoun = U"her";
     if (WordClass == 3 && PrevPlural > 0 && CodesEnd(U"01") && PendingWord == U"was"sv) PendingWord = U"were";
-    if (!kOrphanSurname.empty() && Starts_With(S(0), U"O"sv) && T(0) == U"orphan"sv) {
+    if (T(0) == U"orphan"sv && !kOrphanSurname.empty() && Starts_With(S(0), U"O"sv)) {
         T(0) = Text(kOrphanSurname);
         Upper_Char(T(0), 1);
     }
@@ -152,7 +152,7 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
     }
     if (WordClass == 3 && CodesEnd(U"05") && S(0) == Headword && Ends_With(S(-2), U"sti"sv))
         return Complete(U"03");
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"9505") && Gen(-2) == 0 && !Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"9505") && !Tagged(-2, U"g1")) {
         Restore_Word_Case();
         return Complete(U"01");
     }

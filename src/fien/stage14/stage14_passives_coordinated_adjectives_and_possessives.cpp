@@ -104,10 +104,10 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         WordClass = 5;
         Plural = 1;
     }
-    if (PrevPendingWord.empty() && PendingWord.empty() && CodesEnd(U"01") && S(2) == U"kohtaan"sv &&
-        Gen(-2) == 0)
+    if (PrevPendingWord.empty() && PendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") &&
+        S(2) == U"kohtaan"sv)
         Set_Code(-2, U"88");
-    if (Ending_In(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) && CodesEnd(U"01") &&
+    if (CodesEnd(U"01") && Ending_In(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) &&
         Ending_In(S(-2), 3, U" nsa nsä ")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
@@ -115,8 +115,8 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     }
     // A case preposition before a possessive and its noun.
     if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
-        InList(PendingWord, CasePrepositions) &&
-        In_Short_List(PrevPendingWord, U" my your our their his her its ")) {
+        In_Short_List(PrevPendingWord, U" my your our their his her its ") &&
+        InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         return true;
@@ -126,12 +126,12 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Merge_Back(2, T(-2) + U" out of " + T(0));
         return true;
     }
-    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") && Gen(-2) > 0) {
+    if (WordClass == 5 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01")) {
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
         Set_Code(-2, U"88");
     }
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Gen(-2) > 0 &&
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"0301") &&
         Starts_With(T(-4), U"to "sv))
         Set_Code(-2, U"88");
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"g1") &&
@@ -146,8 +146,8 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         return Complete(U"03");
     }
     // After a dash: "X and Y" in one slot, going on without a code.
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") && DashPos == SourceIndex - 3 &&
-        Tagged(-4, U"  ") && Tagged(-2, U"  ") && T(-2) == U"and"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") && Tagged(-4, U"  ") &&
+        Tagged(-2, U"  ") && T(-2) == U"and"sv && DashPos == SourceIndex - 3) {
         T(-4) = T(-4) + U" and " + T(0);
         Drop_Code_Chars(4);
         TargetIndex -= 4;
@@ -176,10 +176,10 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         if (Ends_With(T(-2), U"estriction"sv)) T(0) = U"easing";
         if (Ends_With(T(-2), U"estrictions"sv)) T(0) = U"easing";
     }
-    if (WordClass < 3 && PrevPendingWord.empty() && !PendingWord.empty() && Codes_Is(U"01") &&
-        Capital_Proof(S(0)) && Gen(-2) == 0 && !Lower_Is(S(-2), PrevHeadword))
+    if (WordClass < 3 && PrevPendingWord.empty() && !PendingWord.empty() && Gen(-2) == 0 && Codes_Is(U"01") &&
+        Capital_Proof(S(0)) && !Lower_Is(S(-2), PrevHeadword))
         ClassCodes = U"88";
-    if (PrevPlural == 0 && Plural == 0 && Gen(0) > 0 && CodesEnd(U"01950301") && Gen(-2) > 0) {
+    if (PrevPlural == 0 && Plural == 0 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01950301")) {
         Gen(-2) = 0;
         Set_Code(-2, U"88");
     }
@@ -228,7 +228,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     }
     if (WordClass < 3 && Plural > 0 && CodesEnd(U"0105") && Ending_In(S(-2), 3, U" vat vät "))
         Blank_Tags(-4, 4);
-    if (WordClass == 3 && Plural > 0 && Has_Blank(T(0)) && PendingWord.empty()) return Plural_Verb_Phrase(v);
+    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && Has_Blank(T(0))) return Plural_Verb_Phrase(v);
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && CodesEnd(U"8878") &&
         In_Short_List(PendingWord, U" is are ")) {
         static constexpr TextView kDoToBe[][2] = {

@@ -63,12 +63,12 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
             Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
-    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"010388") && Tagged(-6, U"g1") &&
-        Tagged(-4, U"pp") && Gen(-2) > 0 && Ends_With(T(-4), U" by"sv))
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"010388") &&
+        Tagged(-6, U"g1") && Tagged(-4, U"pp") && Ends_With(T(-4), U" by"sv))
         return Of_Join_Over_Four_Slots();
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"8803")) {
-        if (Starts_With(T(-2), U"been "sv) && T(-4) == U"has not"sv) Set_Code(-2, U"88");
-        if (Starts_With(T(-2), U"been "sv) && T(-4) == U"have not"sv) Set_Code(-2, U"88");
+        if (T(-4) == U"has not"sv && Starts_With(T(-2), U"been "sv)) Set_Code(-2, U"88");
+        if (T(-4) == U"have not"sv && Starts_With(T(-2), U"been "sv)) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"05") && T(0) == U"define"sv && S(0) == U"määrää"sv) {
         T(0) = U"amount";
@@ -88,13 +88,13 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
             PendingWord.clear();
         }
     }
-    if (WordClass < 3 && CodesEnd(U"01") && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() && CodesEnd(U"01") &&
         S(1) == U" -"sv) {
         Restore_Word_Case();
         return Complete(U"01");
     }
     // The word after a dash joins the word before it and goes on.
-    if (WordClass < 3 && CodesEnd(U"01") && PrevPendingWord.empty() && PendingWord.empty() &&
+    if (WordClass < 3 && PrevPendingWord.empty() && PendingWord.empty() && CodesEnd(U"01") &&
         T(-1) == U" -"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = Gen(2);
@@ -127,12 +127,12 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
             PendingWord = U"have not";
         }
     }
-    if (WordClass == 3 && Tense == 2 && CodesEnd(U"9501") && Ends_With(SourceToken, U"eet"sv) &&
-        T(-4) == U"are"sv)
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"9501") && T(-4) == U"are"sv &&
+        Ends_With(SourceToken, U"eet"sv))
         T(-4) = U"have";
     if (In_Date_Words(T(0)) && TargetIndex > 2 && T(-2) == U"then"sv) T(-2) = U"since";
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Ending_In(S(-4), 2, U" ut yt ") &&
-        Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Tagged(-4, U"pp") &&
+        Tagged(-2, U"g1") && Ending_In(S(-4), 2, U" ut yt ")) {
         if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }

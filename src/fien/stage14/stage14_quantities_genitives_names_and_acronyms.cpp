@@ -79,11 +79,11 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         !InList(PrevPendingWord, CasePrepositions))
         Set_Tag(-2, U"  ");
     // "-misen" after a genitive: "X's doing".
-    if (WordClass < 3 && CodesEnd(U"01") && Ends_With(S(0), U"misen"sv) && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(S(0), U"misen"sv)) {
         Merge_Back(2, T(-2) + (PrevPlural == 0 ? U"'s" : U"'") + U" " + T(0));
         return true;
     }
-    if (WordClass < 3 && Lower_Is(S(0), Headword) && S(1) == U" -"sv) Join_Dash_Compound();
+    if (WordClass < 3 && S(1) == U" -"sv && Lower_Is(S(0), Headword)) Join_Dash_Compound();
     if (WordClass == 5 && Plural > 0 && Ending_In(S(0), 6, U" laiset läiset ")) {
         WordClass = 1;
         OriginalWordClass = 1;
@@ -100,13 +100,13 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && Gen(-2) > 0) {
+    if (WordClass == 3 && Tense == 2 && Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(T(0), U" by"sv)) {
         T(0) = Replace_Word(T(0), U" by", U"");
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
     }
-    if (WordClass == 3 && CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && Gen(-2) > 0) {
+    if (WordClass == 3 && Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(T(0), U" by"sv)) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
@@ -136,7 +136,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Drop_Code_Chars(2);
     }
     // An untranslated name before a capitalised word.
-    if (Capital_Proof(S(0)) && LCase(S(0)) == LCase(T(0)) && Number_Of(T(0)) == 0 && Capital_Proof(S(2)) &&
+    if (Capital_Proof(S(0)) && Capital_Proof(S(2)) && LCase(S(0)) == LCase(T(0)) && Number_Of(T(0)) == 0 &&
         Number_Of(S(2)) == 0) {
         const Text before = T(0);
         LookupWord = LCase(S(2));
@@ -148,7 +148,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
             return true;
         }
     }
-    if (Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"n"sv) && CodesEnd(U"03")) {
+    if (CodesEnd(U"03") && Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"n"sv)) {
         T(0) = Replace_Word(T(0), U"to be ", U"");
         WordClass = 5;
         Gen(0) = 1;
@@ -165,7 +165,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         T(0) = Replace_Word(T(0), U"has ", U"have ");
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"8801") && Tagged(-4, U"pt") && Tagged(-2, U"g1"))
         Set_Tag(-4, U"  g1");
-    if (PrevWordClass == 1 && Ends_With(Headword, U"minen"sv) && CodesEnd(U"0388")) Set_Code(-2, U"01");
+    if (PrevWordClass == 1 && CodesEnd(U"0388") && Ends_With(Headword, U"minen"sv)) Set_Code(-2, U"01");
     if (WordClass == 3 && CodesEnd(U"98")) Possessive_To_Subject();
     if (In_Short_List(T(0), U" me us him her their its ")) WordClass = 98;
     // A held-back verb goes after the last word before a mark.
@@ -202,8 +202,8 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         if (WordClass < 3 && Fired(Apply_Verb_Group_Rules)) return true;
         return Complete(WordClass < 3 ? U"01" : U"05");
     }
-    if (PrevPendingWord.empty() && Ending_In(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) &&
-        Ends_With(Headword, U"minen"sv) && CodesEnd(U"01")) {
+    if (PrevPendingWord.empty() && CodesEnd(U"01") && Ending_In(S(0), 5, U" mista mistä ") &&
+        Ends_With(T(0), U"ing"sv) && Ends_With(Headword, U"minen"sv)) {
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
@@ -218,14 +218,14 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     if (TargetIndex > 2 && Starts_With(T(0), U"to be "sv) && Ending_In(S(0), 3, U" van vän ") &&
         Starts_With(T(-2), U"to have "sv))
         T(0) = Replace_Word(T(0), U"to be ", U"");
-    if (Ending_In(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be "sv) && CodesEnd(U"01"))
+    if (CodesEnd(U"01") && Ending_In(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be "sv))
         return Complete(U"88");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
         if (T(-4) == U"is"sv) T(-4) = U"has";
         if (T(-4) == U"are"sv) T(-4) = U"have";
     }
     // An acronym (or a one-letter word): a name, coded as a noun.
-    if (WordClass < 3 && Capital_Proof(Mid(S(0), 2, 1)) && PendingWord.empty()) {
+    if (WordClass < 3 && PendingWord.empty() && Capital_Proof(Mid(S(0), 2, 1))) {
         WordClass = 2;
         Restore_Word_Case();
         return Complete(U"01");
@@ -267,7 +267,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         if (Holds(T(-2), U"'s  ")) Set_Code(-2, U"88");
     }
     // A genitive name before an adjective: "X's big".
-    if (WordClass == 5 && CodesEnd(U"8801") && Capital_Proof(T(-2)) && Tagged(-2, U"g1") && T(-1) == U" "sv) {
+    if (WordClass == 5 && CodesEnd(U"8801") && Tagged(-2, U"g1") && T(-1) == U" "sv && Capital_Proof(T(-2))) {
         Merge_Back(2, T(-2) + (PrevPlural > 0 ? U"'" : U"'s") + U" " + T(0));
         Drop_Code_Chars(2);
         if (!PendingWord.empty()) {

@@ -57,8 +57,8 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
     if (Starts_With(T(0), U"he "sv) && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"he ", U"she ");
     // Only with a word before it: at the first word there is no slot to join.
-    if (TargetIndex > 2 && In_Short_List(PrevPendingWord, U" his her their its ") &&
-        T(0) == U"to be taken advantage of by"sv) {
+    if (TargetIndex > 2 && T(0) == U"to be taken advantage of by"sv &&
+        In_Short_List(PrevPendingWord, U" his her their its ")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -100,12 +100,12 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         Set_Tag(0, U"pc");
         return true;
     }
-    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"8801") && Gen(-2) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"8801")) {
         Set_Tag(-2, U"  ");
         Set_Code(-2, U"88");
     }
     if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Lower_Proof(S(2))) return First_Word();
-    if (WordClass == 5 && CodesEnd(U"01") && Ends_With(S(0), U"mmin"sv) && S(1) != U" "sv &&
+    if (WordClass == 5 && CodesEnd(U"01") && S(1) != U" "sv && Ends_With(S(0), U"mmin"sv) &&
         Starts_With(T(-2), U"the other "sv)) {
         Merge_Back(2, T(0) + U" than " + T(-2));
         return true;
@@ -114,8 +114,8 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         T(0) = U"clash";
         S(4).clear();
     }
-    if (WordClass < 3 && PrevPlural > 0 && CodesEnd(U"0301") && Ends_With(S(0), U"n"sv) &&
-        PendingWord == U"to"sv)
+    if (WordClass < 3 && PrevPlural > 0 && CodesEnd(U"0301") && PendingWord == U"to"sv &&
+        Ends_With(S(0), U"n"sv))
         Set_Code(-4, U"88");
     if (T(0) == U"arrested"sv) {
         T(0) = U"arrest";
@@ -127,8 +127,8 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
     v.BlankPos = First_Blank(T(0));
     // A capitalised genitive and the current word share one slot, which goes
     // on without a code or a genitive mark.
-    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(T(-2)) &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Capital_Proof(T(-2))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = 0;

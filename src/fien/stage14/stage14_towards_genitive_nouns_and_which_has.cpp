@@ -74,8 +74,8 @@ void Finnish_Before_Known_Word() {
 }  // namespace
 
 bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
-    if (PrevWordClass < 3 && T(0) == U"towards"sv && SourceToken == U"kohti"sv &&
-        PrevPendingWord != U"to"sv && Gen(-2) == 0)
+    if (PrevWordClass < 3 && Gen(-2) == 0 && T(0) == U"towards"sv && SourceToken == U"kohti"sv &&
+        PrevPendingWord != U"to"sv)
         return Complete(U"88");
     if (WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01")) return Genitive_Noun();
     if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"from"sv && Starts_With(T(-2), U"of "sv)) {
@@ -94,7 +94,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Gen(-2) == 0 && Tagged(-2, U"  "))
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"01") && Tagged(-2, U"  "))
         return Genitive_Noun();
     if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
         Restore_Word_Case();
@@ -111,9 +111,9 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         ClassCodes = U"03";
         return true;
     }
-    if (Starts_With(T(0), U"to be "sv) && S(1) != U" "sv) return Complete(U"88");
+    if (S(1) != U" "sv && Starts_With(T(0), U"to be "sv)) return Complete(U"88");
     if (WordClass == 8 && CodesEnd(U"78")) return Complete(U"88");
-    if (Starts_With(T(0), U"to be "sv) && CodesEnd(U"0301")) return Complete(U"88");
+    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be "sv)) return Complete(U"88");
     if (Gen(0) > 0 && T(0) == U"their"sv && Ends_With(S(2), U"inen"sv)) {
         WordClass = 1;
         Gen(0) = 1;
@@ -162,10 +162,10 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (Ends_With(T(0), U" at"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" at", U"");
+    if (S(1) != U" "sv && Ends_With(T(0), U" at"sv)) T(0) = Replace_Word(T(0), U" at", U"");
     if (CodesEnd(U"0103") && S(1) == U" "sv && T(0) == U"finnish"sv) Finnish_Before_Known_Word();
-    if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        SourceWords[SourceCount] == U"?"sv && !DeferredVerb.empty())
+    if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !DeferredVerb.empty() &&
+        SourceWords[SourceCount] == U"?"sv)
         return Question_With_Held_Back_Verb();
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") && Capital_Proof(S(0)) && Lower_Proof(S(2))) {
         Restore_Word_Case();
@@ -178,8 +178,9 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
     if (TargetIndex > 6 && WordClass < 3 && Gen(0) > 0 && Tagged(-6, U"pt") && Tagged(-4, U"pr") &&
         Tagged(-2, U"pr") && Starts_With(T(-2), U"to have "sv))
         return To_Have_Relative_Clause();
-    if (TargetIndex > 2 && Contains(U"0123456789", Right(T(0), 1)) &&
-        In_Short_List_Lower(T(-2), U" only next under over about almost nearly different ")) {
+    if (TargetIndex > 2 &&
+        In_Short_List_Lower(T(-2), U" only next under over about almost nearly different ") &&
+        Contains(U"0123456789", Right(T(0), 1))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
@@ -188,7 +189,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
     if (PendingWord.empty() && CodesEnd(U"05") && T(-2) == U"from the young"sv) Set_Code(-2, U"01");
     if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr"))
         Gen(-2) = 0;
-    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"0301") && Gen(-2) > 0 && Capital_Proof(T(-2))) {
+    if (!PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"0301") && Capital_Proof(T(-2))) {
         Set_Code(-4, U"88");
         Set_Tag(-4, U"  ");
         Gen(-2) = 0;

@@ -53,7 +53,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     }
 
     // A translative noun joins the "to be" phrase before it.
-    if (WordClass < 3 && TargetIndex > 2 && Ends_With(SourceToken, U"ksi"sv) && PendingWord == U"for"sv) {
+    if (WordClass < 3 && TargetIndex > 2 && PendingWord == U"for"sv && Ends_With(SourceToken, U"ksi"sv)) {
         if (Starts_With(T(-2), U"to be "sv)) {
             if (Plural > 0) Make_Plural_Form();
             Merge_Back(2, T(-2) + T(-1) + T(0));

@@ -37,8 +37,8 @@ Exit Agreement_Fixes_And_Adjective_Join() {
         return Handled;
     }
     const bool capital_run = Capital_Proof(S(0)) && Starts_With(S(1), U" ") && Capital_Proof(S(2));
-    if (CodesEnd(U"0103") && capital_run) return Stop;
-    if (CodesEnd(U"019503") && capital_run) {
+    if (capital_run && CodesEnd(U"0103")) return Stop;
+    if (capital_run && CodesEnd(U"019503")) {
         Set_Code(-2, U"88");
         return Stop;
     }

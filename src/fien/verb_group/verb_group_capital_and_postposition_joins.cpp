@@ -25,7 +25,7 @@ constexpr Short_List kUtYtEndings = U" ut yt ";
 Exit Capital_And_Postposition_Joins() {
     // Two capitalised source words in a row: the next one is looked up and,
     // when found, joins the current slot with a capital ("New York").
-    if (WordClass < 3 && CodesEnd(U"0103") && Capital_Proof(SourceWord) && S(1) == U" "sv &&
+    if (WordClass < 3 && CodesEnd(U"0103") && S(1) == U" "sv && Capital_Proof(SourceWord) &&
         Capital_Proof(S(2))) {
         const Current_Word_Flags flags;
         Look_Up_Next_Word();
@@ -42,8 +42,8 @@ Exit Capital_And_Postposition_Joins() {
     // "to have" and a participle between two nouns: "the noun which done the
     // other noun"; the current word stays for the calling stage. Every slot of
     // the group must exist.
-    if (TargetIndex > 6 && CodesEnd(U"018801") && Starts_With(T(-4), U"to have ") &&
-        T(-4) != U"to have been"sv) {
+    if (TargetIndex > 6 && CodesEnd(U"018801") && T(-4) != U"to have been"sv &&
+        Starts_With(T(-4), U"to have ")) {
         Remove_All(T(-4), U"to have ");
         T(-6) = U"the " + T(-2) + U" which " + T(-4) + U" the " + T(-6);
         Set_Code(-2, U"88");

@@ -26,7 +26,7 @@ bool Negated(const Text& word) {
 
 Exit Negation_And_Pattern_Guards() {
     if (Negated(T(-2)) || Negated(T(-4))) return Stop;
-    if (TargetIndex > 6 && !Starts_With(T(-6), U"ha") && CodesEnd(U"01950301") && Contains(T(-6), U"not"))
+    if (TargetIndex > 6 && CodesEnd(U"01950301") && !Starts_With(T(-6), U"ha") && Contains(T(-6), U"not"))
         return Stop;
     if (CodesEnd(U"0103") && Tagged(-4, U"g1") && !Ends_With(T(-2), U" by")) return Stop;
     if (CodesEnd(U"0103") && Blank(-4) && Blank(-2)) return Stop;
@@ -93,8 +93,8 @@ Exit Negation_And_Pattern_Guards() {
     }
     if (CodesEnd(U"019503") && Tagged(-6, U"g1")) return Stop;
     if (CodesEnd(U"01950301") && Tagged(-8, U"g1")) return Stop;
-    if (CodesEnd(U"019503") && In_Short_List(T(-4), kWasWere) && !Tagged(-6, U"pr")) return Stop;
-    if (CodesEnd(U"019503") && Ends_With(T(-4), U" been") && !Tagged(-6, U"pr")) return Stop;
+    if (CodesEnd(U"019503") && !Tagged(-6, U"pr") && In_Short_List(T(-4), kWasWere)) return Stop;
+    if (CodesEnd(U"019503") && !Tagged(-6, U"pr") && Ends_With(T(-4), U" been")) return Stop;
     if (Plural == 0 && CodesEnd(U"0103") && Starts_With(T(-2), U"are ")) Replace_All(T(-2), U"are ", U"is ");
     // "been" and a participle: the noun, "has been" done, the object.
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"019503") &&

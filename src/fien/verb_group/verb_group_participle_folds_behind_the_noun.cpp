@@ -87,7 +87,7 @@ Exit Participle_Folds_Behind_The_Noun() {
         if (Blank(-6) && Tagged(-4, U"g1")) return Stop;
         if (Ends_With(T(-4), U"ing")) return Stop;
     }
-    if (CodesEnd(U"0103") && Capital_Proof(S(0)) && S(1) == U" "sv && Capital_Proof(S(2))) return Stop;
+    if (CodesEnd(U"0103") && S(1) == U" "sv && Capital_Proof(S(0)) && Capital_Proof(S(2))) return Stop;
     // A preposition phrase and a past form before an adjective and the noun.
     if (CodesEnd(U"010305") && Tagged(-6, U"pr") && Tagged(-4, U"pt") && Blank(-2)) {
         Restore_Word_Case();

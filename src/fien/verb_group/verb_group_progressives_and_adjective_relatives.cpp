@@ -17,7 +17,7 @@ using namespace std::string_view_literals;
 Exit Progressives_And_Adjective_Relatives() {
     if (PrevTense == 2 && Starts_With(T(-2), U"is ")) Replace_All(T(-2), U"is ", U"is being ");
     if (PrevTense == 2 && Starts_With(T(-2), U"are ")) Replace_All(T(-2), U"are ", U"are being ");
-    if (Holds(T(-2), U" being ") && !Tagged(-4, U"pr")) return Stop;
+    if (!Tagged(-4, U"pr") && Holds(T(-2), U" being ")) return Stop;
     if (T(-2) == U"has become ill"sv && Tagged(-4, U"g1")) T(-2) += U" with";
     if (T(-2) == U"have become ill"sv && Tagged(-4, U"g1")) T(-2) += U" with";
     if (CodesEnd(U"010305") && Blank(-6) && Blank(-4) && Blank(-2)) return Stop;
@@ -42,7 +42,7 @@ Exit Progressives_And_Adjective_Relatives() {
         return Handled;
     }
     // Two genitives around the participle: its "has" goes, the stages join them.
-    if (Gen(0) > 0 && CodesEnd(U"0103") && Gen(-4) > 0) {
+    if (Gen(0) > 0 && Gen(-4) > 0 && CodesEnd(U"0103")) {
         if (Starts_With(T(-2), U"has ")) Remove_All(T(-2), U"has ");
         return Stop;
     }
@@ -70,7 +70,7 @@ Exit Progressives_And_Adjective_Relatives() {
     // A noun after an adjective and the noun after it in one slot. A hit that
     // is no noun or name is given up, and the current word keeps its own
     // class and marks.
-    if (WordClass < 3 && CodesEnd(U"010305") && SourceIndex + 2 < SourceCount && S(1) == U" "sv) {
+    if (WordClass < 3 && CodesEnd(U"010305") && S(1) == U" "sv && SourceIndex + 2 < SourceCount) {
         const Current_Word_Flags flags;
         Look_Up_Next_Word();
         if (WordClass > 2 && LookupFound > 0) {

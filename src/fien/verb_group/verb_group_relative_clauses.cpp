@@ -24,8 +24,8 @@ Exit Relative_Clause_Folds() {
     // before the current noun: the owner "which has" done the phrase. The
     // current word stays out of the fold and follows it as its own slot, for
     // the calling stage to complete; in the fold it would stand twice.
-    if (CodesEnd(U"010301") && Starts_With(T(-4), U"to have ") && Tagged(-6, U"pr") && Tagged(-4, U"pp") &&
-        Tagged(-2, U"g1")) {
+    if (CodesEnd(U"010301") && Tagged(-6, U"pr") && Tagged(-4, U"pp") && Tagged(-2, U"g1") &&
+        Starts_With(T(-4), U"to have ")) {
         Replace_All(T(-4), U"to have ", PrevPlural == 0 ? U"which has " : U"which have ");
         const Text current = T(0);
         T(-6) = T(-2) + U" " + T(-4) + U" " + T(-6);

@@ -46,7 +46,7 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
     }
     // A number and the noun after it in one slot. A hit that is no noun or
     // name is given up, and the current word keeps its own class and marks.
-    if (CodesEnd(U"0103") && InStr(U"0123456789", Left(T(0), 1)) > 0 && S(1) == U" "sv) {
+    if (CodesEnd(U"0103") && S(1) == U" "sv && InStr(U"0123456789", Left(T(0), 1)) > 0) {
         const Current_Word_Flags flags;
         Look_Up_Next_Word();
         if (WordClass > 2 && LookupFound > 0) {

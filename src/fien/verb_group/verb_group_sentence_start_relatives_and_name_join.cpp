@@ -211,8 +211,8 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     // capitalised word after it: one name in one slot. A hit while a
     // preposition waits, or one marked genitive, is given up and the current
     // word keeps its own class and marks.
-    if (SourceIndex + 2 <= SourceCount && CodesEnd(U"0103") && T(0) == LCase(S(0)) && S(1) == U" "sv &&
-        Capital_Proof(S(0)) && Capital_Proof(S(2))) {
+    if (CodesEnd(U"0103") && S(1) == U" "sv && SourceIndex + 2 <= SourceCount && Capital_Proof(S(0)) &&
+        Capital_Proof(S(2)) && T(0) == LCase(S(0))) {
         const Current_Word_Flags flags;
         if (Look_Up_Or_Analyse_Next_Word() && (!PendingWord.empty() || Gen(0) > 0)) {
             TargetIndex -= 1;
@@ -234,7 +234,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     if (Codes_Is(U"0103") && Starts_With(SlotTags, U"    ") && Open_Noun()) return Stop;
     if (CodesEnd(U"0103") && Holds(T(-2), U" being ") && !(Tagged(-4, U"pr") && Tagged(-2, U"pp")))
         return Stop;
-    if (Holds(T(-4), U" of ") && Gen(-4) == 0) return Stop;
+    if (Gen(-4) == 0 && Holds(T(-4), U" of ")) return Stop;
     if (!PendingWord.empty()) return Stop;
     return Go_On;
 }

@@ -139,7 +139,7 @@ void Choose_Article(long& index, Text& article) {
         article = U"a";
         return;
     }
-    if (Capital_Proof(S(0)) && TargetIndex == index && !sentence_start) return;
+    if (!sentence_start && Capital_Proof(S(0)) && TargetIndex == index) return;
     article = Vowel_Article(w);
 }
 

@@ -79,7 +79,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
     }
     if (CodesEnd(U"01") && Tag_Is(prev, U"  ")) return Complete_As_Phrase(handled);
-    if (CodesEnd(U"01") && Tag_Is(prev, U"g1") && T(-1) == U", "sv) {
+    if (CodesEnd(U"01") && T(-1) == U", "sv && Tag_Is(prev, U"g1")) {
         Set_Code_At(prev, U"88");
         Set_Tag_At(prev, U"  ");
     }
@@ -240,7 +240,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         // Possession after an adessive: "on" and "oli" become "has" and "had";
         // a comma after the adessive ends its clause ("Kirja, joka on
         // pöydällä, on hyvä": no table that has).
-        if (SourceIndex + 2 < SourceCount && S(1) == U" "sv && In_Short_List(PendingWord, U" on in with ") &&
+        if (S(1) == U" "sv && SourceIndex + 2 < SourceCount && In_Short_List(PendingWord, U" on in with ") &&
             Ending_In(S(0), 3, U" lla llä ") && In_Short_List(S(2), U" on oli ")) {
             Restore_Word_Case();
             T(0) += S(2) == U"on"sv ? U" has" : U" had";
@@ -249,7 +249,7 @@ void Apply_Have_And_As_Rules(long& handled) {
             handled = 1;
             return;
         }
-        if (PrevWordClass < 3 && CodesEnd(U"0388") && Gen(-2) > 0) {
+        if (PrevWordClass < 3 && Gen(-2) > 0 && CodesEnd(U"0388")) {
             Restore_Word_Case();
             Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
             Set_Tag_At(TargetIndex, U"pr");
