@@ -82,13 +82,13 @@ bool Clause_Ends_After(long k) {
 }  // namespace
 
 bool Is_Time_Adverbial(TextView word) {
-    const Text lower = LCase(Text(word));
+    const LowerCaseWord lower(word);
     return InList(lower, kSeasonAdessives) || InList(lower, kDayPartAdessives) ||
            InList(lower, kRecurringAdverbs);
 }
 
 bool Is_Habitual_Time_Word(TextView word) {
-    const Text lower = LCase(Text(word));
+    const LowerCaseWord lower(word);
     return InList(lower, kSeasonAdessives) || InList(lower, kRecurringAdverbs) ||
            InList(lower, kFrequencyWords);
 }
