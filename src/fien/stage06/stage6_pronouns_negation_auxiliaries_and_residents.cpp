@@ -204,7 +204,9 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     }
     if (PrevPlural > 0 && CodesEnd(U"01") && Starts_With(T(0), U"was "))
         T(0) = Replace_Word(T(0), U"was ", U"were ");
-    if (Occurs(U" am ", T(0)) || Occurs(U" are ", T(0)) || Occurs(U" was ", T(0)) || Occurs(U" were ", T(0)))
+    // Each form stands between two blanks: a slot of one word holds none.
+    if (Holds_Char(T(0), U' ') && (Occurs(U" am ", T(0)) || Occurs(U" are ", T(0)) ||
+                                   Occurs(U" was ", T(0)) || Occurs(U" were ", T(0))))
         return Complete(U"95");
 
     // "was" of an earlier auxiliary phrase before a past participle: "had".
