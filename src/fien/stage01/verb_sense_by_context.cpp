@@ -191,8 +191,16 @@ struct Verb_Form_Beginnings {
     bool first_letters[kLetters] = {};
     bool every_letter = false;
     Verb_Form_Beginnings() {
+        // The first letters of the verbs' headwords: a row of a verb with
+        // another first letter is none of theirs.
+        bool headword_letters[kLetters] = {};
+        for (const Verb_By_Context& verb : kVerbsByContext)
+            if (!verb.headword.empty() && verb.headword[0] < kLetters)
+                headword_letters[verb.headword[0]] = true;
         for (size_t i = 0; i < FinnishFormReadingCount; ++i) {
             const FormReading& row = FinnishFormReadings[i];
+            if (!row.verb_base.empty() && row.verb_base[0] < kLetters && !headword_letters[row.verb_base[0]])
+                continue;
             for (const Verb_By_Context& verb : kVerbsByContext) {
                 if (row.verb_base != verb.headword) continue;
                 const TextView beginning = row.form.substr(0, 3);
