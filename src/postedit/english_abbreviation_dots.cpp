@@ -4,6 +4,8 @@
 // "i.e.", "etc."). Before the sentence's own full stop no second dot is
 // written.
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
+#include "runtime/fast_find.h"
 
 namespace quorva {
 
@@ -12,6 +14,7 @@ namespace {
 // The English abbreviations without an inner dot that are written with a
 // last one.
 constexpr TextView kUndottedAbbreviations[] = {U"etc", U"approx", U"incl", U"cf", U"esp"};
+static_assert(std::size(kUndottedAbbreviations) == 5, "the sentence filter below asks for each of them");
 
 // Single letters between dots, two or more of them: "e.g", "i.e", "a.m".
 bool Is_Dotted_Letters(TextView word) {
@@ -38,6 +41,15 @@ bool Ends_A_Word(Char c) {
 }  // namespace
 
 void English_Abbreviation_Dots(Text& s) {
+    // Dotted letters hold a dot before the sentence's last character, and
+    // the other abbreviations are words of the sentence: a sentence with
+    // neither is not read word by word.
+    if (s.empty()) return;
+    if (Find_Char(TextView(s).substr(0, s.size() - 1), U'.') == TextView::npos &&
+        !Words_Of_Sentence(s).May_Hold_Any({kUndottedAbbreviations[0], kUndottedAbbreviations[1],
+                                            kUndottedAbbreviations[2], kUndottedAbbreviations[3],
+                                            kUndottedAbbreviations[4]}))
+        return;
     for (size_t start = 0; start < s.size();) {
         size_t end = start;
         while (end < s.size() && !Ends_A_Word(s[end]))

@@ -15,6 +15,29 @@ constexpr TextView kPrepositions[] = {U"to", U"with", U"from", U"in",   U"of",  
                                       U"by", U"on",   U"into", U"onto", U"about", U"without"};
 constexpr TextView kArticles[] = {U"the", U"a", U"The", U"A"};
 
+// The first "D", "M" or "P" of `s` at or after `from` (the titles' first
+// letters), npos when there is none; four characters a round.
+size_t Next_Title_Letter(TextView s, size_t from) {
+    const size_t n = s.size();
+    size_t i = from;
+#ifdef __SSE2__
+    const Char* data = s.data();
+    const __m128i d = _mm_set1_epi32(static_cast<int>(U'D'));
+    const __m128i m = _mm_set1_epi32(static_cast<int>(U'M'));
+    const __m128i p = _mm_set1_epi32(static_cast<int>(U'P'));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i any = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(chars, d), _mm_cmpeq_epi32(chars, m)),
+                                         _mm_cmpeq_epi32(chars, p));
+        const int hits = _mm_movemask_ps(_mm_castsi128_ps(any));
+        if (hits != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+    }
+#endif
+    for (; i < n; ++i)
+        if (s[i] == U'D' || s[i] == U'M' || s[i] == U'P') return i;
+    return TextView::npos;
+}
+
 template <size_t N>
 bool One_Of(TextView word, const TextView (&list)[N]) {
     for (TextView entry : list)
@@ -25,11 +48,10 @@ bool One_Of(TextView word, const TextView (&list)[N]) {
 }  // namespace
 
 void Titles_Before_Names(Text& s) {
-    // Most sentences hold no title: each begins with a capital "D", "M" or "P".
-    if (s.find_first_of(U"DMP") == Text::npos) return;
-    for (size_t at = 0; at < s.size(); ++at) {
+    // Most sentences hold no title: each begins with a capital "D", "M" or
+    // "P", and only those letters at the start of a word are read.
+    for (size_t at = Next_Title_Letter(s, 0); at != Text::npos; at = Next_Title_Letter(s, at + 1)) {
         if (at > 0 && s[at - 1] != U' ') continue;
-        if (s[at] != U'D' && s[at] != U'M' && s[at] != U'P') continue;  // the titles' first letters
         const TextView title = Word_At(s, at);
         if (!One_Of(title, kTitles)) continue;
         const size_t after = at + title.size() + 1;

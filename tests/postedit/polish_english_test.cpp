@@ -388,5 +388,43 @@ TEST(ArticleForAClauseSubject, KnownSubjectsOfClausesTakeThe) {
     }
 }
 
+// The last dot of an abbreviation is written back, in any letter case, also
+// where the sentence holds no other dot; a word that only begins like one,
+// or one before the sentence's own stop, stays as it is.
+TEST(EnglishAbbreviationDots, AbbreviationsTakeTheirLastDot) {
+    const std::vector<Sentence_Case> cases = {
+        {U"apples, pears etc and plums", U"apples, pears etc. and plums"},
+        {U"We met ETC", U"We met ETC."},
+        {U"I came at 5 p.m", U"I came at 5 p.m."},
+        {U"We met e.g in Turku.", U"We met e.g. in Turku."},
+        {U"The list etc.", U"The list etc."},
+        {U"A cfo and an esquire stay", U"A cfo and an esquire stay"},
+        {U"Nothing to mark here.", U"Nothing to mark here."},
+    };
+    for (const Sentence_Case& c : cases) {
+        Text s = c.in;
+        English_Abbreviation_Dots(s);
+        EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
+}
+
+// A title before a name takes the preposition that stood between them in
+// front of it and loses the article before it; other words that begin with
+// the titles' letters are left alone.
+TEST(TitlesBeforeNames, TitlesStandRightBeforeTheirNames) {
+    const std::vector<Sentence_Case> cases = {
+        {U"I spoke Dr to Virtanen", U"I spoke to Dr Virtanen"},
+        {U"I met the Dr Virtanen", U"I met Dr Virtanen"},
+        {U"The Prof Laine came", U"Prof Laine came"},
+        {U"Mr smith waits", U"Mr smith waits"},
+        {U"Drive the Mercedes", U"Drive the Mercedes"},
+    };
+    for (const Sentence_Case& c : cases) {
+        Text s = c.in;
+        Titles_Before_Names(s);
+        EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
+}
+
 }  // namespace
 }  // namespace quorva

@@ -12,15 +12,15 @@ using namespace std::string_view_literals;
 
 bool Asking_The_Time() {
     // "Mitä kello on": the words in their own order.
-    if (Lower_Is(S(0), U"kello"sv) && TargetIndex > 2 && S(-1) == U" "sv && S(1) == U" "sv &&
-        In_List_Lower(S(-2), U" mitä paljonko ") && Lower_Is(S(2), U"on"sv)) {
+    if (TargetIndex > 2 && S(-1) == U" "sv && S(1) == U" "sv && Lower_Is(S(0), U"kello"sv) &&
+        Lower_Is(S(2), U"on"sv) && In_List_Lower(S(-2), U" mitä paljonko ")) {
         Consume(2);
         Merge_Back(2, U"what time is it");
         return Complete(U"88");
     }
     // The question's "on" may stand before "kello" ("Mitä on kello?").
-    if (Lower_Is(S(0), U"on"sv) && TargetIndex > 2 && S(-1) == U" "sv && S(1) == U" "sv &&
-        In_List_Lower(S(-2), U" mitä paljonko ") && Lower_Is(S(2), U"kello"sv)) {
+    if (TargetIndex > 2 && S(-1) == U" "sv && S(1) == U" "sv && Lower_Is(S(0), U"on"sv) &&
+        Lower_Is(S(2), U"kello"sv) && In_List_Lower(S(-2), U" mitä paljonko ")) {
         Consume(2);
         Merge_Back(2, U"what time is it");
         return Complete(U"88");

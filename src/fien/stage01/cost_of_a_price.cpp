@@ -73,7 +73,7 @@ bool Cost_Of_A_Price() {
                         Ends_With(source, U"ivat") || Ends_With(source, U"ivatko");
     // The subject before the verb at the end of the question takes "does":
     // "How much does this cost?".
-    if (question && Is_Word(S(1), U"?"sv) && TargetIndex > 2) {
+    if (TargetIndex > 2 && question && Is_Word(S(1), U"?"sv)) {
         const Text auxiliary = past ? U"did" : (plural ? U"do" : U"does");
         // A common noun there is the thing spoken of: "the book".
         Text subject = Trim(T(-2));

@@ -171,7 +171,7 @@ Text Subject_Of_Elative(long k, int& person, bool& pronoun) {
     if (Has_Blank(rest) && InList(LCase(First_Word(rest)), U" one some many most all none each of "))
         return {};
     if (Occurs(U" of ", U" " + lower_rest + U" ") || Occurs(U" from ", U" " + lower_rest + U" ")) return {};
-    if (k == -2 && PrevPlural > 0) person = 2;
+    if (PrevPlural > 0 && k == -2) person = 2;
     return rest;
 }
 
@@ -179,7 +179,7 @@ Text Subject_Of_Elative(long k, int& person, bool& pronoun) {
 
 bool Elative_Subject_Of_Becoming() {
     if (WordClass != 3 || TargetIndex < 3 || SourceWord.size() < 4) return false;
-    if (!Starts_With(LCase(SourceWord), U"tul")) return false;
+    if (!Starts_With_Lower(SourceWord, U"tul")) return false;
     const Text verb = LCase(SourceWord);
     // The slot of the elative, and the English of the verb.
     long k = -2;
@@ -188,7 +188,7 @@ bool Elative_Subject_Of_Becoming() {
         if (verb == form.finnish) english = form.english;
     if (english.empty()) {
         for (const Auxiliary_Form& form : kAuxiliaryForms)
-            if (verb == form.verb && Is_Word(S(-1), U" "sv) && Lower_Is(S(-2), form.finnish))
+            if (Is_Word(S(-1), U" "sv) && verb == form.verb && Lower_Is(S(-2), form.finnish))
                 english = form.english;
         if (english.empty()) return false;
         k = -4;
@@ -205,11 +205,11 @@ bool Elative_Subject_Of_Becoming() {
     bool pronoun = false;
     Text subject = Subject_Of_Elative(k, person, pronoun);
     if (subject.empty()) return false;
-    if (Is_Capitalised(Trim(T(k))) && SourceIndex + k == 1) Upper_Char(subject, 1);
+    if (SourceIndex + k == 1 && Is_Capitalised(Trim(T(k)))) Upper_Char(subject, 1);
 
     Text verb_english(english);
     // "nyt" after a present: "Meistä tulee nyt ...": we are now becoming.
-    if (verb_english == U"will become"sv && Is_Word(S(1), U" "sv) && Lower_Is(S(2), U"nyt")) {
+    if (Is_Word(S(1), U" "sv) && verb_english == U"will become"sv && Lower_Is(S(2), U"nyt")) {
         verb_english = person == 1   ? U"am now becoming"
                        : person == 2 ? U"are now becoming"
                                      : U"is now becoming";

@@ -231,19 +231,29 @@ void Split_Owner_Word(Text& leading, Text& owner) {
     leading = Left(leading, blank - 1);
 }
 
-// The word begins with one of the blank-framed stems.
-bool Begins_With_Stem(TextView word, TextView stems) {
-    if (word.empty() || word[0] == U' ') return false;  // no stem holds a blank
-    // Only the stems that begin with the word's first letter are compared.
-    for (size_t start = stems.find(word[0]); start != TextView::npos;
-         start = stems.find(word[0], start + 1)) {
-        if (start > 0 && stems[start - 1] != U' ') continue;
-        const size_t end = stems.find(U' ', start);
-        const TextView stem = stems.substr(start, end - start);
+// `word` begins with one of `stems`.
+bool Begins_With_One_Of(TextView word, const std::vector<TextView>& stems) {
+    for (TextView stem : stems)
         if (word.size() >= stem.size() && word.substr(0, stem.size()) == stem) return true;
-    }
     return false;
 }
+
+// The stems of a blank-framed list of beginnings ("kerto kerro"), grouped
+// by their first letter below 256: a word is compared with the stems of its
+// own first letter only.
+struct Stems_By_Letter {
+    static constexpr size_t kLetters = 256;
+    std::vector<TextView> of_letter[kLetters];
+    explicit Stems_By_Letter(TextView stems) {
+        for (size_t i = 0; i < stems.size(); ++i) {
+            if (stems[i] == U' ' || (i > 0 && stems[i - 1] != U' ') || stems[i] >= kLetters) continue;
+            const size_t end = stems.find(U' ', i);
+            of_letter[stems[i]].push_back(stems.substr(i, end - i));
+        }
+    }
+    // `word` (its first letter below 256) begins with one of the stems.
+    bool Begins(TextView word) const { return Begins_With_One_Of(word, of_letter[word[0]]); }
+};
 
 // The source word at slot `k` is a word of the clause (not a mark), given
 // in small letters; a mark or a clause opener ends the search.
@@ -270,19 +280,25 @@ enum class Governor_Found { None, Other, Governs };
 // further off ends the search as well ("pitäisi maksaa osuutensa
 // veroista": the nearer "maksaa" is the verb of the phrase).
 // The rows of kGovernors with a stem that begins with a letter, in the
-// table's order, for each letter below 256: a word is compared with the rows
-// of its first letter only (most words of a clause begin as no governor).
+// table's order, for each letter below 256, each with its stems of that
+// letter: a word is compared with the rows of its first letter only (most
+// words of a clause begin as no governor).
 struct Governor_Rows_By_Letter {
-    static constexpr size_t kLetters = 256;
-    std::vector<uint8_t> rows[kLetters];
+    static constexpr size_t kLetters = Stems_By_Letter::kLetters;
+    struct Row_Stems {
+        uint8_t row;
+        std::vector<TextView> stems;
+    };
+    std::vector<Row_Stems> rows[kLetters];
     Governor_Rows_By_Letter() {
         static_assert(std::size(kGovernors) < 256);
         for (uint8_t r = 0; r < std::size(kGovernors); ++r) {
             const TextView stems = kGovernors[r].stems.view;
             for (size_t i = 0; i < stems.size(); ++i) {
                 if (stems[i] == U' ' || (i > 0 && stems[i - 1] != U' ') || stems[i] >= kLetters) continue;
-                std::vector<uint8_t>& of_letter = rows[stems[i]];
-                if (of_letter.empty() || of_letter.back() != r) of_letter.push_back(r);
+                std::vector<Row_Stems>& of_letter = rows[stems[i]];
+                if (of_letter.empty() || of_letter.back().row != r) of_letter.push_back({r, {}});
+                of_letter.back().stems.push_back(stems.substr(i, stems.find(U' ', i) - i));
             }
         }
     }
@@ -291,17 +307,18 @@ struct Governor_Rows_By_Letter {
 Governor_Found Governs(const Text& word, Governed_Case governed, bool next_to, bool pronoun,
                        TextView& preposition) {
     static const Governor_Rows_By_Letter by_letter;
+    static const Stems_By_Letter no_governors(kNoGovernors.view);
     if (word.empty() || word[0] >= Governor_Rows_By_Letter::kLetters) return Governor_Found::None;
     // A form that reads as the verb far more often is the verb ("Kerroin
     // hänelle": I told him, not the coefficient).
-    if (Begins_With_Stem(word, kNoGovernors.view)) {
+    if (no_governors.Begins(word)) {
         const FormReading* row = Find_Form_Reading(word);
         if (row == nullptr || !(row->flags & kFormReadingVerbLikelier)) return Governor_Found::None;
     }
     Governor_Found found = Governor_Found::None;
-    for (const uint8_t r : by_letter.rows[word[0]]) {
-        const Governor_Row& row = kGovernors[r];
-        if (!Begins_With_Stem(word, row.stems.view)) continue;
+    for (const Governor_Rows_By_Letter::Row_Stems& of_row : by_letter.rows[word[0]]) {
+        const Governor_Row& row = kGovernors[of_row.row];
+        if (!Begins_With_One_Of(word, of_row.stems)) continue;
         if (row.governed != governed || (row.next_to && !next_to)) {
             found = Governor_Found::Other;
             continue;
@@ -351,10 +368,15 @@ bool Governor_Preposition(Governed_Case governed, long reach_before, bool pronou
 // suffix or a clitic after it ("matkastaan": from his trip, "johonkin": to
 // some).
 bool In_Case(TextView word, const Case_Endings& c) {
+    // The endings after the case's own, the empty one first.
+    static constexpr TextView kAfterCase[] = {U""sv,    U"ni"sv,   U"si"sv,  U"mme"sv, U"nne"sv,
+                                              U"nsa"sv, U"nsä"sv,  U"an"sv,  U"än"sv,  U"en"sv,
+                                              U"kin"sv, U"kaan"sv, U"kään"sv};
+    // Every reading leaves a stem of five letters or more.
+    if (word.size() < 5) return false;
     const LowerCaseWord lower(word);
     const TextView whole = lower;
-    for (TextView suffix : {U""sv, U"ni"sv, U"si"sv, U"mme"sv, U"nne"sv, U"nsa"sv, U"nsä"sv, U"an"sv, U"än"sv,
-                            U"en"sv, U"kin"sv, U"kaan"sv, U"kään"sv}) {
+    for (TextView suffix : kAfterCase) {
         if (whole.size() < suffix.size() + 5 || whole.substr(whole.size() - suffix.size()) != suffix)
             continue;
         const TextView stem = whole.substr(0, whole.size() - suffix.size());
@@ -454,7 +476,7 @@ bool Governed_Case_Preposition() {
     // the three men).
     // A name in the elative is a place ("jokainen Suomesta tullut": each
     // who came from Finland).
-    if (governed->name == Governed_Case::Elative && waiting && !pronoun &&
+    if (waiting && !pronoun && governed->name == Governed_Case::Elative &&
         !(SourceIndex > 1 && Capital_Proof(Left(S(0), 1)))) {
         long first = 0;
         const bool part = Part_Before_Elative_Phrase(*governed, first);
@@ -529,8 +551,8 @@ bool Governed_Case_Preposition() {
         // After the verb's object pronoun the phrase is complete: the later
         // rules would take the pronoun for the noun's owner ("varoitti
         // meitä vaarasta": warned us about the danger).
-        if (!preposition.empty() && WordClass == 1 && TargetIndex > 2 && Is_Word(S(-1), U" "sv) &&
-            In_List_Lower(S(-2), kObjectPronounForms) && !Has_Blank(T(0)) && Lower_Proof(T(0))) {
+        if (WordClass == 1 && TargetIndex > 2 && !preposition.empty() && Is_Word(S(-1), U" "sv) &&
+            !Has_Blank(T(0)) && Lower_Proof(T(0)) && In_List_Lower(S(-2), kObjectPronounForms)) {
             T(0) = Text(preposition) + U" the " + T(0);
             PendingWord.clear();
             return Complete(U"88");

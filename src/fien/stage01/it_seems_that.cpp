@@ -59,15 +59,15 @@ bool It_Seems_That() {
     if (WordClass != 3 || SourceWord.size() < 6) return false;
     // The dictionary may have read "siltä" into the verb's phrase already
     // ("näyttää siltä": look like): the comma then follows the verb.
-    const Text verb = LCase(SourceWord);
     long at = 0;
     if (Is_Word(S(1), U" "sv) && Lower_Is(S(2), U"siltä"))
         at = 2;
-    else if (!Ends_With(LCase(Headword), U" siltä"))
+    else if (!Ends_With_Lower(Headword, U" siltä"))
         return false;
     if (!Is_Word(S(at + 1), U", "sv) || SourceIndex + at + 2 > SourceCount) return false;
     const bool as_if = Lower_Is(S(at + 2), U"kuin");
     if (!as_if && !Lower_Is(S(at + 2), U"että")) return false;
+    const Text verb = LCase(SourceWord);
     const Seeming_Form* form = nullptr;
     for (const Seeming_Form& f : kSeemingForms)
         if (verb == f.finnish) form = &f;

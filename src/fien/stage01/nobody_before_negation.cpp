@@ -113,7 +113,7 @@ bool Negation_In_The_Verb() {
     if (WordClass != 3 || !Lower_Is(T(-2), U"any"sv) || !Opens_Clause(-2)) return false;
     const TextView pronoun = Pronoun_Of(Lower_Is(S(-2), U"ei"sv) ? S(-4) : S(-2));
     if (pronoun.empty()) return false;
-    if (Lower_Is(S(0), U"ei ollut"sv) && T(0) == U"was not"sv) {
+    if (T(0) == U"was not"sv && Lower_Is(S(0), U"ei ollut"sv)) {
         Set_Pronoun(-2, pronoun);
         T(0) = U"was";
         return false;
@@ -148,7 +148,7 @@ bool Nobody_Before_Negation() {
     const Text negation = LCase(S(-2));
 
     // "ei" and the verb after it.
-    if (negation == U"ei"sv && CodesEnd(U"8878") && one_word) {
+    if (one_word && CodesEnd(U"8878") && negation == U"ei"sv) {
         // A past participle read as an adjective ("väsynyt": tired,
         // "syntynyt": born, "muuttunut": altered) says with "was" what the
         // subject came to be: "Nobody was tired", not "Nobody tired".
@@ -174,7 +174,7 @@ bool Nobody_Before_Negation() {
     // "was" before what the subject is or where it is.
     const bool present_be = negation == U"ei ole"sv && Lower_Is(T(-2), U"is not"sv);
     const bool past_be = negation == U"ei ollut"sv && Lower_Is(T(-2), U"was not"sv);
-    if ((present_be || past_be) && one_word) {
+    if (one_word && (present_be || past_be)) {
         if (WordClass == 3 && Tense == 2) {
             Set_Pronoun(-4, pronoun);
             T(-2) = present_be ? U"has" : U"had";

@@ -3,9 +3,9 @@
 // "a" or "an" by its first letter. Every noun placed is recorded in SeenNouns.
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -25,7 +25,7 @@ bool Is_Seen_Noun(TextView word) {
 
 void Choose_Noun_Article(Text& noun) {
     // An inflected noun-like word is left alone and not recorded.
-    if (SourceWord != Headword && WordClass < 3) return;
+    if (WordClass < 3 && SourceWord != Headword) return;
     // A number word stands before the noun.
     if (CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) return;
 

@@ -37,13 +37,12 @@ constexpr Owner_Of_Genitive kGenitiveOwners[] = {
     {U"meidän", U"our"}, {U"teidän", U"your"}, {U"heidän", U"their"},
 };
 
-
 }  // namespace
 
 bool Opinion_Of_Person_Suffix() {
     if (SourceWord.size() < 10 || (SourceWord[0] != U'm' && SourceWord[0] != U'M')) return false;
+    if (!Starts_With_Lower(SourceWord, U"mielestä")) return false;
     const Text lower = LCase(SourceWord);
-    if (!Starts_With(lower, U"mielestä")) return false;
     const Text suffix = Mid(lower, 9);
     const Opinion_Suffix_Owner* row = nullptr;
     for (const Opinion_Suffix_Owner& r : kSuffixOwners)

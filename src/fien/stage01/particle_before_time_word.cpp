@@ -30,13 +30,13 @@ bool Particle_Before_Time_Word() {
     if (!direction && !future) return false;
     // "Tulen huomenna": the verb right before, with its subject pronoun in
     // its slot ("I come"), becomes "will": "I will come".
-    if (future && TargetIndex > 2 && S(-1) == U" "sv && PrevTense == 0 &&
+    if (TargetIndex > 2 && PrevTense == 0 && future && S(-1) == U" "sv &&
         (Ends_In(LCase(S(-2)), 1, U" n t ") || Ends_In(LCase(S(-2)), 3, U" mme tte "))) {
         const Text verb = Trim(T(-2));
         const long blank = InStr(verb, U" ");
         const Text base = Mid(verb, blank + 1);
-        if (blank > 0 && InList(LCase(Left(verb, blank - 1)), kBaseSubjects) && !Has_Blank(base) &&
-            !Ends_With(base, U"ed"))
+        if (blank > 0 && !Has_Blank(base) && !Ends_With(base, U"ed") &&
+            InList(LCase(Left(verb, blank - 1)), kBaseSubjects))
             T(-2) = Left(verb, blank) + U"will " + (base == U"am"sv || base == U"are"sv ? Text(U"be") : base);
         return false;
     }

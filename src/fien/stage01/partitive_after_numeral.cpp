@@ -25,7 +25,7 @@ constexpr RuleList kCountWords =
 // "500 päivästä 400:aan").
 bool Is_Count_In_Words(TextView word) {
     if (word.size() < 4) return false;
-    const Text lower = LCase(word);
+    const LowerCaseWord lower(word);
     return InList(lower, kCountWords) || Ends_In(lower, 8, U" kymmentä ") || Ends_In(lower, 6, U" toista ") ||
            Ends_In(lower, 5, U" sataa ") || Ends_In(lower, 7, U" tuhatta ");
 }
@@ -34,11 +34,12 @@ bool Is_Count_In_Words(TextView word) {
 
 bool Partitive_After_Numeral() {
     if (PendingWord != U"from"sv || WordClass > 2 || TargetIndex < 3 || !Is_Word(S(-1), U" "sv)) return false;
-    const Text lower = LCase(S(0));
-    if (Len(lower) < 6 || !Ends_In(lower, 3, U" sta stä ") || Ends_In(lower, 4, U" ista istä ")) return false;
+    const LowerCaseWord lower(S(0));
+    if (lower.view().size() < 6 || !Ends_In(lower, 3, U" sta stä ") || Ends_In(lower, 4, U" ista istä "))
+        return false;
     if (Capital_Proof(Left(S(0), 1)) || !Is_Count_In_Words(S(-2))) return false;
     // "kaksi kolmesta miehestä": the elative runs on in the next word.
-    if (Is_Word(S(1), U" "sv) && Ends_In(LCase(S(2)), 3, U" sta stä ")) return false;
+    if (Is_Word(S(1), U" "sv) && Ends_In(LowerCaseWord(S(2)), 3, U" sta stä ")) return false;
     PendingWord.clear();
     return false;
 }

@@ -213,7 +213,7 @@ bool Postposition_Of_Pronoun() {
     Set_Tag_At(TargetIndex, U"  ");
     WordClass = 81;
     // At the head of the sentence "according to him" is set off by a comma.
-    if (TargetIndex == 1 && Starts_With(english, U"according to ") && S(1) == U" "sv) S(1) = U", ";
+    if (TargetIndex == 1 && S(1) == U" "sv && Starts_With(english, U"according to ")) S(1) = U", ";
     return Complete(U"88");
 }
 

@@ -2,9 +2,9 @@
 // verbal nouns in "-minen" whose waiting case preposition is built in, and
 // the phrases of value, beginning and fullness.
 #include "fien/stage01/postposition_rows.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -16,7 +16,7 @@ using enum Mark;
 using enum Exit;
 
 Exit In_Relation_To() {
-    if (T(0) == U"to the relationship"sv && PrevPendingWord != U"to"sv && PrevWordClass < 3) {
+    if (PrevWordClass < 3 && T(0) == U"to the relationship"sv && PrevPendingWord != U"to"sv) {
         T(0) = U"in relation to";
         WordClass = 81;
     }
@@ -25,7 +25,7 @@ Exit In_Relation_To() {
 
 // "arvosta" after a number: the number becomes the noun, "worth" the preposition.
 Exit Worth_After_Number() {
-    if (T(0) == U"from the value"sv && TargetIndex > 2 && Tag_Is(TargetIndex - 2, U"Nu")) {
+    if (TargetIndex > 2 && T(0) == U"from the value"sv && Tag_Is(TargetIndex - 2, U"Nu")) {
         Set_Code_At(TargetIndex - 2, U"01");
         T(0) = U"worth";
         WordClass = 81;
@@ -38,7 +38,7 @@ Exit Worth_After_Number() {
 Exit In_Connection_To() {
     if (T(0) != U"in connection to"sv) return Next;
     WordClass = 81;
-    if (PrevPendingWord == U"to"sv && PrevWordClass < 3) {
+    if (PrevWordClass < 3 && PrevPendingWord == U"to"sv) {
         Set_Code_At(TargetIndex - 2, U"01");
         Gen(-2) = 1;
     }
@@ -47,7 +47,7 @@ Exit In_Connection_To() {
 
 // "alun jälkeen": the next source word "jälkeen" is taken into the phrase.
 Exit Since_The_Beginning() {
-    if (CodesEnd(U"01") && T(0) == U"beginning"sv && S(2) == U"jälkeen"sv && Gen(0) == 1 && Gen(-2) > 0) {
+    if (Gen(0) == 1 && Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"beginning"sv && S(2) == U"jälkeen"sv) {
         T(0) = U"since the beginning of";
         WordClass = 81;
         Consume(2);
@@ -56,7 +56,7 @@ Exit Since_The_Beginning() {
 }
 
 Exit Under_Control_Of() {
-    if (CodesEnd(U"01") && T(0) == U"under control"sv && PrevPendingWord.empty() && WordClass != 8) {
+    if (PrevPendingWord.empty() && WordClass != 8 && CodesEnd(U"01") && T(0) == U"under control"sv) {
         T(0) = U"under control of";
         WordClass = 81;
     }
@@ -64,7 +64,7 @@ Exit Under_Control_Of() {
 }
 
 Exit Full_Of() {
-    if (T(0) == U"full"sv && S(0) == U"täynnä"sv && PrevWordClass < 3 && PrevPlural > 0) {
+    if (PrevWordClass < 3 && PrevPlural > 0 && T(0) == U"full"sv && S(0) == U"täynnä"sv) {
         T(0) = U"full of";
         WordClass = 81;
     }

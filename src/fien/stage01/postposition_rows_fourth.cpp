@@ -2,10 +2,10 @@
 // the "-malla" form, orders and amounts, and what one wears.
 #include "fien/stage01/postposition_rows.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -23,8 +23,8 @@ Exit In_The_Middle_Of() {
 }
 
 Exit Against_Opposition() {
-    if (CodesEnd(U"01") && T(0) == U"opposition"sv && Headword == U"vastaisia"sv &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (CodesEnd(U"01") && T(0) == U"opposition"sv && Tag_Is(TargetIndex - 2, U"g1") &&
+        Headword == U"vastaisia"sv) {
         T(0) = U"against";
         WordClass = 81;
     }
@@ -47,11 +47,11 @@ Exit By_Doing() {
 // "määrää" read as a verb after a noun is the amount of something.
 Exit Amount_Ordered() {
     if (!CodesEnd(U"01")) return Next;
-    if (T(0) == U"is ordering"sv && SourceToken == U"määrää"sv && !Is_Word(S(1), U" "sv)) {
+    if (T(0) == U"is ordering"sv && !Is_Word(S(1), U" "sv) && SourceToken == U"määrää"sv) {
         T(0) = U"amount of";
         WordClass = 81;
     }
-    if (T(0) == U"is ordering"sv && SourceToken == U"määrää"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (T(0) == U"is ordering"sv && Tag_Is(TargetIndex - 2, U"g1") && SourceToken == U"määrää"sv) {
         T(0) = U"amount of";
         WordClass = 81;
     }
@@ -59,8 +59,8 @@ Exit Amount_Ordered() {
 }
 
 Exit Since_The_Turn_Of() {
-    if (CodesEnd(U"01") && InList(T(0), U"*since the turn of*on the basis of*", U'*') &&
-        Tag_Is(TargetIndex - 2, U"g1"))
+    if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        InList(T(0), U"*since the turn of*on the basis of*", U'*'))
         WordClass = 81;
     return Next;
 }

@@ -2,8 +2,8 @@
 // person, starting points, places and positions.
 #include "fien/stage01/postposition_rows.h"
 #include "fien/stage01/stage1_text_tests.h"
-#include "sentence/rule_helpers.h"
 #include "fien/word_tools/text_equality.h"
+#include "sentence/rule_helpers.h"
 
 namespace quorva {
 
@@ -26,7 +26,7 @@ Exit To_Those_Travelling() {
 
 // "hengen" after a verb of saving is "the life of".
 Exit The_Life_Of() {
-    if (T(0) == U"person"sv && S(0) == U"hengen"sv && TargetIndex > 4 &&
+    if (TargetIndex > 4 && T(0) == U"person"sv && S(0) == U"hengen"sv &&
         InList(T(-4), U" save saves saved rescue rescues rescued ")) {
         T(0) = U"the life of";
         WordClass = 81;
@@ -47,7 +47,7 @@ Exit Starting_At() {
 }
 
 Exit Riding() {
-    if (CodesEnd(U"01") && PrevPendingWord == PossessivePronoun && T(0) == U"on the ride"sv) {
+    if (CodesEnd(U"01") && T(0) == U"on the ride"sv && PrevPendingWord == PossessivePronoun) {
         T(0) = U"riding";
         WordClass = 81;
     }
@@ -55,7 +55,7 @@ Exit Riding() {
 }
 
 Exit Between_Alone() {
-    if (T(0) == U"between"sv && PendingWord.empty() && Gen(0) == 0) WordClass = 81;
+    if (PendingWord.empty() && Gen(0) == 0 && T(0) == U"between"sv) WordClass = 81;
     return Next;
 }
 

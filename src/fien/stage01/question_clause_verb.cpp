@@ -14,11 +14,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -172,13 +172,13 @@ bool Question_Clause_Verb() {
     if (SourceIndex < 3 || SourceCount < 4) return false;
     // "sinä olet" read as one word "you are": the pronoun's slot is taken.
     const bool joined_subject = SourceIndex == 5 && TargetIndex == 3 && WordClass == 9;
-    if (SourceIndex != TargetIndex && !joined_subject) return false;
+    if (!joined_subject && SourceIndex != TargetIndex) return false;
     if (!Is_Word(SourceWords[SourceCount], U"?"sv)) return false;
     const Text opening = LCase(SourceWords[1]);
     // The last slot of the question phrase: the question word, or the noun
     // that it asks with.
     long phrase_end = 1;
-    if (In_Short_List(opening, kNounQuestionWords) && SourceIndex >= 5 && Is_Word(SourceWords[2], U" "sv) &&
+    if (SourceIndex >= 5 && In_Short_List(opening, kNounQuestionWords) && Is_Word(SourceWords[2], U" "sv) &&
         CodeAt(3) == U"01"sv && !Trim(TargetWords[3]).empty() && !Has_Blank(Trim(TargetWords[3])))
         phrase_end = 3;
     const bool question_word = In_Short_List(opening, kQuestionWords) || phrase_end > 1;
@@ -317,7 +317,7 @@ bool Question_Clause_Verb() {
     const Text first = LCase(blank > 0 ? Left(verb, blank - 1) : verb);
     const Text rest = blank > 0 ? Mid(verb, blank) : Text();
     bool past = Tense == 1 || (negative != nullptr && Tense == 2);
-    if (negative == nullptr && Tense == 2) return false;
+    if (Tense == 2 && negative == nullptr) return false;
     Text base = first;
     // A past the dictionary gives whole ("tuli": came, "lähtivät": left).
     const bool whole_past =

@@ -5,10 +5,10 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -29,7 +29,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         WordClass = 5;
     }
     // "viimeiset 5 vuoden": "last 5 years".
-    if (T(0) == U"last"sv && Val(S(2)) > 0 && S(4) == U"vuoden"sv) {
+    if (T(0) == U"last"sv && S(4) == U"vuoden"sv && Val(S(2)) > 0) {
         T(0) += U" " + S(2) + U" years";
         Consume(4);
         Append_Code(U"01");
@@ -65,7 +65,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         T(0) += U" out of";
         S(4).clear();
     }
-    if (T(0) == U"do"sv && !PendingPhrase.empty()) {
+    if (!PendingPhrase.empty() && T(0) == U"do"sv) {
         T(0) = U"does";
         return Complete(U"88");
     }
@@ -81,35 +81,35 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         Apply_Have_And_As_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
-    if (Last_Code_Is(U"95") && WordClass == 3 && Tense == 3 && Ending_In(SourceWord, 2, U" tu ty ")) {
+    if (WordClass == 3 && Tense == 3 && Last_Code_Is(U"95") && Ending_In(SourceWord, 2, U" tu ty ")) {
         if (InList(T(-2), U" was were ")) T(-2) = U"had been";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (Last_Code_Is(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"05")) {
         if (T(-2) == U"well"sv) T(-2) = U"really";
         if (T(-2) == U"one"sv && S(-2) == U"yhtä"sv) T(-2) = U"just as";
     }
-    if (Last_Codes_Are(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"  ") &&
+    if (WordClass < 3 && Gen(0) > 0 && Last_Codes_Are(U"0301") && Tag_Is(TargetIndex - 2, U"  ") &&
         Is_Word(S(-1), U", "sv))
         Set_Code_At(TargetIndex - 2, U"88");
     // A genitive before "support": "support of the ...".
-    if (Last_Code_Is(U"01") && T(0) == U"support"sv && WordClass == 3 && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 3 && Last_Code_Is(U"01") && T(0) == U"support"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         WordClass = 1;
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (PendingWord == U"without"sv && WordClass != 5) PendingWord.clear();
+    if (WordClass != 5 && PendingWord == U"without"sv) PendingWord.clear();
     if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(-2), U" and")) Set_Code_At(TargetIndex - 2, U"88");
     if (T(0) == U"his spouse"sv && Is_Word(S(1), U" "sv) && Capital_Proof(S(2)) && !S(2).empty()) {
         WordClass = 1;
         Join_Title_And_Name();
     }
-    if (Starts_With(T(0), U"to have ") && TargetIndex > 2 && T(-2) == U"are"sv) {
+    if (TargetIndex > 2 && T(-2) == U"are"sv && Starts_With(T(0), U"to have ")) {
         Remove_Leading(T(0), U"to have ");
         T(-2) = U"have";
     }
-    if (Starts_With(T(0), U"by ") && !PrevPendingWord.empty() && TargetIndex > 2)
+    if (!PrevPendingWord.empty() && TargetIndex > 2 && Starts_With(T(0), U"by "))
         Set_Code_At(TargetIndex - 2, U"88");
     // The third-person form of a present verb; a phrase that opens with its
     // infinitive is not one.
@@ -119,7 +119,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (Last_Code_Is(U"95") && WordClass == 3 && Tense == 2 && T(-2) == U"is"sv) {
+    if (WordClass == 3 && Tense == 2 && Last_Code_Is(U"95") && T(-2) == U"is"sv) {
         T(-2) = U"has";
         Make_Past_Form();
         Append_Code(U"03");
@@ -130,39 +130,39 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     if (Last_Code_Is(U"01")) {
         if (Last_Code_Is(U"01") && T(0) == U"alongside"sv) WordClass = 81;
         // A possessive determiner before a noun.
-        if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-            !PrevPendingWord.empty() && InList(PrevPendingWord, U" my your our their his her its ")) {
+        if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
+            Last_Code_Is(U"01") && InList(PrevPendingWord, U" my your our their his her its ")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" " + T(0));
             Set_Code_At(TargetIndex, U"88");
             return true;
         }
-        if (Last_Codes_Are(U"0301") && WordClass == 4 && Tag_Is(TargetIndex - 2, U"  "))
+        if (WordClass == 4 && Last_Codes_Are(U"0301") && Tag_Is(TargetIndex - 2, U"  "))
             Set_Code_At(TargetIndex - 2, U"88");
-        if (Last_Code_Is(U"01") && WordClass == 4 && Capital_Proof(SourceWord) && PrevPlural > 0)
+        if (WordClass == 4 && PrevPlural > 0 && Last_Code_Is(U"01") && Capital_Proof(SourceWord))
             Set_Code_At(TargetIndex - 2, U"88");
-        if (Last_Code_Is(U"01") && SourceWord == U"hyväksi"sv && !Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Last_Code_Is(U"01") && !Tag_Is(TargetIndex - 2, U"g1") && SourceWord == U"hyväksi"sv) {
             T(0) = U"accepted";
             return Complete(U"88");
         }
-        if (Last_Code_Is(U"01") && WordClass == 3 && S(0) == U"toimia"sv && PrevWordClass == 4) {
+        if (WordClass == 3 && PrevWordClass == 4 && Last_Code_Is(U"01") && S(0) == U"toimia"sv) {
             T(0) = U"action";
             WordClass = 1;
             Plural = 1;
         }
         // A genitive chain after a plural verb.
-        if (Last_Codes_Are(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && !PendingWord.empty() &&
-            Tag_Is(TargetIndex - 2, U"g1") && PrevPlural == 0 && Ending_In(S(-4), 3, U" vat vät ")) {
+        if (WordClass < 3 && Plural == 0 && Gen(0) == 0 && !PendingWord.empty() && PrevPlural == 0 &&
+            Last_Codes_Are(U"0301") && Tag_Is(TargetIndex - 2, U"g1") && Ending_In(S(-4), 3, U" vat vät ")) {
             Merge_Back(2, T(-2) + U" " + T(0));
             Remove_Last_Code();
             Set_Tag_At(TargetIndex, U"  ");
         }
-        if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
+        if (WordClass < 3 && !PendingWord.empty() && Codes_Is(U"01") && Capital_Proof(SourceWord) &&
             Tag_Is(1, U"  "))
             Set_Code_At(1, U"88");
     }
     // An adessive owner and "ei ole": "does not have".
-    if (Starts_With(T(0), U"in ") && S(2) == U"ei ole"sv && Ending_In(S(-2), 3, U" lla llä ")) {
+    if (S(2) == U"ei ole"sv && Starts_With(T(0), U"in ") && Ending_In(S(-2), 3, U" lla llä ")) {
         Remove_Leading(T(0), U"in ");
         T(0) += U" does not have";
         Consume(2);
@@ -176,13 +176,13 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         Append_Code(U"88");
     }
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
+        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Capital_Proof(S(0)) &&
             Capital_Proof(S(-2))) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + T(-1) + T(0));
             return true;
         }
-        if (Last_Code_Is(U"01") && !PendingWord.empty() && InList(T(0), DateWords)) {
+        if (!PendingWord.empty() && Last_Code_Is(U"01") && InList(T(0), DateWords)) {
             T(0) = PendingWord + U" " + T(0);
             WordClass = 8;
             PendingWord.clear();

@@ -5,10 +5,10 @@
 #include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -37,7 +37,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     // "is not" stays: "will be not" is no English form.
     if (Last_Code_Is(U"29") && Starts_With(english, U"is ") && !Starts_With(english, U"is not"))
         Replace_Leading(english, U"is ", U"will be ");
-    if (Last_Code_Is(U"29") && WordClass == 3 && (PendingWord == U"is"sv || PendingWord == U"is being"sv))
+    if (WordClass == 3 && Last_Code_Is(U"29") && (PendingWord == U"is"sv || PendingWord == U"is being"sv))
         PendingWord = U"will be";
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && Ends_With(T(-4), U" am"))
         Replace_Final(T(-4), U" am", U" have");
@@ -55,7 +55,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         ClassCodes = U"88";
         return true;
     }
-    if (Last_Code_Is(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Last_Code_Is(U"03") &&
         Tag_Is(TargetIndex - 2, U"pp") && !S(0).empty() && Right(S(-2), 1) == Right(S(0), 1))
         Set_Previous_Code(U"05");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) Replace_In_Place(T(-2), U"do not", U"have not");
@@ -72,7 +72,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
             return true;
         }
         // A possessor before an adjective takes "'s" (or "'" when plural).
-        if (Last_Code_Is(U"01") && !Last_Codes_Are(U"0301") && WordClass == 5 && Gen(0) > 0 &&
+        if (WordClass == 5 && Gen(0) > 0 && Last_Code_Is(U"01") && !Last_Codes_Are(U"0301") &&
             Tag_Is(TargetIndex - 2, U"g1")) {
             T(-2) += PrevPlural > 0 ? U"'" : U"'s";
             Restore_Word_Case();
@@ -82,7 +82,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         }
     }
     // An adverb in -isen/-sti form: "-ly".
-    if (Last_Code_Is(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"05") &&
         !Ends_With(S(0), U"sti") && Ends_With(S(-2), U"isen") && !Ends_With(T(-2), U"y")) {
         if (Ends_With(T(-2), U"ic")) T(-2) += U"al";
         T(-2) += U"ly";
@@ -97,21 +97,21 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     if (blank == 0 && !SourceWord.empty() &&
         Capital_Proof(TextView(SourceWord).substr(SourceWord.size() - 1)))
         english = UCase(english);
-    if (blank > 0 && TargetIndex == 1 && WordClass == 9 &&
+    if (TargetIndex == 1 && WordClass == 9 && blank > 0 &&
         (Occurs(U" " + Left(english, blank), CasePrepositions) || Starts_With(english, U"with "))) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (Last_Code_Is(U"29") && WordClass == 3 && !PendingWord.empty() && Lower_Is(T(-2), PendingWord))
+    if (WordClass == 3 && !PendingWord.empty() && Last_Code_Is(U"29") && Lower_Is(T(-2), PendingWord))
         PendingWord.clear();
-    if (Last_Code_Is(U"05") && WordClass == 3 && T(-2) == U"older"sv) T(-2) = U"parent";
+    if (WordClass == 3 && Last_Code_Is(U"05") && T(-2) == U"older"sv) T(-2) = U"parent";
     if (TargetIndex > 2 && WordClass == 81 && Contains(T(-2), U" of ")) {
         Merge_Back(2, english + U" " + T(-2));
         return true;
     }
-    if (Last_Code_Is(U"88") && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
-        PrevWordClass < 3 && PrevPlural == 0)
+    if (WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() && PrevWordClass < 3 &&
+        PrevPlural == 0 && Last_Code_Is(U"88"))
         Set_Previous_Code(U"01");
     if (TargetIndex > 2 && Starts_With(english, U"with ") && Starts_With(T(-2), U"with "))
         Remove_Leading(english, U"with ");
@@ -119,35 +119,35 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Merge_Back(2, T(-2) + U" " + english);
         return true;
     }
-    if (Last_Code_Is(U"03") && WordClass == 9 && Starts_With(english, U"with ")) {
+    if (WordClass == 9 && Last_Code_Is(U"03") && Starts_With(english, U"with ")) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (Last_Code_Is(U"01") && WordClass == 5 && !PendingWord.empty() && Plural > 0 &&
-        Tag_Is(TargetIndex - 2, U"g1") && PrevPlural == 0)
+    if (WordClass == 5 && !PendingWord.empty() && Plural > 0 && PrevPlural == 0 && Last_Code_Is(U"01") &&
+        Tag_Is(TargetIndex - 2, U"g1"))
         Set_Previous_Code(U"88");
-    if (!Last_Code_Is(U"05") && WordClass == 5 && Gen(0) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && !Last_Code_Is(U"05")) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && english == U"in the figures"sv && Tag_Is(TargetIndex - 2, U"pr")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"pr") && english == U"in the figures"sv) {
             english = U"is promising";
             WordClass = 8;
         }
-        if (Last_Code_Is(U"01") && Ends_With(SourceWord, U"misen") && Ends_With(S(2), U"seksi") &&
-            Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Ends_With(SourceWord, U"misen") &&
+            Ends_With(S(2), U"seksi")) {
             Merge_Back(2, T(-2) + U" " + english);
             return true;
         }
-        if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && Tag_Is(TargetIndex - 2, U"pr") &&
+        if (WordClass < 3 && PendingWord.empty() && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"pr") &&
             Starts_With(T(-2), U"as "))
             Set_Tag_At(TargetIndex - 2, U"  ");
         // An abbreviation in parentheses after its name.
-        if (Last_Code_Is(U"01") && WordClass < 3 && Trim(S(-1)) == U"("sv && Trim(S(1)) == U")"sv) {
+        if (WordClass < 3 && Last_Code_Is(U"01") && Trim(S(-1)) == U"("sv && Trim(S(1)) == U")"sv) {
             Merge_Back(2, T(-2) + U" (" + UCase(english) + U")");
             S(1) = U" ";
             return true;
@@ -156,7 +156,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
             WordClass = 81;
     }
     // "Lasketaan": "let's calculate".
-    if (TargetIndex == 1 && Capital_Proof(SourceWord) && PendingWord == U"is"sv && WordClass == 3) {
+    if (TargetIndex == 1 && WordClass == 3 && PendingWord == U"is"sv && Capital_Proof(SourceWord)) {
         PendingWord = U"let's";
         Tense = 0;
     }
@@ -176,7 +176,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         }
         if (english == U"able"sv) WordClass = 3;
         if (english == U"as compared to"sv || english == U"with the help of"sv) WordClass = 81;
-        if (english == U"very"sv && SourceWord == U"kovin"sv && !Is_Word(S(1), U" "sv)) {
+        if (!Is_Word(S(1), U" "sv) && english == U"very"sv && SourceWord == U"kovin"sv) {
             english = U"hardest";
             WordClass = 5;
         }

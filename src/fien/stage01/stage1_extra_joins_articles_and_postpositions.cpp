@@ -50,11 +50,11 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     // Every rule of this run asks for a word of class 1 or 2.
     if (WordClass < 3) {
         if (Noun_After_Noun()) {
-            if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
-                !Is_Word(S(-3), U"- "sv))
+            if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && !Is_Word(S(-3), U"- "sv) &&
+                Ends_With(T(-2), U" and"))
                 T(-2) += U",";
             // A noun after a dash joins the word before.
-            if (Last_Codes_Are(U"0301") && WordClass < 3 && Is_Word(S(-1), U" -"sv)) {
+            if (WordClass < 3 && Last_Codes_Are(U"0301") && Is_Word(S(-1), U" -"sv)) {
                 Join_Previous();
                 Set_Tag(0, U"g1");
                 Set_Code(-2, U"88");
@@ -63,7 +63,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
             }
         }
         // "N1 verbed ADJ N2" at the start of a sentence, reordered.
-        if (Codes_Is(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"010305") &&
             Tag(-6, 4) == U"prpt"sv && !Has_Blank(T(-4))) {
             if (Plural > 0) Make_Plural_Form();
             T(-6) = T(-2) + U" " + T(0) + U" " + T(-4) + U" " + T(-6);
@@ -97,11 +97,11 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         if (Codes_Is(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
             !Is_Count_Word(TargetWords[1]))
             TargetWords[1] = U"The " + LCase(TargetWords[1]);
-        else if (Codes_Is(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        else if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"05") &&
                  In_List_Lower(TargetWords[1], U" hundred thousand "))
             TargetWords[1] = U"A " + LCase(TargetWords[1]);
         // A name after a title.
-        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
+        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Capital_Proof(SourceWord) &&
             In_List_Lower(S(-2), TitleWords)) {
             Join_Previous();
             Remove_Last_Code();
@@ -109,7 +109,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         }
     }
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && WordClass == 9 && Starts_With(T(0), U"for ") &&
+        if (WordClass == 9 && Last_Code_Is(U"01") && Starts_With(T(0), U"for ") &&
             Ends_With(Headword, U"miseksi")) {
             T(-2) = T(0) + U" " + T(-2);
             TargetIndex -= 2;
@@ -117,7 +117,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
             handled = 1;
             return true;
         }
-        if (Last_Code_Is(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+        if (WordClass == 3 && Tense == 1 && PendingWord.empty() && Last_Code_Is(U"01")) {
             Make_Past_Form();
             Append_Code(U"03");
             Set_Tag(0, U"pt");
@@ -127,7 +127,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     }
     // A number after a number word, with a blank between: after a comma or
     // another mark it is the next number of a list.
-    if (Last_Code_Is(U"05") && Val(T(0)) > 0 && T(-1) == U" "sv) {
+    if (Last_Code_Is(U"05") && T(-1) == U" "sv && Val(T(0)) > 0) {
         Join_Previous();
         Set_Tag(0, U"Nu");
         handled = 1;
@@ -136,31 +136,31 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     if (Last_Code_Is(U"01")) {
         // A phrase led by the preposition the previous word waited for.
         const long blank = First_Blank(T(0));
-        if (blank > 0 && Last_Code_Is(U"01") && WordClass == 9 && !PrevPendingWord.empty() &&
-            LCase(Left(T(0), blank)) == PrevPendingWord + U" " && Capital_Proof(SourceWord) &&
-            Lower_Proof(S(-2))) {
+        if (WordClass == 9 && !PrevPendingWord.empty() && blank > 0 && Last_Code_Is(U"01") &&
+            Capital_Proof(SourceWord) && Lower_Proof(S(-2)) &&
+            LCase(Left(T(0), blank)) == PrevPendingWord + U" ") {
             Join_Previous();
             handled = 1;
             return true;
         }
         if (Last_Code_Is(U"01") && Starts_With(T(-2), U"to be ")) Set_Code(-2, U"88");
     }
-    if (Last_Code_Is(U"03") && WordClass < 3 && Gen(0) > 0) Set_Tag(0, U"g1");
+    if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"03")) Set_Tag(0, U"g1");
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
+        if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Last_Code_Is(U"01") &&
             Lower_Is(S(-2), U"aika"sv)) {
             T(-2) = U"quite";
             Set_Code(-2, U"05");
         }
         // "N1 verbed N2" with a participle: "N2 which verbed the N1".
-        if (Last_Codes_Are(U"010301") && WordClass > 2 && Tag(-6, 6) == U"  pp  "sv && !Has_Blank(T(-4))) {
+        if (WordClass > 2 && Last_Codes_Are(U"010301") && Tag(-6, 6) == U"  pp  "sv && !Has_Blank(T(-4))) {
             T(-6) = T(-2) + U" which " + T(-4) + U" the " + T(-6);
             T(-4).clear();
             T(-2).clear();
             Set_Code(-6, U"888888");
         }
         // A four-word opening after a preposition phrase, reordered.
-        if (Codes_Is(U"010301") && WordClass > 2 && Tag_Is(1, U"pr") && !Has_Blank(T(-4))) {
+        if (WordClass > 2 && Codes_Is(U"010301") && Tag_Is(1, U"pr") && !Has_Blank(T(-4))) {
             LCase_Char(TargetWords[1], 1);
             TargetWords[1] = TargetWords[5] + U" " + TargetWords[3] + U" " + TargetWords[1];
             TargetIndex = 3;
@@ -171,7 +171,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     // Every rule of this run asks for a word of class 1 or 2.
     if (WordClass < 3) {
         // A genitive noun after a verb and a preposition phrase: "a N prep".
-        if (Last_Codes_Are(U"0301") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) {
+        if (WordClass < 3 && Gen(0) > 0 && Last_Codes_Are(U"0301") && Tagged(-2, U"pr")) {
             const Text article = Article_For_Joined_Noun();
             T(-2) = article + U" " + T(0) + U" " + T(-2);
             TargetIndex -= 2;
@@ -180,25 +180,25 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
             return true;
         }
         // A noun after a verb takes its article.
-        if (Last_Code_Is(U"03") && WordClass < 3 && PendingWord.empty() && !Ends_With(Headword, U"minen")) {
+        if (WordClass < 3 && PendingWord.empty() && Last_Code_Is(U"03") && !Ends_With(Headword, U"minen")) {
             const Text article = Article_For_Joined_Noun();
             T(0) = article + U" " + T(0);
             Append_Code(U"01");
             handled = 1;
             return true;
         }
-        if (Last_Codes_Are(U"0305") && WordClass == 2) Strip_Leading_Article(T(-2));
+        if (WordClass == 2 && Last_Codes_Are(U"0305")) Strip_Leading_Article(T(-2));
         if (Noun_After_Noun()) {
-            if (Last_Codes_Are(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1"))
+            if (WordClass < 3 && !PendingWord.empty() && Last_Codes_Are(U"0301") && Tagged(-2, U"g1"))
                 Set_Code(-2, U"88");
-            if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+            if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Last_Code_Is(U"01") &&
                 Ends_With(T(-2), U" and")) {
                 Restore_Word_Case();
                 Join_Previous();
                 handled = 1;
                 return true;
             }
-            if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+            if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Last_Code_Is(U"01") &&
                 Is_Word(S(-1), U" -"sv)) {
                 Restore_Word_Case();
                 Join_Previous();
@@ -208,7 +208,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         }
     }
     // Two adjectives joined by "and" or "or".
-    if (Last_Codes_Are(U"0588") && WordClass == 5 && InList(T(-2), U" and or ")) {
+    if (WordClass == 5 && Last_Codes_Are(U"0588") && InList(T(-2), U" and or ")) {
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;
         Remove_Last_Code();
@@ -216,7 +216,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         return true;
     }
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && WordClass < 3 && Ends_With(T(-2), U" and") && Gen(0) > 0) {
+        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Ends_With(T(-2), U" and")) {
             Restore_Word_Case();
             Set_Tag(-2, U"g1");
             Join_Previous();
@@ -235,28 +235,28 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
             return true;
         }
         // A postposition after a genitive: the genitive loses its article.
-        if (Last_Code_Is(U"01") && WordClass == 81 && Gen(-2) > 0) {
+        if (WordClass == 81 && Gen(-2) > 0 && Last_Code_Is(U"01")) {
             Strip_Leading_Article(T(-2));
             if (Starts_With(T(-2), U"the ")) T(-2) = Replace_Word(T(-2), U"the ", U"");
         }
-        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"the other"sv) {
+        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && T(-2) == U"the other"sv) {
             T(-2) = U"other " + T(0);
             TargetIndex -= 2;
             Remove_Last_Code();
             return true;
         }
     }
-    if (Last_Code_Is(U"03") && WordClass == 3 && T(-2) == U"are can"sv) {
+    if (WordClass == 3 && Last_Code_Is(U"03") && T(-2) == U"are can"sv) {
         T(-2) = U"can";
         Set_Code(-2, U"88");
     }
-    if (Last_Code_Is(U"05") && WordClass < 3 && Gen(0) == 0 && Ends_In(S(0), 3, U" nsa nsä ") &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) == 0 && Last_Code_Is(U"05") && Tagged(-2, U"g1") &&
+        Ends_In(S(0), 3, U" nsa nsä ")) {
         Join_Previous();
         Remove_Last_Code();
         return true;
     }
-    if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Last_Code_Is(U"01") && PendingWord == U"as"sv && Tagged(-2, U"g1")) {
         T(-2) = U"as the " + T(-2) + U" " + T(0);
         TargetIndex -= 2;
         Remove_Last_Code();

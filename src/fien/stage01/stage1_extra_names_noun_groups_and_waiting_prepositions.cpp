@@ -59,18 +59,18 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             Join_Previous();
             Remove_Last_Code();
         }
-        if (Last_Code_Is(U"01") && WordClass < 3 && Capital_Proof(SourceWord) &&
-            Same_Lower(T(0), SourceWord) && Tagged(-2, U"pr") && Capital_Proof(S(2)))
+        if (WordClass < 3 && Last_Code_Is(U"01") && Tagged(-2, U"pr") && Capital_Proof(SourceWord) &&
+            Same_Lower(T(0), SourceWord) && Capital_Proof(S(2)))
             Set_Code(-2, U"88");
-        if (Last_Code_Is(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 &&
-            Tagged(-2, U"  ") && Capital_Proof(S(-2))) {
+        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Tagged(-2, U"  ") &&
+            Capital_Proof(SourceWord) && Capital_Proof(S(-2))) {
             Restore_Word_Case();
             Join_Previous();
             Remove_Last_Code();
             Gen(0) = Gen(2);
         }
         // An untranslated capitalised word: joined to a capitalised word before it.
-        if (Last_Code_Is(U"01") && WordClass < 3 && Lower_Is(SourceWord, T(0)) && Capital_Proof(SourceWord)) {
+        if (WordClass < 3 && Last_Code_Is(U"01") && Lower_Is(SourceWord, T(0)) && Capital_Proof(SourceWord)) {
             if (PrevPendingWord.empty() && Gen(-2) == 0 && Capital_Proof(S(-2))) {
                 Restore_Word_Case();
                 Join_Previous();
@@ -78,19 +78,19 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             handled = 1;
             return true;
         }
-        if (Last_Codes_Are(U"0301") && WordClass < 3 && Gen(0) == 0 && Tagged(-2, U"g1") &&
+        if (WordClass < 3 && Gen(0) == 0 && Last_Codes_Are(U"0301") && Tagged(-2, U"g1") &&
             Lower_Proof(S(-2)) && Capital_Proof(S(0))) {
             Set_Code(-4, U"8888");
             Set_Tag(-4, U"    ");
         }
-        if (Last_Code_Is(U"01") && WordClass < 3 && Capital_Proof(SourceWord) &&
+        if (WordClass < 3 && Last_Code_Is(U"01") && Capital_Proof(SourceWord) &&
             Same_Lower(T(0), SourceWord) && Capital_Proof(S(-2))) {
             Restore_Word_Case();
             Join_Previous();
             handled = 1;
             return true;
         }
-        if (Last_Code_Is(U"01") && WordClass < 3 && Tagged(-2, U"  ") && Lower_Is(S(-2), PrevHeadword) &&
+        if (WordClass < 3 && Last_Code_Is(U"01") && Tagged(-2, U"  ") && Lower_Is(S(-2), PrevHeadword) &&
             Capital_Proof(SourceWord) && Capital_Proof(S(-2))) {
             Join_Previous();
             Gen(0) = Gen(2);
@@ -98,7 +98,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             return true;
         }
     }
-    if (Last_Codes_Are(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"pr")) Set_Code(-2, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && Last_Codes_Are(U"0103") && Tagged(-4, U"pr")) Set_Code(-2, U"88");
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
         if (Last_Code_Is(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) {
@@ -108,8 +108,8 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         }
         // The second word of a name, after a blank: after a comma it is a
         // word of its own.
-        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-            Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword) && S(-1) == U" "sv) {
+        if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 && Last_Code_Is(U"01") &&
+            S(-1) == U" "sv && Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword)) {
             Restore_Word_Case();
             Join_Previous();
             handled = 1;
@@ -132,7 +132,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         PendingWord = U"in";
         WordClass = 1;
     }
-    if (Last_Codes_Are(U"8801") && WordClass == 3 && Headword == SourceWord &&
+    if (WordClass == 3 && Last_Codes_Are(U"8801") && Headword == SourceWord &&
         (Contains(T(-4), U"does not have") || Contains(T(-4), U"do not have")))
         Set_Code(-2, U"88");
 
@@ -144,7 +144,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
     // Every rule of this run asks for a word of class 1 or 2.
     if (WordClass < 3) {
         // "A and B" between two genitives.
-        if (Last_Codes_Are(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv &&
+        if (WordClass < 3 && Gen(0) > 0 && Last_Codes_Are(U"0188") && T(-2) == U"and"sv &&
             Tagged(-4, U"g1")) {
             Restore_Word_Case();
             T(-4) = T(-4) + U" and " + T(0);
@@ -154,7 +154,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             return true;
         }
         if (Last_Code_Is(U"01")) {
-            if (Last_Codes_Are(U"950301") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+            if (WordClass < 3 && Gen(0) > 0 && Last_Codes_Are(U"950301") && Tagged(-2, U"g1")) {
                 Restore_Word_Case();
                 Join_Previous();
                 handled = 1;
@@ -188,7 +188,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             return true;
         }
         // A possessive determiner and the noun that waited for it.
-        if (Last_Code_Is(U"98") && WordClass < 3 && !PendingWord.empty() && Lower_Is(T(-2), PendingWord)) {
+        if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"98") && Lower_Is(T(-2), PendingWord)) {
             Restore_Word_Case();
             Join_Previous();
             Set_Code(0, U"88");
@@ -208,8 +208,8 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Has_Blank(PendingWord) &&
-        Tagged(-2, U"  ")) {
+    if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && Tagged(-2, U"  ") &&
+        Has_Blank(PendingWord)) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");

@@ -52,7 +52,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (TargetIndex > 1 && WordClass == 3 && Tense > 0 && question) Invert_Have(T(-2));
     if (TargetIndex > 1 && question) Invert_Have(T(0));
 
-    if (Last_Codes_Are(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1"))
+    if (WordClass < 3 && !PendingWord.empty() && Last_Codes_Are(U"0301") && Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
 
     // A waiting "to be" goes in front of the word; after "former" it is
@@ -145,8 +145,8 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
 
     // "-misesta" after a genitive: "for doing the thing".
-    if (PendingWord == U"from"sv && Last_Code_Is(U"01") && Ends_With(T(0), U"ing") &&
-        InList(Right(S(0), 7), U" misesta misestä ") && Tagged(-2, U"g1")) {
+    if (PendingWord == U"from"sv && Last_Code_Is(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U"ing") &&
+        InList(Right(S(0), 7), U" misesta misestä ")) {
         T(-2) = U" for " + T(0) + U" the " + T(-2);
         TargetIndex -= 2;
         Set_Tag(0, U"pr");
@@ -156,7 +156,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
 
     // A held-back verb follows the noun before a word that is no noun.
-    if (Last_Code_Is(U"01") && WordClass > 2 && !DeferredVerb.empty()) {
+    if (WordClass > 2 && !DeferredVerb.empty() && Last_Code_Is(U"01")) {
         T(-2) = T(-2) + U" " + DeferredVerb;
         DeferredVerb.clear();
         PendingPhrase.clear();
@@ -165,7 +165,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (Codes_Is(U"05") && Starts_With(T(-2), U"The ") && Ends_With(T(-2), U"ly"))
         Replace_In_Place(T(-2), U"The ", U"");
 
-    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceWord && T(-2) == U"can be"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"can be"sv && Headword == SourceWord) {
         Tense = 2;
         Make_Past_Form();
         Append_Code(U"03");
@@ -196,18 +196,18 @@ bool Extra_Questions_And_First_Words(long& handled) {
     // Words that make their own determiner (own, every, whole) take none.
     const bool after_verb =
         Last_Codes_Are(U"0305") || (TargetIndex > 4 && Last_Codes_Are(U"8805") && Subject_And_Verb(T(-4)));
-    if (after_verb && WordClass < 3 && Gen(0) > 0 && Plural == 0 && PendingWord.empty() &&
-        Lower_Proof(SourceWord) && Is_Word(S(-1), U" "sv) && Ends_With(S(-2), U"n") && Lower_Proof(S(-2)) &&
-        !T(-2).empty() && !Has_Blank(T(-2)) && Lower_Proof(T(-2)) && Number_Of(T(-2)) == 0 &&
-        !In_Short_List(T(-2), kOwnDeterminerAdjectives) && !In_Kept_List(T(-2), NumberWords) &&
-        !Has_Blank(T(0)) && Lower_Proof(T(0))) {
+    if (WordClass < 3 && Gen(0) > 0 && Plural == 0 && PendingWord.empty() && after_verb &&
+        Is_Word(S(-1), U" "sv) && Lower_Proof(SourceWord) && Ends_With(S(-2), U"n") && Lower_Proof(S(-2)) &&
+        !T(-2).empty() && !Has_Blank(T(-2)) && Lower_Proof(T(-2)) &&
+        !In_Short_List(T(-2), kOwnDeterminerAdjectives) && !Has_Blank(T(0)) && Lower_Proof(T(0)) &&
+        Number_Of(T(-2)) == 0 && !In_Kept_List(T(-2), NumberWords)) {
         const bool known = Is_Superlative_Slot(S(-2), T(-2)) || Ends_In(S(-2), 5, U" imman immän ") ||
                            In_Short_List(T(-2), kDefiniteAdjectives) || Is_Seen_Noun(T(0));
         T(-2) = (known ? Text(U"the") : Vowel_Article(T(-2))) + U" " + T(-2);
     }
 
     // A genitive noun after a verb takes "the".
-    if (Last_Code_Is(U"03") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord)) {
+    if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"03") && Lower_Proof(SourceWord)) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         Append_Code(U"01");

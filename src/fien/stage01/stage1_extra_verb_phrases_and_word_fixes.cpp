@@ -83,7 +83,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         }
     }
     // A plural subject and its verb: "are" / "is" with the -ing form.
-    if (Codes_Is(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0 && Tagged(-2, U"  ")) {
+    if (WordClass == 3 && PendingWord.empty() && Plural > 0 && Codes_Is(U"01") && Tagged(-2, U"  ")) {
         const Text auxiliary = PrevPlural > 0 ? U"are" : U"is";
         IngForm = 1;
         Make_Ing_Form();
@@ -92,9 +92,9 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    if (Last_Code_Is(U"05") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tagged(-2, U"Nu"))
+    if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"05") && Tagged(-2, U"Nu") && Capital_Proof(SourceWord))
         Set_Code(-2, U"88");
-    if (Last_Code_Is(U"01") && T(0) == U"all"sv && SourceWord == U"koko"sv && Tagged(-2, U"g1")) {
+    if (Last_Code_Is(U"01") && T(0) == U"all"sv && Tagged(-2, U"g1") && SourceWord == U"koko"sv) {
         T(0) = U"size";
         WordClass = 1;
     }
@@ -105,7 +105,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         In_List_Lower(Mid(T(0), 6), U" me you him her us them whom which ") && Adessive_Owner_Verb(S(2)) &&
         Fired(Translate_Adessive_Have))
         return true;
-    if (WordClass == 9 && Has_Blank(T(0)) && S(2) == U"on"sv && S(1) == U" "sv &&
+    if (WordClass == 9 && S(2) == U"on"sv && S(1) == U" "sv && Has_Blank(T(0)) &&
         Ends_In(S(0), 3, U" lla llä ")) {
         Apply_To_Be_Rules();
         Restore_Word_Case();
@@ -116,7 +116,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         return true;
     }
     // The passive agent: "N verbed by the G".
-    if (Last_Codes_Are(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Last_Codes_Are(U"0103") &&
         Tag(-4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by")) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" the " + T(-4);
@@ -131,52 +131,52 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         if (Noun_After_Noun()) {
             // A capitalised word after a capitalised word: one name. The joined
             // slot's own code goes, as in every other join that goes on.
-            if (TargetIndex > 3 && Last_Code_Is(U"01") && WordClass < 3 && Capital_Proof(SourceWord) &&
-                PendingWord.empty() && Capital_Proof(T(-2)) && Tagged(-2, U"  ")) {
+            if (TargetIndex > 3 && WordClass < 3 && PendingWord.empty() && Last_Code_Is(U"01") &&
+                Tagged(-2, U"  ") && Capital_Proof(SourceWord) && Capital_Proof(T(-2))) {
                 Restore_Word_Case();
                 Join_Previous();
                 Gen(0) = Gen(2);
                 Remove_Last_Code();
                 return true;
             }
-            if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) Set_Code(-2, U"88");
+            if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Tagged(-2, U"pr")) Set_Code(-2, U"88");
         }
-        if (Last_Code_Is(U"01") && WordClass == 5 && PendingWord == U"when"sv) {
+        if (WordClass == 5 && Last_Code_Is(U"01") && PendingWord == U"when"sv) {
             Choose_Noun_Article(T(-2));
             T(-2) = U"when " + T(-2);
             Append_Code(U"88");
             handled = 1;
             return true;
         }
-        if (Last_Code_Is(U"01") && In_Short_List(T(0), kAndOr) && !Is_Word(S(-1), U" "sv))
+        if (Last_Code_Is(U"01") && !Is_Word(S(-1), U" "sv) && In_Short_List(T(0), kAndOr))
             Set_Code(-2, U"88");
         if (Noun_After_Noun()) {
-            if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
-                !Tagged(-2, U"pr"))
+            if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && !Tagged(-2, U"pr") &&
+                Ends_With(T(-2), U" and"))
                 Set_Code(-2, U"88");
-            if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
-                !Tagged(-2, U"g1"))
+            if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && !Tagged(-2, U"g1") &&
+                Ends_With(T(-2), U" and"))
                 Set_Code(-2, U"88");
             // A possessive determiner, a noun and a noun: the two nouns join.
-            if (Last_Codes_Are(U"9801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+            if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Last_Codes_Are(U"9801")) {
                 Join_Previous();
                 Remove_Last_Code();
                 return true;
             }
             // A title and the noun after it.
-            if (Last_Code_Is(U"01") && WordClass < 3 && InList(T(-2), TitleWords)) {
+            if (WordClass < 3 && Last_Code_Is(U"01") && InList(T(-2), TitleWords)) {
                 Join_Previous();
                 Gen(0) = Gen(2);
                 Remove_Last_Code();
                 return true;
             }
         }
-        if (Last_Code_Is(U"01") && WordClass == 5) Set_Code(-2, U"88");
-        if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
-            InList(PrevPendingWord, CasePrepositions) && !Is_Word(S(-1), U" "sv))
+        if (WordClass == 5 && Last_Code_Is(U"01")) Set_Code(-2, U"88");
+        if (WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && Last_Code_Is(U"01") &&
+            !Is_Word(S(-1), U" "sv) && InList(PrevPendingWord, CasePrepositions))
             Set_Code(-2, U"88");
         // "-tua" after "when": "when the N verbed".
-        if (Last_Code_Is(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv &&
+        if (WordClass == 3 && Tense > 0 && Last_Code_Is(U"01") && PendingWord == U"when"sv &&
             Ends_In(S(0), 3, U" tua tyä ")) {
             Make_Past_Form();
             T(-2) = U"when " + T(-2) + U" " + T(0);
@@ -186,25 +186,25 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
             return true;
         }
     }
-    if (TargetIndex > 2 && Is_Word(S(1), U" "sv) && WordClass < 3) Shorten_Quantity_Word(T(-2));
+    if (TargetIndex > 2 && WordClass < 3 && Is_Word(S(1), U" "sv)) Shorten_Quantity_Word(T(-2));
     if (WordClass == 3 && T(0) == U"increase"sv && !Is_Word(S(1), U" "sv)) T(0) = U"add";
     // A participle with "by" after a genitive is an adjective.
-    if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(0), U" by") && Tense > 0 && Gen(-2) > 0) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 0 && Gen(-2) > 0 && Ends_With(T(0), U" by")) {
         Remove_Final(T(0), U" by");
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
     }
     // "..., X tells" and "..., X says" at the end of a sentence.
-    if (Last_Codes_Are(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Last_Codes_Are(U"0103") &&
         Is_Word(S(-3), U", "sv) && !Is_Word(S(1), U" "sv) && InList(T(-2), U" tells says ")) {
         Restore_Word_Case();
         Put_According_To(T(0));
         handled = 1;
         return true;
     }
-    if (Last_Code_Is(U"01") && In_Short_List(T(0), kSayVerbs) && SourceIndex + 1 >= SourceCount &&
-        CommaCount == 1 && Is_Word(T(-3), U", "sv)) {
+    if (Last_Code_Is(U"01") && Is_Word(T(-3), U", "sv) && In_Short_List(T(0), kSayVerbs) &&
+        SourceIndex + 1 >= SourceCount && CommaCount == 1) {
         if (T(0) != U"tells"sv) T(0) += U"s";
         const Text article = Lower_Proof(T(-2)) ? U"the " : U"";
         Put_According_To(article + T(-2));
@@ -238,8 +238,8 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     // "tosi" before an adjective is a word of degree, "really" ("tosi
     // nälkäinen": really hungry); before a noun it stays "true" ("tosi
     // tarina": a true story).
-    if (WordClass == 5 && TargetIndex > 2 && T(-2) == U"true"sv && Lower_Is(S(-2), U"tosi"sv) &&
-        Is_Word(S(-1), U" "sv))
+    if (WordClass == 5 && TargetIndex > 2 && T(-2) == U"true"sv && Is_Word(S(-1), U" "sv) &&
+        Lower_Is(S(-2), U"tosi"sv))
         T(-2) = U"really";
     // "it has" as whole words only: "bit has" stays.
     if (Contains_Part(T(0), U"it has ")) T(0) = Replace_Word(T(0), U"it has ", U"to have ");

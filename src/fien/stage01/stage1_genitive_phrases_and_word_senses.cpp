@@ -5,10 +5,10 @@
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -34,19 +34,19 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     if (TargetIndex > 2 && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ed")) Set_Previous_Code(U"03");
     // Every rule of this run asks for a noun after a noun.
     if (Noun_After_Noun()) {
-        if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Is_Word(S(-1), U" -"sv)) {
+        if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && Is_Word(S(-1), U" -"sv)) {
             Merge_Back(2, T(-2) + U" " + T(0));
             Remove_Last_Code();
         }
-        if (Last_Codes_Are(U"0301") && WordClass < 3 && PendingWord == U"from"sv &&
+        if (WordClass < 3 && Last_Codes_Are(U"0301") && PendingWord == U"from"sv &&
             Ends_In(S(-2), 3, U" nsa nsä ")) {
             T(-2) = U"from the " + T(-2);
             PendingWord.clear();
         }
-        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty())
+        if (WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && Last_Code_Is(U"01"))
             Set_Previous_Code(U"88");
     }
-    if (Last_Code_Is(U"03") && WordClass == 9 && Starts_With(T(0), U"to be ") &&
+    if (WordClass == 9 && Last_Code_Is(U"03") && Starts_With(T(0), U"to be ") &&
         Ends_With(SourceWord, U"n") && !Has_Blank(T(-2))) {
         Remove_Leading(T(0), U"to be ");
         WordClass = 5;
@@ -56,11 +56,11 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     if (TargetIndex > 2 && PendingWord == U"when"sv && (InList(S(-2), U" ja tai ") || !Last_Code_Is(U"01")))
         PendingWord.clear();
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && T(0) == U"was"sv && PrevPlural > 0) T(0) = U"were";
-        if (Last_Code_Is(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";
+        if (PrevPlural > 0 && Last_Code_Is(U"01") && T(0) == U"was"sv) T(0) = U"were";
+        if (PrevPlural > 0 && Last_Code_Is(U"01") && T(0) == U"is"sv) T(0) = U"are";
     }
     // "already" between a noun and the current word.
-    if (Last_Codes_Are(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Last_Codes_Are(U"0188") &&
         Tag_Is(TargetIndex - 4, U"pr") && T(-2) == U"already"sv) {
         LCase_Char(T(-4), 1);
         Restore_Word_Case();
@@ -71,26 +71,26 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     }
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && WordClass == 4 && PrevHeadword == S(-2)) return Join_Through_Separator();
-        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
+        if (WordClass == 4 && Last_Code_Is(U"01") && PrevHeadword == S(-2)) return Join_Through_Separator();
+        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Capital_Proof(S(0)) &&
             PrevHeadword == S(-2))
             return Join_Through_Separator();
-        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"01") &&
             Starts_With(T(-2), U"to be "))
             Set_Tag_At(TargetIndex - 2, U"  ");
-        if (Last_Code_Is(U"01") && WordClass == 3 && Tense > 1 && Has_Blank(T(0)) &&
-            Tag_Is(TargetIndex - 2, U"g1"))
+        if (WordClass == 3 && Tense > 1 && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+            Has_Blank(T(0)))
             Set_Previous_Code(U"88");
-        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 3, U" nsa nsä "))
+        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Ends_In(S(-2), 3, U" nsa nsä "))
             Set_Tag_At(TargetIndex - 2, U"  ");
     }
-    if (Last_Code_Is(U"05") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"all"sv) {
+    if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"05") && T(-2) == U"all"sv) {
         Merge_Back(2, U"all " + T(0));
         Remove_Last_Code();
         Gen(0) = 1;
     }
     // "is" and a perfect participle after a noun: "has" before it.
-    if (Last_Codes_Are(U"0195") && WordClass == 3 && Tense == 2 && !Is_Word(S(1), U" "sv) &&
+    if (WordClass == 3 && Tense == 2 && Last_Codes_Are(U"0195") && !Is_Word(S(1), U" "sv) &&
         T(-2) == U"is"sv && Tag_Is(TargetIndex - 4, U"pr")) {
         Make_Past_Form();
         Merge_Back(4, U"has " + T(0) + U" " + T(-4));
@@ -151,13 +151,13 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
         if (Last_Code_Is(U"01") && T(0) == U"over"sv && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 81;
-        if (Last_Code_Is(U"01") && WordClass < 3 && SourceWord == Headword &&
-            Tag_Is(TargetIndex - 2, U"g1") && Is_Word(S(1), U", "sv)) {
+        if (WordClass < 3 && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+            Is_Word(S(1), U", "sv) && SourceWord == Headword) {
             Append_Code(U"01");
             Set_Previous_Code(U"88");
             return true;
         }
-        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 6, U" laisen läisen "))
+        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Ends_In(S(-2), 6, U" laisen läisen "))
             Set_Previous_Code(U"05");
         if (Last_Code_Is(U"01") && T(0) == U"on the edge"sv && Tag_Is(TargetIndex - 2, U"g1")) {
             T(0) = U"on the edge of";
@@ -170,8 +170,8 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         T(0) = Len(S(2)) == 1 ? U"at 0" + hour + U":00" : U"at " + hour + U":00";
         Consume(2);
     }
-    if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -198,11 +198,11 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     if (!PendingWord.empty() && !PrevPendingWord.empty() && Starts_With(PendingWord, PrevPendingWord + U" "))
         PendingWord = PrevPendingWord;
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && Capital_Proof(S(0)) && !Has_Blank(T(-2)) && Lower_Proof(S(-2)) &&
-            Tag_Is(TargetIndex - 2, U"g1"))
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(S(0)) &&
+            !Has_Blank(T(-2)) && Lower_Proof(S(-2)))
             Set_Previous_Code(U"88");
         // A word left untranslated before a capitalised word: a name.
-        if (Last_Code_Is(U"01") && WordClass < 3 && T(0) == SourceWord && Is_Word(S(1), U" "sv) &&
+        if (WordClass < 3 && Last_Code_Is(U"01") && Is_Word(S(1), U" "sv) && T(0) == SourceWord &&
             !S(2).empty() && Capital_Proof(S(2)))
             Join_Title_And_Name();
     }

@@ -6,10 +6,10 @@
 #include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -43,7 +43,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && InList(T(-2), U" could would should must can "))
         Plural = 0;
     // A number and "per cent" in one slot.
-    if (T(0) == U"per cent"sv && TargetIndex > 2 && Val(S(-2)) > 0) {
+    if (TargetIndex > 2 && T(0) == U"per cent"sv && Val(S(-2)) > 0) {
         Set_Tag_At(prev, U"g1");
         Merge_Back(2, T(-2) + U" per cent");
         Remove_Last_Code();
@@ -56,12 +56,12 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     }
     if (Last_Code_Is(U"01") && T(0) == U"and"sv) return Complete(U"88");
     // A coordinated compound whose first half ends in a hyphen.
-    if (Last_Codes_Are(U"0188") && WordClass < 3 && Is_Word(S(-3), U"- "sv) && T(-2) == U"and"sv) {
+    if (WordClass < 3 && Last_Codes_Are(U"0188") && Is_Word(S(-3), U"- "sv) && T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
         Gen(0) = Gen(4);
     }
-    if (Codes_Is(U"010301") && WordClass < 3 && Ends_With(T(-2), U" and")) {
+    if (WordClass < 3 && Codes_Is(U"010301") && Ends_With(T(-2), U" and")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
@@ -77,7 +77,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         ClassCodes = U"03";
         return true;
     }
-    if (Codes_Is(U"0105") && WordClass < 3 && S(2) == U"ja"sv && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"0105") && S(2) == U"ja"sv &&
         TagAt(TargetIndex - 4, 4) == U"pr  "sv) {
         Restore_Word_Case();
         T(0) += U" and";
@@ -86,13 +86,13 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     }
     // A count before a noun, in digits or in words, is tagged a number (the
     // word that opens the sentence is completed before its tag is set).
-    if (Last_Code_Is(U"05") && WordClass < 3 && Tag_Is(TargetIndex - 2, U"  ") &&
+    if (WordClass < 3 && Last_Code_Is(U"05") && Tag_Is(TargetIndex - 2, U"  ") &&
         (Val(S(-2)) > 0 || InList(T(-2), NumberWords)))
         Set_Tag_At(TargetIndex - 2, U"Nu");
     // "monta" and "muutama" count their noun as a number does: Finnish keeps
     // the noun singular, English counts it in the plural ("many books", "few
     // men").
-    if (Last_Code_Is(U"88") && WordClass < 3 && T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"  ") &&
+    if (WordClass < 3 && Last_Code_Is(U"88") && T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"  ") &&
         In_List_Lower(S(-2), U" monta muutama muutaman ")) {
         Set_Code_At(TargetIndex - 2, U"05");
         Set_Tag_At(TargetIndex - 2, U"Nu");
@@ -100,8 +100,8 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     // "on" or "oli" after a place and before a counted noun is that noun's
     // verb: "there were two cars", "in the house are many rooms".
     if (TargetIndex > 4 && WordClass < 3 && Tag_Is(TargetIndex - 2, U"Nu") && T(-1) == U" "sv &&
-        T(-3) == U" "sv && In_Short_List(S(-4), U" on oli ") && Val(T(-2)) != 1 &&
-        Ending_In(S(-6), 3, U" ssa ssä lla llä ")) {
+        T(-3) == U" "sv && In_Short_List(S(-4), U" on oli ") && Ending_In(S(-6), 3, U" ssa ssä lla llä ") &&
+        Val(T(-2)) != 1) {
         if (T(-4) == U"is"sv) T(-4) = U"are";
         if (T(-4) == U"was"sv) T(-4) = U"were";
     }
@@ -113,26 +113,26 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         T(-2) = U"many";
     if (Noun_After_Noun()) {
         // The word before was copied through untranslated: one name.
-        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Same_Lower(S(-2), T(-2))) {
+        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Same_Lower(S(-2), T(-2))) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" " + T(0));
             Set_Tag_At(TargetIndex, U"g1");
             return true;
         }
-        if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Same_Lower(S(-2), T(-2))) {
+        if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && Same_Lower(S(-2), T(-2))) {
             Restore_Word_Case();
             Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
             Set_Tag_At(TargetIndex, U"pr");
             return true;
         }
     }
-    if (ClassCodes.empty() && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && ClassCodes.empty()) {
         ClassCodes = U"05";
         return true;
     }
     if (WordClass < 3) {
         // Two capitalised words in a row are one name.
-        if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && Capital_Proof(SourceWord) &&
+        if (WordClass < 3 && PendingWord.empty() && Last_Code_Is(U"01") && Capital_Proof(SourceWord) &&
             Capital_Proof(S(-2))) {
             Restore_Word_Case();
             T(-2) += U" " + T(0);
@@ -140,9 +140,9 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
             TargetIndex -= 2;
             Gen(0) = Gen(2);
         }
-        if (Last_Codes_Are(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 4, U"pr"))
+        if (WordClass < 3 && Gen(0) > 0 && Last_Codes_Are(U"0103") && Tag_Is(TargetIndex - 4, U"pr"))
             Set_Tag_At(TargetIndex - 4, U"  ");
-        if (Last_Codes_Are(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Last_Codes_Are(U"0103") &&
             S(2) == U"ja"sv) {
             Restore_Word_Case();
             T(0) += U" and";
@@ -150,13 +150,13 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
             return Complete(U"01");
         }
     }
-    if (Last_Code_Is(U"05") && PrevWordClass == 5 && PendingWord == U"as"sv && Ends_With(T(-2), U"ly")) {
+    if (PrevWordClass == 5 && Last_Code_Is(U"05") && PendingWord == U"as"sv && Ends_With(T(-2), U"ly")) {
         Merge_Back(2, U"as " + T(-2) + U" " + T(0));
         return true;
     }
     if (Last_Code_Is(U"01")) {
         // A verb after a plural noun, or flagged plural: "are"/"is" and the -ing form.
-        if (Last_Code_Is(U"01") && WordClass == 3 && SourceWord == Headword && PrevPlural > 0) {
+        if (WordClass == 3 && PrevPlural > 0 && Last_Code_Is(U"01") && SourceWord == Headword) {
             // A translation that is already a finite verb ("are", "was",
             // "should") is complete: "are" in front would double it.
             if (In_Short_List(Has_Blank(T(0)) ? First_Word(T(0)) : T(0), kFiniteAuxiliaries))
@@ -168,7 +168,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
             T(0) = U"are " + T(0);
             return Complete(U"03");
         }
-        if (Last_Code_Is(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0) {
+        if (WordClass == 3 && PendingWord.empty() && Plural > 0 && Last_Code_Is(U"01")) {
             IngForm = 1;
             Make_Ing_Form();
             // A singular verb after a counted noun ("kaksi miestä tulee")
@@ -180,13 +180,13 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
             T(0) = (counted ? U"are " : U"is ") + T(0);
             return Complete(U"03");
         }
-        if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() &&
+        if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") &&
             Starts_With(T(-2), PendingWord + U" ")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" " + T(0));
             return true;
         }
-        if (Last_Code_Is(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0)
+        if (PrevPlural > 0 && Last_Code_Is(U"01") && Starts_With(T(0), U"is "))
             Replace_Leading(T(0), U"is ", U"are ");
     }
     // A genitive after a verb phrase of several words is left to the rules
@@ -205,15 +205,15 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         return true;
     }
     // "and not" before a present verb: "and does not" / "and do not".
-    if (Last_Codes_Are(U"887801") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Last_Codes_Are(U"887801") &&
         T(-6) == U"and"sv) {
         T(-4) = (PrevPlural == 0 ? U"does not " : U"do not ") + T(0);
         TargetIndex -= 2;
         Set_Code_At(TargetIndex - 4, U"88");
         return true;
     }
-    if (Last_Code_Is(U"05") && PrevWordClass < 3) Set_Code_At(TargetIndex - 2, U"01");
-    if (Capital_Proof(SourceWord) && WordClass < 3) Upper_Char(T(0), 1);
+    if (PrevWordClass < 3 && Last_Code_Is(U"05")) Set_Code_At(TargetIndex - 2, U"01");
+    if (WordClass < 3 && Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
     if (PendingWord.empty() && Last_Code_Is(U"01") && Capital_Proof(SourceWord) && Lower_Is(T(0), Headword) &&
         Capital_Proof(S(2)))
         return Complete(U"01");
@@ -224,18 +224,18 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         if (T(-2) == U"must not"sv && PrevHeadword == U"ei saa"sv) T(-2) = U"does not get";
         if (T(-2) == U"must not"sv && PrevHeadword == U"eivät saa"sv) T(-2) = U"do not get";
     }
-    if (TargetIndex > 2 && PendingWord == U"to"sv && WordClass < 3 && Starts_With(T(-2), U"to be "))
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be "))
         Set_Code_At(TargetIndex - 2, U"88");
     // "lisää" after a verb in the present and "and" is the verb too: "sanoo
     // ja lisää" says and adds.
-    if (S(0) == U"lisää"sv && TargetIndex > 4 && T(-2) == U"and"sv && !Has_Blank(T(-4)) &&
-        Ends_With(T(-4), U"s") && !Ends_With(T(-4), U"ss") && Is_Word(S(-1), U" "sv)) {
+    if (TargetIndex > 4 && S(0) == U"lisää"sv && T(-2) == U"and"sv && Is_Word(S(-1), U" "sv) &&
+        !Has_Blank(T(-4)) && Ends_With(T(-4), U"s") && !Ends_With(T(-4), U"ss")) {
         T(0) = U"adds";
         WordClass = 3;
         return Complete(U"03");
     }
     // "lisää" before punctuation: "more".
-    if (T(0) == U"increase"sv && TargetIndex > 2 && !Is_Word(S(1), U" "sv) && S(0) == U"lisää"sv &&
+    if (TargetIndex > 2 && T(0) == U"increase"sv && !Is_Word(S(1), U" "sv) && S(0) == U"lisää"sv &&
         Lower_Proof(T(-2))) {
         T(0) = U"more";
         WordClass = 5;
@@ -256,16 +256,16 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         return Complete(U"88");
     }
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && Headword == U"päässä"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Headword == U"päässä"sv) {
             T(0) = U"at the end of";
             WordClass = 81;
         }
-        if (Last_Code_Is(U"01") && SourceWord == U"määrää"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && SourceWord == U"määrää"sv) {
             T(0) = U"amount of";
             WordClass = 81;
         }
         // A genitive before an adjective takes "'s".
-        if (Last_Code_Is(U"01") && !Last_Codes_Are(U"0301") && WordClass == 5 && !PendingWord.empty() &&
+        if (WordClass == 5 && !PendingWord.empty() && Last_Code_Is(U"01") && !Last_Codes_Are(U"0301") &&
             Tag_Is(TargetIndex - 2, U"g1")) {
             WordClass = 1;
             T(-2) += PrevPlural == 0 ? U"'s" : U"'";

@@ -35,12 +35,12 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         T(-2) = U"the";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (Last_Code_Is(U"05") && WordClass < 3 && !PendingWord.empty() && Lower_Is(S(-2), U"viime"sv)) {
+    if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"05") && Lower_Is(S(-2), U"viime"sv)) {
         Gen(-2) = 1;
         Set_Tag_At(TargetIndex - 2, U"g1");
     }
     // Two nouns with "and" between them in one slot.
-    if (Last_Codes_Are(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"and"sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Last_Codes_Are(U"0188") && T(-2) == U"and"sv &&
         Tag_Is(TargetIndex - 4, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
@@ -50,7 +50,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (Last_Code_Is(U"01") && T(0) == U"company"sv && S(0) == U"seuraa"sv && !PrevPendingWord.empty()) {
+    if (!PrevPendingWord.empty() && Last_Code_Is(U"01") && T(0) == U"company"sv && S(0) == U"seuraa"sv) {
         T(0) = U"follow";
         WordClass = 3;
     }
@@ -89,7 +89,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         }
     }
     // "when" and a perfect: "when the ... has ...".
-    if (Last_Code_Is(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv) {
+    if (WordClass == 3 && Tense > 0 && Last_Code_Is(U"01") && PendingWord == U"when"sv) {
         if (Starts_With(T(0), U"be ")) {
             Remove_Leading(T(0), U"be ");
             Tense = 0;
@@ -107,15 +107,15 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (Last_Codes_Are(U"880301") && InList(T(-6), U" could would should must ") &&
-        Tag_Is(TargetIndex - 2, U"g1"))
+    if (Last_Codes_Are(U"880301") && Tag_Is(TargetIndex - 2, U"g1") &&
+        InList(T(-6), U" could would should must "))
         Set_Code_At(TargetIndex - 4, U"88");
     if (T(0) == U"since the beginning"sv) {
         T(0) = U"since the beginning of";
         WordClass = 81;
     }
     if (T(0) == U"surrounded by"sv) WordClass = 81;
-    if (Last_Code_Is(U"01") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"01") &&
         Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         return Complete(U"05");
@@ -123,7 +123,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
 
     // The negation word's slot, on the grid.
     const long n = First_Code(U"78");
-    if (n > 0 && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 4, U" teta tetä ")) {
+    if (WordClass == 3 && Tense == 2 && n > 0 && Ends_In(SourceWord, 4, U" teta tetä ")) {
         Make_Past_Form();
         T(0) = U"is not " + T(0);
         Take_Negation(n);
@@ -138,7 +138,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         PendingWord = U"would not";
         Take_Negation(n);
     }
-    if (Last_Code_Is(U"78") && Ends_In(SourceWord, 2, U" ta tä ") && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && Last_Code_Is(U"78") && Ends_In(SourceWord, 2, U" ta tä ")) {
         Set_Code_At(TargetIndex - 2, U"03");
         Make_Past_Form();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -155,7 +155,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
     }
     // "from" and "despite": the current word is dropped. At the first word there
     // is no previous slot to take it.
-    if (T(0) == U"despite"sv && TargetIndex > 2 && Starts_With(T(-2), U"from ")) {
+    if (TargetIndex > 2 && T(0) == U"despite"sv && Starts_With(T(-2), U"from ")) {
         Replace_Leading(T(-2), U"from ", U"despite ");
         TargetIndex -= 2;
         Set_Code_At(TargetIndex, U"88");
@@ -166,46 +166,46 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(T(-2), U"'s ") &&
-        Ends_In_Digit(T(-2))) {
+    if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && Ends_In_Digit(T(-2)) &&
+        Contains(T(-2), U"'s ")) {
         Plural = 1;
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         return true;
     }
     // A possessive determiner, an adjective and a noun in one slot.
-    if (Last_Codes_Are(U"9805") && WordClass < 3) {
+    if (WordClass < 3 && Last_Codes_Are(U"9805")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Gen(0) = Gen(4);
         Drop_Code_Chars(4);
     }
-    if (Last_Code_Is(U"01") && WordClass == 5 && Is_Word(T(-1), U", "sv)) Set_Code_At(TargetIndex - 2, U"88");
+    if (WordClass == 5 && Last_Code_Is(U"01") && Is_Word(T(-1), U", "sv)) Set_Code_At(TargetIndex - 2, U"88");
     if (Last_Code_Is(U"01") && T(0) == U"in front of"sv && S(-2) == U"euron"sv) {
         T(0) = U"for";
         WordClass = 81;
     }
-    if (Last_Code_Is(U"01") && T(0) == U"get"sv && SourceWord == U"päästä"sv &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (Last_Code_Is(U"01") && T(0) == U"get"sv && Tag_Is(TargetIndex - 2, U"g1") &&
+        SourceWord == U"päästä"sv) {
         T(0) = U"after";
         WordClass = 81;
     }
     if (Last_Code_Is(U"01") && T(0) == U"ended"sv && Capital_Proof(T(-2))) T(0) = U"decided";
-    if (Last_Code_Is(U"01") && WordClass == 5 && InList(T(0), NumberWords)) {
+    if (WordClass == 5 && Last_Code_Is(U"01") && InList(T(0), NumberWords)) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
-    if (Last_Codes_Are(U"0103") && WordClass < 3 && Tag_Is(TargetIndex - 4, U"pr") &&
+    if (WordClass < 3 && Last_Codes_Are(U"0103") && Tag_Is(TargetIndex - 4, U"pr") &&
         Tag_Is(TargetIndex - 2, U"pp") && Ends_With(S(-2), U"iin"))
         Set_Tag_At(TargetIndex - 2, U"  ");
     if (Last_Codes_Are(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Tag_Is(TargetIndex - 4, U"pr") && Tag_Is(TargetIndex - 2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (Last_Code_Is(U"01") && WordClass == 3 && Tense != 3 && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass == 3 && Tense != 3 && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Tag_At(TargetIndex - 2, U"  ");
     // A noun after a number is plural and joins it; after a comma it is the
     // next item of a list.
-    if (Last_Code_Is(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass == 1 && PendingWord.empty() && Gen(0) == 0 && Last_Code_Is(U"05") &&
         Tag_Is(TargetIndex - 2, U"Nu") && T(-1) == U" "sv) {
         Plural = 1;
         Make_Plural_Form();
@@ -217,7 +217,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
     // The noun after an adjective that opened its phrase with the
     // preposition joins it: "from the car's old" + "seat", "about the
     // company's new" + "leader" (a governor's preposition).
-    if (Last_Code_Is(U"05") && WordClass < 3 && !PendingWord.empty() &&
+    if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"05") &&
         (PendingWord == U"from"sv ||
          (GovernedAcrossGenitiveAt == SourceIndex && Tag_Is(TargetIndex - 2, U"pr"))) &&
         Starts_With(T(-2), PendingWord + U" ")) {

@@ -73,7 +73,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
             return Complete(U"88");
         }
     }
-    if (english == U"on the head"sv && TargetIndex > 2 && Ends_With(S(-2), U"metrin")) {
+    if (TargetIndex > 2 && english == U"on the head"sv && Ends_With(S(-2), U"metrin")) {
         english = U"away";
         WordClass = 8;
     }
@@ -83,11 +83,11 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Replace_In_Place(T(-2), U"does", U"would");
         PendingWord.clear();
     }
-    if (Last_Code_Is(U"01") && english == U"is returning"sv && Tag_Is(TargetIndex - 2, U"pr"))
+    if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"pr") && english == U"is returning"sv)
         english = U"is burning";
     // A possessive determiner, an adjective and a noun in one slot.
-    if (Last_Code_Is(U"05") && !PendingWord.empty() && In_Short_List(PendingWord, kPossessives) &&
-        WordClass < 3) {
+    if (!PendingWord.empty() && WordClass < 3 && Last_Code_Is(U"05") &&
+        In_Short_List(PendingWord, kPossessives)) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + LCase(T(-2)) + U" " + english);
         Set_Code_At(TargetIndex, U"01");
@@ -98,14 +98,14 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     if (kClassFixes.May_Be(english)) {
         if (english == U"made"sv) WordClass = 8;
         if (english == U"inability to meet"sv) WordClass = 81;
-        if (Last_Code_Is(U"05") && english == U"to the day"sv && S(0) == U"päivään"sv && Val(S(-2)) > 0) {
+        if (Last_Code_Is(U"05") && S(0) == U"päivään"sv && english == U"to the day"sv && Val(S(-2)) > 0) {
             PendingWord = U"for";
             english = U"days";
             WordClass = 1;
         }
     }
     // A function word after a noun is a neutral slot.
-    if (Last_Code_Is(U"01") && WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty()) {
+    if (WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty() && Last_Code_Is(U"01")) {
         Append_Code(U"88");
         RuleFired = 2;
         return true;
@@ -137,7 +137,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
             WordClass = 1;
             Plural = 1;
         }
-        if (Last_Code_Is(U"01") && english == U"from the bottom"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && english == U"from the bottom"sv) {
             english = U"on the basis of";
             WordClass = 81;
         }
@@ -155,14 +155,14 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         if (InList(english, MaleNames)) PossessivePronoun = U"his";
         if (InList(english, FemaleNames)) PossessivePronoun = U"her";
     }
-    if (Last_Code_Is(U"01") && english == U"to be caused by"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && english == U"to be caused by"sv) {
         Merge_Back(2, english + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (Last_Codes_Are(U"0378") && WordClass == 3 && PendingWord.empty() && Tense == 0)
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && Last_Codes_Are(U"0378"))
         return Complete(U"03");
-    if (Last_Code_Is(U"01") && WordClass == 9 && Starts_With(english, U"with ") && Starts_With(T(-2), U"on "))
+    if (WordClass == 9 && Last_Code_Is(U"01") && Starts_With(english, U"with ") && Starts_With(T(-2), U"on "))
         Replace_Leading(T(-2), U"on ", U"with ");
     // A noun joins a list ending in "and" or "or".
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() &&
@@ -172,7 +172,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Merge_Back(2, T(-2) + U" " + english);
         return true;
     }
-    if (Last_Code_Is(U"01") && english == U"being"sv && !PrevPendingWord.empty()) {
+    if (!PrevPendingWord.empty() && Last_Code_Is(U"01") && english == U"being"sv) {
         TargetIndex -= 2;
         return true;
     }
@@ -181,7 +181,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     if (Fired(FiEn_Stage_1_Extra)) return true;
 
     // A name-like word: its first four words begin with capitals.
-    if (Capital_Proof(SourceWord) && TargetIndex > 1 && WordClass < 3) {
+    if (TargetIndex > 1 && WordClass < 3 && Capital_Proof(SourceWord)) {
         Upper_Char(T(0), 1);
         long from = 1;
         for (int i = 0; i < 3; ++i) {
@@ -191,7 +191,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
             from = p + 1;
         }
     }
-    if (Last_Code_Is(U"01") && TargetIndex > 2 && Ends_With(SourceWord, U"minen") && WordClass < 3 &&
+    if (TargetIndex > 2 && WordClass < 3 && Last_Code_Is(U"01") && Ends_With(SourceWord, U"minen") &&
         Capital_Proof(S(-2))) {
         Merge_Back(2, T(0) + U" " + T(-2) + U" ");
         Set_Tag_At(TargetIndex, U"  ");
@@ -203,21 +203,21 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         TargetWords[p].clear();
         Set_Code_At(p, U"88");
     }
-    if (Last_Code_Is(U"78") && WordClass == 3 && Tense == 0) {
+    if (WordClass == 3 && Tense == 0 && Last_Code_Is(U"78")) {
         T(-2) = U"does not";
         Set_Code_At(TargetIndex - 2, U"88");
     }
     // The three releases all ask for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
         const Text prev_tag = TagAt(TargetIndex - 2);
-        if (Last_Code_Is(U"01") && WordClass == 4 && prev_tag == U"  "sv) Release_Previous_Slot();
-        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && prev_tag == U"  "sv)
+        if (WordClass == 4 && Last_Code_Is(U"01") && prev_tag == U"  "sv) Release_Previous_Slot();
+        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && prev_tag == U"  "sv)
             Release_Previous_Slot();
-        if (Last_Codes_Are(U"0101") && WordClass < 3 && Gen(0) == 0 && prev_tag == U"pr"sv)
+        if (WordClass < 3 && Gen(0) == 0 && Last_Codes_Are(U"0101") && prev_tag == U"pr"sv)
             Release_Previous_Slot();
     }
     if (!PendingWord.empty() && Gen(0) > 0) Gen(0) = 0;
-    if (Last_Codes_Are(U"0301") && WordClass < 3 && Gen(0) > 0 && !Is_Word(S(1), U" "sv) &&
+    if (WordClass < 3 && Gen(0) > 0 && Last_Codes_Are(U"0301") && !Is_Word(S(1), U" "sv) &&
         Tag_Is(TargetIndex - 2, U"pr")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -226,7 +226,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     }
     // An adjective and a noun in one slot; a comma between them ends the
     // adjective's clause ("Talo on iso, kissa on pieni").
-    if (Last_Code_Is(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"05") &&
         !Holds_Char(T(-1), U',')) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));

@@ -3,10 +3,10 @@
 // phrases, and joins with the previous word.
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -31,11 +31,11 @@ bool Perfect_Forms_Counts_And_De_Joins() {
         Replace_Final(english, U" her", U" him");
     if (Ends_With(english, U" him") && PossessivePronoun == U"her"sv)
         Replace_Final(english, U" him", U" her");
-    if (english == U"take"sv && S(4) == U"vastaan"sv) {
+    if (S(4) == U"vastaan"sv && english == U"take"sv) {
         S(4).clear();
         english = U"accept";
     }
-    if (Last_Codes_Are(U"7805") && WordClass == 3 && PendingWord == U"would"sv && T(-2) == U"correct"sv) {
+    if (WordClass == 3 && Last_Codes_Are(U"7805") && PendingWord == U"would"sv && T(-2) == U"correct"sv) {
         T(-4) = U"would not really " + english;
         T(-2).clear();
         PendingWord.clear();
@@ -49,12 +49,12 @@ bool Perfect_Forms_Counts_And_De_Joins() {
     }
     if (Last_Code_Is(U"03") && Starts_With(english, U"to be ") && Ends_With(S(-2), U"iin"))
         return Complete(U"05");
-    if (Last_Code_Is(U"01") && Headword == U"toimia"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Headword == U"toimia"sv) {
         english = U"action";
         WordClass = 1;
         Plural = 1;
     }
-    if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr"))
+    if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"pr"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && Is_Word(T(-1), U" "sv) && Is_Word(T(-3), U" "sv) &&
         Ends_With(T(-4), U" is"))
@@ -75,21 +75,21 @@ bool Perfect_Forms_Counts_And_De_Joins() {
         WordClass = 5;
     }
     if (Lower_Is(SourceWord, Headword) && InList(english, NumberWords)) Set_Tag_At(TargetIndex, U"Nu");
-    if (Last_Code_Is(U"05") && PendingWord.empty() && Gen(0) == 0 && Tag_Is(TargetIndex - 2, U"Nu"))
+    if (PendingWord.empty() && Gen(0) == 0 && Last_Code_Is(U"05") && Tag_Is(TargetIndex - 2, U"Nu"))
         Plural = 1;
     // A count in a case and its noun right after it (kolmessa kaupungissa,
     // kahden päivän): Finnish keeps the noun singular, English counts it in
     // the plural. A genitive after "million" and the like is left as it is:
     // it stands before another noun ("20 million euro savings"). The count
     // may open the sentence with a capital ("Kahden miehen auto").
-    if (Last_Code_Is(U"05") && WordClass < 3 && Plural == 0 && T(-1) == U" "sv &&
+    if (WordClass < 3 && Plural == 0 && Last_Code_Is(U"05") && T(-1) == U" "sv &&
         !Lower_Is(S(-2), PrevHeadword)) {
         const Text count = LCase(Last_Blank_Word(T(-2)));
         if (InList(count, NumberWords) &&
             !(Gen(0) > 0 && InList(count, U" hundred thousand million billion ")))
             Plural = 1;
     }
-    if (TargetIndex > 2 && Capital_Proof(S(0)) && T(-2) == U"de"sv) {
+    if (TargetIndex > 2 && T(-2) == U"de"sv && Capital_Proof(S(0))) {
         Merge_Back(2, U"de " + english);
         Remove_Last_Code();
     }
@@ -108,7 +108,7 @@ bool Dates_Prepositions_And_Fixed_Phrases() {
         return true;
     }
     // The illative after a verb: "to".
-    if (Last_Code_Is(U"03") && WordClass < 3 && PendingWord.empty() && Ends_With(SourceWord, U"iin")) {
+    if (WordClass < 3 && PendingWord.empty() && Last_Code_Is(U"03") && Ends_With(SourceWord, U"iin")) {
         PendingWord = U"to";
         Restore_Word_Case();
         english = U"to " + english;
@@ -125,7 +125,7 @@ bool Dates_Prepositions_And_Fixed_Phrases() {
         WordClass = 5;
         return Complete(U"05");
     }
-    if (TargetIndex > 2 && english == U"increase"sv && Tense == 1 && Capital_Proof(T(-2))) {
+    if (TargetIndex > 2 && Tense == 1 && english == U"increase"sv && Capital_Proof(T(-2))) {
         english = U"added";
         return Complete(U"88");
     }
@@ -141,34 +141,34 @@ bool Dates_Prepositions_And_Fixed_Phrases() {
     if (Holds_Char(english, U' '))
         for (TextView possessive : {U" its "sv, U" his "sv, U" her "sv})
             if (Contains(english, possessive)) Replace_In_Place(english, possessive, U" the ");
-    if (english == U"put"sv && S(6) == U"kokoon"sv) {
+    if (S(6) == U"kokoon"sv && english == U"put"sv) {
         english = U"assemble";
         S(6).clear();
     }
-    if (TargetIndex > 2 && WordClass == 5 && In_List_Lower(T(-2), U" good well ") &&
-        Lower_Is(S(-2), U"hyvin"sv))
+    if (TargetIndex > 2 && WordClass == 5 && Lower_Is(S(-2), U"hyvin"sv) &&
+        In_List_Lower(T(-2), U" good well "))
         T(-2) = U"really";
     if (TargetIndex > 2 && Starts_With(english, U"for ") && Starts_With(T(-2), U"from "))
         Replace_Leading(english, U"for ", U"to ");
-    if (english == U"rise"sv && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 1;
+    if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && english == U"rise"sv) WordClass = 1;
     // A verb whose source word is its first infinitive less the final vowel.
     if (Tense == 0 && WordClass == 3 &&
         (Joins(Headword, SourceWord, U"a"sv) || Joins(Headword, SourceWord, U"ä"sv)))
         return Complete(U"03");
-    if (Last_Code_Is(U"05") && WordClass == 3 && english == U"function"sv) {
+    if (WordClass == 3 && Last_Code_Is(U"05") && english == U"function"sv) {
         english = U"action";
         WordClass = 2;
     }
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
         // Two nouns with the same waiting preposition share it.
-        if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+        if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && PendingWord == PrevPendingWord) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + T(-1) + english);
             return true;
         }
         // A negated present verb with a pronoun subject.
-        if (Last_Codes_Are(U"297801") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Last_Codes_Are(U"297801") &&
             InList(T(-6), U" he she it ")) {
             T(-4) = U"does not ";
             T(-2) = english + U" " + U" the " + T(-2);
@@ -176,15 +176,15 @@ bool Dates_Prepositions_And_Fixed_Phrases() {
             Set_Code_At(TargetIndex - 4, U"8888");
             return true;
         }
-        if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord == U"from"sv && Lower_Is(T(-2), U"map"sv)) {
+        if (WordClass < 3 && Last_Code_Is(U"01") && PendingWord == U"from"sv && Lower_Is(T(-2), U"map"sv)) {
             Restore_Word_Case();
             Merge_Back(2, U"map of " + english);
             Set_Code_At(TargetIndex, U"88");
             RuleFired = 1;
             return true;
         }
-        if (Last_Code_Is(U"01") && Ends_With(S(0), U"miseen") && Ends_With(english, U"ing") &&
-            Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Ends_With(S(0), U"miseen") &&
+            Ends_With(english, U"ing")) {
             Merge_Back(2, U"for " + english + U" " + T(-2));
             Set_Code_At(TargetIndex, U"88");
             RuleFired = 1;

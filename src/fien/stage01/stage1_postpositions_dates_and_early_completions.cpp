@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -50,13 +50,13 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     Text& english = T(0);
     if (Contains_Part(english, U" resident ")) Replace_In_Place(english, U" resident ", U" ");
     // The first half of a hyphenated compound pair.
-    if (Is_Word(english, U"shop"sv) && Is_Word(S(1), U"- "sv)) english = U"trade";
+    if (Is_Word(S(1), U"- "sv) && Is_Word(english, U"shop"sv)) english = U"trade";
     if (Is_Word(english, U"threatens"sv)) {
         Plural = 1;
         return Complete(U"03");
     }
-    if (!Last_Code_Is(U"01") && !Last_Code_Is(U"03") && TargetIndex > 2 && Is_Word(english, U"amount"sv) &&
-        WordClass == 81) {
+    if (TargetIndex > 2 && WordClass == 81 && !Last_Code_Is(U"01") && !Last_Code_Is(U"03") &&
+        Is_Word(english, U"amount"sv)) {
         english = U"supposed";
         WordClass = 8;
     }
@@ -81,7 +81,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     }
     if (Lower_Is(S(0), U"he"sv)) english = U"they";
     if (Is_Word(english, U"month"sv) && Starts_With(SourceWord, U"K")) english = U"moon";
-    if (Is_Word(english, U"carried out"sv) && WordClass == 4) {
+    if (WordClass == 4 && Is_Word(english, U"carried out"sv)) {
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -99,7 +99,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         english = U"in memory of";
     }
     // A name copied through with the inessive ending: "in" waits for it.
-    if (Same_Lower(english, SourceWord) && PendingWord.empty() && Ends_With(english, U"issa")) {
+    if (PendingWord.empty() && Same_Lower(english, SourceWord) && Ends_With(english, U"issa")) {
         Remove_Final(english, U"issa");
         PendingWord = U"in";
     }
@@ -126,24 +126,24 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     }
     if (Is_Word(T(0), U"is returning"sv) && SourceIndex + 2 >= SourceCount) T(0) = U"is burning";
     // A number and the noun after it in one slot.
-    if (Last_Code_Is(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"Nu")) {
+    if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) {
         if (Plural > 0) Make_Plural_Form();
         T(-2) += U" " + T(0);
         Set_Tag_At(TargetIndex - 2, U"g1");
         TargetIndex -= 2;
         return true;
     }
-    if (Is_Word(T(0), U"person"sv) && Plural > 0) {
+    if (Plural > 0 && Is_Word(T(0), U"person"sv)) {
         T(0) = U"people";
         WordClass = 2;
     }
-    if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr"))
+    if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"pr"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && PrevPlural > 0 &&
+    if (WordClass < 3 && Gen(0) > 0 && Plural == 0 && PrevPlural > 0 && Last_Code_Is(U"01") &&
         Tag_Is(TargetIndex - 2, U"  "))
         Set_Code_At(TargetIndex - 2, U"88");
     // A simple past verb after a noun is complete.
-    if (Last_Code_Is(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && Last_Code_Is(U"01")) {
         Make_Past_Form();
         return Complete(U"03");
     }
@@ -154,14 +154,14 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     if (Is_Word(T(0), U"were"sv)) WordClass = 95;
     if (Is_Word(T(0), U"covered in"sv)) WordClass = 81;
     if (In_Short_List(T(0), kObjectPronouns)) WordClass = 8;
-    if (Last_Code_Is(U"01") && Ends_With(SourceWord, U"miseksi") && PendingWord == U"for"sv) {
+    if (Last_Code_Is(U"01") && PendingWord == U"for"sv && Ends_With(SourceWord, U"miseksi")) {
         T(0) = U"for " + T(0);
         PendingWord.clear();
         WordClass = 81;
     }
     if (Is_Word(T(0), U"he"sv) && PossessivePronoun == U"her"sv) T(0) = U"she";
     // An adjective after a noun is complete.
-    if (Last_Code_Is(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"01")) return Complete(U"05");
     if (WordClass == 8 && Ends_With(T(0), U" by")) {
         WordClass = 3;
         Append_Code(U"03");

@@ -59,7 +59,7 @@ bool Subject_And_Verb(TextView slot) {
 
 bool Is_Allative_Form(TextView word) {
     if (word.size() < 5) return false;
-    const Text lower = LCase(word);
+    const LowerCaseWord lower(word);
     return Ends_In(lower, 3, U" lle ") || Ends_In(lower, 5, U" lleni llesi lleen ") ||
            Ends_In(lower, 6, U" llemme llenne llensa llensä ");
 }

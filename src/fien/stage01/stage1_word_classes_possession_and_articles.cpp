@@ -6,11 +6,11 @@
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -39,14 +39,14 @@ void Drop_Kimppuun(long k) {
 // other rule that moves TargetIndex returns.
 bool Word_Classes_Possession_And_About_Joins() {
     Text& english = T(0);
-    if (Starts_With(english, U"was ") && PrevWordClass < 3 && PrevPlural > 0)
+    if (PrevWordClass < 3 && PrevPlural > 0 && Starts_With(english, U"was "))
         Replace_Leading(english, U"was ", U"were ");
     const long blank = First_Blank(english);
     // The adessive owner: "with the man on" becomes "the man has".
     if (WordClass == 9 && blank > 0 && Ending_In(SourceWord, 3, U" lla llä ") &&
         Occurs(U" " + Left(english, blank), U" at on with ") && Fired(Translate_Adessive_Have))
         return true;
-    if (Last_Code_Is(U"88") && WordClass == 9 && blank > 0 &&
+    if (WordClass == 9 && blank > 0 && Last_Code_Is(U"88") &&
         Occurs(U" " + Left(english, blank), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
@@ -82,7 +82,7 @@ bool Word_Classes_Possession_And_About_Joins() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (Last_Code_Is(U"05") && Gen(0) == 0 && T(-2) == U"about"sv && InList(english, NumberWords)) {
+    if (Gen(0) == 0 && Last_Code_Is(U"05") && T(-2) == U"about"sv && InList(english, NumberWords)) {
         Merge_Back(2, U"about " + english);
         Remove_Last_Code();
     }
@@ -101,24 +101,24 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
         return Complete(U"8878");
     }
     if (TargetIndex > 2 && WordClass == 3) {
-        if (T(-2) == U"do not support"sv && !PrevPendingWord.empty()) T(-2) = U"are not worth";
-        if (T(-2) == U"does not support"sv && !PrevPendingWord.empty()) T(-2) = U"is not worth";
+        if (!PrevPendingWord.empty() && T(-2) == U"do not support"sv) T(-2) = U"are not worth";
+        if (!PrevPendingWord.empty() && T(-2) == U"does not support"sv) T(-2) = U"is not worth";
         if (T(-2) == U"would support"sv) T(-2) = U"would be worth";
     }
     if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"must not"sv) T(-2) = U"do not get";
-    if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        S(0) == Headword && Is_Word(T(-1), U", "sv))
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Is_Word(T(-1), U", "sv) &&
+        S(0) == Headword && First_Code(U"78") == 0)
         return Complete(U"03");
     // Coordination written "X- ja Y".
-    if (!Last_Code_Is(U"05") && !Last_Codes_Are(U"0103") && WordClass < 3 && Is_Word(S(1), U"- "sv) &&
+    if (WordClass < 3 && !Last_Code_Is(U"05") && !Last_Codes_Are(U"0103") && Is_Word(S(1), U"- "sv) &&
         S(2) == U"ja"sv) {
         Restore_Word_Case();
         english += U" and";
         Consume(2);
         return Complete(U"01");
     }
-    if (Last_Code_Is(U"05") && WordClass < 3 && Is_Word(S(1), U"- "sv) && S(2) == U"ja"sv &&
-        PendingWord.empty()) {
+    if (WordClass < 3 && PendingWord.empty() && Last_Code_Is(U"05") && Is_Word(S(1), U"- "sv) &&
+        S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(-2) += U" " + english + U" and";
         Consume(2);
@@ -128,36 +128,36 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
     }
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && WordClass == 9 && Starts_With(english, U"as ") &&
-            !PrevPendingWord.empty() && PrevPendingWord != U"as"sv) {
+        if (WordClass == 9 && !PrevPendingWord.empty() && Last_Code_Is(U"01") &&
+            Starts_With(english, U"as ") && PrevPendingWord != U"as"sv) {
             Append_Code(U"01");
             Set_Tag_At(TargetIndex - 2, U"pr");
             return true;
         }
-        if (Last_Code_Is(U"01") && WordClass < 3 && Ending_In(Headword, 6, U" lainen läinen ") &&
-            Gen(0) == 0 && PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1")) {
+        if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"01") &&
+            Tag_Is(TargetIndex - 2, U"g1") && Ending_In(Headword, 6, U" lainen läinen ")) {
             Merge_Back(2, T(-2) + U"'s " + english);
             Set_Tag_At(TargetIndex, U"  ");
             return true;
         }
-        if (Last_Code_Is(U"01") && SourceWord == U"voita"sv && english == U"butter"sv &&
-            Tag_Is(TargetIndex - 2, U"  ")) {
+        if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"  ") && SourceWord == U"voita"sv &&
+            english == U"butter"sv) {
             english = U"win";
             WordClass = 3;
         }
         // Before punctuation the previous slot is neutral.
-        if (Last_Code_Is(U"01") && WordClass < 3 && Tag_Is(TargetIndex - 2, U"pr") && !Is_Word(T(-1), U" "sv))
+        if (WordClass < 3 && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"pr") && !Is_Word(T(-1), U" "sv))
             Set_Previous_Code(U"88");
-        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && !Tag_Is(TargetIndex - 2, U"g1") &&
+        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && !Tag_Is(TargetIndex - 2, U"g1") &&
             !Is_Word(T(-1), U" "sv))
             Set_Previous_Code(U"88");
     }
-    if (Last_Code_Is(U"05") && WordClass < 3 && !Is_Word(T(-1), U" "sv)) Set_Previous_Code(U"88");
+    if (WordClass < 3 && Last_Code_Is(U"05") && !Is_Word(T(-1), U" "sv)) Set_Previous_Code(U"88");
     if (Noun_After_Noun()) {
-        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and"))
+        if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Ends_With(T(-2), U" and"))
             Set_Tag_At(TargetIndex - 2, U"g1");
-        if (SourceIndex > 4 && Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() &&
-            Ends_With(T(-2), U" and") && Is_Word(S(-3), U"- "sv) && Tag_Is(TargetIndex - 2, U"  "))
+        if (SourceIndex > 4 && WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") &&
+            Is_Word(S(-3), U"- "sv) && Tag_Is(TargetIndex - 2, U"  ") && Ends_With(T(-2), U" and"))
             Set_Tag_At(TargetIndex - 2, U"g1");
     }
     if (!PrevPendingWord.empty() && english == U"by calling"sv) return Complete(U"03");
@@ -187,7 +187,7 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
         english = article + U" " + english;
         return Complete(U"01");
     }
-    if (english == U"united states"sv && Gen(0) > 0 && S(2) == U"ja"sv) {
+    if (Gen(0) > 0 && S(2) == U"ja"sv && english == U"united states"sv) {
         english = U"United States and";
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
@@ -199,14 +199,14 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
         Tense = 0;
     }
     // A genitive after a verb: "the" before a lower-case word.
-    if (Last_Code_Is(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && !Is_Word(S(1), U" "sv)) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && Last_Code_Is(U"03") && !Is_Word(S(1), U" "sv)) {
         const Text prefix = Capital_Proof(SourceWord) ? U" " : U"the ";
         Restore_Word_Case();
         english = prefix + english;
         return Complete(U"01");
     }
     // "was"/"is" and a passive participle: "had been"/"has been".
-    if (Last_Code_Is(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"95") &&
         !Has_Blank(english) && (T(-2) == U"was"sv || T(-2) == U"is"sv)) {
         T(-2) = T(-2) == U"was"sv ? U"had been" : U"has been";
         Make_Past_Form();

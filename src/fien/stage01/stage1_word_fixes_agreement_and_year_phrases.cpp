@@ -4,10 +4,10 @@
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -90,12 +90,12 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     Text& english = T(0);
     // Every rule of this run asks for one of the texts of kFixedWords.
     if (kFixedWords.May_Be(english)) {
-        if (english == U"Bay"sv && TargetIndex > 2) english = U"Lahti";
-        if (english == U"in the middle"sv && TargetIndex > 2) {
+        if (TargetIndex > 2 && english == U"Bay"sv) english = U"Lahti";
+        if (TargetIndex > 2 && english == U"in the middle"sv) {
             english = U"in the middle of";
             WordClass = 81;
         }
-        if (english == U"one"sv && WordClass == 4) {
+        if (WordClass == 4 && english == U"one"sv) {
             Gen(0) = 1;
             WordClass = 5;
         }
@@ -109,8 +109,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
             english = U"her";
             WordClass = 98;
         }
-        if (english == U"wants"sv && PendingWord == U"would"sv) english = U"want";
-        if (english == U"calculates"sv && !Is_Word(S(1), U" "sv)) english = U"lowers";
+        if (PendingWord == U"would"sv && english == U"wants"sv) english = U"want";
+        if (!Is_Word(S(1), U" "sv) && english == U"calculates"sv) english = U"lowers";
     }
     // "näin" after a relative pronoun in the object case is the verb (I
     // saw), not the adverb (so): "mies, jonka näin": the man whom I saw.
@@ -160,39 +160,39 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     if (WordClass == 9 && !Has_Blank(english)) WordClass = 8;
     if (WordClass < 3 && Plural == 0) PluralSubjectMark = 0;
     // A held-back phrase goes after the previous word.
-    if ((!PendingWord.empty() || Last_Code_Is(U"01")) && !PendingPhrase.empty()) {
+    if (!PendingPhrase.empty() && (!PendingWord.empty() || Last_Code_Is(U"01"))) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
     }
-    if (Last_Code_Is(U"03") && WordClass < 3 && Plural > 0 && Lower_Is(S(-2), U"lisää"sv)) {
+    if (WordClass < 3 && Plural > 0 && Last_Code_Is(U"03") && Lower_Is(S(-2), U"lisää"sv)) {
         T(-2) = U"more";
         Set_Code_At(TargetIndex - 2, U"05");
     }
     // A waiting preposition before an adjective or a noun after a neutral slot.
-    if (Last_Code_Is(U"88") && WordClass == 5 && !PendingWord.empty())
+    if (WordClass == 5 && !PendingWord.empty() && Last_Code_Is(U"88"))
         return Place_Pending_Preposition(U"05", false);
     // An owner in the adessive before "on", "oli", "ei ole" ... is left to
     // the possession rule ("Huomenna äidillä on auto": the mother has).
     if (Last_Code_Is(U"88") && WordClass < 3 && !PendingWord.empty() && !Adessive_Owner_Before_Have())
         return Place_Pending_Preposition(U"01", true);
-    if (Last_Codes_Are(U"0195") && WordClass == 3 && Tense == 3 && T(-2) == U"is"sv) T(-2) = U"has been";
-    if (Last_Codes_Are(U"9001") && WordClass > 2 && WordClass != 5) Set_Code_At(TargetIndex - 4, U"8888");
+    if (WordClass == 3 && Tense == 3 && Last_Codes_Are(U"0195") && T(-2) == U"is"sv) T(-2) = U"has been";
+    if (WordClass > 2 && WordClass != 5 && Last_Codes_Are(U"9001")) Set_Code_At(TargetIndex - 4, U"8888");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
         Replace_In_Place(T(-4), U" am ", U" have ");
         Replace_In_Place(T(-4), U" are ", U" have ");
         Replace_In_Place(T(-4), U" is ", U" has ");
     }
-    if (english == U"ticket"sv && TargetIndex > 2) {
+    if (TargetIndex > 2 && english == U"ticket"sv) {
         if (Last_Code_Is(U"05")) english = U"flag";
         if (Capital_Proof(S(-2))) english = U"flag";
     }
-    if (Last_Code_Is(U"01") && WordClass == 4 && !PrevPendingWord.empty()) {
+    if (WordClass == 4 && !PrevPendingWord.empty() && Last_Code_Is(U"01")) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (Last_Code_Is(U"05") && WordClass == 3 && S(0) == Headword) return Complete(U"03");
-    if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord == U"as"sv && Ends_In(S(-2), 3, U" nsa nsä ")) {
+    if (WordClass == 3 && Last_Code_Is(U"05") && S(0) == Headword) return Complete(U"03");
+    if (WordClass < 3 && Last_Code_Is(U"01") && PendingWord == U"as"sv && Ends_In(S(-2), 3, U" nsa nsä ")) {
         T(-2) = U"as " + T(-2) + U"'s";
         PendingWord.clear();
     }
@@ -231,7 +231,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     // text has named it before ("Minulla oli koira": I had a dog). A
     // partitive ("aikaa": time, "lapsia": children), whose dictionary line
     // may be a headword of its own, stays without.
-    if (Last_Code_Is(U"88") && WordClass == 1 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass == 1 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"88") &&
         SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(english) && !Capital_Proof(english) &&
         !Ending_In(SourceWord, 2, kPartitiveEndings) && !Ending_In(SourceWord, 3, kPluralPartitiveEndings) &&
         !In_Short_List(english, kQuantityNouns) &&
@@ -243,20 +243,20 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     // that is no partitive, stands before the singular noun owned and takes
     // the article ("Hänellä on sininen auto": he has a blue car); the noun
     // joins it after.
-    if (Last_Code_Is(U"88") && WordClass == 5 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
-        SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(english) && Number_Of(english) == 0 &&
+    if (WordClass == 5 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"88") &&
+        Is_Word(S(1), U" "sv) && SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(english) &&
         !In_Short_List(english, kQuantityWords) && !Ending_In(SourceWord, 2, kPartitiveEndings) &&
-        !Ending_In(SourceWord, 3, kPluralPartitiveEndings) && Is_Word(S(1), U" "sv) && Len(S(2)) > 2 &&
-        Lower_Proof(S(2)) && !Ending_In(S(2), 2, kPartitiveEndings) &&
-        !Ending_In(S(2), 3, kPluralPartitiveEndings) &&
-        (Ends_With(T(-2), U" has") || Ends_With(T(-2), U" have") || Ends_With(T(-2), U" had")))
+        !Ending_In(SourceWord, 3, kPluralPartitiveEndings) && Len(S(2)) > 2 && Lower_Proof(S(2)) &&
+        !Ending_In(S(2), 2, kPartitiveEndings) && !Ending_In(S(2), 3, kPluralPartitiveEndings) &&
+        (Ends_With(T(-2), U" has") || Ends_With(T(-2), U" have") || Ends_With(T(-2), U" had")) &&
+        Number_Of(english) == 0)
         english = Vowel_Article(english) + U" " + english;
     // The whole object that ends a -ko question ("Ostiko hän auton?"): the
     // singular in -n is the thing known, as in the statement (did he buy
     // the car).
-    if (Last_Code_Is(U"88") && WordClass == 1 && Plural == 0 && Gen(0) > 0 && PendingWord.empty() &&
-        TargetIndex == 3 && Is_Word(S(1), U"?"sv) && Ends_With(SourceWord, U"n") && Lower_Proof(SourceWord) &&
-        !Has_Blank(english) && !Capital_Proof(english) &&
+    if (WordClass == 1 && Plural == 0 && Gen(0) > 0 && PendingWord.empty() && TargetIndex == 3 &&
+        Last_Code_Is(U"88") && Is_Word(S(1), U"?"sv) && Ends_With(SourceWord, U"n") &&
+        Lower_Proof(SourceWord) && !Has_Blank(english) && !Capital_Proof(english) &&
         (Starts_With_Lower(T(-2), U"did "sv) || Starts_With_Lower(T(-2), U"do "sv) ||
          Starts_With_Lower(T(-2), U"does "sv))) {
         english = U"the " + english;
@@ -275,13 +275,13 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         return Complete(U"01");
     }
     // A noun after a neutral slot is complete.
-    if (Last_Code_Is(U"88") && WordClass < 3 && PendingWord.empty()) {
+    if (WordClass < 3 && PendingWord.empty() && Last_Code_Is(U"88")) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (Last_Codes_Are(U"9805") && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, U" my your our their his her its ") && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && Last_Codes_Are(U"9805") && Tag_Is(TargetIndex - 2, U"g1") &&
+        InList(PendingWord, U" my your our their his her its ")) {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + english);
         // The two codes before give way to the joined word's one.
@@ -290,7 +290,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         return true;
     }
     if (Last_Code_Is(U"29") && Ends_With(english, U"ing") && Lower_Is(T(-2), U"they"sv)) T(-2) += U" are";
-    if (PendingWord == U"i"sv && WordClass == 3 && !Ends_With(SourceWord, U"n")) PendingWord.clear();
+    if (WordClass == 3 && PendingWord == U"i"sv && !Ends_With(SourceWord, U"n")) PendingWord.clear();
     if (SourceWord == U"vaikuta"sv && First_Code(U"78") > 0) {
         english = U"affect";
         WordClass = 3;
@@ -319,7 +319,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         TargetWords[q] = U"xs";
     }
     // A counted "two persons" keeps its noun.
-    if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && !Tag_Is(TargetIndex - 2, U"Nu")) {
+    if (WordClass < 3 && PendingWord.empty() && Last_Code_Is(U"01") && !Tag_Is(TargetIndex - 2, U"Nu")) {
         for (TextView tail : {U" resident", U" residents", U" person", U" persons"})
             if (Ends_With(T(-2), tail)) Remove_Final(T(-2), tail);
     }
@@ -330,8 +330,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     // Every rule of this run asks for one of the texts of kLastFixes.
     if (kLastFixes.May_Be(english)) {
         // Strikes (never met in practice: the tests mirror the other direction).
-        if (english == U"lakkoilla"sv && S(4) == U"in"sv) english = U"iskeä";
-        if (english == U"lakkoili"sv && S(2) == U"in"sv) {
+        if (S(4) == U"in"sv && english == U"lakkoilla"sv) english = U"iskeä";
+        if (S(2) == U"in"sv && english == U"lakkoili"sv) {
             english = U"iskeä";
             WordClass = 3;
             Tense = 1;
@@ -345,13 +345,13 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
             }
         }
         // The noun "kokko" written with a capital is the surname.
-        if (english == U"bonfire"sv && S(0) == U"Kokko"sv) english = S(0);
+        if (S(0) == U"Kokko"sv && english == U"bonfire"sv) english = S(0);
         if (english == U"broken"sv) {
             english = U"break";
             WordClass = 3;
             Tense = 3;
         }
-        if (english == U"since"sv && SourceWord == U"siten"sv && !Is_Word(S(1), U" "sv)) {
+        if (!Is_Word(S(1), U" "sv) && english == U"since"sv && SourceWord == U"siten"sv) {
             TargetIndex -= 2;
             return true;
         }

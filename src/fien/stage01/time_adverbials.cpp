@@ -63,6 +63,15 @@ constexpr Weather_Be_Form kWeatherBeForms[] = {
     {U"oli ollut", U"it had been", U""},
 };
 
+// The first letters of the forms, as bits (c % 64): a word that begins with
+// none of them is no form of the table.
+constexpr uint64_t kWeatherBeFirstLetters = [] {
+    uint64_t bits = 0;
+    for (const Weather_Be_Form& row : kWeatherBeForms)
+        bits |= uint64_t{1} << (row.finnish[0] % 64);
+    return bits;
+}();
+
 // The clause ends after the word at source slot `k`: a mark follows it, or
 // nothing, or a word that opens a clause of its own.
 bool Clause_Ends_After(long k) {
@@ -73,13 +82,13 @@ bool Clause_Ends_After(long k) {
 }  // namespace
 
 bool Is_Time_Adverbial(TextView word) {
-    const Text lower = LCase(Text(word));
+    const LowerCaseWord lower(word);
     return InList(lower, kSeasonAdessives) || InList(lower, kDayPartAdessives) ||
            InList(lower, kRecurringAdverbs);
 }
 
 bool Is_Habitual_Time_Word(TextView word) {
-    const Text lower = LCase(Text(word));
+    const LowerCaseWord lower(word);
     return InList(lower, kSeasonAdessives) || InList(lower, kRecurringAdverbs) ||
            InList(lower, kFrequencyWords);
 }
@@ -109,12 +118,13 @@ bool Time_Adverbial_Opening() {
 }
 
 bool Weather_Adjective_Subject() {
+    if (S(0).empty() || !((kWeatherBeFirstLetters >> (LCase_Char(S(0)[0]) % 64)) & 1)) return false;
     const Weather_Be_Form* form = nullptr;
     for (const Weather_Be_Form& row : kWeatherBeForms)
         if (Lower_Is(S(0), row.finnish)) form = &row;
     if (form == nullptr || S(1) != U" "sv) return false;
     long adjective = 2;
-    if (In_List_Lower(S(2), kWeatherDegreeWords) && S(3) == U" "sv) adjective = 4;
+    if (S(3) == U" "sv && In_List_Lower(S(2), kWeatherDegreeWords)) adjective = 4;
     if (!In_List_Lower(S(adjective), kWeatherAdjectives) || !Clause_Ends_After(adjective)) return false;
     bool future = false, habitual = false;
     // A place in a case keeps the order of the rules of places: "Suomessa on

@@ -191,8 +191,16 @@ struct Verb_Form_Beginnings {
     bool first_letters[kLetters] = {};
     bool every_letter = false;
     Verb_Form_Beginnings() {
+        // The first letters of the verbs' headwords: a row of a verb with
+        // another first letter is none of theirs.
+        bool headword_letters[kLetters] = {};
+        for (const Verb_By_Context& verb : kVerbsByContext)
+            if (!verb.headword.empty() && verb.headword[0] < kLetters)
+                headword_letters[verb.headword[0]] = true;
         for (size_t i = 0; i < FinnishFormReadingCount; ++i) {
             const FormReading& row = FinnishFormReadings[i];
+            if (!row.verb_base.empty() && row.verb_base[0] < kLetters && !headword_letters[row.verb_base[0]])
+                continue;
             for (const Verb_By_Context& verb : kVerbsByContext) {
                 if (row.verb_base != verb.headword) continue;
                 const TextView beginning = row.form.substr(0, 3);
@@ -243,8 +251,8 @@ bool Verb_Sense_By_Context() {
             // The modal's subject, waiting from its person ending, goes
             // into its slot, as "voin" gives "I can": "Osaan uida" I can
             // swim.
-            if (verb.plain_s.empty() && WordClass == 3 && InList(PendingWord, U" i you he she we they ") &&
-                (T(0) == verb.plain || T(0) == verb.plain_past)) {
+            if (WordClass == 3 && verb.plain_s.empty() && (T(0) == verb.plain || T(0) == verb.plain_past) &&
+                InList(PendingWord, U" i you he she we they ")) {
                 T(0) = (PendingWord == U"i"sv ? Text(U"I") : PendingWord) + U" " + T(0);
                 PendingWord.clear();
                 WordClass = 9;

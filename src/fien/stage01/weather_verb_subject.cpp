@@ -59,6 +59,23 @@ constexpr Weather_Verb kWeatherVerbs[] = {
 };
 // clang-format on
 
+// The letter sets of every list of kWeatherVerbs joined in one: a word that
+// they turn away is in none of the lists, and no rule below takes it.
+constexpr RuleList kAnyWeatherForm = [] {
+    RuleList all{TextView()};
+    all.ends = all.starts = all.end_pairs = all.start_pairs = 0;
+    for (const Weather_Verb& verb : kWeatherVerbs) {
+        for (const RuleList* list : {&verb.present, &verb.past, &verb.present_question, &verb.past_question,
+                                     &verb.negative, &verb.negative_past, &verb.infinitive}) {
+            all.ends |= list->ends;
+            all.starts |= list->starts;
+            all.end_pairs |= list->end_pairs;
+            all.start_pairs |= list->start_pairs;
+        }
+    }
+    return all;
+}();
+
 // The verbs of beginning and ending before a weather verb's infinitive: the
 // present, the past, the forms after "ei", and the English of each, of the
 // present after "huomenna" and whether the weather verb follows as -ing
@@ -140,7 +157,7 @@ bool Weather_Verb_Subject() {
     long at = 0;
     Text joined_falling;
     // What falls is a word of five to seven letters after a blank.
-    if (SourceIndex > 2 && S(0).size() >= 5 && S(0).size() <= 7 && S(-1) == U" "sv &&
+    if (SourceIndex > 2 && S(-1) == U" "sv && S(0).size() >= 5 && S(0).size() <= 7 &&
         (Starts_With_Lower(S(-2), U"sat") || Starts_With_Lower(S(-2), U"sad")))
         for (const auto& falling : kFalling)
             if (Lower_Is(S(0), falling[0])) joined_falling = falling[0];
@@ -149,6 +166,7 @@ bool Weather_Verb_Subject() {
     // Every form in the table begins with one of these letters.
     if (U"stup"sv.find(LCase_Char(S(at)[0])) == TextView::npos) return false;
     const LowerCaseWord source(S(at));
+    if (!kAnyWeatherForm.May_Hold_Framed(source)) return false;
     for (const Weather_Verb& verb : kWeatherVerbs) {
         if (Weather_Infinitive_After_Aspect_Verb(verb, at, source, joined_falling)) return true;
         TextView english;

@@ -12,7 +12,7 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 bool Would_Like() {
-    if (WordClass != 3 || !Starts_With(LCase(S(0)), U"haluaisi")) return false;
+    if (WordClass != 3 || !Starts_With_Lower(S(0), U"haluaisi")) return false;
     T(0) = Replace_Word(T(0), U"want", U"like");
     return false;
 }

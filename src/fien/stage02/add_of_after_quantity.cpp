@@ -2,9 +2,9 @@
 // of", "the rest of"; the noun after it is plural. "in parts" waits with
 // "of" in PendingWord instead.
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -38,7 +38,7 @@ void Add_Of_After_Quantity() {
     Text& prev = T(-2);
     if (InList(prev, kQuantityWords)) Add_Of();
     const long blank = First_Blank(prev);
-    if (blank > 0 && Plural > 0 && InList(Mid(prev, blank + 1), kQuantityTails)) Add_Of();
+    if (Plural > 0 && blank > 0 && InList(Mid(prev, blank + 1), kQuantityTails)) Add_Of();
     if (Ends_With(prev, U" part")) Add_Of();
     // "in parts" takes "of" before the noun itself; the slot keeps its text,
     // so the "of" is not written twice.

@@ -3,10 +3,10 @@
 // subject, and the phrase is placed after the subject or the previous word.
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -51,7 +51,7 @@ void Insert_Do_Auxiliary(long& handled) {
         Set_Code_At(TargetIndex - 2, U"88");
         return;
     }
-    if (CodesEnd(U"01") && WordClass < 3) {
+    if (WordClass < 3 && CodesEnd(U"01")) {
         if (T(-1) == U" "sv) {
             // A noun after a noun: one subject, the phrase still waits.
             Restore_Word_Case();

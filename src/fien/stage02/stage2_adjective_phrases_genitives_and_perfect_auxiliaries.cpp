@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -83,10 +83,10 @@ void Perfect_Auxiliary_Two_Back() {
 }  // namespace
 
 bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
-    if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"support"sv) WordClass = 2;
+    if (WordClass == 3 && CodesEnd(U"05") && T(0) == U"support"sv) WordClass = 2;
     if (T(0) == U"then"sv) return Complete(U"88");
     // An adjective and an elative noun: the preposition leads the phrase.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, kStaEndings)) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Ending_In(S(-2), 3, kStaEndings)) {
         const Text article = In_Kept_List(PendingWord, CasePrepositions) ? Text(U" the ") : Text(U" ");
         Restore_Word_Case();
         Merge_Back(2, PendingWord + article + T(-2) + U" " + T(0));
@@ -94,8 +94,8 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         return true;
     }
     // A capitalised possessor after a verb: "Pekka's house".
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Lower_Proof(SourceWord) && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         return true;
@@ -107,11 +107,11 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     }
     // An adverb in -sesti and its adjective, and "entistä" before a
     // comparative, go on as one word.
-    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && Ends_With(S(-2), U"sesti")) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05") && Ends_With(S(-2), U"sesti")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(Headword, U"mpi") && S(-2) == U"entistä"sv) {
+    if (WordClass == 5 && CodesEnd(U"05") && S(-2) == U"entistä"sv && Ends_With(Headword, U"mpi")) {
         Merge_Back(2, U"even " + T(0));
         Drop_Code_Chars(2);
     }
@@ -138,38 +138,38 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         }
     }
     // The previous slot already begins with the waiting preposition.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), PendingWord + U" ")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Starts_With(T(-2), PendingWord + U" ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"will be"sv && Tag_Is(TargetIndex - 2, U"pr")) {
+    if (WordClass == 3 && CodesEnd(U"01") && PendingWord == U"will be"sv && Tag_Is(TargetIndex - 2, U"pr")) {
         Set_Tag_At(TargetIndex, U"pp");
         PendingWord = U"is";
     }
-    if (CodesEnd(U"88") && WordClass == 81 && Ends_With(S(-2), U"misen")) Set_Code_At(TargetIndex - 2, U"01");
+    if (WordClass == 81 && CodesEnd(U"88") && Ends_With(S(-2), U"misen")) Set_Code_At(TargetIndex - 2, U"01");
     // Two translatives: one "to be" phrase.
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"ksi") &&
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"ksi") &&
         Starts_With(T(-2), U"to be ")) {
         Replace_In_Place(T(0), U"to be ", U"");
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && Ends_With(SourceWord, U"ksi") &&
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(SourceWord, U"ksi") &&
         Starts_With(T(-2), U"to be ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
     // A base-form verb closing the sentence goes before the noun.
-    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceWord && SourceIndex + 2 > SourceCount &&
-        !PrevPendingWord.empty()) {
+    if (WordClass == 3 && !PrevPendingWord.empty() && CodesEnd(U"01") && Headword == SourceWord &&
+        SourceIndex + 2 > SourceCount) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !Ending_In(SourceWord, 3, kLlaEndings) &&
-        Tag_Is(TargetIndex - 2, U"pr") && PrevPendingWord != PendingWord)
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr") &&
+        !Ending_In(SourceWord, 3, kLlaEndings) && PrevPendingWord != PendingWord)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && !Listed_Finite_Form() &&
         T(-2) == U"not worth"sv) {
@@ -177,7 +177,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         return Complete(U"03");
     }
     // Two genitives joined by "and": one slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && T(-2) == U"and"sv &&
         Tag_Is(TargetIndex - 4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
@@ -185,12 +185,11 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         return true;
     }
     // The first member of a hyphenated pair ("auto- ja ...") is a possessor.
-    if (CodesEnd(U"01") && SourceIndex > 4 && WordClass < 3 && !PendingWord.empty() &&
-        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && Tag_Is(TargetIndex - 2, U"  "))
+    if (SourceIndex > 4 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && S(-3) == U"- "sv &&
+        Tag_Is(TargetIndex - 2, U"  ") && Ends_With(T(-2), U" and"))
         Set_Tag_At(TargetIndex - 2, U"g1");
     // A negated auxiliary before a participle: "has not", "have not".
-    const long aux = First_Code(U"95");
-    if (aux > 0 && WordClass == 3 && Tense > 1) {
+    if (const long aux = WordClass == 3 && Tense > 1 ? First_Code(U"95") : 0; aux > 0) {
         if (TargetWords[aux] == U"is not"sv) {
             TargetWords[aux] = U"has not";
             Set_Code_At(aux, U"88");
@@ -200,15 +199,14 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
             Set_Code_At(aux, U"88");
         }
     }
-    const long verb = First_Code(U"03");
-    if (verb > 0 && WordClass == 5 && PendingWord == U"from"sv && Ending_In(SourceWord, 3, kLtaEndings) &&
-        TargetWords[verb] == U"is showing"sv) {
+    if (const long verb = WordClass == 5 && PendingWord == U"from"sv ? First_Code(U"03") : 0;
+        verb > 0 && Ending_In(SourceWord, 3, kLtaEndings) && TargetWords[verb] == U"is showing"sv) {
         TargetWords[verb] = U"seems";
         PendingWord.clear();
     }
     if (TargetIndex > 2 && WordClass < 3 && Ends_With(T(-2), U" part")) T(-2) += U" of";
-    if (First_Code(U"78") == 0 && First_Code(U"95") == 0 && WordClass == 3 && Tense > 1 &&
-        PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 3 && Tense > 1 && PendingWord.empty() && Gen(0) == 0 && First_Code(U"78") == 0 &&
+        First_Code(U"95") == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
@@ -220,7 +218,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
-    if (T(0) == U"use"sv && WordClass == 3 && S(6) == U"hyväkseen"sv) {
+    if (WordClass == 3 && T(0) == U"use"sv && S(6) == U"hyväkseen"sv) {
         T(0) = U"take advantage of";
         S(6).clear();
     }

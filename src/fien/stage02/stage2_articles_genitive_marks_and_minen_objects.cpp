@@ -4,11 +4,11 @@
 // nouns with the genitive object before them.
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -36,13 +36,13 @@ bool Minen_Noun_Before_Object(TextView before, TextView between) {
 }  // namespace
 
 bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
-    if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"hamper"sv) {
+    if (WordClass == 3 && CodesEnd(U"05") && T(0) == U"hamper"sv) {
         T(0) = U"harm";
         WordClass = 2;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"without"sv) PendingWord.clear();
+    if (WordClass < 3 && CodesEnd(U"05") && PendingWord == U"without"sv) PendingWord.clear();
     // An adjective and its noun under "the" while a possessive waits.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && In_Short_List(PendingWord, kHisHerIts)) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && In_Short_List(PendingWord, kHisHerIts)) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex - 2, U"01");
@@ -50,12 +50,12 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     }
     if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"not worth"sv) T(-2) = U"does not support";
     // A waiting preposition before a number phrase and its noun.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"Nu") &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu") &&
         T(-1) == U" "sv) {
         Restore_Word_Case();
         // A count before a plural in "-sta" takes a part of it: "kaksi
         // teltoista", two of the tents.
-        if (PendingWord == U"from"sv && Plural > 0 && Lower_Is(S(-2), PrevHeadword) &&
+        if (Plural > 0 && PendingWord == U"from"sv && Lower_Is(S(-2), PrevHeadword) &&
             (Ends_With(S(0), U"ista") || Ends_With(S(0), U"istä"))) {
             Merge_Back(2, T(-2) + U" of the " + T(0));
             PendingWord.clear();
@@ -70,7 +70,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     }
     // A noun after a marked adjective and another adjective: the noun phrase
     // is reordered into the first slot.
-    if (CodesEnd(U"010505") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"010505") &&
         TagAt(TargetIndex - 4, 4) == U"va  "sv) {
         Restore_Word_Case();
         Merge_Back(6, T(-2) + U" " + T(0) + U" " + T(-4) + U" " + T(-6));
@@ -78,17 +78,17 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         Append_Code(U"88");
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") &&
         Tag_Is(TargetIndex - 2, U"va"))
         return Complete(U"05");
-    if (CodesEnd(U"88") && WordClass == 81 && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass == 81 && CodesEnd(U"88") && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"01");
-    if (CodesEnd(U"95") && WordClass == 5 && Ends_With(SourceWord, U"mpi") && T(-2) == U"is"sv) {
+    if (WordClass == 5 && CodesEnd(U"95") && T(-2) == U"is"sv && Ends_With(SourceWord, U"mpi")) {
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"05");
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n") &&
-        Tag_Is(TargetIndex - 2, U"g1"))
+    if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Starts_With(T(0), U"to be ") &&
+        Ends_With(SourceWord, U"n"))
         return Complete(U"88");
     // A noun after a translative "to be" phrase.
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
@@ -98,7 +98,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         T(0) = U"the " + T(0);
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Starts_With(T(-2), U"to be ")) {
         Restore_Word_Case();
         return Complete(U"01");
@@ -109,9 +109,9 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         T(0) = T(-1);
         T(-1) = U" ";
     }
-    if (T(0) == U"separated"sv && TargetIndex > 2 && Capital_Proof(S(-2))) T(0) = U"resigned";
+    if (TargetIndex > 2 && T(0) == U"separated"sv && Capital_Proof(S(-2))) T(0) = U"resigned";
     // The waiting word is the subject's possessive: "the" instead.
-    if (!CodesEnd(U"98") && WordClass < 3 && PendingWord == PossessivePronoun) {
+    if (WordClass < 3 && !CodesEnd(U"98") && PendingWord == PossessivePronoun) {
         Restore_Word_Case();
         Append_Code(U"01");
         T(0) = U"the " + T(0);
@@ -123,9 +123,9 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) Replace_In_Place(T(-2), U" a ", U" the ");
-    if (CodesEnd(U"03") && WordClass == 9) Set_Code_At(TargetIndex - 2, U"88");
-    if (!CodesEnd(U"05") && TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 &&
+    if (WordClass < 3 && Plural > 0 && CodesEnd(U"05")) Replace_In_Place(T(-2), U" a ", U" the ");
+    if (WordClass == 9 && CodesEnd(U"03")) Set_Code_At(TargetIndex - 2, U"88");
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && !CodesEnd(U"05") &&
         !Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Append_Code(U"01");
@@ -133,7 +133,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         return true;
     }
     // A -minen noun after its genitive object: "the building of a house".
-    if (CodesEnd(U"01") && PendingWord.empty() && WordClass < 3 && Tag_Is(TargetIndex - 2, U"g1") &&
+    if (PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
         Ending_In(S(0), 5, kMinenMistaEndings) && !In_Short_List(SourceWord, kIhminenIhmisen)) {
         const Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         Merge_Back(2, T(0) + article + T(-2));
@@ -143,21 +143,21 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         }
         return true;
     }
-    if (CodesEnd(U"05") && !PrevPendingWord.empty() && WordClass < 3 && PendingWord == PrevPendingWord) {
+    if (!PrevPendingWord.empty() && WordClass < 3 && CodesEnd(U"05") && PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
         return true;
     }
-    if (SourceWord != U"ihmisen"sv && CodesEnd(U"01") && PendingWord.empty() && WordClass < 3 &&
-        Ends_With(S(0), U"misen") && S(0) != U"ihminen"sv && !Ends_With(S(2), U"seksi") &&
-        !Tag_Is(TargetIndex - 2, U"pr") && Lower_Proof(T(-2))) {
+    if (PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && S(0) != U"ihminen"sv &&
+        !Tag_Is(TargetIndex - 2, U"pr") && SourceWord != U"ihmisen"sv && Ends_With(S(0), U"misen") &&
+        !Ends_With(S(2), U"seksi") && Lower_Proof(T(-2))) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (SourceWord != U"ihminen"sv && CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen")) {
+    if (WordClass < 3 && CodesEnd(U"01") && SourceWord != U"ihminen"sv && Ends_With(Headword, U"minen")) {
         if (Ending_In(SourceWord, 7, kMisestaEndings)) return Minen_Noun_Before_Object(U"for ", U" the ");
         if (Ending_In(SourceWord, 6, kMisenaEndings)) return Minen_Noun_Before_Object(U"as ", U" the ");
     }

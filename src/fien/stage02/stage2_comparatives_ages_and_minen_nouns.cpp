@@ -53,9 +53,9 @@ bool Last_Word_Is_Be(const Text& slot) {
 
 bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     // Two comparatives, or a comparative after a noun before a mark.
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(PrevHeadword, U"mpi") && Ends_With(Headword, U"mpi"))
+    if (WordClass == 5 && CodesEnd(U"05") && Ends_With(PrevHeadword, U"mpi") && Ends_With(Headword, U"mpi"))
         return Comparative_Before_Previous();
-    if (CodesEnd(U"01") && WordClass == 5 && Ends_With(Headword, U"mpi") && S(1) != U" "sv)
+    if (WordClass == 5 && CodesEnd(U"01") && S(1) != U" "sv && Ends_With(Headword, U"mpi"))
         return Comparative_Before_Previous();
     // A base-form verb after an adjective, not after a plain blank: "is ...ing".
     if (CodesEnd(U"05") && WordClass == 3 && Headword == SourceWord && !Listed_Finite_Form() &&
@@ -70,10 +70,10 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         return Complete(U"03");
     }
     // A comparative after a superlative.
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(PrevHeadword, U"min") && Ends_With(Headword, U"mpi"))
+    if (WordClass == 5 && CodesEnd(U"05") && Ends_With(PrevHeadword, U"min") && Ends_With(Headword, U"mpi"))
         return Comparative_Before_Previous();
     // A noun after ", and" is no list member of the previous noun.
-    if (CodesEnd(U"0188") && WordClass < 3 && T(-2) == U"and"sv && T(-3) == U", "sv)
+    if (WordClass < 3 && CodesEnd(U"0188") && T(-2) == U"and"sv && T(-3) == U", "sv)
         Set_Code_At(TargetIndex - 4, U"88");
     // A passive participle after a negated "be": "has not been".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 3) {
@@ -93,8 +93,8 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     // A -minen noun in front of the genitive it governs. A lone singular
     // common noun is a definite object: "building the house"; a plural,
     // a name or a noun with its own determiner or adjective takes none.
-    if (CodesEnd(U"01") && Ends_With(Headword, U"minen") && PendingWord.empty() &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Ends_With(Headword, U"minen")) {
         const bool own_modifier = TargetIndex > 4 && (In_Short_List(LCase(S(-4)), kGenitiveDeterminers) ||
                                                       CodeAt(TargetIndex - 4) == U"05"sv);
         const bool definite = PrevPlural == 0 && Lower_Proof(T(-2)) && !Has_Blank(T(-2)) && !own_modifier;
@@ -114,7 +114,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && OriginalWordClass == 4 && Capital_Proof(SourceWord)) {
+    if (!PrevPendingWord.empty() && OriginalWordClass == 4 && CodesEnd(U"01") && Capital_Proof(SourceWord)) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
@@ -127,11 +127,11 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         !Ends_Clause_After() && Last_Word_Is_Be(T(-2)) && Lower_Proof(S(2)) && Age_Takes_A(T(0)))
         T(0) = U"a " + T(0);
     // An age and the noun after it in one slot: "a 5-year-old man".
-    if (Ends_With(T(0), U"-year-old") && S(2) == U"mies"sv) {
+    if (S(2) == U"mies"sv && Ends_With(T(0), U"-year-old")) {
         T(0) += U" man";
         Consume(2);
     }
-    if (Ends_With(T(0), U"-year-old") && S(2) == U"nainen"sv) {
+    if (S(2) == U"nainen"sv && Ends_With(T(0), U"-year-old")) {
         T(0) += U" woman";
         Consume(2);
     }
@@ -144,7 +144,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         T(0) = count + (InList(count, U" 1 one ") ? U" year old" : U" years old");
         return Complete(U"88");
     }
-    if (Ends_With(T(0), U"-year-old") && !PendingWord.empty()) {
+    if (!PendingWord.empty() && Ends_With(T(0), U"-year-old")) {
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
@@ -167,7 +167,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         Append_Code(U"8878");
         return true;
     }
-    if (TargetIndex > 4 && T(-4) == U"hold"sv && WordClass == 3 && SourceWord == Headword) T(-4) = U"should";
+    if (TargetIndex > 4 && WordClass == 3 && T(-4) == U"hold"sv && SourceWord == Headword) T(-4) = U"should";
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && Holds(T(-2), U" are ")) {
         Replace_In_Place(T(-2), U" are ", U" have ");
         Set_Code_At(TargetIndex - 2, U"88");

@@ -6,11 +6,11 @@
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -65,7 +65,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         T(0) = U"go after";
         S(4).clear();
     }
-    if (PendingWord == U"as"sv && TargetIndex > 2 && Starts_With(T(-2), U"as ")) {
+    if (TargetIndex > 2 && PendingWord == U"as"sv && Starts_With(T(-2), U"as ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -100,9 +100,9 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         WordClass = 81;
     }
     // A verb after "he", "she", "it" or an untagged noun takes the -s form.
-    if (CodesEnd(U"2988") && WordClass == 3 && SourceWord == Headword && In_Short_List_Lower(T(-4), kHeSheIt))
+    if (WordClass == 3 && CodesEnd(U"2988") && SourceWord == Headword && In_Short_List_Lower(T(-4), kHeSheIt))
         Plural = 1;
-    if (CodesEnd(U"0188") && WordClass == 3 && SourceWord == Headword && Tag_Is(TargetIndex - 4, U"  "))
+    if (WordClass == 3 && CodesEnd(U"0188") && Tag_Is(TargetIndex - 4, U"  ") && SourceWord == Headword)
         Plural = 1;
     if (T(0) == U"is not"sv) {
         WordClass = 95;
@@ -116,16 +116,16 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         Gen(0) = 1;
         if (In_Short_List(SourceWord, kToisenNiiden) || In_Kept_List(T(0), NumberWords)) WordClass = 5;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ") &&
-        Tag_Is(TargetIndex - 4, U"pr")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tag_Is(TargetIndex - 4, U"pr") &&
+        Starts_With(T(-2), U"to have ")) {
         Replace_In_Place(T(-2), U"to have ", U"which ");
         Set_Code_At(TargetIndex - 2, U"03");
         Set_Tag_At(TargetIndex - 2, U"pp");
         Gen(0) = 0;
     }
     // After a preposition phrase and a participle.
-    if (CodesEnd(U"0103") && TagAt(TargetIndex - 4, 4) == U"prpp"sv && WordClass < 3 && PendingWord.empty() &&
-        Gen(0) == 0 && S(1) == U" "sv) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0103") && S(1) == U" "sv &&
+        TagAt(TargetIndex - 4, 4) == U"prpp"sv) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -133,13 +133,13 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         PendingWord.empty() && Gen(0) == 0 && Verb_Group_Fired())
         return true;
     // A fronted participle phrase: "the man sitting on the bench".
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") &&
         Ending_In(PrevHeadword, 2, kVaEndings) && Ends_With(T(-2), U"ing")) {
         Turn_Fronted_Participle();
         return true;
     }
     // The same at the head of a clause; the clause ends with a comma.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0105") &&
         TagAt(TargetIndex - 4, 4) == U"prva"sv) {
         Turn_Fronted_Participle();
         S(1) = U", ";
@@ -154,23 +154,23 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         return true;
     }
     // Coordination while a phrase waits.
-    if (CodesEnd(U"01") && !PendingPhrase.empty() && In_Short_List(SourceWord, kJaTai)) {
+    if (!PendingPhrase.empty() && CodesEnd(U"01") && In_Short_List(SourceWord, kJaTai)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && !PendingPhrase.empty() && !In_Short_List(S(2), kJaTai) &&
+    if (!PendingPhrase.empty() && CodesEnd(U"01") && !In_Short_List(S(2), kJaTai) &&
         !In_Short_List(SourceWord, kJaTai)) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
         if (PendingWord == U"from"sv) PendingWord.clear();
     }
-    if (Starts_With(PendingPhrase, U"be ") && S(1) == U" "sv && In_Short_List(T(0), kDoDoes)) {
+    if (S(1) == U" "sv && Starts_With(PendingPhrase, U"be ") && In_Short_List(T(0), kDoDoes)) {
         T(0) = U"will";
         return Complete(U"88");
     }
     if (!DeferredVerb.empty() && In_Short_List(T(0), kDoDoes)) return Complete(U"88");
-    if (CodesEnd(U"01") && !DeferredVerb.empty() && WordClass < 3 && Gen(0) > 0 &&
+    if (!DeferredVerb.empty() && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") &&
         Tag_Is(TargetIndex - 2, U"  ")) {
         T(-2) += U" " + DeferredVerb;
         PendingPhrase.clear();
@@ -184,13 +184,13 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         Plural = 1;
     }
     // A noun that ends the clause after a verb.
-    if (CodesEnd(U"03") && WordClass < 3 && S(1) != U" "sv && PendingWord.empty()) {
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"03") && S(1) != U" "sv) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && T(0) == U"company"sv && SourceWord == U"seuraa"sv && T(-1) != U" "sv) {
+    if (TargetIndex > 2 && T(0) == U"company"sv && T(-1) != U" "sv && SourceWord == U"seuraa"sv) {
         T(0) = U"follow";
         WordClass = 3;
         Plural = 1;

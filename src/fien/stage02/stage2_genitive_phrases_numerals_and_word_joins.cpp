@@ -4,11 +4,11 @@
 // joined with the next word, and a few fixed senses.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -33,7 +33,7 @@ constexpr RuleList kModifiers =
 
 bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     // A noun after a genitive: "the roof of the house".
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         T(-2) = U"the " + T(0) + U" of " + T(-2);
@@ -42,7 +42,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (!CodesEnd(U"01") && WordClass < 3 && Headword == SourceWord && Capital_Proof(S(2)))
+    if (WordClass < 3 && !CodesEnd(U"01") && Headword == SourceWord && Capital_Proof(S(2)))
         Join_Title_And_Name();
     // A figure after a number word: one number phrase.
     if (CodesEnd(U"05") && Ends_In_Digit(SourceWord)) {
@@ -64,20 +64,20 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         if (T(-2) == U"about"sv) Set_Code_At(TargetIndex - 2, U"05");
     }
     // An adjective after a genitive, with its waiting case preposition.
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() &&
-        In_Kept_List(PendingWord, CasePrepositions) && T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") && T(-1) == U" "sv &&
+        Tag_Is(TargetIndex - 2, U"g1") && In_Kept_List(PendingWord, CasePrepositions)) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is"sv && PluralNounPos == TargetIndex - 2)
+    if (WordClass == 3 && CodesEnd(U"01") && PendingWord == U"is"sv && PluralNounPos == TargetIndex - 2)
         PendingWord = U"are";
-    if (CodesEnd(U"05") && WordClass < 3 && T(-1) != U" "sv) Set_Code_At(TargetIndex - 2, U"88");
+    if (WordClass < 3 && CodesEnd(U"05") && T(-1) != U" "sv) Set_Code_At(TargetIndex - 2, U"88");
     if (TargetIndex > 2 && Starts_With(T(0), U"at ") && Starts_With(T(-2), U"with "))
         T(-2) = Replace_Word(T(-2), U"with ", U"at ");
     // A present participle in -ava/-ävä before a blank is a marked adjective.
-    if (WordClass == 5 && S(1) == U" "sv && Ending_In(Headword, 3, kAvaEndings) && PendingWord.empty() &&
-        Gen(0) == 0)
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
+        Ending_In(Headword, 3, kAvaEndings))
         Set_Tag_At(TargetIndex, U"va");
     if (TargetIndex == 1 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
         ClassCodes = U"05";
@@ -89,23 +89,23 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
     }
-    if (CodesEnd(U"01") && T(0) == U"from the leadership"sv && S(0) == U"johdosta"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"from the leadership"sv && S(0) == U"johdosta"sv) {
         T(0) = U"as a result of";
         WordClass = 81;
     }
-    if (CodesEnd(U"0301") && WordClass == 5) Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && PendingWord == U"is being"sv && PrevPlural > 0) PendingWord = U"are being";
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to ") && Starts_With(T(-2), U"to be ")) {
+    if (WordClass == 5 && CodesEnd(U"0301")) Set_Code_At(TargetIndex - 2, U"88");
+    if (PrevPlural > 0 && CodesEnd(U"01") && PendingWord == U"is being"sv) PendingWord = U"are being";
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"to ") && Starts_With(T(-2), U"to be ")) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (T(0) == U"came"sv && PendingWord.empty()) {
+    if (PendingWord.empty() && T(0) == U"came"sv) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pt");
         return true;
     }
-    if (T(0) == U"ticket"sv && TargetIndex > 2 && (PrevWordClass == 5 || Capital_Proof(S(-2))))
+    if (TargetIndex > 2 && T(0) == U"ticket"sv && (PrevWordClass == 5 || Capital_Proof(S(-2))))
         T(0) = U"flag";
     if (TargetIndex == 3 && WordClass == 8 && Starts_With(T(0), U"is ") && Ends_With(T(0), U"ing") &&
         Tag_Is(1, U"pr")) {
@@ -117,8 +117,8 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     const long blank = First_Blank(T(0));
     if (WordClass == 9 && blank > 0 && TargetIndex > 2 &&
         In_Kept_List(Left(T(0), blank - 1), CasePrepositions)) {
-        if (CodesEnd(U"01") && Capital_Proof(SourceWord) && Capital_Proof(S(-2)) &&
-            Tag_Is(TargetIndex - 2, U"g1"))
+        if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(SourceWord) &&
+            Capital_Proof(S(-2)))
             Set_Code_At(TargetIndex - 2, U"88");
         if (S(-1) == U" -"sv) Set_Tag_At(TargetIndex - 2, U"g1");
         if (In_List_Lower(T(-2), kModifiers)) {

@@ -5,10 +5,10 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -28,23 +28,23 @@ bool Join_With_Separator() {
 
 bool Stage2_Genitives_Names_Numbers_And_Articles() {
     // A genitive after " -": one slot, marked as a possessor.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" -"sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && T(-1) == U" -"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) != U" "sv && Gen(-2) == 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"01") && T(-1) != U" "sv) {
         Set_Code_At(TargetIndex - 2, U"88");
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
-    if (TargetIndex > 4 && CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 &&
+    if (TargetIndex > 4 && WordClass == 5 && Gen(0) > 0 && CodesEnd(U"01") &&
         Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
         T(-2) += U"'s";
         Set_Code_At(TargetIndex - 2, U"05");
     }
     // Two capitalised genitives: one name.
-    if (TargetIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
+    if (TargetIndex > 4 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(SourceWord) &&
         Capital_Proof(T(-2))) {
         Restore_Word_Case();
         T(-2) = T(-2) + U" " + T(0);
@@ -53,7 +53,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         return true;
     }
     // An adessive word and the "ja" after it.
-    if (WordClass < 3 && !PendingWord.empty() && Ending_In(SourceWord, 3, kLlaEndings) && S(2) == U"ja"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && S(2) == U"ja"sv && Ending_In(SourceWord, 3, kLlaEndings)) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0) + U" and";
         Consume(2);
@@ -61,7 +61,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (WordClass == 9 && Has_Blank(T(0)) && Ending_In(SourceWord, 3, kLlaEndings) && S(2) == U"ja"sv) {
+    if (WordClass == 9 && S(2) == U"ja"sv && Has_Blank(T(0)) && Ending_In(SourceWord, 3, kLlaEndings)) {
         T(0) += U" and";
         Consume(2);
         Append_Code(U"01");
@@ -77,12 +77,11 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"0501") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0501") &&
         TagAt(TargetIndex - 4, 4) == U"  g1"sv)
         Set_Tag_At(TargetIndex - 4, U"    ");
     // A name written as in the source and followed by another capitalised word.
-    if (Same_Lower(T(0), SourceWord) && Capital_Proof(SourceWord) && S(1) == U" "sv &&
-        Capital_Proof(S(2))) {
+    if (S(1) == U" "sv && Same_Lower(T(0), SourceWord) && Capital_Proof(SourceWord) && Capital_Proof(S(2))) {
         Restore_Word_Case();
         Join_Title_And_Name();
         if (TargetIndex == 1) KeepFirstCapital = true;
@@ -106,10 +105,10 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         WordClass = 3;
         Tense = 1;
     }
-    if (PendingWord == U"you"sv && WordClass < 3) PendingWord.clear();
-    if (CodesEnd(U"03") && WordClass == 3 && PendingWord == U"when"sv) PendingWord.clear();
+    if (WordClass < 3 && PendingWord == U"you"sv) PendingWord.clear();
+    if (WordClass == 3 && CodesEnd(U"03") && PendingWord == U"when"sv) PendingWord.clear();
     // A figure and the word of the dictionary's rare class after it.
-    if (CodesEnd(U"05") && OriginalWordClass == 4 && Val(T(-2)) > 0) {
+    if (OriginalWordClass == 4 && CodesEnd(U"05") && Val(T(-2)) > 0) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
@@ -125,46 +124,46 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         return Complete(U"01");
     }
     // A singular noun after a verb takes its article.
-    if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Plural == 0 && PrevTense != 2 &&
-        PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && Plural == 0 && PrevTense != 2 && PendingWord.empty() && Gen(0) == 0 &&
+        CodesEnd(U"03") && !CodesEnd(U"0103")) {
         Text article;
         Choose_Article(TargetIndex, article);
         Restore_Word_Case();
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"8801") && WordClass == 3 && Tense == 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 3 && Tense == 3 && Gen(0) > 0 && CodesEnd(U"8801") && Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         Join_With_Separator();
         Set_Code_At(TargetIndex, U"05");
         return true;
     }
     // Two plural nouns: one slot.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
-        PrevPlural > 0 && Tag_Is(TargetIndex - 2, U"  ")) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 && PrevPlural > 0 &&
+        CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"  ")) {
         Restore_Word_Case();
         return Join_With_Separator();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"8801") && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         return Join_With_Separator();
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (First_Code(U"78") == 0 && T(0) == U"has got"sv) {
+    if (T(0) == U"has got"sv && First_Code(U"78") == 0) {
         if (PrevPlural > 0) T(0) = U"have got";
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
     // The sentence's first noun is a possessor: "X's Y".
-    if (Codes_Is(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Codes_Is(U"01") &&
         Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));

@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -44,7 +44,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         return Neutral_Join(T(0) + T(-1) + T(-2));
     }
     // A "be" phrase after the negation: "has not been".
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Starts_With(T(0), U"be ")) {
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && CodesEnd(U"78") && Starts_With(T(0), U"be ")) {
         T(-2) = U"has not";
         T(0) = Replace_Word(T(0), U"be ", U"been ");
         Set_Code_At(TargetIndex - 2, U"88");
@@ -55,10 +55,10 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass == 3 && SourceWord == Headword && TargetIndex > 2 &&
+    if (WordClass == 3 && TargetIndex > 2 && SourceWord == Headword &&
         In_Short_List_Lower(S(-2), kMahdollisuus))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (SourceWord == U"välillä"sv && SourceIndex > 4 && In_Short_List(S(-4), kJaTai)) {
+    if (SourceIndex > 4 && SourceWord == U"välillä"sv && In_Short_List(S(-4), kJaTai)) {
         T(0) = U"between";
         WordClass = 81;
     }
@@ -71,11 +71,11 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"29") && WordClass < 3 && T(-2) == U"they"sv) {
+    if (WordClass < 3 && CodesEnd(U"29") && T(-2) == U"they"sv) {
         T(-2) = U"the";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && Tag_Is(TargetIndex - 2, U"Nu")) Plural = 1;
+    if (WordClass < 3 && Plural == 0 && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) Plural = 1;
     if (CodesEnd(U"03") && Starts_With(T(0), U"to have been ")) {
         Replace_In_Place(T(0), U"to have been ", U"");
         WordClass = 5;
@@ -83,12 +83,12 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
     }
     if (PendingWord == U"its"sv) PendingWord.clear();
     // A base-form verb after a number or an adjective: an infinitive.
-    if (CodesEnd(U"05") && First_Code(U"78") == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        IngForm == 0 && Plural == 0) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && IngForm == 0 && Plural == 0 &&
+        CodesEnd(U"05") && First_Code(U"78") == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (Starts_With(PendingWord, U"would") && First_Code(U"78") == 0 && Tense == 0 && WordClass == 3) {
+    if (Tense == 0 && WordClass == 3 && Starts_With(PendingWord, U"would") && First_Code(U"78") == 0) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
@@ -97,7 +97,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         return true;
     }
     // "when" and a participle after a noun: "when ...ing the noun, ...".
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"when"sv &&
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && PendingWord == U"when"sv &&
         Tag_Is(TargetIndex - 2, U"  ")) {
         IngForm = 1;
         Tense = 0;
@@ -106,7 +106,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         return Neutral_Join(U"when " + T(0) + U" the " + T(-2));
     }
     // A noun, a neutral word and a participle before a verb: the verb group.
-    if (CodesEnd(U"018801") && WordClass > 2 && Tag_Is(TargetIndex - 4, U"pp")) {
+    if (WordClass > 2 && CodesEnd(U"018801") && Tag_Is(TargetIndex - 4, U"pp")) {
         Set_Code_At(TargetIndex - 4, U"03");
         // The verb group completed the word: nothing more may touch it.
         if (Verb_Group_Fired()) return true;
@@ -117,12 +117,12 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
             return Neutral_Join(U"as " + T(0) + T(-1) + T(-2));
     }
     // A word after "... and" with a phrase waiting: it joins the list.
-    if (CodesEnd(U"01") && !PendingPhrase.empty() && Ends_With(T(-2), U" and")) {
+    if (!PendingPhrase.empty() && CodesEnd(U"01") && Ends_With(T(-2), U" and")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
     // "and" joins the word before it; the current word takes its slot.
-    if (CodesEnd(U"0188") && WordClass != 3 && T(-2) == U"and"sv) {
+    if (WordClass != 3 && CodesEnd(U"0188") && T(-2) == U"and"sv) {
         T(-4) += U" and";
         TargetIndex -= 2;
         Drop_Code_Chars(2);
@@ -143,24 +143,24 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         T(0) = U"take into consideration";
         S(6).clear();
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"Nu") &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu") &&
         Ends_With(S(-2), U"n"))
         Set_Tag_At(TargetIndex - 2, U"g1");
     if (CodesEnd(U"05") && InList(T(0), Lower_Date_Words()) && Tag_Is(TargetIndex - 2, U"Nu"))
         return Complete(U"88");
-    if (CodesEnd(U"01") && WordClass == 5 && T(-2) == U"ice"sv) {
+    if (WordClass == 5 && CodesEnd(U"01") && T(-2) == U"ice"sv) {
         T(-2) = U"remains";
         Set_Code_At(TargetIndex - 2, U"03");
     }
     if (CodesEnd(U"01") && T(0) == U"pay"sv && Tag_Is(TargetIndex - 2, U"  ")) T(0) = U"cost";
-    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv &&
+    if (WordClass == 3 && Tense > 0 && CodesEnd(U"01") && PendingWord == U"when"sv &&
         Tag_Is(TargetIndex - 2, U"g1")) {
         T(-2) = U"when " + T(-2);
         Make_Past_Form();
         return Complete(U"88");
     }
     // A noun with "ja" after it takes the "and" into its slot.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && S(1) == U" "sv &&
         S(2) == U"ja"sv && Tag_Is(TargetIndex - 2, U"pr")) {
         Restore_Word_Case();
         T(0) += U" and";
@@ -168,7 +168,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         return Complete(U"01");
     }
     // "when" and an -ing form.
-    if (PendingWord == U"when"sv && WordClass == 3 && IngForm > 0) {
+    if (WordClass == 3 && IngForm > 0 && PendingWord == U"when"sv) {
         if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr")) {
             Make_Ing_Form();
             return Neutral_Join(U"when " + T(0) + U" " + T(-2));
@@ -180,12 +180,12 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         }
     }
     // An adjective with the same waiting preposition as the word before it.
-    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05") && PendingWord == PrevPendingWord) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        Tag_Is(TargetIndex - 2, U"  ")) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"  ") &&
+        PendingWord != PrevPendingWord) {
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"pr");

@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -63,14 +63,14 @@ bool Passive_Forms_And_Dash_Joins() {
     }
     if (Holds(english, U" its ")) Replace_In_Place(english, U" its ", U" the ");
     // A noun after a number phrase: one slot.
-    if (CodesEnd(U"05") && OriginalWordClass == 4 && Tag_Is(TargetIndex - 2, U"Nu")) {
+    if (OriginalWordClass == 4 && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) {
         Merge_Back(2, T(-2) + U" " + english);
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
     // A possessor, a participle and a noun: the possessor takes "'s".
-    if (Codes_Is(U"0103") && WordClass < 3 && TagAt(TargetIndex - 4, 4) == U"g1pp"sv) {
+    if (WordClass < 3 && Codes_Is(U"0103") && TagAt(TargetIndex - 4, 4) == U"g1pp"sv) {
         TargetWords[1] += U"'s";
         Restore_Word_Case();
         Append_Code(U"01");
@@ -78,8 +78,8 @@ bool Passive_Forms_And_Dash_Joins() {
         return true;
     }
     // A noun with a waiting phrase, placed in front of the previous word.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PendingPhrase.empty() &&
-        !PrevPendingWord.empty()) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PendingPhrase.empty() &&
+        !PrevPendingWord.empty() && CodesEnd(U"01")) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + english + U" " + PendingPhrase + U" " + T(-2));
         PendingPhrase.clear();
@@ -87,25 +87,25 @@ bool Passive_Forms_And_Dash_Joins() {
         return true;
     }
     // A list of nouns with the same waiting preposition, separated by commas.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
-        S(1) == U", "sv && T(-1) == U", "sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && S(1) == U", "sv && T(-1) == U", "sv &&
+        PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U", " + english);
         return true;
     }
-    if (CodesEnd(U"01") && english == U"ahead"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && english == U"ahead"sv) {
         WordClass = 81;
         english = U"ahead of";
     }
     if (CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"va") && Ends_With(S(-2), U"t"))
         Set_Tag_At(TargetIndex - 2, U"  ");
-    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"950301") && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 4, U"88");
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && !Starts_With(english, U"be ") &&
-        T(-2) == U"is still not"sv)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && T(-2) == U"is still not"sv &&
+        !Starts_With(english, U"be "))
         T(-2) = U"has not yet been";
     // A genitive after " -": the two words share the slot and go on as one.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -"sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && S(-1) == U" -"sv) {
         Merge_Back(2, T(-2) + U" " + english);
         Drop_Code_Chars(2);
     }
@@ -117,7 +117,7 @@ bool Word_Senses_And_Passive_Completions() {
     Text& english = T(0);
     if (english == U"tells"sv) return Complete(U"03");
     if (CodesEnd(U"01") && PluralNounPos > 0 && TargetIndex == PluralNounPos + 2) PrevPlural = 1;
-    if (english == U"accuse"sv && S(4) == U"toisiaan"sv) {
+    if (S(4) == U"toisiaan"sv && english == U"accuse"sv) {
         english = U"accuse each other";
         S(4).clear();
     }
@@ -128,7 +128,7 @@ bool Word_Senses_And_Passive_Completions() {
         return Complete(U"03");
     }
     // A possessor and an adjective after it at the head of the sentence.
-    if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag_Is(1, U"g1")) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"01") && Tag_Is(1, U"g1")) {
         TargetWords[1] = TargetWords[1] + U"'s " + TargetWords[3];
         TargetIndex -= 2;
         Set_Code_At(1, U"05");
@@ -142,14 +142,14 @@ bool Word_Senses_And_Passive_Completions() {
     if (english == U"not worth"sv) return Complete(U"88");
     if (english == U"he"sv && PossessivePronoun == U"her"sv) english = U"she";
     if (TargetIndex == 1 && english == U"such"sv) english = U"this is how";
-    if (english == U"to be getting"sv && S(4) == U"eroon"sv) {
+    if (S(4) == U"eroon"sv && english == U"to be getting"sv) {
         english = U"to be getting rid of";
         S(4).clear();
     }
-    if (CodesEnd(U"05") && english == U"benefit"sv && WordClass == 3) WordClass = 1;
+    if (WordClass == 3 && CodesEnd(U"05") && english == U"benefit"sv) WordClass = 1;
     // A pronoun coded as a possessive before a base-form verb: "they are" and
     // the participle.
-    if (CodesEnd(U"98") && WordClass == 3 && SourceWord == Headword) {
+    if (WordClass == 3 && CodesEnd(U"98") && SourceWord == Headword) {
         const Text subject = Subject_Of(LCase(T(-2)));
         if (!subject.empty()) {
             Tense = 2;
@@ -183,13 +183,13 @@ bool Word_Senses_And_Passive_Completions() {
     }
     // A preposition phrase after "noun and": the noun is no list member.
     const long blank = First_Blank(english);
-    if (blank > 0 && WordClass == 9 && CodesEnd(U"0188") &&
+    if (WordClass == 9 && blank > 0 && CodesEnd(U"0188") &&
         In_Kept_List(Left(english, blank - 1), CasePrepositions))
         Set_Code_At(TargetIndex - 4, U"88");
     // A passive participle after an auxiliary: "has been ...".
     const long aux = First_Code(U"95");
-    if (aux > 0 && !Has_Blank(english) && WordClass == 3 && Tense == 3 && Gen(0) == 0 &&
-        PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() && aux > 0 &&
+        !Has_Blank(english)) {
         Text& auxiliary = TargetWords[aux];
         if (auxiliary == U"is"sv) auxiliary = U"has";
         if (auxiliary == U"are"sv) auxiliary = U"have";
@@ -200,7 +200,7 @@ bool Word_Senses_And_Passive_Completions() {
         Set_Code_At(aux, U"88");
         return true;
     }
-    if (aux > 0 && Tense == 0 && S(1) != U" "sv) Set_Code_At(aux, U"88");
+    if (Tense == 0 && aux > 0 && S(1) != U" "sv) Set_Code_At(aux, U"88");
     if (WordClass < 3 && S(2) == U"oy:n"sv) {
         english += U" Ltd";
         Gen(0) = 1;
@@ -221,7 +221,7 @@ bool Word_Senses_And_Passive_Completions() {
     }
     if (WordClass < 3 && Holds(english, U" person ")) Replace_In_Place(english, U" person ", U" ");
     if (english == U"on the left"sv) return Complete(U"88");
-    if (english == U"i lived"sv && S(1) == U"- "sv) {
+    if (S(1) == U"- "sv && english == U"i lived"sv) {
         english = U"residence";
         Gen(0) = 1;
     }

@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -61,8 +61,8 @@ Text Negated_Simple_Past() {
 
 bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     // "vuodesta X alkaen": "as X"; the word "starting" goes.
-    if (TargetIndex > 2 && SourceIndex > 4 && T(0) == U"starting"sv && SourceWord == U"alkaen"sv &&
-        S(-4) == U"vuodesta"sv) {
+    if (TargetIndex > 2 && SourceIndex > 4 && T(0) == U"starting"sv && S(-4) == U"vuodesta"sv &&
+        SourceWord == U"alkaen"sv) {
         Merge_Back(2, U"as " + T(-2));
         return true;
     }
@@ -89,7 +89,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         return Complete(U"03");
     }
     // "oli" and "olivat" before a participle: "had".
-    if (CodesEnd(U"95") && WordClass == 3 && IngForm == 0 && Tense > 1) {
+    if (WordClass == 3 && IngForm == 0 && Tense > 1 && CodesEnd(U"95")) {
         if (S(-2) == U"oli"sv && !Ends_With(SourceWord, U"iin")) {
             T(-2) = U"had";
             Set_Code_At(TargetIndex - 2, U"88");
@@ -103,14 +103,14 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         Replace_In_Place(T(-4), U" is ", U" has ");
     // A genitive noun after an adjective marked as a possessor: one noun slot.
     // A count before it has made it plural ("kahden lapsen": two children).
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"g1")) {
         if (Plural > 0) Make_Plural_Form();
         Restore_Word_Case();
         Set_Code_At(TargetIndex - 2, U"01");
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 3 && PendingWord == U"when"sv) {
+    if (WordClass == 3 && Tense == 3 && CodesEnd(U"05") && PendingWord == U"when"sv) {
         Make_Past_Form();
         Merge_Back(2, U"when " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");
@@ -127,7 +127,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
 
     // The negation word earlier in the sentence, on the grid.
     const long negation_pos = First_Code(U"78");
-    if (T(0) == U"gets"sv && negation_pos > 0) {
+    if (negation_pos > 0 && T(0) == U"gets"sv) {
         T(0) = U"must not get";
         Take_Negation(negation_pos);
         WordClass = 8;
@@ -151,7 +151,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
             Take_Negation(negation_pos - 2);
         return Complete(U"03");
     }
-    if (negation_pos > 0 && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && negation_pos > 0) {
         Make_Past_Form();
         Take_Negation(negation_pos);
         // A form of "be" left standing before a negation that came apart
@@ -187,9 +187,9 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Ends_With(T(-2), U" not"))
         return Complete(U"03");
-    if (CodesEnd(U"88") && WordClass == 8) return Complete(U"88");
+    if (WordClass == 8 && CodesEnd(U"88")) return Complete(U"88");
     // Two "with" phrases in one slot.
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"with ")) {
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"with ")) {
         // The "to be" rules completed the phrase with a code of its own: no join.
         if (To_Be_Rules_Fired()) return true;
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -200,34 +200,34 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         T(0) = U"condition";
         PendingWord = U"to";
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") &&
         Tag_Is(TargetIndex - 4, U"pr") && T(-3) != U" "sv)
         Set_Code_At(TargetIndex - 4, U"88");
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && In_Short_List(T(-2), kAndOr) &&
-        Tag_Is(TargetIndex - 4, U"g1"))
+    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"0188") && Tag_Is(TargetIndex - 4, U"g1") &&
+        In_Short_List(T(-2), kAndOr))
         Set_Code_At(TargetIndex - 4, U"88");
     // "with A and with B": one slot.
-    if (CodesEnd(U"0188") && WordClass == 9 && Starts_With(T(0), U"with ") && In_Short_List(T(-2), kAndOr) &&
+    if (WordClass == 9 && CodesEnd(U"0188") && Starts_With(T(0), U"with ") && In_Short_List(T(-2), kAndOr) &&
         Starts_With(T(-4), U"with ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         return true;
     }
     // A noun after a joined noun with "'s " inside: one slot without it.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Holds(T(-2), U"'s ") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Holds(T(-2), U"'s ") &&
         !Ends_With(T(-2), U"'s")) {
         Restore_Word_Case();
         Merge_Back(2, Replace(T(-2), U"'s ", U" ") + T(-1) + T(0));
         Set_Tag_At(TargetIndex - 2, U"  ");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         Tag_Is(TargetIndex - 2, U"pr")) {
         Restore_Word_Case();
         return Complete(U"05");
     }
     if (TargetIndex > 2 && WordClass == 9 && T(-2) == U"to others"sv) T(-2) = U"to other";
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"in ") && Starts_With(T(-2), U"on "))
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"in ") && Starts_With(T(-2), U"on "))
         T(-2) = Replace_Word(T(-2), U"on ", U"in ");
     // Two "to" phrases: the "to be" rules take the second one apart.
     if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to ") && Starts_With(T(-2), U"to ") &&
@@ -240,8 +240,8 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         Tense = 0;
     }
     // A possessor after a number word: "two boys'", "one man's".
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && In_Kept_List(T(-2), NumberWords) &&
-        S(-2) == PrevHeadword) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && S(-2) == PrevHeadword &&
+        In_Kept_List(T(-2), NumberWords)) {
         if (Plural == 0) T(0) += U"'s";
         if (Plural > 0) {
             Make_Plural_Form();
@@ -252,7 +252,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         return true;
     }
     // "five-year-olds children": "five-year-old children".
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U"-olds")) {
+    if (WordClass < 3 && Plural > 0 && CodesEnd(U"05") && Ends_With(T(-2), U"-olds")) {
         Replace_In_Place(T(-2), U"-olds", U"-old");
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));

@@ -5,12 +5,12 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -42,23 +42,23 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && T(-2) == U"is getting"sv)
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"is getting"sv && SourceWord == Headword)
         T(-2) = U"can";
-    if (CodesEnd(U"01") && WordClass == 5 && Ending_In(SourceWord, 3, kMpiEndings))
+    if (WordClass == 5 && CodesEnd(U"01") && Ending_In(SourceWord, 3, kMpiEndings))
         Set_Code_At(TargetIndex - 2, U"88");
     // A noun in parentheses after a noun.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Trimmed(S(1)) == U")"sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Trimmed(S(1)) == U")"sv &&
         Trimmed(S(-1)) == U"("sv) {
         Merge_Back(2, T(-2) + U" (" + T(0) + U")");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && Ends_With(SourceWord, U"miseksi") &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"for"sv && Tag_Is(TargetIndex - 2, U"g1") &&
+        Ends_With(SourceWord, U"miseksi")) {
         Merge_Back(2, U"for " + T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 7 && Tag_Is(TargetIndex - 2, U"g1") &&
+    if (WordClass == 7 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
         (Contains(SourceWord, U"aes") || Contains(SourceWord, U"äes")))
         return When_Before_Previous();
 
@@ -74,14 +74,14 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (negation > 0 && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 4, kTetaDetaEndings)) {
+    if (WordClass == 3 && Tense == 2 && negation > 0 && Ending_In(SourceWord, 4, kTetaDetaEndings)) {
         TargetWords[negation] = U"will not be";
         Set_Code_At(negation, U"88");
         Make_Past_Form();
         return Complete(U"03");
     }
     // A passive participle in -ttu/-tty after an auxiliary: "has been ...".
-    if (negation == 0 && WordClass == 3 && Tense == 3 && CodesEnd(U"95") &&
+    if (WordClass == 3 && Tense == 3 && negation == 0 && CodesEnd(U"95") &&
         Ending_In(SourceWord, 3, kTtuTtyEndings) && !Starts_With(T(0), U"be ")) {
         Text auxiliary = (T(-2) == U"is"sv || T(-2) == U"has"sv) ? Text(U"has been") : Text(U"have been");
         if (PrevHeadword == U"ei ole"sv) Replace_In_Place(auxiliary, U" been", U" not been");
@@ -108,11 +108,11 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         return true;
     }
     // A hyphenated pair ("auto- ja ..."): the first member is prepared.
-    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass == 9 && Has_Blank(T(0)) &&
-        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && Tag_Is(TargetIndex - 2, U"  "))
+    if (SourceIndex > 4 && WordClass == 9 && CodesEnd(U"01") && S(-3) == U"- "sv &&
+        Tag_Is(TargetIndex - 2, U"  ") && Has_Blank(T(0)) && Ends_With(T(-2), U" and"))
         Set_Tag_At(TargetIndex - 2, U"g1");
-    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
-        !Tag_Is(TargetIndex - 2, U"g1"))
+    if (SourceIndex > 4 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") &&
+        !Tag_Is(TargetIndex - 2, U"g1") && Ends_With(T(-2), U" and"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"is closed"sv)
         T(-2) = U"is down to";
@@ -159,7 +159,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         if (seems) return Complete(U"05");
     }
     // A waiting "while" or "when" before a noun and its verb.
-    if (CodesEnd(U"01") && WordClass == 3 && !PendingWord.empty() && In_Short_List(PendingWord, kWhileWhen)) {
+    if (WordClass == 3 && !PendingWord.empty() && CodesEnd(U"01") && In_Short_List(PendingWord, kWhileWhen)) {
         const Text be = PrevPlural > 0 ? Text(U" are") : Text(U" is");
         if (IngForm > 0) Make_Ing_Form();
         Make_Ing_Form();
@@ -167,8 +167,8 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         return Complete(U"03");
     }
     // The second member of a hyphenated pair joins the first.
-    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Ends_With(T(-2), U" and") &&
-        S(-3) == U"- "sv) {
+    if (SourceIndex > 3 && WordClass < 3 && CodesEnd(U"01") && S(-3) == U"- "sv &&
+        Ends_With(T(-2), U" and")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);

@@ -2,11 +2,11 @@
 // that read or take the following source words ("next 5", "until 6"), the
 // waiting preposition placed before a noun, numbers, and capitalised genitives.
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -56,18 +56,18 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     if (Ends_With(PendingWord, U" its")) PendingWord = Replace_Word(PendingWord, U" its", U"");
     // "next" and "until" take the number after them.
-    if (word == U"next"sv && Gen(0) > 0 && Val(S(2)) > 0) {
+    if (Gen(0) > 0 && word == U"next"sv && Val(S(2)) > 0) {
         word = U"next " + S(2);
         Consume(2);
         WordClass = 5;
     }
-    if (word == U"clock"sv && Val(S(2)) > 0 && S(4) == U"asti"sv) {
+    if (S(4) == U"asti"sv && word == U"clock"sv && Val(S(2)) > 0) {
         word = U"until " + S(2);
         Consume(4);
         WordClass = 8;
     }
-    if (word == U"countries"sv && S(0) == U"maata"sv) word = U"country";
-    if (word == U"left"sv && S(4) == U"kaduille"sv) {
+    if (S(0) == U"maata"sv && word == U"countries"sv) word = U"country";
+    if (S(4) == U"kaduille"sv && word == U"left"sv) {
         word = U"took to the streets";
         S(4).clear();
     }
@@ -88,7 +88,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
         word = U"as " + word;
         return Complete(U"05");
     }
-    if (word == U"between"sv && SourceWord == U"kesken"sv && !PrevPendingWord.empty()) {
+    if (!PrevPendingWord.empty() && word == U"between"sv && SourceWord == U"kesken"sv) {
         word = U"in the middle of";
         WordClass = 8;
     }
@@ -105,12 +105,11 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     if (word == U"would be left"sv) return Complete(U"88");
     // A figure before a noun with a waiting preposition is a number phrase.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In_Digit(T(-2)))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Ends_In_Digit(T(-2)))
         Set_Tag_At(TargetIndex - 2, U"Nu");
     // After a "to be" phrase: the case preposition and the article before the noun.
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
-        In_Kept_List(PendingWord, CasePrepositions) && Starts_With(T(-2), U"to be ") &&
-        Ends_With(S(-2), U"n")) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), U"to be ") &&
+        Ends_With(S(-2), U"n") && In_Kept_List(PendingWord, CasePrepositions)) {
         Text article;
         Choose_Article(TargetIndex, article);
         Restore_Word_Case();
@@ -121,41 +120,40 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     if (TargetIndex > 2 && WordClass == 62) return Complete(U"08");
     // "from" after a verb of feeling.
-    const long verb = First_Code(U"03");
-    if (verb > 0 && PendingWord == U"from"sv && WordClass == 5 &&
-        In_Short_List_Lower(TargetWords[verb], kFeelFeltFeelingFeels))
+    if (const long verb = WordClass == 5 && PendingWord == U"from"sv ? First_Code(U"03") : 0;
+        verb > 0 && In_Short_List_Lower(TargetWords[verb], kFeelFeltFeelingFeels))
         return Complete(U"88");
     // The next four rules need a noun after a trail that ends in "01"; they
     // only neutralise codes ("88") or merge and return, so one test skips them.
-    if (CodesEnd(U"01") && WordClass < 3) {
-        if (CodesEnd(U"01") && WordClass < 3 && Starts_With(PendingWord, U"in ") &&
+    if (WordClass < 3 && CodesEnd(U"01")) {
+        if (WordClass < 3 && CodesEnd(U"01") && Starts_With(PendingWord, U"in ") &&
             Starts_With(T(-2), U"in ")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" " + word);
             return true;
         }
         // A lower-case genitive before a capitalised word is no noun of its own.
-        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
-            Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
+        if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+            Capital_Proof(S(0)) && Lower_Proof(T(-2)))
             Set_Code_At(TargetIndex - 2, U"88");
-        if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-            !PrevPendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(T(-2)))
+        if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
+            Capital_Proof(S(0)) && PendingWord == PrevPendingWord && Lower_Proof(T(-2)))
             Set_Code_At(TargetIndex - 2, U"88");
         // Two capitalised genitives: one name.
-        if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 &&
+        if (TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") &&
             Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + T(-1) + word);
             return true;
         }
     }
-    if (WordClass == 3 && PendingWord == U"to"sv && First_Code(U"78") == 0 && PendingPhrase.empty() &&
-        DeferredVerb.empty()) {
+    if (WordClass == 3 && PendingPhrase.empty() && DeferredVerb.empty() && PendingWord == U"to"sv &&
+        First_Code(U"78") == 0) {
         word = U"to " + word;
         return Complete(U"03");
     }
     // A number and its noun: one plural slot.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Tag_Is(TargetIndex - 2, U"g1") && Val(Left(T(-2), 1)) > 0) {
         Plural = 1;
         Merge_Back(2, T(-2) + U" " + word);
@@ -164,7 +162,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
         return true;
     }
     // "to be" goes in front of the adverb before it.
-    if (CodesEnd(U"05") && WordClass == 9 && Starts_With(word, U"to be ") && Ends_With(T(-2), U"ly")) {
+    if (WordClass == 9 && CodesEnd(U"05") && Starts_With(word, U"to be ") && Ends_With(T(-2), U"ly")) {
         Replace_In_Place(word, U"to be ", U"");
         Merge_Back(2, U"to be " + T(-2) + U" " + word);
         return true;

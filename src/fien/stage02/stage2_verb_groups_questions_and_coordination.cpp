@@ -4,10 +4,10 @@
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -81,11 +81,11 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return true;
     if (WordClass == 3 && !PendingPhrase.empty() && In_Short_List(T(0), kDoDoesDid)) return Complete(U"03");
     if (Fired(Insert_Do_Auxiliary)) return true;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), U"to be ") &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Starts_With(T(-2), U"to be ") &&
         Ends_With(T(-2), U"ing"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (TargetIndex > 4 && WordClass < 3 && (PrevWordClass < 3 || PrevWordClass == 5) && Gen(0) == 0 &&
-        PendingWord.empty() && In_List_Lower(T(-4), kQuantityNouns))
+    if (TargetIndex > 4 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        (PrevWordClass < 3 || PrevWordClass == 5) && In_List_Lower(T(-4), kQuantityNouns))
         T(-4) += U" of";
     // A hyphenated word written into a separator slot moves back to the word slot.
     if (TargetIndex % 2 == 0 && Contains(SourceWord, U"-")) {
@@ -103,29 +103,29 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     if (Adessive_Owner() && Owner_Has(2)) return true;
     if (Adessive_Owner() && Owner_Has(4)) return true;
     if (CodesEnd(U"01") && In_Short_List(T(0), kAndOr)) return Complete(U"88");
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0188") &&
         In_Short_List(T(-2), kAndOr)) {
         Join_Coordinated_Nouns();
         Drop_Code_Chars(2);
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && In_Short_List(T(-2), kAndOr) &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") && In_Short_List(T(-2), kAndOr) &&
         Starts_With(T(-4), PendingWord + U" ")) {
         Join_Coordinated_Nouns();
         Drop_Code_Chars(4);
         Append_Code(U"01");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && In_Short_List(T(-2), kAndOr) &&
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"0188") && In_Short_List(T(-2), kAndOr) &&
         Gen(-4) == Gen(0)) {
         Join_Coordinated_Nouns();
         Drop_Code_Chars(4);
         Append_Code(U"01");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && S(-2) == U"kannattaa"sv) T(-2) = U"is worth";
-    if (TargetIndex > 2 && WordClass == 3 && First_Code(U"78") == 0 && Headword == SourceWord &&
-        T(-2) == U"which"sv)
+    if (WordClass == 3 && CodesEnd(U"03") && S(-2) == U"kannattaa"sv && S(0) == Headword) T(-2) = U"is worth";
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"which"sv && Headword == SourceWord &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
     if ((SourceWord == U"vei"sv && T(0) == U"took"sv) || (SourceWord == U"paloi"sv && T(0) == U"burnt"sv)) {
         Append_Code(U"03");
@@ -138,9 +138,11 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         Append_Code(U"8878");
         return true;
     }
-    // A participle after the negation: "is not ...", "are not ...".
-    const long negation = First_Code(U"78");
-    if (negation > 0 && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 2, kTaEndings) &&
+    // A participle after the negation: "is not ...", "are not ...". The
+    // positions of the negation and the auxiliary are read for a verb only:
+    // every rule below that asks for them asks for a verb.
+    const long negation = WordClass == 3 ? First_Code(U"78") : 0;
+    if (WordClass == 3 && Tense == 2 && negation > 0 && Ending_In(SourceWord, 2, kTaEndings) &&
         Headword != SourceWord) {
         Make_Past_Form();
         T(0) = U"is not " + T(0);
@@ -148,15 +150,15 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         Set_Code_At(negation, U"88");
         return Complete(U"03");
     }
-    if (negation > 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Starts_With(T(0), U"be ")) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && negation > 0 && Starts_With(T(0), U"be ")) {
         T(0) = Replace_Word(T(0), U"be ", U"are not ");
         TargetWords[negation].clear();
         Set_Code_At(negation, U"88");
         return Complete(U"03");
     }
     // A past participle in -ut, -yt, -et: the perfect.
-    const long aux = First_Code(U"95");
-    if (aux == 0 && negation == 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
+    const long aux = WordClass == 3 ? First_Code(U"95") : 0;
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && aux == 0 && negation == 0 &&
         Ending_In(SourceWord, 2, kUtYtEtEndings)) {
         if (TargetIndex > 2 && Starts_With(T(-2), U"is ")) T(-2) = Replace_Word(T(-2), U"is ", U"has ");
         if (TargetIndex > 4 && Starts_With(T(-4), U"is ")) T(-4) = Replace_Word(T(-4), U"is ", U"has ");
@@ -165,7 +167,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (aux > 0 && negation == 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && aux > 0 && negation == 0 &&
         Ending_In(S(0), 2, kUtYtEtEndings)) {
         if (TargetWords[aux] == U"is"sv) TargetWords[aux] = Ends_With(SourceWord, U"et") ? U"have" : U"has";
         if (Starts_With(T(0), U"be "))
@@ -178,7 +180,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     }
     if (PossessivePronoun == U"his"sv && Starts_With(T(0), U"she "))
         T(0) = Replace_Word(T(0), U"she ", U"he ");
-    if (!CodesEnd(U"01") && PendingWord == U"when"sv && WordClass != 3) PendingWord = U"as";
+    if (WordClass != 3 && !CodesEnd(U"01") && PendingWord == U"when"sv) PendingWord = U"as";
     if (In_Short_List(T(0), kMeUsThemHimEtc)) WordClass = 98;
     if (T(0) == U"in confrontations between"sv) WordClass = 81;
     if (T(0) == U"since"sv && SourceWord == U"lähtein"sv) {

@@ -7,11 +7,11 @@
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -49,8 +49,8 @@ void Translate_Minen_Noun(long& handled) {
         return;
     }
     // The -ing form before its genitive object: "the building of a house".
-    if (!In_Short_List(SourceWord, kIhminenIhmisen) && CodesEnd(U"01") && PendingWord.empty() &&
-        WordClass < 3 && Ending_In(SourceWord, 5, kMinenMistaEndings) && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        !In_Short_List(SourceWord, kIhminenIhmisen) && Ending_In(SourceWord, 5, kMinenMistaEndings)) {
         Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         if (PrevPlural > 0) article = U" the ";
         Merge_Back(2, T(0) + article + T(-2));
@@ -68,7 +68,7 @@ void Translate_Minen_Noun(long& handled) {
         return;
     }
     // The illative: "for ...ing".
-    if (Ends_With(SourceToken, U"miseen") && PendingWord == U"to"sv && Ends_With(T(0), U"ing")) {
+    if (PendingWord == U"to"sv && Ends_With(SourceToken, U"miseen") && Ends_With(T(0), U"ing")) {
         PendingWord = U"for";
         if (Gen(-2) > 0) {
             Merge_Back(2, PendingWord + U" " + T(0) + U" " + T(-2));
@@ -85,7 +85,7 @@ void Translate_Minen_Noun(long& handled) {
         return;
     }
     // After a genitive, with the waiting preposition: "for the building of the house".
-    if (Tag_Is(TargetIndex - 2, U"g1") && !PendingWord.empty()) {
+    if (!PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1")) {
         if (Plural > 0) Make_Plural_Form();
         const Text article = Capital_Proof(T(-2)) ? Text(U" ") : Text(U" the ");
         if (TargetIndex == 3) {
@@ -101,7 +101,7 @@ void Translate_Minen_Noun(long& handled) {
         return;
     }
     // After a lower-case genitive, with no waiting word: "the building of houses".
-    if (Tag_Is(TargetIndex - 2, U"g1") && PendingWord.empty() && Lower_Proof(T(-2))) {
+    if (PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(0) + U" " + T(-2));
         Gen(0) = 0;

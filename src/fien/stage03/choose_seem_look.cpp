@@ -3,9 +3,9 @@
 // and before an ablative complement, whose waiting "from" then goes.
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -33,7 +33,7 @@ constexpr Seeming_Verb kSeemingVerbs[] = {
 }  // namespace
 
 void Choose_Seem_Look() {
-    if (Starts_With(T(0), U"to have ") && TargetIndex > 2) {
+    if (TargetIndex > 2 && Starts_With(T(0), U"to have ")) {
         if (T(-2) == U"impact"sv) T(-2) = U"look";
         if (T(-2) == U"impacts"sv) T(-2) = U"looks";
     }

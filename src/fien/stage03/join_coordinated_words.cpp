@@ -6,11 +6,11 @@
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -27,7 +27,7 @@ constexpr Conjunction kConjunctions[] = {{U"ja", U" and"}, {U"tai", U" or"}};
 
 void Join_Coordinated_Words(long& handled) {
     // A plural genitive after a capitalised word is made plural here, once.
-    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && Plural > 0 &&
+    if (TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && Plural > 0 && CodesEnd(U"01") &&
         Capital_Proof(T(-2))) {
         Make_Plural_Form();
         Plural = 0;
@@ -45,7 +45,7 @@ void Join_Coordinated_Words(long& handled) {
         return;
     }
     // A word after "X and" joins that slot; its genitive mark moves with it.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") &&
         (Ends_With(T(-2), U" or") || Ends_With(T(-2), U" and"))) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);

@@ -8,11 +8,11 @@
 #include "fien/stage03/seen_words.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -27,10 +27,10 @@ constexpr Short_List kIsAreAmWasEtc = U" is are am was were ";
 }  // namespace
 
 bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
-    if (CodesEnd(U"01") && Starts_With(T(0), U"were ") && PrevPlural == 0)
+    if (PrevPlural == 0 && CodesEnd(U"01") && Starts_With(T(0), U"were "))
         T(0) = Replace_Word(T(0), U"were ", U"was ");
     // "are not be seen": "have not been seen".
-    if (Starts_With(T(0), U"be ") && Tense == 2 && WordClass == 3 && TargetIndex > 2 &&
+    if (Tense == 2 && WordClass == 3 && TargetIndex > 2 && Starts_With(T(0), U"be ") &&
         Ends_With(T(-2), U"are not")) {
         T(-2) = Replace_Word(T(-2), U"are not", U"have not");
         T(0) = Replace_Word(T(0), U"be ", U"been ");
@@ -46,21 +46,21 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         T(0) = U"arrest";
     }
     // A waiting preposition with "the" in front of a capitalised genitive.
-    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && !PendingWord.empty() &&
-        Lower_Proof(SourceWord) && Capital_Proof(T(-2)) && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (TargetIndex > 3 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") &&
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(SourceWord) && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
     // A present verb after a singular noun takes the third-person form.
-    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Lower_Is(S(-2), PrevHeadword) && Tag_Is(TargetIndex - 2, U"  ") && PrevPlural == 0) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 && CodesEnd(U"01") &&
+        Tag_Is(TargetIndex - 2, U"  ") && Lower_Is(S(-2), PrevHeadword) && First_Code(U"78") == 0) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"pr") &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr") &&
         Left(T(-2), Len(PendingWord) + 1) == PendingWord + U" ") {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -72,13 +72,13 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && Headword == S(0) && WordClass == 3 && First_Code(U"78") == 0 &&
+    if (CodesEnd(U"05") && WordClass == 3 && Headword == S(0) && First_Code(U"78") == 0 &&
         Has_Infinitive_Ending(S(0))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Plural > 0 &&
-        Tag_Is(TargetIndex - 2, U"g1") && PrevPlural == 0)
+    if (WordClass < 3 && !PendingWord.empty() && Plural > 0 && PrevPlural == 0 && CodesEnd(U"0301") &&
+        Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"03") && PrevPlural > 0 && Headword == S(0) && WordClass == 3 &&
         Has_Infinitive_Ending(S(0))) {
@@ -92,7 +92,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // A passive after the negative verb: "will not be" and the participle.
-    if (CodesEnd(U"78") && Ending_In(SourceWord, 2, kTaEndings) && Tense == 2) {
+    if (Tense == 2 && CodesEnd(U"78") && Ending_In(SourceWord, 2, kTaEndings)) {
         T(-2) = U"will not be";
         Make_Past_Form();
         return Complete(U"88");
@@ -111,7 +111,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     if ((WordClass < 3 || WordClass == 5) && !Ends_With(SourceWord, U"sti") && !Ends_With(T(0), U"ly") &&
         !In_Kept_List(T(0), NumberWords))
         L.WorkFlag = 1;
-    if (L.WorkFlag == 1 && Plural == 0 && Val(T(0)) == 0) {
+    if (Plural == 0 && L.WorkFlag == 1 && Val(T(0)) == 0) {
         const LowerCaseWord lower(T(0));
         if (!Seen_Before(lower)) {
             Record_Seen(lower);
@@ -119,13 +119,13 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         }
     }
     // A noun met for the first time after an auxiliary takes its article.
-    if (CodesEnd(U"95") && FirstMention == 1 && Gen(0) == 0 && WordClass < 3 && Plural == 0 &&
-        PendingWord.empty() && Lower_Proof(S(0))) {
+    if (Gen(0) == 0 && WordClass < 3 && Plural == 0 && PendingWord.empty() && CodesEnd(U"95") &&
+        FirstMention == 1 && Lower_Proof(S(0))) {
         Choose_Article(TargetIndex, L.ArticleText);
         T(0) = L.ArticleText + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Lower_Proof(S(0))) {
+    if (WordClass < 3 && Plural > 0 && PendingWord.empty() && CodesEnd(U"01") && Lower_Proof(S(0))) {
         Replace_In_Place(T(0), U" a ", U" the ");
         Replace_In_Place(T(0), U" an ", U" the ");
     }
@@ -135,7 +135,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 1 && SourceWord == Headword && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 2 && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 && SourceWord == Headword &&
         In_Short_List_Lower(T(-2), kWhichWhatWhereWhenEtc)) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
@@ -147,7 +147,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     // "heinä-": the month "heinäkuu".
     if (T(0) == U"straw"sv && S(1) == U"- "sv) T(0) = U"july";
     if (In_Short_List(T(0), kIsAreAmWasEtc)) WordClass = 95;
-    if (CapitalisedWord > 0 && TargetIndex > 2) Upper_Char(S(0), 1);
+    if (TargetIndex > 2 && CapitalisedWord > 0) Upper_Char(S(0), 1);
     // A word that stayed untranslated takes no preposition.
     if (Same_Lower(T(0), S(0))) PendingWord.clear();
     return false;

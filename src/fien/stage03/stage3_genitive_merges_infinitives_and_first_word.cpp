@@ -5,11 +5,11 @@
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -28,9 +28,9 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     // The first auxiliary of the sentence is neutral before a postposition;
     // its position stays for the "could not have" rule at the end.
     L.WorkPos = First_Code(U"95");
-    if (L.WorkPos > 0 && WordClass == 81) Set_Code_At(L.WorkPos, U"88");
+    if (WordClass == 81 && L.WorkPos > 0) Set_Code_At(L.WorkPos, U"88");
     // A number word and the plural genitive after it.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag_Is(TargetIndex - 2, U"Nu")) {
+    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
@@ -41,45 +41,45 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     // blank becomes the comma: a mark that ends the sentence stays, and a
     // noun that opens the next clause ("Koira syö; kissa nukkuu") is its
     // subject, with no comma after it.
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && !Ends_With(SourceWord, U"n") &&
-        PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty() && CodesEnd(U"03") &&
+        !Ends_With(SourceWord, U"n")) {
         Append_Code(U"01");
         if (S(1) == U" "sv && T(-1) == U" "sv) S(1) = U", ";
         return true;
     }
-    if (CodesEnd(U"0101") && WordClass == 81 && Tag_Is(TargetIndex - 4, U"pr"))
+    if (WordClass == 81 && CodesEnd(U"0101") && Tag_Is(TargetIndex - 4, U"pr"))
         Set_Code_At(TargetIndex - 4, U"88");
-    if (CodesEnd(U"09") && WordClass == 81 && Ending_In(S(-2), 3, kNsaEndings))
+    if (WordClass == 81 && CodesEnd(U"09") && Ending_In(S(-2), 3, kNsaEndings))
         Set_Code_At(TargetIndex - 2, U"01");
-    if (CodesEnd(U"03") && WordClass == 8 && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing"))
+    if (WordClass == 8 && CodesEnd(U"03") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing"))
         return Complete(U"88");
     // "worry from": "worry about".
-    if (PendingWord == U"from"sv && TargetIndex > 2 && !Ending_In(SourceWord, 3, kLtaEndings) &&
+    if (TargetIndex > 2 && PendingWord == U"from"sv && !Ending_In(SourceWord, 3, kLtaEndings) &&
         In_Short_List(T(-2), kConcernConcernedWorryWorriedEtc))
         PendingWord = U"about";
     if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(SourceWord, 3, kLtaEndings))
         Choose_Seem_Look();
     // A preposition phrase on a capitalised noun: "in the Helsinki house".
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(T(-2)) && TargetIndex > 3) {
+    if (WordClass < 3 && !PendingWord.empty() && TargetIndex > 3 && CodesEnd(U"01") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
     if (CodesEnd(U"0329") && T(-2) == U"him"sv) T(-2) = U"he";
-    if (CodesEnd(U"0398") && WordClass == 3) Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
+    if (WordClass == 3 && CodesEnd(U"0398")) Set_Code_At(TargetIndex - 2, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord) && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     // A genitive noun, an adjective and the preposition waiting for them.
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U"'s " + T(0));
         Set_Code_At(TargetIndex, U"05");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
     // "the right to go", "the possibility to choose".
-    if (First_Code(U"78") == 0 && WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() && First_Code(U"78") == 0) {
         if (T(-1) == U" "sv && In_Short_List(T(-2), kRightPossibilityOpportunity)) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
@@ -89,7 +89,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
             return Complete(U"03");
         }
     }
-    if (CodesEnd(U"0301") && WordClass == 8 && Starts_With(T(0), U"to be ") && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass == 8 && CodesEnd(U"0301") && Tag_Is(TargetIndex - 2, U"g1") && Starts_With(T(0), U"to be "))
         return Complete(U"88");
     if (CodesEnd(U"05") && T(0) == U"from the beginning"sv && SourceWord == U"alusta"sv) {
         T(0) = U"vessel";
@@ -102,7 +102,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         Make_Ing_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"Nu")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
@@ -115,7 +115,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         Plural = 0;
     }
     // A passive infinitive: "to be" and the participle go before the "to" phrase.
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"to be"sv && S(1) != U" "sv &&
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && PendingWord == U"to be"sv && S(1) != U" "sv &&
         !Ends_With(SourceWord, U"n") && Starts_With(T(-2), U"to ")) {
         Make_Past_Form();
         Merge_Back(2, U"to be " + T(0) + U" " + T(-2));
@@ -130,39 +130,39 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         Consume(4);
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) > 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Tag_Is(TargetIndex - 2, U"g1") && Contains(T(-2), U"'s"))
         Set_Code_At(TargetIndex - 2, U"05");
     // A genitive noun and the adjective after it: "the king's own".
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 5 && Gen(0) > 0 && Plural == 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1")) {
         T(-2) += U"'s " + T(0);
         WordClass = 1;
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"station"sv && PendingWord == U"from"sv && TargetIndex > 3 &&
+    if (TargetIndex > 3 && CodesEnd(U"01") && T(0) == U"station"sv && PendingWord == U"from"sv &&
         Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(S(-2)))
         T(0) = U"situation";
     // A capitalised genitive chain in one slot.
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
     // A plural object in the partitive after a verb takes "the".
-    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Gen(0) == 0 &&
+    if (WordClass < 3 && Plural > 0 && Gen(0) == 0 && CodesEnd(U"03") &&
         Ending_In(SourceWord, 3, kTtaEndings)) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"03") &&
         !Ends_With(Headword, U"s") && Ending_In(SourceWord, 2, kTaEndings)) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (SourceWord == U"kertovat"sv && WordClass == 8) return Complete(U"03");
+    if (WordClass == 8 && SourceWord == U"kertovat"sv) return Complete(U"03");
     // The first word of a sentence.
     if (TargetIndex == 1 && Val(T(0)) > 0) {
         ClassCodes = U"05";
@@ -180,7 +180,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return true;
     }
     // "pöydän päällä": "on the table".
-    if (!CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(2) == U"päällä"sv) {
+    if (WordClass < 3 && Gen(0) > 0 && !CodesEnd(U"01") && S(2) == U"päällä"sv) {
         Restore_Word_Case();
         T(0) = U"on the " + T(0);
         Append_Code(U"88");
@@ -188,7 +188,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return true;
     }
     // "kimppuun" after "attack" has been said.
-    if (T(0) == U"attack"sv && WordClass == 3 && S(4) == U"kimppuun"sv) S(4).clear();
+    if (WordClass == 3 && T(0) == U"attack"sv && S(4) == U"kimppuun"sv) S(4).clear();
     if (T(0) == U"from attacking"sv && S(4) == U"kimppuun"sv) S(4).clear();
     if (Starts_With(T(0), U"in order to ")) return Complete(U"88");
     // "ei olisi voinut tehdä": "could not have done"; the sentence's first

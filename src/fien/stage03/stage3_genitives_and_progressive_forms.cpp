@@ -6,11 +6,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -25,29 +25,29 @@ constexpr Short_List kIhmHenAsu = U" ihm hen asu ";
 
 bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     // "minua auttamaan": "to help me".
-    if (PendingWord == U"to"sv && !CodesEnd(U"0388") && WordClass == 3 && TargetIndex > 2 &&
+    if (WordClass == 3 && TargetIndex > 2 && PendingWord == U"to"sv && !CodesEnd(U"0388") &&
         In_Short_List_Lower(S(-2), kMinuaSinuaMeitaHeitaEtc)) {
         Merge_Back(2, U"to " + T(0) + U" " + LCase(T(-2)));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     L.NegPos = First_Code(U"78");
-    if (L.NegPos == 0 && PendingWord == U"would"sv) {
+    if (PendingWord == U"would"sv && L.NegPos == 0) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag_Is(TargetIndex - 2, U"g1") &&
-        PrevPlural == 0)
+    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 && CodesEnd(U"01") &&
+        Tag_Is(TargetIndex - 2, U"g1"))
         Set_Tag_At(TargetIndex - 2, U"  ");
     // A capitalised genitive and the genitive after it in one slot; the
     // joined slot goes on as the current word.
-    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0)) &&
-        Gen(-2) > 0 && !Contains(T(-2), U"'s") && Capital_Proof(T(-2))) {
+    if (TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Lower_Proof(S(0)) && Capital_Proof(T(-2)) && !Contains(T(-2), U"'s")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
     // A genitive and the noun in its dictionary form after it: "the man's house".
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Lower_Proof(SourceWord) && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Lower_Proof(SourceWord) &&
         SourceWord == Headword) {
         L.WorkText = PrevPlural > 0 ? U"' " : U"'s ";
         if (Tag_Is(TargetIndex - 2, U"g1")) {
@@ -58,8 +58,9 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Lower_Proof(SourceWord) && PendingWord.empty() &&
-        Tag_Is(TargetIndex - 2, U"g1") && !Contains(T(-2), U"'s") && Capital_Proof(T(-2))) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(SourceWord) && Capital_Proof(T(-2)) &&
+        !Contains(T(-2), U"'s")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Tag_At(TargetIndex, U"  ");
@@ -70,38 +71,38 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // The second part of a hyphenated compound pair joins the first.
-    if (CodesEnd(U"01") && Gen(0) > 0 && S(-1) == U" -"sv) {
+    if (Gen(0) > 0 && CodesEnd(U"01") && S(-1) == U" -"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
     // The first word a singular genitive, the second a plural genitive.
-    if (Codes_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PendingWord.empty() &&
-        GenitiveFlags[1] > 0 && PrevPlural == 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && PendingWord.empty() && PrevPlural == 0 &&
+        Codes_Is(U"01") && GenitiveFlags[1] > 0) {
         Merge_Back(2, T(-2) + U"'s " + T(0));
         ClassCodes.clear();
     }
     // A postposition goes in front of its genitive.
-    if (CodesEnd(U"010301") && WordClass == 81 && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 81 && CodesEnd(U"010301") && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex - 4, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1")) {
         T(-2) += U"'s";
         WordClass = 1;
     }
     // "is"/"are" before a participle: "has"/"have", or "has been"/"have been".
-    if (CodesEnd(U"9588") && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"9588")) {
         if (T(-4) == U"is"sv) T(-4) = U"has";
         if (T(-4) == U"are"sv) T(-4) = U"have";
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3) {
+    if (WordClass == 3 && Tense == 3 && CodesEnd(U"95")) {
         if (T(-2) == U"is"sv) T(-2) = U"has been";
         if (T(-2) == U"are"sv) T(-2) = U"have been";
     }
-    if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword && T(-2) == U"them"sv) T(-2) = U"their";
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"them"sv && S(0) == Headword) T(-2) = U"their";
     if (Gen(0) > 0 && TargetIndex > 2 && T(-2) == U"to be"sv) T(-2).clear();
-    if (T(0) == U"way"sv && S(0) == U"tapaa"sv && TargetIndex > 2 && T(-1) != U" "sv) {
+    if (TargetIndex > 2 && T(0) == U"way"sv && S(0) == U"tapaa"sv && T(-1) != U" "sv) {
         T(0) = U"meet";
         WordClass = 3;
         Plural = 1;
@@ -127,7 +128,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     }
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"he ", U"she ");
-    if (T(0) == U"hundreds of"sv && Gen(0) > 0) {
+    if (Gen(0) > 0 && T(0) == U"hundreds of"sv) {
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -178,7 +179,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         T(0) = U"is " + T(0);
         return true;
     }
-    if (TargetIndex > 2 && PrevPendingWord == U"at"sv && PendingWord == U"in"sv)
+    if (TargetIndex > 2 && PendingWord == U"in"sv && PrevPendingWord == U"at"sv)
         Set_Code_At(TargetIndex - 2, U"88");
     return false;
 }

@@ -4,12 +4,12 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -28,15 +28,15 @@ constexpr Short_List kNaEndings = U" na nä ";
 
 bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     // "-miseen" after a noun with "to" waiting: the noun is the genitive of the phrase.
-    if (CodesEnd(U"01") && Ending_In(SourceWord, 6, kMiseenEndings) && SourceWord != U"ihminen"sv &&
-        PendingWord == U"to"sv && Tag_Is(TargetIndex - 2, U"  "))
+    if (CodesEnd(U"01") && PendingWord == U"to"sv && Tag_Is(TargetIndex - 2, U"  ") &&
+        Ending_In(SourceWord, 6, kMiseenEndings) && SourceWord != U"ihminen"sv)
         Set_Tag_At(TargetIndex - 2, U"g1");
     // The other case forms of a -minen nominal.
     if (Ending_In(SourceWord, 7, kMisestaMisessaMisellaMiselleEtcEndings) && SourceWord != U"ihminen"sv)
         L.WorkPos = 1;
-    if (L.WorkPos > 0 && WordClass != 9) {
+    if (WordClass != 9 && L.WorkPos > 0) {
         if (Ending_In(SourceWord, 7, kMiselleEndings)) PendingWord = U"for";
-        if (Ending_In(SourceWord, 7, kMiseksiEndings) && PendingWord == U"for"sv) PendingWord = U"to be";
+        if (PendingWord == U"for"sv && Ending_In(SourceWord, 7, kMiseksiEndings)) PendingWord = U"to be";
         // "for sailing the boat": the nominal goes in front of its genitive.
         if (Tag_Is(TargetIndex - 2, U"g1")) {
             Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
@@ -44,47 +44,47 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
             return true;
         }
     }
-    if (T(0) == U"starting"sv && WordClass == 81 && PrevPendingWord == U"from"sv) T(0) = U"as";
+    if (WordClass == 81 && T(0) == U"starting"sv && PrevPendingWord == U"from"sv) T(0) = U"as";
     // A clock time before "up to" is a noun.
     if (CodesEnd(U"05") && T(0) == U"up to"sv && Val(T(-2)) > 0 && Contains(T(-2), U":"))
         Set_Code_At(TargetIndex - 2, U"01");
     // "be" after a singular or plural noun.
-    if (CodesEnd(U"01") && WordClass == 3 && Plural == 0 && Tense == 0 && Starts_With(T(0), U"be ")) {
+    if (WordClass == 3 && Plural == 0 && Tense == 0 && CodesEnd(U"01") && Starts_With(T(0), U"be ")) {
         L.WorkText = PrevPlural == 0 ? U"is " : U"are ";
         T(0) = Replace_Word(T(0), U"be ", L.WorkText);
         return Complete(U"03");
     }
     // An adverb in -sti before a genitive adjective is neutral.
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Ends_With(S(-2), U"sti"))
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"05") && Ends_With(S(-2), U"sti"))
         Set_Code_At(TargetIndex - 2, U"88");
     // A possessive suffix before a postposition marks the genitive.
-    if (CodesEnd(U"05") && WordClass < 3 && Ending_In(SourceWord, 3, kNsaEndings) &&
-        Tag_Is(TargetIndex - 2, U"g1") && InList(S(2), Postpositions))
+    if (WordClass < 3 && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Ending_In(SourceWord, 3, kNsaEndings) && InList(S(2), Postpositions))
         Gen(0) = 1;
     // Two genitives joined by "and" or "or" in one slot.
-    if (CodesEnd(U"8888") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), kAndOr) &&
-        Tag_Is(TargetIndex - 4, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"8888") && Tag_Is(TargetIndex - 4, U"g1") &&
+        In_Short_List(T(-2), kAndOr)) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Drop_Code_Chars(4);
         ClassCodes += U"01";
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"  ") &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"  ") &&
         Contains(T(-2), U"'s"))
         Set_Code_At(TargetIndex - 2, U"88");
 
     // The Finnish negative verb.
     L.NegPos = First_Code(U"78");
     if (T(0) == U"can no longer"sv && L.NegPos == 0) return Complete(U"88");
-    if (CodesEnd(U"88") && L.NegPos == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Tag_Is(TargetIndex - 2, U"pr") && PrevWordClass < 3) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevWordClass < 3 && CodesEnd(U"88") &&
+        Tag_Is(TargetIndex - 2, U"pr") && L.NegPos == 0) {
         Set_Code_At(TargetIndex - 2, U"01");
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
     // A present verb after the negative verb: "does not" goes in front and
     // the negative verb's own slot is emptied.
-    if (L.NegPos > 0 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && L.NegPos > 0) {
         L.WorkText = PrevPlural > 0 ? U"do not " : U"does not ";
         T(0) = L.WorkText + U" " + T(0);
         TargetWords[L.NegPos].clear();
@@ -93,7 +93,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     }
     L.WorkPos = First_Code(U"78");
     // A simple past with no negation in the sentence.
-    if (L.WorkPos == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && L.WorkPos == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pt");
@@ -120,19 +120,19 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     }
     if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U" him", U" her");
-    if (Capital_Proof(SourceWord) && TargetIndex > 2) Upper_Char(T(0), 1);
+    if (TargetIndex > 2 && Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
     // "vuosia 2000 asti": "until the year 2000".
-    if (T(0) == U"for years"sv && Val(S(2)) > 0 && S(4) == U"asti"sv) {
+    if (T(0) == U"for years"sv && S(4) == U"asti"sv && Val(S(2)) > 0) {
         T(0) = U"until the year " + S(2);
         Consume(4);
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"  "))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"  "))
         Set_Code_At(TargetIndex - 2, U"88");
     // A verb in its dictionary form after a comma.
     if (WordClass == 3 && TargetIndex > 2 && T(-1) == U", "sv && SourceWord == Headword)
         return Complete(U"03");
-    if (T(0) == U"to part"sv && TargetIndex == 1) {
+    if (TargetIndex == 1 && T(0) == U"to part"sv) {
         T(0) = U"to some of";
         WordClass = 5;
     }

@@ -6,11 +6,11 @@
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -44,13 +44,13 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && Joins(S(-2), PrevHeadword, U"n"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (T(0) == U"with the voice"sv && SourceIndex > 2 && Val(S(-2)) > 0) {
+    if (SourceIndex > 2 && T(0) == U"with the voice"sv && Val(S(-2)) > 0) {
         T(0) = U"with the votes";
         WordClass = 9;
     }
     // A clock time after "klo" or "kello": a two-digit hour gets ":00", and
     // "aikaan" after it gives "at".
-    if (Val(T(0)) > 0 && In_Short_List_Lower(S(-2), kKloKello)) {
+    if (In_Short_List_Lower(S(-2), kKloKello) && Val(T(0)) > 0) {
         if (Len(T(0)) == 2) T(0) += U":00";
         if (S(2) == U"aikaan"sv) {
             T(0) = U"at " + T(0);
@@ -59,7 +59,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         if (Ends_With(SourceWord, U":n")) Set_Tag_At(TargetIndex, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"98") && WordClass < 3 && Headword == SourceWord && Gen(0) == 0) return Complete(U"01");
+    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"98") && Headword == SourceWord) return Complete(U"01");
     if (CodesEnd(U"88") && In_Short_List_Lower(T(-2), kIsAmAre)) {
         Set_Code_At(TargetIndex - 2, U"95");
         Lower_In_Place(T(-2));
@@ -72,7 +72,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     if (WordClass == 3 && TargetIndex > 2 && In_Short_List(T(-2), kHoldHeld)) T(-2) = U"should";
     // A participle in -ut/-yt after "is"/"are": "has"/"have".
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 2, kUtYtEndings)) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"95") && Ending_In(SourceWord, 2, kUtYtEndings)) {
         L.WorkFlag = 0;
         if (T(-2) == U"is"sv) {
             T(-2) = U"has";
@@ -87,16 +87,16 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
             return Complete(U"03");
         }
     }
-    if (T(0) == U"company"sv && S(0) == U"Seuraa"sv && TargetIndex == 1) {
+    if (TargetIndex == 1 && T(0) == U"company"sv && S(0) == U"Seuraa"sv) {
         T(0) = U"follow";
         WordClass = 3;
     }
     // A verb two words after a modal.
-    if (First_Code(U"78") == 0 && TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
-        In_Short_List(T(-4), kCanCouldWouldShould))
+    if (TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
+        In_Short_List(T(-4), kCanCouldWouldShould) && First_Code(U"78") == 0)
         return Complete(U"03");
     // An adverb in -sti before a translative: "to be" goes in front of both.
-    if (Starts_With(T(0), U"to be ") && WordClass == 9 && TargetIndex > 2 && Ends_With(S(-2), U"sti")) {
+    if (WordClass == 9 && TargetIndex > 2 && Starts_With(T(0), U"to be ") && Ends_With(S(-2), U"sti")) {
         Apply_To_Be_Rules();
         Merge_Back(2, U"to be " + T(-2) + T(-1) + T(0));
         Set_Code_At(TargetIndex, U"88");
@@ -105,7 +105,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         return true;
     }
     // "to the man's house": the genitive with "'s" (or "'" after a plural).
-    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to"sv && Tag_Is(TargetIndex - 2, U"g1") &&
+    if (WordClass < 3 && CodesEnd(U"0301") && PendingWord == U"to"sv && Tag_Is(TargetIndex - 2, U"g1") &&
         Ends_With(SourceWord, U"n")) {
         T(-2) += PrevPlural > 0 ? U"'" : U"'s";
         if (Plural > 0) Make_Plural_Form();
@@ -113,17 +113,17 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Same_Lower(SourceWord, T(0)) && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass < 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Same_Lower(SourceWord, T(0)))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == U"nousua"sv && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass == 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && SourceWord == U"nousua"sv)
         WordClass = 1;
     // "while"/"when" with an -ing form.
-    if (CodesEnd(U"01") && WordClass == 3 && InList(PendingWord, kWhileWhen) && Ends_With(T(0), U"ing") &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Ends_With(T(0), U"ing") &&
+        InList(PendingWord, kWhileWhen)) {
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"03");
     }
-    if (!CodesEnd(U"01") && WordClass == 3 && InList(PendingWord, kWhileWhen) && Ends_With(T(0), U"ing")) {
+    if (WordClass == 3 && !CodesEnd(U"01") && Ends_With(T(0), U"ing") && InList(PendingWord, kWhileWhen)) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
@@ -132,8 +132,8 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && PendingPhrase.empty() &&
-        DeferredVerb.empty() && Tense == 0 && IngForm == 0 && Lower_Is(T(-2), U"which"sv)) {
+    if (WordClass == 3 && PendingWord.empty() && PendingPhrase.empty() && DeferredVerb.empty() &&
+        Tense == 0 && IngForm == 0 && CodesEnd(U"88") && Lower_Is(T(-2), U"which"sv)) {
         T(0) = U"will " + T(0);
         return Complete(U"03");
     }
@@ -144,20 +144,20 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         const Char first = S(-2)[0];
         L.DigitPos = first >= U'0' && first <= U'9' ? first - U'0' + 1 : 0;
     }
-    if (S(3) == U" "sv && PendingWord.empty() && WordClass < 3 && L.DigitPos == 0 && Gen(0) == 0 &&
+    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && S(3) == U" "sv && L.DigitPos == 0 &&
         Capital_Proof(S(2))) {
         L.SavedSourceIndex = SourceIndex;
         Join_Title_And_Name();
         if (S(1) != U" "sv && SourceIndex > L.SavedSourceIndex) return Complete(U"01");
     }
     // The same preposition as the word before: both in one slot.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
-        T(-1) == U", "sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && T(-1) == U", "sv &&
+        PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code_At(TargetIndex, U"01");
@@ -168,8 +168,8 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     L.WorkPos = First_Blank(T(0));
     if (L.WorkPos > 0) {
         L.WorkFlag = 0;
-        if (Occurs(U" " + Left(T(0), L.WorkPos), U" in on with at ") && S(2) == U"on"sv &&
-            Ending_In(S(0), 3, kLlaEndings))
+        if (S(2) == U"on"sv && Ending_In(S(0), 3, kLlaEndings) &&
+            Occurs(U" " + Left(T(0), L.WorkPos), U" in on with at "))
             L.WorkFlag = 1;
         if (L.WorkFlag > 0) {
             Apply_To_Be_Rules();
@@ -179,7 +179,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
             return Complete(U"88");
         }
     }
-    if (WordClass < 3 && In_Short_List(PendingWord, kInOnWith) && S(2) == U"on"sv &&
+    if (WordClass < 3 && S(2) == U"on"sv && In_Short_List(PendingWord, kInOnWith) &&
         Ending_In(S(0), 3, kLlaEndings)) {
         L.WorkText = Plural == 0 ? U" has" : U" have";
         Restore_Word_Case();
@@ -187,7 +187,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         Consume(2);
         return Complete(U"88");
     }
-    if (WordClass < 3 && In_Short_List(PendingWord, kInOnWith) && S(2) == U"oli"sv &&
+    if (WordClass < 3 && S(2) == U"oli"sv && In_Short_List(PendingWord, kInOnWith) &&
         Ending_In(S(0), 3, kLlaEndings)) {
         T(0) += U" had";
         Consume(2);

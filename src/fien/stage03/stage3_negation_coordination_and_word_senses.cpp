@@ -6,11 +6,11 @@
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -23,7 +23,7 @@ namespace {
 
 bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     // The adjective slot that stage 5 noted before a noun is neutral.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && AdjectiveNounPos == TargetIndex - 2)
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && AdjectiveNounPos == TargetIndex - 2)
         Set_Code_At(TargetIndex - 2, U"88");
     // A name is a noun to the rules from here on; the first word of the
     // sentence starts in lower case, but for a name the dictionary gave.
@@ -40,14 +40,14 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         T(0) = U"shoot down";
         S(6).clear();
     }
-    if (Ends_With(T(0), U"taken") && S(6) == U"kiinni"sv) {
+    if (S(6) == U"kiinni"sv && Ends_With(T(0), U"taken")) {
         T(0) = Replace_Word(T(0), U"taken", U"detained");
         S(6).clear();
     }
     if (T(0) == U"no"sv) return Complete(U"78");
     // The negative verb before a participle: "has not" in its slot.
     L.NegPos = First_Code(U"78");
-    if (L.NegPos > 0 && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 2) {
+    if (WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 2 && L.NegPos > 0) {
         TargetWords[L.NegPos] = PrevPlural > 0 ? U"have not " : U"has not ";
         Make_Past_Form();
         Set_Code_At(L.NegPos, U"88");
@@ -55,14 +55,14 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     }
     // Before another verb form: "does not" joins the verb and the negative
     // verb's own slot is emptied.
-    if (L.NegPos > 0 && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense != 2) {
+    if (WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense != 2 && L.NegPos > 0) {
         L.WorkText = PrevPlural > 0 ? U"do not " : U"does not ";
         T(0) = L.WorkText + U" " + T(0);
         TargetWords[L.NegPos].clear();
         Set_Code_At(L.NegPos, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"88") && PrevWordClass < 3 && WordClass == 3 && SourceWord == Headword &&
+    if (PrevWordClass < 3 && WordClass == 3 && CodesEnd(U"88") && SourceWord == Headword &&
         Holds(T(-2), U"'s "))
         Set_Code_At(TargetIndex - 2, U"01");
     if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && Ends_With(T(-2), U" be")) {
@@ -86,7 +86,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     if (CodesEnd(U"0188") && WordClass == 9 && Fired(Join_Coordinated_Words)) return true;
     // An adverb between the negative verb and a participle ("ei vielä
     // syntynyt") leaves the negated past to be said here.
-    if (CodesEnd(U"88") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0)
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"88"))
         return Negated_Participle_Adjective() || Complete(U"05");
     // "ettei": "that", a blank and "not" coded as the negation.
     if (T(0) == U"that not"sv) {
@@ -100,7 +100,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         T(0) = U"is including";
         return Complete(U"88");
     }
-    if (T(0) == U"this"sv && Gen(0) > 0) {
+    if (Gen(0) > 0 && T(0) == U"this"sv) {
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -121,7 +121,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         T(0) = U"on roads";
         WordClass = 9;
     }
-    if (T(0) == U"do"sv && Plural == 0) T(0) = U"does";
+    if (Plural == 0 && T(0) == U"do"sv) T(0) = U"does";
     if (T(0) == U"came"sv) {
         T(0) = U"come";
         WordClass = 3;
@@ -136,7 +136,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         return true;
     }
     // "vuodesta 2000 lähtien": "as from the year 2000".
-    if (T(0) == U"from year"sv && Val(S(2)) > 0 && S(4) == U"lähtien"sv) {
+    if (T(0) == U"from year"sv && S(4) == U"lähtien"sv && Val(S(2)) > 0) {
         T(0) = U"as from the year " + S(2);
         Consume(4);
         WordClass = 8;
@@ -147,7 +147,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         S(4).clear();
     }
     // A verb in its dictionary form after "ja" or "tai".
-    if (CodesEnd(U"88") && WordClass == 3 && TargetIndex > 2 && SourceWord == Headword &&
+    if (WordClass == 3 && TargetIndex > 2 && CodesEnd(U"88") && SourceWord == Headword &&
         In_Short_List(S(-2), kJaTai))
         return Complete(U"03");
     return false;

@@ -33,7 +33,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         T(0) = U"amount of";
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && PrevPendingWord == U"to"sv &&
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"from"sv && PrevPendingWord == U"to"sv &&
         Ends_With(S(-2), U"n"))
         Set_Code_At(TargetIndex - 2, U"88");
     // The number after "year" and "over" is taken into the word.
@@ -53,10 +53,10 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         T(0) = U"detain";
         SourceWords[KiinniTokenPos].clear();
     }
-    if (Ends_With(T(0), U"person") && WordClass == 5) WordClass = 1;
+    if (WordClass == 5 && Ends_With(T(0), U"person")) WordClass = 1;
     // "reilut 20": "well over 20".
-    if (Lower_Is(T(0), U"fair"sv) && Starts_With_Lower(SourceWord, U"reilu") && Val(S(2)) > 0 &&
-        Ends_In_Digit(S(2))) {
+    if (Lower_Is(T(0), U"fair"sv) && Starts_With_Lower(SourceWord, U"reilu") && Ends_In_Digit(S(2)) &&
+        Val(S(2)) > 0) {
         T(0) = U"well over " + S(2);
         Consume(2);
         Append_Code(U"05");
@@ -84,26 +84,26 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Is_Word(S(1), U" "sv) &&
         In_Short_List_Lower(T(-2), kAnythingSomethingNothing))
         Replace_In_Place(T(-2), U"thing", U"");
-    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
+    if (CodesEnd(U"01") && WordClass == 3 && First_Code(U"78") == 0 && SourceWord == Headword &&
         !Listed_Finite_Form() && T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"pr")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() && Capital_Proof(T(-2)))
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"0301") && Capital_Proof(T(-2)))
         Set_Tag_At(TargetIndex - 2, U"  ");
     if (CodesEnd(U"0301") && T(0) == U"over"sv) return Complete(U"05");
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 4, 4) == U"  g1"sv)
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") && TagAt(TargetIndex - 4, 4) == U"  g1"sv)
         Set_Code_At(TargetIndex - 2, U"01");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        Lower_Proof(T(-2)) && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord) && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     // Two genitive names joined by "and", both capitalised or both not.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && T(-2) == U"and"sv &&
         Tag_Is(TargetIndex - 4, U"g1")) {
         const bool both_capital = Capital_Proof(SourceWord) && Capital_Proof(T(-4));
         const bool both_lower = Lower_Proof(SourceWord) && Lower_Proof(T(-4));
@@ -117,18 +117,18 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
         Ends_With(T(-2), U"is not"))
         T(-2) = Replace_Word(T(-2), U"is not", U"does not");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Lower_Proof(SourceWord) && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Set_Tag_At(TargetIndex, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
+    if (WordClass == 3 && DeferredVerb.empty() && CodesEnd(U"01") && PendingWord == U"to"sv &&
         Tag_Is(TargetIndex - 2, U"pr")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     // "3,5": "3.5".
     if (Val(T(0)) > 0) Replace_In_Place(T(0), U",", U".");
@@ -145,20 +145,20 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     }
     // Two phrases that begin with the same word ("to ..." and "to ...").
     L.WorkPos = First_Blank(T(0));
-    if (TargetIndex > 2 && L.WorkPos > 0 && WordClass != 8 && !CodesEnd(U"88") &&
+    if (TargetIndex > 2 && WordClass != 8 && !CodesEnd(U"88") && L.WorkPos > 0 &&
         Left(T(0), L.WorkPos) == Left(T(-2), L.WorkPos)) {
         Apply_To_Be_Rules();
         Merge_Back(2, T(-2) + U" " + T(0));
         Keep_Codes_To_Current_Slot();
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"  ")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"  ")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && Tag_Is(TargetIndex - 4, U"g1") &&
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"0588") && Tag_Is(TargetIndex - 4, U"g1") &&
         In_Short_List(T(-2), kAndOr)) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
@@ -172,7 +172,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     }
     if (CodesEnd(U"05") && PendingWord == U"was"sv && Tag_Is(TargetIndex - 2, U"Nu")) PendingWord = U"were";
     // "take place" after a genitive, a "to" phrase or a verb: "to the event".
-    if (TargetIndex > 2 && T(0) == U"take place"sv && SourceWord != Headword && Tense == 0) {
+    if (TargetIndex > 2 && Tense == 0 && T(0) == U"take place"sv && SourceWord != Headword) {
         const bool after_genitive = CodesEnd(U"01") && Gen(-2) > 0;
         if (after_genitive || Starts_With(T(-2), U"to ") || CodesEnd(U"03")) {
             T(0) = U"to the event";

@@ -6,11 +6,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -25,8 +25,8 @@ constexpr Short_List kOverUnder = U" over under ";
 bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     // "from the house, from the garden": the word joins a phrase that already
     // begins with its preposition.
-    if (TargetIndex > 2 && !CodesEnd(U"03") && In_Kept_List(PendingWord, CasePrepositions) &&
-        PrevWordClass != 3) {
+    if (TargetIndex > 2 && PrevWordClass != 3 && !CodesEnd(U"03") &&
+        In_Kept_List(PendingWord, CasePrepositions)) {
         L.WorkPos = Len(PendingWord) + 1;
         if (!Starts_With(T(-2), U"to be ") && Left(T(-2), L.WorkPos) == PendingWord + U" ") {
             Restore_Word_Case();
@@ -34,7 +34,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
             return true;
         }
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U"- "sv) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0103") && S(1) == U"- "sv) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -42,7 +42,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     // and a count take none ("lived in Boston", "moved to Helsinki", "to
     // three"), but not an abbreviation ("in the EU") nor a union or a
     // republic ("in the United States").
-    if (CodesEnd(U"03") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"03")) {
         Restore_Word_Case();
         const bool capital_word =
             Len(S(0)) > 1 && Len(T(0)) > 1 && Is_Upper(S(0)[0]) && Is_Upper(T(0)[0]) && Is_Lower(T(0)[1]);
@@ -55,9 +55,9 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && In_Short_List(T(-2), kCanCouldWouldShould))
+    if (WordClass == 3 && Tense == 0 && CodesEnd(U"03") && In_Short_List(T(-2), kCanCouldWouldShould))
         return Complete(U"03");
-    if (CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && CodesEnd(U"0305") &&
         Tag_Is(TargetIndex - 2, U"Nu") && !Ends_With(S(-2), U"n"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"010301") && TagAt(TargetIndex - 6, 6) == U"prppg1"sv) Set_Code_At(TargetIndex - 4, U"88");
@@ -66,13 +66,13 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) L.WorkText = U"01";
     if (TargetIndex == 1 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) L.WorkText = U"05";
     if (TargetIndex == 1 && WordClass == 3 && PendingWord.empty() && Tense == 0) L.WorkText = U"03";
-    if (!L.WorkText.empty() && Plural == 0) {
+    if (Plural == 0 && !L.WorkText.empty()) {
         Restore_Word_Case();
         ClassCodes = L.WorkText;
         return true;
     }
     // A genitive after "X and": both in the first one's slot, coded as a noun.
-    if (CodesEnd(U"9888") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"9888") && T(-2) == U"and"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
@@ -88,13 +88,13 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     if (CodesEnd(U"01") && T(0) == U"has separated"sv && Capital_Proof(T(-2))) T(0) = U"has resigned";
     if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && In_Kept_List(T(0), NumberWords))
         Set_Tag_At(TargetIndex, U"Nu");
-    if (CodesEnd(U"01") && Gen(0) > 0 && !PrevPendingWord.empty()) Set_Code_At(TargetIndex - 2, U"88");
+    if (Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01")) Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && T(0) == U"difference"sv && Capital_Proof(T(-2))) T(0) = U"resignation";
     if (WordClass == 3 && InList(Right(SourceWord, 2), U"*oi*öi*", U'*')) Tense = 1;
-    if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"01")) return Complete(U"05");
     // A first phrase tagged "pr", an adjective and a noun: adjective, noun,
     // phrase in the first slot.
-    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"0105") && S(1) != U" "sv &&
         TagAt(TargetIndex - 4, 4) == U"pr  "sv) {
         Restore_Word_Case();
         TargetWords[1] = TargetWords[3] + U" " + TargetWords[5] + U" " + TargetWords[1];
@@ -110,13 +110,13 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     if (CodesEnd(U"05") && Occurs(Right(T(0), 9) + U" ", U" thousand ") && Tag_Is(TargetIndex, U"Nu") &&
         Fired(Apply_Have_And_As_Rules))
         return true;
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(S(0))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord) && Lower_Proof(S(0))) {
         Set_Code_At(TargetIndex - 2, U"88");
         Gen(-2) = 0;
     }
     // A phrase tagged "pr" and the word after it change places.
-    if (CodesEnd(U"0101") && WordClass > 2 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass > 2 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0101") &&
         TagAt(TargetIndex - 4, 4) == U"pr  "sv) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-3) + T(-4);
@@ -159,7 +159,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         return true;
     }
     // A possessive determiner, a waiting preposition and an adjective in one slot.
-    if (CodesEnd(U"98") && WordClass == 5 && !PendingWord.empty()) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"98")) {
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Code_At(TargetIndex, U"05");
         Set_Tag_At(TargetIndex, U"pr");
@@ -170,16 +170,16 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         if (Trimmed(SourceWords[2]).empty()) SourceWords[2] = U".";
         SourceCount = 3;
     }
-    if (CodesEnd(U"01") && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"  ") && Gen(-2) == 0)
+    if (Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"  "))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && In_Short_List(T(0), kOverUnder) && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && In_Short_List(T(0), kOverUnder)) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && T(-1) == U" "sv && Starts_With(T(0), U"is "))
+    if (PrevPlural > 0 && CodesEnd(U"01") && T(-1) == U" "sv && Starts_With(T(0), U"is "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
-    if (CodesEnd(U"01") && WordClass == 81 && T(-1) == U") "sv) {
+    if (WordClass == 81 && CodesEnd(U"01") && T(-1) == U") "sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;

@@ -6,11 +6,11 @@
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -52,7 +52,7 @@ bool Place_Postposition(Stage3_Locals& L) {
     const bool name = Capital_Proof(S(-2)) && !Has_Blank(T(-2)) && Len(T(-2)) > 1 &&
                       Lower_Proof(Mid(T(-2), 2, 1)) && (PrevWordClass == 2 || SourceIndex > 3);
     L.WorkText = T(-2);
-    if (!KeepFirstCapital && TargetIndex == 3 && !name) L.WorkText = LCase(TargetWords[1]);
+    if (TargetIndex == 3 && !name && !KeepFirstCapital) L.WorkText = LCase(TargetWords[1]);
     // A counted noun takes no article either: "during three years".
     const TextView first_word = TextView(L.WorkText).substr(0, Find_Char(L.WorkText, U' '));
     const bool counted =
@@ -69,18 +69,18 @@ bool Place_Postposition(Stage3_Locals& L) {
 }  // namespace
 
 bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code_At(TargetIndex, U"01");
         return true;
     }
     // A lower-case genitive before a capitalised name is neutral.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(S(-2)))
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord) && Lower_Proof(S(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(S(-2)))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord) && Lower_Proof(S(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && T(0) == U"in the war between"sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -88,8 +88,8 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         return true;
     }
     // A passive with its agent: "built by".
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by") &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Ends_With(T(0), U" by")) {
         Make_Past_Form();
         Set_Tag_At(TargetIndex, U"pp");
         return Complete(U"03");
@@ -107,7 +107,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         if (Gen(2) != 0) Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && PendingWord == U"when"sv && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && PendingWord == U"when"sv) {
         T(-2) = U"when " + T(-2);
         PendingWord.clear();
         Make_Past_Form();
@@ -115,7 +115,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     }
     if (CodesEnd(U"01") && WordClass != 3 && Place_Postposition(L)) return true;
     if (Holds(T(0), U"was left")) return Complete(U"88");
-    if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 0) {
+    if (WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 0 && CodesEnd(U"03")) {
         if (InList(T(-2), U"*hold*holds*to hold*", U'*')) T(-2) = U"should";
         if (Ends_With(T(-2), U"holding")) T(-2) = U"should";
     }
@@ -127,11 +127,11 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     }
     // "kello 5": "clock" goes; "olevat": "being" goes. The first word of a
     // sentence is never dropped, so the slots stay in place.
-    if (T(0) == U"clock"sv && Val(S(2)) > 0 && TargetIndex > 2) {
+    if (TargetIndex > 2 && T(0) == U"clock"sv && Val(S(2)) > 0) {
         TargetIndex -= 2;
         return true;
     }
-    if (T(0) == U"being"sv && S(0) == U"olevat"sv && TargetIndex > 2) {
+    if (TargetIndex > 2 && T(0) == U"being"sv && S(0) == U"olevat"sv) {
         TargetIndex -= 2;
         return true;
     }
@@ -146,45 +146,45 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         return Complete(U"03");
     if (WordClass == 3 && TargetIndex > 4 && Headword == S(0) && In_List_Lower(T(-4), kModals))
         return Complete(U"03");
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
-        Ending_In(SourceWord, 2, kUtYtEndings) && T(-2) == U"was"sv)
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && CodesEnd(U"95") && T(-2) == U"was"sv &&
+        Ending_In(SourceWord, 2, kUtYtEndings))
         T(-2) = U"had";
     // A participle after the negative verb.
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 3 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 3 && PendingWord.empty() && CodesEnd(U"78")) {
         T(-2) = U"has not been";
         Make_Past_Form();
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && CodesEnd(U"78")) {
         T(-2) = U"has not";
         Make_Past_Form();
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"03");
     }
-    if (T(0) == U"wood"sv && TargetIndex > 2 && Val(T(-2)) > 0) {
+    if (TargetIndex > 2 && T(0) == U"wood"sv && Val(T(-2)) > 0) {
         T(0) = U"trees";
         WordClass = 2;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1") &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
         T(-1) != U" "sv)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && T(-1) != U" "sv) Set_Code_At(TargetIndex - 2, U"88");
+    if (WordClass == 3 && CodesEnd(U"01") && T(-1) != U" "sv) Set_Code_At(TargetIndex - 2, U"88");
     // "former" before a comparative: "even"; the joined slot goes on as the current word.
-    if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former"sv) {
+    if (WordClass == 5 && CodesEnd(U"05") && T(-2) == U"former"sv) {
         Merge_Back(2, U"even " + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
     }
     // Two genitives joined by "and" or "or".
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), kAndOr) &&
-        Tag_Is(TargetIndex - 4, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tag_Is(TargetIndex - 4, U"g1") &&
+        In_Short_List(T(-2), kAndOr)) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"when"sv &&
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"05") && PendingWord == U"when"sv &&
         Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         Merge_Back(2, U"when the " + T(-2) + U" " + T(0));

@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/stage03/stage3_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -21,8 +21,8 @@ constexpr Short_List kCouldWouldShould = U" could would should ";
 
 // A lower-case genitive before a capitalised noun is neutral.
 void Neutralise_Genitive_Before_Name() {
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
+    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(SourceWord) && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
 }
 
@@ -38,7 +38,7 @@ void Join_Different() {
 bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     // After a comma the negative verb of an earlier clause is neutral.
     L.WorkPos = First_Code(U"78");
-    if (L.WorkPos > 2 && S(-1) == U", "sv) Set_Code_At(L.WorkPos, U"88");
+    if (S(-1) == U", "sv && L.WorkPos > 2) Set_Code_At(L.WorkPos, U"88");
     // "i am": the pronoun keeps this slot, the auxiliary goes on as the current word.
     // Every phrase of the list holds a blank, so a word without one is none of them.
     L.WorkPos = First_Blank(T(0));
@@ -59,13 +59,13 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // "Suomen lippu": "the Finnish flag" is said in one slot.
-    if (WordClass < 3 && Capital_Proof(S(0)) && S(2) == U"lippu"sv) {
+    if (WordClass < 3 && S(2) == U"lippu"sv && Capital_Proof(S(0))) {
         T(0) += U" flag";
         Consume(2);
     }
     if (T(0) == U"support"sv && SourceWord == U"tue"sv) WordClass = 3;
     if (WordClass == 81 && T(0) == U"was supposed"sv) WordClass = 8;
-    if (T(0) == U"hundred"sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) WordClass = 5;
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(0) == U"hundred"sv) WordClass = 5;
     if (T(0) == U"boy"sv) PossessivePronoun = U"his";
     if (In_Short_List(T(0), kCouldWouldShould)) WordClass = 95;
     if (T(0) == U"to which"sv && SourceWord == U"johon"sv) return Complete(U"88");
@@ -95,11 +95,11 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     if (WordClass != 5 && In_Kept_List(T(0), NumberWords)) WordClass = 5;
     if (TargetIndex > 2 && Trimmed(T(-1)) == U")"sv) Set_Code_At(TargetIndex - 2, U"88");
     if (WordClass == 1 && Joins(SourceWord, Headword, U"t")) Plural = 1;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, kNsaEndings))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Ending_In(S(-2), 3, kNsaEndings))
         Set_Tag_At(TargetIndex - 2, U"g1");
     // "todennäköisesti tulevat": "will probably come".
-    if (CodesEnd(U"05") && WordClass == 3 && Plural > 0 && Ends_With(S(-2), U"sti") &&
-        Ends_With(T(-2), U"bly") && T(-1) == U" "sv) {
+    if (WordClass == 3 && Plural > 0 && CodesEnd(U"05") && T(-1) == U" "sv && Ends_With(S(-2), U"sti") &&
+        Ends_With(T(-2), U"bly")) {
         Merge_Back(2, U"will " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");
         return true;
@@ -108,15 +108,15 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     // only neutralise codes ("88") or complete the word, so a trail that does
     // not skips them all.
     if (CodesEnd(U"01")) {
-        if (CodesEnd(U"01") && WordClass == 9 && Contains(T(-2), U"'s")) Set_Code_At(TargetIndex - 2, U"88");
-        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-            Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
+        if (WordClass == 9 && CodesEnd(U"01") && Contains(T(-2), U"'s")) Set_Code_At(TargetIndex - 2, U"88");
+        if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
+            Capital_Proof(SourceWord) && Lower_Proof(T(-2)))
             Set_Code_At(TargetIndex - 2, U"88");
-        if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-            Tag_Is(TargetIndex - 2, U"pr") && Lower_Proof(T(-2)))
+        if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr") &&
+            Capital_Proof(SourceWord) && Lower_Proof(T(-2)))
             Set_Code_At(TargetIndex - 2, U"88");
         Neutralise_Genitive_Before_Name();
-        if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be "))
+        if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"to"sv && Starts_With(T(-2), U"to be "))
             Set_Code_At(TargetIndex - 2, U"88");
         Neutralise_Genitive_Before_Name();
         if (CodesEnd(U"01") && T(0) == U"past"sv && !Tag_Is(TargetIndex - 2, U"g1")) {
@@ -126,30 +126,30 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     }
     // After a comma the first auxiliary of the sentence is neutral.
     L.WorkPos = SourceIndex > 1 ? First_Code(U"95") : 0;
-    if (L.WorkPos > 0 && S(-1) == U", "sv) Set_Code_At(L.WorkPos, U"88");
-    if (CodesEnd(U"05") && WordClass == 5) Join_Different();
+    if (S(-1) == U", "sv && L.WorkPos > 0) Set_Code_At(L.WorkPos, U"88");
+    if (WordClass == 5 && CodesEnd(U"05")) Join_Different();
     // A phrase led by a case preposition after a verb.
     L.WorkPos = First_Blank(T(0));
-    if (CodesEnd(U"03") && WordClass == 9 && PendingWord.empty() && L.WorkPos > 0 &&
-        Tag_Is(TargetIndex - 2, U"  ") && Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
+    if (WordClass == 9 && PendingWord.empty() && CodesEnd(U"03") && Tag_Is(TargetIndex - 2, U"  ") &&
+        L.WorkPos > 0 && Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
     // After a first phrase tagged "pr": the word goes in front of it.
-    if (Codes_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag_Is(1, U"pr")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"01") && Tag_Is(1, U"pr")) {
         Restore_Word_Case();
         TargetWords[1] = T(0) + U" " + TargetWords[1];
         TargetIndex = 1;
         ClassCodes = U"88";
         return true;
     }
-    if (Codes_Is(U"8895") && WordClass == 3 && Tense > 1 && Tag_Is(1, U"pr")) Set_Code_At(1, U"01");
-    if (CodesEnd(U"05") && WordClass < 3) Join_Different();
+    if (WordClass == 3 && Tense > 1 && Codes_Is(U"8895") && Tag_Is(1, U"pr")) Set_Code_At(1, U"01");
+    if (WordClass < 3 && CodesEnd(U"05")) Join_Different();
     // A verb after a function word is an infinitive; after "and" or "or" it
     // is the next verb of the clause ("tuli ja lähti": came and left), and a
     // second infinitive there takes no "to" in English either.
-    if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
+    if (CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && First_Code(U"78") == 0 && Tense == 0 &&
         !InList(T(-2), U" and or ") && !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");

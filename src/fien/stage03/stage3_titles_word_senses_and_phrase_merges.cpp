@@ -4,11 +4,11 @@
 // "to be" phrases and hyphenated compounds joined, "million", "over".
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -22,31 +22,30 @@ constexpr Short_List kOverUnderAlmost = U" over under almost ";
 }  // namespace
 
 bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
-    if (CodesEnd(U"01") && WordClass == 3 && Contains(T(-2), U"'s")) Set_Tag_At(TargetIndex - 2, U"  ");
-    if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
+    if (WordClass == 3 && CodesEnd(U"01") && Contains(T(-2), U"'s")) Set_Tag_At(TargetIndex - 2, U"  ");
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && CodesEnd(U"88") &&
         In_Short_List(T(-2), kMeYouUsThemEtc))
         Set_Code_At(TargetIndex - 2, U"01");
     // "mitä nopeammin": "the faster", except in a question.
-    if (Ends_With(SourceWord, U"mmin") && TargetIndex > 2 && SourceWords[SourceCount] != U"?"sv) {
+    if (TargetIndex > 2 && Ends_With(SourceWord, U"mmin") && SourceWords[SourceCount] != U"?"sv) {
         if (Lower_Is(S(-2), U"mitä"sv)) T(-2) = U"the";
         if (Lower_Is(S(-2), U"sitä"sv)) T(-2) = U"the";
     }
     // A noun after a progressive goes in front of it.
-    if (WordClass < 3 && TargetIndex > 3 && !S(1).empty() && PrevWordClass == 3 && Gen(0) == 0 &&
-        PendingWord.empty() && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing") &&
-        !Trimmed(T(-3)).empty()) {
+    if (WordClass < 3 && TargetIndex > 3 && PrevWordClass == 3 && Gen(0) == 0 && PendingWord.empty() &&
+        !S(1).empty() && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing") && !Trimmed(T(-3)).empty()) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pt");
         return true;
     }
     // A capitalised word left as it is written, and a title before a name.
-    if (Capital_Proof(SourceWord) && TargetIndex > 0 && Same_Lower(T(0), SourceWord)) {
+    if (TargetIndex > 0 && Capital_Proof(SourceWord) && Same_Lower(T(0), SourceWord)) {
         if (Capital_Proof(S(2))) Join_Title_And_Name();
         if (OriginalWordClass == 4) {
             WordClass = 1;
@@ -67,23 +66,23 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         }
     }
     // After a genitive: "kansan kantaa" is the people's view, "toimia" action.
-    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"carry"sv && SourceWord == U"kantaa"sv &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"carry"sv && Tag_Is(TargetIndex - 2, U"g1") &&
+        SourceWord == U"kantaa"sv) {
         T(0) = U"view";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function"sv && SourceWord == U"toimia"sv &&
-        Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"function"sv && Tag_Is(TargetIndex - 2, U"g1") &&
+        SourceWord == U"toimia"sv) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 0 && T(-2) == U"is not"sv) {
+    if (WordClass == 3 && Tense == 0 && CodesEnd(U"95") && T(-2) == U"is not"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
@@ -106,32 +105,32 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
-    if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) {
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
         Apply_To_Be_Rules();
         Merge_Back(2, T(-2) + U" " + T(0));
         Keep_Codes_To_Current_Slot();
         return true;
     }
     // A hyphenated compound pair: "auto- ja venekauppa".
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -"sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && S(-1) == U" -"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
     L.WorkPos = First_Blank(T(0));
-    if (CodesEnd(U"01") && WordClass == 9 && L.WorkPos > 0 &&
-        Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions) && T(-1) == U" -"sv) {
+    if (WordClass == 9 && CodesEnd(U"01") && T(-1) == U" -"sv && L.WorkPos > 0 &&
+        Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
         if (Fired(Apply_Have_And_As_Rules)) return true;
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && T(0) == U"million"sv) {
+    if (PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && T(0) == U"million"sv) {
         T(-2) += U" million";
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && T(-1) == U", "sv) Set_Code_At(TargetIndex - 2, U"88");
+    if (WordClass < 3 && CodesEnd(U"05") && T(-1) == U", "sv) Set_Code_At(TargetIndex - 2, U"88");
     // A passive participle with a genitive mark reads as an adjective.
     if (WordClass == 3 && Tense == 3 && Gen(0) > 0) {
         Make_Past_Form();

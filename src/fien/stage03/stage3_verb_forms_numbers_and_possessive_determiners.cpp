@@ -7,11 +7,11 @@
 #include "fien/stage03/stage3_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -30,20 +30,20 @@ constexpr Short_List kIYouWeTheyEtc = U" i you we they he she it ";
 bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     // "voinut tehdä": "could have done".
     L.WorkPos = First_Code(U"78");
-    if (L.WorkPos == 0 && TargetIndex > 2 && WordClass == 3 && Lower_Is(S(0), Headword) &&
+    if (TargetIndex > 2 && WordClass == 3 && L.WorkPos == 0 && Lower_Is(S(0), Headword) &&
         In_Short_List(S(-2), kVoinutVoineet)) {
         T(-2) = U"could have";
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (S(2) == U"Ranskan"sv && WordClass == 5 && In_Kept_List(T(0), NumberWords)) S(2) = U"ranskalainen";
+    if (WordClass == 5 && S(2) == U"Ranskan"sv && In_Kept_List(T(0), NumberWords)) S(2) = U"ranskalainen";
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && T(-2) == U"is returning"sv) {
         T(-2) = U"is burning";
         Set_Code_At(TargetIndex - 2, U"03");
     }
     // An agent form in " by" after a noun.
-    if (CodesEnd(U"01") && WordClass == 8 && Ends_With(T(0), U" by")) {
+    if (WordClass == 8 && CodesEnd(U"01") && Ends_With(T(0), U" by")) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
@@ -62,8 +62,8 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Consume(2);
         return Complete(U"03");
     }
-    if (DeferredVerb.empty() && First_Code(U"78") == 0 && WordClass == 3 &&
-        Ending_In(SourceWordCopy, 3, kVatEndings))
+    if (DeferredVerb.empty() && WordClass == 3 && Ending_In(SourceWordCopy, 3, kVatEndings) &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
     // "still" or "yet" goes into the progressive verb before it.
     if (TargetIndex > 2 && In_Short_List(T(0), kStillYet)) {
@@ -79,16 +79,16 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         }
     }
     // "5 ja 6": both numbers in one slot.
-    if (Ends_In_Digit(SourceWord) && S(2) == U"ja"sv && Ends_In_Digit(S(4))) {
+    if (S(2) == U"ja"sv && Ends_In_Digit(SourceWord) && Ends_In_Digit(S(4))) {
         T(0) += U" and " + S(4);
         Consume(4);
         WordClass = 5;
         Set_Tag_At(TargetIndex, U"Nu");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Headword == SourceWord && Ends_With(S(-2), U"llisen"))
+    if (WordClass == 5 && CodesEnd(U"05") && Headword == SourceWord && Ends_With(S(-2), U"llisen"))
         Set_Tag_At(TargetIndex - 2, U"  ");
     // A "to be" predicate after a waiting "to".
-    if (CodesEnd(U"01") && WordClass == 9 && PrevPendingWord == U"to"sv && Starts_With(T(0), U"to be ") &&
+    if (WordClass == 9 && CodesEnd(U"01") && PrevPendingWord == U"to"sv && Starts_With(T(0), U"to be ") &&
         Ends_With(SourceWord, U"n")) {
         Apply_To_Be_Rules();
         WordClass = 9;
@@ -96,23 +96,23 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Gen(0) = 1;
     }
     // Two genitives joined by "and" or "or" after a quantity.
-    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && In_Short_List(T(-2), kAndOr) &&
-        Tag_Is(TargetIndex - 4, U"g1")) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"0588") && Tag_Is(TargetIndex - 4, U"g1") &&
+        In_Short_List(T(-2), kAndOr)) {
         Merge_Back(4, T(-4) + T(-3) + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
         ClassCodes += U"01";
         return true;
     }
     if (In_Short_List(T(0), kIYouWeTheyEtc) || T(0) == U"I"sv) return Complete(U"29");
-    if (Codes_Is(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Codes_Is(U"03") &&
         Tag_Is(TargetIndex - 2, U"pp"))
         Set_Code_At(TargetIndex - 2, U"05");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr")) {
         T(-1) = U", ";
         Set_Code_At(TargetIndex - 2, U"88");
     }
     if (CodesEnd(U"01") && T(0) == U"amount"sv && Tag_Is(TargetIndex - 2, U"g1")) T(0) = U"amount of";
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be ")) {
+    if (WordClass == 5 && CodesEnd(U"01") && PendingWord == U"to"sv && Starts_With(T(-2), U"to be ")) {
         T(0) = U"to " + T(0);
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"pr");
@@ -120,9 +120,9 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     }
     // A present after "and" that follows a verb in the third person singular
     // takes that person too: "voittaa ja saavuttaa" wins and achieves.
-    if (CodesEnd(U"0388") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Headword == SourceWord &&
-        InList(T(-2), U" and or ") && !Has_Blank(T(-4)) && Ends_With(T(-4), U"s") &&
-        !Ends_With(T(-4), U"ss")) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"0388") && Headword == SourceWord &&
+        !Has_Blank(T(-4)) && Ends_With(T(-4), U"s") && !Ends_With(T(-4), U"ss") &&
+        InList(T(-2), U" and or ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -134,18 +134,18 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Plural > 0 && PrevWordClass == 81) {
+    if (WordClass == 3 && Plural > 0 && PrevWordClass == 81 && CodesEnd(U"88")) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceWord) Plural = 1;
+    if (WordClass == 3 && CodesEnd(U"01") && Headword == SourceWord) Plural = 1;
     // A verb whose source ends in a long vowel: "is"/"are" and the -ing form.
     if (WordClass == 3 && TargetIndex > 2 && Plural == 1 && Tense == 0 && PendingWord.empty() &&
         Ending_In(SourceWord, 2, kLongVowels)) {
         L.WorkText = PrevPlural > 0 ? U"are " : U"is ";
         if (Contains(T(-2), U"year")) L.WorkText = U"is ";
         // An adverb in -ly moves behind the auxiliary.
-        if (CodesEnd(U"05") && Ends_With(T(-2), U"ly") && T(-1) == U" "sv) {
+        if (CodesEnd(U"05") && T(-1) == U" "sv && Ends_With(T(-2), U"ly")) {
             L.WorkText += U" " + T(-2) + U" ";
             T(-2).clear();
         }
@@ -154,31 +154,31 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         T(0) = L.WorkText + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Plural > 0 && PrevWordClass < 3) {
+    if (WordClass == 3 && Plural > 0 && PrevWordClass < 3 && CodesEnd(U"88")) {
         Make_Plural_Form();
         return Complete(U"03");
     }
     // A possessive determiner, an adjective and its noun in one slot.
-    if (CodesEnd(U"05") && WordClass < 3 && In_Short_List(PendingWord, kPossessives) &&
+    if (WordClass < 3 && CodesEnd(U"05") && In_Short_List(PendingWord, kPossessives) &&
         S(-2) == PrevHeadword) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && SourceWord == Headword && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && !PrevPendingWord.empty() && CodesEnd(U"01") && SourceWord == Headword &&
         In_Short_List(PrevPendingWord, kPossessives))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && T(-1) == U", "sv &&
-        Tag_Is(TargetIndex - 2, U"g1"))
+    if (WordClass == 3 && CodesEnd(U"01") && T(-1) == U", "sv && Tag_Is(TargetIndex - 2, U"g1") &&
+        SourceWord == Headword)
         Plural = 1;
     if (CodesEnd(U"010301") && Starts_With(T(0), U"to be ") && TagAt(TargetIndex - 6, 6) == U"  ptg1"sv)
         return Complete(U"88");
-    if (PendingWord == U"on"sv && PrevPendingWord == U"with"sv && TargetIndex > 2) PendingWord = U"with";
-    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1"))
+    if (TargetIndex > 2 && PendingWord == U"on"sv && PrevPendingWord == U"with"sv) PendingWord = U"with";
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"950301") && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     // A number word joins the number before it.
-    if (CodesEnd(U"05") && WordClass == 5) {
+    if (WordClass == 5 && CodesEnd(U"05")) {
         if (In_Kept_List(T(0), NumberWords)) Set_Tag_At(TargetIndex - 2, U"Nu");
         Merge_Back(2, T(-2) + T(-1) + T(0));
         if (Gen(2) > 0) Set_Tag_At(TargetIndex, U"g1");

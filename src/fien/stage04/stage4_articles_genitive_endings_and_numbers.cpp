@@ -7,12 +7,12 @@
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/stage04/stage4_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -41,8 +41,8 @@ bool Same_Waiting_Plural() {
 bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     // A one-word passive participle after "is still not": the negated
     // perfect passive.
-    if (TargetIndex > 2 && WordClass == 3 && First_Blank(T(0)) == 0 && Tense == 3 && PendingWord.empty() &&
-        Gen(0) == 0) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 &&
+        First_Blank(T(0)) == 0) {
         if (T(-2) == U"is still not"sv) T(-2) = U"has still not been";
         if (T(-2) == U"are still not"sv) T(-2) = U"have still not been";
     }
@@ -56,7 +56,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     }
     // A genitive and a perfect from an -ut/-yt word: the perfect and the
     // noun go in front of " of the " and the genitive.
-    if (CodesEnd(U"0103") && WordClass < 3 && SourceWord == Headword) {
+    if (WordClass < 3 && CodesEnd(U"0103") && SourceWord == Headword) {
         if (Tag(-4, 4) == U"g1pp"sv && Ending_In(S(-2), 2, kUtYtEndings)) {
             T(-4) = T(-2) + T(-1) + T(0) + U" of the " + T(-4);
             TargetIndex -= 4;
@@ -72,7 +72,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         Replace_All(T(-2), U" an ", U" the ");
         if (Holds(T(-2), U"  ")) Replace_All(T(-2), U"  ", U" the ");
     }
-    if (CodesEnd(U"0105") && WordClass == 9 && Starts_With(T(0), U"to ")) {
+    if (WordClass == 9 && CodesEnd(U"0105") && Starts_With(T(0), U"to ")) {
         if (Starts_With(T(-4), U"from ")) Set_Code(-4, U"88");
     }
     if (T(0) == U"was"sv) WordClass = 95;
@@ -81,23 +81,23 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword) {
+    if (WordClass == 3 && CodesEnd(U"01") && SourceWord == Headword) {
         if (Ends_With(T(-2), U"sm")) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && Gen(0) > 0) {
+    if (Gen(0) > 0 && CodesEnd(U"01")) {
         if (Starts_With(T(-2), U"to be ")) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword) {
+    if (WordClass == 3 && CodesEnd(U"01") && SourceWord == Headword) {
         if (Ends_With(T(-2), U"possibility")) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Capital_Proof(S(0))) {
         if (Tagged(-2, U"g1") && Capital_Proof(S(-2))) Set_Code(-2, U"88");
     }
     // An article for a lower-case noun or adjective after a verb.
     L.ScratchFlag = 0;
-    if (CodesEnd(U"03") && SourceWord == Headword && Plural == 0 && S(1) == U" "sv && !Ends_With(T(0), U"ly"))
+    if (Plural == 0 && CodesEnd(U"03") && S(1) == U" "sv && SourceWord == Headword && !Ends_With(T(0), U"ly"))
         L.ScratchFlag = 1;
-    if (CodesEnd(U"03") && Gen(0) > 0 && Plural == 0 && S(1) != U" "sv && !Ends_With(T(0), U"ly"))
+    if (Gen(0) > 0 && Plural == 0 && CodesEnd(U"03") && S(1) != U" "sv && !Ends_With(T(0), U"ly"))
         L.ScratchFlag = 1;
     // A count, in digits or in words, takes no article: "waited two years".
     if (Capital_Proof(S(0)) || Val(SourceWord) > 0 || InList(T(0), NumberWords)) L.ScratchFlag = 0;
@@ -117,15 +117,15 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     L.ScratchFlag = 0;
     if ((CodesEnd(U"05") && WordClass < 3 && Plural > 0) || (CodesEnd(U"05") && WordClass > 2))
         L.ScratchFlag = 1;
-    if (L.ScratchFlag > 0 && PendingWord.empty()) {
+    if (PendingWord.empty() && L.ScratchFlag > 0) {
         if (Starts_With(T(-2), U"a ")) Remove_Leading(T(-2), U"a ");
         if (Starts_With(T(-2), U"an ")) Remove_Leading(T(-2), U"an ");
         if (Holds(T(-2), U" a ")) Replace_All(T(-2), U" a ", U" the ");
         if (Holds(T(-2), U" an ")) Replace_All(T(-2), U" an ", U" the ");
     }
     // A genitive noun before a genitive adjective: "X's Y" in one slot.
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0) {
-        if (!Ends_With(ClassCodes, U"0301") && Tagged(-2, U"g1")) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"01")) {
+        if (Tagged(-2, U"g1") && !Ends_With(ClassCodes, U"0301")) {
             L.PossessiveEnding = PrevPlural == 0 ? U"'s " : U"' ";
             Merge_Back(2, T(-2) + L.PossessiveEnding + T(0));
             Set_Code(0, U"05");
@@ -134,14 +134,14 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     }
     // A noun after a perfect that carried a waiting word takes "the", or
     // the chosen article at its first mention.
-    if (CodesEnd(U"03") && PrevTense == 2 && !PrevPendingWord.empty() && WordClass < 3 &&
+    if (PrevTense == 2 && !PrevPendingWord.empty() && WordClass < 3 && CodesEnd(U"03") &&
         SourceWord == Headword) {
         L.ChosenArticle = U"the";
         if (FirstMention == 1) Choose_Article(TargetIndex, L.ChosenArticle);
         T(0) = L.ChosenArticle + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass < 3) {
+    if (WordClass < 3 && CodesEnd(U"05")) {
         if (T(-2) == U"different"sv && S(-2) == U"eri"sv) {
             T(-2) = U"different " + T(0);
             TargetIndex -= 2;
@@ -149,7 +149,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         }
     }
     if (T(0) == U"different"sv && S(0) == U"eri"sv) return Complete(U"05");
-    if (CodesEnd(U"0505") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0505")) {
         if (Tagged(-4, U"g1") && T(-2) == U"different"sv) {
             Restore_Word_Case();
             T(-4) = T(-4) + U" different " + T(0);
@@ -166,10 +166,10 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01")) {
         if (Tagged(-2, U"g1")) return Complete(U"05");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function"sv && SourceWord == U"toimia"sv) {
+    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"function"sv && SourceWord == U"toimia"sv) {
         if (Tagged(-2, U"g1")) {
             T(0) = U"action";
             WordClass = 1;
@@ -191,8 +191,8 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         Gen(0) = 0;
     }
     // A word ending in a digit before punctuation (an empty word is none).
-    if (S(1) != U" "sv && Ends_In_Digit(T(0)) && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
-    if (Val(T(0)) > 0 && WordClass != 5 && PendingWord.empty() && Gen(0) == 0) WordClass = 5;
+    if (PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv && Ends_In_Digit(T(0))) return Complete(U"05");
+    if (WordClass != 5 && PendingWord.empty() && Gen(0) == 0 && Val(T(0)) > 0) WordClass = 5;
     if (T(0) == U"his"sv && PossessivePronoun == U"her"sv) T(0) = U"her";
     if (TargetIndex > 2 && Framed_Occurs_Kept(T(0), NumberWords)) {
         if (T(-2) == U"clock"sv) T(-2).clear();
@@ -200,7 +200,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if (Ends_With(PendingWord, U" its")) Remove_Final(PendingWord, U" its");
     if (Ends_With(T(0), U"calculate") && Val(S(2)) > 0) Replace_Final(T(0), U"calculate", U"drop");
     if (CodesEnd(U"01") && T(0) == U"one"sv && SourceWord == U"yksi"sv) return Complete(U"05");
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01")) {
         if (Tagged(-2, U"g1") && InStr(T(-2), U"'s") == 0) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U"'s " + T(0));
@@ -208,7 +208,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
             return true;
         }
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0103")) {
         if (Tag(-4, 4) == U"  pp"sv) Blank_Tags(-4, 4);
     }
     if (TargetIndex == 1 && WordClass == 9 && First_Blank(T(0)) == 0) return Complete(U"88");

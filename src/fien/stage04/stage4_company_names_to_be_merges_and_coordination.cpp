@@ -8,12 +8,12 @@
 #include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -51,7 +51,7 @@ bool Genitives_Joined_By_And() {
 }  // namespace
 
 bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
-    if (CodesEnd(U"95") && WordClass == 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"95")) {
         if (T(-2) == U"would like"sv) Set_Code(-2, U"88");
     }
     // A name before the genitive of the company suffix.
@@ -62,7 +62,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     }
     if (Starts_With(T(0), U"To ")) T(0)[0] = U't';
     if (PendingPhrase == U"hear"sv) PendingPhrase = U"belong";
-    if (Starts_With(T(0), U"to have ") && TargetIndex == 1) {
+    if (TargetIndex == 1 && Starts_With(T(0), U"to have ")) {
         Remove_Leading(T(0), U"to have ");
         Gen(0) = 1;
     }
@@ -88,7 +88,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         if (Starts_With(T(0), U"does not ")) return Complete(U"88");
     }
     Replace_All(T(0), U" person ", U" ");
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ")) {
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"to be ")) {
         if (Tagged(-2, U"g1")) {
             if (Starts_With(T(0), U"to be a ")) return To_Be_Phrase_Before_Modifier(U"to be a ", U"to be a ");
             if (Starts_With(T(0), U"to be an "))
@@ -98,7 +98,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         }
     }
     // The hyphenated first part of a coordination takes " and".
-    if (S(1) == U"- "sv && S(2) == U"ja"sv && WordClass < 3) {
+    if (WordClass < 3 && S(1) == U"- "sv && S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) += U" and";
         Append_Code(U"01");
@@ -111,15 +111,15 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
             Set_Code(-2, U"98");
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3) {
-        if (Ends_With(T(-2), U" and") && Gen(0) > 0) return Join_After_And(U"", U"g1");
-        if (!PendingWord.empty() && Ends_With(T(-2), U" and") && S(-3) == U"- "sv)
+    if (WordClass < 3 && CodesEnd(U"01")) {
+        if (Gen(0) > 0 && Ends_With(T(-2), U" and")) return Join_After_And(U"", U"g1");
+        if (!PendingWord.empty() && S(-3) == U"- "sv && Ends_With(T(-2), U" and"))
             return Join_After_And(PendingWord + U" ", U"pr");
-        if (Ends_With(T(-2), U" and") && S(-3) == U"- "sv && Gen(-2) > 0)
+        if (Gen(-2) > 0 && S(-3) == U"- "sv && Ends_With(T(-2), U" and"))
             return Join_After_And(PendingWord + U" ", U"g1");
-        if (Ends_With(T(-2), U" and") && S(-3) == U"- "sv) return Join_After_And(U"", U"  ");
+        if (S(-3) == U"- "sv && Ends_With(T(-2), U" and")) return Join_After_And(U"", U"  ");
     }
-    if (Holds(T(0), U" his ") && WordClass == 3) Replace_All(T(0), U" his ", U" the ");
+    if (WordClass == 3 && Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" the ");
     // "yhä" before an adjective: "still" and the adjective in one slot.
     if (TargetIndex > 2 && WordClass == 5) {
         if (T(-2) == U"still"sv && S(-2) == U"yhä"sv) {
@@ -145,30 +145,30 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         }
     }
     // Two adjectives waiting for the same word share one slot.
-    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05") && PrevPendingWord == PendingWord) {
         Join_Previous();
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 3) {
+    if (WordClass == 3 && CodesEnd(U"05")) {
         if (Tagged(-2, U"Nu")) {
             Set_Code(-2, U"88");
             Set_Tag(-2, U"  ");
         }
     }
-    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"0103")) {
         if (Tag(-4, 4) == U"prpt"sv && Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Plural > 0) {
-        if (Tagged(-2, U"g1") && PrevPlural == 0) Set_Code(-2, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && CodesEnd(U"0301")) {
+        if (PrevPlural == 0 && Tagged(-2, U"g1")) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0103")) {
         if (Tag(-4, 4) == U"  pp"sv && Ends_With(T(-2), U" by") && Routine_Fired(Apply_Verb_Group_Rules))
             return true;
     }
-    if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty()) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() && Codes_Is(U"01")) {
         if (Framed_Occurs_Kept(PrevPendingWord, CasePrepositions)) Set_Tag(-2, U"pr");
     }
-    if (CodesEnd(U"01") && PrevPendingWord.empty() && !PendingWord.empty()) {
+    if (PrevPendingWord.empty() && !PendingWord.empty() && CodesEnd(U"01")) {
         if (Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
     }
     // "by ...ing" moves in front of the noun before it.
@@ -186,10 +186,10 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
             return Complete(U"03");
         }
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188")) {
         if (T(-2) == U"and"sv && Tagged(-4, U"g1")) return Genitives_Joined_By_And();
     }
-    if (CodesEnd(U"0188") && WordClass == 5 && Gen(0) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"0188")) {
         if (T(-2) == U"and"sv && Tagged(-4, U"g1")) return Genitives_Joined_By_And();
     }
     // A -van/-vän participle after a "g1" noun is an adjective.
@@ -200,11 +200,11 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         }
     }
     // "have been" after a plural; the verb phrase keeps its own code.
-    if (CodesEnd(U"01") && Starts_With(T(0), U"has been ") && PrevPlural > 0) {
+    if (PrevPlural > 0 && CodesEnd(U"01") && Starts_With(T(0), U"has been ")) {
         Replace_Leading(T(0), U"has been ", U"have been ");
         return Complete(U"03");
     }
-    if (Starts_With(T(0), U"to be ") && PrevPendingWord == U"to be"sv && TargetIndex > 2) {
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && PrevPendingWord == U"to be"sv) {
         Replace_Leading(T(0), U"to be ", U"to ");
         Apply_To_Be_Rules();
         Join_Previous();
@@ -232,7 +232,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     if (PendingWord.empty() && TargetIndex > 2 && WordClass < 3) {
         if (T(-2) == U"others"sv) T(-2) = U"other";
     }
-    if (PendingWord == U"from"sv && TargetIndex > 2 && WordClass < 3) {
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from"sv) {
         if (Ends_With(T(-2), U" of")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" the " + T(0));
@@ -246,13 +246,13 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         WordClass = 1;
         Gen(0) = 1;
     }
-    if (Framed_Occurs_Short(T(0), kAndOr) && TargetIndex > 2) {
+    if (TargetIndex > 2 && Framed_Occurs_Short(T(0), kAndOr)) {
         if (S(-1) == U"- "sv) {
             Join_Previous();
             return true;
         }
     }
-    if (T(0) == U"once again"sv && TargetIndex > 2) {
+    if (TargetIndex > 2 && T(0) == U"once again"sv) {
         if (Holds(T(-2), U" being ")) {
             Replace_All(T(-2), U" being ", U" once again being ");
             TargetIndex -= 2;
@@ -260,7 +260,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         }
     }
     // A genitive after a "g1" adjective, before "ja": joined, with " and".
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && S(2) == U"ja"sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && S(2) == U"ja"sv) {
         if (Tagged(-2, U"g1")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + T(-1) + T(0) + U" and");

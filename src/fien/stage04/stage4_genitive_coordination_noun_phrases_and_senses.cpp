@@ -9,12 +9,12 @@
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -59,7 +59,7 @@ bool Translative_Looked_Up_Again() {
 bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     // A noun before "ja" takes " and"; a genitive before it takes its
     // possessive ending.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja"sv) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && S(2) == U"ja"sv) {
         L.PossessiveEnding = PrevPlural == 0 ? U"'s" : U"'";
         if (Tagged(-2, U"g1")) T(-2) += L.PossessiveEnding;
         Restore_Word_Case();
@@ -75,7 +75,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
             !Listed_Finite_Form()) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
-        } else if (Ends_With(T(-2), U" of") && WordClass == 3) {
+        } else if (WordClass == 3 && Ends_With(T(-2), U" of")) {
             // Only the final " of" goes: "offer" keeps its letters.
             Remove_Final(T(-2), U" of");
         }
@@ -85,24 +85,24 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         PendingWord = U"as";
         WordClass = 2;
     }
-    if (!Ends_With(ClassCodes, U"29") && WordClass == 3 && PendingWord == U"would"sv) {
+    if (WordClass == 3 && PendingWord == U"would"sv && !Ends_With(ClassCodes, U"29")) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && T(0) == U"refering"sv && PrevPendingWord == U"to"sv) WordClass = 2;
     // A genitive adjective after a possessive determiner joins it.
-    if (CodesEnd(U"98") && WordClass == 5 && Gen(0) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"98")) {
         Join_Previous();
         Set_Code(0, U"05");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Capital_Proof(S(0))) {
         if (Lower_Proof(T(-2))) Set_Code(-2, U"88");
     }
     // A possessive determiner after a verb gives way to "the" and the
     // genitive noun, which goes on as the current word.
-    if (CodesEnd(U"0398") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0398")) {
         T(-2) = U"the " + T(0);
         TargetIndex -= 2;
         Cut_Codes(2);
@@ -110,12 +110,12 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     }
     if (T(0) == U"then"sv) T(0) = U"since";
     if (Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing")) return Complete(U"88");
-    if (CodesEnd(U"03") && WordClass == 3 && T(0) == U"function"sv && SourceToken == U"toimia"sv) {
+    if (WordClass == 3 && CodesEnd(U"03") && T(0) == U"function"sv && SourceToken == U"toimia"sv) {
         T(0) = U"task";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass == 8 && Ends_With(T(0), U" by") &&
+    if (WordClass == 8 && CodesEnd(U"01") && Ends_With(T(0), U" by") &&
         Ending_In(SourceToken, 3, kManEndings)) {
         if (Tagged(-2, U"g1")) {
             Remove_Final(T(0), U" by");
@@ -124,20 +124,20 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
             return true;
         }
     }
-    if (CodesEnd(U"01") && T(0) == U"pay"sv && WordClass == 3 && !PrevPendingWord.empty()) T(0) = U"cost";
+    if (WordClass == 3 && !PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"pay"sv) T(0) = U"cost";
     if (CodesEnd(U"05") && T(0) == U"once"sv) {
         if (Tagged(-2, U"Nu")) T(0) = U"time";
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"from"sv && T(0) == U"starting"sv &&
+    if (CodesEnd(U"01") && T(0) == U"starting"sv && PrevPendingWord == U"from"sv &&
         SourceToken == U"alkaen"sv) {
         Merge_Back(2, U"starting " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && !Ends_With(S(0), U"sti")) {
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && !Ends_With(S(0), U"sti")) {
         if (Ends_With(S(-2), U"sen") && !Ends_With(T(-2), U"y")) T(-2) += U"ly";
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by")) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && Ends_With(T(0), U" by")) {
         if (Tagged(-2, U"g1")) {
             Make_Past_Form();
             Append_Code(U"03");
@@ -146,7 +146,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         }
     }
     // A word tagged "pr" moves behind the number word and the noun after it.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105")) {
         if (Tag(-4, 4) == U"prNu"sv) {
             Plural = 1;
             Restore_Word_Case();
@@ -158,15 +158,15 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
             return true;
         }
     }
-    if (Codes_Is(U"010301") && WordClass > 2) {
+    if (WordClass > 2 && Codes_Is(U"010301")) {
         if (Tag(-6, 6) == U"prpt  "sv && Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"ksi")) {
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"ksi")) {
         if (Tagged(-2, U"g1") && Translative_Looked_Up_Again()) return true;
     }
     // Genitive chains: a genitive after a genitive ending in " and", or
     // after a "g1" word, joins it.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01")) {
         if (Gen(-2) > 0 && Ends_With(T(-2), U" and")) {
             Restore_Word_Case();
             Join_Previous();
@@ -174,19 +174,19 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01")) {
         if (Tagged(-2, U"g1")) {
             Restore_Word_Case();
             Join_Previous();
             return true;
         }
     }
-    if (!Ends_With(ClassCodes, U"05") && WordClass == 5 && Gen(0) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && !Ends_With(ClassCodes, U"05")) {
         Append_Code(U"05");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Capital_Proof(S(0)) && S(2) == U"Oy:n"sv) {
+    if (S(2) == U"Oy:n"sv && Capital_Proof(S(0))) {
         T(0) += U" Ltd";
         SourceIndex += 2;
         Gen(0) = 1;
@@ -201,7 +201,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3) {
+    if (WordClass < 3 && CodesEnd(U"01")) {
         if (Trimmed(T(-1)) == U"("sv && Trimmed(S(1)) == U")"sv) {
             Merge_Back(2, T(-2) + U" (" + T(0));
             return true;
@@ -209,22 +209,22 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     }
     // A noun before a postposition, after a coordination: the word before
     // it is a neutral slot.
-    if (CodesEnd(U"01") && S(1) == U" "sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && S(1) == U" "sv &&
         Framed_Occurs(S(2), Postpositions)) {
         if (Holds(T(-2), U" and ")) Set_Code(-2, U"88");
     }
     if (TargetIndex > 2 && PrevWordClass != 5) {
-        if (SourceToken == U"takaa"sv && Gen(-2) == 0) {
+        if (Gen(-2) == 0 && SourceToken == U"takaa"sv) {
             T(0) = U"guarantee";
             WordClass = 3;
             Plural = 1;
         }
-        if (SourceToken == U"lataa"sv && Gen(-2) == 0) {
+        if (Gen(-2) == 0 && SourceToken == U"lataa"sv) {
             T(0) = U"load";
             WordClass = 3;
             Plural = 1;
         }
-        if (SourceToken == U"uhkaa"sv && Gen(-2) == 0) {
+        if (Gen(-2) == 0 && SourceToken == U"uhkaa"sv) {
             T(0) = U"threaten";
             WordClass = 3;
             Plural = 1;
@@ -235,7 +235,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         WordClass = 3;
         Tense = 1;
     }
-    if (CodesEnd(U"0388") && WordClass == 5 && PendingWord == U"from"sv &&
+    if (WordClass == 5 && CodesEnd(U"0388") && PendingWord == U"from"sv &&
         Ending_In(SourceToken, 3, kLtaEndings)) {
         if (T(-4) == U"impact on"sv) {
             T(-4) = U"seem";
@@ -264,7 +264,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
             Plural = 1;
         }
     }
-    if (CodesEnd(U"0103") && WordClass == 5 && Ends_With(SourceToken, U"sti")) WordClass = 8;
+    if (WordClass == 5 && CodesEnd(U"0103") && Ends_With(SourceToken, U"sti")) WordClass = 8;
     if (CodesEnd(U"01") && T(0) == U"over"sv && SourceToken == U"yli"sv) {
         if (Tagged(-2, U"g1")) {
             Merge_Back(2, U"over the " + T(-2));
@@ -272,17 +272,17 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
             return true;
         }
     }
-    if (CodesEnd(U"05") && WordClass == 3 && PendingWord.empty() && Tense == 0) {
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && CodesEnd(U"05")) {
         if (Ends_With(S(-2), U"sesti")) return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
-        if (!Ends_With(S(-2), U"sen") && Tagged(-2, U"g1") && Lower_Proof(S(-2))) Set_Code(-2, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0))) {
+        if (Tagged(-2, U"g1") && !Ends_With(S(-2), U"sen") && Lower_Proof(S(-2))) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Ends_With(T(-2), U" and") && Tagged(-2, U"  ")) Set_Code(-2, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01")) {
+        if (Tagged(-2, U"  ") && Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        PendingPhrase.empty() && DeferredVerb.empty() && !PrevPendingWord.empty()) {
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() && PendingPhrase.empty() &&
+        DeferredVerb.empty() && !PrevPendingWord.empty() && CodesEnd(U"01")) {
         if (Framed_Occurs_Short(T(-4), kCanCannotShould)) return Complete(U"03");
     }
     return false;

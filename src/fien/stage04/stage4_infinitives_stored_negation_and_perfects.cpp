@@ -10,12 +10,12 @@
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/stage06/case_preposition.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -68,14 +68,14 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord == U"to be"sv && Ends_With(SourceToken, U"ksi")) {
+    if (WordClass == 5 && CodesEnd(U"05") && PendingWord == U"to be"sv && Ends_With(SourceToken, U"ksi")) {
         if (Starts_With(T(-2), U"to be ")) {
             Merge_Back(2, T(-2) + U" " + T(0));
             return true;
         }
     }
     // Two genitive nouns joined by "and" share the first one's slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188")) {
         if (Tagged(-4, U"g1") && T(-2) == U"and"sv) {
             Restore_Word_Case();
             T(-4) = T(-4) + U" and " + T(0);
@@ -86,13 +86,13 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     }
     // An adjective in -llista/-llistä and the noun after it share one slot,
     // which goes on as the current word.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05")) {
         if (Ending_In(S(-2), 6, kLlistaEndings)) {
             Join_Previous();
             Cut_Codes(2);
         }
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"ksi")) {
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"ksi")) {
         if (Routine_Fired(Choose_Case_Preposition)) return true;
     }
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
@@ -107,13 +107,13 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             Set_Code(-2, U"01");
         }
     }
-    if (CodesEnd(U"01") && WordClass > 2 && !PendingPhrase.empty()) {
+    if (WordClass > 2 && !PendingPhrase.empty() && CodesEnd(U"01")) {
         T(-2) += U" " + PendingPhrase;
         DeferredVerb.clear();
         PendingPhrase.clear();
     }
     if (T(0) == U"The part"sv) T(0) = U"some";
-    if (CodesEnd(U"88") && WordClass < 3 && Ending_In(SourceToken, 3, kNsaEndings) && PendingWord.empty()) {
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"88") && Ending_In(SourceToken, 3, kNsaEndings)) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");
@@ -130,11 +130,11 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(SourceToken, 3, kLtaEndings)) {
         if (Starts_With(S(-2), U"kuulo")) PendingWord.clear();
     }
-    if (Starts_With(T(0), U"have ") && PrevPlural == 0) Replace_Leading(T(0), U"have ", U"has ");
+    if (PrevPlural == 0 && Starts_With(T(0), U"have ")) Replace_Leading(T(0), U"have ", U"has ");
     if (CodesEnd(U"01") && PendingWord == U"as"sv) {
         if (Ending_In(S(-2), 3, kNsaEndings)) Set_Code(-2, U"88");
     }
-    if (Lower_Is(T(0), U"oak"sv) && S(1) == U"- "sv) {
+    if (S(1) == U"- "sv && Lower_Is(T(0), U"oak"sv)) {
         T(0) = U"january";
         if (S(2) == U"ja"sv) {
             T(0) += U" and";
@@ -188,7 +188,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && PendingWord == U"from"sv) {
+    if (WordClass < 3 && Plural > 0 && CodesEnd(U"05") && PendingWord == U"from"sv) {
         if (Tagged(-2, U"Nu")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" of the " + T(0));
@@ -196,12 +196,12 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             return true;
         }
     }
-    if (CodesEnd(U"88") && WordClass == 3) {
+    if (WordClass == 3 && CodesEnd(U"88")) {
         if (T(-2) == U"does not support"sv) T(-2) = U"is not worth";
     }
     // Two number words joined by "and" share the first one's slot.
-    if (CodesEnd(U"0588") && WordClass == 5 && Framed_Occurs_Kept(T(0), NumberWords) && PendingWord.empty() &&
-        Gen(0) == 0) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0588") &&
+        Framed_Occurs_Kept(T(0), NumberWords)) {
         if (Tagged(-4, U"Nu") && T(-2) == U"and"sv) {
             T(-4) = T(-4) + U" and " + T(0);
             TargetIndex -= 4;
@@ -219,7 +219,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             Replace_Leading(T(0), U"was ", U"were ");
         if (Starts_With(T(0), U"was ") && Holds(T(-2), U" and ")) Replace_Leading(T(0), U"was ", U"were ");
     }
-    if (TargetIndex > 2 && L.NegationPos == 0 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0 && L.NegationPos == 0) {
         if (T(-2) == U"would come"sv) {
             T(-2) = U"should";
             return Complete(U"03");
@@ -238,15 +238,15 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // An auxiliary that no verb followed, before punctuation, is neutral.
     if (L.NegationPos == 0 && L.AuxiliaryPos > 0 && S(1) != U" "sv && WordClass != 3 && !Has_Code(U"9503"))
         Set_Code_At(L.AuxiliaryPos, U"88");
-    if (L.NegationPos > 0 && WordClass == 3 && Plural > 0) {
+    if (WordClass == 3 && Plural > 0 && L.NegationPos > 0) {
         IngForm = 1;
         Set_Code_At(L.NegationPos, U"88");
         L.NegationPos = 0;
     }
     // A passive participle after "is"/"are"/"was"/"were": the perfect
     // passive in the auxiliary's slot.
-    if (L.NegationPos == 0 && L.AuxiliaryPos > 0 && WordClass == 3 && Tense == 3 && Gen(0) == 0 &&
-        PendingWord.empty() && !Starts_With(T(0), U"be "))
+    if (WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() && L.NegationPos == 0 &&
+        L.AuxiliaryPos > 0 && !Starts_With(T(0), U"be "))
         Auxiliary_To_Perfect(L.AuxiliaryPos, U"has been", U"have been", U"had been");
     // "are not" is spread over its own slot, a separator and "not".
     if (T(0) == U"are not"sv) {
@@ -258,7 +258,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         T(0) = U"not";
         return true;
     }
-    if (L.NegationPos > 0 && S(1) != U" "sv) {
+    if (S(1) != U" "sv && L.NegationPos > 0) {
         Set_Code_At(L.NegationPos, U"88");
         L.NegationPos = 0;
     }
@@ -268,7 +268,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         Negation_Into_Perfect(L.NegationPos, U"had been", U"had not been");
         Negation_Into_Perfect(L.NegationPos, U"have been", U"have not been");
     }
-    if (L.NegationPos > 0 && T(0) == U"can"sv) {
+    if (T(0) == U"can"sv && L.NegationPos > 0) {
         T(0) = U"cannot";
         TargetWords[L.NegationPos].clear();
         Set_Code_At(L.NegationPos, U"88");
@@ -295,12 +295,12 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // "lisää" after a noun is the verb: "is adding" at the end of the
     // sentence, "adds" elsewhere.
     if (TargetIndex > 2 && T(0) == U"more"sv && S(0) == U"lisää"sv) {
-        if (L.NegationPos == 0 && PrevWordClass < 3 && SourceIndex + 1 >= SourceCount &&
-            PrevPendingWord.empty()) {
+        if (PrevWordClass < 3 && PrevPendingWord.empty() && L.NegationPos == 0 &&
+            SourceIndex + 1 >= SourceCount) {
             T(0) = U"is adding";
             return Complete(U"03");
         }
-        if (L.NegationPos == 0 && PrevWordClass < 3 && PrevPendingWord.empty()) {
+        if (PrevWordClass < 3 && PrevPendingWord.empty() && L.NegationPos == 0) {
             T(0) = U"adds";
             return Complete(U"03");
         }

@@ -8,12 +8,12 @@
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -50,15 +50,15 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     }
     // Modals and infinitives, where no negative verb stands before.
     if (L.NegationPos == 0 && Framed_Occurs_Short(T(0), kCanCouldWouldShould)) return Complete(U"03");
-    if (L.NegationPos == 0 && WordClass == 3 && PendingWord == U"to"sv && Tense == 0) {
+    if (WordClass == 3 && Tense == 0 && PendingWord == U"to"sv && L.NegationPos == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (L.NegationPos == 0 && WordClass == 3 && Ending_In(SourceWord, 3, kVatEndings) && PendingWord.empty())
+    if (WordClass == 3 && PendingWord.empty() && L.NegationPos == 0 && Ending_In(SourceWord, 3, kVatEndings))
         return Complete(U"03");
     // The negative verb right before a present verb: "does not ", "do not ".
-    if (L.NegationPos > 0 && L.NegationPos == TargetIndex - 2 && WordClass == 3 && PendingWord.empty() &&
-        Tense == 0) {
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && L.NegationPos > 0 &&
+        L.NegationPos == TargetIndex - 2) {
         if (S(-2) == U"ei"sv) {
             T(-2) = U"does not ";
             Set_Code(-2, U"88");
@@ -74,7 +74,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         if (Holds(T(-4), U" do ")) Replace_All(T(-4), U" do ", U" have ");
         if (Holds(T(-4), U" does ")) Replace_All(T(-4), U" does ", U" has ");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05")) {
         if (Tagged(-2, U"g1")) {
             Restore_Word_Case();
             Join_Previous();
@@ -82,11 +82,11 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (Starts_With(T(0), U"is not ") && WordClass == 8) return Complete(U"88");
+    if (WordClass == 8 && Starts_With(T(0), U"is not ")) return Complete(U"88");
     if (WordClass == 5 && Ends_With(SourceWord, U"laiset")) WordClass = 1;
     // The previous word's waiting preposition and a possessive move in front
     // of the adjective: "in his red car".
-    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty()) {
+    if (WordClass == 9 && !PrevPendingWord.empty() && CodesEnd(U"05")) {
         if (Left(T(0), Len(PrevPendingWord) + 1) == PrevPendingWord + U" ") {
             if (Routine_Fired(Merge_Possessive_Phrase)) return true;
         }
@@ -97,7 +97,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     }
     // A sentence that so far is a preposition phrase and "is coming" gets
     // its subject first, all in the sentence's only slot.
-    if (Codes_Is(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"0188")) {
         long coming = 0;
         if (T(-2) == U"is coming"sv) {
             coming = 1;
@@ -113,7 +113,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (TargetIndex == 1 && !Starts_With(T(0), U"to ") && WordClass == 8) return Complete(U"88");
+    if (TargetIndex == 1 && WordClass == 8 && !Starts_With(T(0), U"to ")) return Complete(U"88");
     // After a single noun, a translation in " by" is a participle with its
     // agent to follow.
     if (Codes_Is(U"01") && Ends_With(T(0), U" by")) {
@@ -137,7 +137,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     }
     // A clock time with a case ending after its colon: "from"/"to" the time.
     const long colon = Char_Pos(T(0), U':');
-    if (Starts_With(T(0), U"At ") && colon > 0) {
+    if (colon > 0 && Starts_With(T(0), U"At ")) {
         if (Ends_With(T(0), U"sta")) {
             T(0) = Left(T(0), colon - 1);
             Replace_Leading(T(0), U"At ", U"from ");
@@ -147,7 +147,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             Replace_Leading(T(0), U"At ", U"to ");
         }
     }
-    if (CodesEnd(U"01") && T(0) == U"located"sv && WordClass == 5) {
+    if (WordClass == 5 && CodesEnd(U"01") && T(0) == U"located"sv) {
         if (Tagged(-2, U"pr")) {
             Set_Tag(0, U"va");
             return Complete(U"05");
@@ -155,7 +155,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     }
     // A noun, a participle tagged "va" and a noun-like word: one slot in the
     // order current word, participle, noun.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(2))) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0105") && Lower_Proof(S(2))) {
         if (Tagged(-2, U"va") && !Tagged(-4, U"g1")) {
             if (First_Blank(T(-4)) == 0) T(-4) = U"the " + T(-4);
             Restore_Word_Case();
@@ -186,8 +186,8 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     }
     // A genitive tagged "g1" without "'s " joins the current noun; the word
     // goes on in the joined slot.
-    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
-        if (Capital_Proof(T(-2)) && Tagged(-2, U"g1") && InStr(T(-2), U"'s ") == 0) {
+    if (TargetIndex > 3 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01")) {
+        if (Tagged(-2, U"g1") && Capital_Proof(T(-2)) && InStr(T(-2), U"'s ") == 0) {
             Join_Previous();
             Gen(0) = 0;
             Cut_Codes(2);
@@ -210,20 +210,20 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Capital_Proof(T(0)) && Val(SourceWord) == 0 && Gen(0) > 0) {
-        if (Lower_Proof(T(-2)) && Tagged(-2, U"g1")) Set_Code(-2, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Capital_Proof(T(0)) && Val(SourceWord) == 0) {
+        if (Tagged(-2, U"g1") && Lower_Proof(T(-2))) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0103")) {
         if (Tagged(-2, U"pp") && Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
     // At the end of a clause, a translation in " by" goes in front of the
     // noun before it.
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv) {
+    if (CodesEnd(U"01") && S(1) != U" "sv && Ends_With(T(0), U" by")) {
         Merge_Back(2, T(0) + T(-1) + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105")) {
         if (Tag(-4, 4) == U"  va"sv) Set_Tag(-4, U"88");
     }
     if (T(0) == U"next"sv && SourceWord == U"seuraavan"sv && Val(Right(S(2), 1)) > 0) {
@@ -239,7 +239,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         Tense = 1;
     }
     if (CodesEnd(U"03") && T(0) == U"he"sv) T(0) = U"him";
-    if (CodesEnd(U"03") && WordClass == 8 && !PendingPhrase.empty()) {
+    if (WordClass == 8 && !PendingPhrase.empty() && CodesEnd(U"03")) {
         T(0) += U" " + PendingPhrase;
         PendingPhrase.clear();
     }
@@ -253,7 +253,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         Set_Tag(0, U"pt");
         return true;
     }
-    if (T(0) == U"six"sv && WordClass == 2) WordClass = 5;
+    if (WordClass == 2 && T(0) == U"six"sv) WordClass = 5;
     if (T(0) == U"to itself"sv && PossessivePronoun == U"his"sv) T(0) = U"to himself";
     if (T(0) == U"for you"sv && S(0) == U"teille"sv) T(0) = U"you";
     if (T(0) == U"be"sv && SourceWord == U"olivat"sv) {
@@ -269,7 +269,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     }
     // After a neutral slot a noun takes its waiting preposition and, as the
     // other preposition phrases do, its article: "is in a house".
-    if (CodesEnd(U"88") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"88")) {
         Choose_Article(TargetIndex, L.ChosenArticle);
         Restore_Word_Case();
         T(0) = PendingWord + U" " + (L.ChosenArticle.empty() ? Text() : L.ChosenArticle + U" ") + T(0);
@@ -279,14 +279,14 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     }
     // A -minen verbal noun in the genitive before a noun with a waiting
     // preposition: "in the X of Y-ing".
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01")) {
         if (Tagged(-2, U"g1") && Ends_With(S(-2), U"misen")) {
             Merge_Back(2, PendingWord + U" the " + T(0) + U" of " + T(-2));
             Set_Code(0, U"88");
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01")) {
         if (Tagged(-2, U"pr")) {
             Restore_Word_Case();
             Append_Code(U"01");

@@ -11,13 +11,13 @@
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -52,7 +52,7 @@ bool Negated_Verb(long negation, TextView negative) {
 // first blank are taken.
 bool Rules_Before_Positions() {
     // A genitive noun after a noun; a singular one goes on with its code.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01")) {
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         if (Plural > 0) {
@@ -72,8 +72,7 @@ bool Rules_Before_Positions() {
         }
     }
     // A past participle after a negated "is"/"are": a negated perfect.
-    const long auxiliary = First_Code(U"95");
-    if (auxiliary > 0 && WordClass == 3 && Tense > 1) {
+    if (const long auxiliary = WordClass == 3 && Tense > 1 ? First_Code(U"95") : 0; auxiliary > 0) {
         if (TargetWords[auxiliary] == U"is not"sv) TargetWords[auxiliary] = U"has not";
         if (TargetWords[auxiliary] == U"are not"sv) TargetWords[auxiliary] = U"have not";
     }
@@ -98,7 +97,7 @@ bool Rules_Before_Positions() {
             Set_Code(-2, U"03");
         }
     }
-    if (CodesEnd(U"01") && PendingWord == U"when"sv && WordClass == 3 && Plural == 1) {
+    if (WordClass == 3 && Plural == 1 && CodesEnd(U"01") && PendingWord == U"when"sv) {
         if (Tagged(-2, U"g1")) {
             T(-2) = U"when a " + T(-2);
             Make_Plural_Form();
@@ -107,17 +106,17 @@ bool Rules_Before_Positions() {
     }
     // A second verb after "is ...ing and" takes the -ing form too.
     if (CodesEnd(U"0388") && WordClass == 3 && Headword == SourceWord && !Listed_Finite_Form()) {
-        if (Starts_With(T(-4), U"is ") && T(-2) == U"and"sv) {
+        if (T(-2) == U"and"sv && Starts_With(T(-4), U"is ")) {
             IngForm = 1;
             Make_Ing_Form();
             return Complete(U"03");
         }
     }
-    if (CodesEnd(U"88") && !PrevPendingWord.empty()) {
+    if (!PrevPendingWord.empty() && CodesEnd(U"88")) {
         if (Tagged(-2, U"g1")) Set_Tag(-2, U"pr");
     }
     // Two capitalised words, the second a genitive, are one name.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0))) {
         if (Capital_Proof(S(-2))) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -125,7 +124,7 @@ bool Rules_Before_Positions() {
             return true;
         }
     }
-    if (CodesEnd(U"05") && WordClass == 8) {
+    if (WordClass == 8 && CodesEnd(U"05")) {
         if (Tagged(-2, U"Nu")) return Complete(U"88");
     }
     if (T(0) == U"is returning"sv && S(1) != U" "sv) T(0) = U"is burning";
@@ -145,18 +144,18 @@ bool Rules_Before_Positions() {
     // A phrase led by a preposition after a neutral slot, except after a
     // degree word, is a noun phrase tagged "pr".
     long p = First_Blank(T(0));
-    if (CodesEnd(U"88") && WordClass == 9 && p > 0) {
+    if (WordClass == 9 && p > 0 && CodesEnd(U"88")) {
         if (Led_By_Case_Preposition(p) && !Framed_Occurs_Lower(T(-2), kDegreeWords)) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty()) {
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"01")) {
         if (Ends_With(T(-2), U" part")) T(-2) += U" of";
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
-        if (T(-1) == U" "sv && Starts_With(T(-2), U"is ") && PendingWord != U"was"sv)
+        if (T(-1) == U" "sv && PendingWord != U"was"sv && Starts_With(T(-2), U"is "))
             Replace_Leading(T(-2), U"is ", U"has ");
     }
     // A phrase led by a preposition goes to the "have" and "as" rules; a
@@ -194,9 +193,9 @@ bool Rules_Before_Positions() {
         if (Holds(T(-2), U" and ")) PossessivePronoun = U"their";
     }
     if (TargetIndex > 2 && T(-1).empty()) T(-1) = U" ";
-    if (PrevPendingWord == U"in"sv && PendingWord == U"in his"sv) PendingWord = U"in";
+    if (PendingWord == U"in his"sv && PrevPendingWord == U"in"sv) PendingWord = U"in";
     if (T(0) == U"other"sv && SourceWord == U"muita"sv) Plural = 1;
-    if (T(0) == U"permit"sv && SourceWord == U"lupaa"sv && PrevWordClass < 3 && PrevPlural == 0) {
+    if (PrevWordClass < 3 && PrevPlural == 0 && T(0) == U"permit"sv && SourceWord == U"lupaa"sv) {
         T(0) = U"promise";
         WordClass = 3;
         Plural = 1;
@@ -212,7 +211,7 @@ bool Rules_Before_Positions() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 3 && T(0) == U"separate"sv && WordClass == 3) {
+    if (TargetIndex > 3 && WordClass == 3 && T(0) == U"separate"sv) {
         if (Capital_Proof(T(-2))) T(0) = U"resign";
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0) {
@@ -223,29 +222,29 @@ bool Rules_Before_Positions() {
         }
     }
     // A passive participle after "has not"/"have not" and a neutral slot.
-    if (CodesEnd(U"9588") && WordClass == 3 && Tense == 3 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 3 && PendingWord.empty() && CodesEnd(U"9588")) {
         if (Occurs(U"*" + T(-4) + U"*", U"*has not*have not*")) {
             Make_Past_Form();
             if (!Starts_With(T(0), U"been ")) T(0) = U"been " + T(0);
             return Complete(U"03");
         }
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty()) {
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"0103")) {
         if (Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
     // A simple past where no negative verb stands in the sentence.
-    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");
         return true;
     }
     p = First_Blank(T(0));
-    if (p > 0 && WordClass < 3) {
+    if (WordClass < 3 && p > 0) {
         if (Framed_Occurs_Kept(Left(T(0), p - 1), CasePrepositions)) WordClass = 9;
     }
     // A singular partitive in -ta or -tä is not plural.
-    if (!Ends_With(ClassCodes, U"05") && WordClass < 2 && Plural > 0) {
+    if (WordClass < 2 && Plural > 0 && !Ends_With(ClassCodes, U"05")) {
         if (Headword + U"ta" == SourceWord) Plural = 0;
         if (Headword + U"tä" == SourceWord) Plural = 0;
     }
@@ -261,7 +260,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     L.AuxiliaryPos = First_Code(U"95");
     L.BlankPos = First_Blank(T(0));
 
-    if (L.NegationPos == 0 && T(0) == U"ordered"sv && PendingWord.empty()) {
+    if (PendingWord.empty() && T(0) == U"ordered"sv && L.NegationPos == 0) {
         Append_Code(U"03");
         Set_Tag(0, U"pt");
         return true;
@@ -275,7 +274,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     }
     // A phrase led by the preposition the previous word left waiting joins
     // that word.
-    if (L.BlankPos > 0 && CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty()) {
+    if (WordClass == 9 && !PrevPendingWord.empty() && CodesEnd(U"05") && L.BlankPos > 0) {
         if (Left(T(0), L.BlankPos) == PrevPendingWord + U" ") {
             Apply_To_Be_Rules();
             Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -293,19 +292,19 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     }
     // Negated perfect, then a negated verb of any other tense, by the
     // number of the word before.
-    if (L.NegationPos > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0)
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && L.NegationPos > 0)
         return Negated_Verb(L.NegationPos, PrevPlural > 0 ? U"have not" : U"has not");
-    if (L.NegationPos > 0 && WordClass == 3 && PendingWord.empty() && Gen(0) == 0)
+    if (WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && L.NegationPos > 0)
         return Negated_Verb(L.NegationPos, PrevPlural > 0 ? U"do not" : U"does not");
-    if (WordClass == 8 && L.BlankPos > 0 && DeferredVerb.empty() && PendingPhrase.empty()) {
+    if (WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty() && L.BlankPos > 0) {
         if (Led_By_Case_Preposition(L.BlankPos)) return Complete(U"88");
     }
-    if (L.NegationPos > 0 && T(0) == U"action"sv && SourceWord == U"toimi"sv) {
+    if (T(0) == U"action"sv && L.NegationPos > 0 && SourceWord == U"toimi"sv) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;
     }
-    if (L.BlankPos > 0 && CodesEnd(U"88") && WordClass == 9 && !PrevPendingWord.empty() &&
+    if (WordClass == 9 && !PrevPendingWord.empty() && CodesEnd(U"88") && L.BlankPos > 0 &&
         Framed_Occurs_Kept(PrevPendingWord, CasePrepositions)) {
         if (Led_By_Case_Preposition(L.BlankPos) && Tagged(-2, U"g1")) {
             Set_Code(-2, U"01");
@@ -314,12 +313,12 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     }
     // A pending phrase whose first word repeats the pronoun just written
     // loses that word.
-    if (Occurs(U" ", PendingWord) && CodesEnd(U"29")) {
+    if (CodesEnd(U"29") && Occurs(U" ", PendingWord)) {
         const long r = First_Blank(PendingWord);
         if (Same_Lower(Left(PendingWord, r - 1), T(-2)))
             PendingWord = Right(PendingWord, Len(PendingWord) - r);
     }
-    if (L.BlankPos > 0 && TargetIndex == 1) {
+    if (TargetIndex == 1 && L.BlankPos > 0) {
         if (Led_By_Case_Preposition(L.BlankPos)) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
@@ -327,7 +326,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
         }
     }
     // Perfect: "is" before a past participle becomes "has".
-    if (L.AuxiliaryPos > 0 && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && L.AuxiliaryPos > 0) {
         if (L.NegationPos == 0 && TargetWords[L.AuxiliaryPos] == U"is"sv) {
             TargetWords[L.AuxiliaryPos] = U"has";
             Set_Code_At(L.AuxiliaryPos, U"88");

@@ -8,13 +8,13 @@
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/stage04/stage4_shared_vocabulary.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -65,7 +65,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
             PendingWord.clear();
         }
     }
-    if (CodesEnd(U"05") && PendingWord == U"from"sv && Gen(0) == 0) {
+    if (Gen(0) == 0 && CodesEnd(U"05") && PendingWord == U"from"sv) {
         if (In_Number_Words(LCase(T(-2)))) {
             Plural = 1;
             Restore_Word_Case();
@@ -75,8 +75,8 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     // An adessive owner before "on"/"oli": "X has", "X had".
-    if (SourceIndex + 2 < SourceCount && Framed_Occurs_Short(PendingWord, kOnInWith) &&
-        Ending_In(S(0), 3, kLlaEndings) && Framed_Occurs_Short(S(2), kOnOli)) {
+    if (SourceIndex + 2 < SourceCount && Ending_In(S(0), 3, kLlaEndings) &&
+        Framed_Occurs_Short(PendingWord, kOnInWith) && Framed_Occurs_Short(S(2), kOnOli)) {
         Restore_Word_Case();
         T(0) += S(2) == U"on"sv ? U" has" : U" had";
         SourceIndex += 2;
@@ -124,14 +124,14 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     // A genitive after a genitive written in capitals (an acronym).
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01")) {
         if (Tagged(-2, U"g1") && UCase(T(-2)) == T(-2)) {
             Restore_Word_Case();
             Join_Previous();
             return true;
         }
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && Starts_With(T(0), U"to have ")) {
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && Starts_With(T(0), U"to have ")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
@@ -143,7 +143,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     // A year and "saakka": "until the year N" (an empty token is no year).
-    if (T(0) == U"for years"sv && Ends_In_Digit(S(2)) && S(4) == U"saakka"sv) {
+    if (T(0) == U"for years"sv && S(4) == U"saakka"sv && Ends_In_Digit(S(2))) {
         T(0) = U"until the year " + S(2);
         SourceIndex += 4;
         WordClass = 8;
@@ -154,7 +154,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     if (Capital_Proof(S(2)) && First_Blank(T(0)) == 0 && (Is_Female_Name(T(0)) || Is_Male_Name(T(0)))) {
         if (S(1) == U" "sv) Join_Title_And_Name();
     }
-    if (CodesEnd(U"05") && WordClass == 9 && Starts_With(T(0), U"to be ")) {
+    if (WordClass == 9 && CodesEnd(U"05") && Starts_With(T(0), U"to be ")) {
         PendingWord = U"to be";
         Remove_Leading(T(0), U"to be ");
     }
@@ -162,7 +162,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         if (T(-2) == U"former"sv) return Even_More();
         if (T(-2) == U"earlier"sv) return Even_More();
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05")) {
         if (T(-2) == U"former"sv) {
             Restore_Word_Case();
             Join_Previous();
@@ -170,7 +170,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Val(T(0)) > 0 && PendingWord.empty() &&
+    if (WordClass == 5 && PendingWord.empty() && CodesEnd(U"01") && Val(T(0)) > 0 &&
         Framed_Occurs(S(2), Postpositions))
         WordClass = 1;
     if (CodesEnd(U"01") && T(0) == U"biscuit"sv && S(0) == U"keksi"sv) {
@@ -187,7 +187,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
             return true;
         }
     }
-    if (T(0) == U"last"sv && Gen(0) > 0 && Ends_In_Digit(S(2))) {
+    if (Gen(0) > 0 && T(0) == U"last"sv && Ends_In_Digit(S(2))) {
         T(0) += U" " + S(2);
         SourceIndex += 2;
         Append_Code(U"05");
@@ -197,13 +197,13 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     if (Starts_With(T(0), U"it ") && Ending_In(SourceWord, 3, kNsaEndings)) Remove_Leading(T(0), U"it ");
     // A capitalised genitive after a noun that carried a waiting word: a
     // genitive noun with its own code.
-    if (CodesEnd(U"01") && WordClass < 3 && !PrevPendingWord.empty() && Gen(0) > 0 && Capital_Proof(S(0))) {
+    if (WordClass < 3 && !PrevPendingWord.empty() && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0))) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && PrevPendingWord.empty() && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
+    if (PrevPendingWord.empty() && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0))) {
         if (Capital_Proof(S(-2))) {
             Restore_Word_Case();
             Join_Previous();
@@ -211,11 +211,11 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01")) {
         if (Tagged(-2, U"pr") && !Trimmed(S(-1)).empty()) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Gen(0) > 0) {
-        if (Tagged(-2, U"g1") && PrevPlural == 0) {
+    if (WordClass < 3 && Plural > 0 && Gen(0) > 0 && CodesEnd(U"01")) {
+        if (PrevPlural == 0 && Tagged(-2, U"g1")) {
             Make_Plural_Form();
             Append_Code(U"01");
             Set_Tag(0, U"g1");
@@ -244,7 +244,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Replace_Leading(T(0), U"is being", U"Let's");
         Tense = 0;
     }
-    if (TargetIndex == 1 && WordClass == 3 && PendingWord == U"is"sv && Tense == 2) {
+    if (TargetIndex == 1 && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv) {
         Make_Past_Form();
         T(0) = U"Let's " + T(0);
         PendingWord.clear();

@@ -6,11 +6,11 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -38,7 +38,7 @@ void Possessive_To_Subject(Text& word) {
 
 bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     // A noun, an auxiliary and a past participle: the perfect.
-    if (Codes_Is(U"0195") && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty() && Codes_Is(U"0195")) {
         if (T(-2) == U"is"sv) T(-2) = U"has";
         if (T(-2) == U"are"sv) T(-2) = U"have";
         Make_Past_Form();
@@ -48,14 +48,14 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         return true;
     }
     // An adessive owner and the negative verb: "with X has not".
-    if (Starts_With(T(0), U"with ") && S(2) == U"ei"sv && S(4) != U"ole"sv && WordClass == 9) {
+    if (WordClass == 9 && S(2) == U"ei"sv && S(4) != U"ole"sv && Starts_With(T(0), U"with ")) {
         Apply_To_Be_Rules();
         T(0) += U" has not";
         SourceIndex += 2;
         return Complete(U"88");
     }
     // A lower-case genitive after a noun, before a capitalised word in -n.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Lower_Proof(S(0))) {
         if (Capital_Proof(S(2)) && Ends_With(S(2), U"n")) {
             Restore_Word_Case();
             Merge();
@@ -63,7 +63,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
             return true;
         }
     }
-    if (Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n") && TargetIndex > 2) {
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) {
         if (Starts_With(T(-2), U"to ")) {
             Remove_Leading(T(0), U"to be ");
             Append_Code(U"05");
@@ -87,7 +87,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         Plural = 1;
         T(0) = U"burn";
     }
-    if (T(0) == U"company"sv && S(0) == U"seuraa"sv && PrevWordClass < 3 && PrevPlural == 0) {
+    if (PrevWordClass < 3 && PrevPlural == 0 && T(0) == U"company"sv && S(0) == U"seuraa"sv) {
         T(0) = U"follow";
         WordClass = 3;
         Plural = 1;
@@ -111,9 +111,9 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         T(0) += U" responsibility";
         S(4).clear();
     }
-    if (T(0) == U"sea"sv && TargetIndex == 1) T(0) = U"meri";
+    if (TargetIndex == 1 && T(0) == U"sea"sv) T(0) = U"meri";
     if (S(0) == U"me"sv && T(0) == U"me"sv) T(0) = U"minun";
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
+    if (WordClass < 3 && CodesEnd(U"01") && Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
     // "clock" before a number, as in a clock time.
     if (T(0) == U"clock"sv && Starts_With_Digit(S(2))) T(0) = U"at";
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1) {
@@ -137,22 +137,22 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         Make_Plural_Form();
         return Complete(U"01");
     }
-    if (T(0) == U"probably"sv && TargetIndex == 1 && Capital_Proof(S(2))) T(0) = U"kai   ";
+    if (TargetIndex == 1 && T(0) == U"probably"sv && Capital_Proof(S(2))) T(0) = U"kai   ";
     // A noun under the same waiting word as the previous one joins it.
     if (WordClass < 3 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
         Restore_Word_Case();
         Merge();
         return true;
     }
-    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Codes_Is(U"0103")) {
         if (Tagged(-4, U"pr") && Ends_With(TargetWords[3], U"ing")) Set_Tag(-2, U"pp");
     }
     // No indefinite article in the adjective before a plural noun.
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) {
+    if (WordClass < 3 && Plural > 0 && CodesEnd(U"05")) {
         if (Starts_With(T(-2), U"a ") || Holds(T(-2), U" a ")) Remove_Indefinite_Article(T(-2), U"a");
         if (Starts_With(T(-2), U"an ") || Holds(T(-2), U" an ")) Remove_Indefinite_Article(T(-2), U"an");
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03")) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
@@ -171,36 +171,36 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
             return Complete(U"03");
         }
     }
-    if (T(0) == U"researcher"sv && Gen(0) == 0 && PendingWord.empty() && Capital_Proof(S(2)))
+    if (Gen(0) == 0 && PendingWord.empty() && T(0) == U"researcher"sv && Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (TargetIndex == 1 && WordClass == 81) {
         ClassCodes = U"88";
         return true;
     }
-    if (CodesEnd(U"88") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"88")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
     // A chain of genitives fills one slot.
-    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0) {
+    if (TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01")) {
         if (Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             Merge();
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01")) {
         if (Tagged(-2, U"g1")) {
             Restore_Word_Case();
             Merge();
             return true;
         }
     }
-    if (CodesEnd(U"01") && T(0) == U"support"sv && S(0) == U"tukea"sv && WordClass == 3) {
+    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"support"sv && S(0) == U"tukea"sv) {
         if (Tagged(-2, U"g1")) WordClass = 1;
     }
     // A capitalised owner before a singular noun: "Matti's car".
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty() && CodesEnd(U"01")) {
         if (Tagged(-2, U"g1") && Capital_Proof(T(-2)) && InStr(T(-2), U"'s") == 0) {
             T(-2) += PrevPlural == 0 ? U"'s" : U"'";
             Restore_Word_Case();
@@ -221,8 +221,8 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         Possessive_To_Subject(T(-4));
     }
     // A singular noun after a plural genitive in lower case: "X of the Ys".
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty() &&
-        PrevPlural > 0) {
+    if (WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty() && PrevPlural > 0 &&
+        CodesEnd(U"01")) {
         if (Tagged(-2, U"g1") && Lower_Proof(T(-2))) {
             Restore_Word_Case();
             Merge_Back(2, T(0) + U" of the " + T(-2));
@@ -232,7 +232,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0) {
+    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01")) {
         if (T(-1) == U", "sv && Tagged(-2, U"g1")) Set_Code(-2, U"88");
     }
     // A dictionary-form verb after a verb joins it with " to ".

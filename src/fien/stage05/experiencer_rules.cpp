@@ -2,9 +2,9 @@
 // object pronoun before the verb follows it in the present ("frightens me")
 // and becomes the subject with its be-form in the past ("i am").
 #include "fien/stage05/fien_stage5.h"
-#include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/rule_helpers.h"
 
 namespace quorva {
 
@@ -12,7 +12,7 @@ using namespace std::string_view_literals;
 
 void Apply_Experiencer_Rules() {
     // The list is compared as written: a capitalised first word stays.
-    if (In_Short_List(T(-2), U" me you us them him ") && Tense == 0) {
+    if (Tense == 0 && In_Short_List(T(-2), U" me you us them him ")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         WordClass = 3;
         Remove_Last_Code();

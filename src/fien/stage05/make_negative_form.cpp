@@ -3,9 +3,9 @@
 // auxiliary with "not" and the past participle.
 #include "dictionary/lookup.h"
 #include "fien/stage05/fien_stage5.h"
-#include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/rule_helpers.h"
 
 namespace quorva {
 
@@ -32,10 +32,10 @@ void Make_Negative_Form(long& handled) {
     const Text pending = LCase(PendingWord);
     if (Tense < 3 && PendingWord.empty()) {
         T(0) = Negation_For(Plural) + U" " + T(0);
-    } else if (In_Short_List(pending, U" i you we they he she it ") && Tense < 3) {
+    } else if (Tense < 3 && In_Short_List(pending, U" i you we they he she it ")) {
         const long plural = In_Short_List(pending, U" i you we they ") ? 1 : 0;
         T(0) = PendingWord + U" " + Negation_For(plural) + U" " + T(0);
-    } else if (In_Short_List(pending, U" was were has have had ") && Tense == 2) {
+    } else if (Tense == 2 && In_Short_List(pending, U" was were has have had ")) {
         // The auxiliary takes the one "not": "has not broken".
         PendingWord += U" not";
         Clear_Negative_Verb(negation_pos);

@@ -5,10 +5,10 @@
 // word senses.
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -20,7 +20,7 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
     // A waiting case preposition goes before an adjective or number word,
     // or before a capitalised genitive as "in the X's Y".
     if (TargetIndex > 4 && WordClass == 5 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
-        if (Capital_Proof(T(-2)) && Tagged(-2, U"g1")) {
+        if (Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
             Join_Back(PendingWord + U" the " + T(-2) + U"'s " + T(0));
             Set_Tag(0, U"pr");
             return true;
@@ -54,7 +54,7 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
             return Complete(U"8878");
         }
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"by ") &&
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"by ") &&
         Lower_Is(Left(T(-2), 5), U"with "sv))
         T(0) = Replace_Word(T(0), U"by ", U"with ");
     return false;
@@ -86,12 +86,12 @@ bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
     if (TargetIndex > 2 && Starts_With(T(0), U"was ") && Holds(T(-2), U"year-old")) return Complete(U"88");
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") && In_Title_Words(T(-2)))
         Set_Code(-2, U"05");
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by")) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && Ends_With(T(0), U" by")) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) Set_Code(-2, U"05");
-    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"8801") && Tagged(-2, U"g1")) Set_Code(-2, U"05");
+    if (TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"05");
     if (T(0) == U"impact on"sv && PendingWord == U"would"sv) T(0) = U"seem";
@@ -141,20 +141,20 @@ bool Clean_Ups_And_Negated_Auxiliaries() {
         T(0) = Replace_Word(T(0), U"to be ", U"for ");
         WordClass = 9;
     }
-    if (Starts_With(T(0), U"do not ") && S(1) != U" "sv) return Complete(U"88");
-    if (Starts_With(T(0), U"does not ") && S(1) != U" "sv) return Complete(U"88");
+    if (S(1) != U" "sv && Starts_With(T(0), U"do not ")) return Complete(U"88");
+    if (S(1) != U" "sv && Starts_With(T(0), U"does not ")) return Complete(U"88");
     return false;
 }
 
 bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
     if (WordClass < 3 && NumberWordPos == TargetIndex - 2) Plural = 1;
     NumberWordPos = In_Number_Words(T(0)) ? TargetIndex : 0;
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") &&
         In_Short_List(T(-2), U" last different ")) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -165,35 +165,35 @@ bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
         Tagged(-2, U"g1") && Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos)) &&
         To_Be_Rules_Completed())
         return true;
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U" by")) {
         Join_Back(T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && Ending_In(SourceToken, 3, U" man män ") && Ends_With(T(0), U" by") &&
-        Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Ending_In(SourceToken, 3, U" man män ") &&
+        Ends_With(T(0), U" by")) {
         T(0) = Replace_Word(T(0), U" by", U"");
         Join_Back(T(-2) + U" " + T(0));
         Set_Code(0, U"05");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        In_Short_List(PendingWord, U" their his her its ") && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        In_Short_List(PendingWord, U" their his her its ")) {
         PendingWord.clear();
         Gen(0) = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"as"sv && Tagged(-2, U"g1")) {
         T(-2) = U"as " + T(-2);
         Restore_Word_Case();
         return Complete(U"88");
     }
     if (CodesEnd(U"01") && WordClass < 3 && In_Number_Words(T(-2))) Set_Code(-2, U"05");
-    if (CodesEnd(U"9503") && PrevTense > 0 && T(-4) == U"had"sv) Set_Code(-2, U"88");
+    if (PrevTense > 0 && CodesEnd(U"9503") && T(-4) == U"had"sv) Set_Code(-2, U"88");
     return false;
 }
 
 bool Word_Senses_Perfects_And_Past_Forms() {
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Tense == 1 && T(0) == U"pay"sv &&
+    if (WordClass == 3 && PendingWord.empty() && Tense == 1 && CodesEnd(U"01") && T(0) == U"pay"sv &&
         Lower_Proof(S(-2)))
         T(0) = U"cost";
     // A passive participle after "is" or "are" becomes a perfect passive.
@@ -213,7 +213,7 @@ bool Word_Senses_Perfects_And_Past_Forms() {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
-    if (CodesEnd(U"98") && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"its"sv) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"98") && T(-2) == U"its"sv) {
         T(-2).clear();
         T(0) += U" it";
     }
@@ -221,12 +221,12 @@ bool Word_Senses_Perfects_And_Past_Forms() {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tagged(-2, U"g1") && PrevPlural == 0)
+    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 && CodesEnd(U"01") && Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"space"sv && SourceToken == U"tilaa"sv && Tagged(-2, U"g1"))
+    if (CodesEnd(U"01") && T(0) == U"space"sv && Tagged(-2, U"g1") && SourceToken == U"tilaa"sv)
         T(0) = U"condition";
     // A postposition after its genitive: "the house" + "behind" -> "behind the house".
-    if (CodesEnd(U"01") && WordClass == 81 && Tagged(-2, U"g1")) {
+    if (WordClass == 81 && CodesEnd(U"01") && Tagged(-2, U"g1")) {
         if (LCase(PrevHeadword) == LCase(T(-2))) Upper_Char(T(-2), 1);
         Join_Back(T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
@@ -240,16 +240,16 @@ bool Word_Senses_Perfects_And_Past_Forms() {
 
 bool Last_Fixes() {
     if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
-    if (CodesEnd(U"01") && WordClass != 9 && WordClass > 2 && Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
+    if (WordClass != 9 && WordClass > 2 && CodesEnd(U"01") && Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
     if (WordClass == 5 && Len(SourceToken) < 8 && Ending_In(SourceToken, 2, U" va vä "))
         return Complete(U"05");
-    if (Number_Of(T(0)) > 0 && Ends_With(T(0), U"s") && S(2) == U"lopulta"sv) {
+    if (S(2) == U"lopulta"sv && Ends_With(T(0), U"s") && Number_Of(T(0)) > 0) {
         T(0) = U"from the end of " + T(0);
         Consume(2);
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from"sv && Tagged(-2, U"Nu"))
+    if (WordClass < 3 && CodesEnd(U"05") && PendingWord == U"from"sv && Tagged(-2, U"Nu"))
         PendingWord = U"of";
-    if (T(0) == U"road"sv && Gen(0) > 0 && S(1) == U" "sv && Ends_In_Digit(S(2))) {
+    if (Gen(0) > 0 && T(0) == U"road"sv && S(1) == U" "sv && Ends_In_Digit(S(2))) {
         T(0) += S(2);
         Consume(2);
     }

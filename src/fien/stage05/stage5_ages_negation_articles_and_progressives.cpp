@@ -4,10 +4,10 @@
 // phrases that share a first word, and a few word senses.
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -24,8 +24,8 @@ void Join_To_Quantity_Word() {
 }
 
 bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
-    if (Number_Of(T(0)) > 0 && CodesEnd(U"05") && PendingWord.empty() && Ends_With(S(2), U"n") &&
-        Tagged(-2, U"g1")) {
+    if (PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"g1") && Ends_With(S(2), U"n") &&
+        Number_Of(T(0)) > 0) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
@@ -35,11 +35,11 @@ bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
         Gen(0) = 0;
         WordClass = 8;
     }
-    if (T(0) == U"leave"sv && SourceToken == U"jättää"sv && S(4) == U"välistä"sv) {
+    if (T(0) == U"leave"sv && S(4) == U"välistä"sv && SourceToken == U"jättää"sv) {
         T(0) = U"skip";
         S(4).clear();
     }
-    if (Number_Of(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0) {
+    if (PendingWord.empty() && Gen(0) == 0 && Number_Of(T(0)) > 0) {
         WordClass = 5;
         return Complete_Tagged(U"05", U"Nu");
     }
@@ -49,7 +49,7 @@ bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
     if (first_auxiliary > 2 && first_auxiliary != TargetIndex - 2 &&
         Find_Code(U"95", first_auxiliary + 2) > 0)
         Set_Code_At(first_auxiliary, U"88");
-    if (v.NegationPos == 0 && T(0) == U"has died"sv) return Complete_Tagged(U"03", U"pp");
+    if (T(0) == U"has died"sv && v.NegationPos == 0) return Complete_Tagged(U"03", U"pp");
     if (WordClass == 9 && PendingWord.empty() && Ends_In_Digit(T(0))) WordClass = 5;
     if (TargetIndex == 3) LCase_Char(TargetWords[1], 1);
     if (WordClass < 3 && Gen(0) > 0 && S(2) == U"ja"sv) {
@@ -109,8 +109,8 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
             return Complete(U"01");
         }
     }
-    if (v.NegationPos == 0 && Tense == 0 && PrevWordClass < 3 && WordClass == 3 &&
-        Ending_In(SourceToken, 2, U" oi öi ") && PrevPendingWord.empty()) {
+    if (Tense == 0 && PrevWordClass < 3 && WordClass == 3 && PrevPendingWord.empty() && v.NegationPos == 0 &&
+        Ending_In(SourceToken, 2, U" oi öi ")) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);
@@ -122,7 +122,7 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
         return Complete(U"88");
     }
     if (Negated_Participle_Adjective()) return true;
-    if (v.NegationPos > First_Code(U"95") && WordClass == 3 && PendingWord.empty()) return Negated_Verb(v);
+    if (WordClass == 3 && PendingWord.empty() && v.NegationPos > First_Code(U"95")) return Negated_Verb(v);
     if (TargetIndex > 2 && Holds(T(0), U"year-olds") && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
     return false;
 }
@@ -131,14 +131,14 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
     v.BlankPos = First_Blank(T(0));
     v.NegationPos = First_Code(U"78");
     // Two phrases led by the same preposition become one.
-    if (CodesEnd(U"01") && WordClass == 9 && v.BlankPos > 0 && Tagged(-2, U"pr") &&
+    if (WordClass == 9 && CodesEnd(U"01") && Tagged(-2, U"pr") && v.BlankPos > 0 &&
         Left(T(0), v.BlankPos) == Left(T(-2), v.BlankPos)) {
         if (To_Be_Rules_Completed()) return true;
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
     // A noun after "between ...": "the houses between the rivers".
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         Starts_With(T(-2), U"between ")) {
         Restore_Word_Case();
         Join_Back(T(0) + U" " + T(-2));
@@ -147,7 +147,7 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
     }
     if (CodesEnd(U"01") && In_Short_List(T(0), U" difference separation ") && Capital_Proof(S(-2)))
         T(0) = U"resignation";
-    if (CodesEnd(U"01") && In_Short_List(S(0), U" väliä välistä ") && T(0) == U"between"sv &&
+    if (CodesEnd(U"01") && T(0) == U"between"sv && In_Short_List(S(0), U" väliä välistä ") &&
         Holds(T(-2), U" and ")) {
         Join_Back(U"between " + T(-2));
         return true;
@@ -190,10 +190,10 @@ bool Long_Vowel_Progressive(Stage5_Locals& v) {
 }
 
 bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0)) && Tagged(-2, U"g1") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Lower_Proof(S(0)) &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0388") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Starts_With(T(-2), U"to be ") &&
+    if (WordClass < 3 && Gen(0) > 0 && Plural == 0 && CodesEnd(U"0388") && Starts_With(T(-2), U"to be ") &&
         Ends_With(T(-2), U"ing")) {
         Choose_Article(TargetIndex, v.ChosenArticle);
         T(0) = v.ChosenArticle + U" " + T(0);
@@ -203,24 +203,24 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         T(-2) = U"the";
         Set_Code(-2, U"88");
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == U"tahtoa"sv && Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && WordClass == 3 && Tagged(-2, U"g1") && SourceToken == U"tahtoa"sv) {
         T(0) = U"wish";
         WordClass = 1;
     }
-    if (TargetIndex > 2 && !CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !CodesEnd(U"01") &&
         Starts_With(T(-2), PendingWord + U" ")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"03") && !CodesEnd(U"0103") &&
         !Tagged(-2, U"pp")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Tagged(-2, U"pp") && PendingWord.empty())
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"03") && !CodesEnd(U"0103") && Tagged(-2, U"pp"))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0)) &&
         In_Short_List(T(-2), U" that but if "))
@@ -235,10 +235,10 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Lower_Is(T(-2), U"such"sv) &&
         Lower_Is(S(-2), U"näin"sv))
         T(-2) = U"i saw";
-    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-4, U"88");
-    if (TargetIndex > 1 && First_Code(U"78") == 0 && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 &&
-        PendingWord.empty() && Ending_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") &&
-        SourceToken != Headword)
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"0305")) Set_Code(-4, U"88");
+    if (TargetIndex > 1 && WordClass == 3 && Tense == 0 && PendingWord.empty() && !CodesEnd(U"0301") &&
+        Ending_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") && SourceToken != Headword &&
+        First_Code(U"78") == 0)
         return Long_Vowel_Progressive(v);
     return false;
 }

@@ -5,8 +5,8 @@
 // article taken off every word that reaches the middle of the block.
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/word_tools/common_word_lists.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -25,41 +25,40 @@ void Strip_Leading_Article() {
 
 bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     // "suurempia kuin": the plural comparison joins and takes "as".
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && S(2) == U"kuin"sv && PendingWord.empty() &&
-        Gen(0) == 0 && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") &&
+        S(2) == U"kuin"sv && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0) + U" as");
         Consume(2);
         return true;
     }
-    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && Tense == 0 &&
+    if (WordClass == 3 && Tense == 0 && CodesEnd(U"88") && SourceToken == Headword &&
         Starts_With(T(-2), U"is not "sv)) {
         T(-2) = Replace_Word(T(-2), U"is not ", U"does not ");
         return Complete(U"03");
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && SourceToken == S(0) && Number_Of(S(2)) > 0 &&
-        v.NegationPos == 0) {
+    if (WordClass == 3 && Tense == 0 && CodesEnd(U"88") && SourceToken == S(0) && v.NegationPos == 0 &&
+        Number_Of(S(2)) > 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     // A noun after a verb at the end of a clause takes "the".
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && S(1) != U" "sv) {
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"03") && S(1) != U" "sv) {
         if (Gen(0) > 0) Set_Tag(0, U"g1");
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"  ") &&
-        !Has_Blank(T(-2)))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Tagged(-2, U"  ") && !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
     // (A second "the" rule here asks for a class below 3 and of 9 at once
     // and so can never act; it is left out.)
-    if (CodesEnd(U"01") && T(0) == U"over"sv && SourceToken == U"yli"sv && S(1) != U" "sv &&
-        Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && T(0) == U"over"sv && S(1) != U" "sv && Tagged(-2, U"g1") &&
+        SourceToken == U"yli"sv) {
         Join_Back(U"over the " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && Ends_With(SourceToken, U"ksi"sv) &&
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(SourceToken, U"ksi"sv) &&
         Starts_With(T(0), U"to be ")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
@@ -67,7 +66,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     }
     // The previous word's preposition followed by a possessive: the whole
     // pending word goes before the previous slot and the word joins it.
-    if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() && Has_Blank(PendingWord)) {
+    if (!PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") && Has_Blank(PendingWord)) {
         v.StageText = PrevPendingWord + U" ";
         const long blank = First_Blank(PendingWord);
         if (Left(PendingWord, blank - 1) == PrevPendingWord &&
@@ -78,23 +77,23 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
             return true;
         }
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Number_Of(T(0)) > 0 &&
-        Tagged(-2, U"g1") && Lower_Proof(T(-2)))
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Tagged(-2, U"g1") && Capital_Proof(S(0)) &&
+        Lower_Proof(T(-2)) && Number_Of(T(0)) > 0)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && In_Short_List(PendingWord, kPossessives) &&
-        Ending_In(S(-2), 5, U" lista listä ")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") &&
+        In_Short_List(PendingWord, kPossessives) && Ending_In(S(-2), 5, U" lista listä ")) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"05") && WordClass == 1 && Plural == 0 && PendingWord.empty() && Tagged(-2, U"  ") &&
+    if (WordClass == 1 && Plural == 0 && PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"  ") &&
         Number_Of(S(-2)) > 0) {
         Plural = 1;
         Set_Tag(-2, U"Nu");
     }
     if (CodesEnd(U"0103") && T(0) == U"one"sv) WordClass = 5;
-    if (TargetIndex > 2 && PrevPendingWord == U"as"sv && !PendingWord.empty() && PendingWord != U"as"sv)
+    if (TargetIndex > 2 && !PendingWord.empty() && PendingWord != U"as"sv && PrevPendingWord == U"as"sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"03") && WordClass == 3 && T(0) == U"bloom"sv) {
+    if (WordClass == 3 && CodesEnd(U"03") && T(0) == U"bloom"sv) {
         T(0) = U"flower";
         WordClass = 1;
         Plural = 1;
@@ -104,7 +103,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && !PendingPhrase.empty()) {
+    if (!PendingPhrase.empty() && CodesEnd(U"01")) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
@@ -112,20 +111,20 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"was ") && PluralNounPos == TargetIndex - 2)
         T(0) = Replace_Word(T(0), U"was ", U"were ");
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In_Digit(S(-2))) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Ends_In_Digit(S(-2))) {
         Set_Tag(-2, U"g1");
         Plural = 1;
     }
     // "5 ja 6": the second number joins the first.
-    if (CodesEnd(U"0588") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() &&
-        Tagged(-4, U"Nu") && T(-2) == U"and"sv) {
+    if (Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0588") && Tagged(-4, U"Nu") && T(-2) == U"and"sv &&
+        Number_Of(T(0)) > 0) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Remove_Last_Code();
         return true;
     }
     if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
     Strip_Leading_Article();
-    if (CodesEnd(U"0301") && !CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0301") && !CodesEnd(U"010301") &&
         Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
@@ -135,17 +134,17 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     if (Codes_Is(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Starts_With(SlotTags, U"pr"sv) && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && Tagged(-2, U"pl")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"pl") && Starts_With(T(0), U"is ")) {
         if (!Holds(T(-2), U"year")) T(0) = Replace_Word(T(0), U"is ", U"are ");
         if (WordClass == 5) return Complete(U"05");
     }
-    if (CodesEnd(U"01") && !DeferredVerb.empty()) {
+    if (!DeferredVerb.empty() && CodesEnd(U"01")) {
         T(-2) += U" " + DeferredVerb;
         PendingPhrase.clear();
         DeferredVerb.clear();
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && PrevPlural > 0) {
+    if (PrevPlural > 0 && CodesEnd(U"01")) {
         if (Starts_With(T(0), U"has ")) T(0) = Replace_Word(T(0), U"has ", U"have ");
         if (Starts_With(T(0), U"was ")) T(0) = Replace_Word(T(0), U"was ", U"were ");
     }
@@ -160,7 +159,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
             Consume(2);
         }
     }
-    if (Codes_Is(U"01") && WordClass == 3 && Tense > 1 && !PrevPendingWord.empty() && SourceIndex == 5 &&
+    if (WordClass == 3 && Tense > 1 && !PrevPendingWord.empty() && SourceIndex == 5 && Codes_Is(U"01") &&
         Starts_With(SlotTags, U"  "sv))
         Mid_Set(SlotTags, 1, U"pr");
     if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&

@@ -2,11 +2,11 @@
 // with "aikoihin" and after "klo" or "kello", the possessive subject, the
 // negation moved onto a modal or a perfect auxiliary, participles as
 // adjectives, experiencer pronouns, and a handful of word senses.
-#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -27,13 +27,13 @@ Text Perfect_Negation() {
 }
 
 bool Genitives_Clock_Times_And_Senses() {
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Plural > 0) return Complete_Tagged(U"05", U"g1");
-    if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0 && PrevWordClass < 3 && T(-1) == U" -"sv) {
+    if (WordClass == 5 && Gen(0) > 0 && Plural > 0 && CodesEnd(U"01")) return Complete_Tagged(U"05", U"g1");
+    if (WordClass < 3 && Gen(0) > 0 && PrevWordClass < 3 && CodesEnd(U"88") && T(-1) == U" -"sv) {
         Join_Back(T(-2) + U" " + T(0));
         Gen(0) = 1;
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         return true;
@@ -46,8 +46,8 @@ bool Genitives_Clock_Times_And_Senses() {
         After_Before_Jalkeen();
         return true;
     }
-    if (TargetIndex > 2 && In_Short_List(T(0), U" day week month year ") && PendingWord.empty() &&
-        T(-2) == U"only"sv && S(2) == U"verran"sv) {
+    if (TargetIndex > 2 && PendingWord.empty() && T(-2) == U"only"sv && S(2) == U"verran"sv &&
+        In_Short_List(T(0), U" day week month year ")) {
         Join_Back(U"only about a " + T(0));
         Consume(2);
         Set_Code(0, U"88");
@@ -59,8 +59,8 @@ bool Genitives_Clock_Times_And_Senses() {
         WordClass = 3;
     }
     if (CodesEnd(U"98")) Possessive_To_Subject();
-    if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former"sv) T(-2) = U"even";
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"  ") &&
+    if (WordClass == 5 && CodesEnd(U"05") && T(-2) == U"former"sv) T(-2) = U"even";
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0103") && Tagged(-4, U"g1") && Tagged(-2, U"  ") &&
         Ends_With(T(-2), U" by")) {
         Set_Code(-2, U"05");
         Set_Tag(-2, U"g1");
@@ -70,8 +70,8 @@ bool Genitives_Clock_Times_And_Senses() {
         Starts_With(SlotTags, U"g1  ppg1") && Fired(Apply_Verb_Group_Rules))
         return true;
     // "klo 8": "8 o clock" after an "at" already written.
-    if (TargetIndex > 2 && Number_Of(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0 && Len(T(0)) < 3 &&
-        In_Short_List(S(-2), U" klo kello ") && T(-2) == U"at"sv) {
+    if (TargetIndex > 2 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"at"sv && Len(T(0)) < 3 &&
+        In_Short_List(S(-2), U" klo kello ") && Number_Of(T(0)) > 0) {
         T(0) += U" o clock";
         Append_Code(U"88");
         S(1) = U", ";
@@ -82,8 +82,8 @@ bool Genitives_Clock_Times_And_Senses() {
 }
 
 bool Participles_Modals_And_Negation(Stage5_Locals& v) {
-    if (v.NegationPos == 0 && CodesEnd(U"01") && WordClass == 3 && Tense == 3 && PendingWord.empty() &&
-        Gen(0) == 0 && !PrevPendingWord.empty()) {
+    if (WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
+        CodesEnd(U"01") && v.NegationPos == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
@@ -93,17 +93,17 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
         T(0) += U" not";
         return Complete(U"95");
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && T(-2) == U"can be"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"can be"sv && SourceToken == Headword) {
         Tense = 2;
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    if (TargetIndex > 2 && First_Code(U"78") == 0 && In_Short_List(T(-2), U" can could would should ") &&
-        WordClass == 3 && Tense == 0 && PendingWord.empty())
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        In_Short_List(T(-2), U" can could would should ") && First_Code(U"78") == 0)
         return Complete(U"03");
     if (InList(SourceToken, Postpositions)) WordClass = 81;
     // A passive participle with no auxiliary in the sentence is an adjective.
-    if (First_Code(U"95") == 0 && WordClass == 3 && Tense == 3 && !Occurs(Right(S(0), 1), U"uy")) {
+    if (WordClass == 3 && Tense == 3 && First_Code(U"95") == 0 && !Occurs(Right(S(0), 1), U"uy")) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 5;
@@ -112,25 +112,25 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
         In_Short_List_Lower(S(-2), U" minua sinua meitä heitä häntä sitä "))
         Apply_Experiencer_Rules();
     const long blank = First_Blank(T(0));
-    if (CodesEnd(U"29") && blank > 0 && LCase(T(-2)) == Left(T(0), blank - 1)) T(-2).clear();
+    if (blank > 0 && CodesEnd(U"29") && LCase(T(-2)) == Left(T(0), blank - 1)) T(-2).clear();
     return false;
 }
 
 bool Code_Repairs_And_Word_Senses() {
-    if (CodesEnd(U"05") && WordClass == 81 && Tagged(-2, U"g1")) Set_Code(-2, U"01");
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+    if (WordClass == 81 && CodesEnd(U"05") && Tagged(-2, U"g1")) Set_Code(-2, U"01");
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0188") && Tagged(-4, U"pr") &&
         Tagged(-2, U"  ") && T(-2) == U"been"sv) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
     }
-    if (CodesEnd(U"01") && T(0) == U"add"sv && SourceToken == U"lisää"sv && S(1) == U" "sv &&
-        Tagged(-2, U"pr")) {
+    if (CodesEnd(U"01") && T(0) == U"add"sv && S(1) == U" "sv && Tagged(-2, U"pr") &&
+        SourceToken == U"lisää"sv) {
         T(0) = U"additional";
         WordClass = 5;
         Plural = 0;
     }
-    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Ends_With(T(-2), U" and") &&
-        S(-3) == U"- "sv) {
+    if (SourceIndex > 3 && WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") && S(-3) == U"- "sv &&
+        Ends_With(T(-2), U" and")) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
@@ -138,7 +138,7 @@ bool Code_Repairs_And_Word_Senses() {
         T(0) = U"is leaving";
         WordClass = 8;
     }
-    if (T(0) == U"ice"sv && S(0) == U"jää"sv && PrevWordClass < 3) {
+    if (PrevWordClass < 3 && T(0) == U"ice"sv && S(0) == U"jää"sv) {
         T(0) = U"remain";
         WordClass = 3;
         Plural = 1;
@@ -155,50 +155,50 @@ bool Code_Repairs_And_Word_Senses() {
 }
 
 bool Nominals_Ages_And_Genitive_Nouns() {
-    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") &&
-        Tagged(-2, U"g1") && InList(S(2), Postpositions)) {
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U"ing") &&
+        Ends_With(S(0), U"misen") && InList(S(2), Postpositions)) {
         Join_Back(T(0) + U" the " + T(-2));
         return true;
     }
     if (Ends_With(T(0), U"year-old") && Ends_With(S(0), U"vuotias")) WordClass = 5;
-    if (CodesEnd(U"01") && WordClass > 2 && !DeferredVerb.empty()) {
+    if (WordClass > 2 && !DeferredVerb.empty() && CodesEnd(U"01")) {
         T(-2) += U" " + DeferredVerb;
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
     // "5 ja 6": the pair joins the first number's slot.
-    if (Number_Of(T(0)) > 0 && CodesEnd(U"0588") && PendingWord.empty() && Gen(0) == 0 &&
-        Tagged(-4, U"Nu") && In_Short_List(T(-2), U" and or ")) {
+    if (PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0588") && Tagged(-4, U"Nu") &&
+        In_Short_List(T(-2), U" and or ") && Number_Of(T(0)) > 0) {
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Remove_Last_Code();
         return true;
     }
-    if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have been ")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"88") && Starts_With(T(-2), U"to have been ")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"98") && PendingWord == PossessivePronoun && WordClass < 3 && PrevWordClass == 5) {
+    if (WordClass < 3 && PrevWordClass == 5 && CodesEnd(U"98") && PendingWord == PossessivePronoun) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         Set_Code(0, U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"78") && Gen(0) == 0 && WordClass < 3 && PendingWord.empty()) {
+    if (Gen(0) == 0 && WordClass < 3 && PendingWord.empty() && CodesEnd(U"78")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (CodesEnd(U"98") && Gen(0) > 0 && WordClass == 5) {
+    if (Gen(0) > 0 && WordClass == 5 && CodesEnd(U"98")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"98") && WordClass < 3 && PendingWord.empty()) {
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"98")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -213,7 +213,7 @@ bool Negated_Perfects_And_Verb_Group(Stage5_Locals& v) {
         PendingWord = U"also";
     // A negated passive participle: "have not been built". The phrase is a
     // verb phrase and gets its code like every completed word.
-    if (v.NegationPos > 0 && WordClass == 3 && Tense == 3 && S(1) != U" "sv && !Starts_With(T(0), U"be ")) {
+    if (WordClass == 3 && Tense == 3 && S(1) != U" "sv && v.NegationPos > 0 && !Starts_With(T(0), U"be ")) {
         Make_Past_Form();
         T(0) = U"have not been " + T(0);
         Clear_Negation_Slot(v.NegationPos);
@@ -222,7 +222,7 @@ bool Negated_Perfects_And_Verb_Group(Stage5_Locals& v) {
     if (Starts_With(T(0), U"by ") && WordClass == 9 && !Ends_With(T(0), U"ing") && To_Be_Rules_Completed())
         return true;
     // A negated perfect: "not" becomes "has not" or "have not".
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && !Ends_With(SourceToken, U"iin")) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"78") && !Ends_With(SourceToken, U"iin")) {
         v.StageText = Perfect_Negation();
         if (T(-2) == U"not"sv || T(-2) == U"no"sv) {
             T(-2) = v.StageText;
@@ -237,15 +237,15 @@ bool Negated_Perfects_And_Verb_Group(Stage5_Locals& v) {
     }
     // (A rule for a genitive after "to have" would stand here, but it asks
     // for a trail that both ends and does not end in a verb, so it never acts.)
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0103")) {
         if (Tagged(-4, U"pr") && Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules)) return true;
         if (Tagged(-4, U"g1") && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (CodesEnd(U"0388") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0388") && Starts_With(T(-2), U"to have ")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 && CodesEnd(U"03") &&
         (S(0) == Headword + U"a" || S(0) == Headword + U"ä")) {
         T(0) = U"the " + T(0);
         return Complete(U"01");

@@ -5,10 +5,10 @@
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -28,8 +28,8 @@ bool Same_Ignoring_Case(TextView a, TextView b) {
 // A -minen noun in a case that reads "for" joins the genitive before it:
 // "for building the house".
 bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView endings) {
-    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen"sv) && PendingWord == pending &&
-        Ending_In_List(SourceToken, ending_length, endings) && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(Headword, U"minen"sv) &&
+        PendingWord == pending && Ending_In_List(SourceToken, ending_length, endings)) {
         Join_Back(U"for " + T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -40,8 +40,8 @@ bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView 
 bool Pronouns_Prepositions_And_Can(Stage5_Locals& v) {
     if (In_Short_List(Headword, U" minulta sinulta meiltä heiltä häneltä "))
         return Complete_Tagged(U"01", U"pr");
-    if (TargetIndex > 2 && Holds(T(0), U" his ") && S(-2) == U"hänen"sv) return Complete(U"88");
-    if (TargetIndex > 2 && Holds(T(0), U" her ") && S(-2) == U"hänen"sv) return Complete(U"88");
+    if (TargetIndex > 2 && S(-2) == U"hänen"sv && Holds(T(0), U" his ")) return Complete(U"88");
+    if (TargetIndex > 2 && S(-2) == U"hänen"sv && Holds(T(0), U" her ")) return Complete(U"88");
     if (WordClass == 5 && S(1) == U"- "sv) WordClass = 1;
     if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && PrevPendingWord == U"to"sv) {
         T(0) = Replace_Word(T(0), U"to have ", U"");
@@ -71,18 +71,18 @@ bool Numbers_Quantities_And_Dates(Stage5_Locals& v) {
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 5 && T(-1) == U", "sv) Set_Code(-2, U"88");
+    if (WordClass == 5 && CodesEnd(U"05") && T(-1) == U", "sv) Set_Code(-2, U"88");
     if (Starts_With_Digit(S(2)) && Is_Quantity_Word(T(0))) return Complete(U"05");
-    if (v.NegationPos > 0 && WordClass == 3 && PendingWord == U"would"sv) {
+    if (WordClass == 3 && PendingWord == U"would"sv && v.NegationPos > 0) {
         PendingWord = U"would not";
         Clear_Negation_Slot(v.NegationPos);
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Tense > 1 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass == 3 && Tense > 1 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"88") &&
         InList(T(-2), U"*on monday*on tuesday*on wednesday*on thursday*on friday*on saturday*on sunday*",
                U'*'))
         Set_Code(-2, U"01");
     // Two nouns joined by "and" become one slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"and"sv &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0188") && T(-2) == U"and"sv &&
         Tagged(-4, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
@@ -99,7 +99,7 @@ bool Numbers_Quantities_And_Dates(Stage5_Locals& v) {
 }
 
 bool Genitive_Chains_And_Minen_Phrases() {
-    if (PrevTense == 2 && CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) {
+    if (PrevTense == 2 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -111,29 +111,29 @@ bool Genitive_Chains_And_Minen_Phrases() {
     }
     if (Minen_Phrase_Joins_Genitive(U"from", 5, U" sesta sestä ")) return true;
     if (Minen_Phrase_Joins_Genitive(U"for", 6, U" miseen misiin ")) return true;
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu") && Ends_With(S(-2), U"nen"sv)) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu") && Ends_With(S(-2), U"nen"sv)) {
         Set_Tag(-2, U"g1");
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == U"toimia"sv && Tagged(-2, U"g1")) {
+    if (WordClass == 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && SourceToken == U"toimia"sv) {
         T(0) = U"activity";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_Back(T(-2) + T(-1) + T(0));
         return true;
     }
     if (WordClass < 3 && In_Title_Words(LowerCaseWord(T(0)))) Join_Title_And_Name();
-    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && T(-2) == U"others"sv) T(-2) = U"other";
-    if (CodesEnd(U"95") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Plural > 0 && CodesEnd(U"01") && T(-2) == U"others"sv) T(-2) = U"other";
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"95")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tagged(-2, U"g1") && PrevPlural == 0)
+    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 && CodesEnd(U"01") && Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
         S(-1) != U" "sv)
         Set_Code(-2, U"88");
     // A second verb joins a progressive before "and": "is singing and dancing".
@@ -152,7 +152,7 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
     v.NegationPos = First_Code(U"78");
     if (Has_Blank(T(0)) && WordClass < 3 && InList(First_Word(T(0)), CasePrepositions)) WordClass = 9;
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 1;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen"sv) &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Ends_With(Headword, U"minen"sv) &&
         Ends_With(T(0), U"ing"sv)) {
         v.StageText = PendingWord == U"for"sv ? Text(U" ") : Text(U" the ");
         if (Tagged(-2, U"g1")) {
@@ -161,14 +161,14 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
             return true;
         }
     }
-    if (CodesEnd(U"01") && Lower_Is(T(0), U"in finland"sv) && Tagged(-2, U"g1")) Set_Tag(-2, U"  ");
-    if (CodesEnd(U"01") && T(0) == U"being"sv && !PrevPendingWord.empty()) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Gen(0) > 0 && Tagged(-2, U"g1") && In_Short_List(S(-2), U" ja tai vai ")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Lower_Is(T(0), U"in finland"sv)) Set_Tag(-2, U"  ");
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"being"sv) Set_Code(-2, U"88");
+    if (Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && In_Short_List(S(-2), U" ja tai vai ")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(S(0)) && Tagged(-2, U"g1") && Lower_Proof(S(-2))) {
+    if (Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Capital_Proof(S(0)) && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -193,8 +193,8 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
         return true;
     }
     v.InfinitiveFlag = 0;
-    if (Ends_With(T(0), U" for"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
-    if (CodesEnd(U"01") && T(0) == U"in the middle of"sv && Gen(-2) == 0) return Complete(U"88");
+    if (S(1) != U" "sv && Ends_With(T(0), U" for"sv)) T(0) = Replace_Word(T(0), U" for", U"");
+    if (Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"in the middle of"sv) return Complete(U"88");
     return false;
 }
 
@@ -240,11 +240,11 @@ bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
         return true;
     }
     if (Clock_Hour(v)) return true;
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
-        IngForm == 0 && v.NegationPos == 0)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && IngForm == 0 &&
+        S(0) == Headword && v.NegationPos == 0)
         v.InfinitiveFlag = 1;
-    if (TargetIndex > 2 && WordClass == 3 && Has_Blank(T(0)) && Tense == 0 && PendingWord.empty() &&
-        IngForm == 0 && v.NegationPos == 0)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && IngForm == 0 &&
+        Has_Blank(T(0)) && v.NegationPos == 0)
         v.InfinitiveFlag = 1;
     if (v.InfinitiveFlag == 0) return false;
     if (InList(T(-2), U"*is holding*hold*holds*to hold*", U'*')) {

@@ -3,12 +3,12 @@
 // " of the " and " and ", "still", "at least" and "year" with a number,
 // auxiliaries and plain present verbs coded, pending prepositions placed,
 // and "of" after quantity words.
-#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/add_still_already.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -35,7 +35,7 @@ bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
             v.NegationPos = 0;
         }
     }
-    if (CodesEnd(U"05") && SourceIndex > 2 && WordClass == 5 && S(-2) == U"yhtä"sv) {
+    if (SourceIndex > 2 && WordClass == 5 && CodesEnd(U"05") && S(-2) == U"yhtä"sv) {
         if (Starts_With(T(0), U"to be "))
             T(-2) = U"to be just as " + Mid(T(0), 7);
         else
@@ -47,10 +47,10 @@ bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
 }
 
 bool Plural_Genitives_Still_And_Auxiliaries() {
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Lower_Is(T(-2), U"foreigners"sv))
         T(-2) = U"foreign";
-    if (CodesEnd(U"01") && PrevPlural > 0) {
+    if (PrevPlural > 0 && CodesEnd(U"01")) {
         // The previous word is its headword with a partitive "a" or "ä".
         const TextView previous = S(-2);
         if (previous.size() == PrevHeadword.size() + 1 && Starts_With_Lower(previous, PrevHeadword) &&
@@ -62,7 +62,7 @@ bool Plural_Genitives_Still_And_Auxiliaries() {
         }
         if (Starts_With(T(0), U"was ")) T(0) = Replace_Word(T(0), U"was ", U"were ");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         return true;
@@ -73,7 +73,7 @@ bool Plural_Genitives_Still_And_Auxiliaries() {
         Consume(2);
         return Complete_Tagged(U"05", U"Nu");
     }
-    if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (!DeferredVerb.empty() && In_Short_List(T(0), U" do does did ")) return Complete(U"88");
     if (T(0) == U"year"sv && Ends_In_Digit(S(2))) {
         Restore_Word_Case();
         Plural = 0;
@@ -88,12 +88,12 @@ bool Plural_Genitives_Still_And_Auxiliaries() {
 }
 
 bool Senses_By_Phrases_And_Postpositions() {
-    if (CodesEnd(U"01") && T(0) == U"time"sv && S(0) == U"aika"sv && PrevPlural > 0 && !Tagged(-2, U"g1")) {
+    if (PrevPlural > 0 && CodesEnd(U"01") && T(0) == U"time"sv && S(0) == U"aika"sv && !Tagged(-2, U"g1")) {
         T(0) = U"quite";
         WordClass = 5;
     }
     if (CodesEnd(U"01")) {
-        if (T(-2) == U"belief"sv && TargetIndex == 3 && Gen(-2) > 0) {
+        if (TargetIndex == 3 && Gen(-2) > 0 && T(-2) == U"belief"sv) {
             T(-2) = U"i believe";
             Mid_Set(ClassCodes, 1, U"88");
         }
@@ -101,7 +101,7 @@ bool Senses_By_Phrases_And_Postpositions() {
     }
     if (T(0) == U"to be"sv) return Complete(U"88");
     if (WordClass == 81 && PrevWordClass > 2) return Complete(U"88");
-    if (CodesEnd(U"98") && WordClass < 3 && PendingWord == PossessivePronoun) {
+    if (WordClass < 3 && CodesEnd(U"98") && PendingWord == PossessivePronoun) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -113,22 +113,22 @@ bool Senses_By_Phrases_And_Postpositions() {
 }
 
 bool Of_The_And_Pending_Words() {
-    if (CodesEnd(U"030105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tagged(-6, U"  ") && Tagged(-4, U"g1") && Tagged(-2, U"  ") && Starts_With(T(-6), U"is ")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"030105") && Tagged(-6, U"  ") &&
+        Tagged(-4, U"g1") && Tagged(-2, U"  ") && Starts_With(T(-6), U"is ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + U" " + T(0) + U" of the " + T(-4));
         Remove_Last_Code();
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"8801") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_Back(T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && S(-3) == U"- "sv && T(-2) == U"and"sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && S(-3) == U"- "sv && T(-2) == U"and"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Remove_Last_Code();
@@ -139,8 +139,7 @@ bool Of_The_And_Pending_Words() {
         (Starts_With(T(0), U"with ") || Contains(CasePrepositions, U" " + Left(T(0), First_Blank(T(0))))) &&
         Fired(Apply_Have_And_As_Rules))
         return true;
-    if (CodesEnd(U"88") && WordClass < 3 && Tagged(-2, U"g1") && !Has_Blank(T(-2)) &&
-        Capital_Proof(T(-2))) {
+    if (WordClass < 3 && CodesEnd(U"88") && Tagged(-2, U"g1") && !Has_Blank(T(-2)) && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -150,10 +149,10 @@ bool Of_The_And_Pending_Words() {
         }
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Ending_In(SourceToken, 3, U" vat vät ") &&
+    if (WordClass == 5 && CodesEnd(U"01") && Ending_In(SourceToken, 3, U" vat vät ") &&
         Ends_With(T(0), U"ing"))
         return Complete(U"05");
-    if (CodesEnd(U"0301") && Gen(0) > 0 && InList(S(2), Postpositions) && Tagged(-2, U"g1")) {
+    if (Gen(0) > 0 && CodesEnd(U"0301") && Tagged(-2, U"g1") && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -163,19 +162,18 @@ bool Of_The_And_Pending_Words() {
 }
 
 bool Present_Verbs_And_Progressive(Stage5_Locals& v) {
-    if (CodesEnd(U"05") && WordClass == 3 && SourceToken == Headword && PendingPhrase.empty() &&
-        DeferredVerb.empty() && Tense == 0 && PendingWord.empty())
+    if (WordClass == 3 && PendingPhrase.empty() && DeferredVerb.empty() && Tense == 0 &&
+        PendingWord.empty() && CodesEnd(U"05") && SourceToken == Headword)
         return Complete(U"03");
     // "he", "she" or "it" before a plain present verb: "he sees".
-    if (CodesEnd(U"29") && WordClass == 3 && Tense == 0 && PendingWord.empty() && S(0) == Headword &&
-        PendingPhrase.empty() && DeferredVerb.empty() && In_Short_List(T(-2), U" he she it ")) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && PendingPhrase.empty() &&
+        DeferredVerb.empty() && CodesEnd(U"29") && S(0) == Headword && In_Short_List(T(-2), U" he she it ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
     // The -massa form: "is reading".
-    if (CodesEnd(U"01") && WordClass == 3 && IngForm == 1 &&
-        Ending_In(SourceToken, 5, U" massa mässä ")) {
+    if (WordClass == 3 && IngForm == 1 && CodesEnd(U"01") && Ending_In(SourceToken, 5, U" massa mässä ")) {
         v.StageText = PrevPlural > 0 ? Text(U"are ") : Text(U"is ");
         Make_Ing_Form();
         T(0) = v.StageText + T(0);
@@ -185,10 +183,10 @@ bool Present_Verbs_And_Progressive(Stage5_Locals& v) {
 }
 
 bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
-    if (PrevPendingWord.empty() && S(1) == U" "sv && CodesEnd(U"01") && PendingWord.empty() &&
-        TargetIndex > 3 && WordClass < 3 && Capital_Proof(SourceWord) && InList(S(2), Postpositions))
+    if (PrevPendingWord.empty() && PendingWord.empty() && TargetIndex > 3 && WordClass < 3 &&
+        S(1) == U" "sv && CodesEnd(U"01") && Capital_Proof(SourceWord) && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && !PendingWord.empty() && TargetIndex > 3 && WordClass < 3 && Capital_Proof(S(0)) &&
+    if (!PendingWord.empty() && TargetIndex > 3 && WordClass < 3 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Ends_With(T(-2), U" and") && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2) + U" " + T(0);
@@ -197,9 +195,9 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"0588") && Gen(0) > 0 && Tagged(-4, U"g1") && T(-2) == U"and"sv) Set_Code(-4, U"01");
-    if (CodesEnd(U"019503") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tagged(-6, U"g1") && Tagged(-4, U"  ") && Tagged(-2, U"pp")) {
+    if (Gen(0) > 0 && CodesEnd(U"0588") && Tagged(-4, U"g1") && T(-2) == U"and"sv) Set_Code(-4, U"01");
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"019503") && Tagged(-6, U"g1") &&
+        Tagged(-4, U"  ") && Tagged(-2, U"pp")) {
         v.ChosenArticle.clear();
         if (S(0) == Headword) Choose_Article(TargetIndex, v.ChosenArticle);
         Restore_Word_Case();
@@ -210,10 +208,10 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
     if (CodesEnd(U"01950305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"0588") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && T(-2) == U"and"sv)
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0588") && Tagged(-4, U"g1") && T(-2) == U"and"sv)
         Set_Code(-4, U"01");
     // A waiting preposition goes before the noun, with "the" unless it is a name.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01")) {
         v.StageText = Capital_Proof(SourceWord) ? Text(U" ") : Text(U" the ");
         if (Tagged(-2, U"  ")) {
             Restore_Word_Case();
@@ -226,7 +224,7 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
     if (Starts_With(T(0), U"to have been ")) return Complete(U"88");
     if (Ends_With(PendingWord, U" his")) PendingWord = Replace_Word(PendingWord, U" his", U"");
     if (Ends_With(PendingWord, U" her")) PendingWord = Replace_Word(PendingWord, U" her", U"");
-    if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0 && !CodesEnd(U"0188")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"88") && !CodesEnd(U"0188")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }

@@ -3,11 +3,11 @@
 // phrases reordered, "should", "to", "would" and "will be" verb phrases,
 // a preposition phrase in lower case, possessives at the head of the word
 // turned into "the", and the last word senses.
-#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -46,7 +46,7 @@ bool Quantities_And_Joined_Phrases() {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (WordClass == 5 && CodesEnd(U"05") && !PendingWord.empty()) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05")) {
         const bool same_word = Lower_Is(S(-2), PrevHeadword);
         if (same_word && In_Number_Words(LCase(T(-2)))) Set_Code(-2, U"88");
         if (same_word && In_Short_List_Lower(T(-2), U" quarter half third ")) Set_Code(-2, U"88");
@@ -61,28 +61,28 @@ bool Quantities_And_Joined_Phrases() {
 }
 
 bool Coordination_And_Adverbs() {
-    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && PrevPendingWord == PendingWord &&
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && PrevPendingWord == PendingWord &&
         Lower_Proof(S(-2)) && Capital_Proof(S(0))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
     // An adjective from a -lisen form before another is an adverb: "really big".
-    if (WordClass == 5 && CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") &&
         !Ends_With(T(-2), U"ly"sv) && Ends_With(S(-2), U"lisen"sv)) {
         Join_Back(T(-2) + U"ly " + T(0));
         Gen(0) = 0;
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && In_Short_List(T(-2), U" and or ") &&
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"0188") && In_Short_List(T(-2), U" and or ") &&
         ((Tagged(-4, U"g1") && Gen(0) > 0) || (Tagged(-4, U"  ") && Gen(0) == 0))) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Remove_Last_Code();
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"and"sv &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") && T(-2) == U"and"sv &&
         Starts_With(T(-4), PendingWord + U" ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
@@ -116,7 +116,7 @@ bool To_Be_Rules_On_Previous_Word() {
 
 bool Verb_Phrases() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        if (!Has_Blank(T(0)) && S(-2) == U"pitää"sv) {
+        if (S(-2) == U"pitää"sv && !Has_Blank(T(0))) {
             T(-2) = U"should";
             return Complete(U"03");
         }
@@ -145,7 +145,7 @@ bool Verb_Phrases() {
         Drop_Code_Chars(4);
         return Complete(U"88");
     }
-    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"0105")) {
         if (Tagged(-4, U"pr") && Tagged(-2, U"pp")) Set_Code(-2, U"03");
         if (Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
             Restore_Word_Case();
@@ -156,13 +156,13 @@ bool Verb_Phrases() {
         }
     }
     if (T(0) == U"is not"sv) return Complete(U"95");
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"pr") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") && Tagged(-4, U"pr") &&
         Tagged(-2, U"va") && Starts_With(T(-4), U"to be "))
         Set_Code(-4, U"88");
-    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"0105") && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
-    if (PendingWord == U"would"sv && WordClass == 3) {
+    if (WordClass == 3 && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
@@ -184,7 +184,7 @@ bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
             return Complete(U"03");
         }
     }
-    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
@@ -204,7 +204,7 @@ bool Possessives_And_Word_Senses() {
         WordClass = 3;
         SourceWords[SourceCount - 1].clear();
     }
-    if (T(0) == U"threaten"sv && PrevWordClass == 5 && S(0) == U"uhkaa"sv) {
+    if (PrevWordClass == 5 && T(0) == U"threaten"sv && S(0) == U"uhkaa"sv) {
         T(0) = U"threat";
         WordClass = 1;
     }

@@ -46,13 +46,13 @@ bool Verb_Group_After_Participle(long tags_from, long by_slot) {
 }  // namespace
 
 bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
-    if (T(0) == U"last"sv && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && T(0) == U"last"sv) {
         T(0) = U"lasted";
         return Complete_Tagged(U"03", U"pp");
     }
     if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     // A possessive after a word with a waiting preposition is dropped.
-    if (Starts_With(T(0), U"his ") && PrevWordClass < 3 && !PrevPendingWord.empty()) {
+    if (PrevWordClass < 3 && !PrevPendingWord.empty() && Starts_With(T(0), U"his ")) {
         T(0) = Replace_Word(T(0), U"his ", U"");
         WordClass = 1;
     }
@@ -60,12 +60,12 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         return Complete(U"01");
     if (WordClass > 2 || (!PendingWord.empty() && Gen(0) == 0)) AdjectiveNounPos = 0;
     if (Starts_With(T(0), U"fuss ")) T(0) = Replace_Word(T(0), U"fuss ", U"fussed ");
-    if (T(0) == U"was"sv && PrevWordClass < 3 && PrevPlural > 0) T(0) = U"were";
+    if (PrevWordClass < 3 && PrevPlural > 0 && T(0) == U"was"sv) T(0) = U"were";
     if (T(0) == U"tell"sv && SourceToken == U"kerro"sv) WordClass = 3;
     if (Ends_With(T(0), U" by")) return Complete_Tagged(U"03", U"pp");
     // "eivät ole" without a subject pronoun before it reads as a relative
     // clause; after "he" ("they") it stays the plain negated verb.
-    if (T(0) == U"are not"sv && SourceToken == U"eivät ole"sv && !CodesEnd(U"29")) {
+    if (T(0) == U"are not"sv && !CodesEnd(U"29") && SourceToken == U"eivät ole"sv) {
         T(0) = U"that not";
         WordClass = 8;
     }
@@ -76,7 +76,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         Plural = 1;
         Headword = U"xxx";
     }
-    if (T(0) == U"right"sv && TargetIndex == 1) T(0) = U"court";
+    if (TargetIndex == 1 && T(0) == U"right"sv) T(0) = U"court";
     if (T(0) == U"adults"sv) {
         T(0) = U"adult";
         WordClass = 1;
@@ -86,7 +86,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         WordClass = 2;
         T(0) = U"Varkaus";
     }
-    if (T(0) == U"coil"sv && TargetIndex == 1) T(0) = U"Kela";
+    if (TargetIndex == 1 && T(0) == U"coil"sv) T(0) = U"Kela";
     if (T(0) == U"sees"sv) {
         T(0) = U"see";
         WordClass = 3;
@@ -117,17 +117,17 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         return Complete_Tagged(U"03", U"pp");
     }
     // "kello kahteen asti": "up to" the hour, "asti" consumed.
-    if (Starts_With(T(0), U"At ") && S(2) == U"asti"sv && SourceIndex > 2 && S(-2) == U"kello"sv) {
+    if (SourceIndex > 2 && S(2) == U"asti"sv && S(-2) == U"kello"sv && Starts_With(T(0), U"At ")) {
         Replace_All(T(0), U"At ", U"up to ");
         Consume(2);
     }
-    if (T(0) == U"they"sv && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) T(0) = U"them";
-    if (S(0) == Headword && TargetIndex > 2 && WordClass == 3 && T(-2) == U"is coming"sv)
+    if (TargetIndex > 2 && T(0) == U"they"sv && Starts_With(T(-2), U"to be ")) T(0) = U"them";
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"is coming"sv && S(0) == Headword)
         T(-2) = U"will come";
-    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tagged(-6, U"  ") && Tagged(-4, U"pt"))
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"010305") && Tagged(-6, U"  ") && Tagged(-4, U"pt"))
         Set_Code(-4, U"88");
     // "vuosia 1990 asti": "until the year 1990", the year and "asti" consumed.
-    if (T(0) == U"for years"sv && Ends_In_Digit(S(2)) && S(4) == U"asti"sv) {
+    if (T(0) == U"for years"sv && S(4) == U"asti"sv && Ends_In_Digit(S(2))) {
         T(0) = U"until the year " + S(2);
         Consume(4);
     }
@@ -170,10 +170,10 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     if (T(0) == U"to have left"sv) return Complete(U"88");
     if (CodesEnd(U"0103") && Open_Noun_Here() && Verb_Group_After_Participle(-4, -2)) return true;
     if (CodesEnd(U"010305") && Open_Noun_Here() && Verb_Group_After_Participle(-6, -4)) return true;
-    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1"))
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0305") && Tagged(-2, U"g1"))
         AdjectiveNounPos = TargetIndex - 2;
     // "vuoden 1990": the year joins "year".
-    if (SourceToken == U"vuoden"sv && S(1) == U" "sv && Ends_In_Digit(S(2))) {
+    if (S(1) == U" "sv && SourceToken == U"vuoden"sv && Ends_In_Digit(S(2))) {
         T(0) += U" " + S(2);
         Consume(2);
     }
@@ -182,18 +182,18 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         return true;
     // ("after" before a clock time would go in front of it here, but a word
     // that is "after" never also ends in "o' clock", so no rule stands here.)
-    if (CodesEnd(U"01") && WordClass == 3 && S(-1) != U" "sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Ends_In_Digit(SourceToken) && Tagged(-2, U"g1")) {
+    if (WordClass == 3 && CodesEnd(U"01") && S(-1) != U" "sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_In_Digit(SourceToken)) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") && Ends_With(T(-2), U" and"sv)) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(-2), U" and"sv)) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PrevPlural == 0 && Gen(0) > 0 && Tagged(-2, U"g1"))
+    if (WordClass < 3 && Plural > 0 && PrevPlural == 0 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"plenty of"sv && PrevPlural > 0) {
+    if (PrevPlural > 0 && CodesEnd(U"01") && T(0) == U"plenty of"sv) {
         Join_Back(U"plenty of " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -207,19 +207,19 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         }
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(SourceToken, U"n"sv) && PendingWord == U"to"sv &&
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"to"sv && Ends_With(SourceToken, U"n"sv) &&
         Ending_In(S(-2), 3, kNsaEndings)) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
     // A -minen genitive after a genitive: "building the house".
-    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(SourceToken, U"misen"sv) && Ends_With(T(0), U"ing") &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(SourceToken, U"misen"sv) &&
+        Ends_With(T(0), U"ing")) {
         Join_Back(T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && Starts_With(T(0), U"year") && Tagged(-2, U"Nu")) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"05") && Tagged(-2, U"Nu") && Starts_With(T(0), U"year")) Set_Tag(-2, U"  ");
     return false;
 }
 

@@ -6,15 +6,15 @@
 // "pr".
 #include "fien/stage06/case_preposition.h"
 
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/stage06/leading_word_test.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -62,7 +62,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
 
     // "with" before "on"/"oli" is possession: the verb will say "has".
-    if (Starts_With(T(0), U"with ") && S(1) == U" "sv && In_Short_List(S(2), U" on oli ")) {
+    if (S(1) == U" "sv && Starts_With(T(0), U"with ") && In_Short_List(S(2), U" on oli ")) {
         T(0) = Replace_Word(T(0), U"with ", U"");
         PendingWord = U"on";
         WordClass = 1;
@@ -76,8 +76,8 @@ void Choose_Case_Preposition(long& flag) {
     if (CodesEnd(U"01") && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"in ") &&
         Ending_In(S(-2), 3, U" lla llä "))
         T(-2) = Replace_Word(T(-2), U"in ", U"with ");
-    if (CodesEnd(U"01") && Starts_With(T(0), U"with ") && Number_Of(S(-2)) > 0 &&
-        Starts_With(T(-2), U"in ")) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"in ") &&
+        Number_Of(S(-2)) > 0) {
         T(-2) = Replace_Word(T(-2), U"in ", U"with ");
         Plural = 1;
     }
@@ -88,7 +88,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     // After a verb the preposition waits for the next word.
-    if (CodesEnd(U"03") && PrevPendingWord.empty()) {
+    if (PrevPendingWord.empty() && CodesEnd(U"03")) {
         Complete_With_Preposition(flag);
         if (blank_pos > 0) PendingWord = First_Word(T(0));
         if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from"sv && S(-2) == U"vaikuttaa"sv)
@@ -106,8 +106,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     // An inessive then an adessive: the place is complete as it stands.
-    if (SourceIndex > 2 && Ending_In(S(-2), 3, U" ssa ssä ") &&
-        Ending_In(S(0), 3, U" lla llä ")) {
+    if (SourceIndex > 2 && Ending_In(S(-2), 3, U" ssa ssä ") && Ending_In(S(0), 3, U" lla llä ")) {
         Complete_With_Preposition(flag);
         return;
     }
@@ -123,12 +122,12 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     Replace_All(T(0), U" The ", U" ");
-    if (CodesEnd(U"01") && WordClass < 3 && !Starts_With(S(-2), U"ihm") && Ends_With(T(-2), U" people"))
+    if (WordClass < 3 && CodesEnd(U"01") && !Starts_With(S(-2), U"ihm") && Ends_With(T(-2), U" people"))
         Remove_All(T(-2), U" people");
     if (In_Short_List(T(0), U" first second third fourth fifth sixth seventh eighth eigth ninth tenth "))
         WordClass = 5;
     if (In_Number_Words(T(0))) WordClass = 5;
-    if (CodesEnd(U"05") && PrevWordClass < 3) {
+    if (PrevWordClass < 3 && CodesEnd(U"05")) {
         Complete_With_Preposition(flag);
         WordClass = 1;
         T(0) = PendingWord + U" " + T(0);
@@ -142,11 +141,11 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     // The second of two hyphen-joined words ("sisä- and ulkopuolella").
-    if (TargetIndex > 2 && SourceIndex > 4 && Ends_With(T(-2), U" and") && S(-3) == U"- "sv) {
+    if (TargetIndex > 2 && SourceIndex > 4 && S(-3) == U"- "sv && Ends_With(T(-2), U" and")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"01") && PrevPendingWord.empty() && Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
+    if (PrevPendingWord.empty() && CodesEnd(U"01") && Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
     // A number before the word shares its preposition.
     if (TargetIndex > 2 && CodesEnd(U"05") && Ends_In_Digit(S(-2))) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
@@ -180,7 +179,7 @@ void Choose_Case_Preposition(long& flag) {
         flag = 1;
         return;
     }
-    if (!CodesEnd(U"05") && SourceIndex > 2 && In_Short_List_Lower(S(-2), kDegreeWordsSharingPreposition)) {
+    if (SourceIndex > 2 && !CodesEnd(U"05") && In_Short_List_Lower(S(-2), kDegreeWordsSharingPreposition)) {
         T(0) = PendingWord + U" " + T(0);
         Set_Tag(0, U"pr");
         PendingWord.clear();
@@ -199,7 +198,7 @@ void Choose_Case_Preposition(long& flag) {
         flag = 1;
         return;
     }
-    if (Number_Of(T(-2)) > 0 && CodesEnd(U"05")) {
+    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0) {
         Plural = 1;
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));

@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -13,7 +14,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -21,18 +21,18 @@ using namespace std::string_view_literals;
 
 bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     // A verb whose previous word was its own dictionary form is a noun there.
-    if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && PrevWordClass < 3 && SourceIndex > 2 &&
+    if (WordClass == 3 && PrevWordClass < 3 && SourceIndex > 2 && CodesEnd(U"88") && S(0) == Headword &&
         S(-2) == PrevHeadword)
         Set_Code(-2, U"01");
     // An essive after "as" belongs to the "as" phrase.
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") &&
         PrevPendingWord == U"as"sv && Ending_In(S(0), 2, U" na nä ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is"sv && Tense == 2 &&
-        !PrevPendingWord.empty()) {
+    if (WordClass == 3 && Tense == 2 && !PrevPendingWord.empty() && CodesEnd(U"01") &&
+        PendingWord == U"is"sv) {
         Make_Past_Form();
         T(0) = U"is being " + T(0);
         return Complete_Tagged(U"03", U"pp");
@@ -43,7 +43,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
-    if (CodesEnd(U"03") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"03")) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
@@ -63,27 +63,27 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return Complete(U"03");
     }
     // The last member of a list: "dogs and cats".
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"05") && Ends_In_Digit(T(0)) && Gen(0) == 0 && PendingWord.empty()) {
+    if (TargetIndex > 2 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && Ends_In_Digit(T(0))) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
     if (CodesEnd(U"01") && T(0) == U"point-of-view"sv && Capital_Proof(S(-2))) T(0) = U"population";
     // An adjective joined to its noun by a sign other than a blank.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") &&
         S(1) != U" "sv && !Tagged(-2, U"va")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"function"sv && S(0) == U"toimi"sv && PrevPlural == 0 &&
-        PrevPendingWord.empty()) {
+    if (PrevPlural == 0 && PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"function"sv &&
+        S(0) == U"toimi"sv) {
         T(0) = U"acted";
         WordClass = 8;
     }
@@ -93,23 +93,23 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return Complete(U"88");
     }
     // An adjective and noun before a postposition form one untagged group.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"  ") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") && Tagged(-4, U"  ") &&
         Tagged(-2, U"  ") && InList(S(2), Postpositions))
         Set_Code(-4, U"88");
     // A passive after an "-sti" adverb speaks of the future.
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv &&
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"05") && PendingWord == U"is"sv &&
         Ends_With(S(-2), U"sti")) {
         Set_Code(-2, U"88");
         PendingWord = U"will be";
     }
-    if (CodesEnd(U"01") && First_Code(U"78") == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Starts_With(T(0), U"be ")) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"01") && Starts_With(T(0), U"be ") &&
+        First_Code(U"78") == 0) {
         v.InsertWord = PrevPlural > 0 ? U"are " : U"is ";
         T(0) = Replace_Word(T(0), U"be ", v.InsertWord);
         return Complete(U"03");
     }
     // The second word of a sentence that began with a genitive.
-    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(1) == U"g1"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Codes_Is(U"01") && TagAt(1) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag_At(1, U"pr");
@@ -135,7 +135,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     }
     // Noun, adjective and a tagged phrase before them turned round into one
     // slot: "the big house's door" order.
-    if (TargetIndex > 4 && CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (TargetIndex > 4 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0105") &&
         Tagged(-4, U"pr") && Tagged(-2, U"va")) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
@@ -157,12 +157,12 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     if (TargetIndex > 2 && WordClass < 3 && !CodesEnd(U"03") && Starts_With(T(-2), U"is ") &&
         Ends_With(T(-2), U"ing"))
         Set_Code(-2, U"03");
-    if (CodesEnd(U"01") && T(0) == U"station"sv && Starts_With(SourceToken, U"asema") && Lower_Proof(T(-2)) &&
-        Tagged(-2, U"g1"))
+    if (CodesEnd(U"01") && T(0) == U"station"sv && Tagged(-2, U"g1") && Starts_With(SourceToken, U"asema") &&
+        Lower_Proof(T(-2)))
         T(0) = U"position";
     if (TargetIndex == 1 && WordClass == 8) return Complete(U"88");
     // The same turn with an untagged phrase: "the door of the big house".
-    if (TargetIndex > 4 && CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 4 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") &&
         Tagged(-4, U"  ") && Tagged(-2, U"va")) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" the " + T(-4);
@@ -172,7 +172,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         ClassCodes = Left(ClassCodes, TargetIndex - 1) + U"88";
         return true;
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"was "))
+    if (PrevPlural > 0 && CodesEnd(U"01") && Starts_With(T(0), U"was "))
         T(0) = Replace_Word(T(0), U"was ", U"were ");
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         In_Short_List_Lower(T(-2), U" what where when why how ")) {
@@ -183,7 +183,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
 
     // A capitalised name followed by a blank: titles, and "on"/"oli" after an
     // adessive name, which is "has"/"had".
-    if (WordClass < 3 && Capital_Proof(S(0)) && S(1) == U" "sv) {
+    if (WordClass < 3 && S(1) == U" "sv && Capital_Proof(S(0))) {
         if (Capital_Proof(S(2))) Join_Title_And_Name();
         if (In_Short_List(PendingWord, U" in on with ") && Ending_In(S(0), 3, U" lla llä ")) {
             v.InsertWord.clear();
@@ -201,29 +201,29 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (Codes_Is(U"01") && TargetIndex > 2 && Capital_Proof(S(0)) && Gen(0) > 0 && PrevOriginalWordClass == 1)
+    if (TargetIndex > 2 && Gen(0) > 0 && Codes_Is(U"01") && Capital_Proof(S(0)) && PrevOriginalWordClass == 1)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"03") && Gen(0) > 0 && S(1) != U" "sv) T(0) = U"the " + T(0);
+    if (Gen(0) > 0 && CodesEnd(U"03") && S(1) != U" "sv) T(0) = U"the " + T(0);
     // A genitive after a genitive phrase of several words.
-    if (TargetIndex > 2 && CodesEnd(U"01") && Gen(0) > 0 && Tagged(-2, U"g1") && Has_Blank(T(-2))) {
+    if (TargetIndex > 2 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Has_Blank(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(-1) + T(0));
         return true;
     }
     // The second part of a hyphenated pair ("koti- ja ulkomaat").
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && SourceIndex > 4 && Ends_With(T(-2), U" and") &&
-        S(-3) == U"- "sv) {
+    if (TargetIndex > 2 && WordClass < 3 && SourceIndex > 4 && CodesEnd(U"01") && S(-3) == U"- "sv &&
+        Ends_With(T(-2), U" and")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass == 3 && Tense == 3 && PendingWord.empty() &&
-        Gen(0) == 0) {
+    if (!PrevPendingWord.empty() && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 &&
+        CodesEnd(U"01")) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    if (TargetIndex > 2 && CodesEnd(U"05") && PendingWord == PossessivePronoun && WordClass < 3 &&
-        Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && WordClass < 3 && CodesEnd(U"05") && Tagged(-2, U"g1") &&
+        PendingWord == PossessivePronoun) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
@@ -241,7 +241,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Merge_Back(2, U"starting at " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && !PrevPendingWord.empty())
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && Starts_With(T(0), U"to have "))
         return Complete_Tagged(U"03", U"pp");
     return false;
 }

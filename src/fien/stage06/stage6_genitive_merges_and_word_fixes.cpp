@@ -6,13 +6,13 @@
 #include "dictionary/lookup.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/stage06/stage6_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -20,7 +20,7 @@ using namespace std::string_view_literals;
 
 bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     // The waiting preposition before a noun after a verb.
-    if (CodesEnd(U"0103") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0103")) {
         v.InsertWord = U" the ";
         if (FirstMention > 0) {
             Choose_Article(TargetIndex, v.Article);
@@ -31,9 +31,9 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         T(0) = PendingWord + v.InsertWord + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"in order to ") && !PrevPendingWord.empty())
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && Starts_With(T(0), U"in order to "))
         return Complete(U"88");
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && WordClass < 3 && CodesEnd(U"01") && PendingWord == U"as"sv && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         long previous = TargetIndex - 2;
         Choose_Article(previous, v.Article);
@@ -41,82 +41,82 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Tagged(-4, U"  ") && Tagged(-2, U"pp") &&
+    if (WordClass < 3 && CodesEnd(U"0103") && Tagged(-4, U"  ") && Tagged(-2, U"pp") &&
         Ends_With(S(-2), U"iin"))
         Set_Tag(-2, U"  ");
-    if (TargetIndex > 2 && CodesEnd(U"0105") && WordClass == 5 && Gen(0) > 0 && Tagged(-4, U"g1") &&
+    if (TargetIndex > 2 && WordClass == 5 && Gen(0) > 0 && CodesEnd(U"0105") && Tagged(-4, U"g1") &&
         Tagged(-2, U"  ") && Ends_With(T(-2), U"ly")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord == PossessivePronoun &&
-        Gen(-2) > 0) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"05") &&
+        PendingWord == PossessivePronoun) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
         return true;
     }
-    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && Codes_Is(U"01")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && Tense == 0 &&
+    if (CodesEnd(U"88") && WordClass == 3 && First_Code(U"78") == 0 && Tense == 0 &&
         Headword == SourceToken && !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to have ") && Tagged(-2, U"g1")) return Complete(U"88");
+    if (CodesEnd(U"0301") && Tagged(-2, U"g1") && Starts_With(T(0), U"to have ")) return Complete(U"88");
     // Genitives joined with the word before them.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         In_Short_List(PrevPendingWord, kPossessives)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Ends_With(PrevHeadword, U"minen"))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Ends_With(PrevHeadword, U"minen"))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") &&
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)) && !T(-2).empty()) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tagged(-2, U"g1") && Lower_Proof(S(-2)))
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Capital_Proof(S(0)) && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Ends_With(Headword, U"mpi") &&
+    if (TargetIndex > 2 && WordClass == 5 && CodesEnd(U"01") && Ends_With(Headword, U"mpi") &&
         In_Short_List(S(-2), U" ja tai "))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && WordClass == 5 && Gen(0) > 0 && CodesEnd(U"0301") && Tagged(-2, U"g1")) {
         if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, CasePrepositions) && T(-1) != U" "sv)
+    if (TargetIndex > 2 && WordClass < 3 && !PrevPendingWord.empty() && CodesEnd(U"01") && T(-1) != U" "sv &&
+        InList(PrevPendingWord, CasePrepositions))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 81 && T(-1) != U" "sv) return Complete(U"88");
+    if (TargetIndex > 2 && WordClass == 81 && CodesEnd(U"01") && T(-1) != U" "sv) return Complete(U"88");
     if (TargetIndex > 2 && Starts_With(T(0), U"with ") && PrevPendingWord == U"by"sv)
         T(0) = Replace_Word(T(0), U"with ", U"by ");
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Ending_In(Headword, 2, U" va vä "))
         return Complete_Tagged(U"05", U"va");
     // A verb or phrase that waited joins the previous word.
-    if (!CodesEnd(U"88") && WordClass == 8 && !PendingPhrase.empty()) {
+    if (WordClass == 8 && !PendingPhrase.empty() && !CodesEnd(U"88")) {
         if (TargetIndex > 2) T(-2) = T(-2) + U" " + PendingPhrase;
         PendingPhrase.clear();
     }
     // A partitive plural after a verb: an article and no plural.
-    if (CodesEnd(U"03") && Plural > 0 && (S(0) == Headword + U"ta" || S(0) == Headword + U"tä")) {
+    if (Plural > 0 && CodesEnd(U"03") && (S(0) == Headword + U"ta" || S(0) == Headword + U"tä")) {
         Plural = 0;
         Choose_Article(TargetIndex, v.Article);
         T(0) = v.Article + U" " + T(0);
@@ -136,26 +136,26 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Make_Plural_Form();
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && PendingWord == U"after"sv &&
+    if (TargetIndex > 2 && WordClass < 3 && Codes_Is(U"01") && PendingWord == U"after"sv &&
         Tagged(-2, U"g1")) {
         Merge_Back(2, U"after the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
         return true;
     }
-    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Codes_Is(U"01") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"around"sv && !Tagged(-2, U"g1")) Set_Code(-2, U"88");
-    if (TargetIndex > 4 && CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        Starts_With(T(-4), U"to ") && Tagged(-2, U"g1")) {
+    if (TargetIndex > 4 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Tagged(-2, U"g1") &&
+        Starts_With(T(-4), U"to ")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"98") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() && CodesEnd(U"98") && Tagged(-2, U"g1")) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
         Set_Code(0, U"05");
@@ -166,7 +166,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         TargetIndex -= 2;
         return true;
     }
-    if (TargetIndex > 4 && Codes_Is(U"0103") && WordClass < 3 && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
+    if (TargetIndex > 4 && WordClass < 3 && Codes_Is(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
         Ends_With(S(-2), U"iin")) {
         Set_Tag(-4, U"pr");
         Set_Tag(-2, U"  ");
@@ -174,7 +174,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     // A genitive after an adjective tagged as a code-like mark: joined with
     // one blank (no joiner is chosen for it here).
-    if (TargetIndex > 2 && CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"05")) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0305") && Tagged(-2, U"05")) {
         v.InsertWord.clear();
         Restore_Word_Case();
         Merge_Back(2, T(-2) + v.InsertWord + U" " + T(0));
@@ -188,7 +188,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && WordClass == 5 && Gen(0) > 0 && CodesEnd(U"0301") && Tagged(-2, U"g1")) {
         v.InsertWord = PrevPlural > 0 ? U"'" : U"'s";
         Restore_Word_Case();
         Merge_Back(2, T(-2) + v.InsertWord + U" " + T(0));
@@ -196,11 +196,11 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Set_Tag(0, U"05");
         return true;
     }
-    if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        PrevWordClass == 3 && Tagged(-4, U"pr") && Tagged(-2, U"  ") && Ends_With(T(-2), U"ing"))
+    if (TargetIndex > 4 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && PrevWordClass == 3 &&
+        CodesEnd(U"0188") && Tagged(-4, U"pr") && Tagged(-2, U"  ") && Ends_With(T(-2), U"ing"))
         Set_Code(-4, U"88");
     // "my" after "when": "when i".
-    if (TargetIndex > 2 && CodesEnd(U"98") && WordClass == 3 && PendingWord == U"when"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && CodesEnd(U"98") && PendingWord == U"when"sv) {
         static constexpr std::pair<TextView, TextView> kSubjects[] = {
             {U"my", U"when i"},   {U"your", U"when you"}, {U"our", U"when we"}, {U"their", U"when they"},
             {U"his", U"when he"}, {U"her", U"when she"},  {U"its", U"when it"},
@@ -209,25 +209,25 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
             if (Lower_Is(T(-2), possessive)) T(-2) = Text(subject);
         PendingWord.clear();
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && Ends_With(T(0), U" inside") && Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U" inside")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") &&
-        Tagged(-2, U"g1"))
+    if (WordClass == 9 && CodesEnd(U"01") && Tagged(-2, U"g1") && Starts_With(T(0), U"to be ") &&
+        Ends_With(S(0), U"n"))
         return Complete(U"88");
     if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"towards"sv && Starts_With(T(-2), U"to ") &&
         !Starts_With(T(-2), U"to be ")) {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && S(1) == U" "sv &&
         Tagged(-2, U"pr") && Capital_Proof(S(0)) && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();
     if (TargetIndex > 2 && CodesEnd(U"01") && In_Short_List_Lower(S(0), kDegreeWords)) Set_Code(-2, U"88");
     // A word after a prepositional phrase goes in front of it.
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -235,12 +235,12 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Set_Tag(-2, U"  ");
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"03") && WordClass == 9 && Starts_With(T(0), U"to be ") &&
+    if (TargetIndex > 2 && WordClass == 9 && CodesEnd(U"03") && Starts_With(T(0), U"to be ") &&
         Ends_With(S(0), U"n")) {
         if (T(-2) == U"impact on"sv) T(-2) = U"seem";
         if (T(-2) == U"impacted on"sv) T(-2) = U"seemed";
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") &&
+    if (TargetIndex > 2 && WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") &&
         Ends_With(S(0), U"ksi") && Starts_With(T(-2), U"to be ")) {
         T(0) = Replace_Word(T(0), U"to be ", U"");
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -249,7 +249,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     if (TargetIndex > 2 && (Starts_With(T(0), U"to be ") || PendingWord == U"to be"sv) &&
         Ends_With(T(-2), U"to "))
         T(-2) = Replace_Word(T(-2), U"to ", U"");
-    if (TargetIndex > 2 && PrevPendingWord == U"to"sv && PendingWord == U"from"sv && T(-1) != U" "sv)
+    if (TargetIndex > 2 && PendingWord == U"from"sv && T(-1) != U" "sv && PrevPendingWord == U"to"sv)
         PrevPendingWord.clear();
     if (S(0) == U"olleessa"sv && Ending_In(S(2), 3, U" ssa ssä ")) {
         Drop_Current_Word();
@@ -265,15 +265,15 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     if (T(0) == U"no"sv) WordClass = 78;
     if (T(0) == U"female"sv) PossessivePronoun = U"her";
     if (T(0) == U"get"sv && S(0) == U"saavat"sv) WordClass = 3;
-    if (T(0) == U"connects"sv && PrevWordClass < 3 && !PrevPendingWord.empty()) {
+    if (PrevWordClass < 3 && !PrevPendingWord.empty() && T(0) == U"connects"sv) {
         PendingWord = U"is";
         T(0) = U"connect";
         WordClass = 3;
         Tense = 2;
     }
     // "-ministeri" after a genitive: "the country's prime minister" in one slot.
-    if (TargetIndex > 2 && CodesEnd(U"01") && Ends_With(T(0), U"minister") && Plural == 0 &&
-        Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && Plural == 0 && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Ends_With(T(0), U"minister")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         Set_Tag(0, U"  ");

@@ -8,20 +8,20 @@
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/stage06/stage6_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
 bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
-    if (In_Short_List(T(0), U" do does did ") && !PendingPhrase.empty()) return Complete(U"88");
+    if (!PendingPhrase.empty() && In_Short_List(T(0), U" do does did ")) return Complete(U"88");
     // The waiting verb or phrase follows this word.
     if (WordClass < 3 && !PendingPhrase.empty()) {
         Restore_Word_Case();
@@ -43,7 +43,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         return Complete(U"01");
     }
     // A noun after a verb takes an article.
-    if (PendingWord.empty() && CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3) {
+    if (PendingWord.empty() && WordClass < 3 && CodesEnd(U"03") && !CodesEnd(U"0103")) {
         if (Gen(0) > 0) {
             Restore_Word_Case();
             T(0) = U"the " + T(0);
@@ -55,10 +55,10 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
             return Complete(U"01");
         }
     }
-    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tagged(-6, U"  ") && Tagged(-4, U"  ") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"010305") && Tagged(-6, U"  ") && Tagged(-4, U"  ") &&
         Tagged(-2, U"g1"))
         Set_Code(-4, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1"))
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Tagged(-2, U"g1"))
         Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && T(0) == U"from the carried out"sv) {
         T(0) = U"carried out by";
@@ -66,7 +66,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     }
 
     v.NegationPos = First_Code(U"78");
-    if (v.NegationPos > 0 && WordClass == 3 && Tense == 0 && TargetWords[v.NegationPos] == U"is not"sv)
+    if (WordClass == 3 && Tense == 0 && v.NegationPos > 0 && TargetWords[v.NegationPos] == U"is not"sv)
         Set_Code_At(v.NegationPos, U"88");
     if (v.NegationPos > 0 && Starts_With(T(0), U"would ")) {
         T(0) = Replace_Word(T(0), U"would ", U"would not ");
@@ -101,14 +101,14 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     }
     if (Starts_With(T(0), U"his ") && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"his ", U"her ");
-    if (Occurs(U" he ", T(0)) && PossessivePronoun == U"her"sv) Replace_All(T(0), U" he ", U" she ");
-    if (WordClass < 3 && CodesEnd(U"88") && PendingWord.empty()) {
+    if (PossessivePronoun == U"her"sv && Occurs(U" he ", T(0))) Replace_All(T(0), U" he ", U" she ");
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"88")) {
         if (Gen(0) > 0) Set_Tag(0, U"g1");
         Restore_Word_Case();
         return Complete(U"01");
     }
     // A verb before a name after a sign: plural.
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && S(1) == U" "sv && T(-1) != U" "sv &&
+    if (TargetIndex > 2 && WordClass == 3 && S(1) == U" "sv && T(-1) != U" "sv && SourceToken == Headword &&
         Capital_Proof(S(2)) && !S(2).empty()) {
         Plural = 1;
         Make_Plural_Form();
@@ -116,7 +116,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     }
     if (TargetIndex > 2 && !PrevPendingWord.empty() && In_Short_List(PrevPendingWord, kPossessives))
         Set_Tag(-2, U"  ");
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         PrevPendingWord == PendingWord && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"that"sv && SourceToken == U"tuo"sv && Blank(-2)) {
@@ -124,33 +124,33 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         WordClass = 3;
         Plural = 1;
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         Tagged(-2, U"pr") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Occurs(U"year-old", T(-2)) &&
-        Tagged(-2, U"Nu"))
+    if (TargetIndex > 2 && WordClass < 3 && CodesEnd(U"05") && Tagged(-2, U"Nu") &&
+        Occurs(U"year-old", T(-2)))
         Set_Tag(-2, U"  ");
     // A genitive name under the waiting preposition: "in the Finland's ...".
-    if (TargetIndex > 2 && CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Capital_Proof(T(-2)) &&
-        Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && !PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"  ");
         if (TargetIndex == 1) Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01950305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01950305")) {
         if (Tagged(-4, U"pp") && Fired(Apply_Verb_Group_Rules)) return true;
         if (In_Short_List(T(-2), U" was were ")) T(-2) = U"had been";
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"95") &&
         !Starts_With(T(0), U"be ") && In_Short_List(T(-2), U" was were "))
         T(-2) = U"had been";
     if (WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) != U" "sv) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (WordClass == 3 && PendingWord == U"would"sv && Tense == 0 && First_Code(U"78") == 0) {
+    if (WordClass == 3 && Tense == 0 && PendingWord == U"would"sv && First_Code(U"78") == 0) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
@@ -161,14 +161,13 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"is"sv && Tagged(-2, U"pl"))
         PendingWord = U"are";
     // The word joins the phrase of its preposition before it.
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, CasePrepositions) && Tagged(-2, U"pr") &&
-        Starts_With(T(-2), PendingWord + U" ")) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr") &&
+        Starts_With(T(-2), PendingWord + U" ") && InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"010305") && S(1) != U" "sv) {
         if (Tagged(-6, U"pr") && Tagged(-4, U"pt")) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
@@ -182,13 +181,13 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Tagged(-2, U"pp")) Set_Code(-2, U"03");
+    if (WordClass < 3 && CodesEnd(U"05") && Tagged(-2, U"pp")) Set_Code(-2, U"03");
     if (CodesEnd(U"0103") && WordClass < 3 && SourceToken == Headword && Tagged(-4, U"pr") &&
         Tagged(-2, U"pt") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (T(0) == U"capital city"sv && S(1) == U" "sv && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();
-    if (First_Code(U"78") == 0 && In_Short_List(T(0), U" can could would should ") && DeferredVerb.empty())
+    if (DeferredVerb.empty() && In_Short_List(T(0), U" can could would should ") && First_Code(U"78") == 0)
         return Complete(U"03");
     Replace_All(T(0), U" person ", U" ");
     // A possessive of a genitive source word is "the".
@@ -197,7 +196,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Replace_All(T(0), U" its ", U" the ");
         Replace_All(T(0), U" their ", U" the ");
     }
-    if (TargetIndex == 1 && Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 2) {
+    if (TargetIndex == 1 && WordClass == 3 && Tense == 2 && Starts_With(T(0), U"be ")) {
         T(0) = Replace_Word(T(0), U"be ", U"");
         WordClass = 5;
     }
@@ -212,7 +211,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Drop_Current_Word();
         return true;
     }
-    if (T(0) == U"cuts"sv && WordClass == 2) {
+    if (WordClass == 2 && T(0) == U"cuts"sv) {
         T(0) = U"cut";
         WordClass = 1;
         Plural = 1;
@@ -233,13 +232,13 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
     }
-    if (PrevWordClass == 5 && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
-        SourceIndex > 2 && Ends_With(S(-2), U"sti"))
+    if (PrevWordClass == 5 && WordClass == 3 && Tense == 0 && PendingWord.empty() && SourceIndex > 2 &&
+        S(0) == Headword && Ends_With(S(-2), U"sti"))
         return Complete(U"03");
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && In_Short_List(PrevPendingWord, kPossessives))
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && In_Short_List(PrevPendingWord, kPossessives))
         Set_Tag(-2, U"  ");
     // A noun after a one-word participle: the pair is one noun.
-    if (TargetIndex > 2 && CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"03") &&
         Tagged(-2, U"pp") && !Has_Blank(T(-2))) {
         Restore_Word_Case();
         T(-2) = T(-2) + U" " + T(0);

@@ -4,16 +4,16 @@
 // ("is not", "has not", "does not"), "be" turned "have"/"had" before a past
 // participle, inhabitant words in "-lainen", and a few word senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -48,15 +48,15 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         LCase_Char(T(0), 1);
     if (T(0) == U"and"sv || T(0) == U"left unpaid"sv) return Complete(U"88");
     if (In_Short_List(T(0), U" is are am was were ")) WordClass = 95;
-    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && Tagged(-2, U"Nu")) Plural = 1;
+    if (WordClass < 3 && Plural == 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) Plural = 1;
     if (T(0) == U"then"sv && S(0) == U"sitten"sv && S(4) == U"alun"sv && SourceIndex + 4 <= SourceCount) {
         T(0) = U"since the start of";
         S(4).clear();
         WordClass = 8;
     }
     // A verb after a sign is a verb of its own.
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && First_Code(U"78") == 0 &&
-        Headword == S(0) && T(-1) != U" "sv)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-1) != U" "sv &&
+        Headword == S(0) && First_Code(U"78") == 0)
         return Complete(U"03");
     if (TargetIndex > 2 && WordClass < 3 && Headword == S(0) && Ends_With(T(-2), U" be")) {
         Choose_Article(TargetIndex, v.Article);
@@ -65,7 +65,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     }
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Ends_With(T(-2), U" have")) Tense = 2;
     // A participle with a case preposition waiting is an adjective.
-    if (First_Code(U"78") == 0 && WordClass == 3 && Tense > 1 && !PendingWord.empty() &&
+    if (WordClass == 3 && Tense > 1 && !PendingWord.empty() && First_Code(U"78") == 0 &&
         InList(PendingWord, CasePrepositions)) {
         Make_Past_Form();
         Tense = 0;
@@ -85,12 +85,12 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         }
     }
     // "X ja Y": the "ja" goes into this word as " and".
-    if (!CodesEnd(U"01") && WordClass < 3 && Plural == 0 && PendingWord.empty() && S(2) == U"ja"sv &&
+    if (WordClass < 3 && Plural == 0 && PendingWord.empty() && !CodesEnd(U"01") && S(2) == U"ja"sv &&
         SourceIndex + 2 <= SourceCount) {
         T(0) += U" and";
         Consume(2);
     }
-    if (CodesEnd(U"29") && WordClass < 3 && T(-2) == U"they"sv) T(-2) = U"those";
+    if (WordClass < 3 && CodesEnd(U"29") && T(-2) == U"they"sv) T(-2) = U"those";
     if (T(0) == U"is not"sv) return Complete(U"78");
     if (T(0) == U"being"sv && S(0) == U"olevaa"sv) {
         Drop_Current_Word();
@@ -113,12 +113,12 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
 
     // The negation moves onto the verb after it.
     v.NegationPos = First_Code(U"78");
-    if (v.NegationPos > 0 && T(0) == U"more"sv && SourceToken == U"enää"sv) {
+    if (T(0) == U"more"sv && v.NegationPos > 0 && SourceToken == U"enää"sv) {
         T(0) = U"no longer";
         Clear_Negation_Slot(v.NegationPos);
         return Complete(U"88");
     }
-    if (v.NegationPos > 0 && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv) {
+    if (WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && v.NegationPos > 0) {
         Clear_Negation_Slot(v.NegationPos);
         Make_Past_Form();
         Append_Code(U"03");
@@ -126,7 +126,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         T(0) = U"is not " + T(0);
         return true;
     }
-    if (v.NegationPos > 0 && WordClass == 3 && Tense > 1) {
+    if (WordClass == 3 && Tense > 1 && v.NegationPos > 0) {
         Text& negation = TargetWords[v.NegationPos];
         const Text perfect = negation == U"is not"sv                                 ? U"has not"
                              : (negation == U"are not"sv || negation == U"am not"sv) ? U"have not"
@@ -136,19 +136,19 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
             Set_Code_At(v.NegationPos, U"88");
             v.NegationPos = 0;
         }
-        if (v.NegationPos == 0 && PendingWord.empty()) {
+        if (PendingWord.empty() && v.NegationPos == 0) {
             Make_Past_Form();
             return Complete_Tagged(U"03", U"pp");
         }
     }
-    if (TargetIndex > 2 && CodesEnd(U"05") && !PrevPendingWord.empty() && WordClass < 3 &&
+    if (TargetIndex > 2 && !PrevPendingWord.empty() && WordClass < 3 && CodesEnd(U"05") &&
         PrevPendingWord == PendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
         return true;
     }
-    if (WordClass == 3 && v.NegationPos > 0 && Tense == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && v.NegationPos > 0) {
         v.BlankPos = First_Blank(T(0));
         v.InsertWord.clear();
         if (v.BlankPos > 0 && In_Short_List(First_Word(T(0)), U" am is are was were ")) {
@@ -173,7 +173,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         return Complete(U"03");
     }
     if (Ends_With(T(0), U"woman")) PossessivePronoun = U"her";
-    if (T(0) == U"week ago"sv && Gen(0) > 0) {
+    if (Gen(0) > 0 && T(0) == U"week ago"sv) {
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -188,28 +188,30 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         WordClass = 78;
     }
     if (T(0) == U"are"sv) PossessivePronoun = U"their";
-    if (T(0) == U"hear"sv && WordClass == 3 && Tense == 2 && PrevPendingWord == U"to"sv) T(0) = U"belong";
+    if (WordClass == 3 && Tense == 2 && T(0) == U"hear"sv && PrevPendingWord == U"to"sv) T(0) = U"belong";
     if (T(0) == U"decide"sv && Occurs(U"vierailu", S(2))) T(0) = U"end";
     // "viimeiset 10": "last 10".
-    if (T(0) == U"last"sv && Number_Of(S(2)) > 0 && SourceIndex + 2 <= SourceCount) {
+    if (T(0) == U"last"sv && SourceIndex + 2 <= SourceCount && Number_Of(S(2)) > 0) {
         T(0) = U"last " + S(2);
         Consume(2);
     }
     if (T(0) == U"spread"sv && S(0) == U"levisi"sv) return Complete_Tagged(U"03", U"pt");
     if (T(0) == U"collision"sv && Starts_With(S(0), U"K")) T(0) = U"kolari";
     if (T(0) == U"in kolari"sv && Starts_With(S(0), U"k")) T(0) = U"in an accident";
-    if (Ends_With(T(0), U" by") && S(1) != U" "sv) {
+    if (S(1) != U" "sv && Ends_With(T(0), U" by")) {
         T(0) = Replace_Word(T(0), U" by", U"");
         WordClass = 8;
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"was "))
+    if (PrevPlural > 0 && CodesEnd(U"01") && Starts_With(T(0), U"was "))
         T(0) = Replace_Word(T(0), U"was ", U"were ");
-    if (Occurs(U" am ", T(0)) || Occurs(U" are ", T(0)) || Occurs(U" was ", T(0)) || Occurs(U" were ", T(0)))
+    // Each form stands between two blanks: a slot of one word holds none.
+    if (Holds_Char(T(0), U' ') && (Occurs(U" am ", T(0)) || Occurs(U" are ", T(0)) ||
+                                   Occurs(U" was ", T(0)) || Occurs(U" were ", T(0))))
         return Complete(U"95");
 
     // "was" of an earlier auxiliary phrase before a past participle: "had".
     v.AuxPos = First_Code(U"95");
-    if (v.AuxPos > 0 && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && v.AuxPos > 0) {
         Text& aux = TargetWords[v.AuxPos];
         Replace_All(aux, U" am ", U" have ");
         Replace_All(aux, U" are ", U" have ");
@@ -223,7 +225,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
             T(-2) = Replace_Word(T(-2), U" resident", U"");
         if (Ends_With(S(-2), U"lainen")) Set_Code(-2, U"05");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && !PrevPendingWord.empty() && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 2 && !PrevPendingWord.empty() && PendingWord.empty() && CodesEnd(U"01") &&
         First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");

@@ -7,13 +7,13 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -31,7 +31,7 @@ bool Led_By_Pending(TextView text) {
 bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (CodesEnd(U"03") && PendingWord == U"to"sv && Starts_With(T(-2), U"to ")) Set_Code(-2, U"88");
     // "eri", "viime", "koko" belong with the word after them.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 &&
+    if (TargetIndex > 2 && WordClass < 3 && CodesEnd(U"05") &&
         In_Short_List_Lower(S(-2), U" eri viime koko ")) {
         T(-2) = T(-2) + T(-1) + T(0);
         Drop_Code_Chars(2);
@@ -39,30 +39,30 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         if (Gen(2) > 0) Gen(0) = 1;
     }
     // A genitive after "was"/"were" and a number is a noun.
-    if (CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1") &&
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"0301") && Tagged(-2, U"g1") &&
         (Starts_With(T(-4), U"was ") || Starts_With(T(-4), U"were ")))
         Set_Code(-2, U"01");
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") &&
         ((SourceIndex > 2 && S(-2) == PrevHeadword) || (SourceIndex > 4 && S(-4) == PrevHeadword)))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && PendingWord == U"from"sv && S(-2) == U"vaikuttaa"sv) PendingWord.clear();
 
     if (TargetIndex > 2) {
-        if (Starts_With(T(0), U"in order to ") && T(-2) == U"its"sv) {
+        if (T(-2) == U"its"sv && Starts_With(T(0), U"in order to ")) {
             Merge_Back(2, T(0) + U" it");
             Set_Code(0, U"88");
             return true;
         }
-        if (Number_Of(S(-2)) > 0 && CodesEnd(U"01")) Set_Code(-2, U"05");
+        if (CodesEnd(U"01") && Number_Of(S(-2)) > 0) Set_Code(-2, U"05");
         // A four-digit year after "year".
-        if (Number_Of(T(0)) > 1000 && Ends_With(T(-2), U" year") && Len(T(0)) == 4) {
+        if (Ends_With(T(-2), U" year") && Len(T(0)) == 4 && Number_Of(T(0)) > 1000) {
             Merge_Back(2, T(-2) + U" " + T(0));
             return true;
         }
         // "Missä on ...?": "where is", and no auxiliary "do" at the front.
         // A verb of its own between the two closes a relative clause whose
         // "on" is the main clause's ("talo, jossa asun, on suuri").
-        if (S(2) == U"on"sv && SourceIndex + 2 <= SourceCount && WordClass != 9 &&
+        if (WordClass != 9 && S(2) == U"on"sv && SourceIndex + 2 <= SourceCount &&
             In_Short_List_Lower(T(-2), U" what where when why how ")) {
             T(-2) += U" is";
             S(2).clear();
@@ -74,7 +74,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Number_Of(S(-2)) > 0 && Blank(-2))
         Set_Tag(-2, U"Nu");
     // The pending preposition leads three words: one slot.
-    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0501")) {
         v.WorkNumber = Len(PendingWord) + 1;
         if (TargetIndex > 4 && Led_By_Pending(T(-4)) && Gen(-2) > 0) {
             Restore_Word_Case();
@@ -87,14 +87,14 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             return true;
         }
     }
-    if (!CodesEnd(U"03") && WordClass != 3 && !PendingWord.empty() && Ends_With(S(-2), U"sti"))
+    if (WordClass != 3 && !PendingWord.empty() && !CodesEnd(U"03") && Ends_With(S(-2), U"sti"))
         Set_Code(-2, U"88");
     if (CodesEnd(U"05") && Tagged(-2, U"Nu") && SourceToken == U"ilmaista"sv) {
         T(0) = U"free";
         WordClass = 5;
     }
     // "50 prosentin": "50 per cent".
-    if (Ends_In_Digit(SourceToken) && S(2) == U"prosentin"sv && SourceIndex + 2 <= SourceCount) {
+    if (S(2) == U"prosentin"sv && Ends_In_Digit(SourceToken) && SourceIndex + 2 <= SourceCount) {
         Consume(2);
         T(0) += U" per cent";
         Gen(0) = 1;
@@ -107,19 +107,19 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"05") && T(0) == U"amount"sv && Blank(-2)) return Complete(U"01");
-    if (CodesEnd(U"01") && WordClass == 8) return Complete(U"88");
-    if (CodesEnd(U"88") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 8 && CodesEnd(U"01")) return Complete(U"88");
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"88")) {
         if (Number_Of(T(0)) > 0 || In_Number_Words(T(0))) Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
     // A genitive number word after a genitive noun: "the house's two".
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && PrevPlural == 0 &&
+    if (TargetIndex > 2 && WordClass == 5 && Gen(0) > 0 && PrevPlural == 0 && CodesEnd(U"01") &&
         Tagged(-2, U"g1") && LCase(S(-2)) == PrevHeadword + U"n") {
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Code(0, U"05");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass == 5 && Ends_With(S(0), U"sti")) return Complete(U"05");
+    if (WordClass == 5 && CodesEnd(U"03") && Ends_With(S(0), U"sti")) return Complete(U"05");
     if (T(0) == U"about"sv) return Complete(U"88");
 
     if (TargetIndex > 2) {
@@ -135,7 +135,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             Plural = 1;
         }
         if (Blank(-2) && In_Number_Words(T(-2))) Set_Tag(-2, U"Nu");
-        if (CodesEnd(U"01") && Ends_With(S(-2), U"ksen") && WordClass == 1 &&
+        if (WordClass == 1 && CodesEnd(U"01") && Ends_With(S(-2), U"ksen") &&
             SourceToken == Headword + U"n") {
             T(0) += U"'s";
             return Complete_Tagged(U"01", U"g1");
@@ -146,7 +146,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             Set_Tag(0, U"Nu");
             return true;
         }
-        if (SourceToken == Headword && WordClass == 3 && Lower_Is(T(-2), U"from others"sv))
+        if (WordClass == 3 && SourceToken == Headword && Lower_Is(T(-2), U"from others"sv))
             T(-2) = U"remember";
         if (CodesEnd(U"95") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
             SourceToken == Headword && !Listed_Finite_Form() && In_Short_List(T(-2), U" was were ")) {
@@ -154,7 +154,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             return Complete(U"03");
         }
         // "oleva" translated "being" gives its slot to the word after it.
-        if (WordClass < 3 && In_Short_List(S(-2), U" oleva olevan olevia ") && T(-2) == U"being"sv) {
+        if (WordClass < 3 && T(-2) == U"being"sv && In_Short_List(S(-2), U" oleva olevan olevia ")) {
             TargetIndex -= 2;
             T(0) = T(2);
             Drop_Code_Chars(2);
@@ -162,30 +162,30 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         if (Gen(-2) > 0 && !Tagged(-2, U"g1")) Gen(-2) = 0;
         if (WordClass < 3 && !Starts_With(S(-2), U"ihm") && Len(T(0)) > 10 && Ends_With(T(-2), U" people"))
             T(-2) = Replace_Word(T(-2), U" people", U"");
-        if (T(-2) == U"do"sv && WordClass < 3 && Plural == 0) T(-2) = U"does";
-        if (T(0) == U"then"sv && S(0) == U"sitten"sv && PrevWordClass < 3 && PrevPendingWord == U"to"sv)
+        if (WordClass < 3 && Plural == 0 && T(-2) == U"do"sv) T(-2) = U"does";
+        if (PrevWordClass < 3 && T(0) == U"then"sv && S(0) == U"sitten"sv && PrevPendingWord == U"to"sv)
             T(0) = U"since";
         if (T(0) == U"tell"sv && S(0) == U"kertovat"sv) return Complete(U"03");
-        if ((T(0) == U"refering"sv || T(0) == U"referring"sv) && S(0) == U"vedoten"sv && PrevWordClass < 3 &&
+        if (PrevWordClass < 3 && S(0) == U"vedoten"sv && (T(0) == U"refering"sv || T(0) == U"referring"sv) &&
             PrevPendingWord == U"to"sv)
             WordClass = 1;
-        if (Starts_With(T(0), U"to be more ") && T(-2) == U"former"sv) {
+        if (T(-2) == U"former"sv && Starts_With(T(0), U"to be more ")) {
             T(0) = Replace_Word(T(0), U"to be more ", U"to be even more ");
             T(-2).clear();
             Set_Code(-2, U"88");
         }
     }
     // A verb that stands in an inflected form is complete as it is.
-    if (First_Code(U"78") == 0 && WordClass == 3 && IngForm == 0 && Tense == 0 && PendingWord.empty() &&
-        SourceToken != Headword)
+    if (WordClass == 3 && IngForm == 0 && Tense == 0 && PendingWord.empty() && SourceToken != Headword &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
     if (CodesEnd(U"05") && T(0) == U"mental"sv && S(0) == U"hengen"sv) {
         T(0) = U"person";
         WordClass = 1;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from"sv && PrevPendingWord == U"of"sv)
+    if (WordClass < 3 && CodesEnd(U"05") && PendingWord == U"from"sv && PrevPendingWord == U"of"sv)
         PendingWord = U"of";
-    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0101")) {
         v.WorkNumber = Len(PendingWord) + 1;
         if (TargetIndex > 4 && Tagged(-4, U"pr") && Tagged(-2, U"g1") && Led_By_Pending(T(-4))) {
             Restore_Word_Case();
@@ -194,16 +194,16 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             return true;
         }
     }
-    if (TargetIndex > 2 && CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && CodesEnd(U"0305") &&
         SourceToken == Headword && !Ends_With(S(-2), U"sti"))
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && PrevPlural == 0) {
+    if (WordClass == 3 && Tense == 2 && PrevPlural == 0 && CodesEnd(U"01") && PendingWord == U"is"sv) {
         Make_Past_Form();
         T(0) = U"is " + T(0);
         return Complete_Tagged(U"03", U"pp");
     }
     // A word in parentheses stays with the word before it.
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         T(-1) == U" ("sv && S(1) == U") "sv) {
         Restore_Word_Case();
         T(-2) = T(-2) + U" (" + T(0) + U") ";
@@ -212,19 +212,19 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         return true;
     }
     if (CodesEnd(U"01") && T(0) == U"in other words"sv && Tagged(-2, U"g1")) return Complete(U"88");
-    if (T(0) == U"in other words"sv && TargetIndex > 2 && T(-1) != U" "sv) return Complete(U"88");
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
+    if (TargetIndex > 2 && T(0) == U"in other words"sv && T(-1) != U" "sv) return Complete(U"88");
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") &&
         Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Ending_In(SourceToken, 2, U" va vä ") && Tagged(-2, U"g1"))
+    if (WordClass == 5 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ending_In(SourceToken, 2, U" va vä "))
         return Complete(U"05");
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tagged(-2, U"g1") && Capital_Proof(T(-2)))
+    if (CodesEnd(U"0301") && Tagged(-2, U"g1") && Starts_With(T(0), U"to be ") && Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (WordClass == 5 && Ending_In(SourceToken, 3, U" vaa vää ")) return Complete(U"05");
-    if (First_Code(U"78") == 0 && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0 &&
-        PendingWord.empty())
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Ends_With(T(0), U" by") &&
+        First_Code(U"78") == 0)
         return Complete_Tagged(U"03", U"pp");
     return false;
 }

@@ -5,10 +5,10 @@
 // code is made neutral; a number word joins the noun after it.
 #include "dictionary/lookup.h"
 #include "fien/stage07/stage7_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -37,28 +37,28 @@ Text Perfect_Auxiliary(TextView auxiliary) {
 
 bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
     // v.Pos holds the first negation of the trail, as the previous group found it.
-    if (v.Pos > 0 && T(0) == U"be"sv) {
+    if (T(0) == U"be"sv && v.Pos > 0) {
         v.Aux = PrevPlural > 0 ? U"are not" : U"is not";
         T(0) = v.Aux;
         Neutralise_Slot(v.Pos);
         return Complete(U"95");
     }
-    if (v.Pos > 0 && CodesEnd(U"01") && Tense == 2 && PendingWord.empty()) {
+    if (Tense == 2 && PendingWord.empty() && CodesEnd(U"01") && v.Pos > 0) {
         v.Aux = PrevPlural > 0 ? U"have not " : U"has not ";
         Make_Past_Form();
         T(0) = v.Aux + T(0);
         Neutralise_Slot(v.Pos);
         return Complete_Tagged(U"03", U"pp");
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"95") &&
         !Starts_With(T(0), U"be ")) {
         Make_Past_Form();
         T(-2) = Perfect_Passive_Auxiliary(T(-2));
         return Complete(U"03");
     }
     // "is" and "be done": "has been done"; both slots end neutral.
-    if (First_Code(U"78") == 0 && CodesEnd(U"95") && Starts_With(T(0), U"be ") && WordClass == 3 &&
-        Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"95") && Starts_With(T(0), U"be ") &&
+        First_Code(U"78") == 0) {
         T(-2) = Perfect_Auxiliary(T(-2));
         Replace_Words(T(0), U"be ", U"been ");
         Set_Code(-2, U"88");
@@ -68,13 +68,13 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
     // both capitals; the capital goes after the blank of the translation.
     v.Pos = First_Blank(S(0));
     const long blank_in_target = First_Blank(T(0));
-    if (v.Pos > 0 && blank_in_target > 0 && Capital_Proof(Mid(S(0), v.Pos + 1, 1))) {
+    if (blank_in_target > 0 && v.Pos > 0 && Capital_Proof(Mid(S(0), v.Pos + 1, 1))) {
         Upper_Char(T(0), 1);
         Upper_Char(T(0), blank_in_target + 1);
     }
     // A passive participle with the auxiliary earlier in the sentence.
     v.Pos = First_Code(U"95");
-    if (First_Code(U"78") == 0 && v.Pos > 0 && !Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 3) {
+    if (WordClass == 3 && Tense == 3 && v.Pos > 0 && !Starts_With(T(0), U"be ") && First_Code(U"78") == 0) {
         v.Aux.clear();
         const Text& auxiliary = Slot(v.Pos);
         if (auxiliary == U"is"sv) v.Aux = U"has been";
@@ -88,11 +88,11 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
         }
     }
     v.Pos = First_Blank(T(0));
-    if (v.Pos > 0 && WordClass == 9) LCase_Char(T(0), 1);
+    if (WordClass == 9 && v.Pos > 0) LCase_Char(T(0), 1);
     v.Pos = First_Code(U"95");
-    if (v.Pos > 0 && WordClass != 3 && S(1) != U" "sv) Set_Code_At(v.Pos, U"88");
+    if (WordClass != 3 && S(1) != U" "sv && v.Pos > 0) Set_Code_At(v.Pos, U"88");
     // A number word tagged as such joins the genitive noun after it.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Plural = 1;
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));

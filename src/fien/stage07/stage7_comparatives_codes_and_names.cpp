@@ -2,12 +2,12 @@
 // reordered with "than", a waiting word before the first word of the
 // sentence, a few word fixes, repairs of codes, tags and genitive marks,
 // waiting prepositions before capitalised names, and titles joined to names.
-#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -25,7 +25,7 @@ bool Comparative_Before_Previous() {
 }  // namespace
 
 bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty()) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01")) {
         T(0) = PendingWord + U" the " + T(0);
         return Complete_Tagged(U"05", U"pr");
     }
@@ -51,7 +51,7 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"very"sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && T(-2) == U"very"sv &&
         PrevHeadword == U"kovin"sv)
         T(-2) = U"hardest";
     if (CodesEnd(U"01") && !PendingPhrase.empty() && WordClass < 3 && Gen(0) > 0 && Blank(-2)) {
@@ -59,9 +59,9 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         DeferredVerb.clear();
         PendingPhrase.clear();
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"is ")) Replace_Words(T(0), U"is ", U"are ");
+    if (PrevPlural > 0 && CodesEnd(U"01") && Starts_With(T(0), U"is ")) Replace_Words(T(0), U"is ", U"are ");
 
-    if (CodesEnd(U"0305") && Gen(0) > 0 && Ends_With(T(-2), U"ly")) Set_Code(-2, U"88");
+    if (Gen(0) > 0 && CodesEnd(U"0305") && Ends_With(T(-2), U"ly")) Set_Code(-2, U"88");
     if (CodesEnd(U"88") && Tagged(-2, U"g1")) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
@@ -83,45 +83,45 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         T(0) = U"give permission";
         S(4).clear();
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"only"sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && T(-2) == U"only"sv) Set_Code(-2, U"88");
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Set_Tag(-2, U"g1");
         Gen(-2) = 1;
     }
 
     // Waiting prepositions before capitalised names.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord &&
         Lower_Proof(S(-2)) && Capital_Proof(S(0))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceToken) &&
-        Tagged(-2, U"pr") && Lower_Proof(S(-2))) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr") &&
+        Capital_Proof(SourceToken) && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceToken) &&
-        Tagged(-2, U"g1") && Capital_Proof(S(-2))) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Capital_Proof(SourceToken) && Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord == PossessivePronoun) {
+    if (WordClass < 3 && CodesEnd(U"03") && PendingWord == PossessivePronoun) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PendingPhrase.empty() &&
+    if (WordClass < 3 && !PendingWord.empty() && PendingPhrase.empty() && CodesEnd(U"05") &&
         S(2) != U"on"sv && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"01");
     }
-    if (WordClass < 3 && Lower_Is(S(0), Headword) && S(1) == U" "sv && Capital_Proof(S(2)))
+    if (WordClass < 3 && S(1) == U" "sv && Lower_Is(S(0), Headword) && Capital_Proof(S(2)))
         Join_Title_And_Name();
     return false;
 }

@@ -5,14 +5,14 @@
 // "would be" marked for a later perfect; possessives that agree with a
 // female subject; a doubled "to be", "to" before a verb, names joined.
 #include "dictionary/lookup.h"
+#include "fien/stage06/leading_word_test.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
-#include "fien/stage06/leading_word_test.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -21,20 +21,20 @@ using namespace std::string_view_literals;
 bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     // The second word of the sentence goes before a first word tagged with
     // its preposition.
-    if (Codes_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"pr")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"01") && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         ClassCodes = U"88";
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0103")) {
         if (WordClass == 2) WordClass = 1;
         if (Tagged(-4, U"pr") && Tagged(-2, U"pp")) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0)
+    if (WordClass == 3 && Tense == 0 && CodesEnd(U"01") && Ends_With(T(0), U" by"))
         return Complete_Tagged(U"03", U"pp");
-    if (TargetIndex > 2 && T(0) == U"around"sv && Gen(-2) == 0) return Complete(U"88");
+    if (TargetIndex > 2 && Gen(-2) == 0 && T(0) == U"around"sv) return Complete(U"88");
     // A function-word phrase led by a case preposition is a noun phrase.
     v.Pos = First_Blank(T(0));
     if (WordClass == 9 && v.Pos > 0 && !Starts_With(T(0), U"to be ") && !Starts_With(T(0), U"to have ") &&
@@ -47,15 +47,15 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         return true;
     }
 
-    if (CodesEnd(U"95") && Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && CodesEnd(U"95") && Starts_With(T(0), U"be ")) {
         Remove_Words(T(0), U"be ");
         Set_Code(-2, U"88");
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && T(0) == U"support"sv && SourceToken == U"tukea"sv && WordClass == 3 &&
-        Tagged(-2, U"g1"))
+    if (WordClass == 3 && CodesEnd(U"01") && T(0) == U"support"sv && Tagged(-2, U"g1") &&
+        SourceToken == U"tukea"sv)
         WordClass = 2;
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"when"sv && Tagged(-2, U"g1")) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && PendingWord == U"when"sv && Tagged(-2, U"g1")) {
         T(-2) = U"when " + T(-2);
         Make_Past_Form();
         return Complete(U"03");
@@ -65,8 +65,8 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         return true;
     }
     // An -ing form of a -minen noun in the elative goes before the word before.
-    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
-        Ending_In(S(0), 5, U" mista mistä ") && !PrevPendingWord.empty()) {
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && Ends_With(T(0), U"ing") &&
+        Ends_With(Headword, U"minen") && Ending_In(S(0), 5, U" mista mistä ")) {
         T(-2) = T(0) + U" " + T(-2);
         Set_Code(0, U"88");
         TargetIndex -= 2;
@@ -74,7 +74,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
 
     // "would be" is marked so that a later perfect makes it "would have".
-    if (First_Code(U"78") == 0 && PendingPhrase.empty() && DeferredVerb.empty() && T(0) == U"would be"sv)
+    if (PendingPhrase.empty() && DeferredVerb.empty() && T(0) == U"would be"sv && First_Code(U"78") == 0)
         return Complete(U"97");
     if (PossessivePronoun == U"her"sv) {
         if (PendingWord == U"his"sv) PendingWord = U"her";
@@ -82,20 +82,20 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         if (T(0) == U"his"sv) T(0) = U"her";
     }
 
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"to be"sv) T(-2).clear();
+    if (TargetIndex > 2 && T(-2) == U"to be"sv && Starts_With(T(0), U"to be ")) T(-2).clear();
     if (WordClass == 3 && PendingWord == U"to"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"iin") && PendingWord.empty())
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Ends_With(SourceToken, U"iin"))
         PendingWord = U"was";
-    if (CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv && Gen(-2) == 0) {
+    if (Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;
     }
     // A capitalised word and the noun after it are one name.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Capital_Proof(T(-2)) &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(T(-2)) &&
         !Ends_With(T(-2), U"'s") && !Holds(T(-2), U"'s")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -103,7 +103,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
+    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 && CodesEnd(U"0301") &&
         Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
     return false;

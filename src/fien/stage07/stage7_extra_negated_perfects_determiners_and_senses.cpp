@@ -5,15 +5,15 @@
 // that depend on letter case or neighbours.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
+#include "fien/stage06/leading_word_test.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "fien/stage07/stage7_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
-#include "fien/stage06/leading_word_test.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -38,7 +38,7 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         T(0) = U"thin";
         WordClass = 5;
     }
-    if (T(0) == U"affect"sv && WordClass == 3 && S(1) == U" "sv && Tense == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && T(0) == U"affect"sv && S(1) == U" "sv &&
         Ending_In(S(2), 3, U" van vän ")) {
         WordClass = 8;
         T(0) = U"seem";
@@ -46,10 +46,10 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
     if (T(0) == U"in the background"sv && S(1) == U" "sv && Len(S(2)) >= 3 &&
         Mid(S(2), Len(S(2)) - 2, 2) == U"ss"sv)
         WordClass = 8;
-    if (In_Short_List(T(0), U" my your our his her its ") && PendingWord.empty() && Gen(0) == 0)
+    if (PendingWord.empty() && Gen(0) == 0 && In_Short_List(T(0), U" my your our his her its "))
         WordClass = 98;
     // A perfect after a negation: "has not" after "ei", else "have not".
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"78")) {
         T(-2) = S(-2) == U"ei"sv ? U"has not" : U"have not";
         Set_Code(-2, U"88");
     }
@@ -63,35 +63,34 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         Apply_To_Be_Rules();
         if (RuleFired > 0) return true;
     }
-    if (Ending_In(S(0), 2, U" ut yt ") && Tense == 2 && WordClass == 3 && TargetIndex > 2 &&
-        T(-2) == U"was"sv)
+    if (Tense == 2 && WordClass == 3 && TargetIndex > 2 && T(-2) == U"was"sv &&
+        Ending_In(S(0), 2, U" ut yt "))
         T(-2) = U"had";
     // A possessive phrase and an -aisen form: one slot.
-    if (CodesEnd(U"01") && WordClass < 3 && In_Short_List(PendingWord, kPossessives) &&
+    if (WordClass < 3 && CodesEnd(U"01") && In_Short_List(PendingWord, kPossessives) &&
         Ending_In(S(-2), 5, U" aisen äisen ")) {
         Join_Into_Previous_Slot();
         Gen(0) = 0;
     }
-    if (CodesEnd(U"01") && PendingWord.empty() && Gen(0) == 0 && WordClass < 3 &&
+    if (PendingWord.empty() && Gen(0) == 0 && WordClass < 3 && CodesEnd(U"01") &&
         In_Short_List(PrevPendingWord, kPossessives)) {
         Set_Tag(-2, U"  ");
         PrevPendingWord.clear();
     }
-    if (S(0) == U"eli"sv && SourceIndex > 3 && Capital_Proof(S(-2))) {
+    if (SourceIndex > 3 && S(0) == U"eli"sv && Capital_Proof(S(-2))) {
         T(0) = U"live";
         WordClass = 3;
         Tense = 1;
     }
     if (T(0) == U"red-throated diver"sv && Capital_Proof(S(0))) T(0) = U"Kaakkuri";
-    if (CodesEnd(U"78") && S(1) != U" "sv && WordClass != 3) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && !PendingWord.empty() && Gen(-2) > 0) Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
-        Ending_In(S(-2), 5, U" aista äistä ")) {
+    if (WordClass != 3 && CodesEnd(U"78") && S(1) != U" "sv) Set_Code(-2, U"88");
+    if (!PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0))) Set_Code(-2, U"88");
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Ending_In(S(-2), 5, U" aista äistä ")) {
         Join_Into_Previous_Slot();
         return true;
     }
     // A genitive agent phrase: genitive, participle ("by" dropped) and noun.
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"pp")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0103") && Tagged(-4, U"g1") && Tagged(-2, U"pp")) {
         if (Ends_With(T(-2), U" by")) Remove_Words(T(-2), U" by");
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
@@ -110,11 +109,11 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         T(0) = U"competing";
         WordClass = 5;
     }
-    if (T(0) == U"right"sv && TargetIndex == 1) {
+    if (TargetIndex == 1 && T(0) == U"right"sv) {
         T(0) = U"court";
         WordClass = 1;
     }
-    if (T(0) == U"tell"sv && WordClass == 8) WordClass = 3;
+    if (WordClass == 8 && T(0) == U"tell"sv) WordClass = 3;
     if (T(0) == U"to all"sv) {
         WordClass = 5;
         Append_Code(U"05");

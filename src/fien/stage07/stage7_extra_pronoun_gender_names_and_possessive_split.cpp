@@ -3,14 +3,14 @@
 // placed after a personal pronoun, word senses fixed by the source word,
 // "is" after a plural subject, and last a possessive determiner split off
 // the word into the waiting word.
-#include "sentence/slots.h"
+#include "fien/stage06/leading_word_test.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "fien/stage07/stage7_shared_vocabulary.h"
-#include "sentence/lookup_state.h"
-#include "fien/stage06/leading_word_test.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/lookup_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -42,11 +42,11 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
     if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     if (T(0) == U"she"sv && PossessivePronoun == U"his"sv) T(0) = U"he";
     if (Ends_With(T(0), U" needle")) Replace_Words(T(0), U" needle", U" spike");
-    if (T(0) == U"drive"sv && S(0) == U"Aja"sv && TargetIndex > 2) {
+    if (TargetIndex > 2 && T(0) == U"drive"sv && S(0) == U"Aja"sv) {
         T(0) = U"Aja";
         WordClass = 2;
     }
-    if (T(0) == U"concern"sv && S(0) == U"huolia"sv && PrevWordClass == 5) {
+    if (PrevWordClass == 5 && T(0) == U"concern"sv && S(0) == U"huolia"sv) {
         WordClass = 1;
         Plural = 1;
     }
@@ -55,7 +55,7 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
         PendingWord = U"in";
         WordClass = 2;
     }
-    if (T(0) == U"Strike"sv && Starts_With(S(0), U"I") && TargetIndex > 2) T(0) = U"Isku";
+    if (TargetIndex > 2 && T(0) == U"Strike"sv && Starts_With(S(0), U"I")) T(0) = U"Isku";
     if (T(0) == U"lark"sv && Capital_Proof(S(0))) T(0) = Text(kLarkSurname);
     if (In_Short_List(T(0), U" i you we they he she it ")) WordClass = 29;
     if (T(0) == U"belongs"sv) {
@@ -69,11 +69,11 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
         PendingPhrase.clear();
         WordClass = 8;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && S(-2) == U"Rauha"sv) T(-2) = U"Rauha";
-    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && CodesEnd(U"01") && S(-2) == U"Rauha"sv && Capital_Proof(S(0))) T(-2) = U"Rauha";
+    if (WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         Ends_With(T(-2), U" residents"))
         Remove_Words(T(-2), U" residents");
-    if (CodesEnd(U"01") && S(0) == U"sinkoa"sv && PrevWordClass < 3 && !PrevPendingWord.empty()) {
+    if (PrevWordClass < 3 && !PrevPendingWord.empty() && CodesEnd(U"01") && S(0) == U"sinkoa"sv) {
         T(0) = U"rocket propelled gun";
         WordClass = 1;
     }
@@ -135,22 +135,22 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
         SourceWords[SourceCount - 1].clear();
         T(0) = U"take into account";
     }
-    if (CodesEnd(U"01") && WordClass == 8 && Starts_With(T(0), U"is ") && PrevPlural > 0)
+    if (WordClass == 8 && PrevPlural > 0 && CodesEnd(U"01") && Starts_With(T(0), U"is "))
         Replace_Words(T(0), U"is ", U"are ");
     if (Gen(0) > 1) {
         Gen(0) = 1;
         WordClass = 2;
     }
-    if (Ends_With(S(0), U"koneen") && PendingWord == U"to"sv) {
+    if (PendingWord == U"to"sv && Ends_With(S(0), U"koneen")) {
         PendingWord.clear();
         Gen(0) = 1;
     }
-    if (T(0) == U"regret"sv && S(0) == U"katua"sv && PrevWordClass == 3) {
+    if (PrevWordClass == 3 && T(0) == U"regret"sv && S(0) == U"katua"sv) {
         T(0) = U"street";
         WordClass = 1;
         Plural = 1;
     }
-    if (T(0) == U"support"sv && S(0) == U"tukea"sv && PrevWordClass == 5) WordClass = 2;
+    if (PrevWordClass == 5 && T(0) == U"support"sv && S(0) == U"tukea"sv) WordClass = 2;
     if (T(0) == U"american"sv && Lower_Is(SourceToken, U"yhdysvaltain"sv)) Gen(0) = 1;
     // "sitä" before "että": "it" is dropped and the list ends; stage 7 goes
     // on. At the first word there is no slot to step back to: the word is

@@ -4,16 +4,16 @@
 // pronoun from names and nouns of gender, number words, a few senses, and
 // joins for suspended compounds, "which" clauses and words after modifiers.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -39,19 +39,19 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         const Text previous = LCase(S(-2));
         for (const auto& row : kPartitiveSubjects)
             if (previous == row.partitive) T(-2) = Text(row.subject);
-        if (Starts_With(PendingWord, U"is ") && S(-2) == U"nuoria"sv)
+        if (S(-2) == U"nuoria"sv && Starts_With(PendingWord, U"is "))
             Replace_Words(PendingWord, U"is ", U"are ");
     }
-    if (CodesEnd(U"0301") && WordClass == 9 && !Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
+    if (WordClass == 9 && CodesEnd(U"0301") && !Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
     // A simple past after a lone noun in its base form.
-    if (Codes_Is(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && Codes_Is(U"01") &&
         Lower_Is(S(-2), PrevHeadword)) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 8;
         return true;
     }
-    if (Codes_Is(U"01") && WordClass == 3 && Ending_In(S(0), 3, U" vat vät ")) {
+    if (WordClass == 3 && Codes_Is(U"01") && Ending_In(S(0), 3, U" vat vät ")) {
         if (Tense > 0) {
             Make_Past_Form();
             Tense = 0;
@@ -59,14 +59,14 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         WordClass = 8;
         return true;
     }
-    if (CodesEnd(U"0305") && WordClass < 3 && Ends_With(T(-2), U"ingly")) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && CodesEnd(U"0305") && Ends_With(T(-2), U"ingly")) Set_Code(-2, U"88");
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1")) {
         Make_Past_Form();
         WordClass = 8;
         return true;
     }
     // The article of the previous noun, between a participle and the word.
-    if (Codes_Is(U"018801") && !PendingWord.empty() && WordClass < 3 && Tagged(-6, U"  ") &&
+    if (!PendingWord.empty() && WordClass < 3 && Codes_Is(U"018801") && Tagged(-6, U"  ") &&
         Tagged(-4, U"pt") && Tagged(-2, U"g1")) {
         Text article;
         Get_Article(T(-2), article);
@@ -79,7 +79,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     if (In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
     if (In_Long_List(lower, FemaleNames)) PossessivePronoun = U"her";
     if (PendingWord.empty() && In_Number_Words(lower)) WordClass = 5;
-    if (T(0) == U"third"sv && Gen(0) > 0) {
+    if (Gen(0) > 0 && T(0) == U"third"sv) {
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -95,7 +95,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     if (Ends_With(T(0), U" i left")) Replace_All(T(0), U" i left", U" giant");
     if (TargetIndex == 1 && LCase(Left(S(0), 4)) == Left(T(0), 4)) Upper_Char(T(0), 1);
     // A waiting conditional makes "do"/"does" "would".
-    if (Ends_With(PendingWord, U"would") && WordClass == 3 && TargetIndex > 2) {
+    if (WordClass == 3 && TargetIndex > 2 && Ends_With(PendingWord, U"would")) {
         if (Starts_With(T(-2), U"do ")) {
             Replace_Words(T(-2), U"do ", U"would ");
             PendingWord.clear();
@@ -106,19 +106,19 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         }
     }
     // "osa" and a genitive: "part of" the genitive's noun.
-    if (CodesEnd(U"0101") && PendingWord.empty() && Gen(0) == 0 && (WordClass < 3 || WordClass == 5) &&
-        S(-4) == U"osa"sv && Gen(-2) > 0) {
+    if (PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"0101") && S(-4) == U"osa"sv &&
+        (WordClass < 3 || WordClass == 5)) {
         T(-4) += U" of";
         T(-2) += U"'s";
     }
     // "kone- ja laitetekniikka": the first part, the conjunction and the word.
-    if (CodesEnd(U"0588") && !PendingWord.empty() && WordClass < 3 && S(-3) == U"- "sv &&
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"0588") && S(-3) == U"- "sv &&
         In_Short_List(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
     }
     // A participle phrase before a noun becomes a "which" clause after it.
-    if (CodesEnd(U"019503") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0) {
+    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && CodesEnd(U"019503")) {
         Restore_Word_Case();
         if (Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"pp")) {
             Merge_Back(6, T(0) + U" which " + T(-4) + U" " + T(-2) + U" " + T(-6));
@@ -127,12 +127,12 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
             S(1) = U", ";
         }
     }
-    if (CodesEnd(U"010505") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
-        Tagged(-6, U"pr") && Tagged(-4, U"va") && Tagged(-2, U"  ")) {
+    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && CodesEnd(U"010505") && Tagged(-6, U"pr") &&
+        Tagged(-4, U"va") && Tagged(-2, U"  ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"0301") && !PendingWord.empty() && WordClass < 3 && Starts_With(T(-4), U"to have "))
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"0301") && Starts_With(T(-4), U"to have "))
         Set_Code(-2, U"88");
     return false;
 }

@@ -7,13 +7,13 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -91,11 +91,11 @@ bool Join_Suspended_Compound(Stage7_Extra_Locals& v) {
     Look_Up_Word(0, U"");
     if (LookupFound == 0) Fi_Analyse_Stage_1();
     const bool appended = LookupFound > 0 && TargetIndex == before.target_index + 1;
-    if (appended && WordClass > 2 && WordClass != 9) {
+    if (WordClass > 2 && WordClass != 9 && appended) {
         LookupFound = 0;
         TargetIndex = before.target_index;
     }
-    if (LookupFound > 0 && appended && WordClass == 9 && Has_Blank(T(0))) {
+    if (WordClass == 9 && appended && LookupFound > 0 && Has_Blank(T(0))) {
         // The "to be" rules work on the found phrase as the current word;
         // what they would write into the trail belongs to no slot yet.
         Apply_To_Be_Rules();
@@ -127,8 +127,8 @@ bool Join_Suspended_Compound(Stage7_Extra_Locals& v) {
 
 bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals& v) {
     // "being" after a slot tagged with its preposition: "which is".
-    if ((WordClass > 2 || !PendingWord.empty() || Gen(0) > 0) && CodesEnd(U"018801") && T(-4) == U"being"sv &&
-        Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
+    if (CodesEnd(U"018801") && T(-4) == U"being"sv && Tagged(-6, U"pr") && Tagged(-4, U"  ") &&
+        Tagged(-2, U"  ") && (WordClass > 2 || !PendingWord.empty() || Gen(0) > 0)) {
         T(-6) = T(-2) + U" which is " + T(-6);
         T(-1) = U", ";
         T(-4).clear();
@@ -137,41 +137,41 @@ bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals
     }
     if (Ends_With(T(0), U" company") && Ends_With(S(0), U"yritykset"))
         Replace_Words(T(0), U" company", U" attempt");
-    if (Starts_With(T(0), U"is ") && !CodesEnd(U"03") && PrevPlural > 0) Replace_Words(T(0), U"is ", U"are ");
-    if (CodesEnd(U"01") && T(0) == U"appeal"sv && S(0) == U"kannella"sv && Gen(-2) > 0) {
+    if (PrevPlural > 0 && !CodesEnd(U"03") && Starts_With(T(0), U"is ")) Replace_Words(T(0), U"is ", U"are ");
+    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"appeal"sv && S(0) == U"kannella"sv) {
         WordClass = 1;
         PendingWord = U"on";
         T(0) = U"deck";
     }
-    if (CodesEnd(U"01") && T(0) == U"make war on"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"make war on"sv) {
         WordClass = 1;
         Plural = 1;
         T(0) = U"war";
     }
     // A capitalised word after a capitalised genitive: one name.
-    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Capital_Proof(T(0)) &&
-        Capital_Proof(T(-2)) && Gen(-2) > 0) {
+    if (!PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(T(0)) &&
+        Capital_Proof(T(-2))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         return true;
     }
-    if (CodesEnd(U"0103") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
+    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && CodesEnd(U"0103") &&
         Ending_In(S(-2), 2, U" tu ty ")) {
         Set_Code(-2, U"05");
         return true;
     }
-    if (CodesEnd(U"0305") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Ends_With(T(-2), U"ly") &&
-        S(-4) == U"pitää"sv)
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"0305") && S(-4) == U"pitää"sv &&
+        Ends_With(T(-2), U"ly"))
         T(-4) = U"should";
-    if (CodesEnd(U"98") && (PendingWord == U"is"sv || Starts_With(PendingWord, U"is ")) && TargetIndex > 2) {
+    if (TargetIndex > 2 && CodesEnd(U"98") && (PendingWord == U"is"sv || Starts_With(PendingWord, U"is "))) {
         for (const auto& row : kDeterminerSubjects)
             if (T(-2) == row.from) T(-2) = Text(row.to);
     }
     if (WordClass == 9 && !PendingWord.empty() && Starts_With(T(0), PendingWord + U" ")) PendingWord.clear();
-    if (T(0) == U"collecting"sv && Headword == U"hakeminen"sv && PrevPendingWord == U"to"sv &&
-        TargetIndex > 2)
+    if (TargetIndex > 2 && T(0) == U"collecting"sv && Headword == U"hakeminen"sv &&
+        PrevPendingWord == U"to"sv)
         T(0) = U"applying";
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"does not support"sv)
+    if (WordClass == 3 && TargetIndex > 2 && T(-2) == U"does not support"sv && S(0) == Headword)
         T(-2) = U"not worth";
     if (PendingWord.empty() && Tense == 2 && WordClass == 3 && TargetIndex > 2 && Gen(0) == 0 &&
         Ends_With(T(-2), U" be"))
@@ -180,7 +180,7 @@ bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals
         if (Starts_With(T(-4), U"is ") && !Ends_With(T(-4), U"ing")) Replace_Words(T(-4), U"is ", U"has ");
         if (Starts_With(T(-4), U"are ") && !Ends_With(T(-4), U"ing")) Replace_Words(T(-4), U"are ", U"have ");
     }
-    if ((WordClass == 5 || WordClass < 3) && TargetIndex > 2 && T(-2) == U"must not"sv) T(-2) = U"do not get";
+    if (TargetIndex > 2 && T(-2) == U"must not"sv && (WordClass == 5 || WordClass < 3)) T(-2) = U"do not get";
     if (Tense == 2 && WordClass == 3 && TargetIndex > 4) {
         for (const auto& row : kPerfectEndings)
             if (Ends_With(T(-4), row.from)) Replace_Final(T(-4), row.from, row.to);
@@ -192,23 +192,23 @@ bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals
     }
     if (T(0) == U"other"sv && S(0) == U"muita"sv && S(1) != U" "sv) T(0) = U"others";
     if (T(0) == U"Finland"sv && S(0) == U"Suomen"sv) Gen(0) = 1;
-    if (PendingWord == U"would"sv && WordClass == 3 && TargetIndex > 2 && T(-2) == U"only"sv) {
+    if (WordClass == 3 && TargetIndex > 2 && PendingWord == U"would"sv && T(-2) == U"only"sv) {
         PendingWord = U"would only";
         T(-2).clear();
     }
-    if (PendingWord == U"is"sv && Tense == 2 && WordClass == 3 && TargetIndex > 2) {
+    if (Tense == 2 && WordClass == 3 && TargetIndex > 2 && PendingWord == U"is"sv) {
         for (const auto& row : kObjectSubjects) {
             if (!Lower_Is(T(-2), row.object)) continue;
             T(-2) = Text(row.subject);
             PendingWord = Text(row.verb);
         }
     }
-    if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) {
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
         Remove_Words(T(0), U"to be ");
         Strip_Article(TargetIndex);
         WordClass = 1;
     }
-    if (Lower_Is(S(0), Headword) && WordClass < 3 && S(2) == U"palaa"sv) {
+    if (WordClass < 3 && S(2) == U"palaa"sv && Lower_Is(S(0), Headword)) {
         T(0) += U" is burning";
         WordClass = 8;
         Consume(2);

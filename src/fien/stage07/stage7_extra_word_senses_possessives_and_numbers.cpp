@@ -4,12 +4,12 @@
 // an auxiliary, number and quantity words before nouns, -tta participles as
 // adjectives, square metres and the year after "in the year".
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
-#include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/lookup_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -24,16 +24,16 @@ constexpr TextView kPlaceNameWord = U"Kallio";
 
 // The rules that need the word before the current one.
 void With_Previous_Word() {
-    if (Tagged(-2, U"Nu") && PrevPlural > 0 && PrevWordClass < 3) Set_Tag(-2, U"  ");
-    if (T(-2) == U"still"sv && S(-2) == U"yhä"sv && WordClass == 5 && PendingWord.empty() && Gen(0) > 0)
+    if (PrevPlural > 0 && PrevWordClass < 3 && Tagged(-2, U"Nu")) Set_Tag(-2, U"  ");
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) > 0 && T(-2) == U"still"sv && S(-2) == U"yhä"sv)
         WordClass = 8;
     if (Holds(T(0), U" his ") && PossessivePronoun == U"their"sv) Replace_All(T(0), U" his ", U" their ");
-    if (PendingWord == U"was"sv && WordClass == 3 && Holds(T(-2), U" and ")) {
+    if (WordClass == 3 && PendingWord == U"was"sv && Holds(T(-2), U" and ")) {
         PendingWord = U"were";
         PrevPlural = 1;
     }
-    if (PendingWord.empty() && OriginalWordClass != 9 && In_Short_List(T(-2), U" many few several ") &&
-        WordClass < 3)
+    if (PendingWord.empty() && OriginalWordClass != 9 && WordClass < 3 &&
+        In_Short_List(T(-2), U" many few several "))
         Plural = 1;
     if (WordClass < 3 && Numeric_Value(T(-2)) > 0) Plural = 1;
     // "sataa" before a partitive is the number a hundred.
@@ -52,12 +52,12 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
         T(0) = U"follow";
         WordClass = 3;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0) Replace_Words(T(0), U"is ", U"are ");
+    if (PrevPlural > 0 && CodesEnd(U"01") && Starts_With(T(0), U"is ")) Replace_Words(T(0), U"is ", U"are ");
     if (CodesEnd(U"95") && Starts_With(T(0), U"is ")) Remove_Words(T(0), U"is ");
-    if (T(0) == U"drop"sv && WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) == U", "sv)
+    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && T(0) == U"drop"sv && S(1) == U", "sv)
         T(0) = U"calculate";
     if (TargetIndex == 1 && T(0) == U"machine"sv) T(0) = U"kone";
-    if (Headword == U"leviä"sv && T(0) == U"spreads"sv) {
+    if (T(0) == U"spreads"sv && Headword == U"leviä"sv) {
         T(0) = U"spread";
         WordClass = 3;
     }
@@ -83,16 +83,16 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
     }
     if (T(0) == U"bee"sv && Starts_With(S(0), U"M")) T(0) = U"Mehiläinen";
     if (PossessivePronoun == U"her"sv && Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
-    if (CodesEnd(U"01") && WordClass < 3 && DashPos == SourceIndex + 1) Set_Code(-2, U"88");
+    if (WordClass < 3 && CodesEnd(U"01") && DashPos == SourceIndex + 1) Set_Code(-2, U"88");
     if (TargetIndex > 2) With_Previous_Word();
     if (PossessivePronoun == U"their"sv) {
         if (Starts_With(T(0), U"his ")) Replace_Words(T(0), U"his ", U"their ");
         if (Starts_With(T(0), U"her ")) Replace_Words(T(0), U"her ", U"their ");
     }
-    if (First_Code(U"78") > 0 && T(0) == U"work"sv && S(0) == U"toimi"sv) Tense = 0;
+    if (T(0) == U"work"sv && S(0) == U"toimi"sv && First_Code(U"78") > 0) Tense = 0;
     // A one-word participle of a -tta/-ttä form is an adjective.
-    if (Ending_In(S(0), 3, U" tta ttä ") && !Has_Blank(T(0)) && PendingWord.empty() && Tense == 2 &&
-        WordClass == 3) {
+    if (PendingWord.empty() && Tense == 2 && WordClass == 3 && Ending_In(S(0), 3, U" tta ttä ") &&
+        !Has_Blank(T(0))) {
         WordClass = 5;
         Tense = 0;
         Make_Past_Form();

@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -59,35 +59,34 @@ bool Negated_Possession(Stage7_Values& v, TextView has, TextView negated) {
 
 bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Values& v) {
     // The first part of "X- ja Y" is a noun of its own.
-    if (S(1) == U"- "sv && WordClass < 3) return Complete(U"01");
-    if (CodesEnd(U"01") && SourceIndex > 4 && WordClass < 3 && !PendingWord.empty() && S(-3) == U"- "sv &&
+    if (WordClass < 3 && S(1) == U"- "sv) return Complete(U"01");
+    if (SourceIndex > 4 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && S(-3) == U"- "sv &&
         (S(-2) == U"ja"sv || S(-2) == U"tai"sv))
         Join_And_Go_On();
 
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
         In_Short_List_Lower(S(-2), U" melkein lähes yli  "))
         Join_And_Go_On();
-    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PrevPendingWord != PendingWord &&
-        Tagged(-2, U"Nu")) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"Nu") &&
+        PrevPendingWord != PendingWord) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05") && PrevPendingWord == PendingWord) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty()) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01")) {
         T(0) = PendingWord + U" the " + T(0);
         return Complete_Tagged(U"05", U"pr");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and"))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Ends_With(T(-2), U" and"))
         Join_And_Go_On();
 
     if (WordClass < 3 && !PendingWord.empty() && In_Date_Words(T(0))) Upper_Char(T(0), 1);
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() &&
-        PrevPendingWord == PendingWord && Tagged(-4, U"pr") && Tagged(-2, U"pr") &&
-        Ending_In(PrevHeadword, 2, U" va vä ")) {
+    if (WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() && CodesEnd(U"0105") && Tagged(-4, U"pr") &&
+        Tagged(-2, U"pr") && PrevPendingWord == PendingWord && Ending_In(PrevHeadword, 2, U" va vä ")) {
         To_Be_Rules_On_Previous_Word();
         PendingWord.clear();
     }
@@ -95,9 +94,9 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
     v.Pos = First_Code(U"78");
     if (Ends_With(T(0), U" Has")) Replace_Words(T(0), U" Has", U" has");
     if (Ends_With(T(0), U" Have")) Replace_Words(T(0), U" Have", U" have");
-    if (Ends_With(T(0), U" has") && v.Pos > 0 && S(0) == U"on"sv)
+    if (S(0) == U"on"sv && Ends_With(T(0), U" has") && v.Pos > 0)
         return Negated_Possession(v, U" has", U" does not have");
-    if (Ends_With(T(0), U" have") && v.Pos > 0 && S(0) == U"on"sv)
+    if (S(0) == U"on"sv && Ends_With(T(0), U" have") && v.Pos > 0)
         return Negated_Possession(v, U" have", U" do not have");
 
     // The side rules report through the flag only a word they completed

@@ -6,10 +6,10 @@
 // essive form itself, which ends the chain at this stage.
 #include "dictionary/lookup.h"
 #include "fien/stage07/stage7_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -37,7 +37,7 @@ void Strip_Stray_Articles() {
 // A "-neita"/"-neitä" passive participle after a noun: after a waiting word
 // it is a perfect, otherwise an adjective made of the participle.
 void Stage7_Neita_Participle() {
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && Ending_In(SourceToken, 5, U" neita neitä ")) {
+    if (WordClass == 3 && Tense == 3 && CodesEnd(U"01") && Ending_In(SourceToken, 5, U" neita neitä ")) {
         if (!PrevPendingWord.empty()) Tense = 2;
         if (Tense == 3) {
             Make_Past_Form();
@@ -51,7 +51,7 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
     Strip_Stray_Articles();
 
     // A noun after "is ...ing" is its object: "the" before it.
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Lower_Proof(S(0)) &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"03") && Lower_Proof(S(0)) &&
         Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
@@ -64,26 +64,26 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         return true;
     }
     // A noun after a genitive joins it.
-    if (CodesEnd(U"01") && WordClass < 2 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1")) {
+    if (WordClass < 2 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_To_Previous();
         Set_Tag(0, U"  ");
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"mark"sv && WordClass == 1 && Tagged(-2, U"Nu")) T(0) = U"character";
+    if (WordClass == 1 && CodesEnd(U"05") && T(0) == U"mark"sv && Tagged(-2, U"Nu")) T(0) = U"character";
     if (CodesEnd(U"05") && T(0) == U"on the ground"sv && Tagged(-2, U"Nu")) {
         T(0) = U"in the countries";
         WordClass = 9;
     }
     // The subject's possessive waits for this word.
-    if (CodesEnd(U"03") && WordClass < 3 && PossessivePronoun == PendingWord) {
+    if (WordClass < 3 && CodesEnd(U"03") && PossessivePronoun == PendingWord) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"88");
     }
     // An adjective before "ja"/"tai" goes with the word before it.
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") &&
         In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         Join_To_Previous();
@@ -91,7 +91,7 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         return true;
     }
     // A noun with a waiting preposition after a genitive: "in the house roof".
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
@@ -99,8 +99,8 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
     }
     // The genitive before a -minen verbal noun is its object: the -ing word
     // comes first.
-    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(SourceToken, U"misen") &&
-        Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(T(0), U"ing") &&
+        Ends_With(SourceToken, U"misen")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -116,25 +116,25 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         return true;
     }
     // "jopa" before a number: "even" and the number in one slot.
-    if (T(0) == U"even"sv && SourceToken == U"jopa"sv && Numeric_Value(S(2)) > 0 && Ends_In_Digit(S(2))) {
+    if (T(0) == U"even"sv && SourceToken == U"jopa"sv && Ends_In_Digit(S(2)) && Numeric_Value(S(2)) > 0) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"near"sv && SourceToken == U"lähellä"sv && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && T(0) == U"near"sv && Tagged(-2, U"g1") && SourceToken == U"lähellä"sv) {
         Merge_Back(2, U"near the " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0188") && Tagged(-4, U"pr") &&
         Tagged(-2, U"  ") && T(-2) == U"been"sv) {
         Set_Tag(-4, U"prpp");
         Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tagged(-4, U"pt") && Tagged(-2, U"g1") && Lower_Proof(T(-2))) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Tagged(-4, U"pt") &&
+        Tagged(-2, U"g1") && Capital_Proof(S(0)) && Lower_Proof(T(-2))) {
         T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }

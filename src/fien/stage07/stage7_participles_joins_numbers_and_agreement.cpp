@@ -4,14 +4,14 @@
 // front of their noun, one-word fixes and code repairs, and agreement of
 // "has", "he", "is", "its" and "does" with the subject.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -38,15 +38,15 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         return Complete_Tagged(U"03", U"pp");
     }
     // "from the house roof": the preposition and "the" before the genitive.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        InList(PendingWord, CasePrepositions) && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        PendingWord != PrevPendingWord && InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"  ");
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -64,12 +64,12 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         RuleFired = 1;
         return true;
     }
-    if (number && Gen(0) == 0 && PendingWord.empty()) {
+    if (Gen(0) == 0 && PendingWord.empty() && number) {
         RuleFired = 1;
         return Complete_Tagged(U"05", U"Nu");
     }
 
-    if (CodesEnd(U"0188") && Gen(0) > 0 && Tagged(-4, U"g1") && T(-2) == U"and"sv) {
+    if (Gen(0) > 0 && CodesEnd(U"0188") && Tagged(-4, U"g1") && T(-2) == U"and"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
@@ -82,7 +82,7 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         return Complete_Tagged(U"01", U"g1");
     }
     // A postposition moves in front of its noun.
-    if (CodesEnd(U"01") && WordClass == 81) {
+    if (WordClass == 81 && CodesEnd(U"01")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
@@ -91,14 +91,14 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         return true;
     }
 
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(Headword, U"mpi") && T(-2) == U"former"sv)
+    if (WordClass == 5 && CodesEnd(U"05") && T(-2) == U"former"sv && Ends_With(Headword, U"mpi"))
         T(-2) = U"even";
     if (WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 && S(1) != U" "sv) {
         Make_Plural_Form();
         return Complete(U"03");
     }
     if (WordClass != 5 && Digit_At_Both_Ends(T(0))) WordClass = 5;
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"would"sv && Tense == 0 &&
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord == U"would"sv &&
         Starts_With(T(-2), U"is not ")) {
         Remove_Words(T(-2), U"is not ");
         PendingWord = U"would not";
@@ -114,16 +114,16 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         S(4).clear();
     }
 
-    if (Starts_With(T(0), U"has ") && PrevWordClass < 3 && PrevPlural > 0)
+    if (PrevWordClass < 3 && PrevPlural > 0 && Starts_With(T(0), U"has "))
         Replace_Words(T(0), U"has ", U"have ");
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U"he ", U"she ");
     if (Ends_With(T(0), U" he") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U" he", U" she");
-    if (T(0) == U"is "sv && PrevWordClass < 3 && PrevPlural > 0) T(0) = U"are";
+    if (PrevWordClass < 3 && PrevPlural > 0 && T(0) == U"is "sv) T(0) = U"are";
     if (!PendingWord.empty() && PossessivePronoun == U"his"sv && Holds(PendingWord, U" its"))
         Replace_Words(PendingWord, U" its", U" his");
     if (!PendingWord.empty() && PossessivePronoun == U"their"sv && Holds(PendingWord, U" its"))
         Replace_Words(PendingWord, U" its", U" their");
-    if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && Holds(T(-2), U" does "))
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"88") && Holds(T(-2), U" does "))
         Replace_All(T(-2), U" does ", U" has ");
     return false;
 }

@@ -4,15 +4,15 @@
 // number tags), Finnish past forms, "will" futures, and word-sense fixes and
 // small marks.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -49,21 +49,21 @@ bool Will_Future() {
 
 bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     v.Pos = First_Code(U"95");
-    if (v.Pos > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && v.Pos > 0) {
         Perfect_From_Auxiliary(v.Pos);
         Set_Code_At(v.Pos, U"88");
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
     v.Pos = First_Code(U"97");
-    if (v.Pos > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && v.Pos > 0) {
         Replace_Words(Slot(v.Pos), U" be", U" have");
         Set_Code_At(v.Pos, U"88");
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Holds(T(-2), U"do not"))
         Replace_Words(T(-2), U"do not", U"have not");
     // A postposition after a possessive phrase goes in front of it.
-    if (CodesEnd(U"9888") && WordClass == 81) {
+    if (WordClass == 81 && CodesEnd(U"9888")) {
         Merge_Back(4, T(0) + U" " + T(-4) + U" " + T(-2));
         Drop_Code_Chars(4);
         Append_Code(U"88");
@@ -71,20 +71,20 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     }
     // An adjective after a genitive: the waiting preposition and "the" in
     // front. The joined slot is no genitive any more.
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Gen(-2) > 0) {
+    if (WordClass == 5 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01")) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Gen(0) = 0;
         Set_Tag(0, U"pr");
         return true;
     }
-    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
-        Gen(0) == 0) {
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
+        First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
     // A lower-case genitive before a capitalised one gets its article again.
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Lower_Proof(T(-2)) &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Tagged(-2, U"g1") && Capital_Proof(S(0)) &&
+        Lower_Proof(T(-2))) {
         v.Count = 0;
         if (Starts_With(T(-2), U"the ")) {
             Remove_Words(T(-2), U"the ");
@@ -97,8 +97,8 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         }
         Set_Code(-2, U"88");
     }
-    if (Codes_Is(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && PrevWordClass == 3 &&
-        PrevPlural > 0) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && PrevWordClass == 3 && PrevPlural > 0 &&
+        Codes_Is(U"0188")) {
         v.Count = 0;
         if (Tagged(-4, U"pr") && Tagged(-2, U"  ") &&
             (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))
@@ -108,14 +108,14 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
             Set_Code(-2, U"03");
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceToken) && Gen(-2) > 0 &&
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(SourceToken) &&
         Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"88") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"88")) {
         if (Ends_In_Digit(T(0)) || In_Number_Words(T(0))) Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && T(-1) == U" "sv && Tagged(-2, U"g1")) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"01") && T(-1) == U" "sv && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"05");
         return true;
@@ -124,11 +124,11 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     if (WordClass == 3 && (Ends_With(S(0), U"oi") || Ends_With(S(0), U"öi"))) Tense = 1;
     // A present verb after a single noun at the start: a future with "will".
     v.Pos = InStr(U" can could would should ", U" " + T(0) + U" ");
-    if (v.Pos == 0 && Codes_Is(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() && Codes_Is(U"01") && v.Pos == 0 &&
         Ending_In(S(0), 3, U" vat vät "))
         return Will_Future();
-    if (v.Pos == 0 && Codes_Is(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PrevPlural > 0 &&
-        PendingWord.empty() && S(0) == Headword)
+    if (WordClass == 3 && Tense == 0 && Plural == 0 && PrevPlural > 0 && PendingWord.empty() &&
+        Codes_Is(U"01") && v.Pos == 0 && S(0) == Headword)
         return Will_Future();
 
     if (CodesEnd(U"05") && T(0) == U"function"sv && S(0) == U"toimia"sv) {
@@ -136,7 +136,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"29") && WordClass == 3 && PendingWord.empty() && Tense == 0) Plural = 1;
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && CodesEnd(U"29")) Plural = 1;
     if (TargetIndex == 3 && WordClass < 3 && Plural == 0 && Lower_Is(TargetWords[1], U"do"sv))
         T(-2) = U"does";
     // An adjective before "- ja": " and" is taken into it.
@@ -145,9 +145,9 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         T(0) += U" and";
         Consume(2);
     }
-    if (T(0) == U"space"sv && Headword == U"tila"sv && PrevWordClass < 3 && PrevPlural > 0)
+    if (PrevWordClass < 3 && PrevPlural > 0 && T(0) == U"space"sv && Headword == U"tila"sv)
         T(0) = U"condition";
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && S(-3) == U"- "sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && S(-3) == U"- "sv) {
         T(-2) = T(-2) + U" " + T(0);
         Restore_Word_Case();
         TargetIndex -= 2;
@@ -157,15 +157,15 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing")) {
         if (Gen(-2) == 0) WordClass = 8;
-        if (InList(T(0), kWhenWaitingFor, U'*') && WordClass == 81) T(0) += U" for";
+        if (WordClass == 81 && InList(T(0), kWhenWaitingFor, U'*')) T(0) += U" for";
     }
-    if (CodesEnd(U"01") && PendingWord == U"after"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && PendingWord == U"after"sv) {
         T(-2) = U"after " + T(-2);
         PendingWord.clear();
     }
     if (TargetIndex > 2 && Gen(-2) == 0 && In_Short_List(PendingWord, kPossessives)) Set_Tag(0, U"pr");
     if (T(0) == U"driven by"sv) return Complete_Tagged(U"03", U"pp");
-    if (Ends_In_Digit(S(0)) && S(2) == U"lasta"sv) {
+    if (S(2) == U"lasta"sv && Ends_In_Digit(S(0))) {
         T(0) += U" children";
         Consume(2);
     }
@@ -174,7 +174,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         T(0) = U"Finnish record";
         WordClass = 1;
     }
-    if (CodesEnd(U"29") && !PendingPhrase.empty()) {
+    if (!PendingPhrase.empty() && CodesEnd(U"29")) {
         T(-2) = T(-2) + U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();

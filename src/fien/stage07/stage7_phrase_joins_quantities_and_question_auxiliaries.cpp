@@ -5,12 +5,12 @@
 // "does the" in a question that opens with a question word, and the code of
 // a first word of class 8.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -40,34 +40,34 @@ bool Neutral_Untagged() {
 
 bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
     // A -sti adverb goes before the verb it follows.
-    if (CodesEnd(U"03") && PrevTense < 2 && PrevPendingWord.empty() && WordClass == 5 &&
+    if (PrevTense < 2 && PrevPendingWord.empty() && WordClass == 5 && CodesEnd(U"03") &&
         Ends_With(S(0), U"sti")) {
         Merge_Back(2, T(0) + T(-1) + T(-2));
         return true;
     }
     if (Holds(T(0), U" person ")) Replace_All(T(0), U" person ", U" ");
-    if (CodesEnd(U"05") && PrevWordClass < 3 && !PrevPendingWord.empty() && Tagged(-2, U"pr"))
+    if (PrevWordClass < 3 && !PrevPendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"pr"))
         Set_Code(-2, U"01");
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 3) {
+    if (WordClass == 3 && Tense == 3 && CodesEnd(U"78")) {
         T(-2) = U"has not been";
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && In_Short_List(T(-2), U" was were "))
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"95") && In_Short_List(T(-2), U" was were "))
         T(-2) = U"had";
     // A genitive noun after a possessive joins it.
-    if (CodesEnd(U"98") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"98")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
         Append_Code(U"01");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tagged(-2, U"g1") && T(-1) != U" "sv)
+    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     // Noun and adjective go before the word tagged with its preposition.
     if (Adjective_After_Noun() && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
@@ -86,12 +86,12 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
             return Neutral_Untagged();
         }
     }
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01")) {
         Append_Code(U"05");
         if (Numeric_Value(T(0)) > 0) Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && Capital_Proof(S(0)) && Numeric_Value(T(0)) == 0)
+    if (PrevPlural > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Numeric_Value(T(0)) == 0)
         Set_Code(0, U"88");
     // A quantity word before the noun: "dozens of eggs".
     if (TargetIndex > 2 && WordClass < 3) {
@@ -113,7 +113,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"  " + T(0));
         Set_Code(0, U"01");
@@ -126,21 +126,21 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 1 && Plural > 0 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 1 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
         return true;
     }
     v.Pos = First_Code(U"78");
-    if (v.Pos == 0 && CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Starts_With(T(0), U"be ")) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"95") && v.Pos == 0 && Starts_With(T(0), U"be ")) {
         T(0) = U"been injured";
         if (T(-2) == U"is"sv) T(-2) = U"has";
         if (T(-2) == U"are"sv) T(-2) = U"have";
         return Complete_Tagged(U"03", U"pp");
     }
     // "Why (does the) dog bark?": the question auxiliary before the noun.
-    if (Codes_Is(U"8801") && WordClass == 3 && Tense < 2 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense < 2 && PendingWord.empty() && Codes_Is(U"8801") &&
         SourceWords[SourceCount] == U"?"sv &&
         In_Short_List_Lower(TargetWords[1], U" what where when why how which ")) {
         v.Aux = PrevPlural == 0 ? U"does the " : U"do the ";

@@ -5,10 +5,10 @@
 #include "dictionary/lookup.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/word_sense_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -33,7 +33,7 @@ bool Join_With_And_Two_Back() {
 
 bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
     v.IngMode = 0;
-    if (CodesEnd(U"01") && WordClass == 8 && Ending_In(SourceToken, 5, U" massa mässä ") &&
+    if (WordClass == 8 && CodesEnd(U"01") && Ending_In(SourceToken, 5, U" massa mässä ") &&
         Ends_With(T(0), U"ing") && !Has_Blank(T(0)))
         v.IngMode = 1;
     // A finite form that the dictionary lists whole (kuoli: died, on ollut:
@@ -56,7 +56,7 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
         return Complete(U"03");
     }
 
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is"sv && Tense == 2 && PrevPlural > 0)
+    if (WordClass == 3 && Tense == 2 && PrevPlural > 0 && CodesEnd(U"01") && PendingWord == U"is"sv)
         PendingWord = U"are";
     if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && !Listed_Finite_Form() &&
         Tagged(-2, U"g1")) {
@@ -67,17 +67,17 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
         (Tagged(-2, U"pr") || Blank(-2)))
         return Past_Participle_Done();
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"Nu") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"Nu") &&
         Holds(T(-2), U"year"))
         Set_Tag(-2, U"  ");
 
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() && CodesEnd(U"0188")) {
         v.Count = Len(PendingWord) + 1;
         if (Tagged(-4, U"pr") && Tagged(-2, U"  ") && T(-2) == U"and"sv &&
             LCase(Left(T(-4), v.Count)) == PendingWord + U" ")
             return Join_With_And_Two_Back();
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"  ") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tagged(-4, U"g1") && Tagged(-2, U"  ") &&
         T(-2) == U"and"sv)
         return Join_With_And_Two_Back();
 
@@ -95,7 +95,7 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
     // Negation by the first "not" of the sentence: its slot is emptied and
     // its wording stands before the verb.
     v.Pos = First_Code(U"78");
-    if (v.Pos > 0 && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && v.Pos > 0 &&
         In_Short_List(PendingWord, U" is are ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" not " + T(0);
@@ -103,7 +103,7 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
         Neutralise_Slot(v.Pos);
         return true;
     }
-    if (v.Pos > 0 && WordClass == 3 && Tense == 3 && CodesEnd(U"01")) {
+    if (WordClass == 3 && Tense == 3 && CodesEnd(U"01") && v.Pos > 0) {
         v.Aux = PrevPlural == 0 ? U"is not " : U"are not ";
         if (Starts_With(T(0), U"be ")) v.Aux = U"have not ";
         Make_Past_Form();
@@ -135,7 +135,7 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
         return Past_Participle_Done();
     }
     // The participle after "is" counts as an adjective.
-    if (CodesEnd(U"03") && WordClass == 3 && Tense == 2 && Starts_With(T(-2), U"is ")) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"03") && Starts_With(T(-2), U"is ")) {
         Set_Code(-2, U"88");
         Make_Past_Form();
         return Complete(U"05");
@@ -147,19 +147,19 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
     if (CodesEnd(U"01") && T(0) == U"different"sv && SourceToken == U"eri"sv) return Complete(U"05");
     if (T(0) == U"held"sv && SourceToken == U"pidetyt"sv) return Complete_Tagged(U"03", U"pp");
     // The "as" moves in front of the possessive word before the noun.
-    if (CodesEnd(U"98") && WordClass == 9 && Starts_With(T(0), U"as ")) {
+    if (WordClass == 9 && CodesEnd(U"98") && Starts_With(T(0), U"as ")) {
         Remove_Words(T(0), U"as ");
         Remove_Words(T(0), U"the ");
         Restore_Word_Case();
         T(-2) = U"as " + T(-2);
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && WordClass > 5 && !PendingPhrase.empty()) {
+    if (WordClass > 5 && !PendingPhrase.empty() && CodesEnd(U"01")) {
         T(-2) = T(-2) + U" " + PendingPhrase;
         DeferredVerb.clear();
         PendingPhrase.clear();
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         Tagged(-2, U"g1"))
         return Past_Participle_Done();
     return false;

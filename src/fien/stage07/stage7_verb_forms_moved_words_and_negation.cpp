@@ -6,18 +6,18 @@
 #include "dictionary/lookup.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
 bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
-    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
@@ -35,7 +35,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         return true;
     }
     // The second part of "X- ja Y" joins the first.
-    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-2) == U"ja"sv &&
+    if (SourceIndex > 3 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && S(-2) == U"ja"sv &&
         S(-3) == U"- "sv) {
         T(-2) = T(-2) + U" " + T(0);
         Restore_Word_Case();
@@ -44,15 +44,15 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"away"sv && PendingWord.empty() && PrevPendingWord == U"from"sv) {
+    if (TargetIndex > 2 && PendingWord.empty() && T(0) == U"away"sv && PrevPendingWord == U"from"sv) {
         Merge_Back(2, U"away " + T(-2));
         return true;
     }
-    if (CodesEnd(U"88") && PrevWordClass == 3 && PrevTense == 0 && Starts_With(T(-2), U"is "))
+    if (PrevWordClass == 3 && PrevTense == 0 && CodesEnd(U"88") && Starts_With(T(-2), U"is "))
         Set_Code(-2, U"03");
     if (CodesEnd(U"010301") && PrevPendingWord.empty() && Tagged(-4, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (In_Short_List(T(0), U" am is are was were ") && PendingWord.empty()) {
+    if (PendingWord.empty() && In_Short_List(T(0), U" am is are was were ")) {
         WordClass = 95;
         return Complete(U"95");
     }
@@ -61,8 +61,8 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         WordClass = 2;
     }
     // A participle after a genitive, with the waiting case preposition in front.
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
-        InList(PendingWord, CasePrepositions) && Tagged(-2, U"g1")) {
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        InList(PendingWord, CasePrepositions)) {
         Make_Past_Form();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
@@ -70,17 +70,17 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         Tense = 0;
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"boy"sv && SourceToken == U"poika"sv && Tagged(-2, U"g1")) T(0) = U"son";
-    if (CodesEnd(U"01") && T(0) == U"girl"sv && SourceToken == U"tyttö"sv && Tagged(-2, U"g1"))
+    if (CodesEnd(U"01") && T(0) == U"boy"sv && Tagged(-2, U"g1") && SourceToken == U"poika"sv) T(0) = U"son";
+    if (CodesEnd(U"01") && T(0) == U"girl"sv && Tagged(-2, U"g1") && SourceToken == U"tyttö"sv)
         T(0) = U"daughter";
-    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"accompanied"sv) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"03") && T(-2) == U"accompanied"sv) {
         T(-2) = U"could have";
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && PrevPendingWord.empty() && T(0) == U"action"sv && SourceToken == U"toimi"sv &&
-        Gen(-2) == 0) {
+    if (PrevPendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"action"sv &&
+        SourceToken == U"toimi"sv) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;
@@ -94,10 +94,10 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
             return Complete(U"88");
         }
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) Set_Tag(-2, U"g1");
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) Set_Tag(-2, U"g1");
     // "5 and 6": the second number joins the first over the "and" slot.
-    if (CodesEnd(U"0588") && WordClass == 5 && Numeric_Value(T(0)) > 0 && T(-2) == U"and"sv &&
-        Tagged(-4, U"Nu")) {
+    if (WordClass == 5 && CodesEnd(U"0588") && T(-2) == U"and"sv && Tagged(-4, U"Nu") &&
+        Numeric_Value(T(0)) > 0) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
         return true;
@@ -118,16 +118,16 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         T(0).clear();
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && !PendingWord.empty() && WordClass < 3 &&
+    if (!PrevPendingWord.empty() && !PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") &&
         PendingWord == PrevPendingWord && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     // "in the" after "in" keeps only the preposition.
-    if (WordClass < 3 && !PendingWord.empty() && Has_Blank(PendingWord) && Ends_With(SourceToken, U"n") &&
-        !PrevPendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && Has_Blank(PendingWord) &&
+        Ends_With(SourceToken, U"n")) {
         v.Pos = Len(PrevPendingWord);
         if (Left(PendingWord, v.Pos + 1) == PrevPendingWord + U" ") PendingWord = Left(PendingWord, v.Pos);
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"01")) {
         if (T(-2) == U"must not"sv) T(-2) = U"does not get";
         if (SourceToken == Headword) {
             Plural = 1;
@@ -146,7 +146,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
     }
     if (WordClass < 3 && Plural > 0 && PossessivePronoun == U"its"sv) PossessivePronoun = U"their";
     v.Pos = First_Code(U"78");
-    if (v.Pos > 0 && T(0) == U"could"sv) {
+    if (T(0) == U"could"sv && v.Pos > 0) {
         T(0) = U"could not";
         Neutralise_Slot(v.Pos);
         WordClass = 8;

@@ -4,15 +4,15 @@
 // adjective or "have been"; -va/-vä participles tagged and a noun,
 // participle and noun reordered with "which is"; words joined to the one
 // before ("to be" after a dash, a repeated preposition, "with" made "at").
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -79,7 +79,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         Plural = 1;
     }
     if (T(0) == U"close to"sv || T(0) == U"near"sv) return Complete_Fixed(T(0));
-    if (T(0) == U"go"sv && Headword == U"käydä"sv && S(4) == U"kimppuun"sv) {
+    if (T(0) == U"go"sv && S(4) == U"kimppuun"sv && Headword == U"käydä"sv) {
         T(0) = U"attack";
         S(4).clear();
     }
@@ -127,8 +127,8 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         T(0) = U"take note of";
         S(4).clear();
     }
-    if (Ends_With(T(0), U"amount") && WordClass < 3) T(0) += U" of";
-    if (PendingWord == U"was"sv && PrevPlural > 0 && PrevWordClass < 3) PendingWord = U"were";
+    if (WordClass < 3 && Ends_With(T(0), U"amount")) T(0) += U" of";
+    if (PrevPlural > 0 && PrevWordClass < 3 && PendingWord == U"was"sv) PendingWord = U"were";
     if (T(0) == U"don't"sv) WordClass = 78;
     if (T(0) == U"gets"sv) Base_Form_With_Plural(U"get", 3);
     if (T(0) == U"for instance"sv) {
@@ -143,8 +143,8 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
     if (CodesEnd(U"02")) Set_Code(-2, U"01");
 
     // A participle after "be ": an adjective for a -tta/-ttä form, else a perfect.
-    if (First_Code(U"78") == 0 && Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 2 && Gen(0) == 0 &&
-        PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty() && Starts_With(T(0), U"be ") &&
+        First_Code(U"78") == 0) {
         if (Ending_In(SourceToken, 3, U" tta ttä ")) {
             Remove_Words(T(0), U"be ");
             WordClass = 5;
@@ -155,11 +155,11 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
             return Complete_Tagged(U"03", U"pp");
         }
     }
-    if (Gen(0) == 0 && Len(S(0)) > 8 && CodesEnd(U"01") && WordClass == 5 && !PrevPendingWord.empty() &&
+    if (Gen(0) == 0 && WordClass == 5 && !PrevPendingWord.empty() && CodesEnd(U"01") && Len(S(0)) > 8 &&
         (Ending_In(S(0), 2, U" va vä ") || Ending_In(S(0), 3, U" via viä ")))
         Set_Tag(0, U"va");
     // Noun, participle and noun: the last noun first, "which is", the participle.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") &&
         ((Tagged(-4, U"pr") && Tagged(-2, U"va") && T(-1) == U" "sv) ||
          (Tagged(-4, U"g1") && Tagged(-2, U"va")))) {
         Restore_Word_Case();
@@ -170,16 +170,16 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         S(1) = U", ";
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && S(-1) == U"- "sv) return To_Be_After_Dash(v);
+    if (CodesEnd(U"01") && S(-1) == U"- "sv && Starts_With(T(0), U"to be ")) return To_Be_After_Dash(v);
     // The same waiting preposition twice: the words share it in one slot.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && PrevPendingWord == PendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"01");
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && !PendingWord.empty()) Set_Code(-4, U"88");
-    if (CodesEnd(U"01") && PrevPendingWord == U"with"sv && WordClass < 3 && PendingWord == U"at"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0105")) Set_Code(-4, U"88");
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"at"sv && PrevPendingWord == U"with"sv) {
         Restore_Word_Case();
         Replace_Words(T(-2), U"with ", U"at ");
         Merge_Back(2, T(-2) + U" " + T(0));

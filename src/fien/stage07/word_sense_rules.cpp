@@ -4,13 +4,13 @@
 // the same word.
 #include "fien/stage07/word_sense_rules.h"
 
-#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -37,7 +37,7 @@ int Word_Sense_Rules() {
     constexpr int kGoOn = -1;
 
     // The Finnish verb of obligation before a base form: "should".
-    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0) {
+    if (WordClass == 3 && Tense == 0 && CodesEnd(U"03")) {
         if (S(-2) == U"piti"sv || T(-2) == U"to hold"sv || T(-2) == U"hold"sv || T(-2) == U"holds"sv)
             T(-2) = U"should";
         if (T(-2) == U"should"sv) {
@@ -79,7 +79,7 @@ int Word_Sense_Rules() {
         WordClass = 95;
         T(0) = U"were";
     }
-    if (T(0) == U"under"sv && SourceToken == U"alle"sv && Gen(-2) == 0) {
+    if (Gen(-2) == 0 && T(0) == U"under"sv && SourceToken == U"alle"sv) {
         Append_Code(U"05");
         return kReturn;
     }
@@ -95,57 +95,57 @@ int Word_Sense_Rules() {
         Append_Code(U"03");
         return kReturn;
     }
-    if (Ends_With(T(0), U" for") && S(1) != U" "sv) Remove_Words(T(0), U" for");
-    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0) {
+    if (S(1) != U" "sv && Ends_With(T(0), U" for")) Remove_Words(T(0), U" for");
+    if (PrevPlural > 0 && CodesEnd(U"01") && Starts_With(T(0), U"is ")) {
         Replace_Words(T(0), U"is ", U"are ");
         Append_Code(U"88");
         return kExit;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() &&
-        Gen(-2) == 0 && Ending_In(Headword, 2, U" va vä ") && Ends_With(T(0), U"ing")) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() && Gen(-2) == 0 &&
+        CodesEnd(U"01") && Ending_In(Headword, 2, U" va vä ") && Ends_With(T(0), U"ing")) {
         Set_Tag(0, U"va");
         Append_Code(U"05");
         return kReturn;
     }
     // A genitive after a Finnish degree word: the degree word is a genitive noun.
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && !CodesEnd(U"88") && PrevWordClass != 3 &&
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && PrevWordClass != 3 && !CodesEnd(U"88") &&
         In_List_Lower(S(-2), kFinnishDegreeWords)) {
         Set_Tag(-2, U"g1");
         Set_Code(-2, U"01");
         Gen(-2) = 1;
     }
     if (CodesEnd(U"01") && T(0) == U"increase"sv && Capital_Proof(S(-2))) T(0) = U"add";
-    if (CodesEnd(U"01") && T(-2) == U"time"sv && S(-2) == U"aika"sv && WordClass == 5 &&
-        PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && T(-2) == U"time"sv &&
+        S(-2) == U"aika"sv) {
         T(-2) = U"quite";
         Set_Code(0, U"05");
     }
     if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && In_Short_List(S(2), U" ja tai ") &&
         Numeric_Value(S(-2)) > 0)
         Plural = 1;
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 && CodesEnd(U"05") &&
         Numeric_Value(S(-2)) > 0)
         Plural = 1;
     // "X- ja Y" after an adjective: the word and " and" join the previous slot.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(1) == U"- "sv &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && S(1) == U"- "sv &&
         S(2) == U"ja"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0) + U" and");
         Consume(2);
         return kExit;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -"sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && S(-1) == U" -"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
         Gen(0) = 1;
         return kExit;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword &&
+    if (WordClass == 3 && CodesEnd(U"01") && SourceToken == Headword &&
         (S(-2) == PrevHeadword + U"a" || S(-2) == PrevHeadword + U"ä"))
         Set_Code(-2, U"88");
     // A noun after "being" and a preposition-tagged word: "X which is being ...".
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0) {
+    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"0188")) {
         if (In_Short_List(PendingWord, kPossessives)) {
             T(0) = PendingWord + U" " + T(0);
             PendingWord.clear();
@@ -160,7 +160,7 @@ int Word_Sense_Rules() {
             return kExit;
         }
     }
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1"))
+    if (PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     if (Starts_With(T(0), U"his ") && PossessivePronoun == U"their"sv) {
         Replace_Words(T(0), U"his ", U"their ");
@@ -168,8 +168,7 @@ int Word_Sense_Rules() {
         return kExit;
     }
     // The noun already carries its possessive: the determiner before it goes.
-    if (CodesEnd(U"98") &&
-        (Holds(T(0), U" his ") || Holds(T(0), U" their ") || Holds(T(0), U" its ")))
+    if (CodesEnd(U"98") && (Holds(T(0), U" his ") || Holds(T(0), U" their ") || Holds(T(0), U" its ")))
         T(-2).clear();
     if (T(0) == U"people"sv) PossessivePronoun = U"their";
     if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"by ") && Starts_With(T(-2), U"with "))
@@ -180,7 +179,7 @@ int Word_Sense_Rules() {
     }
     if (T(0) == U"bead"sv && S(1) == U"- "sv) T(0) = U"February";
     if (T(0) == U"his"sv && PossessivePronoun == U"her"sv) T(0) = U"her";
-    if (T(0) == U"carried out"sv && Gen(0) > 0) {
+    if (Gen(0) > 0 && T(0) == U"carried out"sv) {
         Gen(0) = 1;
         WordClass = 5;
     }
@@ -189,8 +188,8 @@ int Word_Sense_Rules() {
         T(0) = U"I led";
         WordClass = 8;
     }
-    if (Ends_With(T(0), U" more") && WordClass < 3) Replace_Words(T(0), U" more", U" addition");
-    if (T(0) == U"ice"sv && SourceToken == U"jää"sv && PrevWordClass < 3) {
+    if (WordClass < 3 && Ends_With(T(0), U" more")) Replace_Words(T(0), U" more", U" addition");
+    if (PrevWordClass < 3 && T(0) == U"ice"sv && SourceToken == U"jää"sv) {
         WordClass = 3;
         T(0) = U"leave";
         Plural = 1;
@@ -205,9 +204,9 @@ int Word_Sense_Rules() {
         Gen(0) = 1;
     }
     if (TargetIndex == 1) LCase_Char(T(0), 1);
-    if (Starts_With(T(0), U"to be ") && WordClass == 5) WordClass = 9;
+    if (WordClass == 5 && Starts_With(T(0), U"to be ")) WordClass = 9;
     if (T(0) == U"hurt"sv && Starts_With(S(4), U"ilma")) T(0) = U"infringe";
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == U"uskoa"sv && Gen(-2) > 0) {
+    if (WordClass == 3 && Gen(-2) > 0 && CodesEnd(U"01") && S(0) == U"uskoa"sv) {
         T(0) = U"belief";
         WordClass = 2;
     }
@@ -222,10 +221,9 @@ int Word_Sense_Rules() {
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (Ending_In(Headword, 2, U" aa ää ") && WordClass == 3) Plural = 1;
+    if (WordClass == 3 && Ending_In(Headword, 2, U" aa ää ")) Plural = 1;
     if (WordClass < 3 && S(2) == U"sekä"sv) S(2) = U"ja";
-    if (Ending_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") && Headword != SourceToken &&
-        WordClass == 3)
+    if (WordClass == 3 && Ending_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") && Headword != SourceToken)
         Plural = 1;
     if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     if (T(0) == U"shop"sv && S(1) == U"- "sv) T(0) = U"business";

@@ -2,9 +2,9 @@
 // previous slot agrees with the subject's number, and the subject moves in
 // front of the phrase, after a comma.
 #include "fien/stage08/fien_stage8.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -14,8 +14,8 @@ void Agree_Is_Are(long& Handled) {
     if (Starts_With(T(-2), U"are ")) BeForm = 2;
     if (BeForm <= 0) return;
     // Whole words only: the "is " inside "this " stays.
-    if (BeForm == 2 && Plural == 0) T(-2) = Replace_Word(T(-2), U"are ", U"is ");
-    if (BeForm == 1 && Plural > 0) T(-2) = Replace_Word(T(-2), U"is ", U"are ");
+    if (Plural == 0 && BeForm == 2) T(-2) = Replace_Word(T(-2), U"are ", U"is ");
+    if (Plural > 0 && BeForm == 1) T(-2) = Replace_Word(T(-2), U"is ", U"are ");
     Restore_Word_Case();
     Merge_Back(2, T(0) + U" " + T(-2));
     Set_Code(0, U"88");

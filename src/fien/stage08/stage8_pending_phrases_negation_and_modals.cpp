@@ -4,15 +4,15 @@
 // "does not", "do not"), passive participles as adjectives, coordinated
 // genitives, "become" in the perfect and adverbs inside a progressive.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage08/fien_stage8.h"
 #include "fien/stage08/stage8_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -29,31 +29,31 @@ void Use_Up_Negation(long CodePos) {
 }  // namespace
 
 bool Stage8_Pending_Phrases_Negation_And_Modals() {
-    if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevWordClass < 3 &&
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevWordClass < 3 && CodesEnd(U"88") &&
         Holds(T(-2), U" of "))
         Set_Code(-2, U"01");
-    if (CodesEnd(U"88") && !PendingPhrase.empty() && !In_Short_List_Lower(T(-2), U" do did does ")) {
+    if (!PendingPhrase.empty() && CodesEnd(U"88") && !In_Short_List_Lower(T(-2), U" do did does ")) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
     if (T(0) == U"set fire to"sv && S(4) == U"tuleen"sv) S(4).clear();
     // Two different case endings in a row: the previous noun stands apart.
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && !PendingWord.empty()) {
+    if (!PrevPendingWord.empty() && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01")) {
         const Text WorkText = Right(S(-2), 3);
         const Text WorkText2 = Right(S(0), 3);
         if (Left(WorkText, 2) != Left(WorkText2, 2)) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && PrevPendingWord == U"to"sv &&
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"for"sv && PrevPendingWord == U"to"sv &&
         Ending_In(S(0), 3, U" aan een iin oon uun "))
         PendingWord = U"to";
     // The waiting word goes before the pronoun and its verb.
-    if (CodesEnd(U"29") && WordClass == 3 && !PendingWord.empty() && PendingWord != U"to"sv && Tense == 0) {
+    if (WordClass == 3 && !PendingWord.empty() && Tense == 0 && CodesEnd(U"29") && PendingWord != U"to"sv) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"8803") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PrevTense == 2 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PrevTense == 2 && CodesEnd(U"8803") &&
         Has_Blank(T(-2))) {
         if (Stage8_Fired(Agree_Is_Are)) return true;
     }
@@ -65,22 +65,21 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tagged(-2, U"  ")) Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"05") && Tagged(-2, U"  ") && Number_Of(T(-2)) > 0) Set_Tag(-2, U"Nu");
     // A number joins the word after it; the joined slot is the current word.
-    if (CodesEnd(U"05") && !PendingWord.empty() && WordClass < 3 && Tagged(-2, U"Nu")) {
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu"))
+    if (WordClass == 1 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Tagged(-2, U"Nu"))
         Plural = 1;
     if (CodesEnd(U"88") && T(0) == U"be"sv && S(0) == U"olla"sv) {
         T(0) = U"to be";
         return Complete(U"88");
     }
     // The adessive owner and "on": "has"/"have" after the owner.
-    if (WordClass < 3 && PendingWord == U"on"sv && Ending_In(S(0), 3, U" lla llä ") &&
-        S(2) == U"on"sv) {
+    if (WordClass < 3 && PendingWord == U"on"sv && S(2) == U"on"sv && Ending_In(S(0), 3, U" lla llä ")) {
         PendingWord.clear();
         const Text WorkText = Plural > 0 ? Text(U"have") : Text(U"has");
         Restore_Word_Case();
@@ -90,25 +89,25 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
     }
     // A modal after "not" takes it: "can not".
     long CodePos = First_Code(U"78");
-    if (CodePos > 0 && InList(T(0), kStage8PlainModals) && TargetWords[CodePos] == U"not"sv) {
+    if (CodePos > 0 && TargetWords[CodePos] == U"not"sv && InList(T(0), kStage8PlainModals)) {
         T(0) += U" not";
         Use_Up_Negation(CodePos);
         WordClass = 8;
     }
     // A verb after a negation: "does not"/"do not" and the verb.
-    if (CodePos > 0 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && CodePos > 0) {
         const Text WorkText = PrevPlural == 0 ? Text(U"does not") : Text(U"do not");
         T(0) = WorkText + U" " + T(0);
         Use_Up_Negation(CodePos);
         return Complete(U"88");
     }
-    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && DeferredVerb.empty() &&
+    if (TargetIndex > 2 && WordClass == 3 && DeferredVerb.empty() && Headword == S(0) &&
         InList(T(-2), kStage8Modals))
         return Complete(U"03");
     // A waiting form of "be" takes the negation: "is not". The negation slot
     // is used up, so no later verb of the sentence meets it again.
     CodePos = First_Code(U"78");
-    if (CodePos > 0 && !PendingWord.empty() && In_Short_List(PendingWord, U" is are am was were ")) {
+    if (!PendingWord.empty() && CodePos > 0 && In_Short_List(PendingWord, U" is are am was were ")) {
         Use_Up_Negation(CodePos);
         PendingWord += U" not";
     }
@@ -117,31 +116,31 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         CodePos = First_Blank(T(-2));
         if (CodePos > 0 && InList(Mid(T(-2), CodePos + 1), kStage8PlainModals)) return Complete(U"03");
     }
-    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 3 && Gen(0) == 1) {
+    if (WordClass == 3 && Tense == 3 && Gen(0) == 1 && First_Code(U"78") == 0) {
         Make_Past_Form();
         WordClass = 5;
         Append_Code(U"05");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (First_Code(U"78") > 0 && Starts_With(T(0), U"can ")) {
+    if (Starts_With(T(0), U"can ") && First_Code(U"78") > 0) {
         CodePos = First_Code(U"78");
         T(0) = Replace_Word(T(0), U"can ", U"cannot ");
         Use_Up_Negation(CodePos);
     }
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") &&
         First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !S(2).empty() &&
-        Tagged(-2, U"  ") && InList(S(2), Postpositions)) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"  ") &&
+        !S(2).empty() && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         return Complete(U"01");
     }
     // A genitive, "and"/"or", an adjective and a genitive noun: one slot.
-    if (CodesEnd(U"018805") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-4), U" and or ") &&
-        Gen(-6) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-6) > 0 && CodesEnd(U"018805") &&
+        In_Short_List(T(-4), U" and or ")) {
         Restore_Word_Case();
         const Text joined = T(-6) + U" " + T(-4) + U" " + T(-2) + T(-1) + T(0);
         Merge_Back(6, joined);
@@ -150,7 +149,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
     }
     // "become" in the perfect: the auxiliary becomes perfect, and an adverb
     // in -sti before it follows "become".
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") &&
         Starts_With(T(0), U"become ")) {
         CodePos = First_Code(U"95");
         if (LookupFound > 0 && CodePos > 0) {
@@ -167,8 +166,8 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         }
     }
     // An adverb in -sti goes inside a progressive: "is quickly running".
-    if (WordClass == 5 && Ends_With(S(0), U"sti") && CodesEnd(U"88") && Ends_With(T(0), U"ly") &&
-        PrevWordClass == 3) {
+    if (WordClass == 5 && PrevWordClass == 3 && CodesEnd(U"88") && Ends_With(S(0), U"sti") &&
+        Ends_With(T(0), U"ly")) {
         Text WorkText;
         if (Starts_With(T(-2), U"is ")) WorkText = U"is ";
         if (Starts_With(T(-2), U"are ")) WorkText = U"are ";
@@ -178,17 +177,17 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"01")) {
         Append_Code(U"05");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && PrevOriginalWordClass == 9 && !PrevPendingWord.empty() && WordClass == 5 &&
-        !PendingWord.empty())
+    if (!PrevPendingWord.empty() && WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") &&
+        PrevOriginalWordClass == 9)
         Set_Code(-2, U"05");
     // A noun moves in front of the phrase before it.
-    if (CodesEnd(U"01") && WordClass < 3 && Headword == S(0) && !PrevPendingWord.empty() &&
-        PendingWord.empty()) {
+    if (WordClass < 3 && !PrevPendingWord.empty() && PendingWord.empty() && CodesEnd(U"01") &&
+        Headword == S(0)) {
         LCase_Char(T(-2), 1);
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");

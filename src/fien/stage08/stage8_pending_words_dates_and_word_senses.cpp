@@ -4,15 +4,15 @@
 // participle, the -ing form, month and day names with "lopulta" and
 // "lopulle saakka", and many single word senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage08/stage8_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -36,13 +36,13 @@ constexpr Class_By_Word kClassByWord[] = {
 
 bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     for (const TextView pending : {TextView(U"to be"), TextView(U"to be more")}) {
-        if (PendingWord == pending && TargetIndex > 2 && T(-2) == U"former"sv) {
+        if (TargetIndex > 2 && T(-2) == U"former"sv && PendingWord == pending) {
             Merge_Back(2, U"to be even more " + T(0));
             return true;
         }
     }
     if (PrevWordClass != 3 && TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, CasePrepositions) && Starts_With(T(-2), PendingWord + U" ")) {
+        Starts_With(T(-2), PendingWord + U" ") && InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
@@ -55,14 +55,14 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Split_Off(U"is");
         return true;
     }
-    if (CodesEnd(U"0388") && WordClass == 3 && S(0) == Headword && Starts_With(T(-4), U"to "))
+    if (WordClass == 3 && CodesEnd(U"0388") && S(0) == Headword && Starts_With(T(-4), U"to "))
         return Complete(U"03");
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0103")) {
         if (Tagged(-4, U"  ") && Starts_With(T(-2), U"has ")) Set_Code(-2, U"88");
         if (Tagged(-4, U"  ") && Starts_With(T(-2), U"have ")) Set_Code(-2, U"88");
     }
     // "between" a pair joined with "and": the word leads.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && T(-2) == U"between"sv &&
+    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"0188") && T(-2) == U"between"sv &&
         Holds(T(-4), U" and ")) {
         Restore_Word_Case();
         const Text joined = T(0) + U" " + T(-2) + U" " + T(-4);
@@ -73,17 +73,17 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     }
     // Two genitives or two untagged nouns over "and" make one slot, which is
     // the current word for the rules after.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && T(-2) == U"and"sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tagged(-4, U"g1") && T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
         Gen(0) = 1;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"  ") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0188") && Tagged(-4, U"  ") &&
         T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && T(-2) == U"could be"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"could be"sv && SourceToken == Headword) {
         Tense = 2;
         Make_Past_Form();
         Append_Code(U"03");
@@ -111,16 +111,15 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         WordClass = 8;
     }
     // An agent "by" after a -ma/-mä participle goes.
-    if (CodesEnd(U"03") && WordClass < 3 && Ends_With(T(-2), U" by") &&
-        Ending_In(S(-2), 2, U" ma mä ")) {
+    if (WordClass < 3 && CodesEnd(U"03") && Ends_With(T(-2), U" by") && Ending_In(S(-2), 2, U" ma mä ")) {
         T(-2) = Replace_Word(T(-2), U" by", U"");
         Set_Code(-2, U"05");
     }
-    if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Plural == 0) {
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && Plural == 0 && CodesEnd(U"03")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord == U"to"sv && Tense == 0 &&
+    if (WordClass < 3 && Tense == 0 && CodesEnd(U"03") && PendingWord == U"to"sv &&
         Starts_With(T(-2), U"to ")) {
         Restore_Word_Case();
         T(0) = U"to " + T(0);
@@ -128,25 +127,24 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (SourceIndex > 2 && T(0) == U"year"sv && Gen(0) > 0 && Number_Of(S(-2)) > 0) {
+    if (SourceIndex > 2 && Gen(0) > 0 && T(0) == U"year"sv && Number_Of(S(-2)) > 0) {
         T(-2) += U" year";
         Set_Code(-2, U"01");
         TargetIndex -= 2;
         return true;
     }
-    if (TargetIndex == 3 && WordClass < 3 && Lower_Is(S(-2), U"seuraa"sv) &&
-        Lower_Is(T(-2), U"company"sv)) {
+    if (TargetIndex == 3 && WordClass < 3 && Lower_Is(S(-2), U"seuraa"sv) && Lower_Is(T(-2), U"company"sv)) {
         T(-2) = U"follow";
         Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() && CodesEnd(U"88") &&
         Ending_In(S(0), 2, U" aa ee ii oo uu ää öö "))
         Plural = 1;
-    if (S(1) == U" "sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, kStage8Possessives) &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        InList(PendingWord, kStage8Possessives)) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
@@ -161,7 +159,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Set_Code(-2, U"01");
         T(-2) = U"group";
     }
-    if (WordClass == 3 && First_Code(U"78") == 0 && PendingWord == U"would"sv) {
+    if (WordClass == 3 && PendingWord == U"would"sv && First_Code(U"78") == 0) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
@@ -169,9 +167,9 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         if (Ends_With(T(0), U" him")) T(0) = Replace_Word(T(0), U" him", U" her");
         if (Ends_With(T(0), U" them")) T(0) = Replace_Word(T(0), U" them", U" her");
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && T(0) == U"was"sv) T(0) = U"were";
-    if (T(0) == U"until"sv && TargetIndex > 2 && T(-1) != U" "sv) return Complete(U"81");
-    if (PendingWord == U"to"sv && WordClass < 3 && TargetIndex > 2 && Starts_With(T(-2), U"to have ")) {
+    if (PrevPlural > 0 && CodesEnd(U"01") && T(0) == U"was"sv) T(0) = U"were";
+    if (TargetIndex > 2 && T(0) == U"until"sv && T(-1) != U" "sv) return Complete(U"81");
+    if (WordClass < 3 && TargetIndex > 2 && PendingWord == U"to"sv && Starts_With(T(-2), U"to have ")) {
         Restore_Word_Case();
         T(0) = U"to the " + T(0);
         Append_Code(U"01");

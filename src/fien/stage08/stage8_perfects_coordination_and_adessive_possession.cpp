@@ -5,13 +5,13 @@
 // "does not have").
 #include "dictionary/lookup.h"
 #include "fien/stage08/stage8_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -37,7 +37,7 @@ constexpr Appended kAdessivePossession[] = {
 
 bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     // A noun after a genitive and before "ja"/"tai" keeps its own slot.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) > 0 &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") &&
         In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete(U"01");
@@ -57,7 +57,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     }
     if (TargetIndex > 2 && Trim(T(-1)) == U"\""sv) Set_Code(-2, U"88");
     // A participle right after "is"/"are": the perfect.
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"95")) {
         if (T(-2) == U"is"sv) T(-2) = U"has";
         if (T(-2) == U"are"sv) T(-2) = U"have";
         Make_Past_Form();
@@ -68,7 +68,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     // A participle after an earlier auxiliary: the auxiliary at the first
     // "95" becomes the perfect or pluperfect one.
     long CodePos = First_Code(U"95");
-    if (CodePos > 0 && WordClass == 3 && Tense > 1 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass == 3 && Tense > 1 && PendingWord.empty() && Gen(0) == 0 && CodePos > 0 &&
         First_Code(U"78") == 0) {
         Text& aux = TargetWords[CodePos];
         if (aux == U"is"sv) aux = U"has";
@@ -79,41 +79,41 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         Set_Code(-2, U"88");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && !PendingWord.empty()) Set_Code(-2, U"88");
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"03")) Set_Code(-2, U"88");
     // A genitive before a postposition after a -va/-vä participle: the
     // participle's slot is marked and loses its genitive mark.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) > 0 && InList(S(2), Postpositions) &&
-        Tagged(-4, U"pr") && Tagged(-2, U"g1") && Ending_In(PrevHeadword, 2, U" va vä ")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0105") && Tagged(-4, U"pr") && Tagged(-2, U"g1") &&
+        Ending_In(PrevHeadword, 2, U" va vä ") && InList(S(2), Postpositions)) {
         Set_Tag(-2, U"va");
         Gen(-2) = 0;
     }
     // The same waiting preposition twice: one phrase.
-    if (CodesEnd(U"0105") && WordClass < 3 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0105") && PrevPendingWord == PendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(-2, U"8801");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && T(-1) != U" "sv) Set_Code(-2, U"88");
+    if (WordClass < 3 && CodesEnd(U"05") && T(-1) != U" "sv) Set_Code(-2, U"88");
     if (T(0) == U"judge"sv && Capital_Proof(S(2))) Join_Title_And_Name();
     // A noun after an opening parenthesis joins the slot before it.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Trim(T(-1)) == U"("sv) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Trim(T(-1)) == U"("sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Tagged(-2, U"Nu") && Gen(-2) > 0) Set_Tag(-2, U"g1");
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Tagged(-2, U"Nu")) Set_Tag(-2, U"g1");
     if (CodesEnd(U"01") && T(0) == U"is ordering"sv && Tagged(-2, U"g1")) {
         T(0) = U"amount";
         WordClass = 1;
     }
-    if (CodesEnd(U"09") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to be ") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"09") && Starts_With(T(-2), U"to be ") &&
         Ends_With(T(-2), U"ing"))
         T(0) = U"the " + T(0);
-    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && PendingWord.empty() &&
-        !PrevPendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(-2)))
+    if (TargetIndex > 3 && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && Gen(0) == 0 &&
+        CodesEnd(U"01") && Capital_Proof(S(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass == 81 && Number_Of(T(-2)) > 0) Set_Code(-2, U"01");
+    if (WordClass == 81 && CodesEnd(U"05") && Number_Of(T(-2)) > 0) Set_Code(-2, U"01");
     // A dictionary-form verb that ends the sentence is an infinitive.
     if (PendingWord.empty() && S(0) == Headword && !Listed_Finite_Form() && WordClass == 3 && Tense == 0 &&
         SourceIndex + 2 >= SourceCount) {
@@ -121,17 +121,17 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         return Complete(U"03");
     }
     // A held-back phrase after a neutral slot goes after the noun.
-    if (CodesEnd(U"88") && WordClass < 3 && !PendingPhrase.empty() && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && !PendingPhrase.empty() && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"88")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0) + U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && PrevPlural == 1 && Starts_With(T(0), U"is "))
+    if (PrevPlural == 1 && CodesEnd(U"01") && Starts_With(T(0), U"is "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
     // Three genitives over "and"/"or" make one slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tagged(-4, U"g1") &&
         In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);
@@ -142,19 +142,19 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     }
     // A translative "to be" goes to the shared translative rules, which may
     // complete the word themselves.
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"ksi")) {
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"ksi")) {
         Remove_All(T(0), U"to be ");
         RuleFired = 0;
         Apply_To_Be_Rules();
         PendingWord = U"to be";
         if (RuleFired > 0) return true;
     }
-    if (Starts_With(T(0), U"to be ") && CodesEnd(U"01") && TargetIndex > 3 && Lower_Proof(S(0)) &&
-        Capital_Proof(T(-2)) && Gen(-2) > 0)
+    if (TargetIndex > 3 && Gen(-2) > 0 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") &&
+        Lower_Proof(S(0)) && Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     // "ja" and "tai" after a noun are taken into its slot.
     for (const auto& conjunction : kConjunctions) {
-        if (S(1) == U" "sv && S(2) == conjunction.finnish && WordClass < 3) {
+        if (WordClass < 3 && S(1) == U" "sv && S(2) == conjunction.finnish) {
             Restore_Word_Case();
             T(0) += conjunction.english;
             Consume(2);
@@ -186,7 +186,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         Gen(0) = Gen(2);
     }
     // A front phrase, "and"/"or", a genitive and a noun make one slot.
-    if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tagged(-6, U"pr") &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"018801") && Tagged(-6, U"pr") &&
         Tagged(-4, U"  ") && Tagged(-2, U"g1") && In_Short_List(T(-4), U" and or ") &&
         LCase(Left(T(-6), Len(PendingWord) + 1)) == PendingWord + U" ") {
         Restore_Word_Case();

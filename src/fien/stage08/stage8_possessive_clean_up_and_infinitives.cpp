@@ -7,36 +7,36 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
 bool Stage8_Possessive_Clean_Up_And_Infinitives() {
-    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && Starts_With(SlotTags, U"g1pp"sv)) {
+    if (WordClass < 3 && Gen(0) > 0 && Codes_Is(U"0103") && Starts_With(SlotTags, U"g1pp"sv)) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
     // "is" before punctuation goes in front of the previous word.
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && T(0) == U"is"sv && S(1) != U" "sv) {
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"is"sv && S(1) != U" "sv) {
         Merge_Back(2, U"is " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Plural == 0 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && Plural == 0 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         Trim(T(-1)) == U"("sv) {
         Merge_Back(2, T(-2) + U" (" + T(0));
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Plural == 0 && Starts_With(T(-2), U"have "))
+    if (WordClass < 3 && Plural == 0 && CodesEnd(U"03") && Starts_With(T(-2), U"have "))
         T(-2) = Replace_Word(T(-2), U"have ", U"has ");
     // A slot held with the "xx" tag is released as a noun.
-    if (CodesEnd(U"8803") && WordClass < 3 && Plural == 0 && Tagged(-4, U"xx")) {
+    if (WordClass < 3 && Plural == 0 && CodesEnd(U"8803") && Tagged(-4, U"xx")) {
         Set_Tag(-4, U"  ");
         Set_Code(-4, U"01");
     }
@@ -60,7 +60,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         T(0) = WorkText + U" " + Replace(T(0), U"will be ", U"");
     }
     if (Tense == 3) Plural = 0;
-    if (Ending_In(SourceToken, 3, U" vat vät ") && WordClass == 3 && Tense == 0 && First_Code(U"78") == 0)
+    if (WordClass == 3 && Tense == 0 && Ending_In(SourceToken, 3, U" vat vät ") && First_Code(U"78") == 0)
         return Complete(U"03");
     if (WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
@@ -69,12 +69,12 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         return true;
     }
     // "do"/"does" with a held-back verb: the driver places the verb after it.
-    if (T(0) == U"do"sv && !DeferredVerb.empty()) {
+    if (!DeferredVerb.empty() && T(0) == U"do"sv) {
         Append_Code(U"88");
         T(0) = U"does";
         return true;
     }
-    if (T(0) == U"does"sv && !DeferredVerb.empty()) return Complete(U"88");
+    if (!DeferredVerb.empty() && T(0) == U"does"sv) return Complete(U"88");
     if (WordClass == 9 && !DeferredVerb.empty()) {
         T(0) += U" " + DeferredVerb;
         DeferredVerb.clear();
@@ -87,10 +87,10 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         WordClass = 5;
         Tense = 0;
     }
-    if (TargetIndex > 2 && Number_Of(T(0)) > 0 && T(-2) == U"calculated"sv) T(-2) = U"dropped";
+    if (TargetIndex > 2 && T(-2) == U"calculated"sv && Number_Of(T(0)) > 0) T(-2) = U"dropped";
     if (SourceIndex > 4 && T(0) == U"to years"sv && S(-4) == U"vuodesta"sv) WordClass = 8;
-    if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && Lower_Is(SourceToken, Headword) &&
-        Plural == 0 && Tense == 0) {
+    if (TargetIndex > 2 && WordClass == 3 && Plural == 0 && Tense == 0 && Lower_Is(SourceToken, Headword) &&
+        First_Code(U"78") == 0) {
         if (T(-2) == U"can be"sv) Tense = 2;
         if (Ends_With(T(-2), U"possible") || Ends_With(T(-2), U"intention")) {
             T(0) = U"to " + T(0);

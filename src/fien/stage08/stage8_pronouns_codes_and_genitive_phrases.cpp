@@ -3,13 +3,13 @@
 // subject's possessive pronoun, "and not" in three slots, signed numbers, the
 // case of the first word, "must not", title-and-name joins, and a genitive
 // "'s" rebuilt as " of the ".
-#include "sentence/slots.h"
 #include "fien/stage08/stage8_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -51,7 +51,7 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         T(0) = Replace_Word(T(0), U"his ", U"her ");
     if (Starts_With(T(0), U"her "sv) && PossessivePronoun == U"his"sv)
         T(0) = Replace_Word(T(0), U"her ", U"his ");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu") && Ends_With(S(-2), U"n")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu") && Ends_With(S(-2), U"n")) {
         Set_Tag(-2, U"g1");
         Plural = 1;
     }
@@ -78,12 +78,12 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         Replace_All(T(-2), U" do not get", U" must not");
         return Complete(U"03");
     }
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && SourceToken == Headword && S(1) == U" "sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv && SourceToken == Headword &&
         Capital_Proof(S(2)) && !Trim(S(2)).empty())
         Join_Title_And_Name();
     // A genitive, a number and a noun: "the 5 houses of the man". The "'s"
     // goes only when the phrase is rebuilt; otherwise the possessive stays.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"g1") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0105") && Tagged(-4, U"g1") &&
         Tagged(-2, U"  ")) {
         if (Ends_With(T(-4), U"'s")) Replace_All(T(-4), U"'s", U"");
         Restore_Word_Case();
@@ -93,11 +93,11 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         Append_Code(U"88");
         return true;
     }
-    if (CodesEnd(U"0301") && S(1) == U" "sv && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"0301") && S(1) == U" "sv) {
         Set_Code(-2, U"88");
         Gen(-2) = 0;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && S(1) == U" "sv &&
         Capital_Proof(S(0))) {
         if (Capital_Proof(S(2))) Join_Title_And_Name();
         if (Gen(1) > 0) Gen(0) = 1;

@@ -8,13 +8,13 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -46,14 +46,14 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         WordClass = 5;
         return Complete(U"05");
     }
-    if (T(0) == U"function"sv && WordClass != 3 && S(1) != U" "sv) {
+    if (WordClass != 3 && T(0) == U"function"sv && S(1) != U" "sv) {
         T(0) = U"action";
         WordClass = 1;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"function"sv && S(-2) == U"toimia"sv)
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") && T(-2) == U"function"sv && S(-2) == U"toimia"sv)
         T(-2) = U"action";
     // A waiting "was"/"were" after a pronoun makes the pluperfect or passive.
-    if (CodesEnd(U"29") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && CodesEnd(U"29") &&
         In_Short_List(PendingWord, U" was were ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
@@ -61,8 +61,8 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && SourceToken == Headword &&
-        PendingWord.empty() && Tense == 0 && In_Short_List_Lower(T(-2), U" which what "))
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0 && SourceToken == Headword &&
+        In_Short_List_Lower(T(-2), U" which what ") && First_Code(U"78") == 0)
         Plural = 1;
     // An agent phrase before a genitive: the "by" goes and the agent is the
     // genitive.
@@ -71,11 +71,11 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu"))
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Tagged(-2, U"Nu"))
         Plural = 1;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, U" nsa nsä "))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(SourceToken) && Lower_Proof(S(-2)) && Gen(-2) > 0) {
+    if (Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(SourceToken) && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -83,8 +83,8 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     }
     if (WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty()) return Complete(U"88");
     // A noun after a genitive before a lower-case word: "the roof of the house".
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Lower_Proof(S(2)) &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Lower_Proof(S(2))) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -92,7 +92,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -102,16 +102,16 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
-        Ending_In(SourceToken, 5, U" mista mistä ") && Tagged(-2, U"g1"))
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U"ing") &&
+        Ends_With(Headword, U"minen") && Ending_In(SourceToken, 5, U" mista mistä "))
         WordClass = 81;
-    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pr") &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0501") && Tagged(-4, U"pr") &&
         Tagged(-2, U"g1") && Left(T(-4), Len(PendingWord)) == PendingWord) {
         Restore_Word_Case();
         return Complete(U"88");
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
-        Gen(-4) == 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-4) == 0 && CodesEnd(U"0188") &&
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -134,7 +134,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
             return true;
         }
     }
-    if (Starts_With(T(0), U"to have ") && WordClass == 8) return Complete(U"88");
+    if (WordClass == 8 && Starts_With(T(0), U"to have ")) return Complete(U"88");
     // "about" and a number word make one number slot, the current word for
     // the rules after.
     if (TargetIndex > 2 && Lower_Is(T(-2), U"about"sv) && In_Number_Words(T(0))) {
@@ -142,7 +142,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Drop_Code_Chars(2);
         Set_Tag(0, U"Nu");
     }
-    if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"010305")) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"01") && T(0) == U"towards"sv) {
@@ -157,8 +157,8 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         PendingWord.clear();
         return true;
     }
-    if (Ending_In(SourceToken, 3, U" vat vät ") && WordClass == 3) PossessivePronoun = U"their";
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu"))
+    if (WordClass == 3 && Ending_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Tagged(-2, U"Nu"))
         return Plural_Joined_To_Number();
     if (TargetIndex > 2 && Starts_With(T(0), U"to have ") &&
         (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))
@@ -175,8 +175,8 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     }
     // A partitive noun after a figure ("5 taloa") is plural and joins it.
     long MarkedFlag = 0;
-    if (CodesEnd(U"05") && WordClass == 1 && SourceToken == Headword + U"a") MarkedFlag = 1;
-    if (CodesEnd(U"05") && WordClass == 1 && SourceToken == Headword + U"ä") MarkedFlag = 1;
+    if (WordClass == 1 && CodesEnd(U"05") && SourceToken == Headword + U"a") MarkedFlag = 1;
+    if (WordClass == 1 && CodesEnd(U"05") && SourceToken == Headword + U"ä") MarkedFlag = 1;
     if (MarkedFlag > 0 && Number_Of(S(-2)) > 0) return Plural_Joined_To_Number();
     return false;
 }

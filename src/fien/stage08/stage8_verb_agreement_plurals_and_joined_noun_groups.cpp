@@ -5,12 +5,12 @@
 // and "be" made "is" or "are".
 #include "dictionary/lookup.h"
 #include "fien/stage08/stage8_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -28,11 +28,11 @@ void Perfect_Auxiliary_At_End(Text& slot) {
 }  // namespace
 
 bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && !PrevPendingWord.empty())
+    if (WordClass == 3 && !PrevPendingWord.empty() && CodesEnd(U"01") && SourceToken == Headword)
         return Complete(U"03");
     // A dictionary-form verb before a comma: the third person after a single
     // noun, the infinitive otherwise.
-    if (WordClass == 3 && Tense == 0 && S(0) == Headword && S(1) == U", "sv) {
+    if (WordClass == 3 && Tense == 0 && S(1) == U", "sv && S(0) == Headword) {
         if (PrevWordClass < 3 && PrevPlural == 0) {
             Plural = 1;
             Make_Plural_Form();
@@ -42,13 +42,13 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         return Complete(U"03");
     }
     // The waiting word goes in front of a possessive and its noun.
-    if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"98")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
         return true;
     }
-    if (PendingWord == U"to"sv && WordClass < 3 && TargetIndex > 2 &&
+    if (WordClass < 3 && TargetIndex > 2 && PendingWord == U"to"sv &&
         In_Short_List_Lower(T(-2), U" attitude attitudes "))
         PendingWord = U"towards";
     // "both" before a later "että": the "että" becomes "ja" and "both" is given up.
@@ -58,7 +58,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
             return Stage8_Drop_Current_Word();
         }
     }
-    if (CodesEnd(U"88") && WordClass == 1 && Plural > 0 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 1 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"88")) {
         Make_Plural_Form();
         return Complete(U"01");
     }
@@ -69,8 +69,8 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         }
     }
     if (WordClass == 81 && TargetIndex > 2 && S(-1) != U" "sv) return Complete(U"88");
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
-        Gen(-4) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-4) > 0 && CodesEnd(U"0188") &&
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + T(-1) + T(0);
         Merge_Back(4, joined);
@@ -79,8 +79,8 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
     }
     // A capitalised source word gives a capital; a digit or a sign before
     // the word says nothing about its case.
-    if (Capital_Proof(S(0)) && TargetIndex > 1 && !S(0).empty() && Is_Letter(S(0)[0])) Upper_Char(T(0), 1);
-    if (CodesEnd(U"05") && Starts_With(T(0), U"at kilo") && Tagged(-2, U"Nu")) {
+    if (TargetIndex > 1 && Capital_Proof(S(0)) && !S(0).empty() && Is_Letter(S(0)[0])) Upper_Char(T(0), 1);
+    if (CodesEnd(U"05") && Tagged(-2, U"Nu") && Starts_With(T(0), U"at kilo")) {
         T(0) = Replace_Word(T(0), U"at ", U"");
         Merge_Back(2, U"at " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
@@ -95,7 +95,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         if (In_Short_List(aux, U" was were ")) aux = U"had";
         Set_Code_At(CodePos, U"88");
     }
-    if (InList(T(0), kStage8Possessives) && PendingWord.empty() && Gen(0) == 0) return Complete(U"98");
+    if (PendingWord.empty() && Gen(0) == 0 && InList(T(0), kStage8Possessives)) return Complete(U"98");
     // "flag" after a number is "tickets".
     if (CodesEnd(U"05") && T(0) == U"flag"sv && Number_Of(S(-2)) > 0) {
         T(-2) += U" tickets";
@@ -110,42 +110,42 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         Set_Tag(0, U"pt");
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass == 9 && Starts_With(T(0), U"to be ")) return Complete(U"88");
-    if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass == 9 && CodesEnd(U"0301") && Starts_With(T(0), U"to be ")) return Complete(U"88");
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"88")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
     // Two untagged adjectives make one slot, which keeps the first one's code.
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"  ")) {
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"  ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (Tense == 0 && CodesEnd(U"01") && First_Code(U"78") == 0 && WordClass == 3 && S(0) == Headword &&
-        PrevPlural > 0)
+    if (Tense == 0 && WordClass == 3 && PrevPlural > 0 && CodesEnd(U"01") && S(0) == Headword &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen") &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Ends_With(Headword, U"minen")) {
         Merge_Back(2, PendingWord + U" " + T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(2)) && Lower_Proof(S(0))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") && Capital_Proof(S(2)) && Lower_Proof(S(0))) {
         Restore_Word_Case();
         Append_Code(U"88");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Starts_With(T(0), U"be ") && Tense == 0 && PendingWord.empty()) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Starts_With(T(0), U"be ")) {
         if (PrevPlural == 0) T(0) = Replace_Word(T(0), U"be ", U"is ");
         if (PrevPlural > 0) T(0) = Replace_Word(T(0), U"be ", U"are ");
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) Perfect_Auxiliary_At_End(T(-2));
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1) Perfect_Auxiliary_At_End(T(-4));
     if (WordClass == 3 && Ending_In(S(0), 2, U" ee ii oo uu ")) Plural = 1;
-    if (TargetIndex > 4 && Number_Of(T(0)) == 0 && Capital_Proof(S(0)) && Tagged(-4, U"pr") &&
-        Tagged(-2, U"va"))
+    if (TargetIndex > 4 && Tagged(-4, U"pr") && Tagged(-2, U"va") && Capital_Proof(S(0)) &&
+        Number_Of(T(0)) == 0)
         Join_Title_And_Name();
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && !Listed_Finite_Form() && Tense == 0 &&
         PendingWord.empty() && Plural == 0 && T(-1) == U" "sv &&

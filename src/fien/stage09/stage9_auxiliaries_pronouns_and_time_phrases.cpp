@@ -4,16 +4,16 @@
 // and number joins, pronouns that agree with the subject, time phrases and a
 // few word senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/stage09/stage9_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -78,7 +78,7 @@ bool Negated_Auxiliary_From_Verb(long p) {
         return Complete(U"88");
     }
     if (WordClass != 3) return false;
-    if (CodesEnd(U"7801") && Tense == 0) {
+    if (Tense == 0 && CodesEnd(U"7801")) {
         T(-4) = U"does not " + T(0);
         TargetIndex -= 2;
         return true;
@@ -88,15 +88,15 @@ bool Negated_Auxiliary_From_Verb(long p) {
         aux = U"did not";
         Tense = 0;
     }
-    if (aux == U"don't"sv && Tense == 2) {
+    if (Tense == 2 && aux == U"don't"sv) {
         aux = U"have not";
         Set_Code_At(p, U"88");
     }
-    if (aux == U"doesn't"sv && Tense == 2) {
+    if (Tense == 2 && aux == U"doesn't"sv) {
         aux = U"has not";
         Set_Code_At(p, U"88");
     }
-    if (Ending_In(SourceToken, 2, U" ta tä ") && Tense == 2) {
+    if (Tense == 2 && Ending_In(SourceToken, 2, U" ta tä ")) {
         aux = U"is not";
         Set_Code_At(p, U"88");
         Make_Past_Form();
@@ -110,25 +110,25 @@ bool Negated_Auxiliary_From_Verb(long p) {
 }  // namespace
 
 bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tagged(-2, U"pr") && S(-1) != U" "sv)
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr") && S(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function"sv && Gen(-2) > 0) WordClass = 1;
+    if (WordClass == 3 && Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"function"sv) WordClass = 1;
     // A genitive before a plural noun: "X's nouns" in the genitive's slot.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Plural == 1 && PrevPlural == 0 &&
-        PendingWord.empty() && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) == 0 && Plural == 1 && PrevPlural == 0 && PendingWord.empty() &&
+        Gen(-2) > 0 && CodesEnd(U"01")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
         return true;
     }
-    if (DeferredVerb.empty() && CodesEnd(U"29") && S(0) == Headword && WordClass == 3 && Plural == 0 &&
+    if (DeferredVerb.empty() && WordClass == 3 && Plural == 0 && CodesEnd(U"29") && S(0) == Headword &&
         In_Short_List(T(-2), U" he she it ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"could be"sv) Tense = 2;
+    if (WordClass == 3 && TargetIndex > 2 && T(-2) == U"could be"sv && S(0) == Headword) Tense = 2;
     if (T(0) == U"rapids"sv && Ends_With(S(2), U"n")) {
         T(0) = U"affect";
         WordClass = 3;
@@ -138,7 +138,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         T(-2) = U"affected";
         Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty()) Set_Code(-2, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01")) Set_Code(-2, U"88");
     if (CodesEnd(U"03")) {
         if (Starts_With(T(-2), U"was ")) Set_Tag(0, U"pp");
         if (Starts_With(T(-2), U"were ")) Set_Tag(0, U"pp");
@@ -152,7 +152,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
     }
     // A waiting preposition in front of its noun: "the" before a common
     // noun, a single blank before a name or a figure.
-    if (CodesEnd(U"88") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"88")) {
         Text sep = InList(PendingWord, CasePrepositions) ? Text(U" the ") : Text(U" ");
         if (Capital_Proof(S(0))) sep = U" ";
         Restore_Word_Case();
@@ -161,11 +161,11 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         return Complete(U"01");
     }
     // A capitalised word left untranslated is a name.
-    if (PendingWord.empty() && LCase(T(0)) == LCase(S(0)) && Capital_Proof(S(0)) && WordClass < 3 &&
-        Capital_Proof(S(2)))
+    if (PendingWord.empty() && WordClass < 3 && Capital_Proof(S(0)) && Capital_Proof(S(2)) &&
+        LCase(T(0)) == LCase(S(0)))
         Join_Title_And_Name();
     // "was" or "were" and a participle: the past perfect in one slot.
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"95") &&
         !Ends_With(S(0), U"iin") && In_Short_List(T(-2), U" was were ")) {
         Make_Past_Form();
         Merge_Back(2, U"had " + T(0));
@@ -184,8 +184,8 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"way"sv && S(0) == U"tapaa"sv && PrevPendingWord.empty() &&
-        Gen(-2) == 0) {
+    if (PrevPendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"way"sv &&
+        S(0) == U"tapaa"sv) {
         T(0) = U"is meeting";
         return Complete(U"03");
     }
@@ -233,7 +233,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         WordClass = 2;
     }
     if (T(0) == U"who"sv && S(0) == U"WHO"sv) T(0) = U"WHO";
-    if (Ending_In(SourceToken, 2, U" aa ee ii oo uu yy ää öö ") && Tense == 0 && WordClass == 3) Plural = 1;
+    if (Tense == 0 && WordClass == 3 && Ending_In(SourceToken, 2, U" aa ee ii oo uu yy ää öö ")) Plural = 1;
     if (CodesEnd(U"01") && T(0) == U"proper"sv && S(0) == U"kunnon"sv && Tagged(-2, U"g1")) {
         T(0) = U"condition";
         WordClass = 1;

@@ -5,12 +5,12 @@
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/stage09/stage9_shared_vocabulary.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -29,7 +29,7 @@ Text Has_Or_Have_Not() {
 // A passive participle standing alone gets "been" before it.
 void Make_Participle_With_Been() {
     Make_Past_Form();
-    if (!Has_Blank(T(0)) && Tense == 3) T(0) = U"been " + T(0);
+    if (Tense == 3 && !Has_Blank(T(0))) T(0) = U"been " + T(0);
 }
 
 // " is ", " are " and " am " become the perfect auxiliary in a slot before a
@@ -47,7 +47,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         PendingWord.empty() && Gen(-2) == 0)
         return Infinitive_With_To();
     // A possessor before a noun with a possessive is no longer a noun of its own.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01")) {
         if (In_Short_List(PrevPendingWord, U" his her their its ")) Set_Code(-2, U"88");
         if (Ending_In(S(-2), 3, kNsaEndings)) Set_Code(-2, U"88");
     }
@@ -56,8 +56,8 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         Headword == SourceToken && WordClass == 3 && Plural == 0 && Tense == 0 && Gen(-2) == 0)
         return Infinitive_With_To();
     // "amount" after a genitive: "amount of" the genitive.
-    if (CodesEnd(U"01") && T(0) == U"amount"sv && PendingWord.empty() && Plural == 0 && Gen(0) == 0 &&
-        Gen(-2) > 0) {
+    if (PendingWord.empty() && Plural == 0 && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        T(0) == U"amount"sv) {
         Merge_Back(2, U"amount of " + T(-2));
         Set_Tag(0, U"  ");
         Gen(-2) = 0;
@@ -66,8 +66,8 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
     }
     // A noun with a possessive ending takes the possessive from the genitive
     // before it and becomes the genitive itself.
-    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Ending_In(S(0), 3, kNsaEndings) &&
-        Gen(-2) > 0) {
+    if (!PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Ending_In(S(0), 3, kNsaEndings)) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
         Gen(0) = 1;
@@ -77,7 +77,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         PendingWord.clear();
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, kNsaEndings)) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Ending_In(S(-2), 3, kNsaEndings)) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"88");
@@ -91,7 +91,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         }
         if (Ends_With(T(-2), U"intention")) return Infinitive_With_To();
     }
-    if (PendingWord == U"to"sv && WordClass == 3 && Tense == 0) return Infinitive_With_To();
+    if (WordClass == 3 && Tense == 0 && PendingWord == U"to"sv) return Infinitive_With_To();
     if (PendingWord == U"in order to"sv) {
         T(0) = U"in order to " + T(0);
         return Complete(U"88");
@@ -106,40 +106,40 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (T(0) == U"be responsible for"sv && TargetIndex > 2) {
+    if (TargetIndex > 2 && T(0) == U"be responsible for"sv) {
         const Text verb = (Holds(T(-2), U" and ") || PrevPlural > 0) ? Text(U"are ") : Text(U"is ");
         Replace_All(T(0), U"be ", verb);
     }
     if (T(0) == U"hear"sv && SourceToken == U"kuulunut"sv) T(0) = U"belong";
-    if (CodesEnd(U"88") && WordClass == 3 && Tense > 1 && !PrevPendingWord.empty() && Tagged(-2, U"g1")) {
+    if (WordClass == 3 && Tense > 1 && !PrevPendingWord.empty() && CodesEnd(U"88") && Tagged(-2, U"g1")) {
         Set_Tag(-2, U"pr");
         Set_Code(-2, U"01");
     }
     // A genitive, a number and a genitive noun: one noun phrase, plural, that
     // the rules below see as the current word.
-    if (CodesEnd(U"0505") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"Nu")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0505") && Tagged(-4, U"g1") && Tagged(-2, U"Nu")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Plural = 1;
         Drop_Code_Chars(4);
         Blank_Tags(0, 4);
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"05")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
         return true;
     }
     // A noun after a genitive joins it.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = 0;
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"near"sv && S(0) == U"lähellä"sv && Gen(-2) == 0) return Complete(U"05");
+    if (Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"near"sv && S(0) == U"lähellä"sv) return Complete(U"05");
     // A negation, a noun and a perfect: the negation moves after the noun.
-    if (CodesEnd(U"7801") && WordClass == 3 && Tense > 1) {
+    if (WordClass == 3 && Tense > 1 && CodesEnd(U"7801")) {
         const Text negation = Has_Or_Have_Not();
         Make_Participle_With_Been();
         T(-2) = T(-2) + U" " + negation;
@@ -149,7 +149,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         return true;
     }
     // A negation further back: its slot takes the negated auxiliary.
-    if (First_Code(U"78") > 0 && WordClass == 3 && Tense > 1) {
+    if (WordClass == 3 && Tense > 1 && First_Code(U"78") > 0) {
         const long p = First_Code(U"78");
         const Text negation = Has_Or_Have_Not();
         Make_Participle_With_Been();
@@ -166,7 +166,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         return true;
     }
     // A hyphenated pair takes the waiting word in front.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && T(-1) == U" -"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && T(-1) == U" -"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"pr");
@@ -185,8 +185,8 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"01") && First_Code(U"95") == 0 && PrevPendingWord.empty() && WordClass == 3 &&
-        Tense == 3 && Gen(0) == 0 && PendingWord.empty()) {
+    if (PrevPendingWord.empty() && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+        CodesEnd(U"01") && First_Code(U"95") == 0) {
         Text perfect = PrevPlural > 0 ? Text(U"have been ") : Text(U"has been ");
         if (Starts_With(T(0), U"be ")) perfect = U"has ";
         Make_Past_Form();

@@ -6,12 +6,12 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -25,7 +25,7 @@ void Join() {
 
 // A noun that shares the preposition waiting before the previous noun.
 bool Shared_Preposition() {
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Join();
         return true;
@@ -48,8 +48,8 @@ bool Verb_Group_Completed() {
 // A dictionary-form verb after the word before it; true when the verb is
 // settled.
 bool Dictionary_Form_Verb() {
-    if (CodesEnd(U"88") && PrevWordClass < 3 && PrevPlural > 0) return Complete(U"03");
-    if (CodesEnd(U"88") && PrevWordClass < 3 && PrevPlural == 0) {
+    if (PrevWordClass < 3 && PrevPlural > 0 && CodesEnd(U"88")) return Complete(U"03");
+    if (PrevWordClass < 3 && PrevPlural == 0 && CodesEnd(U"88")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -82,7 +82,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     if (T(0) == U"is functioned"sv && S(1) != U" "sv) T(0) = U"will proceed";
     if (WordClass < 3 && PendingWord.empty() && In_Number_Words(T(0))) WordClass = 5;
     // "over 10": the number joins the word before it.
-    if (In_Short_List(T(0), U" over under about almost nearly different ") && S(1) == U" "sv &&
+    if (S(1) == U" "sv && In_Short_List(T(0), U" over under about almost nearly different ") &&
         Ends_In_Digit(S(2))) {
         T(0) = T(0) + U" " + S(2);
         Append_Code(U"05");
@@ -90,7 +90,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Consume(2);
         return true;
     }
-    if (T(0) == U"left"sv && TargetIndex > 2 && Gen(-2) > 0) {
+    if (TargetIndex > 2 && Gen(-2) > 0 && T(0) == U"left"sv) {
         T(0) = U"giant";
         WordClass = 1;
         Tense = 0;
@@ -111,11 +111,11 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         if (Ends_With(T(-2), U"could") || Ends_With(T(-2), U"would") || Ends_With(T(-2), U"should"))
             return Complete(U"03");
     }
-    if (First_Code(U"78") == 0 && TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 &&
+    if (TargetIndex > 2 && WordClass == 3 && First_Code(U"78") == 0 && S(0) == Headword && Tense == 0 &&
         PendingWord.empty() && Plural == 0 && Dictionary_Form_Verb())
         return true;
     // A noun after a genitive and a neutral word: "noun of the genitive".
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"8801") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -123,14 +123,14 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && PendingWord.empty() && S(-3) == U"- "sv) {
+    if (WordClass == 5 && Gen(0) > 0 && PendingWord.empty() && CodesEnd(U"05") && S(-3) == U"- "sv) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"Nu"))
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"Nu"))
         Plural = 1;
     if (Shared_Preposition()) return true;
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(T(-2)) && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Join();
         return true;
@@ -147,26 +147,26 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
             return Complete(U"05");
         }
     }
-    if (CodesEnd(U"95") && WordClass == 8) return Complete(U"88");
+    if (WordClass == 8 && CodesEnd(U"95")) return Complete(U"88");
     // A noun after a verb phrase takes its article.
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !Tagged(-2, U"pp") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"03") && !Tagged(-2, U"pp") &&
         Has_Blank(T(-2))) {
         Text article;
         Choose_Article(TargetIndex, article);
         if (!article.empty()) T(0) = article + U" " + T(0);
     }
-    if (CodesEnd(U"05") && PrevPlural > 0 && Ends_In_Digit(T(0)) && PendingWord.empty() && Gen(-2) > 0) {
+    if (PrevPlural > 0 && PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"05") && Ends_In_Digit(T(0))) {
         Join();
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv && Gen(-2) == 0) {
+    if (Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;
     }
     // A participle in -nut/-nyt after a noun: the present perfect.
-    if (TargetIndex > 2 && PrevWordClass == 1 && First_Code(U"95") == 0 && First_Code(U"78") == 0 &&
-        WordClass == 3 && Tense == 2 && Ending_In(SourceToken, 3, U" nut nyt ")) {
+    if (TargetIndex > 2 && PrevWordClass == 1 && WordClass == 3 && Tense == 2 &&
+        Ending_In(SourceToken, 3, U" nut nyt ") && First_Code(U"95") == 0 && First_Code(U"78") == 0) {
         const Text auxiliary = PrevPlural == 0 ? Text(U"has") : Text(U"have");
         Make_Past_Form();
         Append_Code(U"03");
@@ -176,12 +176,12 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     }
     if (Ends_With(T(0), U"we can") && SourceWords[SourceCount] == U"?"sv)
         Replace_All(T(0), U"we can", U"can we");
-    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && Tense == 0 && Holds(T(-2), U"'s "))
+    if (WordClass == 3 && Tense == 0 && CodesEnd(U"88") && SourceToken == Headword && Holds(T(-2), U"'s "))
         Plural = 1;
     // A waiting preposition in front of its noun, with "the" before a common
     // noun.
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        InList(PendingWord, CasePrepositions) && !Tagged(-2, U"g1")) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !Tagged(-2, U"g1") &&
+        PendingWord != PrevPendingWord && InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         if (In_Date_Words(T(0))) Upper_Char(T(0), 1);
         const Text link = Lower_Proof(T(0)) ? Text(U" the ") : Text(U" ");
@@ -190,20 +190,20 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"function"sv && S(0) == U"toimia"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"function"sv && S(0) == U"toimia"sv) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
     }
     if (Shared_Preposition()) return true;
     // The second word of a hyphenated pair joins the first.
-    if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -"sv) {
+    if (WordClass < 3 && CodesEnd(U"01") && S(-1) == U" -"sv) {
         Join();
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv && Tagged(-2, U"g1"))
+    if (CodesEnd(U"01") && S(1) != U" "sv && Tagged(-2, U"g1") && Ends_With(T(0), U" by"))
         return Agent_Before_Previous();
-    if (CodesEnd(U"01") && Starts_With(T(0), U"by ") && S(1) != U" "sv) return Agent_Before_Previous();
+    if (CodesEnd(U"01") && S(1) != U" "sv && Starts_With(T(0), U"by ")) return Agent_Before_Previous();
     // The possessive of the sentence's subject replaces a plain "its".
     if (Holds(T(0), U" its ") && PossessivePronoun != U"its"sv)
         Replace_All(T(0), U" its ", U" " + PossessivePronoun + U" ");
@@ -222,7 +222,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"hear"sv && SourceToken == U"kuulunut"sv && !PrevPendingWord.empty()) {
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"hear"sv && SourceToken == U"kuulunut"sv) {
         T(0) = U"belong";
         WordClass = 3;
         Tense = 2;
@@ -235,19 +235,19 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         return true;
     }
     // A number before a genitive noun: one genitive noun phrase.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Ends_In_Digit(T(-2))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Ends_In_Digit(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (T(0) == U"year"sv && Gen(0) > 0 && Number_Of(S(2)) > 0) {
+    if (Gen(0) > 0 && T(0) == U"year"sv && Number_Of(S(2)) > 0) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
         WordClass = 5;
     }
-    if (CodesEnd(U"01") && T(0) == U"rise"sv && SourceToken == U"nousua"sv && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && T(0) == U"rise"sv && Tagged(-2, U"g1") && SourceToken == U"nousua"sv) {
         WordClass = 1;
         Plural = 1;
     }

@@ -2,14 +2,14 @@
 // noun phrases joined back into one slot (a modifier with its noun, an owner
 // with what it owns, "part of"), "the" after question words, number phrases,
 // hyphenated pairs joined by "ja" or "tai" and a few word senses.
-#include "sentence/slots.h"
 #include "fien/stage09/stage9_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -41,8 +41,8 @@ bool Owner_Phrase_With_The(TextView code) {
 }  // namespace
 
 bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
-    if (First_Code(U"78") == 0 && Lower_Is(S(0), Headword) && TargetIndex > 2 && WordClass == 3 &&
-        In_Short_List(S(-2), U" voinut voineet ")) {
+    if (TargetIndex > 2 && WordClass == 3 && Lower_Is(S(0), Headword) &&
+        In_Short_List(S(-2), U" voinut voineet ") && First_Code(U"78") == 0) {
         T(-2) = U"could have";
         Tense = 2;
     }
@@ -59,7 +59,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     }
     // The past of "be": "were" for the plural persons wherever the verb
     // stands ("he olivat": they were, "te olitte": you were).
-    if (T(0) == U"be"sv && Tense == 1) {
+    if (Tense == 1 && T(0) == U"be"sv) {
         Append_Code(U"95");
         T(0) = In_List_Lower(SourceToken, U" olivat olimme olitte ") ? U"were" : U"was";
         return true;
@@ -80,7 +80,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     }
     // At a mark or the end of the sentence the auxiliary of the clause is
     // no longer waiting for its verb.
-    if (First_Code(U"95") > 0 && S(1) != U" "sv) Set_Code_At(First_Code(U"95"), U"88");
+    if (S(1) != U" "sv && First_Code(U"95") > 0) Set_Code_At(First_Code(U"95"), U"88");
     if (CodesEnd(U"88")) {
         if (Holds(T(-2), U"'s ")) {
             Set_Code(-2, U"01");
@@ -93,7 +93,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0) {
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01")) {
         if (TargetIndex == 3) {
             Owner_Phrase_With_The(U"01");
             Set_Tag(0, U"pr");
@@ -101,7 +101,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         }
         return Owner_Phrase_With_The(U"88");
     }
-    if (CodesEnd(U"05") && Gen(0) > 0 && WordClass < 3 && Gen(-2) > 0) {
+    if (Gen(0) > 0 && WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"05")) {
         Restore_Word_Case();
         Merge_With_Previous();
         return true;
@@ -111,7 +111,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Merge_Back(2, U"citing " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && S(0) == U"lisää"sv && T(0) == U"add"sv && !PrevPendingWord.empty()) {
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && S(0) == U"lisää"sv && T(0) == U"add"sv) {
         T(0) = U"more";
         WordClass = 5;
     }
@@ -126,9 +126,9 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         T(0) = U"home";
         WordClass = 8;
     }
-    if (Starts_With(T(0), U"his ") && TargetIndex > 2 && Starts_With(T(-2), U"his "))
+    if (TargetIndex > 2 && Starts_With(T(0), U"his ") && Starts_With(T(-2), U"his "))
         T(0) = Replace_Word(T(0), U"his ", U"");
-    if (Starts_With(T(0), U"to have ") && PrevWordClass == 3) {
+    if (PrevWordClass == 3 && Starts_With(T(0), U"to have ")) {
         Remove_All(T(0), U"to have ");
         WordClass = 5;
         Gen(0) = 1;
@@ -138,7 +138,8 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Merge_With_Previous();
         Remove_Last_Code();
     }
-    if (PendingWord.empty() && !In_Question() && TargetIndex > 2 && In_Short_List_Lower(T(-2), kClauseWords)) {
+    if (PendingWord.empty() && !In_Question() && TargetIndex > 2 &&
+        In_Short_List_Lower(T(-2), kClauseWords)) {
         if (WordClass < 3) {
             Restore_Word_Case();
             T(0) = U"the " + T(0);
@@ -158,7 +159,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Merge_Back(2, T(-2) + U" " + auxiliary + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && Gen(-2) > 0 && CodesEnd(U"01")) {
         Restore_Word_Case();
         Merge_With_Previous();
         return true;
@@ -172,9 +173,9 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     }
     if (T(0) == U"fair"sv && Number_Of(S(2)) > 0) T(0) = U"well over";
     if (T(0) == U"for the time being"sv && S(1) == U" "sv) S(1) = U", ";
-    if (InList(SourceToken, Postpositions) && WordClass != 3) WordClass = 81;
-    if (CodesEnd(U"01") && T(0) == U"towards"sv && Gen(-2) == 0) return Complete(U"88");
-    if (CodesEnd(U"88") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Holds(T(-2), U"'s ")) {
+    if (WordClass != 3 && InList(SourceToken, Postpositions)) WordClass = 81;
+    if (Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"towards"sv) return Complete(U"88");
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"88") && Holds(T(-2), U"'s ")) {
         Set_Code(-2, U"01");
         Set_Tag(-2, U"g1");
     }
@@ -182,15 +183,15 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         return Complete(U"88");
     // A name that owns the noun: "X's noun" in the owner's slot, which the
     // rules below see as the current word.
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && !PendingWord.empty() && Gen(-2) > 0 &&
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Lower_Proof(T(-2))) {
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Remove_Last_Code();
         Gen(0) = 0;
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && In_Short_List(PendingWord, U" my your our their his her its ") &&
-        Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        In_Short_List(PendingWord, U" my your our their his her its ")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
@@ -199,22 +200,22 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         return true;
     }
     // Two genitives in a row that begin with a capital: a list, not a chain.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Gen(-2) > 0 &&
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Lower_Proof(T(-2))) {
         T(-1) = U", ";
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && First_Code(U"78") == 0 && Tense == 0 &&
-        Ends_With(T(-2), U" can"))
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && CodesEnd(U"03") && Ends_With(T(-2), U" can") &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
     if (CodesEnd(U"0105") && S(1) == U" -"sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"support"sv && S(0) == U"tukea"sv && Gen(-2) > 0)
+    if (WordClass == 3 && Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"support"sv && S(0) == U"tukea"sv)
         WordClass = 1;
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && T(-2) == U"way"sv && S(-2) == U"tapaa"sv) {
         T(-2) = U"meets";
         Set_Code(-2, U"03");
     }
-    if (T(0) == U"over"sv && Number_Of(S(2)) > 0 && S(4) == U"vuoteen"sv) {
+    if (T(0) == U"over"sv && S(4) == U"vuoteen"sv && Number_Of(S(2)) > 0) {
         T(0) = U"for over " + S(2) + U" years";
         Consume(4);
         return Complete(U"88");

@@ -3,17 +3,17 @@
 // before its genitive), a subject pronoun before its verb, plural agreement
 // of "was", "has" and "is", source words in capitals and number words.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/stage09/stage9_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -31,7 +31,7 @@ bool Begins_With_Digit(TextView s) {
 // "X and Y" over three slots becomes one slot, which the rules below see as
 // the current word.
 void Join_Coordinated_Pair() {
-    if (In_Short_List(T(-2), U" and or ") && !Tagged(-4, U"pr")) {
+    if (!Tagged(-4, U"pr") && In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
@@ -49,10 +49,10 @@ bool Pronoun_Before_Verb() {
 bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     // A two-word waiting phrase ("to his") whose first word opens the
     // previous slot: its second word takes the place of that slot's "the".
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         Has_Blank(PendingWord)) {
         const long p = First_Blank(PendingWord);
-        if (Starts_With(T(-2), Left(PendingWord, p)) && Holds(T(-2), U" the ")) {
+        if (Holds(T(-2), U" the ") && Starts_With(T(-2), Left(PendingWord, p))) {
             const Text possessive = Mid(PendingWord, p + 1);
             const long at = InStr(T(-2), U" the ");
             T(-2) = Left(T(-2), at - 1) + U" " + possessive + U" " + Mid(T(-2), at + 5);
@@ -61,13 +61,13 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
             return true;
         }
     }
-    if (PendingWord == U"would be"sv && WordClass == 3 && Tense > 0) {
+    if (WordClass == 3 && Tense > 0 && PendingWord == U"would be"sv) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
     // A noun after a number after a preposition phrase, before "ja".
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && S(2) == U"ja"sv && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") && S(2) == U"ja"sv &&
         Tagged(-4, U"pr") && Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge();
@@ -76,20 +76,20 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         return true;
     }
     // A base-form verb after a capitalised word takes its third-person form.
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Headword == SourceToken &&
-        First_Code(U"78") == 0 && Capital_Proof(S(-2))) {
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && CodesEnd(U"01") && Headword == SourceToken &&
+        Capital_Proof(S(-2)) && First_Code(U"78") == 0) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (TargetIndex == 1 && WordClass < 3 && Lower_Is(S(0), Headword) && S(1) == U" "sv &&
+    if (TargetIndex == 1 && WordClass < 3 && S(1) == U" "sv && Lower_Is(S(0), Headword) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         PendingWord != PrevPendingWord && !Ending_In(S(0), 3, U" lla llä "))
         Set_Code(-2, U"88");
     // A degree word and an age: "aged almost 40".
-    if (Ends_With(T(0), U"-year-old") && TargetIndex > 2 && In_Short_List_Lower(T(-2), kDegreeWords)) {
+    if (TargetIndex > 2 && Ends_With(T(0), U"-year-old") && In_Short_List_Lower(T(-2), kDegreeWords)) {
         const Text AgeText = LCase(T(-2) + U" " + Left(T(0), Len(T(0)) - 9));
         Merge_Back(2, U"aged " + AgeText);
         return true;
@@ -101,7 +101,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A postposition after a genitive goes in front of it, and a comma
     // closes the phrase.
-    if (CodesEnd(U"01") && WordClass == 81) {
+    if (WordClass == 81 && CodesEnd(U"01")) {
         const Text Joiner = Capital_Proof(T(-2)) ? Text(U" ") : Text(U" the ");
         if (Tagged(-2, U"g1")) {
             Merge_Back(2, T(0) + Joiner + T(-2));
@@ -111,11 +111,11 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" "sv && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && T(-1) == U" "sv && Tagged(-2, U"g1")) {
         Merge();
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv) T(0) = U"the " + T(0);
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") && S(1) != U" "sv) T(0) = U"the " + T(0);
     // A number and "-old": one noun, which the rules below see as the current
     // word.
     if (CodesEnd(U"05") && Ends_With(T(0), U"-old")) {
@@ -126,15 +126,15 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"is being held"sv)
         T(-2) = U"is thought to be";
-    if (!CodesEnd(U"29") && WordClass == 3 && Tense == 0 && InList(PendingWord, kSubjectPronouns))
+    if (WordClass == 3 && Tense == 0 && !CodesEnd(U"29") && InList(PendingWord, kSubjectPronouns))
         return Pronoun_Before_Verb();
-    if (!CodesEnd(U"29") && WordClass == 3 && Tense == 1 && InList(PendingWord, kSubjectPronouns)) {
+    if (WordClass == 3 && Tense == 1 && !CodesEnd(U"29") && InList(PendingWord, kSubjectPronouns)) {
         Make_Past_Form();
         return Pronoun_Before_Verb();
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty()) Join_Coordinated_Pair();
-    if (CodesEnd(U"0588") && WordClass == 5 && PendingWord.empty()) Join_Coordinated_Pair();
-    if (CodesEnd(U"01") && T(0) == U"finish"sv && WordClass == 3 && S(0) == U"loppua"sv && Gen(-2) > 0) {
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"0188")) Join_Coordinated_Pair();
+    if (WordClass == 5 && PendingWord.empty() && CodesEnd(U"0588")) Join_Coordinated_Pair();
+    if (WordClass == 3 && Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"finish"sv && S(0) == U"loppua"sv) {
         T(0) = U"end";
         WordClass = 1;
     }
@@ -142,8 +142,8 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         In_Short_List(T(0), U" this that these those "))
         return Complete(U"05");
     // A number before a postposition joins the genitive before it.
-    if (Number_Of(T(0)) > 0 && CodesEnd(U"01") && InList(S(2), Postpositions) && PendingWord.empty() &&
-        Gen(0) == 0 && Gen(-2) > 0) {
+    if (PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") && Number_Of(T(0)) > 0 &&
+        InList(S(2), Postpositions)) {
         Merge();
         return true;
     }
@@ -165,10 +165,10 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         T(0).clear();
         return Complete(U"88");
     }
-    if (S(0) == Headword && S(1) == U" "sv && PrevWordClass > 2 && WordClass < 3 && Capital_Proof(S(2)))
+    if (PrevWordClass > 2 && WordClass < 3 && S(1) == U" "sv && S(0) == Headword && Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (T(0) == U"be"sv && Starts_With(S(0), U"oli")) T(0) = U"were";
-    if (T(0) == U"function"sv && S(0) == U"toimia"sv && PrevWordClass == 5) {
+    if (PrevWordClass == 5 && T(0) == U"function"sv && S(0) == U"toimia"sv) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
@@ -178,19 +178,19 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         PendingWord.clear();
         WordClass = 2;
     }
-    if (Starts_With(T(0), U"his ") && WordClass == 9) {
+    if (WordClass == 9 && Starts_With(T(0), U"his ")) {
         T(0) = Replace_Word(T(0), U"his ", U"");
         PendingWord = U"his";
         WordClass = 2;
     }
     // A coordinated or plural subject makes the verb plural.
     if (TargetIndex > 2) {
-        if (Holds(T(-2), U" and ") && PendingWord == U"was"sv) PendingWord = U"were";
+        if (PendingWord == U"was"sv && Holds(T(-2), U" and ")) PendingWord = U"were";
         if (Holds(T(-2), U" and ") && Starts_With(T(0), U"was "))
             T(0) = Replace_Word(T(0), U"was ", U"were ");
-        if (Starts_With(T(0), U"was ") && PrevPlural > 0) T(0) = Replace_Word(T(0), U"was ", U"were ");
-        if (Starts_With(T(0), U"has ") && PrevPlural > 0) T(0) = Replace_Word(T(0), U"has ", U"have ");
-        if (Starts_With(T(0), U"is ") && PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
+        if (PrevPlural > 0 && Starts_With(T(0), U"was ")) T(0) = Replace_Word(T(0), U"was ", U"were ");
+        if (PrevPlural > 0 && Starts_With(T(0), U"has ")) T(0) = Replace_Word(T(0), U"has ", U"have ");
+        if (PrevPlural > 0 && Starts_With(T(0), U"is ")) T(0) = Replace_Word(T(0), U"is ", U"are ");
     }
     // A source word written in capitals keeps its capitals.
     if (Is_In_Capitals(SourceToken) && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
@@ -205,7 +205,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Gen(0) = 1;
     }
     if (WordClass == 2) WordClass = 1;
-    if (CodesEnd(U"03") && PrevTense == 3 && InList(PrevPendingWord, CasePrepositions)) Set_Code(-2, U"05");
+    if (PrevTense == 3 && CodesEnd(U"03") && InList(PrevPendingWord, CasePrepositions)) Set_Code(-2, U"05");
     if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && In_Number_Words(T(0))) {
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
@@ -221,8 +221,8 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Gen(0) = Gen(2);
         Gen(2) = 0;
     }
-    if (CodesEnd(U"05") && First_Code(U"78") == 0 && Lower_Is(S(0), Headword) && WordClass == 3 &&
-        Plural == 0 && Tense == 0)
+    if (WordClass == 3 && Plural == 0 && Tense == 0 && CodesEnd(U"05") && Lower_Is(S(0), Headword) &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
     return false;
 }

@@ -8,6 +8,7 @@
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/stage09/stage9_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -15,7 +16,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -38,7 +38,7 @@ bool Ends_In_A(TextView s) {
 }  // namespace
 
 bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
-    if (CodesEnd(U"01") && Starts_With(T(0), U"be ") && PrevPlural > 0)
+    if (PrevPlural > 0 && CodesEnd(U"01") && Starts_With(T(0), U"be "))
         T(0) = Replace_Word(T(0), U"be ", U"are ");
     // "up front" adds nothing to the translation; at the head of the sentence
     // it leaves an empty neutral slot.
@@ -50,7 +50,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         T(0).clear();
         return Complete(U"88");
     }
-    if (T(0) == U"belief"sv && S(0) == U"Uskon"sv && TargetIndex == 1) {
+    if (TargetIndex == 1 && T(0) == U"belief"sv && S(0) == U"Uskon"sv) {
         T(0) = U"believe";
         WordClass = 3;
         PendingWord = U"i";
@@ -63,10 +63,10 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         S(4).clear();
     }
     if (WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
-    if (WordClass == 3 && First_Code(U"78") == 0 && Ending_In(SourceToken, 3, U" vat vät ") && Tense == 0 &&
-        PendingWord.empty())
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Ending_In(SourceToken, 3, U" vat vät ") &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
-    if (PendingWord == U"in"sv && Ending_In(S(0), 3, U" lla llä ") && S(2) == U"has been"sv && WordClass < 3)
+    if (WordClass < 3 && PendingWord == U"in"sv && S(2) == U"has been"sv && Ending_In(S(0), 3, U" lla llä "))
         PendingWord.clear();
     if (TargetIndex == 1 && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
@@ -74,14 +74,14 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (In_List_Lower(SourceToken, Postpositions) && WordClass != 3) WordClass = 81;
-    if (PendingWord == U"with"sv && WordClass == 9) {
+    if (WordClass != 3 && In_List_Lower(SourceToken, Postpositions)) WordClass = 81;
+    if (WordClass == 9 && PendingWord == U"with"sv) {
         T(0) = U"with " + T(0);
         PendingWord.clear();
     }
     // An empty next source slot is stepped over: the rules after this one
     // read the source from the raised index.
-    if (Trim(S(2)).empty() && SourceIndex + 4 <= SourceCount) SourceIndex += 2;
+    if (SourceIndex + 4 <= SourceCount && Trim(S(2)).empty()) SourceIndex += 2;
     if (TargetIndex == 1 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
         ClassCodes = U"05";
         return true;
@@ -96,9 +96,9 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         Make_Ing_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0) Set_Code(-2, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0103")) Set_Code(-2, U"88");
     // A genitive, a participle with "by" and a noun: the verb group.
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"g1") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0103") && Tagged(-4, U"g1") &&
         Tagged(-2, U"pp") && Ends_With(T(-2), U" by")) {
         RuleFired = 0;
         if (Fired(Apply_Verb_Group_Rules)) return true;
@@ -126,7 +126,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     if (PendingWord.empty() && WordClass == 5 && Gen(0) == 0) return Complete(U"05");
     // "with cats", "and", "dogs": the noun joins the phrase its preposition
     // opened.
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"and"sv &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") && T(-2) == U"and"sv &&
         Starts_With(T(-4), PendingWord + U" ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
@@ -178,16 +178,16 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Capital_Proof(SourceToken) && !PrevPendingWord.empty() && CodesEnd(U"01") && WordClass < 3 &&
-        Gen(0) == 0 && PendingWord.empty()) {
-        if (S(1) == U" "sv && Capital_Proof(S(2)) && WordClass < 3) Join_Title_And_Name();
-        if (Capital_Proof(SourceToken) && !PrevPendingWord.empty() && CodesEnd(U"01") && WordClass < 3 &&
-            Gen(0) == 0 && PendingWord.empty()) {
+    if (!PrevPendingWord.empty() && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
+        Capital_Proof(SourceToken)) {
+        if (WordClass < 3 && S(1) == U" "sv && Capital_Proof(S(2))) Join_Title_And_Name();
+        if (!PrevPendingWord.empty() && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+            CodesEnd(U"01") && Capital_Proof(SourceToken)) {
             Restore_Word_Case();
             return Complete(U"01");
         }
     }
-    if (S(0) == Headword && PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Tense == 0) {
+    if (PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Tense == 0 && S(0) == Headword) {
         if (Gen(-2) > 0) return Infinitive_With_To();
         if (Holds(T(-2), U"to have ")) return Infinitive_With_To();
     }
@@ -203,7 +203,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"88") && PendingWord.empty() && WordClass < 3) {
+    if (PendingWord.empty() && WordClass < 3 && CodesEnd(U"88")) {
         Restore_Word_Case();
         Append_Code(U"01");
         if (Gen(0) > 0) Set_Tag(0, U"g1");
@@ -211,12 +211,12 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     }
     if (CodesEnd(U"01") && Tagged(-2, U"Nu")) Set_Tag(-2, U"  ");
     if (In_Number_Words(T(0))) WordClass = 5;
-    if (Lower_Is(T(0), U"impact on"sv) && Lower_Is(S(0), U"vaikuttaa"sv) && S(1) != U" "sv) {
+    if (S(1) != U" "sv && Lower_Is(T(0), U"impact on"sv) && Lower_Is(S(0), U"vaikuttaa"sv)) {
         T(0) = U"seem";
         WordClass = 3;
         Plural = 1;
     }
-    if (CodesEnd(U"05") && Plural == 0 && Tagged(-2, U"Nu")) Plural = 1;
+    if (Plural == 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) Plural = 1;
     // A preposition phrase, a number and a noun: the number phrase goes in
     // front, in the preposition phrase's slot, which keeps its code.
     if (CodesEnd(U"0105") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tagged(-4, U"pr") &&

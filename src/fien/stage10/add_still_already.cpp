@@ -3,9 +3,9 @@
 // leaves the source, so the word between (if any) is translated next. A
 // current word "still" goes inside the verb phrase before it.
 #include "fien/stage10/fien_stage10_extra.h"
-#include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/rule_helpers.h"
 
 namespace quorva {
 
@@ -38,7 +38,7 @@ bool Place_Still(long k) {
 }  // namespace
 
 void Add_Still_Already(long& handled) {
-    if (PendingWord == U"is"sv && PrevWordClass < 3 && PrevPlural > 0) PendingWord = U"are";
+    if (PrevWordClass < 3 && PrevPlural > 0 && PendingWord == U"is"sv) PendingWord = U"are";
     long d = 0;
     if (In_Short_List(S(2), kAdverbs) && SourceIndex + 2 <= SourceCount) d = 2;
     if (In_Short_List(S(4), kAdverbs) && SourceIndex + 4 <= SourceCount) d = 4;

@@ -5,12 +5,12 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
 #include "fien/stage10/fien_stage10_extra.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -70,7 +70,7 @@ void Name_Possessive_Pronoun(long& handled) {
         Fi_Analyse_Stage_1();
     }
     if (!PendingWord.empty() && LookupFound > 0 && T(-1) == S(0)) return Join_Next_Word_To_Name(handled);
-    if (LookupFound > 0 && WordClass < 3 && Plural > 0 && PrevPlural > 0) {
+    if (WordClass < 3 && Plural > 0 && PrevPlural > 0 && LookupFound > 0) {
         LookupFound = 0;
         Gen(0) = 0;
         TargetIndex -= 1;
@@ -79,7 +79,7 @@ void Name_Possessive_Pronoun(long& handled) {
         handled = 1;
         return;
     }
-    if (LookupFound > 0 && Gen(0) > 0 && Has_Blank(T(-1))) {
+    if (Gen(0) > 0 && LookupFound > 0 && Has_Blank(T(-1))) {
         TargetIndex -= 1;
         WordClass = 1;
         Gen(0) = 0;

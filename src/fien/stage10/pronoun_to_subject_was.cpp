@@ -2,9 +2,9 @@
 // pronoun before the verb, becomes a subject with "was"/"were"; in the
 // present only the pronoun stays.
 #include "fien/stage10/fien_stage10_extra.h"
-#include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/rule_helpers.h"
 
 namespace quorva {
 
@@ -18,7 +18,7 @@ void Pronoun_To_Subject_Was() {
     };
     for (const auto& p : pronouns)
         if (T(-2) == p.object) T(-2) = Text(p.subject);
-    if (Has_Blank(T(-2)) && Tense == 0) T(-2) = Left(T(-2), First_Blank(T(-2)) - 1);
+    if (Tense == 0 && Has_Blank(T(-2))) T(-2) = Left(T(-2), First_Blank(T(-2)) - 1);
 }
 
 }  // namespace quorva

@@ -7,13 +7,13 @@
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -34,7 +34,7 @@ void Make_Progressive(long& handled) {
 }  // namespace
 
 Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extra_Values& values) {
-    if (WordClass == 8 && Ends_With(T(0), U" by"sv) && !PrevPendingWord.empty()) {
+    if (WordClass == 8 && !PrevPendingWord.empty() && Ends_With(T(0), U" by"sv)) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return O::Completes;
@@ -43,7 +43,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     if (WordClass == 3 && PendingWord.empty() && Tense == 0 &&
         Ending_In(SourceToken, 2, U" ee ii oo uu yy öö "))
         Plural = 1;
-    if (WordClass == 3 && PendingWord == U"to"sv && Tense == 0 && Plural == 0) {
+    if (WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord == U"to"sv) {
         T(0) = U"to " + T(0);
         return Complete_With(U"03");
     }
@@ -61,8 +61,8 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         Tense = 0;
         return Complete_With(U"05");
     }
-    if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && Codes_Is(U"01") && Tagged(-2, U"g1") &&
+        InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         TargetWords[1] = PendingWord + U" " + TargetWords[1] + U" " + TargetWords[3];
         TargetIndex = 1;
@@ -75,7 +75,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         PendingWord = U"in";
         WordClass = 2;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0301") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -83,19 +83,20 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     }
     if (TargetIndex > 2 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
     if (PossessivePronoun == U"her"sv && Holds(T(0), U" his ")) Replace_In_Place(T(0), U" his ", U" her ");
-    if (PossessivePronoun == U"their"sv && Holds(T(0), U" his ")) Replace_In_Place(T(0), U" his ", U" their ");
+    if (PossessivePronoun == U"their"sv && Holds(T(0), U" his "))
+        Replace_In_Place(T(0), U" his ", U" their ");
     if (Ends_With(T(0), U"point-of-view")) Replace_In_Place(T(0), U"point-of-view", U"population");
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"has been"sv) Tense = 2;
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"well"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"has been"sv && S(0) == Headword) Tense = 2;
+    if (TargetIndex > 2 && T(-2) == U"well"sv && Starts_With(T(0), U"to be ")) {
         T(-2).clear();
         Replace_In_Place(T(0), U"to be ", U"to be really ");
     }
     // "be" after a number word: "are" in the present, "were" in the past;
     // stage 10 goes on with the word.
-    if (CodesEnd(U"05") && WordClass == 3 && Starts_With(T(0), U"be ") && PendingWord.empty()) {
+    if (WordClass == 3 && PendingWord.empty() && CodesEnd(U"05") && Starts_With(T(0), U"be ")) {
         values.RuleText.clear();
-        if (Tagged(-2, U"Nu") && Tense == 0) values.RuleText = U"are ";
-        if (Tagged(-2, U"Nu") && Tense == 1) values.RuleText = U"were ";
+        if (Tense == 0 && Tagged(-2, U"Nu")) values.RuleText = U"are ";
+        if (Tense == 1 && Tagged(-2, U"Nu")) values.RuleText = U"were ";
         if (!values.RuleText.empty()) {
             T(0) = Replace_Word(T(0), U"be ", values.RuleText);
             Append_Code(U"03");
@@ -107,14 +108,14 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         T(0) = U"answer";
         WordClass = 3;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         Tagged(-2, U"pr") && S(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && S(1) == U" "sv && WordClass < 3 && PendingWord.empty() &&
-        !PrevPendingWord.empty() && InList(S(2), Postpositions))
+    if (WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
+        S(1) == U" "sv && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") &&
-        Tagged(-2, U"g1") && PrevPlural == 0) {
+    if (WordClass < 3 && PrevPlural == 0 && CodesEnd(U"01") && PendingWord == U"to"sv && Tagged(-2, U"g1") &&
+        Ends_With(S(0), U"n")) {
         Restore_Word_Case();
         Merge_Back(2, U"to " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
@@ -122,13 +123,13 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         return O::Completes;
     }
     // Finnish present participles in -va/-vä and -vaa/-vää.
-    if (CodesEnd(U"01") && Gen(0) == 0 && WordClass == 5 &&
+    if (Gen(0) == 0 && WordClass == 5 && PendingWord.empty() && CodesEnd(U"01") &&
         (Ending_In(S(0), 2, U" va vä ") || Ending_In(S(0), 3, U" vaa vää ")) && Ends_With(T(0), U"ing") &&
-        PendingWord.empty() && (Gen(-2) > 0 || !PrevPendingWord.empty())) {
+        (Gen(-2) > 0 || !PrevPendingWord.empty())) {
         Set_Tag(0, U"va");
         return Complete_With(U"05");
     }
-    if (CodesEnd(U"0192") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"pr")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0192") && Tagged(-4, U"pr")) {
         Replace_In_Place(T(-2), U"to be ", U"");
         std::swap(T(-4), T(0));
         WordClass = 88;
@@ -141,8 +142,8 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         if (!was_fired && handled > 0) return O::Completes;
     }
     if (WordClass == 3 && In_Short_List(T(0), U" can must could would should ")) Plural = 0;
-    if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 &&
-        Ending_In(S(0), 2, U" aa ää ") && Gen(-2) > 0)
+    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Ending_In(S(0), 2, U" aa ää "))
         Plural = 0;
     if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 &&
         !Listed_Finite_Form()) {

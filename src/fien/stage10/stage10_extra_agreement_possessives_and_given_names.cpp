@@ -3,16 +3,16 @@
 // names (with the name's surname joined), titles joined with names,
 // articles for genitives and auxiliaries made perfect before a participle.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -39,18 +39,18 @@ void Perfect_Auxiliary_In(Text& slot) {
 }  // namespace
 
 Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_Values& values) {
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && SourceToken == Headword && Has_Blank(T(0)) &&
-        PrevPendingWord.empty() && PrevPlural == 0 && Gen(-2) == 0) {
+    if (WordClass == 3 && Tense == 0 && PrevPendingWord.empty() && PrevPlural == 0 && Gen(-2) == 0 &&
+        CodesEnd(U"01") && SourceToken == Headword && Has_Blank(T(0))) {
         Make_Plural_Form();
         return Complete_With(U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 3 && SourceToken == Headword && S(-2) == PrevHeadword)
+    if (WordClass == 3 && CodesEnd(U"05") && SourceToken == Headword && S(-2) == PrevHeadword)
         return Infinitive();
-    if (Lower_Is(SourceToken, Headword) && WordClass < 3 && Capital_Proof(SourceToken)) Upper_Char(T(0), 1);
+    if (WordClass < 3 && Lower_Is(SourceToken, Headword) && Capital_Proof(SourceToken)) Upper_Char(T(0), 1);
     if (CodesEnd(U"01") && PrevPendingWord == U"as"sv) Set_Tag(-2, U"  ");
-    if (CodesEnd(U"01") && WordClass == 3 && Len(T(-2)) == Len(S(-2))) PrevPlural = 0;
-    if (CodesEnd(U"01") && WordClass == 3 && T(-1) != U" "sv) Set_Code(-2, U"88");
-    if (T(0) == U"people"sv && TargetIndex > 2 && Tagged(-2, U"Nu")) {
+    if (WordClass == 3 && CodesEnd(U"01") && Len(T(-2)) == Len(S(-2))) PrevPlural = 0;
+    if (WordClass == 3 && CodesEnd(U"01") && T(-1) != U" "sv) Set_Code(-2, U"88");
+    if (TargetIndex > 2 && T(0) == U"people"sv && Tagged(-2, U"Nu")) {
         Set_Tag(-2, U"  ");
         Set_Code(-2, U"01");
         Merge_Back(2, T(-2) + U" people");
@@ -62,8 +62,8 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         DeferredVerb = PendingPhrase;
         PendingPhrase.clear();
     }
-    if (Headword == SourceToken + U"da" && WordClass == 3) Tense = 1;
-    if (Headword == SourceToken + U"dä" && WordClass == 3) Tense = 1;
+    if (WordClass == 3 && Headword == SourceToken + U"da") Tense = 1;
+    if (WordClass == 3 && Headword == SourceToken + U"dä") Tense = 1;
     if (T(0) == U"young"sv && S(0) == U"nuorten"sv) {
         WordClass = 5;
         Plural = 1;
@@ -79,7 +79,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         Plural = 1;
         WordClass = 1;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0103") && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     // A given name: "his" or "her" from now on, and a surname after it
@@ -99,12 +99,12 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         Name_Possessive_Pronoun(handled);
         if (!was_fired && handled > 0) return Complete_With(U"01");
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && LCase(S(0)) == LCase(T(0)) && Capital_Proof(S(0)) &&
-        S(1) == U" "sv) {
+    if (WordClass < 3 && CodesEnd(U"0188") && S(1) == U" "sv && Capital_Proof(S(0)) &&
+        LCase(S(0)) == LCase(T(0))) {
         Upper_Char(T(0), 1);
         Join_Title_And_Name();
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (CodesEnd(U"9801") && PossessivePronoun == U"her"sv && Starts_With(T(0), U"his ")) {
@@ -114,8 +114,8 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         if (T(-4) == PendingWord) PendingWord.clear();
     }
     if (T(0) == U"second"sv && S(4) == U"toinen"sv) T(0) = U"one";
-    if (CodesEnd(U"010301") && WordClass == 3 && S(0) == Headword && PrevPlural > 0 && PendingWord.empty() &&
-        Tense == 0 && Plural == 0 && Tagged(-4, U"  "))
+    if (WordClass == 3 && PrevPlural > 0 && PendingWord.empty() && Tense == 0 && Plural == 0 &&
+        CodesEnd(U"010301") && Tagged(-4, U"  ") && S(0) == Headword)
         return Infinitive();
     if (TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"and giant"sv && S(-2) == U"ja jätti"sv) {
         T(-2) = U"and left";
@@ -127,39 +127,39 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         Set_Code(-2, U"88");
         Set_Tag(-2, U"g1");
     }
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"now"sv) Plural = 1;
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"now"sv && S(0) == Headword) Plural = 1;
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U" amount"))
         T(-2) = T(-2) + U" of";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_With(T(-2), U" are"))
         T(-2) = Replace_Word(T(-2), U" are", U" have");
-    if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && PrevPlural > 0 && Tense == 0 &&
-        PendingWord.empty() && Plural == 0)
+    if (WordClass == 3 && PrevPlural > 0 && Tense == 0 && PendingWord.empty() && Plural == 0 &&
+        CodesEnd(U"03") && S(0) == Headword)
         return Infinitive();
-    if (WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && S(0) == Headword &&
         Ending_In(S(-2), 3, U" ton tön ")) {
-        if (CodesEnd(U"01") && PrevPlural == 0) return Infinitive();
+        if (PrevPlural == 0 && CodesEnd(U"01")) return Infinitive();
         if (CodesEnd(U"05")) return Infinitive();
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0 && CodesEnd(U"05") &&
         Tagged(-2, U"Nu") && Len(S(-2)) == 4) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         T(-1) = U", ";
     }
-    if (CodesEnd(U"95") && WordClass < 3 && S(0) == Headword && S(1) != U" "sv)
+    if (WordClass < 3 && CodesEnd(U"95") && S(1) != U" "sv && S(0) == Headword)
         return Article_And_Noun(values);
-    if (CodesEnd(U"01") && Starts_With(T(0), U"be ") && PendingWord.empty() && Tense == 0) {
+    if (PendingWord.empty() && Tense == 0 && CodesEnd(U"01") && Starts_With(T(0), U"be ")) {
         T(0) = Replace_Word(T(0), U"be ", PrevPlural == 0 ? U"is " : U"are ");
         return Complete_With(U"03");
     }
-    if (T(0) == U"company"sv && TargetIndex == 1 && Starts_With_Lower(S(0), U"s")) {
+    if (TargetIndex == 1 && T(0) == U"company"sv && Starts_With_Lower(S(0), U"s")) {
         T(0) = U"follow";
         WordClass = 3;
     }
-    if (TargetWords[1] == U"do"sv && !DeferredVerb.empty() && WordClass < 3 && Plural == 0)
+    if (!DeferredVerb.empty() && WordClass < 3 && Plural == 0 && TargetWords[1] == U"do"sv)
         TargetWords[1] = U"does";
-    if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) WordClass = 8;
-    if (Starts_With(T(0), U"have ") && PrevPlural > 0) return Complete_With(U"88");
+    if (!DeferredVerb.empty() && In_Short_List(T(0), U" do does did ")) WordClass = 8;
+    if (PrevPlural > 0 && Starts_With(T(0), U"have ")) return Complete_With(U"88");
     if (Starts_With(T(0), U"to have ") && Ending_In(S(0), 3, U" nsa nsä "))
         Replace_In_Place(T(0), U"to have ", U"they have ");
     if (PendingWord == U"as"sv && Ends_With(T(0), U" day")) PendingWord = U"on";
@@ -167,7 +167,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         if (TargetIndex > 2) Perfect_Auxiliary_In(T(-2));
         if (TargetIndex > 4) Perfect_Auxiliary_In(T(-4));
     }
-    if (CodesEnd(U"0103") && PendingWord.empty() && WordClass < 3 && Gen(0) > 0 && Plural == 0) {
+    if (PendingWord.empty() && WordClass < 3 && Gen(0) > 0 && Plural == 0 && CodesEnd(U"0103")) {
         Set_Tag(0, U"g1");
         return Article_And_Noun(values);
     }

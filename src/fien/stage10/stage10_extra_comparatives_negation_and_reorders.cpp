@@ -4,18 +4,18 @@
 // split off, the negative verb's slot filled ("does not", "has not") and
 // an object pronoun turned into a subject with "was".
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -35,19 +35,19 @@ O Comparative_With_Than() {
 
 Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Values& values) {
     (void)handled;
-    if (Codes_Is(U"010301") && WordClass > 2 && Starts_With(SlotTags, U"prpt  "sv)) {
+    if (WordClass > 2 && Codes_Is(U"010301") && Starts_With(SlotTags, U"prpt  "sv)) {
         TargetWords[1] = T(-2) + U" " + T(-4) + U" " + T(-6);
         ClassCodes = U"88";
         Mid_Set(SlotTags, 1, 6, U"      ");
         TargetWords[3] = T(0);
         TargetIndex = 3;
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"to"sv && S(0) == U"asti"sv) {
+    if (CodesEnd(U"01") && S(0) == U"asti"sv && PrevPendingWord == U"to"sv) {
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (CodesEnd(U"01") && T(0) == U"don't"sv && PrevPlural > 0) T(0) = U"do not";
-    if (CodesEnd(U"01") && PendingWord == U"were"sv && WordClass == 3 && Tense == 2 && PrevPlural > 0) {
+    if (PrevPlural > 0 && CodesEnd(U"01") && T(0) == U"don't"sv) T(0) = U"do not";
+    if (WordClass == 3 && Tense == 2 && PrevPlural > 0 && CodesEnd(U"01") && PendingWord == U"were"sv) {
         Make_Past_Form();
         T(0) = U"were " + T(0);
         Append_Code(U"03");
@@ -65,27 +65,27 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Set_Tag(0, U"pr");
         return O::Completes;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && !Tagged(-2, U"g1") && S(-2) == PrevHeadword) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && !Tagged(-2, U"g1") && S(-2) == PrevHeadword) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         Set_Code(-2, U"88");
         return O::Completes;
     }
-    if (CodesEnd(U"0388") && PendingWord.empty() && WordClass == 3 && Tense == 0 && DeferredVerb.empty() &&
-        PrevWordClass == 5)
+    if (PendingWord.empty() && WordClass == 3 && Tense == 0 && DeferredVerb.empty() && PrevWordClass == 5 &&
+        CodesEnd(U"0388"))
         Set_Code(-2, U"05");
     if (WordClass == 5) {
-        if (CodesEnd(U"05") && Ending_In(SourceToken, 3, U" mpi ") && Gen(0) == 0 &&
-            PendingWord.empty() && T(-2) == U"earlier"sv)
+        if (Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && T(-2) == U"earlier"sv &&
+            Ending_In(SourceToken, 3, U" mpi "))
             return Comparative_With_Than();
-        if (CodesEnd(U"01") && Ending_In(SourceWord, 3, U" mpi ") && S(1) != U" "sv)
+        if (CodesEnd(U"01") && S(1) != U" "sv && Ending_In(SourceWord, 3, U" mpi "))
             return Comparative_With_Than();
-        if (CodesEnd(U"01") && PrevPendingWord.empty() &&
-            Ending_In(SourceToken, 4, U" mmin mman mmän ") && S(1) != U" "sv)
+        if (PrevPendingWord.empty() && CodesEnd(U"01") && S(1) != U" "sv &&
+            Ending_In(SourceToken, 4, U" mmin mman mmän "))
             return Comparative_With_Than();
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && S(1) != U" "sv) {
         long slot = TargetIndex;
         Choose_Article(slot, values.RuleText);
         if (Tagged(-2, U"pr")) {
@@ -93,11 +93,11 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
             return O::Completes;
         }
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"own"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && T(-2) == U"own"sv) {
         Merge_Back(2, U"own " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing") && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing")) {
         if (PrevPlural == 0) {
             long slot = TargetIndex - 2;
             Choose_Article(slot, values.RuleText);
@@ -110,7 +110,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Set_Tag(0, U"  ");
         return O::Completes;
     }
-    if (Codes_Is(U"01") && WordClass == 81 && Tagged(-2, U"g1")) {
+    if (WordClass == 81 && Codes_Is(U"01") && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         Gen(0) = 0;
@@ -129,7 +129,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
             S(1) = U", ";
         }
     }
-    if (TargetIndex > 2 && WordClass == 2 && S(0) == T(0) && Number_Of(T(0)) == 0 && Ends_With(T(0), U"n")) {
+    if (TargetIndex > 2 && WordClass == 2 && S(0) == T(0) && Ends_With(T(0), U"n") && Number_Of(T(0)) == 0) {
         const long n = Ends_With(T(0), U"in") ? 2 : 1;
         T(0) = Left(T(0), Len(T(0)) - n);
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -137,13 +137,13 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
     }
     if (TargetIndex > 2 && Starts_With(T(0), U"is ") && Holds(T(-2), U" and "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
-    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ending_In(SourceToken, 5, U" mista mistä ") &&
-        Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U"ing") &&
+        Ending_In(SourceToken, 5, U" mista mistä ")) {
         WordClass = 1;
         PendingWord.clear();
         if (S(1) == U" "sv) S(1) = U", ";
     }
-    if (Starts_With(T(0), U"is ") && PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
+    if (PrevPlural > 0 && Starts_With(T(0), U"is ")) T(0) = Replace_Word(T(0), U"is ", U"are ");
     // "not X": "not" keeps the slot with the negation code, X moves on.
     if (Starts_With(T(0), U"not ")) {
         const Text Word = Replace_Word(T(0), U"not ", U"");
@@ -183,7 +183,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Set_Tag(0, U"pp");
         return O::Completes;
     }
-    if (values.NegationCodePos > 0 && WordClass == 3 && Tense == 0) {
+    if (WordClass == 3 && Tense == 0 && values.NegationCodePos > 0) {
         values.RuleText = U"does not";
         if (PrevPlural > 0) {
             values.RuleText = U"do not";
@@ -196,8 +196,8 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         values.NegationCodePos = 0;
         return O::Completes;
     }
-    if (CodesEnd(U"0305") && PendingWord.empty() && Tense == 0 && DeferredVerb.empty() && S(0) == Headword &&
-        WordClass == 3 && Ends_With(S(-2), U"sti") && Ends_With(T(-2), U"ly")) {
+    if (PendingWord.empty() && Tense == 0 && DeferredVerb.empty() && WordClass == 3 && CodesEnd(U"0305") &&
+        S(0) == Headword && Ends_With(S(-2), U"sti") && Ends_With(T(-2), U"ly")) {
         T(-2) = U"to " + T(-2) + T(-1) + T(0);
         Set_Code(-2, U"03");
         TargetIndex -= 2;
@@ -208,7 +208,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         return Complete_With(U"03");
     if (Ends_With(T(0), U" his") && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U" his", U" her");
-    if (Holds(SourceToken, U"eiden") && WordClass < 3) Plural = 1;
+    if (WordClass < 3 && Holds(SourceToken, U"eiden")) Plural = 1;
     if (Holds(T(0), U" resident ")) {
         Replace_In_Place(T(0), U" resident ", U" ");
         PossessivePronoun = Plural > 0 ? U"their" : U"his";
@@ -219,14 +219,14 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         TargetWords[values.NegationCodePos].clear();
         Set_Code_At(values.NegationCodePos, U"88");
     }
-    if (CodesEnd(U"0501") && !PendingWord.empty() && WordClass < 3 && Tagged(-4, U"pr") &&
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"0501") && Tagged(-4, U"pr") &&
         Tagged(-2, U"g1") && Starts_With(T(-4), PendingWord)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
         return O::Completes;
     }
-    if (CodesEnd(U"88") && WordClass == 81 && PrevWordClass < 3 && Tagged(-2, U"g1")) Set_Code(-2, U"01");
+    if (WordClass == 81 && PrevWordClass < 3 && CodesEnd(U"88") && Tagged(-2, U"g1")) Set_Code(-2, U"01");
     if (TargetIndex == 1 && Starts_With(T(0), U"become ") && Ending_In(SourceToken, 2, U" ut yt ")) {
         T(0) = Replace_Word(T(0), U"become ", U"");
         WordClass = 5;
@@ -237,8 +237,8 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         WordClass = 3;
         Tense = 2;
     }
-    if (CodesEnd(U"88") && WordClass == 81) return Complete_With(U"88");
-    if (CodesEnd(U"018801") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tagged(-6, U"pr") &&
+    if (WordClass == 81 && CodesEnd(U"88")) return Complete_With(U"88");
+    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && CodesEnd(U"018801") && Tagged(-6, U"pr") &&
         Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);

@@ -7,12 +7,12 @@
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -58,7 +58,7 @@ bool Leading_Preposition_Phrase(long& handled) {
 }  // namespace
 
 Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Values& values) {
-    if (TargetIndex > 4 && WordClass == 3 && S(0) == Headword && T(-4) == U"could be"sv) {
+    if (TargetIndex > 4 && WordClass == 3 && T(-4) == U"could be"sv && S(0) == Headword) {
         Tense = 2;
         Make_Past_Form();
         T(-4) = T(-4) + U" " + T(0);
@@ -85,7 +85,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         if (Ends_With(T(-2), U" is not")) Replace_In_Place(T(-2), U" is not", U" has not");
     }
     if (T(0) == U"is"sv) return Complete_With(U"95");
-    if (T(0) == U"year"sv && Gen(0) > 0 && Plural == 0 && !S(2).empty() && S(2).back() >= U'1' &&
+    if (Gen(0) > 0 && Plural == 0 && T(0) == U"year"sv && !S(2).empty() && S(2).back() >= U'1' &&
         S(2).back() <= U'9') {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
@@ -94,13 +94,13 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         Restore_Word_Case();
         return Complete_With(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord)
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"01")) Set_Code(-2, U"88");
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord)
         return Join_Previous_Completes();
-    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && !Lower_Proof(S(0)) && Gen(-2) > 0 &&
+    if (!PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"01") && !Lower_Proof(S(0)) &&
         !Capital_Proof(S(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
+    if (!PrevPendingWord.empty() && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") &&
         !Lower_Proof(S(0)) && !Lower_Proof(S(2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"03") && Starts_With(T(0), U"to have ")) {
@@ -113,8 +113,9 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
             return Complete_With(U"88");
         }
     }
-    if (Codes_Is(U"010301") && S(1) != U" "sv && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
-        Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"g1") && Starts_With(TargetWords[1], U"to be ")) {
+    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Codes_Is(U"010301") && S(1) != U" "sv &&
+        Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"g1") &&
+        Starts_With(TargetWords[1], U"to be ")) {
         Restore_Word_Case();
         TargetWords[1] = T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6);
         ClassCodes = U"88";
@@ -122,21 +123,21 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         TargetIndex = 1;
         return O::Completes;
     }
-    if (CodesEnd(U"0105") && WordClass == 81 && Tagged(-4, U"pr") && Tagged(-2, U"Nu")) {
+    if (WordClass == 81 && CodesEnd(U"0105") && Tagged(-4, U"pr") && Tagged(-2, U"Nu")) {
         T(-4) = T(0) + U" " + T(-4);
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Plural == PrevPlural) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Plural == PrevPlural) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         T(-1) = U", ";
         return O::Completes;
     }
-    if (CodesEnd(U"030101") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0)
+    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 && CodesEnd(U"030101"))
         return Join_Previous_Completes();
-    if (!CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && Ends_With(T(-2), U"nobody")) {
+    if (WordClass == 3 && !CodesEnd(U"01") && SourceToken == Headword && Ends_With(T(-2), U"nobody")) {
         Set_Code(-2, U"01");
         Plural = 1;
     }
@@ -148,8 +149,8 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         Make_Past_Form();
         return Complete_With(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        First_Code(U"78") == 0 && DeferredVerb.empty() && PrevPlural > 0)
+    if (WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() && DeferredVerb.empty() &&
+        PrevPlural > 0 && CodesEnd(U"01") && First_Code(U"78") == 0)
         return Complete_With(U"03");
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
         if (Starts_With(T(0), U"be "))
@@ -162,7 +163,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         T(0) = PendingWord + U" the " + T(0);
         return O::Completes;
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && CodesEnd(U"95")) {
         const struct {
             TextView auxiliary;
             TextView perfect;
@@ -174,7 +175,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
             }
         }
     }
-    if (CodesEnd(U"010305") && PendingWord.empty() && WordClass < 3 && Tagged(-6, U"pr") &&
+    if (PendingWord.empty() && WordClass < 3 && CodesEnd(U"010305") && Tagged(-6, U"pr") &&
         Tagged(-4, U"pp") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
@@ -184,15 +185,15 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         Apply_Verb_Group_Rules(handled);
         if (handled > 0) return O::Completes;
     }
-    if (CodesEnd(U"01") && PendingWord.empty() && !PrevPendingWord.empty() && WordClass < 3 &&
+    if (PendingWord.empty() && !PrevPendingWord.empty() && WordClass < 3 && CodesEnd(U"01") &&
         T(-1) != U" "sv && Tagged(-2, U"pr"))
         Set_Code(-2, U"88");
     if (T(0) == U"just before"sv) return Complete_With(U"88");
     if (T(0) == U"is not"sv) WordClass = 95;
-    if (PendingWord == U"to"sv && WordClass < 3 && TargetIndex > 2 && T(-2) == U"that"sv && S(-2) == U"tuo"sv)
+    if (WordClass < 3 && TargetIndex > 2 && PendingWord == U"to"sv && T(-2) == U"that"sv && S(-2) == U"tuo"sv)
         T(-2) = U"brings";
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && WordClass == 9 && Ends_With(S(0), U"i") &&
-        Gen(-2) > 0) {
+    if (WordClass == 9 && Gen(-2) > 0 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") &&
+        Ends_With(S(0), U"i")) {
         Remove_To_Be(T(0));
         Restore_Word_Case();
         Merge_Back(2, U"to be the " + T(-2) + T(-1) + T(0));
@@ -200,7 +201,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         Gen(0) = 0;
         return O::Completes;
     }
-    if (WordClass == 9 && Starts_With(T(0), U"to be ") && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) {
+    if (WordClass == 9 && TargetIndex > 2 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
         PendingWord = U"to be";
         Remove_To_Be(T(0));
     }

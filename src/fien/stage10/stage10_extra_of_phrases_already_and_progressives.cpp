@@ -4,16 +4,16 @@
 // -vat/-vät forms, participles as adjectives, infinitives, possessives with
 // the noun, and capitalised words joined.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
-#include "fien/word_tools/common_word_lists.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -44,7 +44,7 @@ O Possessive_Before(const Text& possessive) {
 Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Values& values) {
     // A noun before a preposition phrase: "the roof of his house", "a roof
     // in the house".
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         Tagged(-2, U"pr") && !CodesEnd(U"0301")) {
         const bool possessive = In_Short_List(PrevPendingWord, kPossessives);
         const Text Connector = possessive ? Text(U" of ") : Text(U" ");
@@ -61,7 +61,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Set_Tag(0, U"xx");
         return O::Completes;
     }
-    if (CodesEnd(U"03") && S(0) == U"jo"sv && T(0) == U"already"sv && PrevTense == 0) {
+    if (PrevTense == 0 && CodesEnd(U"03") && S(0) == U"jo"sv && T(0) == U"already"sv) {
         if (Starts_With(T(-2), U"is "))
             T(-2) = Replace_Word(T(-2), U"is ", U"is already ");
         else
@@ -69,24 +69,24 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (In_Short_List(T(0), U" what where when why how ") && SourceWords[SourceCount] == U"?"sv &&
-        S(4) == U"voi"sv) {
+    if (S(4) == U"voi"sv && In_Short_List(T(0), U" what where when why how ") &&
+        SourceWords[SourceCount] == U"?"sv) {
         T(0) = T(0) + U" can";
         S(4).clear();
     }
     if (CodesEnd(U"88")) Set_Code(-2, U"88");
-    if (TargetIndex > 2 && T(0) == U"being"sv && S(0) == U"olevia"sv && !PrevPendingWord.empty()) {
+    if (TargetIndex > 2 && !PrevPendingWord.empty() && T(0) == U"being"sv && S(0) == U"olevia"sv) {
         T(-2) = U"those " + T(-2);
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (SourceToken == Headword && Ending_In(S(0), 2, U" aa ää ") && WordClass == 3 &&
-        TargetIndex > 2 && T(-1) != U" "sv) {
+    if (WordClass == 3 && TargetIndex > 2 && T(-1) != U" "sv && SourceToken == Headword &&
+        Ending_In(S(0), 2, U" aa ää ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete_With(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord &&
         TargetIndex - 2 == GenitiveWordPos) {
         Restore_Word_Case();
         T(0) = PendingWord + U" the " + T(0);
@@ -94,30 +94,30 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Set_Tag(0, U"pr");
         return O::Completes;
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && T(-2) == U"is"sv) T(-2) = U"has";
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && T(-2) == U"is not"sv) T(-2) = U"has not";
-    if (CodesEnd(U"92") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"95") && T(-2) == U"is"sv) T(-2) = U"has";
+    if (WordClass == 3 && Tense == 3 && CodesEnd(U"95") && T(-2) == U"is not"sv) T(-2) = U"has not";
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"92")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return O::Completes;
     }
-    if (CodesEnd(U"05") && WordClass == 81 && Tagged(-2, U"Nu")) {
+    if (WordClass == 81 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Set_Code(-2, U"88");
         Merge_Back(2, T(0) + U" " + T(-2));
         return O::Completes;
     }
     // A "to be" word from -van/-vän: its code tells the next word's rules.
-    if (Ending_In(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be ") && WordClass == 9)
+    if (WordClass == 9 && Ending_In(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be "))
         return Complete_With(U"92");
-    if (Ending_In(SourceToken, 3, U" vat vät ") && WordClass == 3) {
+    if (WordClass == 3 && Ending_In(SourceToken, 3, U" vat vät ")) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"are " + T(0);
         return Complete_With(U"03");
     }
-    if (CodesEnd(U"018801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tagged(-6, U"g1") && Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"018801") && Tagged(-6, U"g1") &&
+        Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(-2, U"03");
@@ -135,18 +135,18 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         return O::Completes;
     }
     if (PossessivePronoun == U"her"sv && Holds(T(0), U" he ")) Replace_In_Place(T(0), U" he ", U" she ");
-    if (CodesEnd(U"0105") && WordClass < 3 && S(0) == Headword && Tagged(-4, U"pr") && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && CodesEnd(U"0105") && Tagged(-4, U"pr") && Tagged(-2, U"g1") && S(0) == Headword) {
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Drop_Code_Chars(2);
         Gen(0) = 0;
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Tagged(-2, U"pr") &&
+    if (WordClass == 3 && CodesEnd(U"01") && Tagged(-2, U"pr") && S(0) == Headword &&
         In_Short_List(PrevPendingWord, kPossessives)) {
         Set_Tag(-2, U"  ");
         if (PrevPlural == 0) Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         if (Ends_With(Headword, U"minen")) {
             Merge_Back(2, T(0) + U" of " + T(-2));
@@ -166,46 +166,45 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         if (Ends_With(T(-2), U"is not")) T(-2) = Replace_Word(T(-2), U"is not", U"does not");
         if (Ends_With(T(-2), U"are not")) T(-2) = Replace_Word(T(-2), U"are not", U"do not");
     }
-    if (T(0) == U"named by"sv && WordClass == 3) {
+    if (WordClass == 3 && T(0) == U"named by"sv) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && T(0) == U"being"sv && S(0) == U"olevien"sv && !PrevPendingWord.empty()) {
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"being"sv && S(0) == U"olevien"sv) {
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Capital_Proof(S(0)) && !PendingWord.empty() &&
-        Lower_Proof(T(-2)) && Gen(-2) > 0)
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"0301") && Capital_Proof(S(0)) &&
+        Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (TargetIndex > 2) {
         if (Tagged(-2, U"pr") && Starts_With(T(-2), U"also ")) Set_Tag(-2, U"  ");
         if (Tagged(-2, U"pr") && Starts_With(T(-2), U"as ")) Set_Tag(-2, U"  ");
     }
-    if (Ending_In(SourceToken, 5, U" nutta nyttä lutta lyttä sutta syttä ") && WordClass == 3 &&
-        Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && Ending_In(SourceToken, 5, U" nutta nyttä lutta lyttä sutta syttä ")) {
         Make_Past_Form();
         WordClass = 5;
         return Complete_With(U"05");
     }
-    if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && PendingWord.empty() && Tense == 0 &&
-        Plural == 0)
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && Plural == 0 && CodesEnd(U"03") &&
+        S(0) == Headword)
         return Infinitive();
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && Plural == 0 &&
-        PendingWord.empty() && Ends_With(T(-2), U" like"))
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
+        S(0) == Headword && Ends_With(T(-2), U" like"))
         return Infinitive();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return O::Completes;
     }
-    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing") && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0305") && Tagged(-2, U"  ") &&
+        Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing")) {
         Merge_Back(2, U"the " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (In_Short_List(T(0), U" second minute hour day week month year ") && S(2) == U"päästä"sv)
+    if (S(2) == U"päästä"sv && In_Short_List(T(0), U" second minute hour day week month year "))
         S(2) = U"jälkeen";
     if (T(0) == U"biscuit"sv && S(1) != U" "sv) {
         T(0) = U"invented";
@@ -229,11 +228,11 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         if (Starts_With(T(-2), U"are ")) return Perfect_After(U"are ", U"have ");
         if (Starts_With(T(-2), U"is ")) return Perfect_After(U"is ", U"has ");
     }
-    if (WordClass == 3 && PendingWord == U"would"sv && Tense == 0) {
+    if (WordClass == 3 && Tense == 0 && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete_With(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"05")) {
         if (!PendingWord.empty() && PendingWord == PossessivePronoun)
             return Possessive_Before(PossessivePronoun);
         if (In_Short_List(PendingWord, U" my your our ")) return Possessive_Before(PendingWord);
@@ -246,12 +245,12 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         if (Contains(S(0), Headword + U"ta")) PendingWord.clear();
         if (Contains(S(0), Headword + U"tä")) PendingWord.clear();
     }
-    if (TargetIndex == 1 && Starts_With(T(0), U"be ") && WordClass == 3 && Tense > 1) {
+    if (TargetIndex == 1 && WordClass == 3 && Tense > 1 && Starts_With(T(0), U"be ")) {
         T(0) = Replace_Word(T(0), U"be ", U"");
         WordClass = 5;
     }
-    if (TargetIndex > 2 && LCase(S(0)) == LCase(T(0)) && Capital_Proof(S(0)) &&
-        LCase(S(-2)) == LCase(T(-2)) && Capital_Proof(S(-2))) {
+    if (TargetIndex > 2 && Capital_Proof(S(0)) && Capital_Proof(S(-2)) && LCase(S(0)) == LCase(T(0)) &&
+        LCase(S(-2)) == LCase(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);

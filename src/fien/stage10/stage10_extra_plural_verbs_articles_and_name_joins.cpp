@@ -7,12 +7,12 @@
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -40,7 +40,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         Make_Past_Form();
         return Complete_With(U"03");
     }
-    if (CodesEnd(U"0388") && WordClass < 3 && Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
+    if (WordClass < 3 && CodesEnd(U"0388") && Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
         Set_Code(-4, U"88");
         Set_Code(-2, U"01");
     }
@@ -53,7 +53,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     }
     // "is perhaps X": "perhaps the X is"; stage 10 goes on with the slot
     // that was emptied.
-    if (CodesEnd(U"9588") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"perhaps"sv &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"9588") && T(-2) == U"perhaps"sv &&
         Lower_Is(T(-4), U"is"sv)) {
         T(-4) = U"perhaps the " + T(0) + U" is";
         T(-2).clear();
@@ -66,23 +66,23 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && Tense == 0 && IngForm == 0)
+    if (WordClass == 3 && Tense == 0 && IngForm == 0 && CodesEnd(U"88") && S(0) == Headword)
         return Complete_With(U"03");
-    if (CodesEnd(U"01") && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
+    if (PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         S(-1) != U" "sv) {
         Restore_Word_Case();
         return Complete_With(U"01");
     }
-    if (CodesEnd(U"01") && PrevWordClass == 3 && PrevTense == 3) Set_Code(-2, U"05");
+    if (PrevWordClass == 3 && PrevTense == 3 && CodesEnd(U"01")) Set_Code(-2, U"05");
     // Two nouns behind one preposition: "in the house and garden".
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() &&
-        LCase(Left(T(-4), Len(PendingWord) + 1)) == PendingWord + U" " && T(-2) == U"and"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") && T(-2) == U"and"sv &&
+        LCase(Left(T(-4), Len(PendingWord) + 1)) == PendingWord + U" ") {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
         return O::Completes;
     }
-    if (Starts_With(T(0), U"is ") && PrevWordClass < 3 && PrevPlural > 0)
+    if (PrevWordClass < 3 && PrevPlural > 0 && Starts_With(T(0), U"is "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword) {
         const long p = First_Blank(T(-2));
@@ -102,25 +102,25 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     }
     if (Capital_Proof(S(0)) && Lower_Is(S(0), Headword) && PossessivePronoun == U"its"sv)
         PossessivePronoun = U"his";
-    if (CodesEnd(U"0301") && WordClass == 8) {
+    if (WordClass == 8 && CodesEnd(U"0301")) {
         const bool single_words = !Has_Blank(T(-4)) && !Has_Blank(T(-2));
         if (single_words && Gen(-2) > 0) T(-2) = U"the " + T(-2);
-        if (!Has_Blank(T(-4)) && !Has_Blank(T(-2)) && Gen(-2) == 0 && PrevPlural == 0) {
+        if (PrevPlural == 0 && Gen(-2) == 0 && !Has_Blank(T(-4)) && !Has_Blank(T(-2))) {
             long slot = TargetIndex - 2;
             Choose_Article(slot, values.RuleText);
             T(-2) = values.RuleText + U" " + T(-2);
         }
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Plural > 0 && PrevPlural == 0 &&
-        !Holds(T(-2), U" and ") && Gen(-2) > 0)
+    if (WordClass < 3 && !PendingWord.empty() && Plural > 0 && PrevPlural == 0 && Gen(-2) > 0 &&
+        CodesEnd(U"0301") && !Holds(T(-2), U" and "))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Gen(-2) > 0) return Complete_With(U"88");
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+    if (Gen(-2) > 0 && CodesEnd(U"0301") && Starts_With(T(0), U"to be ")) return Complete_With(U"88");
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0103") && Tagged(-4, U"pr") &&
         Tagged(-2, U"  ")) {
         Apply_Verb_Group_Rules(handled);
         if (handled > 0) return O::Completes;
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && PrevPendingWord == PendingWord && Lower_Proof(T(-2)) &&
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && PrevPendingWord == PendingWord && Lower_Proof(T(-2)) &&
         Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     if (SourceToken == U"liity"sv) WordClass = 3;
@@ -158,14 +158,14 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         ClassCodes = U"88";
         return O::Completes;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") && Gen(-2) > 0)
+    if (WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"0301") && PendingWord == U"to"sv && Ends_With(S(0), U"n"))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_With(T(-2), U"is not"))
         T(-2) = Replace_Word(T(-2), U"is not", U"has not");
-    if (WordClass < 3 && Lower_Is(SourceToken, Headword) && Capital_Proof(S(0)) && S(1) == U" "sv &&
+    if (WordClass < 3 && S(1) == U" "sv && Lower_Is(SourceToken, Headword) && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
-    if (CodesEnd(U"01") && WordClass < 3 && Lower_Is(SourceToken, Headword) && Capital_Proof(S(0)) &&
+    if (WordClass < 3 && CodesEnd(U"01") && Lower_Is(SourceToken, Headword) && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     return O::FallsThrough;

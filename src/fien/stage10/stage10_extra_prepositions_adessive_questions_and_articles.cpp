@@ -6,12 +6,12 @@
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -32,13 +32,13 @@ O Behind_Preposition() {
 }  // namespace
 
 Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, Extra_Values& values) {
-    if (!PendingWord.empty() && InList(PendingWord, CasePrepositions) && TargetIndex > 2 &&
-        T(-2) == U"under"sv) {
+    if (!PendingWord.empty() && TargetIndex > 2 && T(-2) == U"under"sv &&
+        InList(PendingWord, CasePrepositions)) {
         Merge_Back(2, U"under " + T(0));
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"0188") && !PendingWord.empty() && WordClass < 3 &&
-        Starts_With(T(-4), PendingWord + U" ") && T(-2) == U"and"sv) {
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"0188") && T(-2) == U"and"sv &&
+        Starts_With(T(-4), PendingWord + U" ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
@@ -49,18 +49,18 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         if (!Starts_With(S(-2), U"asu") && Ends_With(T(-2), U" residents"sv))
             T(-2) = Replace_Word(T(-2), U" residents", U"");
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"with"sv && PendingWord == U"in"sv) {
+    if (CodesEnd(U"01") && PendingWord == U"in"sv && PrevPendingWord == U"with"sv) {
         T(-2) = Replace_Word(T(-2), U"with ", U"in ");
         PrevPendingWord = U"in";
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
-        PendingWord != U"as"sv)
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord != U"as"sv &&
+        PendingWord == PrevPendingWord)
         return Join_Previous_Completes();
-    if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, CasePrepositions) && WordClass < 3 &&
-        !Lower_Proof(S(0)) && Tagged(-2, U"Nu"))
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"05") && Tagged(-2, U"Nu") && !Lower_Proof(S(0)) &&
+        InList(PendingWord, CasePrepositions))
         return Behind_Preposition();
-    if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        In_Short_List(PrevPendingWord, U" my your our their his her its ") && WordClass < 3 &&
+    if (!PendingWord.empty() && !PrevPendingWord.empty() && WordClass < 3 && CodesEnd(U"01") &&
+        In_Short_List(PrevPendingWord, U" my your our their his her its ") &&
         InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
@@ -68,24 +68,24 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         if (S(1) == U" "sv) S(1) = U", ";
         return O::Completes;
     }
-    if (CodesEnd(U"01") && !PendingWord.empty() && PendingWord == PrevPendingWord && WordClass < 3) {
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && PendingWord == PrevPendingWord) {
         values.RuleText = Right(S(0), 2);
         if (values.RuleText != Right(S(-2), 2)) return Behind_Preposition();
     }
-    if (SourceWords[SourceCount] == U"?"sv && S(2) == U"on"sv && !PendingWord.empty() &&
-        In_Short_List(PendingWord, U" with on in ") && TargetIndex > 2) {
+    if (!PendingWord.empty() && TargetIndex > 2 && S(2) == U"on"sv && SourceWords[SourceCount] == U"?"sv &&
+        In_Short_List(PendingWord, U" with on in ")) {
         Adessive_Question_Have(handled);
         if (handled > 0) return O::Completes;
     }
-    if (!PendingWord.empty() && In_Short_List(PendingWord, U" on in with ") &&
-        Ending_In(S(0), 3, U" lla llä ") && S(2) == U"on"sv && WordClass < 3) {
+    if (!PendingWord.empty() && WordClass < 3 && S(2) == U"on"sv &&
+        In_Short_List(PendingWord, U" on in with ") && Ending_In(S(0), 3, U" lla llä ")) {
         Restore_Word_Case();
         T(0) = T(0) + U" have";
         PendingWord.clear();
         Consume(2);
         return Complete_With(U"88");
     }
-    if (PendingWord == U"from"sv && TargetIndex > 2 && Ends_With(T(-2), U"%")) PendingWord = U"of";
+    if (TargetIndex > 2 && PendingWord == U"from"sv && Ends_With(T(-2), U"%")) PendingWord = U"of";
     // The negated perfect: the auxiliary and "not" go with the participle,
     // the negative verb's slot is emptied, and the participle is coded.
     if (const long n = First_Code(U"78");
@@ -103,32 +103,32 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         return O::Completes;
     }
     if (WordClass < 3 && TargetIndex > 2 && !Lower_Proof(S(0))) Upper_Char(T(0), 1);
-    if (PendingWord == U"to be"sv && TargetIndex > 2 && Starts_With(T(-2), U"to be "))
+    if (TargetIndex > 2 && PendingWord == U"to be"sv && Starts_With(T(-2), U"to be "))
         return Join_Previous_Completes();
-    if (CodesEnd(U"01") && PendingWord == U"by"sv && PrevPendingWord.empty() && WordClass < 3 &&
+    if (PrevPendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && PendingWord == U"by"sv &&
         Ends_With(T(0), U"ing")) {
         Merge_Back(2, U"by " + T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        In_Short_List(S(2), U" ja tai ") && Tagged(-2, U"pr")) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr") &&
+        In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete_With(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && T(-1) == U" "sv) {
+    if (WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01") && T(-1) == U" "sv) {
         T(-1) = U", ";
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 &&
-        Ending_In(S(2), 3, U" maa mää man män ") && Gen(-2) > 0) {
+    if (!PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Ending_In(S(2), 3, U" maa mää man män ")) {
         Restore_Word_Case();
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"01");
         Set_Tag(0, U"pr");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && WordClass == 8 && Starts_With(T(0), U"is ")) {
+    if (WordClass == 8 && CodesEnd(U"01") && Starts_With(T(0), U"is ")) {
         if (PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
         return Complete_With(U"88");
     }
@@ -155,8 +155,8 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Set_Tag(0, U"g1");
         return Complete_With(U"05");
     }
-    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !Has_Blank(T(-2)) &&
-        !Tagged(-2, U"Nu")) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0305") && !Tagged(-2, U"Nu") &&
+        !Has_Blank(T(-2))) {
         if (Plural > 0) {
             T(-2) = U"the " + T(-2);
         } else if (!Tagged(-4, U"pp")) {
@@ -167,23 +167,23 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
             return O::Completes;
         }
     }
-    if (CodesEnd(U"0301") && !Has_Blank(T(-2)) && PrevPendingWord.empty() && PrevPlural == 0) {
+    if (PrevPendingWord.empty() && PrevPlural == 0 && CodesEnd(U"0301") && !Has_Blank(T(-2))) {
         long slot = TargetIndex - 2;
         Choose_Article(slot, values.RuleText);
         T(-2) = values.RuleText + U" " + T(-2);
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         SourceIndex + 2 >= SourceCount)
         Gen(0) = 0;
-    if (CodesEnd(U"01") && WordClass != 3 && !PendingWord.empty() && Tagged(-2, U"g1") && S(-1) != U" "sv) {
+    if (WordClass != 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") && S(-1) != U" "sv) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
     // "in the house and garden" when the first word keeps its preposition:
     // the three slots are one, and the code of the conjunction goes with it.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() &&
-        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() && CodesEnd(U"0188") && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ") && In_Short_List(T(-2), U" and or ")) {
         values.RuleText = Left(T(-4), Len(PendingWord));
         if (values.RuleText == PendingWord) {
             Restore_Word_Case();
@@ -192,14 +192,14 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
             return O::Completes;
         }
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0188") && Tagged(-4, U"  ") &&
+        Tagged(-2, U"  ") && In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         return O::Completes;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"i") && WordClass == 8)
+    if (WordClass == 8 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"i"))
         return Complete_With(U"88");
     return O::FallsThrough;
 }

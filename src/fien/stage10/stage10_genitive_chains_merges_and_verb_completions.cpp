@@ -5,15 +5,15 @@
 // after modals, "to", "able", "like" and "supposed", do-support made perfect
 // before a participle, third-person plural verbs, and the first word.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -23,7 +23,7 @@ namespace {
 
 // A postpositional phrase after a genitive noun: "in the hands of company".
 bool Phrase_Around_Genitive(TextView phrase, TextView joiner) {
-    if (CodesEnd(U"01") && T(0) == phrase && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == phrase) {
         Merge_Back(2, T(0) + Text(joiner) + T(-2));
         Gen(0) = 0;
         Set_Tag(0, U"  ");
@@ -62,18 +62,18 @@ bool Ly_Adverb_Behind_Preposition() {
 
 bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     // A capitalised name after a noun and a comma joins the list in its slot.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Capital_Proof(S(0)) && T(-1) == U", "sv) {
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") && T(-1) == U", "sv && Capital_Proof(S(0))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U", " + T(0));
         return true;
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"88") && Headword == S(0) &&
         Has_Blank(T(-2)))
         return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Capital_Proof(S(0)) &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ") && Holds(T(-2), U" by "))
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"  ") && Holds(T(-2), U" by "))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
     if (S(4) == U"jälkeen"sv && Lower_Is(T(0), U"a bit"sv)) {
@@ -85,7 +85,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         T(0) = U"in one";
         WordClass = 9;
     }
-    if (WordClass == 3 && In_Short_List(T(0), U" do does ") && !PendingPhrase.empty()) return Complete(U"88");
+    if (WordClass == 3 && !PendingPhrase.empty() && In_Short_List(T(0), U" do does ")) return Complete(U"88");
     if (T(0) == U"impact on"sv && S(0) == U"vaikutukset"sv) {
         T(0) = U"impact";
         Plural = 1;
@@ -98,7 +98,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         ClassCodes = U"01";
         return true;
     }
-    if (WordClass == 3 && PendingWord == U"would be"sv && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && PendingWord == U"would be"sv) {
         Make_Past_Form();
         T(0) = U"would he " + T(0);
         return Complete(U"03");
@@ -113,10 +113,10 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         In_Short_List(T(-4), U" can could would should must "))
         return Complete(U"03");
     // An adessive before "on" reads as possession: the waiting word is "on".
-    if (S(1) == U" "sv && !PendingWord.empty() && Ending_In(S(0), 3, U" lla llä ") &&
+    if (!PendingWord.empty() && S(1) == U" "sv && Ending_In(S(0), 3, U" lla llä ") &&
         In_Short_List(S(2), U" on ovat oli olivat "))
         PendingWord = U"on";
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"former"sv) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && T(-2) == U"former"sv) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
@@ -145,16 +145,16 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         return Complete(U"03");
     }
     // A genitive after a genitive of another number: the first is neutral.
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0) {
-        if (Gen(-2) > 0 && PrevPlural == 0 && Plural > 0) Set_Code(-2, U"88");
-        if (Gen(-2) > 0 && PrevPlural > 0 && Plural == 0) Set_Code(-2, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301")) {
+        if (PrevPlural == 0 && Plural > 0 && Gen(-2) > 0) Set_Code(-2, U"88");
+        if (PrevPlural > 0 && Plural == 0 && Gen(-2) > 0) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
-        Gen(-2) > 0 && Lower_Proof(T(0)))
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Capital_Proof(S(0)) && Lower_Proof(T(0)))
         Set_Code(-2, U"88");
     // An adjective before its noun: one slot, coded as a noun.
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Lower_Proof(S(0)) &&
-        Gen(-2) == 0 && Lower_Proof(T(0)) && !Tagged(-2, U"va")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) == 0 && CodesEnd(U"05") &&
+        !Tagged(-2, U"va") && Lower_Proof(S(0)) && Lower_Proof(T(0))) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
@@ -164,7 +164,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     if (Phrase_Around_Genitive(U"in memory of", U" the ")) return true;
     if (Phrase_Around_Genitive(U"to the middle of", U" the ")) return true;
     // A gerund from a Finnish -misen form joins the genitive before it.
-    if (CodesEnd(U"01") && Ends_With(T(0), U"ing"sv) && Ends_With(S(0), U"misen"sv) && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(T(0), U"ing"sv) && Ends_With(S(0), U"misen"sv)) {
         Merge_With_Separator();
         Gen(0) = 0;
         Set_Tag(0, U"  ");
@@ -177,25 +177,25 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && S(0) == U"tilalle"sv && Gen(-2) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"0301")) Set_Code(-2, U"88");
+    if (Gen(-2) > 0 && CodesEnd(U"01") && S(0) == U"tilalle"sv) {
         Merge_Back(2, U"in place of " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"when intervening"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"when intervening"sv) {
         Merge_Back(2, U"when lacking " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"foster child"sv && PrevPendingWord.empty() && Gen(-2) == 0) {
+    if (PrevPendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"foster child"sv) {
         T(0) = U"grow";
         WordClass = 3;
         Tense = 1;
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && IngForm == 0)
         Perfect_From_Do_Support();
-    if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (!DeferredVerb.empty() && In_Short_List(T(0), U" do does did ")) return Complete(U"88");
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Ends_With(T(-2), U" be"sv)) Tense = 2;
     if (TargetIndex > 2 && T(0) == U"year"sv && S(0) == U"vuoteen"sv && Number_Of(S(-2)) > 0) {
         Plural = 1;
@@ -204,19 +204,19 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         PendingWord = U"for";
     }
     // A number after an adjective-coded word without a tag joins it.
-    if (CodesEnd(U"05") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"  ")) {
+    if (Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"  ") && Number_Of(T(0)) > 0) {
         Merge_With_Separator();
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Ends_With(S(0), U"sti"sv) && Ends_With(T(0), U"ly"sv))
+    if (WordClass == 5 && CodesEnd(U"01") && Ends_With(S(0), U"sti"sv) && Ends_With(T(0), U"ly"sv))
         return Complete(U"05");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ly_Adverb_Behind_Preposition())
         return true;
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && Ly_Adverb_Behind_Preposition())
         return true;
     if (WordClass == 3 && Ending_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
-    if (WordClass == 3 && PendingWord.empty() && Ending_In(SourceToken, 3, U" vat vät ") && Tense == 0)
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && Ending_In(SourceToken, 3, U" vat vät "))
         return Complete(U"03");
     return false;
 }

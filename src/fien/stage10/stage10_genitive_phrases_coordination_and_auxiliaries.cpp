@@ -6,13 +6,13 @@
 #include "dictionary/lookup.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -33,7 +33,7 @@ bool Passive_Of_Iin_Form() {
 bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     // An agent participle goes in front of its genitive: "written by the
     // company".
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && S(1) != U" "sv && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && S(1) != U" "sv && Tagged(-2, U"g1") && Ends_With(T(0), U" by"sv)) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         RuleFired = 1;
@@ -65,12 +65,13 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
             return true;
         }
     }
-    if (Holds(T(0), U" its ") && PossessivePronoun == U"their"sv) Replace_In_Place(T(0), U" its ", U" their ");
+    if (Holds(T(0), U" its ") && PossessivePronoun == U"their"sv)
+        Replace_In_Place(T(0), U" its ", U" their ");
     if (S(0) == U"olivat"sv || S(0) == U"ovat"sv) PossessivePronoun = U"their";
     // "X- ja Y": the first part, the conjunction and the current word in one
     // slot, which keeps the current word's genitive mark.
-    if (TargetIndex > 4 && WordClass < 3 && Mid(ClassCodes, TargetIndex - 4, 4) == U"0188"sv &&
-        In_Short_List(T(-2), U" and or ") && S(-3) == U"- "sv) {
+    if (TargetIndex > 4 && WordClass < 3 && S(-3) == U"- "sv && In_Short_List(T(-2), U" and or ") &&
+        Mid(ClassCodes, TargetIndex - 4, 4) == U"0188"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4);
@@ -80,11 +81,11 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     if (TargetIndex > 2 && PrevWordClass != 8 && Starts_With(T(-2), U"have "sv) &&
         Ending_In(S(-2), 3, U" aan ään "))
         T(-2) = Replace_Word(T(-2), U"have ", U"are ");
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && InList(PendingWord, CasePrepositions)) {
         const long p = First_Blank(T(-2));
         if (p > 0 && Contains(U" a an the ", U" " + Left(T(-2), p))) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1") && T(-3) != U" "sv) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"0101") && Tagged(-2, U"g1") && T(-3) != U" "sv) {
         const Text s = PrevPlural > 0 ? Text(U"'") : Text(U"'s");
         Merge_Back(2, T(-2) + s + U" " + T(0));
         Set_Code(0, U"05");
@@ -100,15 +101,15 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Merge_Back(2, T(-2) + U" to " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be "sv) && Ending_In(S(0), 3, U" van vän ") &&
-        !PrevPendingWord.empty()) {
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && Starts_With(T(0), U"to be "sv) &&
+        Ending_In(S(0), 3, U" van vän ")) {
         Replace_In_Place(T(0), U"to be ", U"");
         Append_Code(U"05");
         Set_Tag(0, U"g1");
         return true;
     }
     // Three opening words tagged "  va": slot 1 takes them in reverse order.
-    if (Codes_Is(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"  ") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Codes_Is(U"0105") && Tagged(-4, U"  ") &&
         Tagged(-2, U"va")) {
         Restore_Word_Case();
         TargetWords[1] = TargetWords[5] + U" " + TargetWords[3] + U" " + TargetWords[1];
@@ -119,20 +120,20 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     }
     // An adjective after a "to be" word from -van/-vän: that word is an
     // adjective of a genitive phrase.
-    if (CodesEnd(U"92") && WordClass == 5 && Gen(0) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"92")) {
         Replace_In_Place(T(-2), U"to be ", U"");
         Set_Code(-2, U"05");
         Set_Tag(-2, U"g1");
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"was "sv) && Ends_With(S(0), U"iin"sv) && WordClass > 7) {
+    if (TargetIndex > 2 && WordClass > 7 && Starts_With(T(0), U"was "sv) && Ends_With(S(0), U"iin"sv)) {
         if (PrevPlural > 0) T(0) = Replace_Word(T(0), U"was ", U"were ");
         return Passive_Of_Iin_Form();
     }
-    if (Starts_With(T(0), U"is "sv) && PrevPlural > 0) {
+    if (PrevPlural > 0 && Starts_With(T(0), U"is "sv)) {
         T(0) = Replace_Word(T(0), U"is ", U"are ");
         return Complete(U"88");
     }
-    if (Starts_With(T(0), U"was "sv) && Ends_With(S(0), U"iin"sv) && WordClass > 7)
+    if (WordClass > 7 && Starts_With(T(0), U"was "sv) && Ends_With(S(0), U"iin"sv))
         return Passive_Of_Iin_Form();
     if (WordClass == 3 && S(2) == U"ne"sv) {
         T(0) = T(0) + U" them";
@@ -151,7 +152,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     }
     // A word that stayed untranslated: its waiting preposition and "the" in
     // front.
-    if (Gen(0) == 0 && LCase(T(0)) == LCase(S(0)) && WordClass < 3 && Lower_Proof(S(2))) {
+    if (Gen(0) == 0 && WordClass < 3 && Lower_Proof(S(2)) && LCase(T(0)) == LCase(S(0))) {
         Restore_Word_Case();
         if (!PendingWord.empty()) T(0) = PendingWord + U" the " + T(0);
         return Complete(U"01");
@@ -173,20 +174,20 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"88") && WordClass == 81 && Holds(T(-2), U"'s")) Set_Code(-2, U"01");
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && !Ends_With(S(0), U"n"sv)) {
+    if (WordClass == 81 && CodesEnd(U"88") && Holds(T(-2), U"'s")) Set_Code(-2, U"01");
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && !Ends_With(S(0), U"n"sv)) {
         if (Starts_With(T(-2), U" ") || Ends_With(T(-2), U" ")) T(-2) = Trim(T(-2));
         const Text c = Left(T(-2), 1);
         if (Gen(-2) > 0 && c == UCase(c)) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(T(0), U" by"sv)) {
         T(0) = Replace_Word(T(0), U" by", U"");
         WordClass = 5;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Ends_With(Headword, U"minen"sv) && T(-2) == U"hold"sv)
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"hold"sv && Ends_With(Headword, U"minen"sv))
         T(-2) = U"consider";
-    if (TargetIndex > 2 && WordClass == 3 && Ends_With(SourceToken, U"iin"sv) && Tense == 2 &&
-        !PendingWord.empty()) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
+        Ends_With(SourceToken, U"iin"sv)) {
         PendingWord = PrevPlural > 0 ? U"were" : U"was";
         if (Ends_With(T(-2), U"old"sv)) PendingWord = U"was";
         Make_Past_Form();

@@ -8,13 +8,13 @@
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -46,40 +46,39 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 5 && Ends_With(Headword, U"mpi"sv) && T(-2) == U"former"sv &&
+    if (TargetIndex > 2 && WordClass == 5 && T(-2) == U"former"sv && Ends_With(Headword, U"mpi"sv) &&
         PrevHeadword == U"entistä"sv)
         T(-2) = U"even";
-    if (CodesEnd(U"7801") && WordClass == 3 && Starts_With(T(0), U"be "sv) && Tense == 0 && IngForm == 0 &&
-        PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 0 && IngForm == 0 && PendingWord.empty() && CodesEnd(U"7801") &&
+        Starts_With(T(0), U"be "sv)) {
         T(0) = Replace_Word(T(0), U"be ", U"is not ");
         T(-4).clear();
         Set_Code(-4, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"98") && Ends_With(PendingWord, U" their"sv))
-        Replace_In_Place(PendingWord, U" their", U"");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && T(-1) != U" "sv)
+    if (CodesEnd(U"98") && Ends_With(PendingWord, U" their"sv)) Replace_In_Place(PendingWord, U" their", U"");
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"05") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && !Listed_Finite_Form() && Tense == 0 &&
         PendingWord.empty() && Plural == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Tense == 0 && IngForm == 0) {
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && IngForm == 0 && CodesEnd(U"01")) {
         if (Headword + U"a" == SourceToken) Plural = 1;
         if (Headword + U"ä" == SourceToken) Plural = 1;
     }
-    if (CodesEnd(U"88") && WordClass == 81 && PrevPendingWord == PossessivePronoun) Set_Code(-2, U"01");
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && T(-1) != U" "sv) Set_Code(-2, U"88");
+    if (WordClass == 81 && CodesEnd(U"88") && PrevPendingWord == PossessivePronoun) Set_Code(-2, U"01");
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"0103") && T(-1) != U" "sv) Set_Code(-2, U"88");
     // A lower-case genitive joins a capitalised word after a verb; the
     // merged slot keeps the previous word's code.
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceToken) &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Lower_Proof(SourceToken) &&
         Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_With_Separator();
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"place"sv && SourceToken == U"luo"sv && Gen(-2) == 0) {
+    if (TargetIndex > 2 && Gen(-2) == 0 && T(0) == U"place"sv && SourceToken == U"luo"sv) {
         T(0) = U"create";
         WordClass = 3;
     }
@@ -94,23 +93,23 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (Codes_Is(U"010301") && PrevPendingWord.empty() && Fired(Apply_Verb_Group_Rules)) return true;
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && PendingWord == U"when"sv && Gen(-2) > 0) {
+    if (WordClass == 3 && Tense == 3 && Gen(-2) > 0 && CodesEnd(U"01") && PendingWord == U"when"sv) {
         T(-2) = U"when " + T(-2);
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Holds(T(-2), U"'s ")) Set_Code(-2, U"01");
+    if (WordClass == 3 && CodesEnd(U"88") && Holds(T(-2), U"'s ")) Set_Code(-2, U"01");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         Has_Blank(PendingWord) && Merge_Repeated_Pending_Word())
         return true;
-    if (CodesEnd(U"01") && PendingWord == U"in"sv && WordClass == 5 && Starts_With(T(-2), U"on "sv)) {
+    if (WordClass == 5 && CodesEnd(U"01") && PendingWord == U"in"sv && Starts_With(T(-2), U"on "sv)) {
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"01");
         Set_Tag(0, U"pr");
         return true;
     }
     if (In_Title_Words(SourceToken) && Capital_Proof(S(2))) Join_Title_And_Name();
-    if (CodesEnd(U"01") && PendingWord == U"when"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && PendingWord == U"when"sv) {
         T(-2) = U"when " + T(-2);
         PendingWord.clear();
     }
@@ -119,8 +118,8 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(S(0))) Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && T(-2) == U"much"sv) {
+    if (Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0))) Set_Code(-2, U"88");
+    if (WordClass < 3 && Plural > 0 && CodesEnd(U"05") && T(-2) == U"much"sv) {
         Merge_Back(2, U"a lot of " + T(0));
         Remove_Last_Code();
     }
@@ -149,9 +148,9 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         T(0) = U"affect";
         WordClass = 3;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && PrevPendingWord == PossessivePronoun)
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && PrevPendingWord == PossessivePronoun)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"9503") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"9503") && S(1) != U" "sv) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
@@ -160,9 +159,9 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
     if (Codes_Is(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"03") && !PrevPendingWord.empty() && PrevTense == 0 && PrevPendingWord != U"to"sv)
+    if (!PrevPendingWord.empty() && PrevTense == 0 && CodesEnd(U"03") && PrevPendingWord != U"to"sv)
         Set_Tag(-2, U"  ");
-    if (CodesEnd(U"98") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"98")) {
         Restore_Word_Case();
         Merge_With_Separator();
         Gen(2) = 0;
@@ -188,27 +187,27 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Set_Tag(0, U"pt");
         return true;
     }
-    if (T(0) == U"opposition"sv && Gen(0) > 0) {
+    if (Gen(0) > 0 && T(0) == U"opposition"sv) {
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
     // A verb translated as one capitalised word is a name; every other verb
     // translation is lower case.
-    if (Capital_Proof(T(0)) && WordClass == 3 && First_Blank(T(0)) == 0) {
+    if (WordClass == 3 && Capital_Proof(T(0)) && First_Blank(T(0)) == 0) {
         WordClass = 2;
         IngForm = 0;
     }
     if (WordClass == 3) T(0) = LCase(T(0));
     if (T(0) == U"in the years"sv) return Complete(U"05");
-    if (CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && Tagged(-2, U"g1") &&
-        PrevPlural == 0) {
+    if (WordClass == 5 && Gen(0) > 0 && Plural == 0 && PrevPlural == 0 && CodesEnd(U"0301") &&
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Gen(2) = 0;
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(0) > 0 && PrevPendingWord.empty() && Gen(-2) == 0 &&
+    if (Gen(0) > 0 && PrevPendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Merge_With_Separator();
@@ -225,8 +224,8 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceToken && Holds(T(-2), U"'s") &&
-        PrevPlural == 0)
+    if (TargetIndex > 2 && WordClass == 3 && PrevPlural == 0 && Headword == SourceToken &&
+        Holds(T(-2), U"'s"))
         Plural = 1;
     return false;
 }

@@ -4,16 +4,16 @@
 // genitive chains rebuilt with " of the ", numbers in blank-separated digit
 // groups, the possessive pronoun from gendered nouns, and word fixes.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/stage15/stage15_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -66,12 +66,12 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         return true;
     if (Leading_Preposition()) return true;
     // "X- ja Y": the coordinated word joins its first part.
-    if (SourceIndex > 4 && CodesEnd(U"01") && In_Short_List(S(-2), U" ja tai ") && S(-3) == U"- "sv)
+    if (SourceIndex > 4 && CodesEnd(U"01") && S(-3) == U"- "sv && In_Short_List(S(-2), U" ja tai "))
         Merge_And_Go_On();
     if (WordClass == 8) return Complete(U"88");
     // A noun after an adjective and a participle-led phrase: the three slots
     // become one, the current word first.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0105") && Tagged(-4, U"pr") &&
         Tagged(-2, U"va")) {
         Restore_Word_Case();
         T(-2) = Replace_Word(T(-2), U"the ", U"");
@@ -85,21 +85,20 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Blank_Tags(0, 4);
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_With(S(-2), U"sti"sv))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Ends_With(S(-2), U"sti"sv))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && !CodesEnd(U"0301") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Lower_Is(T(-2), U"action"sv) &&
-        S(-2) == U"toimi"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && S(-2) == U"toimi"sv &&
+        Lower_Is(T(-2), U"action"sv)) {
         T(-2) = U"acted";
         Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PrevPendingWord.empty() &&
+    if (WordClass < 3 && !PendingWord.empty() && PrevPendingWord.empty() && CodesEnd(U"01") &&
         Tagged(-2, U"  "))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
@@ -108,36 +107,36 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     if (TargetIndex > 2 && !PrevPendingWord.empty() && Starts_With(T(0), U"to be "sv) &&
         InList(PrevPendingWord, CasePrepositions))
         return Complete(U"88");
-    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && S(-3) == U"- "sv)
+    if (SourceIndex > 3 && WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") && S(-3) == U"- "sv)
         Merge_And_Go_On();
-    if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Ends_With(S(-2), U"sti"sv) && Ends_With(T(-2), U"ly"sv))
+    if (!PendingWord.empty() && CodesEnd(U"05") && Ends_With(S(-2), U"sti"sv) && Ends_With(T(-2), U"ly"sv) &&
+        InList(PendingWord, CasePrepositions))
         Merge_And_Go_On();
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U"old"sv))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Ends_With(T(-2), U"old"sv))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Plural == 1 && PendingWord.empty() && DeferredVerb.empty() &&
         T(-1) != U" "sv) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (S(1) == U" "sv && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && InList(S(2), Postpositions) &&
-        Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && S(1) == U" "sv && CodesEnd(U"01") &&
+        InList(S(2), Postpositions)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Tagged(-2, U"Nu")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"Nu") &&
+        InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && Gen(0) > 0) Set_Code(-2, U"88");
+    if (!PrevPendingWord.empty() && Gen(0) > 0 && CodesEnd(U"01")) Set_Code(-2, U"88");
     // Two nouns behind the same preposition after a genitive: "the roof of
     // the house" in the slot of the genitive.
-    if (CodesEnd(U"0101") && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+    if (!PendingWord.empty() && CodesEnd(U"0101") && PendingWord == PrevPendingWord) {
         const bool differ = Left(Right(S(-2), 2), 1) != Left(Right(S(0), 2), 1);
-        if (Tagged(-4, U"g1") && Tagged(-2, U"pr") && !differ) {
+        if (!differ && Tagged(-4, U"g1") && Tagged(-2, U"pr")) {
             Restore_Word_Case();
             Merge_Back(4, T(-2) + T(-1) + T(0) + U" of the " + T(-4));
             Set_Code(0, U"88");
@@ -146,19 +145,19 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
             return true;
         }
     }
-    if (CodesEnd(U"0101") && PendingWord != PrevPendingWord && Tagged(-4, U"g1") && Tagged(-2, U"pr")) {
+    if (CodesEnd(U"0101") && Tagged(-4, U"g1") && Tagged(-2, U"pr") && PendingWord != PrevPendingWord) {
         T(-4) = T(-2) + U" of the " + T(-4);
         // The previous word now stands inside the slot before it.
         T(-2).clear();
         Set_Code(-4, U"8888");
         Blank_Tags(-4, 4);
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Capital_Proof(S(0)) && PendingWord.empty() && Gen(0) == 0 &&
-        S(1) == U" "sv && Capital_Proof(S(2)))
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") && S(1) == U" "sv &&
+        Capital_Proof(S(0)) && Capital_Proof(S(2)))
         return Complete(U"01");
-    if (CodesEnd(U"03") && WordClass < 3 && Headword == S(0) && T(-2) == U"come"sv && S(-2) == U"tulla"sv)
+    if (WordClass < 3 && CodesEnd(U"03") && T(-2) == U"come"sv && S(-2) == U"tulla"sv && Headword == S(0))
         T(-2) = U"to become";
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Gen(-2) > 0 &&
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Capital_Proof(T(0))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -174,7 +173,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     }
     // Finnish digit groups are blank-separated: "2 000" is one number, while
     // "1900, 2000" stays two.
-    if (Number_Of(T(0)) > 0 && Ends_With(S(2), U"00"sv) && S(1) == U" "sv) {
+    if (S(1) == U" "sv && Ends_With(S(2), U"00"sv) && Number_Of(T(0)) > 0) {
         T(0) = T(0) + S(2);
         Consume(2);
     }
@@ -187,12 +186,12 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     if (In_Short_List(T(0), kMaleNouns)) PossessivePronoun = U"his";
     if (S(2) == U"saakka"sv && Starts_With(T(0), U"from the "sv))
         Replace_In_Place(T(0), U"from the ", U"up to the ");
-    if (Starts_With(T(0), U"to have "sv) && S(1) == U" "sv && InList(S(2), Postpositions)) {
+    if (S(1) == U" "sv && Starts_With(T(0), U"to have "sv) && InList(S(2), Postpositions)) {
         Replace_In_Place(T(0), U"to have ", U"");
         WordClass = 1;
         Gen(0) = 1;
     }
-    if (T(0) == U"from year"sv && Number_Of(S(2)) > 0 && S(4) == U"alkaen"sv) {
+    if (T(0) == U"from year"sv && S(4) == U"alkaen"sv && Number_Of(S(2)) > 0) {
         T(0) = U"since the year " + S(2);
         Consume(4);
         WordClass = 8;
@@ -204,7 +203,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Set_Tag(0, U"pt");
         return true;
     }
-    if (CodesEnd(U"03") && T(0) == U"however"sv && PrevTense == 2) {
+    if (PrevTense == 2 && CodesEnd(U"03") && T(0) == U"however"sv) {
         Merge_Back(2, U"however, " + T(-2));
         return true;
     }

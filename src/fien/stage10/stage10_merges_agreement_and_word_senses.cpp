@@ -4,17 +4,17 @@
 // word's code, tag and genitive repaired, "the" before plurals, "there is"
 // split off its "is", and word senses fixed by context.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -50,11 +50,11 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     }
     // "to have ..." after a past participle joins it; the merged slot keeps
     // the participle's code.
-    if (CodesEnd(U"03") && PrevTense == 2 && Starts_With(T(0), U"to have "sv)) {
+    if (PrevTense == 2 && CodesEnd(U"03") && Starts_With(T(0), U"to have "sv)) {
         Merge_With_Separator();
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0105") && Tagged(-4, U"pr") &&
         Tagged(-2, U"  ") && T(-3) == U" "sv && T(-1) == U" "sv) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
@@ -62,13 +62,13 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         TargetIndex -= 4;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Gen(-2) > 0 && T(-1) != U" "sv)
+    if (WordClass < 3 && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && PrevPendingWord == PossessivePronoun && Capital_Proof(S(0))) Set_Code(-2, U"88");
     // A capitalised word after "to" joins a capitalised previous slot; the
     // joined slot goes on as the current word.
-    if (TargetIndex > 3 && CodesEnd(U"01") && PendingWord == U"to"sv && WordClass < 3 &&
-        Capital_Proof(S(0)) && PrevPendingWord.empty() && Capital_Proof(T(-2))) {
+    if (TargetIndex > 3 && WordClass < 3 && PrevPendingWord.empty() && CodesEnd(U"01") &&
+        PendingWord == U"to"sv && Capital_Proof(S(0)) && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_With_Separator();
         Remove_Last_Code();
@@ -80,54 +80,54 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && PendingWord.empty()) Negation_Before_Participle();
     // Numbers joined by "ja": "2019 ja 2020" in one slot.
-    if (SourceIndex > 4 && Ends_In_Digit(S(0)) && S(-2) == U"ja"sv && Ends_In_Digit(S(-4))) {
+    if (SourceIndex > 4 && S(-2) == U"ja"sv && Ends_In_Digit(S(0)) && Ends_In_Digit(S(-4))) {
         Merge_With_Separator();
         return true;
     }
-    if (TargetIndex > 2 && Ends_In_Digit(T(-2)) && T(0) == U"and"sv) {
+    if (TargetIndex > 2 && T(0) == U"and"sv && Ends_In_Digit(T(-2))) {
         Merge_Back(2, T(-2) + U" and");
         return true;
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-4) == U"held"sv)
         T(-4) = U"must";
     if (T(0) == U"their"sv) PossessivePronoun = U"their";
-    if (TargetIndex > 2 && PossessivePronoun == U"their"sv && WordClass == 3 && Tense == 0 &&
-        PendingWord.empty() && Starts_With(T(0), U"be "sv)) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        PossessivePronoun == U"their"sv && Starts_With(T(0), U"be "sv)) {
         T(0) = Replace_Word(T(0), U"be ", U"are ");
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) {
+    if (WordClass < 3 && Plural > 0 && CodesEnd(U"05")) {
         if (Starts_With(T(-2), U"a "sv)) T(-2) = Replace_Word(T(-2), U"a ", U"the ");
         if (Starts_With(T(-2), U"an "sv)) T(-2) = Replace_Word(T(-2), U"an ", U"the ");
     }
     // A plural noun after its adjective: one slot, coded as a noun.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 && CodesEnd(U"05") &&
         Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 &&
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 && CodesEnd(U"01") &&
         S(1) != U" "sv) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Starts_With(T(0), U"be "sv)) {
         T(0) = Replace_Word(T(0), U"be ", PrevPlural > 0 ? U"are " : U"is ");
         return Complete(U"03");
     }
     // A waiting phrase goes after the previous word, which turns neutral.
-    if (TargetIndex > 4 && CodesEnd(U"01") && !PendingPhrase.empty()) {
+    if (TargetIndex > 4 && !PendingPhrase.empty() && CodesEnd(U"01")) {
         if (PrevPlural == 0 && T(-4) == U"do"sv) T(-4) = U"does";
         T(-2) = T(-2) + U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
         Set_Code(-2, U"88");
     }
-    if (WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && PrevPlural > 0) {
+    if (WordClass == 3 && Tense == 2 && PrevPlural > 0 && PendingWord == U"is"sv) {
         Make_Past_Form();
         T(0) = U"are " + T(0);
         Append_Code(U"03");
@@ -148,15 +148,15 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         WordClass = 3;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"as"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && PrevPendingWord == U"as"sv) {
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"01") && T(0) == U"group"sv && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
+    if (PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"group"sv &&
         Capital_Proof(T(-2)))
         T(0) = U"troop";
-    if (CodesEnd(U"01") && T(0) == U"action"sv && PrevPendingWord.empty() && S(0) == U"toimi"sv &&
-        Gen(-2) == 0) {
+    if (PrevPendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"action"sv &&
+        S(0) == U"toimi"sv) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;
@@ -167,7 +167,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         if (T(-4) == U"is not"sv) T(-4) = U"has not";
         if (T(-4) == U"are not"sv) T(-4) = U"have not";
     }
-    if (CodesEnd(U"01") && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" "sv)
+    if (PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (S(0) == U"eivät"sv) PossessivePronoun = U"their";
     // "there is": the slot keeps its text as a neutral slot and an "is" of
@@ -181,7 +181,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     }
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && In_Number_Words(T(0)) && Gen(-2) > 0)
         Set_Code(-2, U"05");
-    if (CodesEnd(U"01") && Ends_With(SourceToken, U"misen"sv) && S(1) == U" "sv && Gen(-2) > 0 &&
+    if (Gen(-2) > 0 && CodesEnd(U"01") && S(1) == U" "sv && Ends_With(SourceToken, U"misen"sv) &&
         InList(S(2), Postpositions)) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
@@ -217,8 +217,8 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     if (WordClass == 95 && T(0) == U"is"sv && S(1) != U" "sv) WordClass = 88;
     if (PrevWordClass < 3 && PrevPlural > 0 && TargetIndex > 2 && Starts_With(T(0), U"is "sv))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
-    if (PrevPendingWord == U"is"sv && PrevWordClass < 3) PrevPendingWord.clear();
-    if (CodesEnd(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";
+    if (PrevWordClass < 3 && PrevPendingWord == U"is"sv) PrevPendingWord.clear();
+    if (PrevPlural > 0 && CodesEnd(U"01") && T(0) == U"is"sv) T(0) = U"are";
     return false;
 }
 

@@ -5,17 +5,17 @@
 // marks, the slot of a number word, and perfect phrases handed to the
 // verb-group rules.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -26,7 +26,7 @@ namespace {
 // "well" before an adjective: "really good". Run twice in the list, the
 // second time on what the rules between left.
 bool Really_For_Well() {
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() &&
+    if (WordClass == 5 && PendingWord.empty() && CodesEnd(U"05") &&
         (Lower_Is(T(-2), U"well"sv) || Lower_Is(T(-2), U"the well"sv))) {
         Merge_Back(2, U"really " + T(0));
         RuleFired = 1;
@@ -50,7 +50,7 @@ bool Neutral_To_Be_After_Genitive() {
 // Rules that run twice in the list, the second time on what the rules
 // between left.
 bool Agreement_And_Senses() {
-    if (Ends_With(T(0), U" for"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
+    if (S(1) != U" "sv && Ends_With(T(0), U" for"sv)) T(0) = Replace_Word(T(0), U" for", U"");
     if (Starts_With(T(0), U"has "sv) && PluralDoneSourcePos + 2 == TargetIndex)
         T(0) = Replace_Word(T(0), U"has ", U"have ");
     if (Ends_With(PendingWord, U" his"sv) && PossessivePronoun == U"her"sv)
@@ -81,22 +81,22 @@ bool Agreement_And_Senses() {
 
 bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     // A verb after a noun, both with waiting words, goes in front of it.
-    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass == 3 && Tense > 0 && !PendingWord.empty() &&
-        !PrevPendingWord.empty() && S(1) != U" "sv) {
+    if (TargetIndex > 3 && WordClass == 3 && Tense > 0 && !PendingWord.empty() && !PrevPendingWord.empty() &&
+        CodesEnd(U"01") && S(1) != U" "sv) {
         T(-2) = T(0) + U" " + T(-2);
         Remove_Last_Code();
         TargetIndex -= 2;
     }
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tagged(-2, U"g1") && Lower_Proof(S(-2)))
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") &&
+        Capital_Proof(S(0)) && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Set_Tag(-2, U"g1");
         Merge_With_Separator();
         Set_Code(-2, U"01");
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && PrevPendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && PrevPendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") &&
         S(2) != U" "sv &&
         ((Tagged(-4, U"pr") && Tagged(-2, U"Nu")) || (Tagged(-4, U"pr") && Tagged(-2, U"  ")))) {
         Restore_Word_Case();
@@ -114,7 +114,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         return true;
     // A verb after the negative verb and a noun: "does not" and the verb
     // take the negation slot, which turns neutral like the noun slot.
-    if (CodesEnd(U"7801") && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"7801")) {
         T(-4) = U"does not " + T(0);
         TargetIndex -= 2;
         Set_Code(0, U"88");
@@ -155,7 +155,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
             }
         }
     }
-    if (Ends_In_Digit(T(0)) && S(2) == U"prosenttiin"sv) {
+    if (S(2) == U"prosenttiin"sv && Ends_In_Digit(T(0))) {
         T(0) = T(0) + U" per cent";
         PendingWord = U"to";
         WordClass = 2;
@@ -164,11 +164,11 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Starts_With(T(-2), U"to be "sv) &&
         Ending_In(S(-2), 3, U" van vän "))
         Replace_In_Place(T(-2), U"to be ", U"");
-    if (CodesEnd(U"05") && WordClass == 3 && Ends_With(T(0), U" by"sv))
+    if (WordClass == 3 && CodesEnd(U"05") && Ends_With(T(0), U" by"sv))
         T(0) = Replace_Word(T(0), U" by", U"");
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0) Set_Code(-2, U"01");
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"05")) Set_Code(-2, U"01");
     if (PendingWord == U"he has"sv && PossessivePronoun == U"her"sv) PendingWord = U"she has";
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (Gen(0) > 0 && T(0) == U"hundreds of"sv) {
@@ -188,34 +188,34 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Gen(0) = 1;
     }
     if (In_Number_Words(T(0))) NumberWordPos = TargetIndex;
-    if (Starts_With(T(0), U"be "sv) && !PendingWord.empty()) {
+    if (!PendingWord.empty() && Starts_With(T(0), U"be "sv)) {
         Text subject;
         if (In_Short_List(PendingWord, U" you we they ")) subject = PendingWord + U" are";
         if (In_Short_List(PendingWord, U" he she it ")) subject = PendingWord + U" is";
         if (In_Short_List(PendingWord, U" i ")) subject = PendingWord + U" am";
         if (!subject.empty()) PendingWord = subject;
     }
-    if (CodesEnd(U"0101") && Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"ksi"sv) &&
-        Tagged(-4, U"  ") && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"0101") && Tagged(-4, U"  ") && Tagged(-2, U"g1") && Starts_With(T(0), U"to be "sv) &&
+        Ends_With(S(0), U"ksi"sv)) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         RuleFired = 1;
         return true;
     }
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && Headword == S(0) && PendingWord.empty())
+    if (WordClass == 5 && PendingWord.empty() && CodesEnd(U"01") && !CodesEnd(U"0301") && Headword == S(0))
         return Complete(U"05");
     if (CodesEnd(U"01") && T(0) == U"between"sv && S(0) == U"välisen"sv && Tagged(-2, U"g1")) {
         TargetIndex -= 2;
         RuleFired = 1;
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 1 && T(-2) == U"more"sv && S(-2) == U"lisää"sv) {
+    if (WordClass < 3 && Gen(0) == 1 && CodesEnd(U"0105") && T(-2) == U"more"sv && S(-2) == U"lisää"sv) {
         T(-2) = U"increases";
         Set_Code(-2, U"03");
     }
     // An adjective or number word before its noun: one slot, coded as a
     // noun.
-    if (CodesEnd(U"05") && !CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && !CodesEnd(U"0305")) {
         if (Tagged(-2, U"Nu")) Plural = 1;
         Restore_Word_Case();
         Merge_With_Separator();
@@ -226,26 +226,26 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-6, U"pr") &&
+        Tagged(-4, U"  ") && Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"98") && !PendingWord.empty() && Lower_Is(T(-2), PendingWord)) {
+    if (!PendingWord.empty() && CodesEnd(U"98") && Lower_Is(T(-2), PendingWord)) {
         Merge_Back(2, T(0));
         Remove_Last_Code();
     }
     if (Starts_With(T(0), U"to be "sv) && Ending_In(S(0), 3, U" van vän ")) return Complete(U"88");
     if (PendingWord == U"to be "sv && Ending_In(S(0), 3, U" van vän ")) return Complete(U"88");
-    if (CodesEnd(U"01") && PrevPendingWord.empty() && T(0) == U"is still"sv && !S(1).empty() &&
-        Gen(-2) == 0) {
+    if (PrevPendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"is still"sv &&
+        !S(1).empty()) {
         Merge_Back(2, U"there is still " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 8 && !In_Short_List(T(0), U" and or ")) {
+    if (WordClass == 8 && CodesEnd(U"01") && !In_Short_List(T(0), U" and or ")) {
         Set_Code(-2, U"88");
         return Complete(U"88");
     }
     if (WordClass == 8) return Complete(U"88");
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05")) {
         Make_Past_Form();
         Merge_With_Separator();
         return true;

@@ -5,19 +5,19 @@
 // pronouns placed before their verb, passive participles with "has been",
 // infinitives after a waiting word, and a waiting possessive phrase joined.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -61,7 +61,7 @@ bool Before_Continuation() {
         PendingWord.clear();
         WordClass = 8;
     }
-    if (CodesEnd(U"7805") && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"7805")) {
         T(-4) = U"does not";
         Set_Code(-4, U"88");
         return Complete(U"03");
@@ -77,26 +77,25 @@ bool Before_Continuation() {
         WordClass = 1;
         Plural = 1;
     }
-    if (WordClass == 3 && First_Code(U"78") == 0 && Ends_With(PendingWord, U"would"sv)) {
+    if (WordClass == 3 && Ends_With(PendingWord, U"would"sv) && First_Code(U"78") == 0) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"78")) {
         Make_Past_Form();
         T(-2) = U"has not";
         Set_Code(-2, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"95") && WordClass == 5 && Ending_In(S(0), 5, U" vista vistä ") &&
-        PendingWord == U"from"sv)
+    if (WordClass == 5 && CodesEnd(U"95") && PendingWord == U"from"sv && Ending_In(S(0), 5, U" vista vistä "))
         PendingWord.clear();
-    if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Holds(T(-2), U"'s") && PrevWordClass == 1 && PrevPlural == 0) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Gen(0) == 0 && PrevWordClass == 1 &&
+        PrevPlural == 0 && CodesEnd(U"88") && Holds(T(-2), U"'s")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"many"sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && T(-2) == U"many"sv &&
         Tagged(-2, U"  ")) {
         Plural = 1;
         Set_Tag(-2, U"Nu");
@@ -143,7 +142,7 @@ bool After_Continuation() {
         Restore_Word_Case();
         Join_Title_And_Name();
     }
-    if (Capital_Proof(T(0)) && WordClass == 3) {
+    if (WordClass == 3 && Capital_Proof(T(0))) {
         WordClass = 2;
         IngForm = 0;
     }
@@ -154,19 +153,19 @@ bool After_Continuation() {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(SourceToken) && Has_Blank(T(-2)) &&
-        Capital_Proof(T(-2)) && Gen(-2) == 0) {
+    if (Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"01") && Capital_Proof(SourceToken) && Has_Blank(T(-2)) &&
+        Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && T(0) == U"is not"sv && SourceIndex + 2 >= SourceCount && PrevPendingWord.empty()) {
+    if (PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"is not"sv && SourceIndex + 2 >= SourceCount) {
         if (TargetIndex == 3) T(-2) = LCase(T(-2));
         Merge_Back(2, U"there are no " + T(-2));
         return true;
     }
     if (In_Short_List(T(0), U" and or ")) return Complete(U"88");
-    if (CodesEnd(U"0188") && WordClass == 8 && T(-2) == U"and"sv) return Complete(U"88");
+    if (WordClass == 8 && CodesEnd(U"0188") && T(-2) == U"and"sv) return Complete(U"88");
     if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv)) {
         Make_Past_Form();
         Append_Code(U"03");
@@ -191,11 +190,11 @@ bool After_Continuation() {
             PendingWord.clear();
         }
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0)) && PendingWord.empty() &&
-        Gen(0) == 0)
+    if (WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
+        !Has_Blank(T(0)))
         return Passive_Participle(PrevPlural == 0 ? U"has been " : U"have been ");
-    if (CodesEnd(U"88") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0)) && PendingWord.empty() &&
-        Gen(0) == 0)
+    if (WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"88") &&
+        !Has_Blank(T(0)))
         return Passive_Participle(U"been ");
     if (TargetIndex > 2 && Plural == 0 && Tense == 0 && PrevWordClass < 3 && !PrevPendingWord.empty() &&
         WordClass == 3) {

@@ -3,8 +3,8 @@
 // pending word are joined with the verb first; no code and no tag is written.
 #include "dictionary/lookup.h"
 #include "fien/stage11/fien_stage11.h"
-#include "sentence/rule_helpers.h"
 #include "fien/word_tools/text_equality.h"
+#include "sentence/rule_helpers.h"
 
 namespace quorva {
 
@@ -25,7 +25,7 @@ void Complete_Negated_Verb() {
     const bool after_noun = CodesEnd(U"01");
     const bool after_pronoun = CodesEnd(U"29");
     const bool after_negation = CodesEnd(U"78");
-    if (after_noun && PrevPendingWord.empty() && Gen(-2) == 0) return;
+    if (PrevPendingWord.empty() && after_noun && Gen(-2) == 0) return;
 
     if (after_negation) {
         if (Tense == 0)

@@ -6,9 +6,9 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
 #include "fien/stage11/fien_stage11.h"
+#include "fien/word_tools/text_equality.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -55,7 +55,7 @@ void Look_Ahead_Coordination() {
     const Kept_Values kept{TargetIndex, WordClass, Plural, Gen(0), Tense, PendingWord};
     LookupWord = LCase(S(4));
     Look_Up_Word(0, U"");
-    if (LookupFound > 0 && Gen(0) > 0) {
+    if (Gen(0) > 0 && LookupFound > 0) {
         WordClass = 2;
         Gen(0) = 1;
     }
@@ -66,7 +66,7 @@ void Look_Ahead_Coordination() {
         TargetIndex += 1;
         T(0) = S(4);
     }
-    if (LookupFound > 0 && WordClass > 2) {
+    if (WordClass > 2 && LookupFound > 0) {
         LookupFound = 1;
         Restore(kept);
         return;

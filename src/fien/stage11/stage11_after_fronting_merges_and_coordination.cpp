@@ -3,15 +3,15 @@
 // possessives merged with the noun they belong to.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -40,30 +40,30 @@ bool Coordination() {
 }  // namespace
 
 bool Stage11_After_Fronting_Merges_And_Coordination() {
-    if (CodesEnd(U"01") && WordClass == 8 && Starts_With(T(0), U"has ") && PrevPlural == 0)
+    if (WordClass == 8 && PrevPlural == 0 && CodesEnd(U"01") && Starts_With(T(0), U"has "))
         return Complete(U"88");
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pt") &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Tagged(-4, U"pt") &&
         Tagged(-2, U"g1")) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && WordClass == 81 && Starts_With(T(0), U"after ") && !PrevPendingWord.empty()) {
+    if (WordClass == 81 && !PrevPendingWord.empty() && CodesEnd(U"01") && Starts_With(T(0), U"after ")) {
         T(-2) = T(0) + U", " + T(-2);
         TargetIndex -= 2;
         Set_Tag(0, U"  ");
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PrevWordClass == 5 && Tagged(-2, U"g1"))
+    if (WordClass < 3 && Gen(0) > 0 && PrevWordClass == 5 && CodesEnd(U"01") && Tagged(-2, U"g1"))
         Merge_And_Drop_Code();
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"g1")) {
         Merge_And_Drop_Code();
         Set_Tag(0, U"  ");
     }
-    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pp")) Set_Code(-2, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && Codes_Is(U"0103") && Tagged(-2, U"pp")) Set_Code(-2, U"88");
     // An adjective phrase after a prepositional noun goes in front of it.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0105") && Tagged(-4, U"pr") &&
         Tagged(-2, U"  ")) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
@@ -71,26 +71,26 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Drop_Code_Chars(2);
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass == 81 && Number_Of(T(-2)) > 0 && Tagged(-4, U"g1") &&
-        Tagged(-2, U"  ")) {
+    if (WordClass == 81 && CodesEnd(U"0105") && Tagged(-4, U"g1") && Tagged(-2, U"  ") &&
+        Number_Of(T(-2)) > 0) {
         T(-4) = T(0) + U", " + T(-4);
         TargetIndex -= 2;
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Plural = 1;
         Merge_And_Drop_Code();
         Set_Tag(0, U"  ");
     }
-    if (Tense == 0 && DeferredVerb.empty() && CodesEnd(U"01") && WordClass == 3 && Headword == S(0) &&
-        PrevPlural > 0)
+    if (Tense == 0 && DeferredVerb.empty() && WordClass == 3 && PrevPlural > 0 && CodesEnd(U"01") &&
+        Headword == S(0))
         return Complete(U"03");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
         if (T(-4) == U"is"sv) T(-4) = U"has";
         if (T(-4) == U"are"sv) T(-4) = U"have";
     }
-    if (T(0) == U"meet"sv && SourceToken == U"tapaa"sv && Tagged(-2, U"Nu")) {
+    if (T(0) == U"meet"sv && Tagged(-2, U"Nu") && SourceToken == U"tapaa"sv) {
         T(0) = U"way";
         WordClass = 1;
         Plural = 1;
@@ -99,7 +99,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
         Lower_Is(T(-2), U"must not"sv))
         return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && !Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -117,29 +117,29 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Tag(0, U"??");
         return true;
     }
-    if (Has_Blank(T(0)) && CodesEnd(U"01") && WordClass == 3 && Plural == 0 && PendingWord.empty() &&
-        Tense == 0)
+    if (WordClass == 3 && Plural == 0 && PendingWord.empty() && Tense == 0 && CodesEnd(U"01") &&
+        Has_Blank(T(0)))
         Plural = 1;
     if (WordClass == 5 && Gen(0) > 0) {
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Plural == 1 && PendingWord.empty()) {
+    if (WordClass == 3 && Plural == 1 && PendingWord.empty() && CodesEnd(U"88")) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"78") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"78")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" by")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0103") && Ends_With(T(-2), U" by")) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
     // A possessive pronoun before an adjective and its noun: one slot, which
     // takes the noun's code in place of the adjective's it gave up.
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == PossessivePronoun && PrevPendingWord.empty()) {
+    if (WordClass < 3 && PrevPendingWord.empty() && CodesEnd(U"05") && PendingWord == PossessivePronoun) {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
@@ -148,13 +148,13 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Append_Code(U"01");
         return true;
     }
-    if (CodesEnd(U"0101") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"0101")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
     if (WordClass < 3 && !PendingWord.empty()) Gen(0) = 0;
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
@@ -168,7 +168,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Has_Blank(T(-2))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") && Has_Blank(T(-2))) {
         Set_Code(-2, U"88");
         Set_Tag(0, U"g1");
     }
@@ -187,7 +187,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Tag(0, U"pp");
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"Nu")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Merge_And_Drop_Code();
         Set_Tag(0, U"  ");
     }

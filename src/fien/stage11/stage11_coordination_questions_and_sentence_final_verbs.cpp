@@ -4,17 +4,17 @@
 // and number words.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/word_tools/common_word_lists.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -31,7 +31,7 @@ bool Sentence_Final_Verb_After_Object() {
     if (!(WordClass == 3 && PendingWord.empty() && !Has_Blank(T(0)) && TargetIndex > 2 &&
           SourceIndex + 2 >= SourceCount))
         return false;
-    if (CodesEnd(U"01") && Gen(-2) != 0 && !Ending_In(S(0), 2, U" aa ää ")) return true;
+    if (Gen(-2) != 0 && CodesEnd(U"01") && !Ending_In(S(0), 2, U" aa ää ")) return true;
     return CodesEnd(U"0129") || CodesEnd(U"0178");
 }
 
@@ -43,7 +43,7 @@ bool Question_Word_First() {
 
 bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     // "X - and Y": the three words join in X's slot.
-    if (TargetIndex > 4 && WordClass < 3 && In_Short_List(T(-2), U" and or ") && S(-3) == U"- "sv) {
+    if (TargetIndex > 4 && WordClass < 3 && S(-3) == U"- "sv && In_Short_List(T(-2), U" and or ")) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
@@ -83,22 +83,22 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         WordClass = 3;
     }
     // Third person plural verbs in -vat/-vät: "be " becomes "are " or "were ".
-    if (WordClass == 3 && Starts_With(T(0), U"be ") && PendingWord.empty() &&
+    if (WordClass == 3 && PendingWord.empty() && Starts_With(T(0), U"be ") &&
         Ending_In(SourceWord, 3, U" vat vät ")) {
         if (Tense == 0) Replace_At_Word_Start(T(0), U"be ", U"are ");
         if (Tense == 1) Replace_At_Word_Start(T(0), U"be ", U"were ");
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0188") &&
         In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
     }
-    if (CodesEnd(U"29") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"29") &&
         T(-2) == U"it"sv)
         T(-2) = U"the";
-    if (CodesEnd(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0301") &&
         Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = U"the " + T(-2) + U"'s " + T(0);
@@ -108,18 +108,18 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     }
     // A word that stands untranslated is kept as a noun.
     if (WordClass < 3 && T(0) == SourceWordCopy2) return Complete(U"01");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Capital_Proof(S(0)) && Gen(-2) > 0 &&
+    if (WordClass < 3 && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0105") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0105") && PendingWord == PrevPendingWord &&
         Starts_With(T(-2), PendingWord + U" ") && Ends_With(T(-2), U"ing")) {
         T(-2) = Right(T(-2), Len(T(-2)) - Len(PendingWord) - 1);
         Set_Tag(-2, U"va");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tagged(-2, U"pr") &&
+    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"01") && Tagged(-2, U"pr") &&
         In_Short_List(PrevPendingWord, kPossessives))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && Tagged(-2, U"pr") && T(-1) != U" "sv)
+    if (WordClass == 5 && Gen(0) == 0 && CodesEnd(U"01") && Tagged(-2, U"pr") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && T(0) == U"to die"sv && Tagged(-2, U"g1")) {
         T(-2) = U"to " + T(-2) + U"'s death";
@@ -132,14 +132,14 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"03") && InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"01");
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 &&
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 && CodesEnd(U"01") &&
         Ending_In(SourceWord, 2, U" aa ee ii oo uu ")) {
         if (T(0) == U"say"sv) {
             T(0) = U"saying";
@@ -160,11 +160,11 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     if (WordClass == 3 && PendingWord == U"is being"sv && SourceIndex + 2 >= SourceCount) PendingWord = U"is";
     if (PendingWord == U"will be"sv && (Holds(S(0), U"tetaan") || Holds(S(0), U"tetään")))
         PendingWord = U"is being";
-    if (PendingWord == U"is being"sv && WordClass == 3 && Tense == 2 && S(1) != U" "sv) PendingWord = U"is";
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" "sv)
+    if (WordClass == 3 && Tense == 2 && PendingWord == U"is being"sv && S(1) != U" "sv) PendingWord = U"is";
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        PastDoneSourcePos == TargetIndex - 2 && PastFormTense == 2 && Tagged(-4, U"pr")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") && Tagged(-4, U"pr") &&
+        PastDoneSourcePos == TargetIndex - 2 && PastFormTense == 2) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
         PastFormTense = 0;
@@ -177,12 +177,12 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Ends_With(T(-2), U" like"))
         T(0) = U"to " + T(0);
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"lle") &&
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"to"sv && Ends_With(S(0), U"lle") &&
         PrevPendingWord == U"to"sv && Ends_With(S(-2), U"n")) {
         Set_Code(-2, U"88");
         PrevPendingWord = U"xx";
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && In_Short_List(PrevPendingWord, kPossessives))
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && In_Short_List(PrevPendingWord, kPossessives))
         Set_Tag(-2, U"  ");
     // Before a past participle the question's "do" and "does" become "have" and "has".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) {
@@ -206,7 +206,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         TagAt(TargetIndex - 6, 6) == U"prpp  "sv && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && WordClass == 5 && Number_Of(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Number_Of(T(0)) > 0) {
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
         return true;
@@ -222,11 +222,11 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         T(-2).clear();
         Set_Tag(0, U"Nu");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Gen(-2) > 0) WordClass = 2;
-    if (CodesEnd(U"01") && WordClass < 3 && !PrevPendingWord.empty() && PrevPendingWord == PendingWord &&
+    if (WordClass == 5 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01")) WordClass = 2;
+    if (WordClass < 3 && !PrevPendingWord.empty() && CodesEnd(U"01") && PrevPendingWord == PendingWord &&
         Capital_Proof(S(0)) && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         PrevPendingWord == PossessivePronoun && Ending_In(S(-2), 3, U" nsa nsä ")) {
         Gen(0) = 0;
         T(-2) = T(-2) + U"'s " + T(0);

@@ -5,14 +5,14 @@
 // target that ends in " is" split into two slots, and a few word senses.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -55,7 +55,7 @@ bool Agent_Noun_In_Short_Sentence() {
     if (!(Codes_Is(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty())) return false;
     if (!(TagAt(TargetIndex - 4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by"))) return false;
     Apply_Verb_Group_Rules(RuleFired);
-    if (RuleFired > 0 && S(1) == U" "sv) {
+    if (S(1) == U" "sv && RuleFired > 0) {
         S(1) = U", ";
         T(0) = U"the " + T(0);
     }
@@ -89,7 +89,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
         ClassCodes = U"01";
         return true;
     }
-    if (T(0) == U"near"sv && S(0) == U"lähellä"sv && !PrevPendingWord.empty() && PrevWordClass < 3)
+    if (!PrevPendingWord.empty() && PrevWordClass < 3 && T(0) == U"near"sv && S(0) == U"lähellä"sv)
         return Complete(U"88");
     // An adjective in a "do" question whose verb waits: "does ... the big".
     if (TargetIndex > 2 && WordClass == 5 && !DeferredVerb.empty() && PendingWord.empty() && Gen(0) == 0) {
@@ -104,26 +104,26 @@ bool Stage11_First_Word_Codes_And_Splits() {
         return Complete(U"88");
     }
     if (Possessive_After_Capitalised_Word()) return true;
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"on"sv && PrevPendingWord == U"with"sv &&
-        T(-1) != U" "sv)
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"on"sv && T(-1) != U" "sv &&
+        PrevPendingWord == U"with"sv)
         PrevPendingWord = U"in";
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tagged(-2, U"g1") && Lower_Proof(S(-2)))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Capital_Proof(S(0)) && Lower_Proof(S(-2)))
         Neutral_Previous_Word();
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Plural > 0 && Gen(-2) > 0 &&
-        PrevPlural == 0) {
+    if (WordClass < 3 && !PendingWord.empty() && Plural > 0 && PrevPlural == 0 && Gen(-2) > 0 &&
+        CodesEnd(U"01")) {
         Neutral_Previous_Word();
         if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
     }
     // After punctuation the previous noun no longer heads the phrase.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) > 0 &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") &&
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-1) != U" "sv) Plural = 1;
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) Set_Tag(-2, U"g1");
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) Set_Tag(-2, U"g1");
     if (CodesEnd(U"01") && T(0) == U"i represent"sv && Tagged(-2, U"g1")) {
         T(0) = U"front";
         Gen(0) = 1;
@@ -146,7 +146,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
     if (PrevPendingWord.empty() && Codes_Is(U"010301") && WordClass > 2 && Fired(Apply_Verb_Group_Rules))
         return true;
     if (Agent_Noun_In_Short_Sentence()) return true;
-    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 4, 4) == U"    "sv &&
+    if (WordClass < 3 && Gen(0) > 0 && Codes_Is(U"0103") && TagAt(TargetIndex - 4, 4) == U"    "sv &&
         Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing"))
         Set_Code(-2, U"88");
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && S(1) != U" "sv && Gen(0) == 0 &&
@@ -164,19 +164,19 @@ bool Stage11_First_Word_Codes_And_Splits() {
         T(-2) = T(-2) + U" " + DeferredVerb;
         DeferredVerb.clear();
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"95")) {
         if (T(-2) == U"is"sv) T(-2) = U"has";
         if (T(-2) == U"are"sv) T(-2) = U"have";
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && Capital_Proof(S(-2)))
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"0301") && Capital_Proof(S(-2)))
         Set_Code(-4, U"88");
-    if (CodesEnd(U"0195") && WordClass == 3 && Tense == 2 && Starts_With(T(0), U"have "))
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"0195") && Starts_With(T(0), U"have "))
         return Complete_Past_Participle();
     if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && DeferredVerb.empty() &&
         First_Code(U"78") == 0)
         return Complete_Past_Participle();
     // "3 vuoteen": "for 3 years", and "vuoteen" is passed over.
-    if (Ends_In_Digit(T(0)) && S(2) == U"vuoteen"sv) {
+    if (S(2) == U"vuoteen"sv && Ends_In_Digit(T(0))) {
         T(0) = U"for " + T(0) + U" years";
         SourceIndex += 2;
         return Complete(U"88");
@@ -187,7 +187,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
         Set_Tag(0, U"pp");
         return Complete(U"03");
     }
-    if (T(0) == U"ahead"sv && WordClass == 81) T(0) = U"in front of";
+    if (WordClass == 81 && T(0) == U"ahead"sv) T(0) = U"in front of";
     if (T(0) == U"separate"sv && Capital_Proof(S(2))) T(0) = U"sack";
     // "X muotoinen": "X-shaped", an adjective; "muotoinen" is passed over.
     if (WordClass < 3 && S(2) == U"muotoinen"sv) {
@@ -195,7 +195,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
         WordClass = 5;
         SourceIndex += 2;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
     return false;

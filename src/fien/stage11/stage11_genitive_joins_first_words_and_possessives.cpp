@@ -3,12 +3,12 @@
 // "would", "times", and translative "to be the " phrases.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage11/stage11_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -19,7 +19,7 @@ namespace {
 // Rules that read the word before the previous one: only past the first
 // two words.
 void After_Two_Words_Possessives() {
-    if (PrevPendingWord == U"as"sv && Tagged(-2, U"pr")) Set_Tag(-2, U"  ");
+    if (Tagged(-2, U"pr") && PrevPendingWord == U"as"sv) Set_Tag(-2, U"  ");
     if (WordClass == 3 && Holds(T(-2), U" or ")) PrevPlural = 1;
     if (WordClass == 3 && Holds(T(-2), U" and ")) PrevPlural = 1;
 }
@@ -38,8 +38,8 @@ bool Pending_Marker_Differs(TextView a, TextView b) {
 }  // namespace
 
 bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(SourceWord, U"n") &&
-        Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Ends_With(SourceWord, U"n") && Capital_Proof(T(-2))) {
         T(-2) = PendingWord + U" the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
         Set_Tag(0, U"pr");
@@ -47,13 +47,13 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         return true;
     }
     // The first word of a sentence, followed by a word in lower case, is a noun.
-    if (TargetIndex == 1 && WordClass < 3 && !Capital_Proof(S(2)) && PendingWord.empty()) {
+    if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && !Capital_Proof(S(2))) {
         if (Gen(0) > 0) Set_Tag(0, U"g1");
         Restore_Word_Case();
         ClassCodes = U"01";
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord == U"to"sv &&
+    if (WordClass < 3 && CodesEnd(U"0103") && PendingWord == U"to"sv &&
         Ending_In(SourceWord, 3, U" aan ään een iin oon uun lle ") &&
         TagAt(TargetIndex - 4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by")) {
         T(0) = U"to the " + T(0);
@@ -89,13 +89,13 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     if (TargetIndex == 1 && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 &&
         Lower_Is(SourceWord, Headword))
         return Complete(U"01");
-    if (Ends_With(T(0), U" for") && S(1) != U" "sv) Remove_All(T(0), U" for");
+    if (S(1) != U" "sv && Ends_With(T(0), U" for")) Remove_All(T(0), U" for");
     if (WordClass == 9 && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing")) WordClass = 8;
     if (TargetIndex > 2 && WordClass == 3 && Plural == 0 && PendingWord.empty() && Tense == 0 &&
         (Ends_With(T(-2), U" be") || Ends_With(T(-2), U" have")))
         Tense = 2;
     // "prNu" at the head: the number phrase moves in front of the first word.
-    if (Codes_Is(U"0105") && WordClass < 3 && Starts_With(SlotTags, U"prNu")) {
+    if (WordClass < 3 && Codes_Is(U"0105") && Starts_With(SlotTags, U"prNu")) {
         Plural = 1;
         Restore_Word_Case();
         TargetWords[1] = T(-2) + T(-1) + T(0) + U" " + TargetWords[1];
@@ -104,13 +104,13 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         Mid_Set(SlotTags, 1, 4, U"    ");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass > 5 && Starts_With(T(-2), U"the "))
+    if (WordClass > 5 && CodesEnd(U"05") && Starts_With(T(-2), U"the "))
         T(-2) = Replace_Word(T(-2), U"the ", U"");
     if (WordClass == 3 && Tense == 0 && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") &&
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex == 1 && WordClass == 2 && PendingWord.empty()) {
@@ -125,12 +125,12 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
             return Complete(U"03");
         Possessive_From_Words_Around();
     }
-    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05") && PrevPendingWord == PendingWord) {
         T(-2) = T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && !PendingWord.empty() &&
+    if (!PrevPendingWord.empty() && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") &&
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (T(0) == U"time"sv && S(0) == U"kertaa"sv) {
@@ -156,16 +156,16 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         }
     }
     for (TextView codes : {TextView(U"0301"), TextView(U"8801")})
-        if (CodesEnd(codes) && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") &&
-            PendingWord == U"to"sv && Ends_With(S(0), U"n"))
+        if (WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") && PendingWord == U"to"sv &&
+            CodesEnd(codes) && Ends_With(S(0), U"n"))
             Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"030101") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
+    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 && CodesEnd(U"030101") &&
         TagAt(TargetIndex - 4, 4) == U"prg1"sv) {
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
@@ -176,15 +176,15 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"at"sv && Starts_With_Lower(T(-2), U"with "))
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"at"sv && Starts_With_Lower(T(-2), U"with "))
         Replace_At_Word_Start(T(-2), U"with ", U"at ");
-    if (!CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && !CodesEnd(U"01")) {
         Set_Tag(0, U"g1");
         return Complete(U"05");
     }
     // Translative after a genitive: "to be the city's ...".
-    if (CodesEnd(U"01") && Starts_With_Lower(T(0), U"to be ") && Ends_With(SourceToken, U"ksi") &&
-        Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Starts_With_Lower(T(0), U"to be ") &&
+        Ends_With(SourceToken, U"ksi")) {
         Remove_All(T(0), U"to be ");
         T(-2) = U"to be the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -192,15 +192,15 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(0) > 0 && Tagged(-2, U"g1") && Lower_Proof(T(-2)))
+    if (Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Capital_Proof(S(0)) && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi") && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi")) {
         T(-2) = T(0) + U" the " + T(-2);
         TargetIndex -= 2;
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") &&
         Starts_With(T(-4), PendingWord + U" ") && In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
@@ -209,20 +209,20 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         Append_Code(U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && S(1) != U" "sv &&
-        !PrevPendingWord.empty() && Tagged(-2, U"pr")) {
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
+        S(1) != U" "sv && Tagged(-2, U"pr")) {
         Make_Past_Form();
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0101") && !PendingWord.empty() && T(-4) == U"to the life"sv) {
+    if (!PendingWord.empty() && CodesEnd(U"0101") && T(-4) == U"to the life"sv) {
         T(-4) = U"to live";
         Set_Code(-4, U"03");
         Set_Tag(-4, U"  ");
     }
-    if (CodesEnd(U"0301") && Gen(0) > 0 && Plural == 0 && PrevPlural == 0) {
+    if (Gen(0) > 0 && Plural == 0 && PrevPlural == 0 && CodesEnd(U"0301")) {
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;

@@ -3,19 +3,19 @@
 // questions with "do"/"does", the possessive pronoun by gender, question
 // inversion and nouns that share a pending preposition with the word before.
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/stage11/stage11_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -65,8 +65,8 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         if (Holds(T(-2), U" do ")) Replace_All(T(-2), U" do ", U" have ");
         if (Holds(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
     }
-    if (CodesEnd(U"01") && !PendingWord.empty() &&
-        In_Short_List(PendingWord, U" my your our their his her its ") && Tagged(-2, U"g1")) {
+    if (!PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        In_Short_List(PendingWord, U" my your our their his her its ")) {
         Restore_Word_Case();
         Merge_Behind_Pending_Word();
         Set_Tag(-2, U"  ");
@@ -76,13 +76,13 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         T(0) = U"as " + T(0);
         return Complete(U"05");
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && Gen(0) > 0) Set_Code(-2, U"88");
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0))) {
+    if (!PrevPendingWord.empty() && Gen(0) > 0 && CodesEnd(U"01")) Set_Code(-2, U"88");
+    if (WordClass == 3 && Tense == 3 && CodesEnd(U"95") && !Has_Blank(T(0))) {
         if (T(-2) == U"is"sv) T(-2) = U"has been";
         if (T(-2) == U"are"sv) T(-2) = U"have been";
     }
-    if (CodesEnd(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";
-    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Ends_With(SourceToken, U"n")) {
+    if (PrevPlural > 0 && CodesEnd(U"01") && T(0) == U"is"sv) T(0) = U"are";
+    if (WordClass == 3 && CodesEnd(U"01") && Ends_With(T(0), U" by") && Ends_With(SourceToken, U"n")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
@@ -90,13 +90,13 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Gen(-4) > 0 && Ends_With(T(-2), U" by") &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") &&
-        Ends_With(S(0), U"miseksi") && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") &&
+        Ends_With(S(0), U"miseksi")) {
         Replace_At_Word_Start(T(0), U"to be ", U"for ");
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(T(0), U"ing") &&
-        Ends_With(S(0), U"miseksi") && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(T(0), U"ing") &&
+        Ends_With(S(0), U"miseksi")) {
         T(0) = U"for " + T(0);
         PendingWord.clear();
         WordClass = 81;
@@ -106,7 +106,7 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         WordClass = 81;
     }
     // A run of capitalised genitives repeating the word checked last joins up.
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && Gen(0) == 1 &&
+    if (WordClass < 3 && Gen(0) == 1 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         LCase(RepeatCheckWord) == LCase(S(-2))) {
         Merge_Completes();
         Gen(0) = 1;
@@ -114,11 +114,11 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         return true;
     }
     RepeatCheckWord = T(0);
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && Gen(0) == 1 && Capital_Proof(S(-2)) &&
-        Gen(-2) > 0)
+    if (WordClass < 3 && Gen(0) == 1 && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
+        Capital_Proof(S(-2)))
         return Merge_Completes();
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && !PendingWord.empty() &&
-        Capital_Proof(S(-2)) && Gen(-2) > 0) {
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) &&
+        Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Merge_Behind_Pending_Word();
         Set_Tag(0, U"pr");
@@ -144,7 +144,7 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         T(0) = U"in order to " + T(0);
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01")) {
         if (In_Number_Words(LCase(T(0)))) Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
@@ -165,12 +165,12 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
     if (CodesEnd(U"01") && T(0) == U"flow"sv) WordClass = 3;
     if (!PendingWord.empty() && LCase(S(0)) == T(0)) PendingWord.clear();
     if (TargetIndex == 1 && T(0) == U"would"sv && Sentence_Is_Question()) DeferredVerb = U"be";
-    if (TargetIndex > 2 && WordClass == 5 && Ends_With(S(0), U"mpi") && T(-2) == U"it"sv) T(-2) = U"the";
+    if (TargetIndex > 2 && WordClass == 5 && T(-2) == U"it"sv && Ends_With(S(0), U"mpi")) T(-2) = U"the";
     if (CodesEnd(U"95") && Starts_With(T(0), U"to have ")) {
         Remove_All(T(0), U"to have ");
         WordClass = 5;
     }
-    if (WordClass < 3 && !DeferredVerb.empty() && LCase(S(0)) == LCase(T(0)) && Capital_Proof(S(2)))
+    if (WordClass < 3 && !DeferredVerb.empty() && Capital_Proof(S(2)) && LCase(S(0)) == LCase(T(0)))
         Join_Title_And_Name();
     // Question inversion: the auxiliary goes before the noun in its slot.
     if (CodesEnd(U"01") && WordClass == 95 && Sentence_Is_Question()) {
@@ -178,13 +178,13 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && Ends_With(S(-2), U"sen"))
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(S(-2), U"sen"))
         return Merge_Completes();
-    if (CodesEnd(U"01") && T(0) == U"eli"sv && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"eli"sv) {
         T(0) = U"in other words";
         WordClass = 8;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && LastCaseEnding != U"xxx"sv &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && LastCaseEnding != U"xxx"sv &&
         PrevPendingWord == PendingWord && Left(Right(S(0), 3), 2) != Left(LastCaseEnding, 2)) {
         Set_Code(-2, U"88");
         PrevPendingWord = U"xxx";

@@ -3,18 +3,18 @@
 // a preposition, pronouns, and "do"/"does" questions waiting for their verb.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/stage11/stage11_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -60,7 +60,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         T(0) = U"lessons";
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
+    if (TargetIndex > 2 && WordClass == 9 && Gen(-2) > 0 && Starts_With(T(0), U"to be ")) {
         Remove_All(T(0), U"to be ");
         T(-2) = U"to be " + T(-2) + U"'s " + T(0);
         TargetIndex -= 2;
@@ -69,23 +69,23 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 1 && Starts_With(T(0), U"be ") && Tagged(-2, U"Nu")) {
+    if (WordClass == 3 && Tense == 1 && CodesEnd(U"05") && Tagged(-2, U"Nu") && Starts_With(T(0), U"be ")) {
         Replace_At_Word_Start(T(0), U"be ", U"were ");
         return Complete(U"88");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(SourceToken, U"n") &&
-        Gen(-2) > 0)
+    if (WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"0301") && PendingWord == U"to"sv &&
+        Ends_With(SourceToken, U"n"))
         Set_Code(-4, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         Left(PrevPendingWord, Len(PendingWord)) == PendingWord)
         return Merge_Completes();
-    if (!CodesEnd(U"03") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+    if (WordClass < 3 && !PendingWord.empty() && !CodesEnd(U"03") && PendingWord == PrevPendingWord &&
         Lower_Proof(S(0))) {
         Merge_Completes();
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"is ") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") && Starts_With(T(-2), U"is ") &&
         Ends_With(T(-2), U"ing")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
@@ -95,7 +95,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
     if (TargetIndex > 2 && WordClass < 3 && Headword == SourceToken &&
         In_Short_List_Lower(T(-2), U" that but if "))
         T(0) = U"the " + T(0);
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01")) {
         long slot = TargetIndex - 2;
         Strip_Article(slot);
         if (Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
@@ -107,8 +107,8 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceToken) &&
-        Tagged(-2, U"pr") && Lower_Proof(T(-2)))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr") &&
+        Capital_Proof(SourceToken) && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tags_Are(U"g1", U"pp", U"g1")) {
         Set_Code(-6, U"01");
@@ -130,7 +130,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tagged(-2, U"g1"))
+    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && CodesEnd(U"01") && Tagged(-2, U"g1"))
         return Merge_Completes();
     if (CodesEnd(U"010301") && WordClass < 3 && Tags_Are(U"g1", U"pp", U"g1") &&
         Fired(Apply_Verb_Group_Rules))
@@ -140,7 +140,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         TargetIndex -= 2;
         Drop_Code_Chars(2);
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"to showing"sv) {
+    if (TargetIndex > 2 && T(-2) == U"to showing"sv && Starts_With(T(0), U"to be ")) {
         T(-2) = U"is seeming";
         return Complete(U"88");
     }
@@ -158,8 +158,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Upper_Char(T(0), 1);
         Upper_Char(T(0), p + 1);
     }
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && !CodesEnd(U"0301") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -167,7 +166,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tagged(-4, U"g1") &&
         In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
@@ -175,12 +174,12 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Drop_Code_Chars(2);
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord) {
         Merge_Completes();
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"05") && !PendingWord.empty() &&
+    if (!PendingWord.empty() && CodesEnd(U"05") &&
         In_Short_List(PendingWord, U" my your our their his her its ") &&
         In_Short_List(T(-2), U" own last ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -202,23 +201,23 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         if (Holds(T(0), U" he ")) Replace_All(T(0), U" he ", U" she ");
         if (Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
     }
-    if ((T(0) == U"do"sv || T(0) == U"does"sv) && !DeferredVerb.empty()) return Complete(U"88");
+    if (!DeferredVerb.empty() && (T(0) == U"do"sv || T(0) == U"does"sv)) return Complete(U"88");
     if (T(0) == U"is found"sv && S(0) == U"löydy"sv) WordClass = 3;
     if (T(0) == U"function"sv && S(0) == U"toimii"sv) {
         WordClass = 3;
         Plural = 1;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Has_Blank(T(-2))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") && Has_Blank(T(-2))) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         Append_Code(U"01");
         Set_Code(-2, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && PendingWord.empty() &&
+    if (!PrevPendingWord.empty() && WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") &&
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"95") && Plural == 0 && WordClass == 1 && Gen(0) == 0 && PendingWord.empty() &&
+    if (Plural == 0 && WordClass == 1 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"95") &&
         Lower_Proof(S(0))) {
         long slot = TargetIndex;
         Text article;
@@ -226,15 +225,15 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tagged(-2, U"pr")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && S(1) != U" "sv && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(0) > 0 && Lower_Proof(S(-2))) T(-1) = U", ";
-    if (PrevPendingWord == PendingWord && !PendingWord.empty() && Lower_Proof(S(0)) && Capital_Proof(S(-2))) {
+    if (Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Lower_Proof(S(-2))) T(-1) = U", ";
+    if (!PendingWord.empty() && PrevPendingWord == PendingWord && Lower_Proof(S(0)) && Capital_Proof(S(-2))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");
@@ -242,8 +241,8 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         return true;
     }
     if (TargetIndex == 3 && Gen(0) > 0 && Lower_Is(T(-2), U"in this"sv)) T(-2) = U"here is the";
-    if (Codes_Is(U"01") && WordClass == 3 && PrevWordClass == 1 &&
-        LCase(TargetWords[1]) != LCase(SourceWords[1]) && !Has_Blank(TargetWords[1]) && PrevPlural == 0)
+    if (WordClass == 3 && PrevWordClass == 1 && PrevPlural == 0 && Codes_Is(U"01") &&
+        !Has_Blank(TargetWords[1]) && LCase(TargetWords[1]) != LCase(SourceWords[1]))
         TargetWords[1] = U"a " + LCase(TargetWords[1]);
     if (TargetIndex > 2 && DeferredVerb.empty() && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         IngForm == 0 && Ends_With(T(-2), U"not"))

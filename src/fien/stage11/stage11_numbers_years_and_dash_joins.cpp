@@ -3,15 +3,15 @@
 // the previous word, "X- and" joins and agreement with a plural subject.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage11/stage11_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -21,8 +21,8 @@ namespace {
 
 bool Partitive_After_Genitive() {
     long partitive = 0;
-    if (CodesEnd(U"01") && WordClass < 3 && SourceToken == Headword + U"a") partitive = 1;
-    if (CodesEnd(U"01") && WordClass < 3 && SourceToken == Headword + U"ä") partitive = 1;
+    if (WordClass < 3 && CodesEnd(U"01") && SourceToken == Headword + U"a") partitive = 1;
+    if (WordClass < 3 && CodesEnd(U"01") && SourceToken == Headword + U"ä") partitive = 1;
     if (!(partitive == 1 && Tagged(-2, U"g1") && PrevPlural == 0)) return false;
     long slot = TargetIndex - 2;
     Text article;
@@ -56,7 +56,7 @@ bool Pending_Phrase_Merged_Back() {
 }  // namespace
 
 bool Stage11_Numbers_Years_And_Dash_Joins() {
-    if (Number_Of(T(0)) > 0 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
+    if (!PendingWord.empty() && Number_Of(T(0)) > 0 && InList(PendingWord, CasePrepositions)) {
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
@@ -70,20 +70,20 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         T(-2) = U"is meeting";
         Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"03") && WordClass == 2 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0)) &&
-        !Tagged(-2, U"pp"))
+    if (WordClass == 2 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"03") && !Tagged(-2, U"pp") &&
+        Lower_Proof(S(0)))
         return Complete(U"01");
     if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"to"sv &&
         In_Short_List_Lower(T(-2), U" come comes coming ")) {
         T(-2) = U"will";
         PendingWord.clear();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PrevPendingWord.empty() && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && PrevPendingWord.empty() && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Headword != SourceToken && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (CodesEnd(U"03") && WordClass == 5 && Gen(0) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"03")) {
         Append_Code(U"05");
         Set_Tag(0, U"g1");
         return true;
@@ -93,13 +93,13 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     if (Starts_With(T(0), U"its ") && PossessivePronoun == U"their"sv)
         Replace_At_Word_Start(T(0), U"its ", U"their ");
     if (WordClass == 3 && Ending_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
-    if (CodesEnd(U"05") && WordClass < 3 && (Number_Of(PrevHeadword) > 0 || Number_Of(S(-2)) > 0)) Plural = 1;
+    if (WordClass < 3 && CodesEnd(U"05") && (Number_Of(PrevHeadword) > 0 || Number_Of(S(-2)) > 0)) Plural = 1;
     if (T(0) == U"woman"sv && S(0) == U"naista"sv) {
         WordClass = 1;
         Plural = 1;
         PossessivePronoun = U"their";
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") &&
         Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -107,9 +107,9 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") && DeferredVerb.empty())
+    if (DeferredVerb.empty() && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing"))
         return Complete(U"88");
-    if (CodesEnd(U"0501") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"Nu") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0501") && Tagged(-4, U"Nu") &&
         Tagged(-2, U"g1")) {
         Plural = 1;
         Restore_Word_Case();
@@ -128,7 +128,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         if (Holds(T(-2), U" is ")) Replace_All(T(-2), U" is ", U" has ");
         if (Holds(T(-2), U" are ")) Replace_All(T(-2), U" are ", U" have ");
     }
-    if (WordClass < 3 && S(1) != U" "sv && !DeferredVerb.empty()) {
+    if (WordClass < 3 && !DeferredVerb.empty() && S(1) != U" "sv) {
         Restore_Word_Case();
         T(0) = T(0) + U" " + DeferredVerb;
         DeferredVerb.clear();
@@ -140,7 +140,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         return true;
     }
     if (Pending_Phrase_Merged_Back()) return true;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -148,14 +148,14 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         Gen(0) = 0;
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Number_Of(S(2)) == 0 &&
-        Capital_Proof(S(2)) && !S(2).empty()) {
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Capital_Proof(S(2)) && !S(2).empty() &&
+        Number_Of(S(2)) == 0) {
         if (!Holds(S(2), U"-")) Join_Title_And_Name();
         if (TargetIndex % 2 == 0) TargetIndex -= 1;
     }
     if (CodesEnd(U"95")) {
         if (T(-2) == U"is"sv && T(-1) != U" "sv) Set_Code(-2, U"88");
-        if (T(-2) == U"is"sv && Tense == 2) T(-2) = U"has";
+        if (Tense == 2 && T(-2) == U"is"sv) T(-2) = U"has";
     }
     if (TargetIndex > 4 && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"pr") &&
         Starts_With(T(-2), U"to have ")) {
@@ -167,14 +167,14 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         TargetIndex -= 2;
         return true;
     }
-    if (Codes_Is(U"29") && WordClass < 3 && Headword == SourceToken && S(-2) == U"Se"sv) {
+    if (WordClass < 3 && Codes_Is(U"29") && S(-2) == U"Se"sv && Headword == SourceToken) {
         T(-2) = U"the " + T(0);
         ClassCodes = U"01";
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && SourceIndex + 2 >= SourceCount && WordClass == 3 && Tense == 1 &&
-        !PrevPendingWord.empty() && PendingWord.empty() && InList(PrevPendingWord, CasePrepositions)) {
+    if (WordClass == 3 && Tense == 1 && !PrevPendingWord.empty() && PendingWord.empty() && CodesEnd(U"01") &&
+        SourceIndex + 2 >= SourceCount && InList(PrevPendingWord, CasePrepositions)) {
         Make_Past_Form();
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;
@@ -198,7 +198,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         return true;
     }
     if (T(0) == U"him"sv && PossessivePronoun == U"her"sv) T(0) = U"her";
-    if (CodesEnd(U"01") && WordClass < 3 && Holds(T(-2), U"- and")) {
+    if (WordClass < 3 && CodesEnd(U"01") && Holds(T(-2), U"- and")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = Gen(2);
         Drop_Code_Chars(2);
@@ -221,7 +221,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
             return true;
         }
     }
-    if (CodesEnd(U"7801") && PrevPlural > 0 && Starts_With(T(0), U"is ")) {
+    if (PrevPlural > 0 && CodesEnd(U"7801") && Starts_With(T(0), U"is ")) {
         Replace_At_Word_Start(T(0), U"is ", U"are not ");
         T(-4).clear();
         Set_Code(-4, U"88");
@@ -232,7 +232,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         WordClass = 8;
         SourceIndex += 2;
     }
-    if (CodesEnd(U"01") && PrevPlural > 0) {
+    if (PrevPlural > 0 && CodesEnd(U"01")) {
         if (Starts_With(T(0), U"was ")) Replace_At_Word_Start(T(0), U"was ", U"were ");
         if (Starts_With(T(0), U"is ")) Replace_At_Word_Start(T(0), U"is ", U"are ");
     }

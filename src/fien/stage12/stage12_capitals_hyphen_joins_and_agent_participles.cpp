@@ -5,12 +5,12 @@
 // ("chin", "child", "been", "even") and a genitive chain joined with " the ".
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -37,7 +37,7 @@ bool Agent_Participle(const Short_List& own_endings, const Short_List& next_endi
 }  // namespace
 
 bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Lower_Proof(S(-2)) && PendingWord == PrevPendingWord) {
         Upper_Char(T(0), 1);
         T(0) = PendingWord + U" " + T(0);
@@ -45,7 +45,7 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
     }
     if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(SourceToken) && Has_Blank(T(0)))
         Upper_Char(T(0), First_Blank(T(0)) + 1);
-    if (CodesEnd(U"05") && WordClass < 3 && Ends_With(S(-2), U"sti"sv) && Ends_With(T(-2), U"ly"sv))
+    if (WordClass < 3 && CodesEnd(U"05") && Ends_With(S(-2), U"sti"sv) && Ends_With(T(-2), U"ly"sv))
         Set_Code(-2, U"88");
     if (WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && T(0) == UCase(T(0))) Set_Tag(0, U"g1");
     if (CodesEnd(U"05") && T(0) == U"chin"sv && Number_Of(T(-2)) > 0) T(0) = U"chinup";
@@ -58,13 +58,13 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
         if (T(-2) == U"does not support"sv) T(-2) = U"is not worth";
     }
     // "X - Y": one word, which the following rules see as the current one.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Trim(S(-1)) == U"-"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Trim(S(-1)) == U"-"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         ClassCodes = Left(ClassCodes, TargetIndex - 1);
     }
     if (Agent_Participle(kIllativeEndings, kNextIllativeEndings)) return true;
     if (Agent_Participle(kAllativeEndings, kAllativeEndings)) return true;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01")) {
         if (Gen(-2) > 0 && Lower_Proof(S(-2)) && Capital_Proof(S(0))) Set_Code(-2, U"88");
         if (PrevPendingWord.empty() && Gen(-2) == 0) Set_Code(-2, U"88");
     }
@@ -78,11 +78,11 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
         Plural = 1;
     }
     // "ollutta" adds nothing in English.
-    if (T(0) == U"been"sv && TargetIndex > 2 && S(0) == U"ollutta"sv) {
+    if (TargetIndex > 2 && T(0) == U"been"sv && S(0) == U"ollutta"sv) {
         TargetIndex -= 2;
         return true;
     }
-    if (T(0) == U"even"sv && Number_Of(S(2)) > 0 && S(4) == U"000"sv) {
+    if (T(0) == U"even"sv && S(4) == U"000"sv && Number_Of(S(2)) > 0) {
         T(0) += U" " + S(2) + U"000";
         Consume(4);
     }
@@ -91,13 +91,14 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
         Consume(2);
         WordClass = 5;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Ends_With(T(-2), U"ly"sv) &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Ends_With(T(-2), U"ly"sv) &&
         Ends_With(S(-2), U"sti"sv)) {
         Restore_Word_Case();
         return Complete(U"01");
     }
     // A genitive chain behind the pending word: "in the X Y".
-    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"  ") && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0101") && Tagged(-4, U"  ") &&
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");

@@ -5,15 +5,15 @@
 // and single senses ("taking place", "loads", "vastaa", "tehdyt").
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/word_tools/common_word_lists.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -35,7 +35,7 @@ bool Does_Not_To_Is_Not(long k, bool clears_pending) {
 }  // namespace
 
 bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
-    if (In_Short_List_Lower(T(0), kPossessives) && !DeferredVerb.empty() && DeferredVerb != U"not"sv) {
+    if (!DeferredVerb.empty() && In_Short_List_Lower(T(0), kPossessives) && DeferredVerb != U"not"sv) {
         if (TargetIndex > 2 && In_Short_List(T(0), U" his her its ") && Lower_Is(T(-2), U"do"sv))
             T(-2) = U"does";
         return Complete(U"98");
@@ -47,18 +47,19 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
     // "his" + "his house": the determiner is not said twice.
     const long p = First_Blank(T(0));
     if (p > 0 && CodesEnd(U"98") && In_Short_List(Left(T(0), p - 1), kPossessives)) T(0) = Mid(T(0), p + 1);
-    if (TargetIndex > 3 && CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        Capital_Proof(S(0)) && Gen(-2) > 0 && SourceIndex > 2 && Capital_Proof(S(-2)))
+    if (TargetIndex > 3 && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && SourceIndex > 2 &&
+        CodesEnd(U"0301") && Capital_Proof(S(0)) && Capital_Proof(S(-2)))
         Set_Code(-2, U"88");
     // The word before goes in front of the preposition phrase two back.
-    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0101") && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ")) {
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
         Set_Code(-4, U"8888");
         LCase_Char(T(-4), 1);
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Starts_With(T(0), U"be "sv) && PendingWord.empty() &&
-        Tense == 0 && PrevPlural == 0) {
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && PrevPlural == 0 && CodesEnd(U"01") &&
+        Starts_With(T(0), U"be "sv)) {
         T(0) = Replace_Word(T(0), U"be ", U"is ");
         return Complete(U"03");
     }
@@ -69,18 +70,18 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
         (Ends_With(T(-2), U" longer"sv) || T(-2) == U"soon"sv))
         return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && S(1) != U" "sv && Tense == 3 && PendingWord.empty() &&
-        Gen(0) == 0 && T(-2) == U"it is"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 &&
+        S(1) != U" "sv && T(-2) == U"it is"sv) {
         Make_Past_Form();
         T(-2) = U"it has been";
         return Complete(U"03");
     }
-    if (T(0) == U"loads"sv && TargetIndex == 1) {
+    if (TargetIndex == 1 && T(0) == U"loads"sv) {
         T(0) = U"load";
         WordClass = 3;
     }
@@ -111,13 +112,13 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         T(0) = U"create";
         WordClass = 3;
     }
-    if (CodesEnd(U"01") && S(0) == U"vastaa"sv && PrevPlural == 0 && PrevPendingWord.empty()) {
+    if (PrevPlural == 0 && PrevPendingWord.empty() && CodesEnd(U"01") && S(0) == U"vastaa"sv) {
         T(0) = U"answers";
         WordClass = 3;
         Plural = 1;
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"01")) {
         Restore_Word_Case();
         return Complete(U"05");
     }

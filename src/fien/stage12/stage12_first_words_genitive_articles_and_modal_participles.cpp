@@ -6,11 +6,11 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -37,7 +37,7 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"03") && Gen(0) > 0 && Plural == 0 && WordClass == 1 && PendingWord.empty()) {
+    if (Gen(0) > 0 && Plural == 0 && WordClass == 1 && PendingWord.empty() && CodesEnd(U"03")) {
         T(0) = U"the " + T(0);
         Set_Tag(0, U"g1");
         return Complete(U"01");
@@ -54,7 +54,7 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"9503") && Gen(0) > 0 && Plural == 0 && WordClass == 1 && PendingWord.empty()) {
+    if (Gen(0) > 0 && Plural == 0 && WordClass == 1 && PendingWord.empty() && CodesEnd(U"9503")) {
         Text article;
         Get_Article(T(0), article);
         if (!Trim(article).empty()) T(0) = article + U" " + T(0);
@@ -68,7 +68,7 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && Gen(0) == 0 && WordClass < 3 && PendingWord.empty() && Tagged(-2, U"pr") &&
+    if (Gen(0) == 0 && WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr") &&
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
@@ -90,13 +90,13 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         return true;
     }
     // Genitive noun, genitive adjective: "the worker's own".
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01")) {
         const Text joiner = PrevPlural > 0 ? U"' " : U"'s ";
         Gen(0) = 0;
         Merge_Back(2, T(-2) + joiner + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"03") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"03")) {
         const Text joiner = Capital_Proof(S(0)) ? U" " : U" the ";
         Restore_Word_Case();
         T(0) = PendingWord + joiner + T(0);
@@ -104,8 +104,8 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         return Complete(U"01");
     }
     // "for waiting" after a genitive: "for waiting the X".
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"for ") && Ends_With(T(0), U"ing"sv) &&
-        Gen(-2) > 0) {
+    if (WordClass == 9 && Gen(-2) > 0 && CodesEnd(U"01") && Starts_With(T(0), U"for ") &&
+        Ends_With(T(0), U"ing"sv)) {
         Gen(0) = 0;
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
@@ -122,7 +122,7 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         PendingWord += U" still";
         S(4).clear();
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && S(4) == U"yhä"sv && S(5) != U" "sv) {
+    if (WordClass == 3 && PendingWord.empty() && CodesEnd(U"01") && S(4) == U"yhä"sv && S(5) != U" "sv) {
         S(4).clear();
         T(-2) += U" still";
     }

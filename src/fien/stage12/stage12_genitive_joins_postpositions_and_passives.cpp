@@ -6,12 +6,12 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -31,8 +31,8 @@ void Join_With_Apostrophe(bool plural_apostrophe) {
 
 bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     // A capitalised genitive after a lower-case genitive stays a genitive name.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && TargetIndex > 2 &&
-        Gen(-2) > 0 && SourceIndex > 2 && Lower_Proof(S(-2))) {
+    if (WordClass < 3 && Gen(0) > 0 && TargetIndex > 2 && SourceIndex > 2 && Gen(-2) > 0 && CodesEnd(U"01") &&
+        Capital_Proof(S(0)) && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
@@ -48,7 +48,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         return Complete(U"03");
     }
     // The possessor under the subject's possessive: "the X of Y".
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         PrevPendingWord == PossessivePronoun) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(0) + U" of " + T(-2));
@@ -57,21 +57,21 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         return true;
     }
     // Two genitives before a postposition are one phrase.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && InList(S(2), Postpositions) && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01") && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Gen(0) == 0 && Tense == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Gen(0) == 0 && Tense == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Ends_With(S(-2), U"t"sv))
         return Complete(U"03");
-    if (CodesEnd(U"01") && Gen(0) > 0 && Occurs(U"'", T(-2))) {
+    if (Gen(0) > 0 && CodesEnd(U"01") && Occurs(U"'", T(-2))) {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && PrevWordClass < 3 && !PrevPendingWord.empty()) Set_Code(-2, U"01");
+    if (PrevWordClass < 3 && !PrevPendingWord.empty() && CodesEnd(U"05")) Set_Code(-2, U"01");
     // A postposition goes in front of its noun: "under the table".
-    if (CodesEnd(U"01") && WordClass == 81 && !Has_Blank(T(0))) {
+    if (WordClass == 81 && CodesEnd(U"01") && !Has_Blank(T(0))) {
         if (Starts_With(T(-2), U"from the ")) Replace_All(T(-2), U"from the ", U"");
         Text sep = PrevPendingWord.empty() ? U" the " : U" ";
         if (Capital_Proof(T(-2))) sep = U" ";
@@ -85,7 +85,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     // (or an adjective) of its own.
     for (bool adjective : {false, true}) {
         const bool word_class = adjective ? WordClass == 5 : WordClass < 3;
-        if (CodesEnd(U"01") && word_class && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
+        if (PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() && word_class && CodesEnd(U"01") &&
             T(-1) != U" "sv) {
             Restore_Word_Case();
             return Complete(U"01");
@@ -95,14 +95,14 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         T(0) = U"a map";
         return Complete(U"01");
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03")) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01")) return Complete(U"05");
     // Genitive noun, noun: "the boy's dog".
-    if (CodesEnd(U"0101") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"  ") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0101") && Tagged(-4, U"  ") &&
         Tagged(-2, U"g1")) {
         Join_With_Apostrophe(PrevPlural != 0);
         Set_Tag(0, U" ");
@@ -114,7 +114,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         Set_Tag(0, U"pr");
         return Complete(U"05");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01")) {
         const Text code = PrevPendingWord.empty() ? U"03" : U"05";
         Make_Past_Form();
         Set_Tag(0, U"pp");
@@ -137,8 +137,8 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         return true;
     }
     if (PendingWord == U"his"sv) PendingWord = PossessivePronoun;
-    if (!PendingWord.empty() && WordClass == 3 && Tense == 2 && In_Short_List(PendingWord, U" was were ") &&
-        S(2) == U"jo"sv) {
+    if (!PendingWord.empty() && WordClass == 3 && Tense == 2 && S(2) == U"jo"sv &&
+        In_Short_List(PendingWord, U" was were ")) {
         PendingWord += U" already";
         Consume(2);
     }
@@ -160,7 +160,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         }
     }
     // Genitive, adjective: "the boy's big".
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1")) {
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1")) {
         Join_With_Apostrophe(PrevPlural > 0);
         Gen(0) = 0;
         Set_Tag(0, U"  ");

@@ -5,11 +5,11 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -26,7 +26,7 @@ constexpr TextView kBrotherName = U"Veli";
 }  // namespace
 
 bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
-    if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
+    if (WordClass == 3 && DeferredVerb.empty() && PendingWord == U"to"sv &&
         Ending_In(S(0), 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
@@ -36,12 +36,12 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         if (Ends_With(T(-2), U"loads"sv)) T(-2) += U" of";
     }
     const bool under_case_preposition = !PendingWord.empty() && InList(PendingWord, CasePrepositions);
-    if (CodesEnd(U"05") && under_case_preposition && In_Short_List(T(-2), kIntensifiers)) {
+    if (under_case_preposition && CodesEnd(U"05") && In_Short_List(T(-2), kIntensifiers)) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
     // "really" + participle: one adjective, "really broken".
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && under_case_preposition &&
+    if (WordClass == 3 && Tense == 2 && under_case_preposition && CodesEnd(U"05") &&
         In_Short_List(T(-2), kIntensifiers)) {
         Make_Past_Form();
         WordClass = 5;
@@ -52,7 +52,7 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         Gen(0) = 0;
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && In_Short_List(T(-2), kIntensifiers)) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"05") && In_Short_List(T(-2), kIntensifiers)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Tag(0, U"g1");
         return true;
@@ -84,12 +84,12 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
     if (WordClass == 9 && !PendingWord.empty() && Left(T(0), Len(PendingWord)) == PendingWord)
         PendingWord.clear();
     // "vastaa X": "X is responsible".
-    if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword && SourceIndex > 2 && S(-2) == U"vastaa"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && SourceIndex > 2 && S(-2) == U"vastaa"sv && S(0) == Headword) {
         Merge_Back(2, T(0) + U" is responsible");
         Set_Code(0, U"88");
         return true;
     }
-    if (WordClass < 3 && CodesEnd(U"01") && Capital_Proof(S(0)) && !PendingWord.empty() &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Ending_In(S(-2), 3, U" nsa nsä ") && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);

@@ -5,13 +5,13 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -43,21 +43,21 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
         Upper_Char(T(0), 1);
         if (Capital_Proof(S(2))) Join_Title_And_Name();
     }
-    if (CodesEnd(U"010301") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0) {
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"010301")) {
         Set_Code(-2, U"88");
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
     }
     if (In_Long_List(T(0), MaleNames)) PossessivePronoun = U"his";
     if (In_Long_List(T(0), FemaleNames)) PossessivePronoun = U"her";
-    if (CodesEnd(U"95") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"95")) return Complete(U"05");
     if (CodesEnd(U"05") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Headword == SourceToken &&
         !Listed_Finite_Form() && T(-1) == U" "sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && T(-2) == U"very"sv && S(-2) == U"kovin"sv) T(-2) = U"hardest";
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
+    if (WordClass < 3 && CodesEnd(U"05") && T(-2) == U"very"sv && S(-2) == U"kovin"sv) T(-2) = U"hardest";
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"01") &&
         S(1) == U" "sv && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
     // "other countries" + "more": "more than other countries".
@@ -73,19 +73,19 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
         return Complete(U"01");
     }
     // "as" before a day ("maanantaipäivänä") is "on".
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"as"sv && Ends_With(S(0), U"päivänä"sv)) {
+    if (WordClass < 3 && CodesEnd(U"05") && PendingWord == U"as"sv && Ends_With(S(0), U"päivänä"sv)) {
         PendingWord = U"on";
         T(-2) = Replace_Word(T(-2), U"as ", U"on ");
     }
     if (TargetIndex > 2 && PrevWordClass < 3 && WordClass < 3 && !PendingWord.empty() &&
-        !PrevPendingWord.empty() && Capital_Proof(S(0)) && SourceIndex > 2 && Lower_Proof(S(-2))) {
+        !PrevPendingWord.empty() && SourceIndex > 2 && Capital_Proof(S(0)) && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         Set_Tag(0, U"pr");
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"01");
     }
     // A word left with its possessive suffix is a genitive.
-    if (CodesEnd(U"01") && WordClass < 2 && Gen(0) == 0 && PendingWord.empty() &&
+    if (WordClass < 2 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Ending_In(T(-2), 3, U" nsa nsä ")) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
@@ -95,22 +95,22 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
         Set_Tag(0, U"pt");
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Lower_Is(T(-2), U"right"sv)) T(-2) = U"court";
-    if (CodesEnd(U"01") && WordClass == 3 && T(-1) == U", "sv) Set_Code(-2, U"88");
+    if (WordClass == 3 && CodesEnd(U"01") && Lower_Is(T(-2), U"right"sv)) T(-2) = U"court";
+    if (WordClass == 3 && CodesEnd(U"01") && T(-1) == U", "sv) Set_Code(-2, U"88");
     if (CodesEnd(U"95") && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() && Tense == 0 &&
         In_Short_List_Lower(T(-2), U" is are am was were ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass == 3 && Ending_In(S(0), 3, U" vat vät ") && DeferredVerb.empty()) return Complete(U"03");
+    if (WordClass == 3 && DeferredVerb.empty() && Ending_In(S(0), 3, U" vat vät ")) return Complete(U"03");
     // "in his" before "his X": the possessive already stands.
-    if (WordClass < 3 && First_Blank(PendingWord) > 0 && CodesEnd(U"98"))
+    if (WordClass < 3 && CodesEnd(U"98") && First_Blank(PendingWord) > 0)
         PendingWord = Replace_Word(PendingWord, U" " + T(-2), U"");
     if (S(0) == U"jättivät"sv) {
         PossessivePronoun = U"their";
         WordClass = 3;
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"still"sv) {
+    if (TargetIndex > 2 && T(-2) == U"still"sv && Starts_With(T(0), U"to be ")) {
         Replace_All(T(0), U"to be ", U"to be even more ");
         T(-2).clear();
         Replace_All(T(0), U" more more ", U" more ");

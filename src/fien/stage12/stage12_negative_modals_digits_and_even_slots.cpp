@@ -4,15 +4,15 @@
 // slot put back on a word slot, capitals for nouns and names, the article of
 // a genitive noun after a verb, "does" for "do", and single senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -49,19 +49,19 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (TargetIndex > 2 && WordClass == 5 && T(0) == U"more"sv && PrevWordClass < 3 && SourceIndex > 2 &&
-        Lower_Is(S(-2), PrevHeadword) && S(0) == U"lisää"sv) {
+    if (TargetIndex > 2 && WordClass == 5 && PrevWordClass < 3 && SourceIndex > 2 && T(0) == U"more"sv &&
+        S(0) == U"lisää"sv && Lower_Is(S(-2), PrevHeadword)) {
         T(0) = U"increases";
         WordClass = 3;
         return Complete(U"03");
     }
     // "sitä" + verb: "verb it".
-    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"it"sv && SourceIndex > 2 && S(-2) == U"sitä"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && SourceIndex > 2 && T(-2) == U"it"sv && S(-2) == U"sitä"sv) {
         Merge_Back(2, T(0) + U" it");
         Remove_Last_Code();
     }
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() &&
-        T(-2) == U"be"sv && SourceIndex > 2 && S(-2) == U"olevat"sv) {
+        SourceIndex > 2 && T(-2) == U"be"sv && S(-2) == U"olevat"sv) {
         T(-2).clear();
         Set_Code(-2, U"88");
     }
@@ -77,9 +77,9 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         return Complete(U"95");
     }
     if (TargetIndex > 1 && Even_Slot() && T(0) == T(-1)) TargetIndex -= 1;
-    if (CodesEnd(U"01") && Occurs(U" his", T(0)) && PrevPlural > 0) PossessivePronoun = U"their";
+    if (PrevPlural > 0 && CodesEnd(U"01") && Occurs(U" his", T(0))) PossessivePronoun = U"their";
     if (T(0) == U"oligarch"sv && S(1) == U" "sv && Capital_Proof(S(2))) Join_Title_And_Name();
-    if (T(0) == U"were"sv && PendingWord.empty()) WordClass = 95;
+    if (PendingWord.empty() && T(0) == U"were"sv) WordClass = 95;
     if (T(0) == U"n"sv) {
         T(0) = U" ";
         return true;
@@ -94,7 +94,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         WordClass = 8;
         DeferredVerb = U"bring";
     }
-    if (WordClass == 5 && Has_Blank(T(0)) && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
+    if (WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Has_Blank(T(0))) return Complete(U"05");
     if (DeferredVerb == U"ice"sv) DeferredVerb = U"remain";
     // The negative verb goes into "can" and the modals: "cannot", "would not".
     const long negation = First_Code(U"78");
@@ -127,7 +127,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         TargetWords[1] = T(0);
         TargetIndex = 1;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") && S(1) != U" "sv) {
         Text article;
         Get_Article(T(0), article);
         T(0) = article + U" " + T(0);
@@ -139,7 +139,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
     }
     if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && Lower_Is(T(-2), U"do"sv)) T(-2) = U"does";
     // "extremely" + "to be good": "to be extremely good".
-    if (CodesEnd(U"05") && Starts_With(T(0), U"to be "sv) && T(-2) == U"extremely"sv) {
+    if (CodesEnd(U"05") && T(-2) == U"extremely"sv && Starts_With(T(0), U"to be "sv)) {
         T(0) = Replace_Word(T(0), U"to be ", U"");
         Merge_Back(2, U"to be " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");

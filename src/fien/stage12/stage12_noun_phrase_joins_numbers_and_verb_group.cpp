@@ -9,13 +9,13 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -34,7 +34,7 @@ constexpr std::pair<TextView, TextView> kObjectPronouns[] = {
 
 bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
     if (WordClass == 3 && T(0) == U"wait"sv && Number_Of(S(2)) > 0) T(0) = U"expect";
-    if (T(0) == U"loads"sv && TargetIndex == 1) T(0) = U"load";
+    if (TargetIndex == 1 && T(0) == U"loads"sv) T(0) = U"load";
     if (T(0) == U"on"sv && S(0) == U"on"sv) {
         T(0) = U"is";
         WordClass = 95;
@@ -44,13 +44,13 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && TargetIndex > 4 && WordClass == 3 && Plural > 0 && PendingWord.empty() &&
+    if (TargetIndex > 4 && WordClass == 3 && Plural > 0 && PendingWord.empty() && CodesEnd(U"01") &&
         Capital_Proof(T(-2))) {
         Make_Plural_Form();
         return Complete(U"03");
     }
     // Genitive, adjective, noun: "red roof of the house", one neutral slot.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"g1") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") && Tagged(-4, U"g1") &&
         Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + T(-1) + T(0) + U" of the " + T(-4));
@@ -61,7 +61,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         return true;
     }
     // An adjective joins the "from" phrase before it.
-    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && !PrevPendingWord.empty() &&
+    if (WordClass == 5 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"05") &&
         Starts_With(T(-2), U"from ") && Starts_With(PendingWord, U"from ")) {
         Replace_All(T(-2), U"from ", U"");
         long previous = TargetIndex - 2;
@@ -79,7 +79,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass == 5 && S(1) != U" "sv && PendingWord.empty()) return Complete(U"05");
+    if (WordClass == 5 && PendingWord.empty() && S(1) != U" "sv) return Complete(U"05");
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Fired(Apply_Verb_Group_Rules))
         return true;
@@ -93,7 +93,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         return true;
     }
     // A postposition goes in front of its genitive: "in front of the house".
-    if (CodesEnd(U"01") && WordClass == 81 && Tagged(-2, U"g1")) {
+    if (WordClass == 81 && CodesEnd(U"01") && Tagged(-2, U"g1")) {
         const Text joiner = Capital_Proof(T(-2)) ? U" " : U" the ";
         Merge_Back(2, T(0) + joiner + T(-2));
         Set_Code(0, U"88");
@@ -104,14 +104,14 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
     // "an office of" + verb: only the final " of" goes.
     if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Ends_With(T(-2), U" of"sv))
         Remove_Final(T(-2), U" of");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"05")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
         Gen(2) = 0;
         return true;
     }
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && !Has_Blank(T(0))) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"78") && PendingWord == U"is"sv && !Has_Blank(T(0))) {
         T(-2) = U"will not be";
         Set_Code(-2, U"88");
         Make_Past_Form();
@@ -129,7 +129,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         return Complete(U"05");
     }
     // A determiner and its noun under a pending case preposition: "in his house".
-    if (CodesEnd(U"98") && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
+    if (!PendingWord.empty() && CodesEnd(U"98") && InList(PendingWord, CasePrepositions)) {
         const Text code = WordClass < 3 ? U"88" : U"01";
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Code(0, code);

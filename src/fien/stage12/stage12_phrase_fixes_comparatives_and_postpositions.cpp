@@ -6,13 +6,13 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -21,7 +21,7 @@ using namespace std::string_view_literals;
 bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
     if (T(0) == U"can"sv && Lower_Is(S(0), U"saako"sv)) DeferredVerb = U"get";
     // "the couple" + genitive noun: "a couple of X".
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"g1")) {
         if (T(-2) == U"couple"sv) Plural = 1;
         if (Starts_With(T(-2), U"the ")) T(-2) = U"a " + Replace_Word(T(-2), U"the ", U"") + U" of";
         Restore_Word_Case();
@@ -29,17 +29,17 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && InList(Right(S(2), 3), CaseEndings) &&
-        PrevTense < 2) {
+    if (WordClass < 3 && Gen(0) > 0 && PrevTense < 2 && CodesEnd(U"0103") &&
+        InList(Right(S(2), 3), CaseEndings)) {
         Set_Code(-2, U"88");
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() && CodesEnd(U"88") &&
         Ending_In(S(0), 3, U" vat vät "))
         return Complete(U"03");
-    if (Occurs(U" her ", T(0)) && PossessivePronoun == U"his"sv) Replace_All(T(0), U" her ", U" his ");
+    if (PossessivePronoun == U"his"sv && Occurs(U" her ", T(0))) Replace_All(T(0), U" her ", U" his ");
     if (T(0) == U"closed"sv && S(0) == U"kiinni"sv && S(2) == U"muiden"sv) {
         T(0) = U"dependant on";
         return Complete(U"88");
@@ -49,8 +49,8 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         return Complete(U"05");
     }
     if (T(0) == U"left without"sv) return Complete(U"88");
-    if (CodesEnd(U"8801") && Starts_With(T(0), U"to have ") && Gen(-2) > 0) return Complete(U"88");
-    if (CodesEnd(U"88") && Starts_With(T(0), U"on ") && PrevWordClass == 81 && WordClass == 9) {
+    if (Gen(-2) > 0 && CodesEnd(U"8801") && Starts_With(T(0), U"to have ")) return Complete(U"88");
+    if (PrevWordClass == 81 && WordClass == 9 && CodesEnd(U"88") && Starts_With(T(0), U"on ")) {
         Set_Tag(0, U"pr");
         return Complete(U"01");
     }
@@ -60,7 +60,7 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         return Complete(U"03");
     }
     // A comparative after its standard: "bigger than the house".
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(PrevHeadword, U"mpi"sv)) {
+    if (WordClass == 5 && CodesEnd(U"05") && Ends_With(PrevHeadword, U"mpi"sv)) {
         Strip_Article(TargetIndex);
         Merge_Back(2, T(0) + U" than " + T(-2));
         Remove_Last_Code();
@@ -74,24 +74,24 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         return true;
     }
     if (Capital_Proof(S(0)) && Number_Of(T(0)) == 0 && T(0) == LCase(S(0))) Join_Title_And_Name();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(S(0), U"misen"sv)) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Ends_With(S(0), U"misen"sv)) {
         T(-2) += PrevPlural == 0 ? U"'s" : U"s";
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Gen(0) > 0 && !PrevPendingWord.empty()) {
+    if (Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01")) {
         Set_Tag(0, U"g1");
         Gen(0) = 1;
         return Complete(U"01");
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && DeferredVerb.empty()) {
+    if (WordClass < 3 && Gen(0) > 0 && DeferredVerb.empty() && CodesEnd(U"03")) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && T(0) == U"near"sv && S(0) == U"lähellä"sv && Gen(-2) == 0) WordClass = 5;
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && T(0) == U"going"sv && S(2) == U"olevat"sv) {
+    if (Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"near"sv && S(0) == U"lähellä"sv) WordClass = 5;
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"going"sv && S(2) == U"olevat"sv) {
         Consume(2);
         WordClass = 3;
         Tense = 2;
@@ -99,7 +99,7 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         return Complete(U"03");
     }
     // A postposition goes in front of its noun, and ends its clause.
-    if (CodesEnd(U"01") && WordClass == 81) {
+    if (WordClass == 81 && CodesEnd(U"01")) {
         const Text joint = Lower_Proof(T(-2)) ? U" the " : U" ";
         Merge_Back(2, T(0) + joint + T(-2));
         Set_Code(0, U"88");

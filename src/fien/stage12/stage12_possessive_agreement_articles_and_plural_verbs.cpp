@@ -6,15 +6,15 @@
 // word before the current one.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -27,8 +27,8 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         PendingWord = Replace_Word(PendingWord, U" her", U" his");
     if (Ends_With(PendingWord, U" his"sv) && PossessivePronoun == U"her"sv)
         PendingWord = Replace_Word(PendingWord, U" his", U" her");
-    if (WordClass == 9 && TargetIndex > 2 && Starts_With(T(0), U"in ") && Starts_With(T(-2), U"on ") &&
-        SourceIndex > 2 && Ending_In(S(-2), 2, U" na nä ")) {
+    if (WordClass == 9 && TargetIndex > 2 && SourceIndex > 2 && Starts_With(T(0), U"in ") &&
+        Starts_With(T(-2), U"on ") && Ending_In(S(-2), 2, U" na nä ")) {
         Set_Tag(0, U"pr");
         return Complete(U"01");
     }
@@ -66,8 +66,8 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
     if (Occurs(U" resident ", T(0))) Replace_All(T(0), U" resident ", U" ");
     if (T(0) == U"may"sv && Starts_With(S(0), U"t"sv)) T(0) = U"May";
     if (CodesEnd(U"03") && T(0) == U"years"sv) T(0) = U"for years";
-    if (CodesEnd(U"01") && PrevPendingWord == PossessivePronoun && Capital_Proof(S(0)) &&
-        !PendingWord.empty()) {
+    if (!PendingWord.empty() && CodesEnd(U"01") && PrevPendingWord == PossessivePronoun &&
+        Capital_Proof(S(0))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"01");
@@ -96,8 +96,8 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
     // A capitalised genitive before a noun: "Pekka's house". The flag of the
     // genitive word itself is read; the separator slot between the two words
     // may hold a mark left by an earlier sentence.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
-        SourceIndex > 2 && Capital_Proof(S(-2))) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && SourceIndex > 2 && Gen(-2) > 0 &&
+        CodesEnd(U"01") && Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Gen(0) = 0;
@@ -106,11 +106,11 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         return true;
     }
     if (In_Title_Words(LCase(S(0))) && Capital_Proof(S(2)) && S(1) == U" "sv) Join_Title_And_Name();
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" "sv)
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0) Set_Tag(-2, U"g1");
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Lower_Proof(S(-2)) && Gen(-2) > 0) {
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01")) Set_Tag(-2, U"g1");
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"0301") && Capital_Proof(S(0)) &&
+        Lower_Proof(S(-2))) {
         Set_Code(-2, U"88");
         Gen(-2) = 0;
     }

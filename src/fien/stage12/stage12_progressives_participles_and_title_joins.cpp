@@ -4,14 +4,14 @@
 // pronoun behind its verb, fixed words, per cent and title-and-name joins.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "sentence/slots.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -42,7 +42,7 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
             T(0) = (PrevPlural == 0 ? U"is " : U"are ") + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && !PrevPendingWord.empty() &&
+    if (WordClass == 5 && PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && Ends_With(T(-2), U"people"sv)) PrevPlural = 1;
@@ -53,7 +53,7 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         T(-2).clear();
         Plural = 1;
     }
-    if (T(0) == U"along with"sv && !PrevPendingWord.empty()) T(0) = U"included";
+    if (!PrevPendingWord.empty() && T(0) == U"along with"sv) T(0) = U"included";
     // A noun after a postposition starts a new phrase.
     if (WordClass < 3 && PrevWordClass == 81) {
         Set_Code(-2, U"88");
@@ -61,7 +61,7 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         Gen(-2) = 0;
     }
     // A participle whose ending rhymes with the next word's stands as one.
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && !PendingWord.empty() && WordClass == 3 && Tense == 2 &&
+    if (!PrevPendingWord.empty() && !PendingWord.empty() && WordClass == 3 && Tense == 2 && CodesEnd(U"01") &&
         Left(Right(SourceToken, 3), 2) == Left(Right(S(2), 3), 2)) {
         Make_Past_Form();
         Set_Tag(0, U"pp");
@@ -71,7 +71,7 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
     if (CodesEnd(U"0103") && WordClass < 3 && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && !PrevPendingWord.empty()) {
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && Starts_With(T(0), U"to have ")) {
         Set_Tag(0, U"pp");
         return Complete(U"03");
     }
@@ -82,7 +82,7 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         return Complete(U"03");
     }
     // Two words under the same preposition are one phrase.
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && PendingWord == PrevPendingWord && WordClass < 3) {
+    if (!PrevPendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -99,7 +99,7 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         }
         return Complete(U"88");
     }
-    if (Ends_With(T(0), U" for"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
+    if (S(1) != U" "sv && Ends_With(T(0), U" for"sv)) T(0) = Replace_Word(T(0), U" for", U"");
     if (Starts_With(T(0), U"has ") && PluralDoneSourcePos + 2 == TargetIndex)
         T(0) = Replace_Word(T(0), U"has ", U"have ");
     if (Ends_With(PendingWord, U" his"sv) && PossessivePronoun == U"her"sv)
@@ -118,14 +118,14 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         return Complete(U"88");
     }
     // "N prosenttiin": the per cent goes with the number.
-    if (Ends_In_Digit(T(0)) && S(2) == U"prosenttiin"sv) {
+    if (S(2) == U"prosenttiin"sv && Ends_In_Digit(T(0))) {
         T(0) += U" per cent";
         PendingWord = U"to";
         WordClass = 2;
         Consume(2);
     }
     // A word that went through untranslated before a capital may be a title.
-    if (TargetIndex > 2 && WordClass < 3 && LCase(T(0)) == LCase(S(0)) && Capital_Proof(S(2)))
+    if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(S(2)) && LCase(T(0)) == LCase(S(0)))
         Join_Title_And_Name();
     if (CodesEnd(U"03") && Starts_With(T(0), U"to have ")) {
         T(0) = Replace_Word(T(0), U"to have ", U"");

@@ -7,11 +7,11 @@
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -28,14 +28,14 @@ constexpr std::pair<TextView, TextView> kStreetPhrases[] = {
 }  // namespace
 
 bool Stage12_Verb_Agreement_Streets_And_Numbers() {
-    if (CodesEnd(U"01") && PrevPlural > 0 && PendingWord == U"was"sv && WordClass == 3 && Tense == 2) {
+    if (PrevPlural > 0 && WordClass == 3 && Tense == 2 && CodesEnd(U"01") && PendingWord == U"was"sv) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         T(0) = U"were " + T(0);
         return true;
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"be "sv) && WordClass == 3 && Tense > 0) {
+    if (PrevPlural > 0 && WordClass == 3 && Tense > 0 && CodesEnd(U"01") && Starts_With(T(0), U"be "sv)) {
         Make_Past_Form();
         Append_Code(U"03");
         T(0) = Replace_Word(T(0), U"be ", U"were ");
@@ -58,7 +58,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         PendingPhrase.clear();
         Set_Code(-2, U"88");
     }
-    if (!CodesEnd(U"95") && PendingWord.empty() && WordClass == 3 &&
+    if (PendingWord.empty() && WordClass == 3 && !CodesEnd(U"95") &&
         Ending_In(SourceToken, 5, U" massa mässä ")) {
         IngForm = 1;
         Make_Ing_Form();
@@ -77,13 +77,13 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
     }
     // "is"/"are" agree with the number of the word before.
     if (PrevWordClass < 3) {
-        if (Starts_With(T(0), U"is "sv) && PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
-        if (Starts_With(T(0), U"are "sv) && PrevPlural == 0) T(0) = Replace_Word(T(0), U"are ", U"is ");
-        if (PendingWord == U"is"sv && PrevPlural > 0) PendingWord = U"are";
-        if (PendingWord == U"are"sv && PrevPlural == 0) PendingWord = U"is";
+        if (PrevPlural > 0 && Starts_With(T(0), U"is "sv)) T(0) = Replace_Word(T(0), U"is ", U"are ");
+        if (PrevPlural == 0 && Starts_With(T(0), U"are "sv)) T(0) = Replace_Word(T(0), U"are ", U"is ");
+        if (PrevPlural > 0 && PendingWord == U"is"sv) PendingWord = U"are";
+        if (PrevPlural == 0 && PendingWord == U"are"sv) PendingWord = U"is";
     }
-    if (Capital_Proof(S(0)) && !PendingWord.empty() && TargetIndex > 2 && WordClass < 3 && SourceIndex > 2 &&
-        S(-2) == U"Lännen"sv) {
+    if (!PendingWord.empty() && TargetIndex > 2 && WordClass < 3 && SourceIndex > 2 && S(-2) == U"Lännen"sv &&
+        Capital_Proof(S(0))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + PendingWord + U" " + T(0));
         Set_Code(0, U"01");
@@ -91,7 +91,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         return true;
     }
     // A partitive singular or a name before the current word is singular.
-    if (CodesEnd(U"01") && SourceIndex > 2) {
+    if (SourceIndex > 2 && CodesEnd(U"01")) {
         if (S(-2) == PrevHeadword + U"a") PrevPlural = 0;
         if (S(-2) == PrevHeadword + U"ä") PrevPlural = 0;
         if (Capital_Proof(S(-2))) PrevPlural = 0;
@@ -131,7 +131,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         return Complete(U"98");
     }
     if (T(0) == U"get"sv && Starts_With(S(4), U"jäsen"sv)) T(0) = U"apply";
-    if (!PendingWord.empty() && InList(PendingWord, CasePrepositions) && WordClass == 3 && Tense > 1) {
+    if (!PendingWord.empty() && WordClass == 3 && Tense > 1 && InList(PendingWord, CasePrepositions)) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
@@ -145,15 +145,15 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         T(0) = U"would";
         DeferredVerb = U"come";
     }
-    if (Ends_In_Digit(T(0)) && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Ends_In_Digit(T(0))) {
         Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
     // "kadulla on": "on the street", not "in".
     for (TextView next : {TextView(U"on"), TextView(U"oli")})
-        if (PendingWord == U"in"sv && Ending_In(S(0), 3, U" lla llä ") && WordClass < 3 && S(2) == next)
+        if (WordClass < 3 && PendingWord == U"in"sv && Ending_In(S(0), 3, U" lla llä ") && S(2) == next)
             PendingWord = U"on";
-    if (PendingWord == U"to"sv && TargetIndex > 2 && WordClass < 3 && Starts_With(T(-2), U"to be "sv)) {
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be "sv)) {
         Restore_Word_Case();
         T(0) = U"to " + T(0);
         Set_Tag(0, U"pr");

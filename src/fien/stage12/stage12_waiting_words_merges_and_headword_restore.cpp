@@ -7,12 +7,12 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -35,14 +35,14 @@ Text Headword_Of_Hit() {
 }
 
 bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
-    if (CodesEnd(U"01") && WordClass < 3 && !PrevPendingWord.empty() && PendingWord == PrevPendingWord &&
+    if (WordClass < 3 && !PrevPendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord &&
         Lower_Proof(T(-2)) && Capital_Proof(S(0))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Set_Tag(0, U"pr");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !DeferredVerb.empty()) {
+    if (WordClass == 5 && !DeferredVerb.empty() && CodesEnd(U"01")) {
         T(-2) += U" " + DeferredVerb + U",";
         DeferredVerb.clear();
         PendingPhrase.clear();
@@ -50,7 +50,7 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
     // A function word that repeats the previous pending word joins it. When
     // the "to be" rules already joined or settled the word, it is complete
     // as they left it.
-    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && Has_Blank(T(0)) &&
+    if (WordClass == 9 && !PrevPendingWord.empty() && CodesEnd(U"05") && Has_Blank(T(0)) &&
         Starts_With(T(0), PrevPendingWord + U" ")) {
         const long index_before = TargetIndex;
         const long fired_before = RuleFired;
@@ -60,8 +60,8 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
         Set_Code(-2, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && (WordClass < 3 || WordClass == 5) && !PendingWord.empty() &&
-        Capital_Proof(T(-2)) && Gen(-2) > 0) {
+    if (!PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") && (WordClass < 3 || WordClass == 5) &&
+        Capital_Proof(T(-2))) {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, PendingWord + U" " + T(-2) + U"'s " + T(0));
         Set_Tag(0, U"pr");
@@ -98,15 +98,15 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty() && T(-2) == PendingWord) PendingWord.clear();
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"98") && T(-2) == PendingWord) PendingWord.clear();
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"78") && PendingWord == U"is"sv) {
         Make_Past_Form();
         T(0) = U"is not " + T(0);
         T(-2).clear();
         Set_Code(-2, U"88");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && T(-2) == U"could be"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"could be"sv && Headword == S(0)) {
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
@@ -117,12 +117,12 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"g1")) {
         Merge_Into_Previous();
         if (Ends_With(Headword, U"inen"sv)) Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"98")) {
         Merge_Into_Previous();
         Remove_Last_Code();
     }
@@ -131,13 +131,13 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
         PendingPhrase.clear();
     }
     if (InList(S(0), Postpositions)) WordClass = 81;
-    if (CodesEnd(U"03") && WordClass < 3 && S(0) == Headword && Starts_With(T(-2), U"to ")) {
+    if (WordClass < 3 && CodesEnd(U"03") && S(0) == Headword && Starts_With(T(-2), U"to ")) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
     if (WordClass == 9 && In_Short_List(T(0), U" my your our their his her its ")) WordClass = 98;
-    if (CodesEnd(U"98") && !PendingWord.empty() && Occurs(U" " + T(-2), PendingWord)) T(-2).clear();
-    if (CodesEnd(U"05") && PrevPendingWord == U"as"sv && WordClass == 9) Set_Code(-2, U"88");
+    if (!PendingWord.empty() && CodesEnd(U"98") && Occurs(U" " + T(-2), PendingWord)) T(-2).clear();
+    if (WordClass == 9 && CodesEnd(U"05") && PrevPendingWord == U"as"sv) Set_Code(-2, U"88");
     return false;
 }
 

@@ -6,13 +6,13 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/stage13/stage13_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -55,7 +55,7 @@ bool Opening_Phrase_Moves_Behind() {
         Make_Plural_Form();
         Plural = 0;
     }
-    if (TagAt(1) == U"pr"sv && S(1) != U" "sv) {
+    if (S(1) != U" "sv && TagAt(1) == U"pr"sv) {
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
         TargetIndex = 1;
         ClassCodes = U"88";
@@ -104,24 +104,24 @@ bool Stage13_Group_C() {
         return true;
     }
 
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty())
+    if (WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"95"))
         return Perfect_After_Be();
 
     // a plural first word closed by a mark.
-    if (WordClass < 3 && TargetIndex == 1 && S(1) != U" "sv && Plural > 0 && PendingWord.empty()) {
+    if (WordClass < 3 && TargetIndex == 1 && Plural > 0 && PendingWord.empty() && S(1) != U" "sv) {
         Restore_Word_Case();
         return Complete(U"01");
     }
 
-    if (!kSurnameForMale.empty() && T(0) == U"male"sv && TargetIndex > 2 && Starts_With(S(0), U"U"))
+    if (TargetIndex > 2 && T(0) == U"male"sv && !kSurnameForMale.empty() && Starts_With(S(0), U"U"))
         T(0) = Text(kSurnameForMale);
     if (PendingWord == U"he has"sv && PossessivePronoun == U"their"sv) PendingWord = U"they have";
-    if (In_Short_List(Right(S(0), 3), U" vat vät ") && WordClass == 3 && PrevPlural > 0)
+    if (WordClass == 3 && PrevPlural > 0 && In_Short_List(Right(S(0), 3), U" vat vät "))
         PossessivePronoun = U"their";
-    if (Holds(T(0), U"-") && S(1) == U"- "sv) S(1) = U" ";
+    if (S(1) == U"- "sv && Holds(T(0), U"-")) S(1) = U" ";
 
     // the pending preposition goes in front of the number.
-    if (T(0) == U"per cent"sv && SourceIndex > 2 && !PendingWord.empty() && Number_Of(T(-2)) > 0) {
+    if (SourceIndex > 2 && !PendingWord.empty() && T(0) == U"per cent"sv && Number_Of(T(-2)) > 0) {
         const Text phrase = PendingWord + U" " + T(-2) + U" per cent";
         Set_Code(0, U"01");
         Merge_Back(2, phrase);
@@ -134,23 +134,23 @@ bool Stage13_Group_C() {
             if (Starts_With(TargetWords[1], be)) Replace_In_Place(TargetWords[1], be, LCase(be));
     }
 
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) && S(1) == U" "sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
 
-    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
+    if (WordClass == 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U" by")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
 
     // an untranslated "-ksi" word after "for" or "and".
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && PrevPendingWord == U"for"sv &&
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") && PrevPendingWord == U"for"sv &&
         Ends_With(T(0), U"ksi") && T(0) == S(0)) {
         Merge_Back(2, T(-2) + T(-1) + Left(T(0), Len(T(0)) - 3));
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Ends_With(S(0), U"ksi") && T(0) == S(0) && T(-2) == U"and"sv &&
+    if (WordClass < 3 && CodesEnd(U"0188") && T(-2) == U"and"sv && Ends_With(S(0), U"ksi") && T(0) == S(0) &&
         Ends_With(S(-4), U"ksi")) {
         Merge_Back(4, T(-4) + U" and " + Left(T(0), Len(T(0)) - 3));
         Remove_Last_Code();
@@ -170,14 +170,14 @@ bool Stage13_Group_C() {
     }
 
     // a genitive coordinated with "and" or "or" joins its adjective.
-    if (CodesEnd(U"018805") && Gen(0) > 0 && Tagged(-6, U"g1") && In_Short_List(T(-4), U" and or ")) {
+    if (Gen(0) > 0 && CodesEnd(U"018805") && Tagged(-6, U"g1") && In_Short_List(T(-4), U" and or ")) {
         Join_With_Previous();
         Gen(0) = 1;
         Gen(2) = 0;
         Remove_Last_Code();
     }
 
-    if (TargetIndex > 2 && T(0) == U"ring"sv && WordClass == 3 && !Starts_With(S(0), U"ren") &&
+    if (TargetIndex > 2 && WordClass == 3 && T(0) == U"ring"sv && !Starts_With(S(0), U"ren") &&
         Capital_Proof(S(-2)))
         T(0) = U"play";
 
@@ -189,12 +189,12 @@ bool Stage13_Group_C() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (PrevWordClass == 3 && WordClass < 3 && !In_Short_List(S(2), U" ja tai ") && Gen(0) == 1) {
+    if (PrevWordClass == 3 && WordClass < 3 && Gen(0) == 1 && !In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
 
-    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"05") && PrevPendingWord == PendingWord) {
         Join_With_Previous();
         return true;
     }
@@ -208,8 +208,8 @@ bool Stage13_Group_C() {
     }
 
     // a possessive before an adjective and its noun.
-    if (CodesEnd(U"05") && WordClass < 3 && In_Short_List(PendingWord, U" my your our their his her its ") &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && CodesEnd(U"05") && Tagged(-2, U"g1") &&
+        In_Short_List(PendingWord, U" my your our their his her its ")) {
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
         Set_Tag(0, U"ns");
@@ -219,7 +219,7 @@ bool Stage13_Group_C() {
 
     if (WordClass < 3 && !DeferredVerb.empty() && Lower_Is(S(0), Headword)) return Subject_Of_Do_Question();
 
-    if (!kSurnameForBite.empty() && T(0) == U"bite"sv && Starts_With(S(0), U"P")) {
+    if (T(0) == U"bite"sv && !kSurnameForBite.empty() && Starts_With(S(0), U"P")) {
         T(0) = Text(kSurnameForBite);
         PendingWord.clear();
         WordClass = 2;
@@ -232,7 +232,7 @@ bool Stage13_Group_C() {
         return Complete(U"05");
     }
 
-    if (Codes_Is(U"01") && Tense == 0 && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
+    if (Tense == 0 && Codes_Is(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U" by")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
@@ -241,7 +241,7 @@ bool Stage13_Group_C() {
     if (T(0) == U"a person"sv) T(0) = U"person";
 
     // two genitives coordinated by "and" or "or" become one phrase.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188")) {
         if (Tagged(-4, U"ns") && In_Short_List(T(-2), U" and or ")) {
             Restore_Word_Case();
             Plural = 0;

@@ -2,10 +2,10 @@
 // English order ("book on the table"): the described words move in front of
 // the preposition phrase and "being" is dropped.
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -41,7 +41,7 @@ void Apply_Being_Rules(long& handled) {
         return;
     }
     // a noun after the described noun.
-    if (CodesEnd(U"018801") && WordClass < 3 && PendingWord.empty() && Tagged(-6, U"pr") &&
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"018801") && Tagged(-6, U"pr") &&
         T(-4) == U"being"sv) {
         Join_Noun_Phrase();
         if (S(1) == U" "sv) {
@@ -50,7 +50,7 @@ void Apply_Being_Rules(long& handled) {
         }
     }
     // an adjective and its noun; the phrase is a noun.
-    if (CodesEnd(U"018805") && WordClass < 3 && PendingWord.empty() && Tagged(-6, U"pr") &&
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"018805") && Tagged(-6, U"pr") &&
         T(-4) == U"being"sv) {
         Join_Noun_Phrase();
         Mid_Set(ClassCodes, Len(ClassCodes) - 1, U"01");
@@ -61,7 +61,7 @@ void Apply_Being_Rules(long& handled) {
     }
     // a verb or other word after the run: the described noun moves in
     // front of the phrase and the current word is left to the caller.
-    if (CodesEnd(U"018801") && WordClass > 2 && Tagged(-6, U"pr") && T(-4) == U"being"sv) {
+    if (WordClass > 2 && CodesEnd(U"018801") && Tagged(-6, U"pr") && T(-4) == U"being"sv) {
         T(-6) = T(-2) + U" " + T(-6);
         T(-2).clear();
         T(-4).clear();

@@ -7,6 +7,7 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/stage13/stage13_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -14,7 +15,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -79,7 +79,7 @@ bool Stage13_Group_G() {
 
     if (CodesEnd(U"05") && T(0) == U"different"sv && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
     // a present participle after an auxiliary is an -ing form.
-    if (PrevWordClass == 95 && WordClass == 3 && Ending_In(S(0), 3, U" ava ävä ") && !PendingWord.empty()) {
+    if (PrevWordClass == 95 && WordClass == 3 && !PendingWord.empty() && Ending_In(S(0), 3, U" ava ävä ")) {
         PendingWord.clear();
         IngForm = 1;
         Make_Ing_Form();
@@ -108,13 +108,13 @@ bool Stage13_Group_G() {
     if (TargetIndex > 2 && WordClass < 3 && In_Short_List(PendingWord, kPossessives) &&
         Starts_With(T(-2), PendingWord + U" "))
         PendingWord.clear();
-    if (TargetIndex > 2 && T(0) == U"older"sv && Ends_With(S(0), U"paa") && Tagged(-2, U"Nu")) {
+    if (TargetIndex > 2 && T(0) == U"older"sv && Tagged(-2, U"Nu") && Ends_With(S(0), U"paa")) {
         T(0) = U"parents";
         WordClass = 2;
         Plural = 1;
     }
-    if (T(0) == U"would"sv && !DeferredVerb.empty()) return Complete(U"88");
-    if (CodesEnd(U"88") && WordClass < 3 && Plural > 0 && Gen(0) > 0) {
+    if (!DeferredVerb.empty() && T(0) == U"would"sv) return Complete(U"88");
+    if (WordClass < 3 && Plural > 0 && Gen(0) > 0 && CodesEnd(U"88")) {
         Make_Plural_Form();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -136,7 +136,7 @@ bool Stage13_Group_G() {
         Set_Code(-2, U"88");
 
     // a noun before a mark goes in front of the preposition phrase before it.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"pr") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr") &&
         S(1) != U" "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -145,13 +145,13 @@ bool Stage13_Group_G() {
         return true;
     }
     // two genitive nouns joined by "and" or "or" become one word.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
-        Tagged(-4, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tagged(-4, U"g1") &&
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"95")) {
         if (T(-2) == U"is"sv) T(-2) = U"has";
         if (T(-2) == U"are"sv) T(-2) = U"have";
     }
@@ -169,29 +169,29 @@ bool Stage13_Group_G() {
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U"- "sv && S(2) == U"ja"sv)
         Join_Coordinated_Word();
 
-    if (InList(T(0), kModals) && DeferredVerb.empty() && PendingWord.empty()) return Complete(U"03");
+    if (DeferredVerb.empty() && PendingWord.empty() && InList(T(0), kModals)) return Complete(U"03");
     if (TargetIndex > 4 && WordClass == 3 && S(0) == Headword && !Listed_Finite_Form() &&
         InList(T(-4), kModals))
         return Complete(U"03");
-    if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
+    if (WordClass == 3 && DeferredVerb.empty() && PendingWord == U"to"sv &&
         Ending_In(S(0), 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && Len(S(0)) > 8 && WordClass == 5 && Gen(0) == 0 &&
+    if (WordClass == 5 && Gen(0) == 0 && CodesEnd(U"01") && Len(S(0)) > 8 &&
         Ending_In(S(0), 3, U" ava ävä ") && Ends_With(T(0), U"ing")) {
         Set_Tag(0, U"va");
         return Complete(U"05");
     }
 
     // the word before is no longer the head of a phrase of its own.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() &&
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"01") &&
         In_Short_List(PrevPendingWord, kPossessives))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
         In_Long_List(S(2), Postpositions))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord &&
         Len(T(0)) >= 2 && Len(T(-2)) >= 2 && Right(T(-2), 2) != Right(T(0), 2))
         Set_Code(-2, U"88");
 
@@ -215,7 +215,7 @@ bool Stage13_Group_G() {
         return To_Be_Before_Degree_Word();
     if (TargetIndex > 2 && WordClass == 5 && In_List_Lower(T(-2), kDegreeWords)) Degree_Word_Takes_Next();
 
-    if (CodesEnd(U"88") && WordClass == 1 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
+    if (WordClass == 1 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 && CodesEnd(U"88") &&
         Tagged(-2, U"Nu")) {
         Plural = 1;
         Set_Code(-2, U"05");
@@ -230,21 +230,21 @@ bool Stage13_Group_G() {
         Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
-    if (CodesEnd(U"05") && WordClass == 1) {
+    if (WordClass == 1 && CodesEnd(U"05")) {
         if (Ends_In_Digit(T(-2))) Plural = 1;
         if (Tagged(-2, U"Nu")) Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         !Trim(S(-1)).empty())
         Set_Code(-2, U"88");
     // the Finnish negation before a past participle is a negated perfect.
-    if (CodesEnd(U"0178") && WordClass == 3 && Tense == 2 && Ending_In(S(0), 2, U" ut yt ") &&
-        S(-2) == U"ei"sv)
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"0178") && S(-2) == U"ei"sv &&
+        Ending_In(S(0), 2, U" ut yt "))
         T(-2) = U"has not";
     if (WordClass == 8 && Ends_With(T(0), U"olds")) return Complete(U"88");
     if (WordClass == 9 && In_Short_List_Lower(First_Word(T(0)), U" i you we they he she it "))
         return Complete(U"88");
-    if (Ends_With(ClassCodes, U"8"sv) && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"  "))
+    if (WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"  ") && Ends_With(ClassCodes, U"8"sv))
         return Pending_Preposition_Before_Word();
     return false;
 }

@@ -2,15 +2,15 @@
 // relative "joka", negated verbs and perfects, postpositions put in front of
 // their noun, past questions with "did", and a handful of single words.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -63,21 +63,21 @@ void Negated_Auxiliary_To_Perfect() {
 
 bool Stage13_Group_A() {
     // a comma before the verb in the source stands before it in English.
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass == 3 && S(-1) == U", "sv) T(-1) = U", ";
+    if (!PrevPendingWord.empty() && WordClass == 3 && CodesEnd(U"01") && S(-1) == U", "sv) T(-1) = U", ";
 
     // "and not ..." makes a closing "ole" redundant.
     if (Starts_With(T(0), U"and not") && SourceWords[SourceCount - 1] == U"ole"sv) Drop_Last_Word();
 
     // a postposition after a neutral word makes that word a noun.
-    if (CodesEnd(U"88") && WordClass == 81) Set_Code(-2, U"01");
+    if (WordClass == 81 && CodesEnd(U"88")) Set_Code(-2, U"01");
 
     // fixed phrases.
     if (T(0) == U"towards"sv && PrevPendingWord == U"from"sv) return Complete(U"88");
     if (T(0) == U"is not worth"sv) return Complete(U"88");
 
     // a genitive noun and the noun it possesses.
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        !InList(Right(S(0), 3), CaseEndings) && Gen(-2) > 0)
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"0301") &&
+        InList(PendingWord, CasePrepositions) && !InList(Right(S(0), 3), CaseEndings))
         Join_Genitive_With_Noun();
 
     // a title opening the sentence.
@@ -85,24 +85,24 @@ bool Stage13_Group_A() {
         Join_Title_And_Name();
 
     // "to be" does not stand before a genitive.
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to be ") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Starts_With(T(-2), U"to be ") &&
         Ends_With(S(-2), U"n")) {
         Replace_In_Place(T(-2), U"to be ", U"");
         Gen(-2) = 1;
     }
 
     // the genitive object of "to have".
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") && Starts_With(T(-2), U"to have ")) {
         Set_Tag(0, U"g1");
         Restore_Word_Case();
         return Complete(U"01");
     }
 
     // a word the dictionary passed through unchanged, before a capitalised one.
-    if (T(0) == S(0) && S(1) == U" "sv && WordClass < 3 && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (WordClass < 3 && S(1) == U" "sv && T(0) == S(0) && Capital_Proof(S(2))) Join_Title_And_Name();
 
     // "päällä" after a genitive word: "on" goes in front of that word.
-    if (T(0) == U"on"sv && S(0) == U"päällä"sv && PrevWordClass < 3 && Gen(-2) > 0) {
+    if (PrevWordClass < 3 && Gen(-2) > 0 && T(0) == U"on"sv && S(0) == U"päällä"sv) {
         Merge_Back(2, U"on " + T(-2));
         Set_Code(0, U"88");
         Gen(0) = 0;
@@ -110,7 +110,7 @@ bool Stage13_Group_A() {
     }
 
     // the verb after the relative "joka" takes its "s" form; after "jotka" it stays.
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2) {
+    if (WordClass == 3 && TargetIndex > 2 && S(0) == Headword) {
         const Text relative = LCase(S(-2));
         if (relative == U"joka"sv) {
             Plural = 1;
@@ -120,19 +120,19 @@ bool Stage13_Group_A() {
         if (relative == U"jotka"sv) return Complete(U"03");
     }
 
-    if (T(0) == U"and"sv && !PrevPendingWord.empty()) return Complete(U"88");
+    if (!PrevPendingWord.empty() && T(0) == U"and"sv) return Complete(U"88");
     if (T(0) == U"and does not believe"sv) return Complete(U"03");
-    if (PendingWord == U"were"sv && PrevPlural == 0) PendingWord = U"was";
+    if (PrevPlural == 0 && PendingWord == U"were"sv) PendingWord = U"was";
 
     // a base-form verb after a word that took a preposition.
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && PrevPlural == 0 && Tagged(-2, U"pr")) {
+    if (WordClass == 3 && TargetIndex > 2 && PrevPlural == 0 && Tagged(-2, U"pr") && S(0) == Headword) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
 
     // the negation two words back is emptied and the verb carries it.
-    if (CodesEnd(U"7801") && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"7801")) {
         T(-4).clear();
         T(0) = (PrevPlural == 0 ? U"does not " : U"do not ") + T(0);
         Set_Code(-4, U"8888");
@@ -148,18 +148,18 @@ bool Stage13_Group_A() {
     if (Names_Male_Person(T(0))) PossessivePronoun = U"his";
 
     // "then" before a date word or "year" means "since".
-    if (CodesEnd(U"09") && WordClass < 3 && PendingWord.empty()) {
+    if (WordClass < 3 && PendingWord.empty() && CodesEnd(U"09")) {
         if (T(-2) == U"then"sv && In_Date_Words(LCase(T(0)))) T(-2) = U"since";
         if (T(-2) == U"then"sv && Lower_Is(T(0), U"year"sv)) T(-2) = U"since";
     }
 
-    if (PendingWord == U"to"sv && DeferredVerb.empty() && WordClass == 3) {
+    if (DeferredVerb.empty() && WordClass == 3 && PendingWord == U"to"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
 
     // a participle with its agent counts as an adjective.
-    if (Ends_With(T(0), U" by") && WordClass == 3 && Tense == 2 && Gen(0) > 0) {
+    if (WordClass == 3 && Tense == 2 && Gen(0) > 0 && Ends_With(T(0), U" by")) {
         Make_Past_Form();
         WordClass = 5;
         Append_Code(U"05");
@@ -171,7 +171,7 @@ bool Stage13_Group_A() {
 
     // a past verb after a question word and a noun: the question takes
     // "did" and the verb keeps its base form.
-    if (Codes_Is(U"8801") && WordClass == 3 && Tense > 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Tense > 0 && PendingWord.empty() && Codes_Is(U"8801") &&
         In_Short_List_Lower(TargetWords[1], U" what where when why how ")) {
         if (!Has_Blank(TargetWords[3])) TargetWords[3] = U"the " + TargetWords[3];
         TargetWords[1] += U" did";
@@ -180,8 +180,8 @@ bool Stage13_Group_A() {
     }
 
     // a genitive join after an agent phrase ending in " by".
-    if (CodesEnd(U"0301") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        Ends_With(T(-4), U" by") && Gen(-2) > 0)
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"0301") &&
+        Ends_With(T(-4), U" by"))
         Join_Genitive_With_Noun();
 
     if (Starts_With(T(0), U"Eu ")) T(0) = LCase(T(0));
@@ -217,26 +217,26 @@ bool Stage13_Group_A() {
         Plural = 1;
     }
     if (In_Short_List(T(0), U" is are ")) WordClass = 95;
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && T(0) == U"create"sv) {
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"create"sv) {
         WordClass = 81;
         T(0) = U"place of";
     }
 
     // an adjective after a punctuated noun phrase leaves that noun neutral.
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && !PrevPendingWord.empty() &&
+    if (WordClass == 5 && PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         Trim(T(-1)) != U""sv) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
     }
 
     // a negated perfect takes "has"/"have" (whole words: " down" stays).
-    if (CodesEnd(U"8878") && WordClass == 3 && Tense > 1) {
+    if (WordClass == 3 && Tense > 1 && CodesEnd(U"8878")) {
         T(-4) = Replace_Word(T(-4), U" does", U" has");
         T(-4) = Replace_Word(T(-4), U" do", U" have");
     }
 
     // a postposition goes in front of its noun.
-    if (CodesEnd(U"01") && WordClass == 81 && !PrevPendingWord.empty() &&
+    if (WordClass == 81 && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         !InList(PrevPendingWord, CasePrepositions)) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Comma_After_Source_Word();
@@ -244,8 +244,8 @@ bool Stage13_Group_A() {
         return true;
     }
 
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        !InList(PrevPendingWord, CasePrepositions) && Ends_With(S(-2), U"n"))
+    if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
+        Ends_With(S(-2), U"n") && !InList(PrevPendingWord, CasePrepositions))
         Set_Code(-2, U"88");
 
     // a second adessive noun after one translated with "with" takes "with" too.
@@ -255,7 +255,7 @@ bool Stage13_Group_A() {
         PendingWord = U"with";
 
     // a genitive word joins the tagged possessor before it.
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && !CodesEnd(U"0301") && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Restore_Word_Case();
         return true;
@@ -267,7 +267,7 @@ bool Stage13_Group_A() {
     }
 
     // the word tagged "pr" moves behind the two words that follow it.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"pr") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") && Tagged(-4, U"pr") &&
         Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + T(-1) + T(0) + U" " + T(-4));
@@ -278,7 +278,7 @@ bool Stage13_Group_A() {
     }
 
     // a postposition before its noun, with "the" before a small letter.
-    if (CodesEnd(U"01") && WordClass == 81) {
+    if (WordClass == 81 && CodesEnd(U"01")) {
         Merge_Back(2, T(0) + (Capital_Proof(T(-2)) ? U" " : U" the ") + T(-2));
         Set_Code(0, U"88");
         Gen(0) = 0;

@@ -3,17 +3,17 @@
 // negation, the plural of a noun right after a number word, pronouns and
 // possessives that agree with the subject, and single word senses.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/stage13/stage13_shared_vocabulary.h"
 #include "fien/stage13/stage13_state.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -32,12 +32,12 @@ void Negated_Perfect_Of_Passive() {
 // The Finnish negative verb before a noun subject: its slot is emptied and
 // the noun takes "does not" or "do not" after it.
 void Negation_After_Subject() {
-    if (Tagged(-2, U"  ") && PrevPlural == 0) {
+    if (PrevPlural == 0 && Tagged(-2, U"  ")) {
         T(-2) += U" does not";
         T(-4).clear();
         Set_Code(-4, U"88");
     }
-    if (Tagged(-2, U"  ") && PrevPlural > 0) {
+    if (PrevPlural > 0 && Tagged(-2, U"  ")) {
         T(-2) += U" do not";
         T(-4).clear();
         Set_Code(-4, U"88");
@@ -49,30 +49,30 @@ void Negation_After_Subject() {
 void Plural_After_Number_Word() {
     if (TargetIndex == 1) NumberSourcePos = 0;
     if (In_Number_Words(T(0))) NumberSourcePos = SourceIndex;
-    if (NumberSourcePos > 0 && NumberSourcePos == SourceIndex - 2 && WordClass < 3) Plural = 1;
+    if (WordClass < 3 && NumberSourcePos > 0 && NumberSourcePos == SourceIndex - 2) Plural = 1;
 }
 
 }  // namespace
 
 bool Stage13_Group_F() {
     // two genitive words in a row become one genitive phrase.
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"8801")) {
         Restore_Word_Case();
         Join_With_Previous();
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ") && Gen(-2) == 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"05") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"03") && Starts_With(T(0), U"to be ") && Tagged(-2, U"pp")) return Complete(U"88");
+    if (CodesEnd(U"03") && Tagged(-2, U"pp") && Starts_With(T(0), U"to be ")) return Complete(U"88");
 
     // the English word of a postposition goes in front of its genitive noun;
     // a closing mark after it stays.
-    if (CodesEnd(U"01") && WordClass == 81 && Gen(-2) > 0) {
+    if (WordClass == 81 && Gen(-2) > 0 && CodesEnd(U"01")) {
         Put_Before_Previous(U" ");
         Set_Code(0, U"88");
         Comma_After_Source_Word();
@@ -81,24 +81,24 @@ bool Stage13_Group_F() {
         return true;
     }
 
-    if (CodesEnd(U"01") && Number_Of(T(0)) > 0 && PendingWord.empty() && T(-2) == U"year"sv && Gen(-2) > 0) {
+    if (PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01") && T(-2) == U"year"sv && Number_Of(T(0)) > 0) {
         Join_With_Previous();
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
-        Capital_Proof(S(0)) && Gen(-2) > 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 && CodesEnd(U"05") &&
+        S(1) == U" "sv && Capital_Proof(S(0))) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
     // before a held-back verb, an adjective and its noun are one word.
-    if (CodesEnd(U"05") && WordClass < 3 && !DeferredVerb.empty()) {
+    if (WordClass < 3 && !DeferredVerb.empty() && CodesEnd(U"05")) {
         Join_With_Previous();
         Remove_Last_Code();
     }
 
     // a question word, a noun and a verb: the noun takes "does the" or "do the".
-    if (Codes_Is(U"8801") && PendingWord.empty() && WordClass == 3 && SourceWords[SourceCount] == U"?"sv &&
+    if (PendingWord.empty() && WordClass == 3 && Codes_Is(U"8801") && SourceWords[SourceCount] == U"?"sv &&
         In_Short_List_Lower(TargetWords[1], U" how what where when why ")) {
         T(-2) = (PrevPlural == 0 ? U"does the " : U"do the ") + T(-2);
         Set_Code(-2, U"88");
@@ -107,15 +107,15 @@ bool Stage13_Group_F() {
     if (WordClass == 29) return Complete(U"29");
 
     // a past "be" after a number-tagged subject ("maybe" keeps its letters).
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 1 && PendingWord.empty() && Starts_With(T(0), U"be ") &&
-        Tagged(-2, U"Nu")) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 1 && PendingWord.empty() && Tagged(-2, U"Nu") &&
+        Starts_With(T(0), U"be ")) {
         T(0) = Replace_Word(T(0), U"be ", U"were ");
         Tense = 0;
     }
 
     // the auxiliary before a past participle becomes that of the perfect.
     const long p = First_Code(U"95");
-    if (p > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && p > 0) {
         if (TargetWords[p] == U"is"sv) TargetWords[p] = U"has";
         if (TargetWords[p] == U"are"sv) TargetWords[p] = U"have";
     }
@@ -124,7 +124,7 @@ bool Stage13_Group_F() {
         T(0) = U"affect";
         WordClass = 3;
     }
-    if (CodesEnd(U"01") && T(0) == U"be responsible for"sv && PrevPlural == 0) {
+    if (PrevPlural == 0 && CodesEnd(U"01") && T(0) == U"be responsible for"sv) {
         T(0) = U"answer";
         WordClass = 3;
     }
@@ -141,17 +141,17 @@ bool Stage13_Group_F() {
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"their"sv)
         T(0) = Replace_Word(T(0), U"he ", U"they ");
 
-    if (T(0) == U"between"sv && S(0) == U"välillä"sv && PrevWordClass == 3) {
+    if (PrevWordClass == 3 && T(0) == U"between"sv && S(0) == U"välillä"sv) {
         T(0) = U"sometimes";
         WordClass = 8;
     }
-    if (Codes_Is(U"0103") && WordClass == 5 && Tagged(-4, U"  ") && Tagged(-2, U"pt")) Set_Code(-4, U"88");
+    if (WordClass == 5 && Codes_Is(U"0103") && Tagged(-4, U"  ") && Tagged(-2, U"pt")) Set_Code(-4, U"88");
 
     Plural_After_Number_Word();
 
     if (CodesEnd(U"95") && Starts_With(T(0), U"to be ")) return Complete(U"88");
     if (!PendingWord.empty() && Gen(0) > 0) Gen(0) = 0;
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ") && Gen(-2) == 0) {
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"01") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
@@ -164,7 +164,7 @@ bool Stage13_Group_F() {
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty())
         Negated_Perfect_Of_Passive();
-    if (CodesEnd(U"7801") && WordClass == 3 && Tense == 0 && PendingWord.empty()) Negation_After_Subject();
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && CodesEnd(U"7801")) Negation_After_Subject();
 
     if (TargetIndex > 2 && WordClass == 5 && PendingWord == U"as"sv && Ends_With(T(-2), U" like"))
         T(-2) = Replace_Word(T(-2), U" like", U" consider");
@@ -189,8 +189,8 @@ bool Stage13_Group_F() {
     }
 
     // a plural noun after a singular genitive joins it.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
-        Tagged(-2, U"g1") && PrevPlural == 0) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 && PrevPlural == 0 &&
+        CodesEnd(U"01") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_With_Previous();
         Gen(0) = 0;
@@ -199,20 +199,20 @@ bool Stage13_Group_F() {
     }
     // a Finnish verbal noun after a genitive: the -ing word takes the
     // genitive word as its object, led by the pending preposition.
-    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && !PendingWord.empty() &&
-        Ending_In(S(0), 7, U" misessa misessä ") && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Ends_With(T(0), U"ing") && Ending_In(S(0), 7, U" misessa misessä ")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Starts_With(T(0), U"to have ")) {
         Remove_All(T(0), U"to have ");
         Join_With_Previous();
         Set_Code(0, U"05");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tagged(-2, U"pr")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && S(1) != U" "sv && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Put_Before_Previous(U" ");
         Set_Tag(0, U"  ");
@@ -233,7 +233,7 @@ bool Stage13_Group_F() {
         return Complete(U"03");
     }
     // "N vuoteen": "to N years"; the Finnish word is taken with the number.
-    if (Number_Of(T(0)) > 0 && S(2) == U"vuoteen"sv) {
+    if (S(2) == U"vuoteen"sv && Number_Of(T(0)) > 0) {
         T(0) = U"to " + T(0) + U" years";
         Consume(2);
         return Complete(U"88");
@@ -262,7 +262,7 @@ bool Stage13_Group_F() {
         Remove_Last_Code();
         Gen(0) = 1;
     }
-    if (CodesEnd(U"88") && PrevWordClass == 3 && Gen(0) > 0) Set_Code(-2, U"03");
+    if (PrevWordClass == 3 && Gen(0) > 0 && CodesEnd(U"88")) Set_Code(-2, U"03");
 
     if (!PendingWord.empty() && In_Short_List(PendingWord, kPossessives)) {
         Restore_Word_Case();

@@ -3,11 +3,11 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
 #include "fien/stage13/stage13_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -42,7 +42,7 @@ void Join_Coordinated_Word() {
     Look_Up_Word(0, U"");
     if (LookupFound == 0) Fi_Analyse_Stage_1();
     if (LookupFound <= 0) return;
-    if (Has_Blank(T(0)) && WordClass == 9) To_Be_Rules_On_Phrase();
+    if (WordClass == 9 && Has_Blank(T(0))) To_Be_Rules_On_Phrase();
     T(-1) = T(-1) + U" ja " + T(0);
     TargetIndex -= 1;
     Gen(0) = Gen(1);

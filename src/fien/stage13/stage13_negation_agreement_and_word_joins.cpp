@@ -5,12 +5,12 @@
 #include "dictionary/lookup.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/stage13/stage13_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -44,19 +44,19 @@ bool Stage13_Group_D() {
         Empty_Negation_Slot(p);
         WordClass = 95;
     }
-    if (In_Short_List(T(0), kModalsAndHave) && p > 0) {
+    if (p > 0 && In_Short_List(T(0), kModalsAndHave)) {
         T(0) += U" not";
         Empty_Negation_Slot(p);
         WordClass = 95;
     }
-    if (In_Short_List(PendingWord, kModalsAndHave) && p > 0) {
+    if (p > 0 && In_Short_List(PendingWord, kModalsAndHave)) {
         PendingWord += U" not";
         Empty_Negation_Slot(p);
     }
 
-    if (WordClass == 9 && !Has_Blank(T(0)) && DeferredVerb.empty()) return Complete(U"88");
+    if (WordClass == 9 && DeferredVerb.empty() && !Has_Blank(T(0))) return Complete(U"88");
 
-    if (Holds(S(0), U":") && !PendingWord.empty()) {
+    if (!PendingWord.empty() && Holds(S(0), U":")) {
         T(0) = PendingWord + U" " + T(0);
         WordClass = 5;
         Gen(0) = 1;
@@ -66,7 +66,7 @@ bool Stage13_Group_D() {
     }
 
     // "be" after a noun agrees with it ("maybe" stays).
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Plural == 0 &&
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && Plural == 0 && CodesEnd(U"01") &&
         Starts_With(T(0), U"be ")) {
         if (PrevPlural == 0)
             T(0) = Replace_Word(T(0), U"be ", U"is ");
@@ -75,7 +75,7 @@ bool Stage13_Group_D() {
         return Complete(U"03");
     }
 
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord == U"to"sv && Starts_With(T(-2), U"to ")) {
+    if (WordClass < 3 && CodesEnd(U"03") && PendingWord == U"to"sv && Starts_With(T(-2), U"to ")) {
         Restore_Word_Case();
         T(0) = U"to the " + T(0);
         Append_Code(U"01");
@@ -83,22 +83,22 @@ bool Stage13_Group_D() {
         return true;
     }
 
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Plural == 0 &&
-        PrevPlural > 0)
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && Plural == 0 && PrevPlural > 0 &&
+        CodesEnd(U"01"))
         return Complete(U"03");
 
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"  ")) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Tagged(-2, U"  ")) {
         Join_With_Previous();
         return true;
     }
 
     // a possessive determiner and its noun become the current word.
-    if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"98")) {
         Join_With_Previous();
         Remove_Last_Code();
     }
 
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n")) {
         Join_With_Previous();
         Set_Code(0, U"05");
         Gen(0) = 0;
@@ -106,44 +106,44 @@ bool Stage13_Group_D() {
         return true;
     }
 
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && DeferredVerb.empty() &&
-        PrevPendingWord.empty() && Gen(0) == 0 && Starts_With_Lower(T(-2), U"to be ") && Tagged(-2, U"  ") &&
-        Ends_With(S(-2), U"ksi"))
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && DeferredVerb.empty() &&
+        PrevPendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Tagged(-2, U"  ") &&
+        Starts_With_Lower(T(-2), U"to be ") && Ends_With(S(-2), U"ksi"))
         Set_Tag(-2, U"pr");
 
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Gen(-2) > 0 && PrevPlural > 0)
+    if (PrevPlural > 0 && Gen(-2) > 0 && CodesEnd(U"01") && Starts_With(T(0), U"to be "))
         return Complete(U"88");
 
     // "have" after a singular noun ("behave" stays).
-    if (CodesEnd(U"01") && Starts_With(T(0), U"have ") && PrevPlural == 0)
+    if (PrevPlural == 0 && CodesEnd(U"01") && Starts_With(T(0), U"have "))
         T(0) = Replace_Word(T(0), U"have ", U"has ");
 
     // a postposition goes in front of its noun.
-    if (CodesEnd(U"01") && WordClass == 81 && PossessivePronoun == PrevPendingWord) {
+    if (WordClass == 81 && CodesEnd(U"01") && PossessivePronoun == PrevPendingWord) {
         Put_Before_Previous(U" ");
         Set_Code(0, U"88");
         Comma_After_Source_Word();
         return true;
     }
 
-    if (T(0) == U"from year"sv && Number_Of(S(2)) > 0 && S(4) == U"saakka"sv) {
+    if (T(0) == U"from year"sv && S(4) == U"saakka"sv && Number_Of(S(2)) > 0) {
         T(0) = U"since the year";
         S(4).clear();
     }
 
     // a "pr" word before "and" is neutral. An empty previous word
     // matches the double blank of the list, as it always has.
-    if (PendingWord.empty() && TargetIndex > 4 && Contains(U" and  ", U" " + Right(T(-2), 4) + U" ") &&
-        Tagged(-4, U"pr"))
+    if (PendingWord.empty() && TargetIndex > 4 && Tagged(-4, U"pr") &&
+        Contains(U" and  ", U" " + Right(T(-2), 4) + U" "))
         Set_Code(-4, U"88");
 
-    if (Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") && TargetIndex > 2 && !PrevPendingWord.empty())
+    if (TargetIndex > 2 && !PrevPendingWord.empty() && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n"))
         return Complete(U"88");
-    if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && S(-2) == U"joissa"sv) return Complete(U"09");
+    if (TargetIndex > 2 && S(-2) == U"joissa"sv && Starts_With(T(0), U"to be ")) return Complete(U"09");
 
     if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tagged(-2, U"Nu")) Plural = 1;
 
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"0301") && Starts_With(T(0), U"to be ")) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
@@ -153,10 +153,10 @@ bool Stage13_Group_D() {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (CodesEnd(U"05") && WordClass > 2 && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
+    if (WordClass > 2 && CodesEnd(U"05") && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
 
     // an adjective after a figure joins it; an empty slot is no figure.
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_In_Digit(T(-2)) && Tagged(-2, U"  ")) {
+    if (WordClass == 5 && CodesEnd(U"05") && Tagged(-2, U"  ") && Ends_In_Digit(T(-2))) {
         Join_With_Previous();
         Set_Tag(0, U"Nu");
         return true;
@@ -171,8 +171,8 @@ bool Stage13_Group_D() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tagged(-2, U"  ")) Set_Tag(-2, U"Nu");
-    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"05") && Tagged(-2, U"  ") && Number_Of(T(-2)) > 0) Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen")) {
         Put_Before_Previous(U" the ");
         Set_Code(0, U"88");
         return true;
@@ -192,7 +192,7 @@ bool Stage13_Group_D() {
         return Complete(U"05");
     }
 
-    if (CodesEnd(U"03") && !PendingWord.empty() && WordClass < 3 && Starts_With(T(-2), U"to "))
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"03") && Starts_With(T(-2), U"to "))
         Set_Code(-2, U"88");
 
     if (CodesEnd(U"01") && WordClass == 3 && PrevPlural > 0 && S(0) == Headword && !Listed_Finite_Form() &&
@@ -201,13 +201,13 @@ bool Stage13_Group_D() {
         return Complete(U"03");
     }
 
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"got"sv && S(-2) == U"sai"sv)
+    if (WordClass == 3 && TargetIndex > 2 && T(-2) == U"got"sv && S(-2) == U"sai"sv && S(0) == Headword)
         T(-2) = U"had";
     if (WordClass < 3 && TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"all"sv && S(-2) == U"koko"sv) {
         T(-2) = U"whole";
         Gen(-2) = 1;
     }
-    if (CodesEnd(U"0388") && WordClass < 3 && Has_Blank(T(-4)) && Gen(-2) > 0) {
+    if (WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"0388") && Has_Blank(T(-4))) {
         Set_Code(-4, U"8801");
         Set_Tag(-2, U"g1");
     }
@@ -216,25 +216,25 @@ bool Stage13_Group_D() {
         Join_Title_And_Name();
 
     // an agent phrase goes in front of its possessor.
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && TargetIndex > 3 && (Tagged(-2, U"g1") || Gen(-2) > 0)) {
+    if (TargetIndex > 3 && CodesEnd(U"01") && Ends_With(T(0), U" by") && (Tagged(-2, U"g1") || Gen(-2) > 0)) {
         Put_Before_Previous(U" ");
         Gen(0) = 0;
         Set_Code(-2, U"88");
         return true;
     }
 
-    if (CodesEnd(U"9505") && WordClass > 2) Drop_Article_Of_Previous();
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) Drop_Article_Of_Previous();
+    if (WordClass > 2 && CodesEnd(U"9505")) Drop_Article_Of_Previous();
+    if (WordClass < 3 && Plural > 0 && CodesEnd(U"05")) Drop_Article_Of_Previous();
 
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && PrevPendingWord.empty() && Ends_In_Digit(T(-2))) {
+    if (WordClass < 3 && Gen(0) > 0 && PrevPendingWord.empty() && CodesEnd(U"05") && Ends_In_Digit(T(-2))) {
         Join_With_Previous();
         Gen(0) = 1;
         Set_Code(0, U"01");
         return true;
     }
 
-    if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former"sv) T(-2) = U"even";
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() &&
+    if (WordClass == 5 && CodesEnd(U"05") && T(-2) == U"former"sv) T(-2) = U"even";
+    if (WordClass == 5 && PendingWord.empty() && CodesEnd(U"01") &&
         In_Short_List(PrevPendingWord, U" my your our their his her its "))
         Set_Tag(-2, U"xx");
 
@@ -244,7 +244,7 @@ bool Stage13_Group_D() {
         return true;
     }
 
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Join_With_Previous();
         Set_Code(0, U"01");

@@ -6,13 +6,13 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/stage13/stage13_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -47,22 +47,22 @@ bool Coordinated_Verbs() {
 }  // namespace
 
 bool Stage13_Group_B_Before_Yield() {
-    if (CodesEnd(U"03") && Gen(0) > 0) {
+    if (Gen(0) > 0 && CodesEnd(U"03")) {
         Set_Tag(0, U"gg");
         Gen(0) = 1;
     }
-    if (T(0) == U"hurt"sv && WordClass == 3 && TargetIndex > 2 && Holds(T(-2), U"plane")) T(0) = U"infringe";
+    if (WordClass == 3 && TargetIndex > 2 && T(0) == U"hurt"sv && Holds(T(-2), U"plane")) T(0) = U"infringe";
 
     // a capitalised noun after a verb is complete.
-    if (CodesEnd(U"03") && Capital_Proof(S(0)) && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"03") && Capital_Proof(S(0))) {
         Restore_Word_Case();
         return Complete(U"01");
     }
 
     // a sentence that opens with a number followed by punctuation.
-    if (TargetIndex == 1 && Number_Of(T(0)) > 0 && S(1) != U" "sv) return Complete(U"05");
+    if (TargetIndex == 1 && S(1) != U" "sv && Number_Of(T(0)) > 0) return Complete(U"05");
 
-    if (T(0) == U"more"sv && S(0) == U"lisää"sv && TargetIndex > 2 && PrevWordClass < 3 && PrevPlural == 0) {
+    if (TargetIndex > 2 && PrevWordClass < 3 && PrevPlural == 0 && T(0) == U"more"sv && S(0) == U"lisää"sv) {
         T(0) = U"increase";
         WordClass = 3;
         Plural = 1;
@@ -92,12 +92,12 @@ bool Stage13_Group_B_Before_Yield() {
 
     // a translative "to be" after a genitive. When the shared rules
     // completed the word, nothing else may act on it.
-    if (CodesEnd(U"8801") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi") && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"8801") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi")) {
         Apply_To_Be_Rules();
         if (RuleFired > 0) return true;
     }
 
-    if (Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") && TargetIndex == 1 &&
+    if (TargetIndex == 1 && Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") &&
         Ends_With(S(2), U"n")) {
         Replace_In_Place(T(0), U"to be ", U"");
         WordClass = 5;
@@ -112,7 +112,7 @@ bool Stage13_Group_B_Before_Yield() {
     }
 
     // the negation moves into a slot of its own, coded "78" (" nothing" stays).
-    if (CodesEnd(U"03") && Ends_With(T(0), U" not") && WordClass == 8 && T(-1) != U" "sv) {
+    if (WordClass == 8 && CodesEnd(U"03") && T(-1) != U" "sv && Ends_With(T(0), U" not")) {
         T(0) = Replace_Word(T(0), U" not", U"");
         Add_Target_Slot(U" ");
         Add_Target_Slot(U"not ");
@@ -120,10 +120,10 @@ bool Stage13_Group_B_Before_Yield() {
         return true;
     }
 
-    if (CodesEnd(U"01") && T(0) == U"near"sv && WordClass == 81 && Tagged(-2, U"pr")) return Complete(U"88");
+    if (WordClass == 81 && CodesEnd(U"01") && T(0) == U"near"sv && Tagged(-2, U"pr")) return Complete(U"88");
 
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && S(2) == U"ja"sv &&
-        SourceIndex + 4 <= SourceCount && Tagged(-2, U"  ") && PrevPlural == 0)
+    if (WordClass == 3 && PrevPlural == 0 && CodesEnd(U"01") && S(2) == U"ja"sv && Tagged(-2, U"  ") &&
+        S(0) == Headword && SourceIndex + 4 <= SourceCount)
         return Coordinated_Verbs();
 
     // two number words make one number.
@@ -134,7 +134,7 @@ bool Stage13_Group_B_Before_Yield() {
     }
 
     // a participle with its agent.
-    if (Ends_With(T(0), U" by") && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by")) {
         T(0) = Left(T(0), Len(T(0)) - 3);
         Make_Past_Form();
         T(0) += U" by";
@@ -143,11 +143,11 @@ bool Stage13_Group_B_Before_Yield() {
         return true;
     }
 
-    if (T(0) == U"would"sv && PendingWord.empty() && !DeferredVerb.empty()) return Complete(U"03");
+    if (PendingWord.empty() && !DeferredVerb.empty() && T(0) == U"would"sv) return Complete(U"03");
 
     // a lower-case noun after a capitalised possessor joins it.
-    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Lower_Proof(S(0)) && Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
+    if (TargetIndex > 3 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") &&
+        Tagged(-2, U"g1") && Lower_Proof(S(0)) && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Join_With_Previous();
         Gen(0) = 0;
@@ -165,22 +165,22 @@ bool Stage13_Group_B_Before_Yield() {
     }
 
     // an adjective after a number word joins it.
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu")) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {
         Join_With_Previous();
         return true;
     }
 
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Tagged(-2, U"g1")) return Complete(U"88");
+    if (CodesEnd(U"01") && Tagged(-2, U"g1") && Starts_With(T(0), U"to be ")) return Complete(U"88");
 
     // "is" closing a sentence after a pending word: "there is ...".
-    if (CodesEnd(U"01") && T(0) == U"is"sv && !PrevPendingWord.empty() && SourceIndex + 2 >= SourceCount) {
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && T(0) == U"is"sv && SourceIndex + 2 >= SourceCount) {
         Merge_Back(2, U"there is " + T(-2));
         return true;
     }
 
     // a participle after "is", "are" or "am".
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && DeferredVerb.empty()) {
-        if (PendingWord == U"is"sv && PrevPlural > 0) PendingWord = U"are";
+        if (PrevPlural > 0 && PendingWord == U"is"sv) PendingWord = U"are";
         if (In_Short_List(PendingWord, U" is are am ")) {
             Make_Past_Form();
             T(0) = PendingWord + U" " + T(0);
@@ -207,7 +207,7 @@ bool Stage13_Group_B_Before_Yield() {
         if (PossessivePronoun == row.possessive && Holds(T(0), U"itself"))
             Replace_In_Place(T(0), U"itself", row.reflexive);
 
-    if (T(0) == U"orher"sv && Gen(0) > 0) {
+    if (Gen(0) > 0 && T(0) == U"orher"sv) {
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -216,8 +216,8 @@ bool Stage13_Group_B_Before_Yield() {
     if (WordClass == 3 && Tense == 3 && Plural > 0) Participle_As_Adjective();
 
     // a function word takes the phrase held back for it.
-    if ((WordClass == 8 || WordClass == 9) && PendingWord.empty() && !Has_Blank(T(0)) &&
-        !PendingPhrase.empty()) {
+    if (PendingWord.empty() && !PendingPhrase.empty() && (WordClass == 8 || WordClass == 9) &&
+        !Has_Blank(T(0))) {
         T(0) = T(0) + U" " + PendingPhrase;
         DeferredVerb.clear();
         PendingPhrase.clear();
@@ -236,12 +236,12 @@ bool Stage13_Group_B_Before_Yield() {
         Is_Digit(Char_At(T(-2), 1)))
         Set_Code(-2, U"88");
 
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PrevPlural > 0 && PrevWordClass < 3 &&
-        Has_Blank(T(-2)) && Tagged(-2, U"Nu"))
+    if (WordClass < 3 && Gen(0) > 0 && PrevPlural > 0 && PrevWordClass < 3 && CodesEnd(U"01") &&
+        Tagged(-2, U"Nu") && Has_Blank(T(-2)))
         Set_Tag(-2, U"  ");
 
     // a genitive phrase after a verb.
-    if (CodesEnd(U"03") && Gen(0) > 0 && Has_Blank(T(0))) {
+    if (Gen(0) > 0 && CodesEnd(U"03") && Has_Blank(T(0))) {
         Set_Code(-2, U"88");
         Append_Code(U"01");
         Set_Tag(-2, U"g1");
@@ -251,13 +251,13 @@ bool Stage13_Group_B_Before_Yield() {
     }
 
     // the word after the Finnish negative verb carries the negation.
-    if (CodesEnd(U"78") && WordClass == 8) {
+    if (WordClass == 8 && CodesEnd(U"78")) {
         T(0) += U" does not ";
         T(-2).clear();
         Set_Code(-2, U"88");
     }
 
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") &&
         In_Short_List(PrevPendingWord, U" is are was were ")) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
@@ -267,7 +267,7 @@ bool Stage13_Group_B_Before_Yield() {
 }
 
 bool Stage13_Group_B_After_Yield() {
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by") && Gen(0) > 0) {
+    if (WordClass == 3 && Tense == 2 && Gen(0) > 0 && CodesEnd(U"01") && Ends_With(T(0), U" by")) {
         Replace_In_Place(T(0), U" by", U"");
         Participle_As_Adjective();
     }
@@ -281,12 +281,12 @@ bool Stage13_Group_B_After_Yield() {
         return true;
     }
 
-    if (CodesEnd(U"01") && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing") && !PrevPendingWord.empty())
+    if (!PrevPendingWord.empty() && CodesEnd(U"01") && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing"))
         return Complete(U"88");
 
     // a genitive word goes in front of the noun before it, with " of "
     // unless that noun came with a case preposition.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && S(1) != U" "sv) {
+    if (WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01") && S(1) != U" "sv) {
         const TextView joiner = InList(PrevPendingWord, CasePrepositions) ? U" " : U" of ";
         Restore_Word_Case();
         Merge_Back(2, T(0) + Text(joiner) + T(-2));

@@ -4,17 +4,17 @@
 // rules after "as", do-questions with a held-back verb, and the auxiliaries
 // of the perfect and pluperfect.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/stage13/stage13_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -58,7 +58,7 @@ bool Verbal_Noun_After_Genitive() {
 
 // The subject goes between "do", "does" or "did" and the held-back verb.
 bool Subject_Into_Do_Question() {
-    if (Lower_Is(T(-2), U"do"sv) && Plural == 0) T(-2) = U"does";
+    if (Plural == 0 && Lower_Is(T(-2), U"do"sv)) T(-2) = U"does";
     Restore_Word_Case();
     Merge_Back(2, T(-2) + Article_Before(T(0)) + T(0) + U" " + DeferredVerb);
     Set_Tag(0, U"  ");
@@ -82,14 +82,14 @@ void Perfect_Auxiliary_Before_Passive() {
 
 bool Stage13_Group_H() {
     // a preposition from a case ending goes before the noun.
-    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, CasePrepositions) && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"  ") && InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         Set_Tag(0, U"pr");
         T(0) = PendingWord + Article_Before(T(0)) + T(0);
         return Complete(U"01");
     }
     // a genitive after a noun with a preposition goes in front of it.
-    if (CodesEnd(U"0101") && Gen(0) > 0 && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
+    if (Gen(0) > 0 && CodesEnd(U"0101") && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         LCase_Char(T(-4), 1);
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
@@ -100,26 +100,26 @@ bool Stage13_Group_H() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (!CodesEnd(U"95") && WordClass == 3 && Tense == 3 && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 3 && PendingWord.empty() && !CodesEnd(U"95")) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"95") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"95")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
     // a second noun under the same preposition joins the first.
-    if (CodesEnd(U"88") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"88") && PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Join_With_Previous();
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1"))
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1"))
         return Preposition_Before_Possessor();
 
     if (CodesEnd(U"05") && T(0) == U"finnish"sv && S(0) == U"suomalaista"sv && Tagged(-2, U"Nu")) {
@@ -130,15 +130,15 @@ bool Stage13_Group_H() {
     if (CodesEnd(U"01") && WordClass == 9 && Has_Blank(T(0)) && Lower_Proof(S(0)) &&
         Led_By_Case_Preposition(T(0)) && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Tag(-2, U"g1");
-    if (TargetIndex > 4 && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") &&
-        Tagged(-4, U"pt") && Tagged(-2, U"g1")) {
+    if (TargetIndex > 4 && WordClass < 3 && PendingWord == U"to"sv && Tagged(-4, U"pt") &&
+        Tagged(-2, U"g1") && Ends_With(S(0), U"n")) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
     if (Starts_With(T(0), U"himself") && PossessivePronoun == U"their"sv)
         Replace_All(T(0), U"himself", U"themselves");
-    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, CasePrepositions) &&
-        Ending_In(S(-2), 3, U" nsa nsä "))
+    if (WordClass < 3 && CodesEnd(U"01") && Ending_In(S(-2), 3, U" nsa nsä ") &&
+        InList(PendingWord, CasePrepositions))
         Set_Tag(-2, U"g1");
 
     // "antaa X anteeksi": "give forgiveness"; the word between is translated
@@ -149,14 +149,14 @@ bool Stage13_Group_H() {
         Consume(2);
     }
     // a present verb after a noun takes the added ending.
-    if (DeferredVerb.empty() && CodesEnd(U"01") && WordClass == 3 && S(0) == SourceToken && Plural == 0 &&
-        Tense == 0 && PendingWord.empty() && Tagged(-2, U"  ")) {
+    if (DeferredVerb.empty() && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
+        CodesEnd(U"01") && Tagged(-2, U"  ") && S(0) == SourceToken) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
     // a possessor before a verb and the noun after it.
-    if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"010301") && Tagged(-2, U"g1") &&
         T(-1) == U" "sv) {
         T(-2) += Possessive_Ending(PrevPlural);
         Restore_Word_Case();
@@ -166,7 +166,7 @@ bool Stage13_Group_H() {
         Gen(0) = 0;
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1")) {
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + Possessive_Ending(PrevPlural) + U" " + T(0));
         Remove_Last_Code();
         Set_Tag(0, U"  ");
@@ -174,63 +174,64 @@ bool Stage13_Group_H() {
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Lower_Is(T(-2), U"in this"sv))
         Set_Code(-2, U"88");
-    if (Ends_With(S(0), U"eet") && WordClass == 3) PossessivePronoun = U"their";
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(T(-2), U" well"))
+    if (WordClass == 3 && Ends_With(S(0), U"eet")) PossessivePronoun = U"their";
+    if (WordClass == 5 && CodesEnd(U"05") && Ends_With(T(-2), U" well"))
         T(-2) = Replace_Word(T(-2), U" well", U" really");
     // a degree word before a genitive joins it.
-    if (CodesEnd(U"0305") && Gen(0) > 0 && In_Short_List(T(-2), U" over under almost nearly different ")) {
+    if (Gen(0) > 0 && CodesEnd(U"0305") && In_Short_List(T(-2), U" over under almost nearly different ")) {
         Join_With_Previous();
         Set_Tag(-2, U"  g1");
         Set_Code(-2, U"88");
         return true;
     }
-    if (CodesEnd(U"010301") && Starts_With(T(-6), U"as ") && Tagged(-6, U"  ") && Tagged(-4, U"pp") &&
-        Tagged(-2, U"  ")) {
+    if (CodesEnd(U"010301") && Tagged(-6, U"  ") && Tagged(-4, U"pp") && Tagged(-2, U"  ") &&
+        Starts_With(T(-6), U"as ")) {
         Set_Tag(-6, U"pr");
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (CodesEnd(U"0301") && Gen(0) > 0 && Plural > 0 && WordClass < 3 && PrevPlural == 0)
+    if (Gen(0) > 0 && Plural > 0 && WordClass < 3 && PrevPlural == 0 && CodesEnd(U"0301"))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+    if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"0101") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + Possessive_Ending(PrevPlural) + U" " + T(0));
         Set_Code(0, U"05");
         return true;
     }
     // a word that went through untranslated continues the name before it.
-    if (CodesEnd(U"01") && WordClass < 3 && T(0) == LCase(S(0)) && Number_Of(T(0)) == 0 &&
-        Tagged(-2, U"  ") && Capital_Proof(S(-2))) {
+    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"  ") && Capital_Proof(S(-2)) &&
+        T(0) == LCase(S(0)) && Number_Of(T(0)) == 0) {
         Restore_Word_Case();
         Join_With_Previous();
         return true;
     }
-    if (CodesEnd(U"018801") && WordClass > 2 && PrevPlural == 0 && !Has_Blank(T(-2)) && Gen(-2) > 0)
+    if (WordClass > 2 && PrevPlural == 0 && Gen(-2) > 0 && CodesEnd(U"018801") && !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"Nu") &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"Nu") &&
         Lower_Is(S(-2), PrevHeadword))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        T(-2) == U"capital city"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && T(-2) == U"capital city"sv &&
+        Capital_Proof(S(0))) {
         Restore_Word_Case();
         Join_With_Previous();
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Ends_With(S(0), U"miseksi") && PendingWord == U"for"sv) {
+    if (CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(S(0), U"miseksi")) {
         T(0) = U"for " + T(0);
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && Ends_With(S(0), U"minen") && Gen(-2) > 0) return Verbal_Noun_After_Genitive();
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Ends_With(S(0), U"minen")) return Verbal_Noun_After_Genitive();
 
-    if (CodesEnd(U"03") && !DeferredVerb.empty() && PendingWord.empty() && In_Short_List_Lower(T(-2), kDoForms))
+    if (!DeferredVerb.empty() && PendingWord.empty() && CodesEnd(U"03") &&
+        In_Short_List_Lower(T(-2), kDoForms))
         return Subject_Into_Do_Question();
-    if (In_Short_List(T(0), kDoForms) && !DeferredVerb.empty()) {
+    if (!DeferredVerb.empty() && In_Short_List(T(0), kDoForms)) {
         Append_Code(U"03");
         Set_Tag(0, U"??");
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass > 2 && PrevPlural == 0 && !Has_Blank(T(-2)) && Gen(-2) > 0)
+    if (WordClass > 2 && PrevPlural == 0 && Gen(-2) > 0 && CodesEnd(U"0301") && !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"88") && PrevWordClass == 5 && WordClass < 3 && PendingWord == PrevPendingWord)
+    if (PrevWordClass == 5 && WordClass < 3 && CodesEnd(U"88") && PendingWord == PrevPendingWord)
         Set_Code(-2, U"05");
     if (CodesEnd(U"05") && WordClass == 5 && In_Number_Words(T(0)) && PendingWord.empty() && Gen(0) == 0 &&
         Tagged(-2, U"  ")) {
@@ -239,7 +240,7 @@ bool Stage13_Group_H() {
         return true;
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 3) Perfect_Auxiliary_Before_Passive();
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && In_Short_List_Lower(T(-2), U" was were "))
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"95") && In_Short_List_Lower(T(-2), U" was were "))
         T(-2) = U"had";
     return false;
 }

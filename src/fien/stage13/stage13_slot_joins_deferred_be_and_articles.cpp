@@ -4,16 +4,16 @@
 // words tagged, dates joined with their numbers, and Finnish adessive
 // possession made "has", "have" or "had".
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/stage13/stage13_shared_vocabulary.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -70,7 +70,7 @@ bool Adessive_Possession() {
 
 bool Stage13_Group_E() {
     // an adjective and its noun become one noun slot ("breathe" keeps its letters).
-    if (CodesEnd(U"05") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0) {
+    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && CodesEnd(U"05")) {
         if (Starts_With(T(-2), U"the ")) T(-2) = Replace_Word(T(-2), U"the ", U"");
         if (Gen(-2) > 0) Set_Tag(-2, U"  ");
         Restore_Word_Case();
@@ -106,7 +106,7 @@ bool Stage13_Group_E() {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && PendingWord == PrevPendingWord)
+    if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord)
         Set_Code(-2, U"05");
 
     if (CodesEnd(U"7801") && T(0) == U"hold"sv && S(0) == U"pidä"sv) {
@@ -128,10 +128,10 @@ bool Stage13_Group_E() {
         return true;
     }
 
-    if (CodesEnd(U"05") && WordClass == 3 && Lower_Is(T(-2), U"young"sv)) Set_Code(-2, U"01");
+    if (WordClass == 3 && CodesEnd(U"05") && Lower_Is(T(-2), U"young"sv)) Set_Code(-2, U"01");
 
     // a possessor before a "to be" phrase moves into it.
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
+    if (TargetIndex > 2 && Gen(-2) > 0 && Starts_With(T(0), U"to be ")) {
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
         Replace_In_Place(T(0), U"to be ", U"");
@@ -144,15 +144,15 @@ bool Stage13_Group_E() {
         Replace_In_Place(DeferredVerb, U"be ", U"");
         return Complete(U"88");
     }
-    if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (!DeferredVerb.empty() && In_Short_List(T(0), U" do does did ")) return Complete(U"88");
 
     // a held-back verb goes after the noun before the current word.
-    if (CodesEnd(U"01") && WordClass > 2 && !DeferredVerb.empty()) {
+    if (WordClass > 2 && !DeferredVerb.empty() && CodesEnd(U"01")) {
         T(-2) = T(-2) + U" " + DeferredVerb;
         DeferredVerb.clear();
     }
 
-    if (CodesEnd(U"05") && WordClass == 1 && T(-2) == U"many"sv) Plural = 1;
+    if (WordClass == 1 && CodesEnd(U"05") && T(-2) == U"many"sv) Plural = 1;
     if (WordClass == 3 && Tense == 3 && !PendingWord.empty()) {
         Make_Past_Form();
         Tense = 0;
@@ -162,17 +162,17 @@ bool Stage13_Group_E() {
         S(-2) == PrevHeadword)
         Set_Tag(-2, U"Nu");
     if (WordClass == 5 && In_Number_Words(T(0)) && PendingWord.empty()) Set_Tag(0, U"Nu");
-    if (PendingWord == U"to"sv && WordClass < 3 && Ends_With(T(0), U"lle")) T(0) = Left(T(0), Len(T(0)) - 3);
+    if (WordClass < 3 && PendingWord == U"to"sv && Ends_With(T(0), U"lle")) T(0) = Left(T(0), Len(T(0)) - 3);
     if (TargetIndex > 2 && PendingWord == U"to"sv && S(-2) == U"oleviin"sv) PrevPendingWord.clear();
 
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Join_With_Previous();
         return true;
     }
 
     // an agent phrase goes in front of the noun before it.
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv) {
+    if (CodesEnd(U"01") && S(1) != U" "sv && Ends_With(T(0), U" by")) {
         if (Tense > 0) Make_Past_Form();
         Merge_Back(2, T(0) + T(-1) + T(-2));
         return true;
@@ -200,7 +200,7 @@ bool Stage13_Group_E() {
         WordClass = 2;
         Plural = 0;
     }
-    if (Holds(T(0), U" person ") && WordClass != 3) Replace_In_Place(T(0), U" person ", U" ");
+    if (WordClass != 3 && Holds(T(0), U" person ")) Replace_In_Place(T(0), U" person ", U" ");
 
     // a phrase led by a case preposition keeps the source word's capital.
     if (WordClass == 9 && PrevWordClass > 2 && PrevWordClass != 5 && Has_Blank(T(0)) && S(1) != U" "sv &&
@@ -222,7 +222,7 @@ bool Stage13_Group_E() {
     if (TargetIndex > 4 && WordClass == 1 && Plural == 0 && PendingWord.empty() && Gen(0) == 0) {
         Text article;
         Get_Article(T(0), article);
-        if (Ends_With(T(-4), U" is") && T(-2) == U"not"sv) T(0) = article + U" " + T(0);
+        if (T(-2) == U"not"sv && Ends_With(T(-4), U" is")) T(0) = article + U" " + T(0);
     }
 
     if (S(1) == U" "sv && WordClass < 3 && In_Short_List(PendingWord, U" in on with ") &&
@@ -234,32 +234,32 @@ bool Stage13_Group_E() {
         if (T(-2) == U"are holding"sv) T(-2) = U"are considering";
     }
 
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         !Trim(T(-1)).empty()) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"01950301") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pp") &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01950301") && Tagged(-4, U"pp") &&
         Tagged(-2, U"g1"))
         Set_Code(-4, U"88");
     if (Codes_Is(U"01") && Starts_With(T(0), U"was ")) ClassCodes = U"88";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
         T(-2) == U"can be"sv)
         Tense = 2;
-    if (CodesEnd(U"88") && Gen(0) > 0 && In_Short_List(Right(S(-2), 3), U" vat vät ")) {
+    if (Gen(0) > 0 && CodesEnd(U"88") && In_Short_List(Right(S(-2), 3), U" vat vät ")) {
         Set_Code(-2, U"88");
         PrevWordClass = 88;
     }
 
     // a capitalised word that went through unchanged joins the capitalised word after it.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(S(0)) &&
         Capital_Proof(T(-2)) && T(-2) == S(-2)) {
         Restore_Word_Case();
         Join_With_Previous();
         Remove_Last_Code();
     }
 
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Code(-2, U"88");

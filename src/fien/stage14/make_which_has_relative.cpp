@@ -5,11 +5,11 @@
 // the word to the later rules.
 #include "dictionary/lookup.h"
 #include "fien/stage14/fien_stage14.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -50,7 +50,7 @@ void Genitive_With_Pending_Preposition(long& handled) {
 
 void Make_Which_Has_Relative(long& handled) {
     if (TargetIndex < 5) return;
-    if (CodesEnd(U"030101") && Gen(0) > 0 && Starts_With(T(-2), U"to have "sv)) {
+    if (Gen(0) > 0 && CodesEnd(U"030101") && Starts_With(T(-2), U"to have "sv)) {
         Which_Has_Clause(handled);
         return;
     }

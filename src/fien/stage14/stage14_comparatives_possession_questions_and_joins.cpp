@@ -5,15 +5,15 @@
 // words, hyphenated parts, auxiliaries, the past of a question and the
 // progressive.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/stage14_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -38,7 +38,7 @@ void Much_Before_Comparative() {
     LookupWord = S(4);
     Looked_Ahead_Word kept;
     Look_Up_Word(0, U"");
-    if (LookupFound > 0 && WordClass != 5) kept.Withdraw();
+    if (WordClass != 5 && LookupFound > 0) kept.Withdraw();
     if (LookupFound > 0) {
         T(-1) = T(-1) + U" " + T(0) + U" than";
         TargetIndex -= 1;
@@ -54,26 +54,26 @@ bool Question_Word(TextView word) {
 }  // namespace
 
 bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(Headword, U"mpi"sv) &&
+    if (WordClass == 5 && CodesEnd(U"05") && Ends_With(Headword, U"mpi"sv) &&
         (T(-2) == U"former"sv || T(-2) == U"the former"sv))
         T(-2) = U"even more";
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(S(0), U"mmin"sv) &&
+    if (WordClass == 5 && CodesEnd(U"05") && Ends_With(S(0), U"mmin"sv) &&
         (T(-2) == U"former"sv || T(-2) == U"the former"sv))
         T(-2) = U"even more";
-    if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() &&
+    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && CodesEnd(U"01") &&
         LCase(T(-2)) == LCase(S(-2)))
         Set_Code(-2, U"88");
-    if (Ends_With(S(4), U"mpi"sv) && T(0) == U"much"sv) Much_Before_Comparative();
-    if (CodesEnd(U"01") && WordClass == 3 && !DeferredVerb.empty() && Tense == 0) {
+    if (T(0) == U"much"sv && Ends_With(S(4), U"mpi"sv)) Much_Before_Comparative();
+    if (WordClass == 3 && !DeferredVerb.empty() && Tense == 0 && CodesEnd(U"01")) {
         T(0) = DeferredVerb + U" to " + T(0);
         DeferredVerb.clear();
         PendingPhrase.clear();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") && Gen(-2) == 0)
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") && Tagged(-2, U"g1"))
         Gen(-2) = 1;
     const bool question = SourceWords[SourceCount] == U"?"sv;
-    if (TargetIndex > 2 && Starts_With(T(0), U"on "sv) && question && Lower_Is(T(-2), U"is"sv))
+    if (TargetIndex > 2 && question && Starts_With(T(0), U"on "sv) && Lower_Is(T(-2), U"is"sv))
         return Possession_Question(U"on ");
     if (WordClass == 95) return Complete(U"95");
     // A word after a neutral or high code is complete as it stands.
@@ -91,7 +91,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         if (WordClass == 5 && Gen(0) == 0) return Complete(U"05");
         if (WordClass == 8 && Gen(0) == 0) return Complete(U"88");
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"with "sv) && question && Lower_Is(T(-2), U"is"sv))
+    if (TargetIndex > 2 && question && Starts_With(T(0), U"with "sv) && Lower_Is(T(-2), U"is"sv))
         return Possession_Question(U"with ");
     // "X:llä on" / "X:llä oli": the owner has or had.
     if (WordClass < 3 && PendingWord == U"on"sv && S(1) == U" "sv && S(2) == U"on"sv) {
@@ -104,11 +104,11 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         SourceIndex += 2;
         PendingWord.clear();
     }
-    if (Starts_With(T(0), U"on "sv) && S(2) == U"on"sv) {
+    if (S(2) == U"on"sv && Starts_With(T(0), U"on "sv)) {
         T(0) = Replace_Word(T(0), U"on ", U"") + (Plural == 0 ? U" has" : U" have");
         SourceIndex += 2;
     }
-    if (Starts_With(T(0), U"with "sv) && S(2) == U"on"sv) {
+    if (S(2) == U"on"sv && Starts_With(T(0), U"with "sv)) {
         T(0) = Replace_Word(T(0), U"with ", U"") + (Plural == 0 ? U" has" : U" have");
         SourceIndex += 2;
     }
@@ -118,8 +118,8 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         return Complete(U"03");
     }
     // Adjectives joined by "and" or "or" share one slot and one code.
-    if (CodesEnd(U"0188") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0188") && Tagged(-4, U"  ") &&
+        Tagged(-2, U"  ") && In_Short_List(T(-2), U" and or ")) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
@@ -130,23 +130,23 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"as"sv && Tagged(-2, U"pr")) Set_Tag(-2, U"  ");
-    if (Ends_With(T(0), U" by"sv) && CodesEnd(U"05")) T(0) = Replace_Word(T(0), U" by", U"");
+    if (CodesEnd(U"01") && Tagged(-2, U"pr") && PrevPendingWord == U"as"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"05") && Ends_With(T(0), U" by"sv)) T(0) = Replace_Word(T(0), U" by", U"");
     // A next word that begins with a dash hangs on this one.
     if (Starts_With(S(2), U"-"sv)) {
         Remove_All(S(2), U"-");
         S(1) = U" -";
     }
     // Names or nouns joined by "and" or "or": the phrase keeps the first code.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
-        Tagged(-4, U"g1") && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tagged(-4, U"g1") && Tagged(-2, U"  ") &&
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(2);
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") && Capital_Proof(S(0))) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Code(-2, U"88");
@@ -154,7 +154,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         return true;
     }
     // The word goes in front of a slot put in front before it.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && S(1) != U" "sv &&
         Tagged(-2, U"pr")) {
         Restore_Word_Case();
         LCase_Char(T(-2), 1);
@@ -162,30 +162,30 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0105") && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Has_Blank(T(0)) &&
-        Capital_Proof(S(2)) && Tagged(-2, U"g1"))
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Has_Blank(T(0)) && Capital_Proof(S(2)))
         Join_Title_And_Name();
     // A number word after a number in digits: one slot, coded later.
     if (In_Number_Words(T(0)) && CodesEnd(U"05") && Number_Of(S(-2)) > 0) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord == U"as"sv)
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && PrevPendingWord == U"as"sv)
         Set_Tag(-2, U"  ");
     // The part after a " -" separator joins the part before it and carries
     // the genitive mark of the second part.
-    if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -"sv) {
+    if (WordClass < 3 && CodesEnd(U"01") && S(-1) == U" -"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = Gen(2);
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && S(0) == SourceToken && PendingWord.empty() &&
-        Ending_In(PrevHeadword, 3, U" uus yys ") && DeferredVerb.empty())
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && DeferredVerb.empty() && CodesEnd(U"01") &&
+        S(0) == SourceToken && Ending_In(PrevHeadword, 3, U" uus yys "))
         return Complete(U"03");
     // A title before a capitalised word.
     long title_pos = InStr(TitleWords, U" " + T(0) + U" ");
@@ -206,15 +206,15 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     }
     if (TargetIndex == 5 && WordClass < 3 && Plural > 0 && TargetWords[1] == U"Does"sv)
         TargetWords[1] = U"Do";
-    if (Starts_With(T(0), U"become "sv) && PendingWord == U"to be"sv) PendingWord = U"to have";
+    if (PendingWord == U"to be"sv && Starts_With(T(0), U"become "sv)) PendingWord = U"to have";
     if (TargetIndex > 2 && PendingWord == U"from"sv && T(-2) == U"from here"sv) T(-2) = U"from this";
-    if (In_Short_List(T(0), U" can could would should must ") && PendingWord.empty()) WordClass = 95;
+    if (PendingWord.empty() && In_Short_List(T(0), U" can could would should must ")) WordClass = 95;
     // "sitä" before a verb: "verb it" in the pronoun's slot.
-    if (CodesEnd(U"29") && WordClass == 3 && S(-2) == U"sitä"sv) {
+    if (WordClass == 3 && CodesEnd(U"29") && S(-2) == U"sitä"sv) {
         Merge_Back(2, T(0) + U" it");
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"0101") && !PendingWord.empty()) Set_Code(-4, U"88");
+    if (!PendingWord.empty() && CodesEnd(U"0101")) Set_Code(-4, U"88");
     if (TargetIndex > 2 && T(0) == U"is"sv && Ends_With(T(-2), U"thousands of"sv)) {
         T(-2) = Replace_Word(T(-2), U" of", U"");
         Set_Tag(-2, U"Nu");
@@ -232,22 +232,22 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
             Tense = 0;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !DeferredVerb.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && !DeferredVerb.empty() && CodesEnd(U"01")) {
         T(-2) = T(-2) + U" " + DeferredVerb;
         DeferredVerb.clear();
         PendingPhrase.clear();
     }
     // The progressive: "is" or "are" and the -ing form after a noun.
-    if (WordClass == 3 && TargetIndex > 3 && Lower_Is(S(0), Headword) && CodesEnd(U"01") &&
-        Tagged(-2, U"  ") && T(-3) != U" "sv) {
+    if (WordClass == 3 && TargetIndex > 3 && CodesEnd(U"01") && Tagged(-2, U"  ") && T(-3) != U" "sv &&
+        Lower_Is(S(0), Headword)) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = (PrevPlural > 0 ? U"are " : U"is ") + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" "sv)
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"95") &&
         T(-2) == U"are"sv) {
         T(-2) = U"have";
         Make_Past_Form();
@@ -255,7 +255,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"9501") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"9501")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

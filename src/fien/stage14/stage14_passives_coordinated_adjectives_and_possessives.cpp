@@ -8,6 +8,7 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -15,7 +16,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -31,7 +31,7 @@ bool Join_Coordinated_Adjective(Stage14_Values& v) {
     LookupWord = LCase(S(4));
     Looked_Ahead_Word kept;
     Look_Up_Word(0, U"");
-    if (LookupFound > 0 && WordClass != 5) kept.Withdraw();
+    if (WordClass != 5 && LookupFound > 0) kept.Withdraw();
     if (LookupFound == 0) return false;
     T(-1) = T(-1) + v.WorkText + T(0);
     TargetIndex -= 1;
@@ -84,7 +84,7 @@ bool Plural_Verb_Phrase(Stage14_Values& v) {
 }  // namespace
 
 bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) {
-    if (CodesEnd(U"8801") && WordClass == 3 && In_Short_List_Lower(T(-4), U" what where when why how ") &&
+    if (WordClass == 3 && CodesEnd(U"8801") && In_Short_List_Lower(T(-4), U" what where when why how ") &&
         !Has_Blank(T(-2)) && Lower_Proof(T(-2)))
         T(-2) = U"the " + T(-2);
     if (CodesEnd(U"03") && Ending_In(S(-2), 3, U" vat vät ")) PossessivePronoun = U"their";
@@ -104,19 +104,19 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         WordClass = 5;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && S(2) == U"kohtaan"sv && PrevPendingWord.empty() && PendingWord.empty() &&
-        Gen(-2) == 0)
+    if (PrevPendingWord.empty() && PendingWord.empty() && Gen(-2) == 0 && CodesEnd(U"01") &&
+        S(2) == U"kohtaan"sv)
         Set_Code(-2, U"88");
-    if (Ending_In(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) && CodesEnd(U"01") &&
+    if (CodesEnd(U"01") && Ending_In(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) &&
         Ending_In(S(-2), 3, U" nsa nsä ")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
     // A case preposition before a possessive and its noun.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        InList(PendingWord, CasePrepositions) &&
-        In_Short_List(PrevPendingWord, U" my your our their his her its ")) {
+    if (WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() && CodesEnd(U"01") &&
+        In_Short_List(PrevPendingWord, U" my your our their his her its ") &&
+        InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         return true;
@@ -126,12 +126,12 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Merge_Back(2, T(-2) + U" out of " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Gen(-2) > 0) {
+    if (WordClass == 5 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"01")) {
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 &&
+    if (WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"0301") &&
         Starts_With(T(-4), U"to "sv))
         Set_Code(-2, U"88");
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"g1") &&
@@ -141,18 +141,18 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         In_Short_List(S(2), U" ja tai ") && Join_Coordinated_Adjective(v))
         return true;
     if (Preposition_Led_Word(v)) return true;
-    if (CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Has_Blank(T(0))) {
+    if (WordClass == 3 && PendingWord.empty() && Tense == 0 && CodesEnd(U"88") && Has_Blank(T(0))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     // After a dash: "X and Y" in one slot, going on without a code.
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && DashPos == SourceIndex - 3 &&
-        Tagged(-4, U"  ") && Tagged(-2, U"  ") && T(-2) == U"and"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0188") && Tagged(-4, U"  ") &&
+        Tagged(-2, U"  ") && T(-2) == U"and"sv && DashPos == SourceIndex - 3) {
         T(-4) = T(-4) + U" and " + T(0);
         Drop_Code_Chars(4);
         TargetIndex -= 4;
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
+    if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 && CodesEnd(U"8801") &&
         Tagged(-4, U"pt") && Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ending_In(S(0), 2, U" ta tä ") &&
@@ -176,10 +176,10 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         if (Ends_With(T(-2), U"estriction"sv)) T(0) = U"easing";
         if (Ends_With(T(-2), U"estrictions"sv)) T(0) = U"easing";
     }
-    if (Codes_Is(U"01") && WordClass < 3 && PrevPendingWord.empty() && !PendingWord.empty() &&
-        Capital_Proof(S(0)) && Gen(-2) == 0 && !Lower_Is(S(-2), PrevHeadword))
+    if (WordClass < 3 && PrevPendingWord.empty() && !PendingWord.empty() && Gen(-2) == 0 && Codes_Is(U"01") &&
+        Capital_Proof(S(0)) && !Lower_Is(S(-2), PrevHeadword))
         ClassCodes = U"88";
-    if (CodesEnd(U"01950301") && PrevPlural == 0 && Plural == 0 && Gen(0) > 0 && Gen(-2) > 0) {
+    if (PrevPlural == 0 && Plural == 0 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"01950301")) {
         Gen(-2) = 0;
         Set_Code(-2, U"88");
     }
@@ -193,7 +193,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Plural = 1;
     }
     if (Starts_With(T(0), U"his "sv) || Starts_With(T(0), U"her "sv)) return Possessive_Phrase();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceToken) &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Capital_Proof(SourceToken) &&
         (Starts_With(T(-2), U"her "sv) || Starts_With(T(-2), U"his "sv))) {
         Upper_Char(T(0), 1);
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -219,17 +219,17 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Has_Blank(T(0)) &&
         LCase(T(0)) + U"n" == Headword)
         Gen(0) = 1;
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Contains(U"aaää", Right(SourceToken, 2)) && PrevPlural == 0)
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 && CodesEnd(U"01") &&
+        Contains(U"aaää", Right(SourceToken, 2)))
         Plural = 1;
     if (TargetIndex > 2 && T(0) == U"from the beginning"sv && S(-1) == U" -"sv) {
         T(0) = U"vessel";
         WordClass = 1;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Plural > 0 && Ending_In(S(-2), 3, U" vat vät "))
+    if (WordClass < 3 && Plural > 0 && CodesEnd(U"0105") && Ending_In(S(-2), 3, U" vat vät "))
         Blank_Tags(-4, 4);
-    if (WordClass == 3 && Plural > 0 && Has_Blank(T(0)) && PendingWord.empty()) return Plural_Verb_Phrase(v);
-    if (CodesEnd(U"8878") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
+    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && Has_Blank(T(0))) return Plural_Verb_Phrase(v);
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && CodesEnd(U"8878") &&
         In_Short_List(PendingWord, U" is are ")) {
         static constexpr TextView kDoToBe[][2] = {
             {U"i do", U"i am"}, {U"you do", U"you are"}, {U"we do", U"we are"}};

@@ -8,13 +8,13 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -54,31 +54,31 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (Codes_Is(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Codes_Is(U"010305")) {
         if (Tagged(-6, U"pr") && Tagged(-4, U"pt") && Tagged(-2, U"  ")) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
-    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"010305")) {
         if (Tagged(-6, U"g1") && Tagged(-4, U"pp") && Tagged(-2, U"  ") && Ends_With(T(-4), U" by"sv))
             Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
-    if (CodesEnd(U"010388") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tagged(-6, U"g1") && Tagged(-4, U"pp") && Gen(-2) > 0 && Ends_With(T(-4), U" by"sv))
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) > 0 && CodesEnd(U"010388") &&
+        Tagged(-6, U"g1") && Tagged(-4, U"pp") && Ends_With(T(-4), U" by"sv))
         return Of_Join_Over_Four_Slots();
-    if (CodesEnd(U"8803") && WordClass < 3 && Gen(0) > 0) {
-        if (Starts_With(T(-2), U"been "sv) && T(-4) == U"has not"sv) Set_Code(-2, U"88");
-        if (Starts_With(T(-2), U"been "sv) && T(-4) == U"have not"sv) Set_Code(-2, U"88");
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"8803")) {
+        if (T(-4) == U"has not"sv && Starts_With(T(-2), U"been "sv)) Set_Code(-2, U"88");
+        if (T(-4) == U"have not"sv && Starts_With(T(-2), U"been "sv)) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"05") && T(0) == U"define"sv && S(0) == U"määrää"sv) {
         T(0) = U"amount";
         WordClass = 1;
     }
-    if (CodesEnd(U"0103") && WordClass == 5 && PrevPlural > 0) Set_Code(-4, U"88");
-    if (CodesEnd(U"05") && WordClass == 3 && PrevWordClass < 3) Set_Code(-2, U"01");
+    if (WordClass == 5 && PrevPlural > 0 && CodesEnd(U"0103")) Set_Code(-4, U"88");
+    if (WordClass == 3 && PrevWordClass < 3 && CodesEnd(U"05")) Set_Code(-2, U"01");
     // A question with "would": the "do" of the question becomes "would".
-    if (PendingWord == U"would"sv && SourceWords[SourceCount] == U"?"sv && TargetIndex > 2 &&
-        WordClass == 3) {
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"would"sv &&
+        SourceWords[SourceCount] == U"?"sv) {
         if (Ends_With(TargetWords[1], U" do"sv)) {
             TargetWords[1] = Replace_Word(TargetWords[1], U" do", U" would");
             PendingWord.clear();
@@ -88,19 +88,19 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
             PendingWord.clear();
         }
     }
-    if (WordClass < 3 && CodesEnd(U"01") && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() && CodesEnd(U"01") &&
         S(1) == U" -"sv) {
         Restore_Word_Case();
         return Complete(U"01");
     }
     // The word after a dash joins the word before it and goes on.
-    if (WordClass < 3 && CodesEnd(U"01") && PrevPendingWord.empty() && PendingWord.empty() &&
+    if (WordClass < 3 && PrevPendingWord.empty() && PendingWord.empty() && CodesEnd(U"01") &&
         T(-1) == U" -"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = Gen(2);
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"05") && WordClass == 3 && Ends_With(T(-2), U" years"sv)) Set_Code(-2, U"88");
+    if (WordClass == 3 && CodesEnd(U"05") && Ends_With(T(-2), U" years"sv)) Set_Code(-2, U"88");
     if (!PendingWord.empty() && WordClass == 5) {
         const TextView joint = Capital_Proof(T(0)) ? U" " : U" the ";
         T(0) = PendingWord + Text(joint) + T(0);
@@ -108,31 +108,31 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && !Trim(S(2)).empty() && InList(S(2), Postpositions))
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") && !Trim(S(2)).empty() && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Starts_With(T(0), U"as "sv) && WordClass == 9 && !Trim(T(-1)).empty())
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"as "sv) && !Trim(T(-1)).empty())
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"get"sv && PendingWord.empty() && PrevPlural > 0 && Tense == 0)
+    if (PendingWord.empty() && PrevPlural > 0 && Tense == 0 && CodesEnd(U"01") && T(0) == U"get"sv)
         return Complete(U"03");
     if (S(0) == U"sitten"sv && T(0) == U"then"sv) return Complete(U"09");
-    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && PrevTense == 3 && Ends_With(S(-2), U"t"sv))
+    if (WordClass < 3 && Plural > 0 && PrevTense == 3 && CodesEnd(U"03") && Ends_With(S(-2), U"t"sv))
         Set_Code(-2, U"05");
-    if (CodesEnd(U"7801") && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
-        if (T(-4) == U"not"sv && PrevPlural == 0) {
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && CodesEnd(U"7801")) {
+        if (PrevPlural == 0 && T(-4) == U"not"sv) {
             T(-4).clear();
             PendingWord = U"has not";
         }
-        if (T(-4) == U"not"sv && PrevPlural > 0) {
+        if (PrevPlural > 0 && T(-4) == U"not"sv) {
             T(-4).clear();
             PendingWord = U"have not";
         }
     }
-    if (CodesEnd(U"9501") && WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"eet"sv) &&
-        T(-4) == U"are"sv)
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"9501") && T(-4) == U"are"sv &&
+        Ends_With(SourceToken, U"eet"sv))
         T(-4) = U"have";
     if (In_Date_Words(T(0)) && TargetIndex > 2 && T(-2) == U"then"sv) T(-2) = U"since";
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-4), 2, U" ut yt ") &&
-        Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301") && Tagged(-4, U"pp") &&
+        Tagged(-2, U"g1") && Ending_In(S(-4), 2, U" ut yt ")) {
         if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }

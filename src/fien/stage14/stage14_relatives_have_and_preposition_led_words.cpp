@@ -5,14 +5,14 @@
 // capitalised genitive joined with the current word. Also measures the first
 // blank of the word for the block after it.
 #include "dictionary/lookup.h"
-#include "sentence/slots.h"
 #include "fien/stage14/fien_stage14.h"
 #include "fien/stage14/stage14_blocks.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -46,7 +46,7 @@ bool First_Word() {
 }  // namespace
 
 bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() && CodesEnd(U"01") &&
         Tagged(-2, U"pr") && T(-1) == U" "sv)
         return Noun_Before_Preposition_Led_Word();
     if (CodesEnd(U"0101") && Fired(Make_Which_Has_Relative)) return true;
@@ -57,8 +57,8 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
     if (Starts_With(T(0), U"he "sv) && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"he ", U"she ");
     // Only with a word before it: at the first word there is no slot to join.
-    if (TargetIndex > 2 && In_Short_List(PrevPendingWord, U" his her their its ") &&
-        T(0) == U"to be taken advantage of by"sv) {
+    if (TargetIndex > 2 && T(0) == U"to be taken advantage of by"sv &&
+        In_Short_List(PrevPendingWord, U" his her their its ")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -72,7 +72,7 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         WordClass = 1;
         Plural = 1;
     }
-    if (T(0) == U"other"sv && Gen(0) > 0) {
+    if (Gen(0) > 0 && T(0) == U"other"sv) {
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -80,8 +80,8 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         T(0) = U"Huuhkaja";
         WordClass = 2;
     }
-    if (T(0) == U"of them"sv && PrevWordClass == 3) T(0) = U"from them";
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && PrevWordClass == 1 && S(-2) == PrevHeadword)
+    if (PrevWordClass == 3 && T(0) == U"of them"sv) T(0) = U"from them";
+    if (WordClass == 3 && TargetIndex > 2 && PrevWordClass == 1 && S(0) == Headword && S(-2) == PrevHeadword)
         Plural = 1;
     if (PendingWord.empty() && Plural > 0 && WordClass < 3 && TargetIndex > 2 && T(-2) == U"full"sv)
         T(-2) = U"full of";
@@ -90,7 +90,7 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         T(-2) = U"i pay";
         Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Tagged(-2, U"Nu")) Plural = 1;
+    if (WordClass == 1 && PendingWord.empty() && CodesEnd(U"05") && Tagged(-2, U"Nu")) Plural = 1;
     if (CodesEnd(U"8801") && PendingWord == U"from"sv && Tagged(-4, U"pc") && Tagged(-2, U"g1"))
         PendingWord = U"of";
     // "per cent" joins the number before it.
@@ -100,12 +100,12 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         Set_Tag(0, U"pc");
         return true;
     }
-    if (CodesEnd(U"8801") && WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0) {
+    if (WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0 && CodesEnd(U"8801")) {
         Set_Tag(-2, U"  ");
         Set_Code(-2, U"88");
     }
     if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Lower_Proof(S(2))) return First_Word();
-    if (CodesEnd(U"01") && WordClass == 5 && Ends_With(S(0), U"mmin"sv) && S(1) != U" "sv &&
+    if (WordClass == 5 && CodesEnd(U"01") && S(1) != U" "sv && Ends_With(S(0), U"mmin"sv) &&
         Starts_With(T(-2), U"the other "sv)) {
         Merge_Back(2, T(0) + U" than " + T(-2));
         return true;
@@ -114,21 +114,21 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         T(0) = U"clash";
         S(4).clear();
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Ends_With(S(0), U"n"sv) && PendingWord == U"to"sv &&
-        PrevPlural > 0)
+    if (WordClass < 3 && PrevPlural > 0 && CodesEnd(U"0301") && PendingWord == U"to"sv &&
+        Ends_With(S(0), U"n"sv))
         Set_Code(-4, U"88");
     if (T(0) == U"arrested"sv) {
         T(0) = U"arrest";
         WordClass = 3;
         Tense = 2;
     }
-    if (In_Short_List(T(0), U" i you we they he she it ") && PendingWord.empty() && Gen(0) == 0)
+    if (PendingWord.empty() && Gen(0) == 0 && In_Short_List(T(0), U" i you we they he she it "))
         WordClass = 29;
     v.BlankPos = First_Blank(T(0));
     // A capitalised genitive and the current word share one slot, which goes
     // on without a code or a genitive mark.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(T(-2)) &&
-        Tagged(-2, U"g1")) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"g1") &&
+        Capital_Proof(T(-2))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = 0;

@@ -6,12 +6,12 @@
 #include "dictionary/lookup.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -67,18 +67,18 @@ bool To_Have_Relative_Clause() {
 void Finnish_Before_Known_Word() {
     LookupWord = LCase(S(2));
     Look_Up_Word(0, U"");
-    if (LookupFound > 0 && WordClass > 2) WordClass = 2;
+    if (WordClass > 2 && LookupFound > 0) WordClass = 2;
     if (LookupFound > 0) TargetIndex -= 1;
 }
 
 }  // namespace
 
 bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
-    if (T(0) == U"towards"sv && SourceToken == U"kohti"sv && PrevWordClass < 3 &&
-        PrevPendingWord != U"to"sv && Gen(-2) == 0)
+    if (PrevWordClass < 3 && Gen(-2) == 0 && T(0) == U"towards"sv && SourceToken == U"kohti"sv &&
+        PrevPendingWord != U"to"sv)
         return Complete(U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty()) return Genitive_Noun();
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Starts_With(T(-2), U"of "sv)) {
+    if (WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01")) return Genitive_Noun();
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"from"sv && Starts_With(T(-2), U"of "sv)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         PendingWord.clear();
@@ -86,7 +86,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && S(-2) == U"tuhansia"sv) Plural = 1;
-    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"  ") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"0105") && Tagged(-4, U"  ") &&
         Tagged(-2, U"va"))
         return Rebuild_Sentence_Start();
     if (CodesEnd(U"01") && DeferredVerb.empty() && WordClass == 3 && S(0) == Headword &&
@@ -94,7 +94,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Tagged(-2, U"  "))
+    if (WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && CodesEnd(U"01") && Tagged(-2, U"  "))
         return Genitive_Noun();
     if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
         Restore_Word_Case();
@@ -111,15 +111,15 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         ClassCodes = U"03";
         return true;
     }
-    if (Starts_With(T(0), U"to be "sv) && S(1) != U" "sv) return Complete(U"88");
-    if (CodesEnd(U"78") && WordClass == 8) return Complete(U"88");
-    if (Starts_With(T(0), U"to be "sv) && CodesEnd(U"0301")) return Complete(U"88");
-    if (T(0) == U"their"sv && Gen(0) > 0 && Ends_With(S(2), U"inen"sv)) {
+    if (S(1) != U" "sv && Starts_With(T(0), U"to be "sv)) return Complete(U"88");
+    if (WordClass == 8 && CodesEnd(U"78")) return Complete(U"88");
+    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be "sv)) return Complete(U"88");
+    if (Gen(0) > 0 && T(0) == U"their"sv && Ends_With(S(2), U"inen"sv)) {
         WordClass = 1;
         Gen(0) = 1;
         T(0) = U"them";
     }
-    if (CodesEnd(U"03") && Gen(0) > 0 && Capital_Proof(S(0))) {
+    if (Gen(0) > 0 && CodesEnd(U"03") && Capital_Proof(S(0))) {
         Append_Code(U"01");
         Restore_Word_Case();
         Set_Tag(0, U"g1");
@@ -128,14 +128,14 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"010305")) {
         if (Fired(Apply_Verb_Group_Rules)) return true;
         Merge_Back(2, T(-2) + T(-1) + T(0));
         if (Plural > 0) Make_Plural_Form();
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"  ")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && Tagged(-2, U"  ")) {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
@@ -152,7 +152,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         PendingWord = U"on";
         SourceIndex += 2;
     }
-    if (CodesEnd(U"95") && WordClass < 3 && !PendingWord.empty() && Plural > 0 && T(-2) == U"is"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && Plural > 0 && CodesEnd(U"95") && T(-2) == U"is"sv) {
         Make_Plural_Form();
         Plural = 0;
     }
@@ -162,12 +162,12 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (Ends_With(T(0), U" at"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" at", U"");
+    if (S(1) != U" "sv && Ends_With(T(0), U" at"sv)) T(0) = Replace_Word(T(0), U" at", U"");
     if (CodesEnd(U"0103") && S(1) == U" "sv && T(0) == U"finnish"sv) Finnish_Before_Known_Word();
-    if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        SourceWords[SourceCount] == U"?"sv && !DeferredVerb.empty())
+    if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !DeferredVerb.empty() &&
+        SourceWords[SourceCount] == U"?"sv)
         return Question_With_Held_Back_Verb();
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Lower_Proof(S(2))) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"03") && Capital_Proof(S(0)) && Lower_Proof(S(2))) {
         Restore_Word_Case();
         return Complete(U"88");
     }
@@ -178,17 +178,18 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
     if (TargetIndex > 6 && WordClass < 3 && Gen(0) > 0 && Tagged(-6, U"pt") && Tagged(-4, U"pr") &&
         Tagged(-2, U"pr") && Starts_With(T(-2), U"to have "sv))
         return To_Have_Relative_Clause();
-    if (TargetIndex > 2 && Contains(U"0123456789", Right(T(0), 1)) &&
-        In_Short_List_Lower(T(-2), U" only next under over about almost nearly different ")) {
+    if (TargetIndex > 2 &&
+        In_Short_List_Lower(T(-2), U" only next under over about almost nearly different ") &&
+        Contains(U"0123456789", Right(T(0), 1))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"05") && PendingWord.empty() && T(-2) == U"from the young"sv) Set_Code(-2, U"01");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"pr"))
+    if (PendingWord.empty() && CodesEnd(U"05") && T(-2) == U"from the young"sv) Set_Code(-2, U"01");
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"01") && Tagged(-2, U"pr"))
         Gen(-2) = 0;
-    if (CodesEnd(U"0301") && !PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && Capital_Proof(T(-2))) {
+    if (!PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && CodesEnd(U"0301") && Capital_Proof(T(-2))) {
         Set_Code(-4, U"88");
         Set_Tag(-4, U"  ");
         Gen(-2) = 0;

@@ -7,25 +7,24 @@
 
 #include "dictionary/lookup.h"
 #include "enfi/shared/english_source_words.h"
-#include "fien/word_tools/common_word_lists.h"
-#include "sentence/slots.h"
 #include "fien/stage15/stage15_blocks.h"
+#include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/word_tests.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 bool Stage15_Possessives_Numbers_And_Merges() {
     // A capitalised genitive before a noun with a waiting preposition: "in
     // Finland's forests" as one slot led by the preposition.
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0301")) {
         if (TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             Merge_Back(2, PendingWord + U" " + T(-2) + U"'s " + T(0));
@@ -37,7 +36,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     }
 
     // An active past participle ("-ut", "-yt") after "is": "has".
-    if (CodesEnd(U"9501") && WordClass == 3 && Tense == 2 &&
+    if (WordClass == 3 && Tense == 2 && CodesEnd(U"9501") &&
         In_Short_List(Right(SourceToken, 2), U" ut yt ")) {
         if (T(-4) == U"is"sv) T(-4) = U"has";
     }
@@ -54,7 +53,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     }
 
     // A translative noun joins the "to be" phrase before it.
-    if (Ends_With(SourceToken, U"ksi"sv) && PendingWord == U"for"sv && WordClass < 3 && TargetIndex > 2) {
+    if (WordClass < 3 && TargetIndex > 2 && PendingWord == U"for"sv && Ends_With(SourceToken, U"ksi"sv)) {
         if (Starts_With(T(-2), U"to be "sv)) {
             if (Plural > 0) Make_Plural_Form();
             Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -68,8 +67,8 @@ bool Stage15_Possessives_Numbers_And_Merges() {
 
     // A capitalised second word after a plural first noun: the first one is
     // a neutral slot.
-    if (Capital_Proof(S(0)) && TargetIndex == 3 && WordClass < 3 && PrevWordClass < 3 && PrevPlural > 0 &&
-        Plural == 0) {
+    if (TargetIndex == 3 && WordClass < 3 && PrevWordClass < 3 && PrevPlural > 0 && Plural == 0 &&
+        Capital_Proof(S(0))) {
         if (Gen(-2) == 0) Set_Code_At(TargetIndex - 2, U"88");
     }
 
@@ -103,18 +102,18 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     if (Lower_Is(T(0), U"he"sv) && PossessivePronoun == U"her"sv) T(0) = U"she";
 
     // An adjective after a number: the number is tagged as one.
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05")) {
         if (English_Leading_Number(T(-2)) > 0 && TagAt(TargetIndex - 2) == U"  "sv)
             Set_Tag_At(TargetIndex - 2, U"Nu");
     }
 
     // "per cent" before a noun with a waiting preposition is a neutral slot.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty()) {
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"05")) {
         if (Ends_With(T(-2), U" cent"sv)) Set_Code_At(TargetIndex - 2, U"88");
     }
 
     // A passive participle after a noun, used as the adjective of a genitive.
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && Gen(0) > 0) {
+    if (WordClass == 3 && Tense == 3 && Gen(0) > 0 && CodesEnd(U"01")) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
@@ -122,7 +121,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
 
     // A genitive adjective and its genitive noun become one slot, which the
     // later rules and the closing step treat as the current word.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05")) {
         if (Gen(-2) > 0 && T(-1) == U" "sv) {
             Merge_Back(2, T(-2) + T(-1) + T(0));
             Remove_Last_Code();
@@ -130,7 +129,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     }
 
     // A noun after a neutral slot: "the" unless the source word is a name.
-    if (CodesEnd(U"88") && WordClass < 3) {
+    if (WordClass < 3 && CodesEnd(U"88")) {
         Restore_Word_Case();
         const Text joint = Capital_Proof(S(0)) ? U" " : U" the ";
         if (!PendingWord.empty()) {
@@ -144,7 +143,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     }
 
     // "about" before a "from" phrase: "from about ...".
-    if (CodesEnd(U"05") && WordClass == 9 && Starts_With(T(0), U"from "sv)) {
+    if (WordClass == 9 && CodesEnd(U"05") && Starts_With(T(0), U"from "sv)) {
         if (T(-2) == U"about"sv) {
             Merge_Back(2, Replace_Word(T(0), U"from ", U"from about "));
             PendingWord = U"from";

@@ -6,8 +6,8 @@
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
 #include "fien/word_tools/common_word_lists.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -37,13 +37,13 @@ Exit Agreement_Fixes_And_Adjective_Join() {
         return Handled;
     }
     const bool capital_run = Capital_Proof(S(0)) && Starts_With(S(1), U" ") && Capital_Proof(S(2));
-    if (CodesEnd(U"0103") && capital_run) return Stop;
-    if (CodesEnd(U"019503") && capital_run) {
+    if (capital_run && CodesEnd(U"0103")) return Stop;
+    if (capital_run && CodesEnd(U"019503")) {
         Set_Code(-2, U"88");
         return Stop;
     }
     if (Plural > 0 && Starts_With(T(-2), U"is ")) Replace_All(T(-2), U"is ", U"are ");
-    if (CodesEnd(U"0103") && WordClass < 3 && Plural > 0 && Starts_With(T(-2), U"become ")) return Stop;
+    if (WordClass < 3 && Plural > 0 && CodesEnd(U"0103") && Starts_With(T(-2), U"become ")) return Stop;
     if (CodesEnd(U"0103") && Tagged(-4, U"Nu")) Set_Tag(-4, U"  ");
     if (CodesEnd(U"0103") && Blank(-4) && Tagged(-2, U"pp") && !Ends_With(T(-2), U" by")) return Stop;
     if (CodesEnd(U"0103") && Blank(-4) && Tagged(-2, U"pt")) return Stop;
@@ -51,7 +51,7 @@ Exit Agreement_Fixes_And_Adjective_Join() {
         return Stop;
     // A noun after an adjective that follows an agent group: the adjective
     // and the noun become one slot, which the later rules see as the word.
-    if (CodesEnd(U"05") && WordClass < 3 && Ends_With(T(-4), U" by")) {
+    if (WordClass < 3 && CodesEnd(U"05") && Ends_With(T(-4), U" by")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
@@ -73,7 +73,7 @@ Exit Agreement_Fixes_And_Adjective_Join() {
             Set_Code(-2, U"88");
             return Stop;
         }
-        if (Starts_With(T(-2), U"has ") && Plural > 0) Replace_All(T(-2), U"has ", U"have ");
+        if (Plural > 0 && Starts_With(T(-2), U"has ")) Replace_All(T(-2), U"has ", U"have ");
         if (Blank(-4) && Tagged(-2, U"pp") && (Joins(S(0), Headword, U"ta") || Joins(S(0), Headword, U"tä")))
             return Stop;
     }

@@ -3,9 +3,9 @@
 // that opens the sentence, and a genitive joined with the postposition after
 // it.
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "lexicon/word_tables.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva::verb_group {
 
@@ -25,7 +25,7 @@ constexpr Short_List kUtYtEndings = U" ut yt ";
 Exit Capital_And_Postposition_Joins() {
     // Two capitalised source words in a row: the next one is looked up and,
     // when found, joins the current slot with a capital ("New York").
-    if (CodesEnd(U"0103") && WordClass < 3 && Capital_Proof(SourceWord) && S(1) == U" "sv &&
+    if (WordClass < 3 && CodesEnd(U"0103") && S(1) == U" "sv && Capital_Proof(SourceWord) &&
         Capital_Proof(S(2))) {
         const Current_Word_Flags flags;
         Look_Up_Next_Word();
@@ -38,12 +38,12 @@ Exit Capital_And_Postposition_Joins() {
             flags.Restore();
         }
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0) return Stop;
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0103")) return Stop;
     // "to have" and a participle between two nouns: "the noun which done the
     // other noun"; the current word stays for the calling stage. Every slot of
     // the group must exist.
-    if (CodesEnd(U"018801") && TargetIndex > 6 && Starts_With(T(-4), U"to have ") &&
-        T(-4) != U"to have been"sv) {
+    if (TargetIndex > 6 && CodesEnd(U"018801") && T(-4) != U"to have been"sv &&
+        Starts_With(T(-4), U"to have ")) {
         Remove_All(T(-4), U"to have ");
         T(-6) = U"the " + T(-2) + U" which " + T(-4) + U" the " + T(-6);
         Set_Code(-2, U"88");
@@ -52,17 +52,17 @@ Exit Capital_And_Postposition_Joins() {
         return Stop;
     }
     if (CodesEnd(U"010301") && Tagged(-6, U"g1") && Tagged(-4, U"pp")) return Stop;
-    if (CodesEnd(U"010305") && Plural > 0 && Starts_With(T(-4), U"is ")) Replace_All(T(-4), U"is ", U"are ");
+    if (Plural > 0 && CodesEnd(U"010305") && Starts_With(T(-4), U"is ")) Replace_All(T(-4), U"is ", U"are ");
     // A participle after an object pronoun: "the noun which has done it,".
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"pp") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0103") && Tagged(-2, U"pp") &&
         In_Short_List(T(-4), kMeYouUsTheEtc)) {
         Restore_Word_Case();
         Fold(4, U"the " + T(0) + U" which has " + T(-2) + U" " + LCase(T(-4)) + U",");
         return Handled;
     }
-    if (CodesEnd(U"0103") && Plural > 0 && Starts_With(T(-2), U"is ")) Replace_All(T(-2), U"is ", U"are ");
+    if (Plural > 0 && CodesEnd(U"0103") && Starts_With(T(-2), U"is ")) Replace_All(T(-2), U"is ", U"are ");
     // The sentence opens with a preposition phrase and a participle.
-    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"0103") &&
         Starts_With(SlotTags, U"prpp")) {
         Restore_Word_Case();
         Fold(4, T(0) + T(-1) + T(-2) + U" " + LCase(T(-4)));
@@ -70,7 +70,7 @@ Exit Capital_And_Postposition_Joins() {
         return Handled;
     }
     // The sentence opens with a word and a one-word participle.
-    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"pp") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"0103") && Tagged(-2, U"pp") &&
         !Has_Blank(T(-2))) {
         Restore_Word_Case();
         Fold(4, T(0) + U" which " + T(-2) + U" " + LCase(T(-4)));
@@ -82,12 +82,12 @@ Exit Capital_And_Postposition_Joins() {
             Set_Code(-2, U"88");
             return Stop;
         }
-        if (Ending_In(S(-2), 2, kUtYtEndings) && Plural > 0) return Stop;
+        if (Plural > 0 && Ending_In(S(-2), 2, kUtYtEndings)) return Stop;
     }
     // A guard for "have" before a participle once stood here; it compared four
     // tag characters with a six-character text and so never held. The list
     // goes on past it in every case.
-    if (CodesEnd(U"0103") && WordClass < 3 && Capital_Proof(S(0)) && Capital_Proof(S(2))) return Stop;
+    if (WordClass < 3 && CodesEnd(U"0103") && Capital_Proof(S(0)) && Capital_Proof(S(2))) return Stop;
     if (CodesEnd(U"01950301")) {
         if (Blank(-8) && Blank(-6) && Tagged(-4, U"pp") && Blank(-2)) return Stop;
         if (Ends_With(T(-6), U" been")) return Stop;

@@ -2,8 +2,8 @@
 // participle with or without its auxiliary, and a noun before the current
 // word, and the last folds of an auxiliary group with "has" or "have".
 #include "fien/verb_group/verb_group_blocks.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -27,8 +27,8 @@ Exit Catch_All_Folds() {
     // noun's number.
     if (CodesEnd(U"019503") && Open_Noun()) {
         Restore_Word_Case();
-        if (T(-4) == U"have"sv && Plural == 0) T(-4) = U"has";
-        if (T(-4) == U"has"sv && Plural > 0) T(-4) = U"have";
+        if (Plural == 0 && T(-4) == U"have"sv) T(-4) = U"has";
+        if (Plural > 0 && T(-4) == U"has"sv) T(-4) = U"have";
         Fold(6, T(0) + U" " + T(-4) + U" " + T(-2) + U" the " + T(-6));
         S(1) = U", ";
         return Handled;
@@ -45,11 +45,11 @@ Exit Catch_All_Folds() {
         return Handled;
     }
     // A genitive noun after a neutral slot and "to have": "which has" done.
-    if (CodesEnd(U"030188") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"030188") && Starts_With(T(-2), U"to have ")) {
         Remove_All(T(-2), U"to have ");
         const TextView link = Plural == 0 ? U" which has " : U" which have ";
         Restore_Word_Case();
-        if (T(-4) == U"have"sv && Plural == 0) T(-4) = U"has";
+        if (Plural == 0 && T(-4) == U"have"sv) T(-4) = U"has";
         Fold(4, T(0) + Text(link) + T(-2) + U" the " + T(-4));
         S(1) = U", ";
         return Handled;

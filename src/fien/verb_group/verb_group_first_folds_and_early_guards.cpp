@@ -4,8 +4,8 @@
 // progressives, numbers, possessives).
 #include "fien/verb_group/verb_group_blocks.h"
 #include "fien/word_tools/common_word_lists.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -38,7 +38,7 @@ Exit First_Folds_And_Early_Guards() {
     if (CodesEnd(U"010305") && Starts_With(T(-4), U"is being ")) return Stop;
     if (Codes_Is(U"01950305") && T(-6) == U"has"sv) return Stop;
     // A perfect participle before a genitive noun: "which" and the owner's noun.
-    if (CodesEnd(U"010301") && WordClass == 81 && Tagged(-6, U"pr") && Tagged(-4, U"pp") &&
+    if (WordClass == 81 && CodesEnd(U"010301") && Tagged(-6, U"pr") && Tagged(-4, U"pp") &&
         Tagged(-2, U"g1")) {
         if (Starts_With(T(-4), U"to have ")) Replace_All(T(-4), U"to have ", U"which ");
         Fold(6, T(0) + U" the " + T(-2) + U" " + T(-4) + U" " + T(-6));
@@ -70,7 +70,7 @@ Exit First_Folds_And_Early_Guards() {
     if (CodesEnd(U"010301") && Starts_With(T(-4), U"is ")) return Stop;
     // A possessive before a participle: the noun, "which", the participle and
     // the possessive in one slot, which keeps the possessive's code.
-    if (CodesEnd(U"0103") && WordClass < 3 && Tagged(-2, U"pp") && Holds(T(-4), U"'s ")) {
+    if (WordClass < 3 && CodesEnd(U"0103") && Tagged(-2, U"pp") && Holds(T(-4), U"'s ")) {
         T(-4) = T(0) + U" which " + T(-2) + U" " + T(-4);
         TargetIndex -= 4;
         Drop_Code_Chars(2);

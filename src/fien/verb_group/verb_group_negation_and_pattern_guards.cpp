@@ -2,8 +2,8 @@
 // for "to" forms and for the tag and code patterns that the calling stages
 // handle themselves, with the folds that stand between them.
 #include "fien/verb_group/verb_group_blocks.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -26,7 +26,7 @@ bool Negated(const Text& word) {
 
 Exit Negation_And_Pattern_Guards() {
     if (Negated(T(-2)) || Negated(T(-4))) return Stop;
-    if (TargetIndex > 6 && !Starts_With(T(-6), U"ha") && CodesEnd(U"01950301") && Contains(T(-6), U"not"))
+    if (TargetIndex > 6 && CodesEnd(U"01950301") && !Starts_With(T(-6), U"ha") && Contains(T(-6), U"not"))
         return Stop;
     if (CodesEnd(U"0103") && Tagged(-4, U"g1") && !Ends_With(T(-2), U" by")) return Stop;
     if (CodesEnd(U"0103") && Blank(-4) && Blank(-2)) return Stop;
@@ -36,7 +36,7 @@ Exit Negation_And_Pattern_Guards() {
         if (Starts_With(T(-4), U"to ")) return Stop;
     }
     // An adjective, a preposition phrase and a participle before the noun.
-    if (CodesEnd(U"050103") && WordClass < 3 && Tagged(-4, U"pr") && Tagged(-2, U"pp")) {
+    if (WordClass < 3 && CodesEnd(U"050103") && Tagged(-4, U"pr") && Tagged(-2, U"pp")) {
         if (Tagged(-6, U"Nu")) Plural = 1;
         Restore_Word_Case();
         Remove_All(T(0), U"the ");
@@ -61,16 +61,16 @@ Exit Negation_And_Pattern_Guards() {
         return Handled;
     }
     if (S(1) == U"- "sv || T(0) == U"and"sv) return Stop;
-    if (CodesEnd(U"0103") && WordClass > 2) return Stop;
-    if (CodesEnd(U"010301") && !PrevPendingWord.empty()) return Stop;
+    if (WordClass > 2 && CodesEnd(U"0103")) return Stop;
+    if (!PrevPendingWord.empty() && CodesEnd(U"010301")) return Stop;
     if (CodesEnd(U"01950301") && Tagged(-2, U"g1")) return Stop;
-    if (CodesEnd(U"019503") && Gen(0) > 0) {
+    if (Gen(0) > 0 && CodesEnd(U"019503")) {
         Set_Code(-2, U"88");
         return Stop;
     }
     if (CodesEnd(U"019503") && Blank(-6)) return Stop;
     if (CodesEnd(U"01950301") && Blank(-8)) return Stop;
-    if (CodesEnd(U"01950301") && Gen(0) > 0) {
+    if (Gen(0) > 0 && CodesEnd(U"01950301")) {
         Set_Code(-4, U"88");
         return Stop;
     }
@@ -93,12 +93,12 @@ Exit Negation_And_Pattern_Guards() {
     }
     if (CodesEnd(U"019503") && Tagged(-6, U"g1")) return Stop;
     if (CodesEnd(U"01950301") && Tagged(-8, U"g1")) return Stop;
-    if (CodesEnd(U"019503") && In_Short_List(T(-4), kWasWere) && !Tagged(-6, U"pr")) return Stop;
-    if (CodesEnd(U"019503") && Ends_With(T(-4), U" been") && !Tagged(-6, U"pr")) return Stop;
-    if (CodesEnd(U"0103") && Plural == 0 && Starts_With(T(-2), U"are ")) Replace_All(T(-2), U"are ", U"is ");
+    if (CodesEnd(U"019503") && !Tagged(-6, U"pr") && In_Short_List(T(-4), kWasWere)) return Stop;
+    if (CodesEnd(U"019503") && !Tagged(-6, U"pr") && Ends_With(T(-4), U" been")) return Stop;
+    if (Plural == 0 && CodesEnd(U"0103") && Starts_With(T(-2), U"are ")) Replace_All(T(-2), U"are ", U"is ");
     // "been" and a participle: the noun, "has been" done, the object.
-    if (CodesEnd(U"019503") && Ends_With(T(-4), U" been") && WordClass < 3 && PendingWord.empty() &&
-        Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"019503") &&
+        Ends_With(T(-4), U" been")) {
         Restore_Word_Case();
         Fold(6, T(0) + U" " + T(-4) + U" " + T(-2) + U" " + T(-6));
         return Handled;

@@ -3,8 +3,8 @@
 // them (an auxiliary before the participle, separators other than a blank,
 // -ing forms, a run of capitalised source words).
 #include "fien/verb_group/verb_group_blocks.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -45,7 +45,7 @@ Exit Participle_Folds_Behind_The_Noun() {
     // A guard for "has", "have", "was" or "were" two words back would stand
     // here; every word it could see has been turned away before, so it is
     // left out.
-    if (CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pp") && Plural == 0) {
+    if (Plural == 0 && CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pp")) {
         Restore_Word_Case();
         Fold(4, T(0) + T(-1) + T(-2) + U" " + T(-4));
         return Handled;
@@ -74,7 +74,7 @@ Exit Participle_Folds_Behind_The_Noun() {
         return Handled;
     }
     // A genitive noun ending its clause after "to be" and a participle.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tagged(-4, U"pr") &&
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && S(1) != U" "sv && Tagged(-4, U"pr") &&
         Starts_With(T(-2), U"to be ") && Ends_With(S(-2), U"n")) {
         Restore_Word_Case();
         Remove_All(T(-2), U"to be ");
@@ -87,7 +87,7 @@ Exit Participle_Folds_Behind_The_Noun() {
         if (Blank(-6) && Tagged(-4, U"g1")) return Stop;
         if (Ends_With(T(-4), U"ing")) return Stop;
     }
-    if (CodesEnd(U"0103") && Capital_Proof(S(0)) && S(1) == U" "sv && Capital_Proof(S(2))) return Stop;
+    if (CodesEnd(U"0103") && S(1) == U" "sv && Capital_Proof(S(0)) && Capital_Proof(S(2))) return Stop;
     // A preposition phrase and a past form before an adjective and the noun.
     if (CodesEnd(U"010305") && Tagged(-6, U"pr") && Tagged(-4, U"pt") && Blank(-2)) {
         Restore_Word_Case();

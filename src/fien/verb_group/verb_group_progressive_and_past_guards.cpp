@@ -2,8 +2,8 @@
 // pasts with "was" or "were" before the current noun, and "is" made plural
 // for a plural noun.
 #include "fien/verb_group/verb_group_blocks.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -15,7 +15,7 @@ Exit Progressive_And_Past_Guards() {
     if (CodesEnd(U"0103")) {
         const Text& verb = T(-2);
         if (Starts_With(verb, U"is ") && Ends_With(verb, U"ing")) return Stop;
-        if (!Contains(verb, U" being ") && Starts_With(verb, U"is ") && Contains(verb, U"ing ")) return Stop;
+        if (Starts_With(verb, U"is ") && !Contains(verb, U" being ") && Contains(verb, U"ing ")) return Stop;
         if (Starts_With(verb, U"are ") && Ends_With(verb, U"ing")) return Stop;
         if (Starts_With(verb, U"are ") && Contains(verb, U"ing ")) return Stop;
         if (Contains(verb, U" been ")) return Stop;

@@ -5,8 +5,8 @@
 // into one phrase with an article and "which".
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -15,9 +15,9 @@ namespace quorva::verb_group {
 using namespace std::string_view_literals;
 
 Exit Progressives_And_Adjective_Relatives() {
-    if (Starts_With(T(-2), U"is ") && PrevTense == 2) Replace_All(T(-2), U"is ", U"is being ");
-    if (Starts_With(T(-2), U"are ") && PrevTense == 2) Replace_All(T(-2), U"are ", U"are being ");
-    if (Holds(T(-2), U" being ") && !Tagged(-4, U"pr")) return Stop;
+    if (PrevTense == 2 && Starts_With(T(-2), U"is ")) Replace_All(T(-2), U"is ", U"is being ");
+    if (PrevTense == 2 && Starts_With(T(-2), U"are ")) Replace_All(T(-2), U"are ", U"are being ");
+    if (!Tagged(-4, U"pr") && Holds(T(-2), U" being ")) return Stop;
     if (T(-2) == U"has become ill"sv && Tagged(-4, U"g1")) T(-2) += U" with";
     if (T(-2) == U"have become ill"sv && Tagged(-4, U"g1")) T(-2) += U" with";
     if (CodesEnd(U"010305") && Blank(-6) && Blank(-4) && Blank(-2)) return Stop;
@@ -35,14 +35,14 @@ Exit Progressives_And_Adjective_Relatives() {
     // participle before the noun.
     if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-6, U"pr") &&
         Blank(-4) && Tagged(-2, U"pp")) {
-        if (T(-4) == U"has"sv && Plural > 0) T(-4) = U"have";
+        if (Plural > 0 && T(-4) == U"has"sv) T(-4) = U"have";
         Restore_Word_Case();
         Fold(6, T(0) + U" which " + T(-4) + U" " + T(-2) + U" " + T(-6), 4);
         Comma_Step();
         return Handled;
     }
     // Two genitives around the participle: its "has" goes, the stages join them.
-    if (CodesEnd(U"0103") && Gen(0) > 0 && Gen(-4) > 0) {
+    if (Gen(0) > 0 && Gen(-4) > 0 && CodesEnd(U"0103")) {
         if (Starts_With(T(-2), U"has ")) Remove_All(T(-2), U"has ");
         return Stop;
     }
@@ -50,7 +50,7 @@ Exit Progressives_And_Adjective_Relatives() {
     if (TargetIndex > 6 && CodesEnd(U"010301") && Blank(-6) && Tagged(-4, U"pt")) return Stop;
     if (Starts_With(T(-2), U"to have ")) Remove_All(T(-2), U"to have ");
     // An agent group before the noun: "the noun done by the agent".
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0103") &&
         Ends_With(T(-2), U" by")) {
         Restore_Word_Case();
         Fold(4, U"the " + T(0) + U" " + T(-2) + U"  " + T(-4), 0);
@@ -63,17 +63,17 @@ Exit Progressives_And_Adjective_Relatives() {
         if (Starts_With(T(-2), U"has ")) Remove_All(T(-2), U"has ");
         if (Starts_With(T(-2), U"have ")) Remove_All(T(-2), U"have ");
     }
-    if (CodesEnd(U"010301") && TargetIndex == 5) Drop_Code_Chars(2);
+    if (TargetIndex == 5 && CodesEnd(U"010301")) Drop_Code_Chars(2);
     if (CodesEnd(U"010301") && Blank(-6) && Tagged(-4, U"pp") && Blank(-2) && Has_Blank(T(-4))) return Stop;
     if (CodesEnd(U"010305") && Tagged(-2, U"Nu") && Starts_With(T(-4), U"was "))
         Replace_All(T(-4), U"was ", U"were ");
     // A noun after an adjective and the noun after it in one slot. A hit that
     // is no noun or name is given up, and the current word keeps its own
     // class and marks.
-    if (CodesEnd(U"010305") && WordClass < 3 && SourceIndex + 2 < SourceCount && S(1) == U" "sv) {
+    if (WordClass < 3 && CodesEnd(U"010305") && S(1) == U" "sv && SourceIndex + 2 < SourceCount) {
         const Current_Word_Flags flags;
         Look_Up_Next_Word();
-        if (LookupFound > 0 && WordClass > 2) {
+        if (WordClass > 2 && LookupFound > 0) {
             LookupFound = 0;
             TargetIndex -= 1;
         }
@@ -87,7 +87,7 @@ Exit Progressives_And_Adjective_Relatives() {
     }
     // A participle group, an adjective and the noun: article, adjective,
     // noun, then the group ("which" before an agent group with "by").
-    if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"010305")) {
         const bool agent = Ends_With(T(-4), U" by");
         Text article;
         Get_Article(T(-2), article);

@@ -3,8 +3,8 @@
 // genitive owner before a participle with "by" written with "'s".
 #include "fien/verb_group/verb_group_blocks.h"
 #include "fien/word_tools/common_word_lists.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -24,8 +24,8 @@ Exit Relative_Clause_Folds() {
     // before the current noun: the owner "which has" done the phrase. The
     // current word stays out of the fold and follows it as its own slot, for
     // the calling stage to complete; in the fold it would stand twice.
-    if (CodesEnd(U"010301") && Starts_With(T(-4), U"to have ") && Tagged(-6, U"pr") && Tagged(-4, U"pp") &&
-        Tagged(-2, U"g1")) {
+    if (CodesEnd(U"010301") && Tagged(-6, U"pr") && Tagged(-4, U"pp") && Tagged(-2, U"g1") &&
+        Starts_With(T(-4), U"to have ")) {
         Replace_All(T(-4), U"to have ", PrevPlural == 0 ? U"which has " : U"which have ");
         const Text current = T(0);
         T(-6) = T(-2) + U" " + T(-4) + U" " + T(-6);
@@ -70,7 +70,7 @@ Exit Relative_Clause_Folds() {
         return Stop;
     }
     if (CodesEnd(U"0103") && Tagged(-4, U"g1") && Blank(-2) && Ends_With(T(-2), U" by")) Set_Tag(-2, U"pp");
-    if (CodesEnd(U"0103") && WordClass < 3) {
+    if (WordClass < 3 && CodesEnd(U"0103")) {
         if (Tagged(-4, U"pr") && Tagged(-2, U"pp") && T(-2) == U"been"sv) {
             Restore_Word_Case();
             Fold(4, T(0) + U" which had " + T(-2) + U" the " + LCase(T(-4)));

@@ -4,8 +4,8 @@
 // as "is expected", and the guards between them.
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -46,10 +46,10 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
     }
     // A number and the noun after it in one slot. A hit that is no noun or
     // name is given up, and the current word keeps its own class and marks.
-    if (CodesEnd(U"0103") && InStr(U"0123456789", Left(T(0), 1)) > 0 && S(1) == U" "sv) {
+    if (CodesEnd(U"0103") && S(1) == U" "sv && InStr(U"0123456789", Left(T(0), 1)) > 0) {
         const Current_Word_Flags flags;
         Look_Up_Next_Word();
-        if (LookupFound > 0 && WordClass > 2) {
+        if (WordClass > 2 && LookupFound > 0) {
             LookupFound = 0;
             TargetIndex -= 1;
         }
@@ -65,9 +65,9 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
         S(1) = U", ";
         return Handled;
     }
-    if (CodesEnd(U"0103") && Plural > 0 && Starts_With(T(-2), U"is ") && !Ends_With(T(-2), U"ing"))
+    if (Plural > 0 && CodesEnd(U"0103") && Starts_With(T(-2), U"is ") && !Ends_With(T(-2), U"ing"))
         Replace_All(T(-2), U"is ", U"are ");
-    if (CodesEnd(U"0103") && WordClass < 3 && !PendingWord.empty()) return Stop;
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0103")) return Stop;
     if (CodesEnd(U"0103") && (S(-1) != U" "sv || S(-3) != U" "sv)) return Stop;
     if (Starts_With(T(-2), U"would ")) return Stop;
     if (Gen(0) > 0 && S(1) == U" "sv) return Stop;
@@ -88,7 +88,7 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
             flags.Restore();
         }
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && Tagged(-2, U"pt")) return Stop;
+    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"0103") && Tagged(-2, U"pt")) return Stop;
     // A preposition phrase and a participle: "which has" for a one-word
     // participle, a blank before one of several words.
     if (CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pp")) {

@@ -5,8 +5,8 @@
 #include "fianalyser/stage3/fi_analyse_stage_3.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
-#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/text_equality.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -62,8 +62,8 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     // and a noun: the three fold into the first slot and the current word
     // stays for the calling stage.
     if (Codes_Is(U"010301") && Tagged(-6, U"pr") && Tagged(-4, U"pp") && Blank(-2)) {
-        if (Starts_With(T(-4), U"be ") && PrevPlural == 0) Replace_All(T(-4), U"be ", U"which has been ");
-        if (Starts_With(T(-4), U"be ") && PrevPlural > 0) Replace_All(T(-4), U"be ", U"which have been ");
+        if (PrevPlural == 0 && Starts_With(T(-4), U"be ")) Replace_All(T(-4), U"be ", U"which has been ");
+        if (PrevPlural > 0 && Starts_With(T(-4), U"be ")) Replace_All(T(-4), U"be ", U"which have been ");
         T(-6) = T(-2) + U" " + T(-4) + U" " + T(-6);
         Set_Code_At(TargetIndex - 6, U"888888");
         T(-2).clear();
@@ -73,9 +73,9 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     if (Codes_Is(U"0103") && Starts_With(SlotTags, U"prpp")) {
         Restore_Word_Case();
         Text& participle = TargetWords[3];
-        if (Starts_With(participle, U"been ") && Plural == 0)
+        if (Plural == 0 && Starts_With(participle, U"been "))
             Replace_All(participle, U"been ", U"which has been ");
-        if (Starts_With(participle, U"been ") && Plural > 0)
+        if (Plural > 0 && Starts_With(participle, U"been "))
             Replace_All(participle, U"been ", U"which have been ");
         TargetWords[1] = T(0) + U" " + participle + U" " + TargetWords[1];
         Restart_At_First_Slot(4);
@@ -102,7 +102,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         return Stop;
     }
     // The same waiting preposition as the word before: it leads the fold.
-    if (CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pp") && !PendingWord.empty() &&
+    if (!PendingWord.empty() && CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
         PendingWord == PrevPendingWord) {
         Text relative = U"which has";
         if (Plural > 0) {
@@ -112,7 +112,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         Fold(4, PendingWord + U" the " + T(0) + U" " + relative + U" " + T(-2) + U" " + T(-4));
         return Stop;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && !PendingWord.empty()) return Stop;
+    if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"0103")) return Stop;
     if (CodesEnd(U"0103") && (Ends_With(T(-4), U" which") || Ends_With(T(-4), U" this"))) return Stop;
     if (Plural > 0 && Starts_With(T(-2), U"is ")) {
         Replace_All(T(-2), U"is ", U"are ");
@@ -124,7 +124,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     }
     // "is"/"are" and a participle after a preposition phrase, or a plural
     // noun after a plural one: one slot that keeps the noun code.
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0) {
+    if (WordClass < 3 && Gen(0) == 0 && CodesEnd(U"0103")) {
         const bool present_participle = Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
                                         (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are "));
         if (present_participle || (PrevPlural > 0 && Plural > 0)) {
@@ -143,7 +143,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     }
     // A genitive noun after a genitive and a participle: the folded phrase
     // keeps its genitive role.
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"pp")) {
+    if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0103") && Tagged(-4, U"g1") && Tagged(-2, U"pp")) {
         if (Plural > 0) Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4), 0, U"01");
         Set_Tag(0, U"g1  ");
@@ -182,7 +182,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         Restart_At_First_Slot(6);
         return Handled;
     }
-    if (CodesEnd(U"0103") && Gen(0) > 0 && Tagged(-4, U"pr") && Tagged(-2, U"pp")) return Stop;
+    if (Gen(0) > 0 && CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pp")) return Stop;
     if (Codes_Is(U"0103") && !Tag_Is(3, U"pp") && !Tag_Is(3, U"pt")) return Stop;
     if (Codes_Is(U"010301") && !Starts_With(SlotTags, U"prpp")) return Stop;
     // A genitive before the noun: "the noun of the owner", folded with the
@@ -211,8 +211,8 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     // capitalised word after it: one name in one slot. A hit while a
     // preposition waits, or one marked genitive, is given up and the current
     // word keeps its own class and marks.
-    if (SourceIndex + 2 <= SourceCount && CodesEnd(U"0103") && T(0) == LCase(S(0)) && S(1) == U" "sv &&
-        Capital_Proof(S(0)) && Capital_Proof(S(2))) {
+    if (CodesEnd(U"0103") && S(1) == U" "sv && SourceIndex + 2 <= SourceCount && Capital_Proof(S(0)) &&
+        Capital_Proof(S(2)) && T(0) == LCase(S(0))) {
         const Current_Word_Flags flags;
         if (Look_Up_Or_Analyse_Next_Word() && (!PendingWord.empty() || Gen(0) > 0)) {
             TargetIndex -= 1;
@@ -234,7 +234,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     if (Codes_Is(U"0103") && Starts_With(SlotTags, U"    ") && Open_Noun()) return Stop;
     if (CodesEnd(U"0103") && Holds(T(-2), U" being ") && !(Tagged(-4, U"pr") && Tagged(-2, U"pp")))
         return Stop;
-    if (Holds(T(-4), U" of ") && Gen(-4) == 0) return Stop;
+    if (Gen(-4) == 0 && Holds(T(-4), U" of ")) return Stop;
     if (!PendingWord.empty()) return Stop;
     return Go_On;
 }

@@ -35,9 +35,9 @@ void Join_Coordinated_Noun() {
     LookupWord = LCase(S(4));
     const long before = TargetIndex;
     Look_Up_Word(0, U"");
-    if (LookupFound > 0 && WordClass > 2) LookupFound = 0;
+    if (WordClass > 2 && LookupFound > 0) LookupFound = 0;
     if (!PendingWord.empty() && LookupFound > 0) LookupFound = 0;
-    if (LookupFound > 0 && Plural > 0) LookupFound = 0;
+    if (Plural > 0 && LookupFound > 0) LookupFound = 0;
     if (Gen(0) > 0 && Gen(-1) == 0 && LookupFound > 0) LookupFound = 0;
     if (TargetIndex != before) TargetIndex = before;
     if (LookupFound > 0) {
@@ -118,7 +118,7 @@ void Choose_Article(long& index, Text& article) {
     if (OriginalWordClass == 2 && TargetIndex == index) return;
     // After a passive participle.
     constexpr Short_List kPassiveEndings = U" ttu tty ltu lty ";
-    if (CodesEnd(U"03") && PrevTense > 0) {
+    if (PrevTense > 0 && CodesEnd(U"03")) {
         if (Starts_With(T(-2), U"was ") || Starts_With(T(-2), U"were ")) return;
         if (Ending_In(S(-2), 3, kPassiveEndings)) return;
     }
@@ -139,7 +139,7 @@ void Choose_Article(long& index, Text& article) {
         article = U"a";
         return;
     }
-    if (Capital_Proof(S(0)) && TargetIndex == index && !sentence_start) return;
+    if (!sentence_start && Capital_Proof(S(0)) && TargetIndex == index) return;
     article = Vowel_Article(w);
 }
 

@@ -3,12 +3,12 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/to_be_and_have_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -79,7 +79,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
     }
     if (CodesEnd(U"01") && Tag_Is(prev, U"  ")) return Complete_As_Phrase(handled);
-    if (CodesEnd(U"01") && Tag_Is(prev, U"g1") && T(-1) == U", "sv) {
+    if (CodesEnd(U"01") && T(-1) == U", "sv && Tag_Is(prev, U"g1")) {
         Set_Code_At(prev, U"88");
         Set_Tag_At(prev, U"  ");
     }
@@ -140,7 +140,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         return;
     }
     // A modifier in the same case as the previous word joins it.
-    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && Tag_Is(prev, U"pr") &&
+    if (WordClass == 9 && !PrevPendingWord.empty() && CodesEnd(U"05") && Tag_Is(prev, U"pr") &&
         Starts_With(T(0), PrevPendingWord + U" ")) {
         PendingWord = PrevPendingWord;
         Cut_First_Word(First_Blank(T(0)));
@@ -178,7 +178,7 @@ void Apply_Have_And_As_Rules(long& handled) {
     }
     // After a neutral slot the "to be" rules take the phrase.
     blank = First_Blank(T(0));
-    if ((CodesEnd(U"88") || CodesEnd(U"09")) && !PendingWord.empty() && !Ending_In(S(0), 3, U" lla llä ")) {
+    if (!PendingWord.empty() && (CodesEnd(U"88") || CodesEnd(U"09")) && !Ending_In(S(0), 3, U" lla llä ")) {
         if (Left(T(0), blank) == PendingWord + U" ") {
             Apply_To_Be_Rules();
             handled = RuleFired;
@@ -240,7 +240,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         // Possession after an adessive: "on" and "oli" become "has" and "had";
         // a comma after the adessive ends its clause ("Kirja, joka on
         // pöydällä, on hyvä": no table that has).
-        if (SourceIndex + 2 < SourceCount && S(1) == U" "sv && In_Short_List(PendingWord, U" on in with ") &&
+        if (S(1) == U" "sv && SourceIndex + 2 < SourceCount && In_Short_List(PendingWord, U" on in with ") &&
             Ending_In(S(0), 3, U" lla llä ") && In_Short_List(S(2), U" on oli ")) {
             Restore_Word_Case();
             T(0) += S(2) == U"on"sv ? U" has" : U" had";
@@ -249,7 +249,7 @@ void Apply_Have_And_As_Rules(long& handled) {
             handled = 1;
             return;
         }
-        if (CodesEnd(U"0388") && PrevWordClass < 3 && Gen(-2) > 0) {
+        if (PrevWordClass < 3 && Gen(-2) > 0 && CodesEnd(U"0388")) {
             Restore_Word_Case();
             Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
             Set_Tag_At(TargetIndex, U"pr");

@@ -1,11 +1,11 @@
 // Names: "ja"/"tai" between capitalised words, a held-back phrase placed after
 // the word, and a title joined with the name after it.
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -21,7 +21,7 @@ constexpr TextView kTitles =
 
 // A conjunction before a capitalised word goes into T[0] and is consumed.
 void Join_Conjunction(TextView finnish, TextView english) {
-    if (S(2) == finnish && S(3) == U" "sv && Capital_Proof(S(4))) {
+    if (S(3) == U" "sv && S(2) == finnish && Capital_Proof(S(4))) {
         T(0) += english;
         Consume(2);
     }

@@ -3,12 +3,12 @@
 // and approximations are joined with their numbers.
 #include "dictionary/lookup.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/to_be_and_have_vocabulary.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -42,7 +42,7 @@ void Apply_To_Be_Rules() {
         Set_Tag_At(prev, U"g1");
     }
     // After a neutral slot the phrase stays as it is.
-    if (TargetIndex > 2 && !Contains(SourceWord, U"-") && !Starts_With(T(-2), U"to be ") && CodesEnd(U"88"))
+    if (TargetIndex > 2 && CodesEnd(U"88") && !Starts_With(T(-2), U"to be ") && !Contains(SourceWord, U"-"))
         return;
     // A leading article goes.
     for (TextView article : {U"a ", U"an ", U"the "}) {
@@ -72,14 +72,14 @@ void Apply_To_Be_Rules() {
         Plural = 0;
     }
     // "with" before an "on" phrase becomes "on".
-    if (PrevPendingWord == U"with"sv && TargetIndex > 2 && Starts_With(T(0), U"on "))
+    if (TargetIndex > 2 && PrevPendingWord == U"with"sv && Starts_With(T(0), U"on "))
         Replace_In_Place(T(-2), U"with ", U"on ");
     // A possessive suffix releases the genitive of the previous word.
-    if (CodesEnd(U"01") && Ending_In(S(0), 3, U" nsa nsä ") && Gen(-2) > 0) {
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Ending_In(S(0), 3, U" nsa nsä ")) {
         Set_Tag_At(prev, U"  ");
         Gen(-2) = 0;
     }
-    if (TargetIndex > 2 && Tag_Is(prev, U"  ") && Gen(-2) > 0) Gen(-2) = 0;
+    if (TargetIndex > 2 && Gen(-2) > 0 && Tag_Is(prev, U"  ")) Gen(-2) = 0;
     // A marked word before a neutral slot is closed by a comma.
     if (CodesEnd(U"88") && Tag_Is(prev, U"g1")) {
         Set_Tag_At(prev, U"  ");
@@ -89,13 +89,13 @@ void Apply_To_Be_Rules() {
     if (Starts_With(T(0), U"to have ")) return;
     // After a postposition, and a name after a genitive, the previous slot is neutral.
     if (WordClass < 3 && PrevWordClass == 81) Set_Code_At(prev, U"88");
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Lower_Proof(T(-2)) && Gen(-2) > 0) Set_Code_At(prev, U"88");
+    if (Gen(-2) > 0 && CodesEnd(U"01") && Capital_Proof(S(0)) && Lower_Proof(T(-2))) Set_Code_At(prev, U"88");
 
     // The preposition waits in PendingWord.
     blank = First_Blank(T(0));
     if (blank > 0) PendingWord = Left(T(0), blank - 1);
     // The same preposition before a name as before the previous word: a phrase of its own.
-    if (CodesEnd(U"01") && !PendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(S(-2)) &&
+    if (!PendingWord.empty() && CodesEnd(U"01") && PendingWord == PrevPendingWord && Lower_Proof(S(-2)) &&
         Capital_Proof(S(0))) {
         Set_Tag_At(TargetIndex, U"pr");
         Append_Code(U"01");
@@ -103,7 +103,7 @@ void Apply_To_Be_Rules() {
         return;
     }
     // A preposition that ends the previous slot gives way to a comma.
-    if (TargetIndex > 2 && !Ends_With(T(-2), U" by") && !Ends_With(T(-2), U" of") && !CodesEnd(U"03")) {
+    if (TargetIndex > 2 && !CodesEnd(U"03") && !Ends_With(T(-2), U" by") && !Ends_With(T(-2), U" of")) {
         Cut_Trailing_Preposition(3);
         Cut_Trailing_Preposition(4);
         Cut_Trailing_Preposition(5);
@@ -148,8 +148,8 @@ void Apply_To_Be_Rules() {
         Set_Tag_At(TargetIndex, U"Nu");
         return;
     }
-    if (CodesEnd(U"0301") && Occurs(U" " + PendingWord + U" ", CasePrepositions) && !Has_Blank(T(-4)) &&
-        Tag_Is(prev, U"g1") && Ends_With(SourceWord, U"n"))
+    if (CodesEnd(U"0301") && !Has_Blank(T(-4)) && Tag_Is(prev, U"g1") && Ends_With(SourceWord, U"n") &&
+        Occurs(U" " + PendingWord + U" ", CasePrepositions))
         Set_Code_At(prev, U"88");
     // An empty previous slot takes the word.
     if (!PendingWord.empty() && TargetIndex > 2 && Trimmed(T(-2)).empty() && !Contains(SourceWord, U"-")) {
@@ -157,14 +157,14 @@ void Apply_To_Be_Rules() {
         return;
     }
     // The word joins the marked word before it.
-    if (CodesEnd(U"0301") && In_Kept_List(PendingWord, CasePrepositions) &&
-        !Ending_In_List(S(0), 3, CaseEndings) && Tag_Is(prev, U"g1")) {
+    if (CodesEnd(U"0301") && !Ending_In_List(S(0), 3, CaseEndings) && Tag_Is(prev, U"g1") &&
+        In_Kept_List(PendingWord, CasePrepositions)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Gen(0) = 0;
         Set_Tag_At(TargetIndex, U"  ");
         Remove_Last_Code();
     }
-    if (PendingWord == U"from"sv && TargetIndex > 2 && Holds(T(-2), U" of the ")) PendingWord.clear();
+    if (TargetIndex > 2 && PendingWord == U"from"sv && Holds(T(-2), U" of the ")) PendingWord.clear();
     WordClass = In_Kept_List(T(0), NumberWords) ? 5 : 1;
     Plural = 0;
     // The word after a number word is plural.
@@ -174,7 +174,7 @@ void Apply_To_Be_Rules() {
     }
     PluralNextPos = In_Kept_List(T(0), NumberWords) ? SourceIndex + 2 : 0;
     // Number words joined with the number tagged before them.
-    if (CodesEnd(U"05") && In_Kept_List(T(0), NumberWords) && Tag_Is(TargetIndex - 2, U"Nu")) {
+    if (CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu") && In_Kept_List(T(0), NumberWords)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Remove_Last_Code();
         Set_Tag_At(TargetIndex, U"  ");

@@ -1,12 +1,12 @@
 // Letter case of the current target word, taken from its source word; the
 // plural form of a word flagged plural is made on the same pass.
 #include "dictionary/lookup.h"
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -79,7 +79,7 @@ void Restore_Word_Case() {
     if (CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) Plural = 1;
     if (Plural > 0) Make_Plural_Form();
     // A name of several words written with capitals in the source.
-    if (WordClass < 3 && Has_Blank(T(0)) && second_capital_proof && Capital_Proof(Right(S(0), 1))) {
+    if (WordClass < 3 && second_capital_proof && Has_Blank(T(0)) && Capital_Proof(Right(S(0), 1))) {
         if (TargetIndex == 1) {
             Upper_Char(T(0), 1);
             return;

@@ -131,11 +131,13 @@ inline bool In_Short_List(TextView word, const Short_List& list) {
     if (!list.listed || (!word.empty() && word[0] == U' ')) return InList(word, list.text);
     if (word.empty() || !((list.first_letters >> (word[0] % 64)) & 1)) return false;
     for (size_t i = 0; i < list.count; ++i) {
+        // Most words of the list begin with another letter: that is read first.
+        const Char* listed = list.text.data() + list.starts[i];
+        if (listed[0] != word[0]) continue;
         const size_t n = list.lengths[i];
         if (word.size() < n) continue;
         if (word.size() > n && word[n] != U' ') continue;
-        const Char* listed = list.text.data() + list.starts[i];
-        size_t k = 0;
+        size_t k = 1;
         while (k < n && word[k] == listed[k])
             ++k;
         if (k < n) continue;
