@@ -14,6 +14,7 @@
 #include "analysis/analyse_rules.h"
 #include "dictionary/lookup.h"
 #include "dictionary/lookup_work.h"
+#include "dictionary/phrase_index_fixture.h"
 #include "dictionary/user_database.h"
 #include "lexicon/word_lists.h"
 #include "runtime/channels.h"
@@ -33,11 +34,7 @@ class SequenceStart : public ::testing::Test {
             std::filesystem::temp_directory_path() / ("quorva_sequence_start_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         Set_Program_Folder(folder_.string());
-        Serve_From_Memory(U"Finnish.db",
-                          "ja;1:1\r\nja niin;1:1\r\nkissa;1:1\r\nkissat;1:7\r\nkoira;8:1\r\nkoira on;8:1\r\n"
-                          "on;1:1\r\np\xF6yt\xE4;D:1\r\n"
-                          "talkoot;1:1\r\ntalo;1:1\r\ntalo ja piha;D:1\r\ntalo katto;1:1\r\ntalon;8:6\r\n"
-                          "talvi talkoot ja piha;D:1\r\n");
+        Serve_From_Memory(U"Finnish.db", std::string(kPhraseFinnishIndex));
         Serve_From_Memory(U"English.db", "cat;1:1\r\n");
         Serve_From_Memory(U"English.wds", "house\r\nbig\r\nnovelty\r\n");
         Serve_From_Memory(U"finnish.wds", "iso\r\n");

@@ -13,6 +13,7 @@
 #include "dictionary/lookup_work.h"
 #include "dictionary/user_database.h"
 #include "lookup_fixture.h"
+#include "phrase_index_fixture.h"
 #include "plain_block_search.h"
 
 namespace quorva {
@@ -52,11 +53,7 @@ class SequenceMiss : public LookupTest {
             std::filesystem::temp_directory_path() / ("quorva_dict_sequence_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         Set_Program_Folder(folder_.string());
-        Serve_From_Memory(U"Finnish.db",
-                          "ja;1:1\r\nja niin;1:1\r\nkissa;1:1\r\nkissat;1:7\r\nkoira;8:1\r\nkoira on;8:1\r\n"
-                          "on;1:1\r\np\xF6yt\xE4;D:1\r\n"
-                          "talkoot;1:1\r\ntalo;1:1\r\ntalo ja piha;D:1\r\ntalo katto;1:1\r\ntalon;8:6\r\n"
-                          "talvi talkoot ja piha;D:1\r\n");
+        Serve_From_Memory(U"Finnish.db", std::string(kPhraseFinnishIndex));
         // English phrases of one first word, each found by one form of a
         // probe: the plural less "s", "es" or "ies" with "y", the American
         // spelling, the key less "n", and a phrase that goes on.
