@@ -2,6 +2,10 @@
 // sentence as polishing leaves it.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <vector>
+
 #include "runtime/text.h"
 
 namespace quorva {
@@ -10,5 +14,14 @@ struct Sentence_Case {
     Text in;
     Text out;
 };
+
+// Runs `rule` on the sentence of each row and expects the row's result.
+inline void Expect_Each_Mended(void (*rule)(Text&), const std::vector<Sentence_Case>& cases) {
+    for (const Sentence_Case& c : cases) {
+        Text s = c.in;
+        rule(s);
+        EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
+}
 
 }  // namespace quorva

@@ -318,11 +318,7 @@ TEST(CapitaliseProperAdjectives, CapitalisesListedWordsStandingAlone) {
         {U"americanx and frenc", U"americanx and frenc"},
         {U"", U""},
     };
-    for (const Sentence_Case& c : cases) {
-        Text s = c.in;
-        Capitalise_Proper_Adjectives(s);
-        EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
-    }
+    Expect_Each_Mended(Capitalise_Proper_Adjectives, cases);
 }
 
 // A comma between the digits of a number is the Finnish decimal comma; a
@@ -335,11 +331,7 @@ TEST(DecimalPoints, DecimalCommasOfNumbersBecomePoints) {
         {U"road E18,5 and A1,2", U"road E18,5 and A1,2"},
         {U",5 and 5,", U",5 and 5,"},
     };
-    for (const Sentence_Case& c : cases) {
-        Text s = c.in;
-        Decimal_Points(s);
-        EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
-    }
+    Expect_Each_Mended(Decimal_Points, cases);
 }
 
 // "more" and "most" before an adjective that English compares with endings
@@ -355,11 +347,7 @@ TEST(ComparisonEndings, ShortAdjectivesTakeTheirEndings) {
         {U"most long-lived and evermore cheap", U"most long-lived and evermore cheap"},
         {U"more new and most slow", U"newer and slowest"},
     };
-    for (const Sentence_Case& c : cases) {
-        Text s = c.in;
-        Comparison_Endings(s);
-        EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
-    }
+    Expect_Each_Mended(Comparison_Endings, cases);
 }
 
 // A lower-case noun between a conjunction and "is", "was", "has" or "had"
@@ -381,11 +369,7 @@ TEST(ArticleForAClauseSubject, KnownSubjectsOfClausesTakeThe) {
         {U"that glass were and that game  was", U"that glass were and that game  was"},
         {U"that", U"that"},
     };
-    for (const Sentence_Case& c : cases) {
-        Text s = c.in;
-        Article_For_A_Clause_Subject(s);
-        EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
-    }
+    Expect_Each_Mended(Article_For_A_Clause_Subject, cases);
 }
 
 // The last dot of an abbreviation is written back, in any letter case, also
@@ -401,11 +385,7 @@ TEST(EnglishAbbreviationDots, AbbreviationsTakeTheirLastDot) {
         {U"A cfo and an esquire stay", U"A cfo and an esquire stay"},
         {U"Nothing to mark here.", U"Nothing to mark here."},
     };
-    for (const Sentence_Case& c : cases) {
-        Text s = c.in;
-        English_Abbreviation_Dots(s);
-        EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
-    }
+    Expect_Each_Mended(English_Abbreviation_Dots, cases);
 }
 
 // A title before a name takes the preposition that stood between them in
@@ -419,11 +399,7 @@ TEST(TitlesBeforeNames, TitlesStandRightBeforeTheirNames) {
         {U"Mr smith waits", U"Mr smith waits"},
         {U"Drive the Mercedes", U"Drive the Mercedes"},
     };
-    for (const Sentence_Case& c : cases) {
-        Text s = c.in;
-        Titles_Before_Names(s);
-        EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
-    }
+    Expect_Each_Mended(Titles_Before_Names, cases);
 }
 
 }  // namespace
