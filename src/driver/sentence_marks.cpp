@@ -18,6 +18,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "driver/sentence_text_marks.h"
 #include "driver/translate.h"
 #include "sentence/private_marks.h"
@@ -355,6 +359,19 @@ void Read_Bracketed_Plural_Endings(Text& sentence) {
     }
 }
 
+#ifdef __SSE2__
+// Whether one of the four characters at `t` is a blank with another blank two
+// after it, or an en dash; the six characters from `t` are read.
+bool Blank_Pair_Or_En_Dash_In_Four(const Char* t) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+    const __m128i two_on = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + 2));
+    const __m128i blank = _mm_set1_epi32(U' ');
+    const __m128i pair = _mm_and_si128(_mm_cmpeq_epi32(here, blank), _mm_cmpeq_epi32(two_on, blank));
+    const __m128i dash = _mm_cmpeq_epi32(here, _mm_set1_epi32(static_cast<int>(U'\u2013')));
+    return _mm_movemask_epi8(_mm_or_si128(pair, dash)) != 0;
+}
+#endif
+
 }  // namespace
 
 void Hold_Dashes(Text& text) {
@@ -372,6 +389,13 @@ void Hold_Dashes(Text& text) {
     // An en dash between two words or numbers is a joining dash; a dash
     // that stands alone between blanks is held.
     for (size_t at = 0; at < n; ++at) {
+#ifdef __SSE2__
+        // Four characters a step over the text where none is a blank with
+        // another two after it or an en dash (nearly all of it).
+        while (at + 6 <= n && !Blank_Pair_Or_En_Dash_In_Four(t + at))
+            at += 4;
+        if (at >= n) break;
+#endif
         const Char c = t[at];
         if (c == U' ') {
             if (at + 2 < n && t[at + 2] == U' ') hold(at + 1);
