@@ -42,6 +42,23 @@ void Hyphens_And_Squeezed_Blanks_In_Place(Text& s) {
 // pass (a hyphen is no blank, so the order of the steps does not matter).
 // The result is written into room made for the whole trimmed sentence and
 // cut to what was written.
+#ifdef __SSE2__
+// Whether the four characters at `at` go into the layout as they stand: none
+// is a soft hyphen, an en dash, an initial's dot or a blank after a blank
+// (the character before `at` is read too).
+bool Copies_Four_As_They_Are(const Char* at) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
+    const __m128i blank = _mm_set1_epi32(U' ');
+    const __m128i marks = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi32(here, _mm_set1_epi32(static_cast<int>(kSoftHyphen))),
+                     _mm_cmpeq_epi32(here, _mm_set1_epi32(static_cast<int>(kEnDash)))),
+        _mm_or_si128(_mm_cmpeq_epi32(here, _mm_set1_epi32(static_cast<int>(kInitialDot))),
+                     _mm_and_si128(_mm_cmpeq_epi32(here, blank), _mm_cmpeq_epi32(before, blank))));
+    return _mm_movemask_epi8(marks) == 0;
+}
+#endif
+
 Text Layout_Form(TextView sentence) {
     size_t end = sentence.size();
     while (end > 0 && sentence[end - 1] == U' ')
@@ -53,6 +70,20 @@ Text Layout_Form(TextView sentence) {
     Char* write = out.data();
     Char last = U'\0';
     for (size_t i = first; i < end; ++i) {
+#ifdef __SSE2__
+        // Four characters a step where none is rewritten or left out: the
+        // character before a blank is a blank exactly when the last one
+        // written is.
+        if (i > first && i + 4 <= end && Copies_Four_As_They_Are(sentence.data() + i)) {
+            do {
+                std::copy_n(sentence.data() + i, 4, write);
+                write += 4;
+                i += 4;
+            } while (i + 4 <= end && Copies_Four_As_They_Are(sentence.data() + i));
+            last = write[-1];
+            if (i >= end) break;
+        }
+#endif
         Char c = sentence[i];
         if (c == kSoftHyphen || c == kEnDash) c = U'-';
         if (c == kInitialDot) c = U'.';
