@@ -3,6 +3,7 @@
 // and the text between sentences stay where they were, and the result is
 // written into the empty pane.
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "driver/sentence_text_marks.h"
@@ -23,25 +24,6 @@ namespace {
 constexpr Char kSoftHyphen = U'\u00AD';
 constexpr Char kEnDash = U'\u2013';
 
-// En dashes and soft hyphens become hyphens and runs of blanks are folded, in
-// one pass over the text (a hyphen is no blank, so the order of the steps
-// does not matter).
-void Hyphens_And_Squeezed_Blanks_In_Place(Text& s) {
-    size_t write = 0;
-    for (size_t read = 0; read < s.size(); ++read) {
-        Char c = s[read];
-        if (c == kEnDash || c == kSoftHyphen) c = U'-';
-        if (c == U' ' && write > 0 && s[write - 1] == U' ') continue;
-        s[write++] = c;
-    }
-    s.resize(write);
-}
-
-// A sentence in the form in which the layout text holds it: trimmed, soft
-// hyphens and en dashes written as hyphens, runs of blanks folded, in one
-// pass (a hyphen is no blank, so the order of the steps does not matter).
-// The result is written into room made for the whole trimmed sentence and
-// cut to what was written.
 #ifdef __SSE2__
 // Whether the four characters at `at` go into the layout as they stand: none
 // is a soft hyphen, an en dash, an initial's dot or a blank after a blank
@@ -59,6 +41,38 @@ bool Copies_Four_As_They_Are(const Char* at) {
 }
 #endif
 
+// En dashes and soft hyphens become hyphens and runs of blanks are folded, in
+// one pass over the text (a hyphen is no blank, so the order of the steps
+// does not matter).
+void Hyphens_And_Squeezed_Blanks_In_Place(Text& s) {
+    size_t write = 0;
+    const size_t n = s.size();
+    for (size_t read = 0; read < n; ++read) {
+#ifdef __SSE2__
+        // Four characters a step where none is rewritten or left out. The
+        // character before `read` may have been written over: the first of
+        // the four is asked against the last one written as well.
+        if (read > 0 && read + 4 <= n && !(s[read] == U' ' && s[write - 1] == U' ') &&
+            Copies_Four_As_They_Are(s.data() + read)) {
+            std::memmove(s.data() + write, s.data() + read, 4 * sizeof(Char));
+            write += 4;
+            read += 3;
+            continue;
+        }
+#endif
+        Char c = s[read];
+        if (c == kEnDash || c == kSoftHyphen) c = U'-';
+        if (c == U' ' && write > 0 && s[write - 1] == U' ') continue;
+        s[write++] = c;
+    }
+    s.resize(write);
+}
+
+// A sentence in the form in which the layout text holds it: trimmed, soft
+// hyphens and en dashes written as hyphens, runs of blanks folded, in one
+// pass (a hyphen is no blank, so the order of the steps does not matter).
+// The result is written into room made for the whole trimmed sentence and
+// cut to what was written.
 Text Layout_Form(TextView sentence) {
     size_t end = sentence.size();
     while (end > 0 && sentence[end - 1] == U' ')
