@@ -92,10 +92,13 @@ TEST(SentenceMarks, DashesHeldAloneAtLineEdgesOrJoining) {
     // stands in a long line, the step's first character or its last.
     for (size_t shift = 0; shift < 8; ++shift) {
         const Text lead(shift, U'x');
-        Text text = lead + U"abcdefgh - ijklmnop\u2013qrstuvw \u2014 yz a b";
+        const Text line = lead + U"abcdefgh - ijklmnop\u2013qrstuvw \u2014 yz a b";
+        Text text = line;
         Hold_Dashes(text);
         EXPECT_EQ(To_Utf8(text), To_Utf8(lead + U"abcdefgh \uE005 ijklmnop\uE006qrstuvw \uE004 yz a b"))
             << shift;
+        Release_Held_Dashes(text);
+        EXPECT_EQ(To_Utf8(text), To_Utf8(line)) << shift;
     }
 }
 
