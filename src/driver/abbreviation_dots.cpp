@@ -118,9 +118,19 @@ bool Write_Abbreviation_Dots(Text& text, bool english_source, bool finnish_targe
     const TextView view(text);
     // The Finnish titles are read for an English target only.
     const bool finnish_titles = !english_source && !finnish_target;
+    // The letters that may begin a word that changes: a capital (of dotted
+    // capitals), "a" and "p" (of "a.m." and "p.m.") and the first letters of
+    // the titles read. Every other character is passed over in one step.
+    std::array<bool, 128> may_begin{};
+    for (Char c = U'A'; c <= U'Z'; ++c)
+        may_begin[c] = true;
+    if (english_source && finnish_target) may_begin[U'a'] = may_begin[U'p'] = true;
+    for (Char c = U'a'; c <= U'z'; ++c)
+        if (english_source ? May_Begin_Title(c) : finnish_titles && May_Begin_Finnish_Title(c))
+            may_begin[c] = true;
     for (size_t i = 0; i + 1 < view.size(); ++i) {
         const Char c = view[i];
-        if (!Is_Letter(c)) continue;
+        if (c >= may_begin.size() || !may_begin[c]) continue;
         if (i > 0 && (Is_Letter(view[i - 1]) || Is_Digit(view[i - 1]) || view[i - 1] == U'.')) continue;
         // Only two dotted capitals or more, "a.m." or "p.m." and a title
         // change a word: most words begin like none of them.

@@ -4,6 +4,7 @@
 // with an ending ("-issa"), so both words were lost.
 #include "driver/glued_marks.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,20 @@ Mark_Kind Kind_Of(Char c) {
         U"\u00A8\u00A9\u00AC\u00AE\u00B1\u00B4\u00B6\u00B7"
         U"\u00BC\u00BD\u00BE\u00D7\u00F7\u2020\u2021\u2022\u2026\u2032\u2033\u20AC\u2122";
     return kSymbols.find(c) != TextView::npos ? Mark_Kind::Symbol : Mark_Kind::None;
+}
+
+// Kind_Of for the characters of a text, an ASCII character from a table made
+// from Kind_Of at start-up: the walk over the text asks for every character.
+std::array<Mark_Kind, 128> Ascii_Mark_Kinds() {
+    std::array<Mark_Kind, 128> kinds{};
+    for (Char a = 0; a < kinds.size(); ++a)
+        kinds[a] = Kind_Of(a);
+    return kinds;
+}
+const std::array<Mark_Kind, 128> kAsciiMarkKinds = Ascii_Mark_Kinds();
+
+[[gnu::always_inline]] inline Mark_Kind Kind_Of_Text_Char(Char c) {
+    return c < kAsciiMarkKinds.size() ? kAsciiMarkKinds[c] : Kind_Of(c);
 }
 
 // The letters right before `at` and right from `at` on.
@@ -318,8 +333,13 @@ bool Space_Glued_Marks(Text& text, bool english_source) {
     Address_Stretch stretch(view);
     for (size_t i = 1; i + 1 < view.size(); ++i) {
         const Char c = view[i];
-        if (c <= U' ' || Is_Word_Char(c) || !Is_Word_Char(view[i - 1])) continue;
-        const Mark_Kind kind = Kind_Of(c);
+        // Most characters are a word's or a blank, and most of the others no
+        // mark of these rules: each is told by one look at the table.
+        if (c < 128 ? Kind_Of_Text_Char(c) == Mark_Kind::None || c <= U' ' || Is_Word_Char(c)
+                    : Is_Word_Char(c))
+            continue;
+        if (!Is_Word_Char(view[i - 1])) continue;
+        const Mark_Kind kind = Kind_Of_Text_Char(c);
         if (kind == Mark_Kind::None) continue;
         // "_" or "@" between two words ("talo_kissa"): a blank on each side,
         // so that both words are read. Names of files and mail addresses
@@ -333,8 +353,10 @@ bool Space_Glued_Marks(Text& text, bool english_source) {
         }
         // A run of marks that end or separate ("?!", ").", "e.g.,").
         size_t end = i + 1;
-        while (end < view.size() && !Is_Word_Char(view[end]) && Kind_Of(view[end]) != Mark_Kind::None &&
-               Kind_Of(view[end]) != Mark_Kind::Opening && Kind_Of(view[end]) != Mark_Kind::Joiner)
+        while (end < view.size() && !Is_Word_Char(view[end]) &&
+               Kind_Of_Text_Char(view[end]) != Mark_Kind::None &&
+               Kind_Of_Text_Char(view[end]) != Mark_Kind::Opening &&
+               Kind_Of_Text_Char(view[end]) != Mark_Kind::Joiner)
             ++end;
         if (end >= view.size() || !Is_Word_Char(view[end])) {
             i = end - 1;
@@ -366,7 +388,7 @@ bool Space_Glued_Marks(Text& text, bool english_source) {
             bool dots = true, apostrophe = false;
             for (size_t k = i; k < end; ++k) {
                 dots = dots && view[k] == U'.';
-                const Mark_Kind mark = Kind_Of(view[k]);
+                const Mark_Kind mark = Kind_Of_Text_Char(view[k]);
                 apostrophe = apostrophe || mark == Mark_Kind::Apostrophe || mark == Mark_Kind::Quote;
             }
             blank = !dots && !apostrophe && Is_Letter(view[end]);

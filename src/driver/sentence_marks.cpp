@@ -18,6 +18,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "driver/sentence_text_marks.h"
 #include "driver/translate.h"
 #include "sentence/private_marks.h"
@@ -355,6 +359,28 @@ void Read_Bracketed_Plural_Endings(Text& sentence) {
     }
 }
 
+#ifdef __SSE2__
+// Whether one of the four characters at `t` is a blank with another blank two
+// after it, or an en dash; the six characters from `t` are read.
+bool Blank_Pair_Or_En_Dash_In_Four(const Char* t) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+    const __m128i two_on = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + 2));
+    const __m128i blank = _mm_set1_epi32(U' ');
+    const __m128i pair = _mm_and_si128(_mm_cmpeq_epi32(here, blank), _mm_cmpeq_epi32(two_on, blank));
+    const __m128i dash = _mm_cmpeq_epi32(here, _mm_set1_epi32(static_cast<int>(U'\u2013')));
+    return _mm_movemask_epi8(_mm_or_si128(pair, dash)) != 0;
+}
+
+// Whether one of the four characters at `t` is a held or joining dash.
+bool Held_Dash_In_Four(const Char* t) {
+    const __m128i from_first = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t)),
+                                             _mm_set1_epi32(static_cast<int>(kHeldEnDash)));
+    const __m128i held = _mm_and_si128(_mm_cmpgt_epi32(from_first, _mm_set1_epi32(-1)),
+                                       _mm_cmplt_epi32(from_first, _mm_set1_epi32(4)));
+    return _mm_movemask_epi8(held) != 0;
+}
+#endif
+
 }  // namespace
 
 void Hold_Dashes(Text& text) {
@@ -372,6 +398,13 @@ void Hold_Dashes(Text& text) {
     // An en dash between two words or numbers is a joining dash; a dash
     // that stands alone between blanks is held.
     for (size_t at = 0; at < n; ++at) {
+#ifdef __SSE2__
+        // Four characters a step over the text where none is a blank with
+        // another two after it or an en dash (nearly all of it).
+        while (at + 6 <= n && !Blank_Pair_Or_En_Dash_In_Four(t + at))
+            at += 4;
+        if (at >= n) break;
+#endif
         const Char c = t[at];
         if (c == U' ') {
             if (at + 2 < n && t[at + 2] == U' ') hold(at + 1);
@@ -401,8 +434,17 @@ void Hold_Dashes(Text& text) {
 }
 
 void Release_Held_Dashes(Text& text) {
-    for (Char& c : text)
-        if (Is_Held_Or_Joining_Dash(c)) c = Dash_Of(c);
+    const size_t n = text.size();
+    Char* const t = text.data();
+    for (size_t at = 0; at < n; ++at) {
+#ifdef __SSE2__
+        // Four characters a step over the text where none is a held dash.
+        while (at + 4 <= n && !Held_Dash_In_Four(t + at))
+            at += 4;
+        if (at >= n) break;
+#endif
+        if (Is_Held_Or_Joining_Dash(t[at])) t[at] = Dash_Of(t[at]);
+    }
 }
 
 void Take_Off_Sentence_Marks(Text& sentence) {

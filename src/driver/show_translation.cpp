@@ -3,6 +3,7 @@
 // and the text between sentences stay where they were, and the result is
 // written into the empty pane.
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "driver/sentence_text_marks.h"
@@ -23,12 +24,42 @@ namespace {
 constexpr Char kSoftHyphen = U'\u00AD';
 constexpr Char kEnDash = U'\u2013';
 
+#ifdef __SSE2__
+// Whether the four characters at `at` go into the layout as they stand: none
+// is a soft hyphen, an en dash, an initial's dot or a blank after a blank
+// (the character before `at` is read too).
+bool Copies_Four_As_They_Are(const Char* at) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
+    const __m128i blank = _mm_set1_epi32(U' ');
+    const __m128i marks = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi32(here, _mm_set1_epi32(static_cast<int>(kSoftHyphen))),
+                     _mm_cmpeq_epi32(here, _mm_set1_epi32(static_cast<int>(kEnDash)))),
+        _mm_or_si128(_mm_cmpeq_epi32(here, _mm_set1_epi32(static_cast<int>(kInitialDot))),
+                     _mm_and_si128(_mm_cmpeq_epi32(here, blank), _mm_cmpeq_epi32(before, blank))));
+    return _mm_movemask_epi8(marks) == 0;
+}
+#endif
+
 // En dashes and soft hyphens become hyphens and runs of blanks are folded, in
 // one pass over the text (a hyphen is no blank, so the order of the steps
 // does not matter).
 void Hyphens_And_Squeezed_Blanks_In_Place(Text& s) {
     size_t write = 0;
-    for (size_t read = 0; read < s.size(); ++read) {
+    const size_t n = s.size();
+    for (size_t read = 0; read < n; ++read) {
+#ifdef __SSE2__
+        // Four characters a step where none is rewritten or left out. The
+        // character before `read` may have been written over: the first of
+        // the four is asked against the last one written as well.
+        if (read > 0 && read + 4 <= n && !(s[read] == U' ' && s[write - 1] == U' ') &&
+            Copies_Four_As_They_Are(s.data() + read)) {
+            std::memmove(s.data() + write, s.data() + read, 4 * sizeof(Char));
+            write += 4;
+            read += 3;
+            continue;
+        }
+#endif
         Char c = s[read];
         if (c == kEnDash || c == kSoftHyphen) c = U'-';
         if (c == U' ' && write > 0 && s[write - 1] == U' ') continue;
@@ -53,6 +84,20 @@ Text Layout_Form(TextView sentence) {
     Char* write = out.data();
     Char last = U'\0';
     for (size_t i = first; i < end; ++i) {
+#ifdef __SSE2__
+        // Four characters a step where none is rewritten or left out: the
+        // character before a blank is a blank exactly when the last one
+        // written is.
+        if (i > first && i + 4 <= end && Copies_Four_As_They_Are(sentence.data() + i)) {
+            do {
+                std::copy_n(sentence.data() + i, 4, write);
+                write += 4;
+                i += 4;
+            } while (i + 4 <= end && Copies_Four_As_They_Are(sentence.data() + i));
+            last = write[-1];
+            if (i >= end) break;
+        }
+#endif
         Char c = sentence[i];
         if (c == kSoftHyphen || c == kEnDash) c = U'-';
         if (c == kInitialDot) c = U'.';

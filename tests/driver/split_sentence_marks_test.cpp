@@ -88,6 +88,18 @@ TEST(SentenceMarks, DashesHeldAloneAtLineEdgesOrJoining) {
         Release_Held_Dashes(text);
         EXPECT_EQ(To_Utf8(text), To_Utf8(c.text));
     }
+    // The text is read several characters a step: a dash is held wherever it
+    // stands in a long line, the step's first character or its last.
+    for (size_t shift = 0; shift < 8; ++shift) {
+        const Text lead(shift, U'x');
+        const Text line = lead + U"abcdefgh - ijklmnop\u2013qrstuvw \u2014 yz a b";
+        Text text = line;
+        Hold_Dashes(text);
+        EXPECT_EQ(To_Utf8(text), To_Utf8(lead + U"abcdefgh \uE005 ijklmnop\uE006qrstuvw \uE004 yz a b"))
+            << shift;
+        Release_Held_Dashes(text);
+        EXPECT_EQ(To_Utf8(text), To_Utf8(line)) << shift;
+    }
 }
 
 }  // namespace quorva
