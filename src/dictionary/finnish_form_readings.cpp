@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "dictionary/headword_index.h"
@@ -58,11 +59,18 @@ class FormRowTable {
     }
 
   private:
+    // Folded two characters at a time: the table folds every row's form
+    // when it is built.
     static size_t Hash(TextView form) {
         uint64_t h = 0xCBF29CE484222325ull ^ form.size();
-        for (const Char c : form)
-            h = (h ^ c) * 0x100000001B3ull;
-        return static_cast<size_t>(h ^ (h >> 32));
+        size_t i = 0;
+        for (; i + 2 <= form.size(); i += 2) {
+            uint64_t pair;
+            std::memcpy(&pair, form.data() + i, sizeof pair);
+            h = (h ^ pair) * 0x9E3779B97F4A7C15ull;
+        }
+        if (i < form.size()) h = (h ^ form[i]) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h ^ (h >> 29) ^ (h >> 43));
     }
     // The form's first, middle and last letters and its length, folded to
     // 16 bits (a form of one letter or more).
