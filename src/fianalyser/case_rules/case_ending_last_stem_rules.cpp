@@ -65,6 +65,7 @@ constexpr EndingGate kPluralAndWeakStemEndings{
 // Further plural and weak stems, the stems translated by the rule itself,
 // and participle and comparative stems.
 void Plural_And_Weak_Stem_Rows() {
+    if (!Gate_Open(kPluralAndWeakStemEndings)) return;
     Text& W = LookupWord;
 
     Row(Tail_In(3, U" mma mmä "), {{2, U"pi"}});
@@ -140,7 +141,7 @@ void Plural_And_Weak_Stem_Rows() {
 bool Case_Last_Stem_Rules(CaseEndingWord& word) {
     Text& W = LookupWord;
 
-    if (Gate_Open(kPluralAndWeakStemEndings)) Plural_And_Weak_Stem_Rows();
+    Plural_And_Weak_Stem_Rows();
     // A past passive after a noun ends the analysis; otherwise the cut word.
     bool cut_word_probed = false;
     if (!Hit() && Tail_In(2, U" va vä ")) {
