@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "dictionary/headword_index.h"
@@ -38,9 +39,18 @@ class FormRowTable {
                 at = (at + 1) & mask_;
             // Each form stands once in the table; the first row is kept.
             if (slots_[at] == 0) slots_[at] = static_cast<uint32_t>(i + 1);
+            if (FinnishFormReadings[i].form.empty()) continue;
+            const uint32_t sign = Sign(FinnishFormReadings[i].form);
+            signs_[sign >> 6] |= uint64_t{1} << (sign & 63);
         }
     }
     const FormReading* Find(TextView form) const {
+        // Most forms asked for are in no row: three letters and the length
+        // tell most of them apart before the whole form is folded.
+        if (!form.empty()) {
+            const uint32_t sign = Sign(form);
+            if (!(signs_[sign >> 6] >> (sign & 63) & 1)) return nullptr;
+        }
         for (size_t at = Hash(form) & mask_;; at = (at + 1) & mask_) {
             const uint32_t row = slots_[at];
             if (row == 0) return nullptr;
@@ -49,13 +59,31 @@ class FormRowTable {
     }
 
   private:
+    // Folded two characters at a time: the table folds every row's form
+    // when it is built.
     static size_t Hash(TextView form) {
         uint64_t h = 0xCBF29CE484222325ull ^ form.size();
-        for (const Char c : form)
-            h = (h ^ c) * 0x100000001B3ull;
-        return static_cast<size_t>(h ^ (h >> 32));
+        size_t i = 0;
+        for (; i + 2 <= form.size(); i += 2) {
+            uint64_t pair;
+            std::memcpy(&pair, form.data() + i, sizeof pair);
+            h = (h ^ pair) * 0x9E3779B97F4A7C15ull;
+        }
+        if (i < form.size()) h = (h ^ form[i]) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h ^ (h >> 29) ^ (h >> 43));
+    }
+    // The form's first, middle and last letters and its length, folded to
+    // 16 bits (a form of one letter or more).
+    static uint32_t Sign(TextView form) {
+        const size_t n = form.size();
+        const uint32_t h = (static_cast<uint32_t>(form[0]) * 0x9E3779B1u) ^
+                           (static_cast<uint32_t>(form[n / 2]) * 0xC2B2AE3Du) ^
+                           (static_cast<uint32_t>(form[n - 1]) * 0x85EBCA77u) ^
+                           (static_cast<uint32_t>(n) * 0x27D4EB2Fu);
+        return (h ^ (h >> 15)) >> 16;
     }
     std::vector<uint32_t> slots_;  // 1 + the row's number, 0 for an empty slot
+    std::vector<uint64_t> signs_ = std::vector<uint64_t>(1024, 0);  // the Sign of each row's form
     size_t mask_ = 0;
 };
 
@@ -187,6 +215,8 @@ bool Finite_Verb_Elsewhere_In_Clause(long slot, bool across_conjunctions) {
 bool Negated_Past_Participle(TextView word) {
     static constexpr TextView kEndings[] = {U"nut"sv, U"nyt"sv, U"neet"sv, U"lut"sv, U"lyt"sv, U"leet"sv,
                                             U"rut"sv, U"ryt"sv, U"reet"sv, U"sut"sv, U"syt"sv, U"seet"sv};
+    // Every ending ends in "t": a word that does not is no participle.
+    if (word.empty() || word.back() != U't') return false;
     bool participle = false;
     for (TextView ending : kEndings)
         if (word.size() > ending.size() + 2 && word.ends_with(ending)) participle = true;
@@ -227,9 +257,9 @@ struct KeptChoice {
 KeptChoice Kept;
 
 bool Kept_Holds() {
-    if (Kept.slot != SourceIndex || Kept.token != SourceWords[SourceIndex]) return false;
+    if (Kept.slot != SourceIndex || !Same_Text(Kept.token, SourceWords[SourceIndex])) return false;
     if (!Kept.by_clause) return true;
-    return Kept.sentence_index == SentenceIndex && Kept.sentence == SourceSentences[SentenceIndex];
+    return Kept.sentence_index == SentenceIndex && Same_Text(Kept.sentence, SourceSentences[SentenceIndex]);
 }
 
 }  // namespace

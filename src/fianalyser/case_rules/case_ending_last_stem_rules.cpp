@@ -50,9 +50,22 @@ void Ing_Adjective(long word_class) {
     WordClass = word_class;
 }
 
-}  // namespace
+// The endings that the plural, weak-stem and comparative rows below test W
+// for, whole words included: a word that ends in none of them passes none.
+constexpr EndingGate kPluralAndWeakStemEndings{
+    {U" mma mmä ", U" aisi äisi ", U" laisi läisi ", U" veloi velöi ", U" noi nöi ",
+     U" ksi ",     U" lloi llöi ", U" lui lyi ",     U" mene ",        U" joe ",
+     U" ove ",     U" a ",         U" tei ",         U" koo ",         U" vuode ",
+     U" e ",       U" mai ",       U" käsi ",        U" ui ",          U" vi ",
+     U" ai äi ",   U" joi jöi ",   U" doi döi ",     U" oi öi ",       U" poji pöji ",
+     U" ii ",      U" tee ",       U" ise ",         U" isi ",         U" kohda yhde malti poji ",
+     U" ki ",      U" hoi höi ",   U" koi köi ",     U" pi ",          U" tomi tömi ",
+     U" ei ",      U" nei ",       U" mpa mpä ",     U" mmi "}};
 
-bool Case_Last_Stem_Rules(CaseEndingWord& word) {
+// Further plural and weak stems, the stems translated by the rule itself,
+// and participle and comparative stems.
+void Plural_And_Weak_Stem_Rows() {
+    if (!Gate_Open(kPluralAndWeakStemEndings)) return;
     Text& W = LookupWord;
 
     Row(Tail_In(3, U" mma mmä "), {{2, U"pi"}});
@@ -121,6 +134,14 @@ bool Case_Last_Stem_Rules(CaseEndingWord& word) {
         Prefix_T(U"more ");
     Row(Tail_In(3, U" mmi "), {{2, U"pi"}, {4, U"mpi"}});
     Row(Tail_In(3, U" mmi "), {{4, U"a"}});
+}
+
+}  // namespace
+
+bool Case_Last_Stem_Rules(CaseEndingWord& word) {
+    Text& W = LookupWord;
+
+    Plural_And_Weak_Stem_Rows();
     // A past passive after a noun ends the analysis; otherwise the cut word.
     bool cut_word_probed = false;
     if (!Hit() && Tail_In(2, U" va vä ")) {
