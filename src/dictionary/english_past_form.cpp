@@ -7,6 +7,7 @@
 // at the head of the phrase moves into PendingWord. A verb that no rule
 // completes gets its irregular or regular past in the final stage.
 #include <algorithm>
+#include <vector>
 
 #include "dictionary/english_forms.h"
 #include "lexicon/names_config.h"
@@ -29,12 +30,13 @@ const Text HaveForms =
     U"not*they have not*he has not*she has not*it has not*I haven't*you haven't*we haven't*they haven't*he "
     U"hasn't*she hasn't*it hasn't*";
 
-Text Have_Form_Of(TextView be_form) {
+namespace {
+
+// The counterpart of "*" `be_form` "*" read from the two aligned texts.
+Text Have_Form_Read(TextView be_form) {
     // The padding "**" is not a form: an empty word has no counterpart.
     if (be_form.empty()) return Text();
-    // "*form*", made in a buffer kept from call to call.
-    thread_local Text framed;
-    framed.assign(U"*");
+    Text framed = U"*";
     framed += be_form;
     framed += U'*';
     long p = InStr(BeForms, framed);
@@ -42,6 +44,34 @@ Text Have_Form_Of(TextView be_form) {
     long end = InStr(p + 1, HaveForms, U"*");
     if (end == 0) return Text();
     return Mid(HaveForms, p + 1, end - p - 1);
+}
+
+struct BeHavePair {
+    Text be, have;
+};
+
+}  // namespace
+
+Text Have_Form_Of(TextView be_form) {
+    // A word holding "*" spans forms: it is read from the texts themselves.
+    // Any other names one form between two "*" marks, and the pairs of every
+    // such form, read once, answer it.
+    if (be_form.find(U'*') != TextView::npos) return Have_Form_Read(be_form);
+    static const std::vector<BeHavePair> pairs = [] {
+        std::vector<BeHavePair> read;
+        const TextView forms = BeForms;
+        for (size_t at = forms.find(U'*'); at != TextView::npos;) {
+            const size_t end = forms.find(U'*', at + 1);
+            if (end == TextView::npos) break;
+            const TextView form = forms.substr(at + 1, end - at - 1);
+            if (!form.empty()) read.push_back({Text(form), Have_Form_Read(form)});
+            at = end;
+        }
+        return read;
+    }();
+    for (const BeHavePair& pair : pairs)
+        if (pair.be == be_form) return pair.have;
+    return Text();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 // here write irregular plurals and fixed forms and leave plural, uncountable,
 // numeric and fixed words alone; the closing rules and the general endings
 // follow.
+#include <cstdint>
 #include <iterator>
 
 #include "dictionary/english_forms.h"
@@ -95,6 +96,33 @@ bool Is_Bare_Stem_Present(TextView source, TextView headword) {
 }
 
 namespace {
+
+// False only when the lowered date words cannot hold `word` followed by a
+// blank: no letter pair (or single letter, for a word of one) of the list
+// before a blank is the word's last. The pairs are gathered again whenever
+// the list changes.
+bool Date_Words_May_Hold_Before_Blank(TextView word) {
+    if (word.empty()) return true;
+    const ListText& list = Lower_Date_Words();
+    thread_local uint64_t stamp = 0;
+    thread_local size_t length = 0;
+    thread_local uint64_t last_letters = 0;
+    thread_local uint64_t last_pairs = 0;
+    if (list.Stamp() != stamp || list.size() != length) {
+        last_letters = 0;
+        last_pairs = 0;
+        for (size_t i = 1; i < list.size(); ++i) {
+            if (list[i] != U' ') continue;
+            last_letters |= RuleList::Letter_Bit(list[i - 1]);
+            if (i >= 2) last_pairs |= RuleList::Pair_Bit(list[i - 2], list[i - 1]);
+        }
+        stamp = list.Stamp();
+        length = list.size();
+    }
+    const size_t n = word.size();
+    if ((last_letters & RuleList::Letter_Bit(word[n - 1])) == 0) return false;
+    return n < 2 || (last_pairs & RuleList::Pair_Bit(word[n - 2], word[n - 1])) != 0;
+}
 
 // The last two letters of `word` are one of the `vowels` doubled (the
 // blank-framed list " aa ee ... " of those pairs holds exactly them).
@@ -267,11 +295,13 @@ bool Plural_Word_Rules_First_Half() {
                U" years sources laws trees brains degrees events statistics values series min ways women "
                U"questions dead children premises politics "))
         return true;
-    // The word and a blank, joined in a buffer kept from call to call.
-    thread_local Text word_and_blank;
-    word_and_blank.assign(W);
-    word_and_blank += U' ';
-    if (Contains(Lower_Date_Words(), word_and_blank) && !InList(W, U" day week month year ")) return true;
+    if (Date_Words_May_Hold_Before_Blank(W)) {
+        // The word and a blank, joined in a buffer kept from call to call.
+        thread_local Text word_and_blank;
+        word_and_blank.assign(W);
+        word_and_blank += U' ';
+        if (Contains(Lower_Date_Words(), word_and_blank) && !InList(W, U" day week month year ")) return true;
+    }
     for (TextView ending : {U" streets"sv, U" places"sv, U"july"sv, U"equipment"sv, U"points"sv})
         if (Ends_With(W, ending)) return true;
     if (WordClass != 3 && Ends_With(W, U"parents")) return true;

@@ -84,7 +84,7 @@ void Make_Regular_Or_Irregular_Past() {
     // ("söi": ate). A past that the analysis read through its base keeps
     // the base's English, which may look like a past ("haavoittui": wound,
     // which takes its "-ed").
-    if (Tense < 2 && Is_Listed_Past(S(0), first) && (Ends_With(first, U"ed") || Headword == S(0))) return;
+    if (Tense < 2 && (Ends_With(first, U"ed") || Headword == S(0)) && Is_Listed_Past(S(0), first)) return;
     Text past, participle;
     if (Irregular_Forms(first, past, participle)) {
         if (W == U"knit"sv)
