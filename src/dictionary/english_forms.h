@@ -5,6 +5,8 @@
 // themselves, which only the makers call.
 #pragma once
 
+#include <algorithm>
+
 #include "dictionary/lookup.h"
 #include "runtime/text.h"
 #include "sentence/slots.h"
@@ -52,6 +54,13 @@ inline bool Begins_With_Digit(TextView s) {
 // every set.
 inline bool One_Of(TextView set, TextView letter) {
     return InStr(set, letter) > 0;
+}
+
+// The code of the last completed word as Last_Code reads it (the last two
+// characters of ClassCodes, all of a shorter trail), without the copy.
+inline TextView Last_Code_Of_Trail() {
+    const TextView codes = ClassCodes;
+    return codes.substr(codes.size() - std::min<size_t>(2, codes.size()));
 }
 
 // ---- comparisons without the joined or lower-case copy ----------------------

@@ -141,8 +141,8 @@ void Ing_Verb_Rules() {
     // is being born).
     if (Starts_With(w, U"be ")) {
         const Text source = LCase(SourceWord);
-        const bool finite_present = InList(Right(source, 2), kDoubledVowels) ||
-                                    Ends_With(source, U"vat") || Ends_With(source, U"vät");
+        const bool finite_present = InList(Right(source, 2), kDoubledVowels) || Ends_With(source, U"vat") ||
+                                    Ends_With(source, U"vät");
         w = finite_present ? Mid(w, 4) : U"being " + Mid(w, 4);
         return;
     }

@@ -102,7 +102,7 @@ bool Past_Rules_For_Every_Word() {
     // not "was born children"); the simple past is "was", or "were" after a
     // plural Finnish verb or a figure ("Lapset syntyivät": the children were
     // born, "yli 20 loukkaantui": over 20 were injured).
-    if (Last_Code() != U"95"sv && Starts_With(W, U"be ") && PrevPlural == 0) {
+    if (Last_Code_Of_Trail() != U"95"sv && Starts_With(W, U"be ") && PrevPlural == 0) {
         const bool plural =
             Tense == 1 && (Source_Ends_In(U" vat vät ", 3) || TagAt(TargetIndex - 2) == U"Nu"sv);
         W = Tense > 1 ? Mid(W, 4) : Replace_Word(W, U"be ", plural ? U"were " : U"was ");
@@ -110,7 +110,7 @@ bool Past_Rules_For_Every_Word() {
     }
     // So is a "become" phrase's participle ("näyttää väsyneeltä": looks
     // tired, from "become tired").
-    if (Last_Code() != U"95"sv && Starts_With(W, U"become ") && Tense == 3) {
+    if (Last_Code_Of_Trail() != U"95"sv && Starts_With(W, U"become ") && Tense == 3) {
         W = Mid(W, 8);
         return true;
     }
@@ -146,13 +146,14 @@ bool Past_Rules_For_Every_Word() {
         WordClass = 2;
         return true;
     }
-    if (Last_Code() == U"05"sv && Starts_With(W, U"be ") && Tense == 1 && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (Last_Code_Of_Trail() == U"05"sv && Starts_With(W, U"be ") && Tense == 1 &&
+        TagAt(TargetIndex - 2) == U"Nu"sv) {
         W = Replace_Word(W, U"be ", U"were ");
         return true;
     }
     // After a plural noun the past of a "be" phrase is "were" ("Kaksi
     // ihmistä loukkaantui": two people were injured).
-    if (Last_Code() == U"01"sv && Tense == 1 && Starts_With(W, U"be ") && PrevPlural > 0) {
+    if (Last_Code_Of_Trail() == U"01"sv && Tense == 1 && Starts_With(W, U"be ") && PrevPlural > 0) {
         W = Replace_Word(W, U"be ", U"were ");
         return true;
     }
@@ -181,7 +182,7 @@ bool Past_Rules_For_Every_Word() {
         W = U"controlled";
         return true;
     }
-    if (Last_Code() == U"78"sv && WordClass == 2) T(-2) = U"has not";
+    if (Last_Code_Of_Trail() == U"78"sv && WordClass == 2) T(-2) = U"has not";
     if (PendingWord == U"would"sv || PendingWord == U"let's"sv) return true;
     return false;
 }
@@ -431,7 +432,7 @@ bool Past_Rules_For_Verbs() {
         if (S(-2) == U"eivät"sv && Ends_With(S(0), U"eet") && T(-2) == U"don't"sv) T(-2) = U"haven't";
         if (S(-2) == U"ovat"sv && Ends_With(LookupWord, U"eet") && T(-2) == U"are"sv) T(-2) = U"have";
     }
-    if ((Tense == 2 || Tense == 3) && TargetIndex > 4 && Last_Code() != U"41"sv &&
+    if ((Tense == 2 || Tense == 3) && TargetIndex > 4 && Last_Code_Of_Trail() != U"41"sv &&
         Source_Ends_In(U" lut lyt eet sut syt nut nyt ", 3))
         Make_Auxiliary_Perfect();
     if (TargetIndex > 2 && Contains(T(-2), U" and ")) PluralSubject = 1;

@@ -11,10 +11,9 @@ using namespace std::string_view_literals;
 
 namespace {
 
-const Text kAuxiliariesAndModals =
+constexpr RuleList kAuxiliariesAndModals =
     U" have has had be was been is are am can can't could couldn't would wouldn't should shouldn't will "
-    U"won't "
-    U"must ";
+    U"won't must ";
 
 // The first word of a phrase, or "" when the text has no blank.
 Text First_Word_Of_Phrase(TextView w) {
@@ -43,9 +42,10 @@ bool Closing_Auxiliaries_Names_And_Questions() {
         W = U"has";
         return true;
     }
-    // The joined list is made once, not on every call.
-    static const Text kWithMayAndMight = kAuxiliariesAndModals + U"may might ";
-    if (InList(W, kWithMayAndMight)) return true;
+    if (InList(W,
+               U" have has had be was been is are am can can't could couldn't would wouldn't should "
+               U"shouldn't will won't must may might "))
+        return true;
     // A question word and a subject pronoun before the verb: the verb
     // agrees with the pronoun, not with this word.
     if (WordClass == 3 && TargetIndex > 3 && SourceWords[SourceCount] == U"?"sv &&

@@ -167,7 +167,7 @@ bool Plural_Entry_Steps() {
     // stays singular, as one found through its base does, except after a
     // number or an adjective.
     if (WordClass < 3 && !Headword.empty() && Headword == PartitiveHeadword) {
-        if (Last_Code() != U"05"sv) return true;
+        if (Last_Code_Of_Trail() != U"05"sv) return true;
     } else if (WordClass < 3 && SourceWord == Headword && !Is_Genitive_Plural_Line()) {
         // The Finnish word stood in its base form, unless it is a genitive
         // that the dictionary lists whole (lapsen) or a noun after "muutama",
@@ -179,12 +179,13 @@ bool Plural_Entry_Steps() {
         const bool small_count =
             (InList(count, NumberWords) && !InList(count, U" hundred thousand million billion ")) ||
             (Val(T(-2)) > 1 && Val(T(-2)) < 1000) || Lower_Is(S(-2), U"muutaman"sv);
-        const bool counted = Last_Code() == U"05"sv && ((GenitiveFlags[TargetIndex] > 0 && small_count) ||
-                                                        Lower_Is(S(-2), U"muutama"sv));
+        const bool counted =
+            Last_Code_Of_Trail() == U"05"sv &&
+            ((GenitiveFlags[TargetIndex] > 0 && small_count) || Lower_Is(S(-2), U"muutama"sv));
         if (!counted) return true;
     }
     if (OriginalWordClass == 2) return true;
-    if (Last_Code() != U"05"sv) {
+    if (Last_Code_Of_Trail() != U"05"sv) {
         for (TextView ending : {U"ta"sv, U"tä"sv, U"tta"sv, U"ttä"sv})
             if (Is_Joined(SourceWord, Headword, ending)) return true;
     }
@@ -198,7 +199,7 @@ bool Plural_Entry_Steps() {
     }
     QuantifierBefore = 0;
     if (TargetIndex > 2) QuantifierBefore = In_List_Lower(T(-2), U" both many few several ") ? 1 : 0;
-    if (WordClass != 3 && Last_Code() != U"05"sv && !Begins_With_Digit(W) &&
+    if (WordClass != 3 && Last_Code_Of_Trail() != U"05"sv && !Begins_With_Digit(W) &&
         !InList(Right(SourceWord, 3), U" via viä ")) {
         // The base and "a" is a singular partitive, unless the form is a
         // plural one of that base in every reading (kieliä: languages).
@@ -210,12 +211,17 @@ bool Plural_Entry_Steps() {
     return false;
 }
 
+// Set when the first half found W, as it stands, no number word, so that the
+// second half need not search the list again for the same W; cleared where W
+// changes between the two tests.
+bool WordIsNoNumberWord = false;
+
 // Modals, verbs that keep their form in context, irregular plurals and words
 // that are plural or uncountable already.
 bool Plural_Word_Rules_First_Half() {
     Text& W = T(0);
     if (InList(W, U" can will must could would should might ")) return true;
-    if (Last_Code() == U"05"sv && TagAt(TargetIndex - 2) == U"  "sv && InList(T(-2), NumberWords))
+    if (Last_Code_Of_Trail() == U"05"sv && TagAt(TargetIndex - 2) == U"  "sv && InList(T(-2), NumberWords))
         Set_Tag_At(TargetIndex - 2, U"Nu");
     if (TargetIndex > 2 && WordClass == 3 && Lower_Is(T(-2), U"children")) return true;
     if (WordClass == 3 && PendingWord == U"would"sv) return true;
@@ -238,8 +244,8 @@ bool Plural_Word_Rules_First_Half() {
     }
     // A Finnish past form that the dictionary lists whole (kuoli: died) is
     // already past in English and agrees with a plural noun as it stands.
-    if (WordClass == 3 && Last_Code() == U"01"sv && Is_Listed_Past(S(0), W)) return true;
-    if (WordClass == 3 && Last_Code() == U"01"sv && !Ends_In_Doubled_Vowel(S(0), U"aeiouäö") &&
+    if (WordClass == 3 && Last_Code_Of_Trail() == U"01"sv && Is_Listed_Past(S(0), W)) return true;
+    if (WordClass == 3 && Last_Code_Of_Trail() == U"01"sv && !Ends_In_Doubled_Vowel(S(0), U"aeiouäö") &&
         T(-1) == U" "sv && GenitiveFlags[TargetIndex - 2] == 0) {
         Make_Present_Progressive();
         return true;
@@ -280,12 +286,16 @@ bool Plural_Word_Rules_First_Half() {
     if (WordClass == 3 && Contains(W, U" or ")) return true;
     if (Lower_Is(W, U"majority")) return true;
     if (In_List_Lower(W, NumberWords)) return true;
+    WordIsNoNumberWord = true;
     if (InList(W, U" rice some crisps norms dollars young glasses companies streets ")) return true;
     if (W == U"brief"sv) {
         W = U"briefs";
         return true;
     }
-    if (Starts_With(W, U"a ")) W = Mid(W, 3);
+    if (Starts_With(W, U"a ")) {
+        W = Mid(W, 3);
+        WordIsNoNumberWord = false;
+    }
     if (!Contains(W, U" ") && Begins_With_Digit(W)) return true;
     if (W == U"small childrens"sv) {
         W = U"small children";
@@ -345,8 +355,8 @@ bool Plural_Word_Rules_Second_Half() {
     for (TextView ending : {U"jobs"sv, U" people"sv, U" million"sv, U"'s"sv, U" hundred"sv})
         if (Ends_With(W, ending)) return true;
     if (Contains(W, U" ago ")) return true;
-    if (In_List_Lower(W, NumberWords)) return true;
-    if (WordClass == 3 && Last_Code() == U"09"sv && !CodesEnd(U"0109") &&
+    if (!WordIsNoNumberWord && In_List_Lower(W, NumberWords)) return true;
+    if (WordClass == 3 && Last_Code_Of_Trail() == U"09"sv && !CodesEnd(U"0109") &&
         !Ends_In_Doubled_Vowel(S(0), U"aeiouyä"))
         return true;
     if (WordClass == 3 && Starts_With(W, U"does ")) return true;
@@ -362,7 +372,7 @@ bool Plural_Word_Rules_Second_Half() {
         if (T(-2) == U"do not"sv) return true;
     }
     // An adjective before a plural noun loses its singular article.
-    if (Last_Code() == U"05"sv) {
+    if (Last_Code_Of_Trail() == U"05"sv) {
         if (Starts_With(T(-2), U"a ")) T(-2) = Mid(T(-2), 3);
         if (Starts_With(T(-2), U"an ")) T(-2) = Mid(T(-2), 4);
     }
@@ -493,6 +503,7 @@ bool Plural_Word_Rules_Last() {
 void Make_Plural_Form() {
     QuantifierBefore = 0;
     NumberBefore = 0;
+    WordIsNoNumberWord = false;
     if (Plural_Entry_Steps()) return;
     if (!Contains(SourceWord, U"-") && Plural_Hyphenless_Word_Rules()) return;
     if (Plural_Word_Rules_First_Half()) return;

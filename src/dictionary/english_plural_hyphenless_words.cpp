@@ -91,7 +91,7 @@ bool Hyphenless_Verbs_Names_And_Fixed_Plurals() {
     }
     if (TargetIndex == 1 && Contains(W, U" ")) W = LCase(W);
     // A verb right after another verb is its infinitive.
-    if (WordClass == 3 && Last_Code() == U"03"sv && T(-1) == U" "sv) {
+    if (WordClass == 3 && Last_Code_Of_Trail() == U"03"sv && T(-1) == U" "sv) {
         W = U"to " + W;
         return true;
     }
@@ -130,7 +130,7 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
     }
     // An adjective in the partitive singular after no number or quantifier
     // stays singular.
-    if (WordClass < 3 && Last_Code() == U"05"sv && NumberBefore == 0 && QuantifierBefore == 0) {
+    if (WordClass < 3 && Last_Code_Of_Trail() == U"05"sv && NumberBefore == 0 && QuantifierBefore == 0) {
         for (TextView ending : {U"a"sv, U"ä"sv}) {
             if (TagAt(TargetIndex - 2) != U"Nu"sv && Is_Joined(S(0), Headword, ending)) {
                 Plural = 0;
@@ -170,7 +170,7 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
 // they are, and the once-per-slot mark.
 bool Hyphenless_Phrases_And_Marks() {
     Text& W = T(0);
-    if (PrevPlural > 0 && WordClass == 3 && Last_Code() == U"01"sv && S(0) == Headword &&
+    if (PrevPlural > 0 && WordClass == 3 && Last_Code_Of_Trail() == U"01"sv && S(0) == Headword &&
         TagAt(TargetIndex - 2) == U"pr"sv && T(-1) == U" "sv) {
         W = U"to " + W;
         Set_Code_At(TargetIndex - 2, U"08");

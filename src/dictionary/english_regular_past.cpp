@@ -31,12 +31,17 @@ bool Irregular_Forms(TextView base, Text& past, Text& participle) {
     Lower_Chars(lower.data(), lower.data(), lower.size());
     long q = Irregular_Base_At(lower);
     if (q == 0) return false;
-    long h = InStr(q + 1, IrregularVerbs, U"#");
-    long c = InStr(h, IrregularVerbs, U",");
-    long e = InStr(c, IrregularVerbs, U"%");
-    if (h == 0 || c == 0 || e == 0) return false;
-    past = Mid(IrregularVerbs, h + 1, c - h - 1);
-    participle = Mid(IrregularVerbs, c + 1, e - c - 1);
+    // The marks after it, found from where InStr would start: "#" after the
+    // "*", then "," from the "#" on and "%" from the "," on.
+    const TextView table = IrregularVerbs;
+    const size_t h = table.find(U'#', static_cast<size_t>(q));
+    if (h == TextView::npos) return false;
+    const size_t c = table.find(U',', h);
+    if (c == TextView::npos) return false;
+    const size_t e = table.find(U'%', c);
+    if (e == TextView::npos) return false;
+    past.assign(table.substr(h + 1, c - h - 1));
+    participle.assign(table.substr(c + 1, e - c - 1));
     return true;
 }
 
