@@ -53,7 +53,8 @@ inline bool Begins_With_Digit(TextView s) {
 // start or past its end) is one of `set`. An absent letter counts as found in
 // every set.
 inline bool One_Of(TextView set, TextView letter) {
-    return InStr(set, letter) > 0;
+    if (letter.empty()) return true;
+    return letter.size() == 1 ? set.find(letter[0]) != TextView::npos : set.find(letter) != TextView::npos;
 }
 
 // The code of the last completed word as Last_Code reads it (the last two

@@ -71,7 +71,12 @@ void Make_Regular_Or_Irregular_Past() {
     // An auxiliary phrase ("can go") and a phrase whose first word ends in a
     // digit keep their words.
     if (blank) {
-        if (Contains(AuxiliaryWords, U" " + first + U" ")) return;
+        // " first ", framed in a buffer kept from call to call.
+        thread_local Text framed;
+        framed.assign(U" ");
+        framed += first;
+        framed += U' ';
+        if (Contains(AuxiliaryWords, framed)) return;
         if (Is_Digit(Char_At(first, Len(first)))) return;
     }
     // A modal has no past to build: "cannot" must not become "cannoted".
