@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "dictionary/lookup.h"
+#include "runtime/fast_find.h"
 #include "runtime/text.h"
 #include "sentence/slots.h"
 

@@ -62,7 +62,7 @@ bool Ing_Special_Words_And_Contexts() {
         Remove_Last_Code();
     }
     // A phrase that begins with an auxiliary keeps its words ("will go").
-    if (Contains(T(0), U" ") && Contains(AuxiliaryWords, U" " + Left(T(0), InStr(T(0), U" ")))) return true;
+    if (Holds_Char(T(0), U' ') && Contains(AuxiliaryWords, U" " + Left(T(0), InStr(T(0), U" ")))) return true;
     // A joined word that begins with a capitalised adverb stays as it is.
     if (Not_Lower_Case(T(0))) return true;
     // "noun and noun" before the verb: the subject is plural, so a following

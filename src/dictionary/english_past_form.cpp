@@ -142,7 +142,7 @@ bool Past_Rules_For_Every_Word() {
         return true;
     }
     // A capitalised phrase is a proper name.
-    if (Not_Lower_Case(W) && Contains(W, U" ")) {
+    if (Not_Lower_Case(W) && Holds_Char(W, U' ')) {
         WordClass = 2;
         return true;
     }
@@ -212,7 +212,7 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
     if (Is_In_Capitals(W)) return true;
     if (Is_Digit(Char_At(W, Len(W)))) return true;
     if (Source_Ends_In(U" tty ttu ", 3) && TargetIndex > 2) {
-        if (Lower_Is(T(-2), U"it has") && !Contains(W, U" ")) T(-2) = U"it has been";
+        if (Lower_Is(T(-2), U"it has") && !Holds_Char(W, U' ')) T(-2) = U"it has been";
     }
     if (Starts_With(PendingWord, U"when ")) PendingWord += U" had";
     if (Lower_Is(TextView(W).substr(0, 3), U"is ")) {
@@ -277,7 +277,7 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
         W = U"overstepped";
         return true;
     }
-    if (!Contains(W, U" ") && Ends_With(W, U"step") && Tense > 0) {
+    if (!Holds_Char(W, U' ') && Ends_With(W, U"step") && Tense > 0) {
         W += U"ped";
         return true;
     }
@@ -290,7 +290,7 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
         return true;
     }
     if (Starts_With(W, U"could ") || PendingWord == U"would not"sv) return true;
-    if (!Contains(W, U" ") && Ends_With(W, U"ool")) {
+    if (!Holds_Char(W, U' ') && Ends_With(W, U"ool")) {
         W += U"ed";
         return true;
     }
@@ -439,7 +439,7 @@ bool Past_Rules_For_Verbs() {
     if (Starts_With(W, U"was ") || Starts_With(W, U"were ") || W == U"was"sv || W == U"were"sv ||
         InList(W, U" can can't could couldn't would wouldn't should shouldn't will won't must "))
         return true;
-    if (Contains(W, U"'") && !Contains(W, U" ")) return true;
+    if (Holds_Char(W, U'\'') && !Holds_Char(W, U' ')) return true;
     if (W == U"be"sv) {
         W = PluralSubject > 0 ? U"were" : U"was";
         return true;

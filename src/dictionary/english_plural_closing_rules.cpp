@@ -32,7 +32,7 @@ bool Closing_Auxiliaries_Names_And_Questions() {
     if (W == U"people"sv) return true;
     if (WordClass != 3) PluralSubject = 1;
     if (WordClass == 3 && TargetIndex > 2 && InList(T(-2), AuxiliaryWords)) return true;
-    if (WordClass == 2 && Contains(W, U" ")) WordClass = 1;
+    if (WordClass == 2 && Holds_Char(W, U' ')) WordClass = 1;
     if (WordClass == 2) return true;
     if (W == U"have to"sv) {
         W = U"has to";
@@ -115,7 +115,7 @@ bool Closing_Words_Without_Ending() {
     // A Finnish plural verb form: the subject is plural.
     if (WordClass == 3 && Ends_With(S(0), U"vat")) return true;
     if (WordClass == 3 && Ends_With(S(0), U"vät")) return true;
-    if (WordClass == 3 && !Contains(W, U" ") && InList(Right(S(0), 4), U" maan mään ")) return true;
+    if (WordClass == 3 && !Holds_Char(W, U' ') && InList(Right(S(0), 4), U" maan mään ")) return true;
     if (WordClass == 3 && InList(First_Word_Of_Phrase(W),
                                  U" might can must could would should can't will won't shouldn't wouldn't "
                                  U"has have be was been is are "))
@@ -135,7 +135,7 @@ bool Closing_Words_Without_Ending() {
     // A formatting control word of pasted rich text.
     if (Len(W) >= 5 && Ends_With(Trimmed(W), U"\\cf0")) return true;
     if (Starts_With(W, U"0")) return true;
-    if (Val(W) > 0 && !Contains(W, U" ")) return true;
+    if (Val(W) > 0 && !Holds_Char(W, U' ')) return true;
     if (WordClass == 3 && PluralSubject > 0 && Plural == 0) return true;
     return false;
 }

@@ -251,8 +251,8 @@ bool Plural_Word_Rules_First_Half() {
         return true;
     }
     if (InList(W, U" devices black white red blue grey yellow brown ")) return true;
-    if (TargetIndex > 2 && !Contains(W, U" ") && Not_Lower_Case(W)) {
-        if (!Contains(W, U"-")) return true;
+    if (TargetIndex > 2 && !Holds_Char(W, U' ') && Not_Lower_Case(W)) {
+        if (!Holds_Char(W, U'-')) return true;
     }
     if (WordClass == 3 && TargetIndex > 4 && InStr(U"eeiioouuyyaaää", Right(SourceToken, 2)) == 0 &&
         Contains(T(-4), U" year") && Is_Positive_Number(S(-2)))
@@ -296,7 +296,7 @@ bool Plural_Word_Rules_First_Half() {
         W = Mid(W, 3);
         WordIsNoNumberWord = false;
     }
-    if (!Contains(W, U" ") && Begins_With_Digit(W)) return true;
+    if (!Holds_Char(W, U' ') && Begins_With_Digit(W)) return true;
     if (W == U"small childrens"sv) {
         W = U"small children";
         return true;
@@ -345,7 +345,7 @@ bool Plural_Word_Rules_Second_Half() {
         W == U"fish"sv || W == U"one"sv || Ends_With(W, U"per cent") || Ends_With(W, U"percent"))
         return true;
     if (TargetIndex > 2 && Ends_With(T(-2), U"foreigners")) T(-2) = Replace(T(-2), U"foreigners", U"foreign");
-    if (TargetIndex > 1 && !Contains(W, U" ") && Not_Lower_Case(W) && S(2) == U"ja"sv) return true;
+    if (TargetIndex > 1 && !Holds_Char(W, U' ') && Not_Lower_Case(W) && S(2) == U"ja"sv) return true;
     // "1990s" is plural already.
     if (Ends_With(W, U"s")) {
         if (W == U"s"sv || Is_Digit(Char_At(W, Len(W) - 1))) return true;
@@ -362,7 +362,7 @@ bool Plural_Word_Rules_Second_Half() {
     if (WordClass == 3 && Starts_With(W, U"does ")) return true;
     if (W == U"statistics"sv) return true;
     if (Ends_With(W, U" saara") && S(0) == U"saaria"sv) W = Left(W, Len(W) - 5) + U"island";
-    if (WordClass == 1 && Contains(W, U" ") && OriginalWordClass == 3 && S(1) != U" "sv) WordClass = 3;
+    if (WordClass == 1 && Holds_Char(W, U' ') && OriginalWordClass == 3 && S(1) != U" "sv) WordClass = 3;
     if (TargetIndex > 2 && WordClass == 3 && Contains(T(-2), U" of ") && PrevPlural > 0 && S(0) == Headword) {
         W = U"to " + W;
         return true;
@@ -379,7 +379,7 @@ bool Plural_Word_Rules_Second_Half() {
     if (InList(W, U" has had have are is am was were not ")) return true;
     if (Ends_With(W, U" has")) return true;
     // Without a blank there is nothing to trim: the word is lowered in place.
-    if (!Contains(W, U" "))
+    if (!Holds_Char(W, U' '))
         for (Char& c : W)
             c = LCase_Char(c);
     if (W == U"decade"sv) {
@@ -505,7 +505,7 @@ void Make_Plural_Form() {
     NumberBefore = 0;
     WordIsNoNumberWord = false;
     if (Plural_Entry_Steps()) return;
-    if (!Contains(SourceWord, U"-") && Plural_Hyphenless_Word_Rules()) return;
+    if (!Holds_Char(SourceWord, U'-') && Plural_Hyphenless_Word_Rules()) return;
     if (Plural_Word_Rules_First_Half()) return;
     Yield_To_Window();
     if (Plural_Word_Rules_Second_Half()) return;
