@@ -159,13 +159,14 @@ bool Past_Rules_For_Every_Word() {
     }
     // The first auxiliary of the clause becomes a perfect auxiliary, unless
     // the Finnish word is an inessive.
-    long p = Find_Code(U"95");
-    if (p > 0 && Tense == 2 && !Source_Ends_In(U" ssa ssä ", 3)) {
-        static const struct {
-            const char32_t* be;
-            const char32_t* have;
+    const long p = Tense == 2 ? Find_Code(U"95") : 0;
+    if (p > 0 && !Source_Ends_In(U" ssa ssä ", 3)) {
+        static constexpr struct {
+            TextView be;
+            TextView have;
         } kPerfectAuxiliaries[] = {
-            {U"is", U"has"}, {U"are", U"have"}, {U"am", U"have"}, {U"was", U"had"}, {U"were", U"had"},
+            {U"is"sv, U"has"sv},  {U"are"sv, U"have"sv}, {U"am"sv, U"have"sv},
+            {U"was"sv, U"had"sv}, {U"were"sv, U"had"sv},
         };
         for (const auto& pair : kPerfectAuxiliaries) {
             if (TargetWords[p] == pair.be) {

@@ -15,10 +15,11 @@ constexpr RuleList kAuxiliariesAndModals =
     U" have has had be was been is are am can can't could couldn't would wouldn't should shouldn't will "
     U"won't must ";
 
-// The first word of a phrase, or "" when the text has no blank.
-Text First_Word_Of_Phrase(TextView w) {
-    long blank = InStr(w, U" ");
-    return blank > 0 ? Left(w, blank - 1) : Text();
+// The first word of a phrase, or "" when the text has no blank: a view into
+// the phrase, read before the phrase changes.
+TextView First_Word_Of_Phrase(TextView w) {
+    const size_t blank = w.find(U' ');
+    return blank != TextView::npos ? w.substr(0, blank) : TextView();
 }
 
 // Forms of "be" and "have", auxiliaries, names and questions.
@@ -59,10 +60,11 @@ bool Closing_Auxiliaries_Names_And_Questions() {
 // Irregular plurals and the third person of "go" and "do".
 bool Closing_Irregular_Forms() {
     Text& W = T(0);
-    static const struct {
-        const char32_t* word;
-        const char32_t* form;
-    } kIrregular[] = {{U"mouse", U"mice"}, {U"louse", U"lice"}, {U"go", U"goes"}, {U"do", U"does"}};
+    static constexpr struct {
+        TextView word;
+        TextView form;
+    } kIrregular[] = {
+        {U"mouse"sv, U"mice"sv}, {U"louse"sv, U"lice"sv}, {U"go"sv, U"goes"sv}, {U"do"sv, U"does"sv}};
     for (const auto& pair : kIrregular) {
         if (Lower_Is(W, pair.word)) {
             W = pair.form;
