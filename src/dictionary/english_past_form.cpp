@@ -212,7 +212,7 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
     }
     if (Is_In_Capitals(W)) return true;
     if (Is_Digit(Char_At(W, Len(W)))) return true;
-    if (Source_Ends_In(U" tty ttu ", 3) && TargetIndex > 2) {
+    if (TargetIndex > 2 && Source_Ends_In(U" tty ttu ", 3)) {
         if (Lower_Is(T(-2), U"it has") && !Holds_Char(W, U' ')) T(-2) = U"it has been";
     }
     if (Starts_With(PendingWord, U"when ")) PendingWord += U" had";
@@ -413,7 +413,7 @@ bool Past_Rules_For_Verbs() {
     if (Plural > 0) Plural = 0;
     if (Starts_With(W, U"been ") || InList(W, U" been gone ")) return true;
     if (W == U"able"sv) return true;
-    if (Source_Ends_In(U" tu ty ", 2) && Tense == 3 && TargetIndex > 2) {
+    if (Tense == 3 && TargetIndex > 2 && Source_Ends_In(U" tu ty ", 2)) {
         if (Starts_With(W, U"get ")) {
             if (T(-2) == U"is"sv)
                 T(-2) = U"has";
@@ -426,7 +426,7 @@ bool Past_Rules_For_Verbs() {
                 T(-2) = U"have been";
         }
     }
-    if (Source_Ends_In(U" nut nyt eet ", 3) && Tense == 2 && TargetIndex > 2) {
+    if (Tense == 2 && TargetIndex > 2 && Source_Ends_In(U" nut nyt eet ", 3)) {
         if (Make_Negation_Past()) return true;
     }
     if (TargetIndex > 2) {
