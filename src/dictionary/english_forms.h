@@ -5,7 +5,10 @@
 // themselves, which only the makers call.
 #pragma once
 
+#include <algorithm>
+
 #include "dictionary/lookup.h"
+#include "runtime/fast_find.h"
 #include "runtime/text.h"
 #include "sentence/slots.h"
 
@@ -51,7 +54,15 @@ inline bool Begins_With_Digit(TextView s) {
 // start or past its end) is one of `set`. An absent letter counts as found in
 // every set.
 inline bool One_Of(TextView set, TextView letter) {
-    return InStr(set, letter) > 0;
+    if (letter.empty()) return true;
+    return letter.size() == 1 ? set.find(letter[0]) != TextView::npos : set.find(letter) != TextView::npos;
+}
+
+// The code of the last completed word as Last_Code reads it (the last two
+// characters of ClassCodes, all of a shorter trail), without the copy.
+inline TextView Last_Code_Of_Trail() {
+    const TextView codes = ClassCodes;
+    return codes.substr(codes.size() - std::min<size_t>(2, codes.size()));
 }
 
 // ---- comparisons without the joined or lower-case copy ----------------------

@@ -15,11 +15,11 @@ using namespace std::string_view_literals;
 
 namespace {
 
-const Text kDoubledVowels = U" aa ee ii oo uu yy ää öö ";
-const Text kDegreeAdverbs =
+constexpr RuleList kDoubledVowels = U" aa ee ii oo uu yy ää öö ";
+constexpr RuleList kDegreeAdverbs =
     U" extremely all almost over next already still also again after yet under above ";
-const Text kModalBeforeVerb = U" can ";
-const Text kWordsWithoutIng =
+constexpr RuleList kModalBeforeVerb = U" can ";
+constexpr RuleList kWordsWithoutIng =
     U" have has had be was been is are am can can't could couldn't would wouldn't should shouldn't will "
     U"won't "
     U"must ";
@@ -62,7 +62,7 @@ bool Ing_Special_Words_And_Contexts() {
         Remove_Last_Code();
     }
     // A phrase that begins with an auxiliary keeps its words ("will go").
-    if (Contains(T(0), U" ") && Contains(AuxiliaryWords, U" " + Left(T(0), InStr(T(0), U" ")))) return true;
+    if (Holds_Char(T(0), U' ') && Contains(AuxiliaryWords, U" " + Left(T(0), InStr(T(0), U" ")))) return true;
     // A joined word that begins with a capitalised adverb stays as it is.
     if (Not_Lower_Case(T(0))) return true;
     // "noun and noun" before the verb: the subject is plural, so a following
@@ -141,24 +141,24 @@ void Ing_Verb_Rules() {
     // is being born).
     if (Starts_With(w, U"be ")) {
         const Text source = LCase(SourceWord);
-        const bool finite_present = InList(Right(source, 2), kDoubledVowels) ||
-                                    Ends_With(source, U"vat") || Ends_With(source, U"vät");
+        const bool finite_present = InList(Right(source, 2), kDoubledVowels) || Ends_With(source, U"vat") ||
+                                    Ends_With(source, U"vät");
         w = finite_present ? Mid(w, 4) : U"being " + Mid(w, 4);
         return;
     }
-    static const struct {
-        const char32_t* base;
-        const char32_t* ing;
+    static constexpr struct {
+        TextView base;
+        TextView ing;
     } kIrregularIng[] = {
-        {U"control", U"controlling"},
-        {U"forget", U"forgetting"},
-        {U"visit", U"visiting"},
-        {U"do", U"doing"},
-        {U"go", U"going"},
-        {U"die", U"dying"},
-        {U"lie", U"lying"},
-        {U"tie", U"tying"},
-        {U"run", U"running"},
+        {U"control"sv, U"controlling"sv},
+        {U"forget"sv, U"forgetting"sv},
+        {U"visit"sv, U"visiting"sv},
+        {U"do"sv, U"doing"sv},
+        {U"go"sv, U"going"sv},
+        {U"die"sv, U"dying"sv},
+        {U"lie"sv, U"lying"sv},
+        {U"tie"sv, U"tying"sv},
+        {U"run"sv, U"running"sv},
     };
     for (const auto& form : kIrregularIng) {
         if (w == form.base) {

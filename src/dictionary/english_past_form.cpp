@@ -7,6 +7,7 @@
 // at the head of the phrase moves into PendingWord. A verb that no rule
 // completes gets its irregular or regular past in the final stage.
 #include <algorithm>
+#include <vector>
 
 #include "dictionary/english_forms.h"
 #include "lexicon/names_config.h"
@@ -29,12 +30,13 @@ const Text HaveForms =
     U"not*they have not*he has not*she has not*it has not*I haven't*you haven't*we haven't*they haven't*he "
     U"hasn't*she hasn't*it hasn't*";
 
-Text Have_Form_Of(TextView be_form) {
+namespace {
+
+// The counterpart of "*" `be_form` "*" read from the two aligned texts.
+Text Have_Form_Read(TextView be_form) {
     // The padding "**" is not a form: an empty word has no counterpart.
     if (be_form.empty()) return Text();
-    // "*form*", made in a buffer kept from call to call.
-    thread_local Text framed;
-    framed.assign(U"*");
+    Text framed = U"*";
     framed += be_form;
     framed += U'*';
     long p = InStr(BeForms, framed);
@@ -42,6 +44,34 @@ Text Have_Form_Of(TextView be_form) {
     long end = InStr(p + 1, HaveForms, U"*");
     if (end == 0) return Text();
     return Mid(HaveForms, p + 1, end - p - 1);
+}
+
+struct BeHavePair {
+    Text be, have;
+};
+
+}  // namespace
+
+Text Have_Form_Of(TextView be_form) {
+    // A word holding "*" spans forms: it is read from the texts themselves.
+    // Any other names one form between two "*" marks, and the pairs of every
+    // such form, read once, answer it.
+    if (be_form.find(U'*') != TextView::npos) return Have_Form_Read(be_form);
+    static const std::vector<BeHavePair> pairs = [] {
+        std::vector<BeHavePair> read;
+        const TextView forms = BeForms;
+        for (size_t at = forms.find(U'*'); at != TextView::npos;) {
+            const size_t end = forms.find(U'*', at + 1);
+            if (end == TextView::npos) break;
+            const TextView form = forms.substr(at + 1, end - at - 1);
+            if (!form.empty()) read.push_back({Text(form), Have_Form_Read(form)});
+            at = end;
+        }
+        return read;
+    }();
+    for (const BeHavePair& pair : pairs)
+        if (pair.be == be_form) return pair.have;
+    return Text();
 }
 
 namespace {
@@ -72,7 +102,7 @@ bool Past_Rules_For_Every_Word() {
     // not "was born children"); the simple past is "was", or "were" after a
     // plural Finnish verb or a figure ("Lapset syntyivät": the children were
     // born, "yli 20 loukkaantui": over 20 were injured).
-    if (Last_Code() != U"95"sv && Starts_With(W, U"be ") && PrevPlural == 0) {
+    if (Last_Code_Of_Trail() != U"95"sv && Starts_With(W, U"be ") && PrevPlural == 0) {
         const bool plural =
             Tense == 1 && (Source_Ends_In(U" vat vät ", 3) || TagAt(TargetIndex - 2) == U"Nu"sv);
         W = Tense > 1 ? Mid(W, 4) : Replace_Word(W, U"be ", plural ? U"were " : U"was ");
@@ -80,7 +110,7 @@ bool Past_Rules_For_Every_Word() {
     }
     // So is a "become" phrase's participle ("näyttää väsyneeltä": looks
     // tired, from "become tired").
-    if (Last_Code() != U"95"sv && Starts_With(W, U"become ") && Tense == 3) {
+    if (Last_Code_Of_Trail() != U"95"sv && Starts_With(W, U"become ") && Tense == 3) {
         W = Mid(W, 8);
         return true;
     }
@@ -112,29 +142,31 @@ bool Past_Rules_For_Every_Word() {
         return true;
     }
     // A capitalised phrase is a proper name.
-    if (Not_Lower_Case(W) && Contains(W, U" ")) {
+    if (Not_Lower_Case(W) && Holds_Char(W, U' ')) {
         WordClass = 2;
         return true;
     }
-    if (Last_Code() == U"05"sv && Starts_With(W, U"be ") && Tense == 1 && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (Last_Code_Of_Trail() == U"05"sv && Starts_With(W, U"be ") && Tense == 1 &&
+        TagAt(TargetIndex - 2) == U"Nu"sv) {
         W = Replace_Word(W, U"be ", U"were ");
         return true;
     }
     // After a plural noun the past of a "be" phrase is "were" ("Kaksi
     // ihmistä loukkaantui": two people were injured).
-    if (Last_Code() == U"01"sv && Tense == 1 && Starts_With(W, U"be ") && PrevPlural > 0) {
+    if (Last_Code_Of_Trail() == U"01"sv && Tense == 1 && Starts_With(W, U"be ") && PrevPlural > 0) {
         W = Replace_Word(W, U"be ", U"were ");
         return true;
     }
     // The first auxiliary of the clause becomes a perfect auxiliary, unless
     // the Finnish word is an inessive.
-    long p = Find_Code(U"95");
-    if (p > 0 && Tense == 2 && !Source_Ends_In(U" ssa ssä ", 3)) {
-        static const struct {
-            const char32_t* be;
-            const char32_t* have;
+    const long p = Tense == 2 ? Find_Code(U"95") : 0;
+    if (p > 0 && !Source_Ends_In(U" ssa ssä ", 3)) {
+        static constexpr struct {
+            TextView be;
+            TextView have;
         } kPerfectAuxiliaries[] = {
-            {U"is", U"has"}, {U"are", U"have"}, {U"am", U"have"}, {U"was", U"had"}, {U"were", U"had"},
+            {U"is"sv, U"has"sv},  {U"are"sv, U"have"sv}, {U"am"sv, U"have"sv},
+            {U"was"sv, U"had"sv}, {U"were"sv, U"had"sv},
         };
         for (const auto& pair : kPerfectAuxiliaries) {
             if (TargetWords[p] == pair.be) {
@@ -151,7 +183,7 @@ bool Past_Rules_For_Every_Word() {
         W = U"controlled";
         return true;
     }
-    if (Last_Code() == U"78"sv && WordClass == 2) T(-2) = U"has not";
+    if (Last_Code_Of_Trail() == U"78"sv && WordClass == 2) T(-2) = U"has not";
     if (PendingWord == U"would"sv || PendingWord == U"let's"sv) return true;
     return false;
 }
@@ -180,8 +212,8 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
     }
     if (Is_In_Capitals(W)) return true;
     if (Is_Digit(Char_At(W, Len(W)))) return true;
-    if (Source_Ends_In(U" tty ttu ", 3) && TargetIndex > 2) {
-        if (Lower_Is(T(-2), U"it has") && !Contains(W, U" ")) T(-2) = U"it has been";
+    if (TargetIndex > 2 && Source_Ends_In(U" tty ttu ", 3)) {
+        if (Lower_Is(T(-2), U"it has") && !Holds_Char(W, U' ')) T(-2) = U"it has been";
     }
     if (Starts_With(PendingWord, U"when ")) PendingWord += U" had";
     if (Lower_Is(TextView(W).substr(0, 3), U"is ")) {
@@ -246,7 +278,7 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
         W = U"overstepped";
         return true;
     }
-    if (!Contains(W, U" ") && Ends_With(W, U"step") && Tense > 0) {
+    if (!Holds_Char(W, U' ') && Ends_With(W, U"step") && Tense > 0) {
         W += U"ped";
         return true;
     }
@@ -259,7 +291,7 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
         return true;
     }
     if (Starts_With(W, U"could ") || PendingWord == U"would not"sv) return true;
-    if (!Contains(W, U" ") && Ends_With(W, U"ool")) {
+    if (!Holds_Char(W, U' ') && Ends_With(W, U"ool")) {
         W += U"ed";
         return true;
     }
@@ -381,7 +413,7 @@ bool Past_Rules_For_Verbs() {
     if (Plural > 0) Plural = 0;
     if (Starts_With(W, U"been ") || InList(W, U" been gone ")) return true;
     if (W == U"able"sv) return true;
-    if (Source_Ends_In(U" tu ty ", 2) && Tense == 3 && TargetIndex > 2) {
+    if (Tense == 3 && TargetIndex > 2 && Source_Ends_In(U" tu ty ", 2)) {
         if (Starts_With(W, U"get ")) {
             if (T(-2) == U"is"sv)
                 T(-2) = U"has";
@@ -394,21 +426,21 @@ bool Past_Rules_For_Verbs() {
                 T(-2) = U"have been";
         }
     }
-    if (Source_Ends_In(U" nut nyt eet ", 3) && Tense == 2 && TargetIndex > 2) {
+    if (Tense == 2 && TargetIndex > 2 && Source_Ends_In(U" nut nyt eet ", 3)) {
         if (Make_Negation_Past()) return true;
     }
     if (TargetIndex > 2) {
         if (S(-2) == U"eivät"sv && Ends_With(S(0), U"eet") && T(-2) == U"don't"sv) T(-2) = U"haven't";
         if (S(-2) == U"ovat"sv && Ends_With(LookupWord, U"eet") && T(-2) == U"are"sv) T(-2) = U"have";
     }
-    if ((Tense == 2 || Tense == 3) && TargetIndex > 4 && Last_Code() != U"41"sv &&
+    if ((Tense == 2 || Tense == 3) && TargetIndex > 4 && Last_Code_Of_Trail() != U"41"sv &&
         Source_Ends_In(U" lut lyt eet sut syt nut nyt ", 3))
         Make_Auxiliary_Perfect();
     if (TargetIndex > 2 && Contains(T(-2), U" and ")) PluralSubject = 1;
     if (Starts_With(W, U"was ") || Starts_With(W, U"were ") || W == U"was"sv || W == U"were"sv ||
         InList(W, U" can can't could couldn't would wouldn't should shouldn't will won't must "))
         return true;
-    if (Contains(W, U"'") && !Contains(W, U" ")) return true;
+    if (Holds_Char(W, U'\'') && !Holds_Char(W, U' ')) return true;
     if (W == U"be"sv) {
         W = PluralSubject > 0 ? U"were" : U"was";
         return true;

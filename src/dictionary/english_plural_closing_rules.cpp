@@ -11,15 +11,15 @@ using namespace std::string_view_literals;
 
 namespace {
 
-const Text kAuxiliariesAndModals =
+constexpr RuleList kAuxiliariesAndModals =
     U" have has had be was been is are am can can't could couldn't would wouldn't should shouldn't will "
-    U"won't "
-    U"must ";
+    U"won't must ";
 
-// The first word of a phrase, or "" when the text has no blank.
-Text First_Word_Of_Phrase(TextView w) {
-    long blank = InStr(w, U" ");
-    return blank > 0 ? Left(w, blank - 1) : Text();
+// The first word of a phrase, or "" when the text has no blank: a view into
+// the phrase, read before the phrase changes.
+TextView First_Word_Of_Phrase(TextView w) {
+    const size_t blank = w.find(U' ');
+    return blank != TextView::npos ? w.substr(0, blank) : TextView();
 }
 
 // Forms of "be" and "have", auxiliaries, names and questions.
@@ -33,7 +33,7 @@ bool Closing_Auxiliaries_Names_And_Questions() {
     if (W == U"people"sv) return true;
     if (WordClass != 3) PluralSubject = 1;
     if (WordClass == 3 && TargetIndex > 2 && InList(T(-2), AuxiliaryWords)) return true;
-    if (WordClass == 2 && Contains(W, U" ")) WordClass = 1;
+    if (WordClass == 2 && Holds_Char(W, U' ')) WordClass = 1;
     if (WordClass == 2) return true;
     if (W == U"have to"sv) {
         W = U"has to";
@@ -43,9 +43,10 @@ bool Closing_Auxiliaries_Names_And_Questions() {
         W = U"has";
         return true;
     }
-    // The joined list is made once, not on every call.
-    static const Text kWithMayAndMight = kAuxiliariesAndModals + U"may might ";
-    if (InList(W, kWithMayAndMight)) return true;
+    if (InList(W,
+               U" have has had be was been is are am can can't could couldn't would wouldn't should "
+               U"shouldn't will won't must may might "))
+        return true;
     // A question word and a subject pronoun before the verb: the verb
     // agrees with the pronoun, not with this word.
     if (WordClass == 3 && TargetIndex > 3 && SourceWords[SourceCount] == U"?"sv &&
@@ -59,10 +60,11 @@ bool Closing_Auxiliaries_Names_And_Questions() {
 // Irregular plurals and the third person of "go" and "do".
 bool Closing_Irregular_Forms() {
     Text& W = T(0);
-    static const struct {
-        const char32_t* word;
-        const char32_t* form;
-    } kIrregular[] = {{U"mouse", U"mice"}, {U"louse", U"lice"}, {U"go", U"goes"}, {U"do", U"does"}};
+    static constexpr struct {
+        TextView word;
+        TextView form;
+    } kIrregular[] = {
+        {U"mouse"sv, U"mice"sv}, {U"louse"sv, U"lice"sv}, {U"go"sv, U"goes"sv}, {U"do"sv, U"does"sv}};
     for (const auto& pair : kIrregular) {
         if (Lower_Is(W, pair.word)) {
             W = pair.form;
@@ -115,7 +117,7 @@ bool Closing_Words_Without_Ending() {
     // A Finnish plural verb form: the subject is plural.
     if (WordClass == 3 && Ends_With(S(0), U"vat")) return true;
     if (WordClass == 3 && Ends_With(S(0), U"vät")) return true;
-    if (WordClass == 3 && !Contains(W, U" ") && InList(Right(S(0), 4), U" maan mään ")) return true;
+    if (WordClass == 3 && !Holds_Char(W, U' ') && InList(Right(S(0), 4), U" maan mään ")) return true;
     if (WordClass == 3 && InList(First_Word_Of_Phrase(W),
                                  U" might can must could would should can't will won't shouldn't wouldn't "
                                  U"has have be was been is are "))
@@ -135,7 +137,7 @@ bool Closing_Words_Without_Ending() {
     // A formatting control word of pasted rich text.
     if (Len(W) >= 5 && Ends_With(Trimmed(W), U"\\cf0")) return true;
     if (Starts_With(W, U"0")) return true;
-    if (Val(W) > 0 && !Contains(W, U" ")) return true;
+    if (Val(W) > 0 && !Holds_Char(W, U' ')) return true;
     if (WordClass == 3 && PluralSubject > 0 && Plural == 0) return true;
     return false;
 }

@@ -7,6 +7,7 @@
 // here write irregular plurals and fixed forms and leave plural, uncountable,
 // numeric and fixed words alone; the closing rules and the general endings
 // follow.
+#include <cstdint>
 #include <iterator>
 
 #include "dictionary/english_forms.h"
@@ -96,6 +97,33 @@ bool Is_Bare_Stem_Present(TextView source, TextView headword) {
 
 namespace {
 
+// False only when the lowered date words cannot hold `word` followed by a
+// blank: no letter pair (or single letter, for a word of one) of the list
+// before a blank is the word's last. The pairs are gathered again whenever
+// the list changes.
+bool Date_Words_May_Hold_Before_Blank(TextView word) {
+    if (word.empty()) return true;
+    const ListText& list = Lower_Date_Words();
+    thread_local uint64_t stamp = 0;
+    thread_local size_t length = 0;
+    thread_local uint64_t last_letters = 0;
+    thread_local uint64_t last_pairs = 0;
+    if (list.Stamp() != stamp || list.size() != length) {
+        last_letters = 0;
+        last_pairs = 0;
+        for (size_t i = 1; i < list.size(); ++i) {
+            if (list[i] != U' ') continue;
+            last_letters |= RuleList::Letter_Bit(list[i - 1]);
+            if (i >= 2) last_pairs |= RuleList::Pair_Bit(list[i - 2], list[i - 1]);
+        }
+        stamp = list.Stamp();
+        length = list.size();
+    }
+    const size_t n = word.size();
+    if ((last_letters & RuleList::Letter_Bit(word[n - 1])) == 0) return false;
+    return n < 2 || (last_pairs & RuleList::Pair_Bit(word[n - 2], word[n - 1])) != 0;
+}
+
 // The last two letters of `word` are one of the `vowels` doubled (the
 // blank-framed list " aa ee ... " of those pairs holds exactly them).
 bool Ends_In_Doubled_Vowel(TextView word, TextView vowels) {
@@ -139,7 +167,7 @@ bool Plural_Entry_Steps() {
     // stays singular, as one found through its base does, except after a
     // number or an adjective.
     if (WordClass < 3 && !Headword.empty() && Headword == PartitiveHeadword) {
-        if (Last_Code() != U"05"sv) return true;
+        if (Last_Code_Of_Trail() != U"05"sv) return true;
     } else if (WordClass < 3 && SourceWord == Headword && !Is_Genitive_Plural_Line()) {
         // The Finnish word stood in its base form, unless it is a genitive
         // that the dictionary lists whole (lapsen) or a noun after "muutama",
@@ -151,12 +179,13 @@ bool Plural_Entry_Steps() {
         const bool small_count =
             (InList(count, NumberWords) && !InList(count, U" hundred thousand million billion ")) ||
             (Val(T(-2)) > 1 && Val(T(-2)) < 1000) || Lower_Is(S(-2), U"muutaman"sv);
-        const bool counted = Last_Code() == U"05"sv && ((GenitiveFlags[TargetIndex] > 0 && small_count) ||
-                                                        Lower_Is(S(-2), U"muutama"sv));
+        const bool counted =
+            Last_Code_Of_Trail() == U"05"sv &&
+            ((GenitiveFlags[TargetIndex] > 0 && small_count) || Lower_Is(S(-2), U"muutama"sv));
         if (!counted) return true;
     }
     if (OriginalWordClass == 2) return true;
-    if (Last_Code() != U"05"sv) {
+    if (Last_Code_Of_Trail() != U"05"sv) {
         for (TextView ending : {U"ta"sv, U"tä"sv, U"tta"sv, U"ttä"sv})
             if (Is_Joined(SourceWord, Headword, ending)) return true;
     }
@@ -170,7 +199,7 @@ bool Plural_Entry_Steps() {
     }
     QuantifierBefore = 0;
     if (TargetIndex > 2) QuantifierBefore = In_List_Lower(T(-2), U" both many few several ") ? 1 : 0;
-    if (WordClass != 3 && Last_Code() != U"05"sv && !Begins_With_Digit(W) &&
+    if (WordClass != 3 && Last_Code_Of_Trail() != U"05"sv && !Begins_With_Digit(W) &&
         !InList(Right(SourceWord, 3), U" via viä ")) {
         // The base and "a" is a singular partitive, unless the form is a
         // plural one of that base in every reading (kieliä: languages).
@@ -182,12 +211,17 @@ bool Plural_Entry_Steps() {
     return false;
 }
 
+// Set when the first half found W, as it stands, no number word, so that the
+// second half need not search the list again for the same W; cleared where W
+// changes between the two tests.
+bool WordIsNoNumberWord = false;
+
 // Modals, verbs that keep their form in context, irregular plurals and words
 // that are plural or uncountable already.
 bool Plural_Word_Rules_First_Half() {
     Text& W = T(0);
     if (InList(W, U" can will must could would should might ")) return true;
-    if (Last_Code() == U"05"sv && TagAt(TargetIndex - 2) == U"  "sv && InList(T(-2), NumberWords))
+    if (Last_Code_Of_Trail() == U"05"sv && TagAt(TargetIndex - 2) == U"  "sv && InList(T(-2), NumberWords))
         Set_Tag_At(TargetIndex - 2, U"Nu");
     if (TargetIndex > 2 && WordClass == 3 && Lower_Is(T(-2), U"children")) return true;
     if (WordClass == 3 && PendingWord == U"would"sv) return true;
@@ -210,15 +244,15 @@ bool Plural_Word_Rules_First_Half() {
     }
     // A Finnish past form that the dictionary lists whole (kuoli: died) is
     // already past in English and agrees with a plural noun as it stands.
-    if (WordClass == 3 && Last_Code() == U"01"sv && Is_Listed_Past(S(0), W)) return true;
-    if (WordClass == 3 && Last_Code() == U"01"sv && !Ends_In_Doubled_Vowel(S(0), U"aeiouäö") &&
+    if (WordClass == 3 && Last_Code_Of_Trail() == U"01"sv && Is_Listed_Past(S(0), W)) return true;
+    if (WordClass == 3 && Last_Code_Of_Trail() == U"01"sv && !Ends_In_Doubled_Vowel(S(0), U"aeiouäö") &&
         T(-1) == U" "sv && GenitiveFlags[TargetIndex - 2] == 0) {
         Make_Present_Progressive();
         return true;
     }
     if (InList(W, U" devices black white red blue grey yellow brown ")) return true;
-    if (TargetIndex > 2 && !Contains(W, U" ") && Not_Lower_Case(W)) {
-        if (!Contains(W, U"-")) return true;
+    if (TargetIndex > 2 && !Holds_Char(W, U' ') && Not_Lower_Case(W)) {
+        if (!Holds_Char(W, U'-')) return true;
     }
     if (WordClass == 3 && TargetIndex > 4 && InStr(U"eeiioouuyyaaää", Right(SourceToken, 2)) == 0 &&
         Contains(T(-4), U" year") && Is_Positive_Number(S(-2)))
@@ -252,13 +286,17 @@ bool Plural_Word_Rules_First_Half() {
     if (WordClass == 3 && Contains(W, U" or ")) return true;
     if (Lower_Is(W, U"majority")) return true;
     if (In_List_Lower(W, NumberWords)) return true;
+    WordIsNoNumberWord = true;
     if (InList(W, U" rice some crisps norms dollars young glasses companies streets ")) return true;
     if (W == U"brief"sv) {
         W = U"briefs";
         return true;
     }
-    if (Starts_With(W, U"a ")) W = Mid(W, 3);
-    if (!Contains(W, U" ") && Begins_With_Digit(W)) return true;
+    if (Starts_With(W, U"a ")) {
+        W = Mid(W, 3);
+        WordIsNoNumberWord = false;
+    }
+    if (!Holds_Char(W, U' ') && Begins_With_Digit(W)) return true;
     if (W == U"small childrens"sv) {
         W = U"small children";
         return true;
@@ -267,11 +305,13 @@ bool Plural_Word_Rules_First_Half() {
                U" years sources laws trees brains degrees events statistics values series min ways women "
                U"questions dead children premises politics "))
         return true;
-    // The word and a blank, joined in a buffer kept from call to call.
-    thread_local Text word_and_blank;
-    word_and_blank.assign(W);
-    word_and_blank += U' ';
-    if (Contains(Lower_Date_Words(), word_and_blank) && !InList(W, U" day week month year ")) return true;
+    if (Date_Words_May_Hold_Before_Blank(W)) {
+        // The word and a blank, joined in a buffer kept from call to call.
+        thread_local Text word_and_blank;
+        word_and_blank.assign(W);
+        word_and_blank += U' ';
+        if (Contains(Lower_Date_Words(), word_and_blank) && !InList(W, U" day week month year ")) return true;
+    }
     for (TextView ending : {U" streets"sv, U" places"sv, U"july"sv, U"equipment"sv, U"points"sv})
         if (Ends_With(W, ending)) return true;
     if (WordClass != 3 && Ends_With(W, U"parents")) return true;
@@ -305,7 +345,7 @@ bool Plural_Word_Rules_Second_Half() {
         W == U"fish"sv || W == U"one"sv || Ends_With(W, U"per cent") || Ends_With(W, U"percent"))
         return true;
     if (TargetIndex > 2 && Ends_With(T(-2), U"foreigners")) T(-2) = Replace(T(-2), U"foreigners", U"foreign");
-    if (TargetIndex > 1 && !Contains(W, U" ") && Not_Lower_Case(W) && S(2) == U"ja"sv) return true;
+    if (TargetIndex > 1 && !Holds_Char(W, U' ') && Not_Lower_Case(W) && S(2) == U"ja"sv) return true;
     // "1990s" is plural already.
     if (Ends_With(W, U"s")) {
         if (W == U"s"sv || Is_Digit(Char_At(W, Len(W) - 1))) return true;
@@ -315,14 +355,14 @@ bool Plural_Word_Rules_Second_Half() {
     for (TextView ending : {U"jobs"sv, U" people"sv, U" million"sv, U"'s"sv, U" hundred"sv})
         if (Ends_With(W, ending)) return true;
     if (Contains(W, U" ago ")) return true;
-    if (In_List_Lower(W, NumberWords)) return true;
-    if (WordClass == 3 && Last_Code() == U"09"sv && !CodesEnd(U"0109") &&
+    if (!WordIsNoNumberWord && In_List_Lower(W, NumberWords)) return true;
+    if (WordClass == 3 && Last_Code_Of_Trail() == U"09"sv && !CodesEnd(U"0109") &&
         !Ends_In_Doubled_Vowel(S(0), U"aeiouyä"))
         return true;
     if (WordClass == 3 && Starts_With(W, U"does ")) return true;
     if (W == U"statistics"sv) return true;
     if (Ends_With(W, U" saara") && S(0) == U"saaria"sv) W = Left(W, Len(W) - 5) + U"island";
-    if (WordClass == 1 && Contains(W, U" ") && OriginalWordClass == 3 && S(1) != U" "sv) WordClass = 3;
+    if (WordClass == 1 && Holds_Char(W, U' ') && OriginalWordClass == 3 && S(1) != U" "sv) WordClass = 3;
     if (TargetIndex > 2 && WordClass == 3 && Contains(T(-2), U" of ") && PrevPlural > 0 && S(0) == Headword) {
         W = U"to " + W;
         return true;
@@ -332,14 +372,14 @@ bool Plural_Word_Rules_Second_Half() {
         if (T(-2) == U"do not"sv) return true;
     }
     // An adjective before a plural noun loses its singular article.
-    if (Last_Code() == U"05"sv) {
+    if (Last_Code_Of_Trail() == U"05"sv) {
         if (Starts_With(T(-2), U"a ")) T(-2) = Mid(T(-2), 3);
         if (Starts_With(T(-2), U"an ")) T(-2) = Mid(T(-2), 4);
     }
     if (InList(W, U" has had have are is am was were not ")) return true;
     if (Ends_With(W, U" has")) return true;
     // Without a blank there is nothing to trim: the word is lowered in place.
-    if (!Contains(W, U" "))
+    if (!Holds_Char(W, U' '))
         for (Char& c : W)
             c = LCase_Char(c);
     if (W == U"decade"sv) {
@@ -463,8 +503,9 @@ bool Plural_Word_Rules_Last() {
 void Make_Plural_Form() {
     QuantifierBefore = 0;
     NumberBefore = 0;
+    WordIsNoNumberWord = false;
     if (Plural_Entry_Steps()) return;
-    if (!Contains(SourceWord, U"-") && Plural_Hyphenless_Word_Rules()) return;
+    if (!Holds_Char(SourceWord, U'-') && Plural_Hyphenless_Word_Rules()) return;
     if (Plural_Word_Rules_First_Half()) return;
     Yield_To_Window();
     if (Plural_Word_Rules_Second_Half()) return;

@@ -89,9 +89,9 @@ bool Hyphenless_Verbs_Names_And_Fixed_Plurals() {
         if (WordClass == 2) return true;
         if (Ends_With(W, U"people")) return true;
     }
-    if (TargetIndex == 1 && Contains(W, U" ")) W = LCase(W);
+    if (TargetIndex == 1 && Holds_Char(W, U' ')) W = LCase(W);
     // A verb right after another verb is its infinitive.
-    if (WordClass == 3 && Last_Code() == U"03"sv && T(-1) == U" "sv) {
+    if (WordClass == 3 && Last_Code_Of_Trail() == U"03"sv && T(-1) == U" "sv) {
         W = U"to " + W;
         return true;
     }
@@ -119,7 +119,7 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
     if (Ends_With(W, U" out") || W == U"hair"sv) return true;
     if (WordClass == 3 && TargetIndex > 2 && InList(T(-2), U" can could would should must ")) return true;
     if (TargetIndex > 2 && T(-2) == U"to can"sv) return true;
-    if (TargetIndex > 2 && WordClass == 3 && GenitiveFlags[TargetIndex - 2] == 0 && !Contains(W, U" ") &&
+    if (TargetIndex > 2 && WordClass == 3 && GenitiveFlags[TargetIndex - 2] == 0 && !Holds_Char(W, U' ') &&
         !InList(Right(SourceToken, 2), U" aa ee ii oo uu yy öö ") &&
         !InList(Right(S(0), 2), U" aa ee ii oo uu yy ää öö ") && !Is_Bare_Stem_Present(SourceToken, Headword))
         return true;
@@ -130,7 +130,7 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
     }
     // An adjective in the partitive singular after no number or quantifier
     // stays singular.
-    if (WordClass < 3 && Last_Code() == U"05"sv && NumberBefore == 0 && QuantifierBefore == 0) {
+    if (WordClass < 3 && Last_Code_Of_Trail() == U"05"sv && NumberBefore == 0 && QuantifierBefore == 0) {
         for (TextView ending : {U"a"sv, U"ä"sv}) {
             if (TagAt(TargetIndex - 2) != U"Nu"sv && Is_Joined(S(0), Headword, ending)) {
                 Plural = 0;
@@ -152,7 +152,7 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
         Make_Negated_Verb();
         return true;
     }
-    if (Contains(S(0), U"-") && Not_Lower_Case(W)) {
+    if (Holds_Char(S(0), U'-') && Not_Lower_Case(W)) {
         W += U"s";
         return true;
     }
@@ -170,7 +170,7 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
 // they are, and the once-per-slot mark.
 bool Hyphenless_Phrases_And_Marks() {
     Text& W = T(0);
-    if (PrevPlural > 0 && WordClass == 3 && Last_Code() == U"01"sv && S(0) == Headword &&
+    if (PrevPlural > 0 && WordClass == 3 && Last_Code_Of_Trail() == U"01"sv && S(0) == Headword &&
         TagAt(TargetIndex - 2) == U"pr"sv && T(-1) == U" "sv) {
         W = U"to " + W;
         Set_Code_At(TargetIndex - 2, U"08");

@@ -31,12 +31,17 @@ bool Irregular_Forms(TextView base, Text& past, Text& participle) {
     Lower_Chars(lower.data(), lower.data(), lower.size());
     long q = Irregular_Base_At(lower);
     if (q == 0) return false;
-    long h = InStr(q + 1, IrregularVerbs, U"#");
-    long c = InStr(h, IrregularVerbs, U",");
-    long e = InStr(c, IrregularVerbs, U"%");
-    if (h == 0 || c == 0 || e == 0) return false;
-    past = Mid(IrregularVerbs, h + 1, c - h - 1);
-    participle = Mid(IrregularVerbs, c + 1, e - c - 1);
+    // The marks after it, found from where InStr would start: "#" after the
+    // "*", then "," from the "#" on and "%" from the "," on.
+    const TextView table = IrregularVerbs;
+    const size_t h = table.find(U'#', static_cast<size_t>(q));
+    if (h == TextView::npos) return false;
+    const size_t c = table.find(U',', h);
+    if (c == TextView::npos) return false;
+    const size_t e = table.find(U'%', c);
+    if (e == TextView::npos) return false;
+    past.assign(table.substr(h + 1, c - h - 1));
+    participle.assign(table.substr(c + 1, e - c - 1));
     return true;
 }
 
@@ -66,7 +71,12 @@ void Make_Regular_Or_Irregular_Past() {
     // An auxiliary phrase ("can go") and a phrase whose first word ends in a
     // digit keep their words.
     if (blank) {
-        if (Contains(AuxiliaryWords, U" " + first + U" ")) return;
+        // " first ", framed in a buffer kept from call to call.
+        thread_local Text framed;
+        framed.assign(U" ");
+        framed += first;
+        framed += U' ';
+        if (Contains(AuxiliaryWords, framed)) return;
         if (Is_Digit(Char_At(first, Len(first)))) return;
     }
     // A modal has no past to build: "cannot" must not become "cannoted".
@@ -84,7 +94,7 @@ void Make_Regular_Or_Irregular_Past() {
     // ("söi": ate). A past that the analysis read through its base keeps
     // the base's English, which may look like a past ("haavoittui": wound,
     // which takes its "-ed").
-    if (Tense < 2 && Is_Listed_Past(S(0), first) && (Ends_With(first, U"ed") || Headword == S(0))) return;
+    if (Tense < 2 && (Ends_With(first, U"ed") || Headword == S(0)) && Is_Listed_Past(S(0), first)) return;
     Text past, participle;
     if (Irregular_Forms(first, past, participle)) {
         if (W == U"knit"sv)

@@ -458,6 +458,8 @@ TEST_F(EnglishFormsTest, AuxiliaryTablesPairEveryFormOfBeWithItsPerfect) {
     EXPECT_EQ(Len(BeForms), 232);
     EXPECT_EQ(Len(HaveForms), 232);
     EXPECT_EQ(U8(Have_Form_Of(U"")), "");
+    // A word holding the mark spans forms and is read where it stands.
+    EXPECT_EQ(U8(Have_Form_Of(U"am**")), "have");
     EXPECT_EQ(U8(Have_Form_Of(U"was")), "");
 }
 
@@ -601,6 +603,11 @@ TEST_F(EnglishFormsTest, PluralOfNouns) {
         {U"s", U"s"},
         {U"years", U"years"},
         {U"german", U"german"},
+        // A date word, or the end of one, stays; the names of the units of time do not.
+        {U"monday", U"monday"},
+        {U"esday", U"esday"},
+        {U"y", U"y"},
+        {U"day", U"days"},
         {U"", U""},
     };
     for (const auto& c : cases) {
