@@ -897,8 +897,16 @@ int Run_Self_Test(QtFront& front) {
     // the window system put the focus.
     Form2.Show();
     front.After_Event();
-    QApplication::processEvents();
     FormWindow* databases = front.Window_Of(Form2);
+    // The key is pressed once the window system has given the window the
+    // focus, as a person sees it; on a loaded machine that may take a
+    // while (at most 2 s, after which the window itself gets the key).
+    QElapsedTimer focusing;
+    focusing.start();
+    do
+        QApplication::processEvents();
+    while (focusing.elapsed() < 2000 && databases &&
+           !(QApplication::focusWidget() && databases->isAncestorOf(QApplication::focusWidget())));
     QWidget* focused = QApplication::focusWidget();
     if (!focused || (databases && !databases->isAncestorOf(focused))) focused = databases;
     if (focused) Key(focused, Qt::Key_Escape, Qt::NoModifier);
