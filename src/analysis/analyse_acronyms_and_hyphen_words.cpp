@@ -1,13 +1,9 @@
 // Finnish acronyms and hyphenated words, and the word-sequence lookup that
 // both directions try for a word followed by a blank.
 #include "analysis/analyse_rules.h"
-#include "dictionary/headword_index.h"
-#include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
-#include "dictionary/user_database.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
 #include "fianalyser/special_words/special_words.h"
-#include "lexicon/word_lists.h"
 
 namespace quorva {
 
@@ -45,42 +41,6 @@ bool Finnish_Acronyms_And_Hyphen_Words() {
 }
 
 }  // namespace
-
-bool Sequence_Starts_Nowhere() {
-    const Text& W = LookupWord;
-    if (Direction.size() != 9 || Direction[7] != U'S' || Direction[8] != U'E' || SingleWordMode > 0 ||
-        !User_Database_Is_Empty() || W.size() < 3 || W == U"cost"sv || CodesEnd(U"9001"))
-        return false;
-    const Text& next = S(2);
-    if (next.size() < 2 || Is_Article(next)) return false;
-    const auto plain = [](TextView word) {
-        for (Char c : word)
-            if (c <= U' ' || c == U'#' || c == U'\'' || c == U';') return false;
-        return true;
-    };
-    if (!plain(W) || !plain(next)) return false;
-    static constexpr RuleList kPassedThrough =
-        U" is am are was were has have had my your our their his her its of ";
-    if (InList(W, CasePrepositions) || InList(W, kPassedThrough)) return false;
-    // The sequence's first step: the block of the word.
-    Load_Index_Block(LookupWord);
-    const Text& block = IndexBlock[1];
-    if (Block_May_Hold_Phrase_Of(block, W)) return false;
-    // The key, made in the stem as the sequence makes it there (where this
-    // stops, the sequence makes it again); no longer headword goes on from
-    // it.
-    LookupStem.assign(W);
-    Append_Key_Word(LookupStem, next);
-    if (Ends_With(LookupStem, U" men") || Block_Holds_Key_And_Blank(block, LookupStem)) return false;
-    LookupFound = 0;
-    LastHitFromUserDatabase = false;
-    WordEntry.clear();
-    // The missed key leaves its stem less a final "n", the stem of its
-    // retry.
-    if (LookupStem.back() == U'n') LookupStem.pop_back();
-    RuleFired = 0;
-    return true;
-}
 
 AnalyseFlow Acronyms_And_Hyphen_Words(AnalyseContext& ctx) {
     const bool finnish = Finnish_Source();

@@ -54,18 +54,6 @@ AnalyseFlow Clock_Words_And_Pronoun_Ne(AnalyseContext& ctx);
 AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx);
 // Finnish acronyms and hyphenated words, the word-sequence lookup.
 AnalyseFlow Acronyms_And_Hyphen_Words(AnalyseContext& ctx);
-// The word-sequence lookup of a word (LookupWord, the lower case of S(0))
-// would miss its first key without a probe and leave nothing but the values
-// of that miss: a word of Finnish-to-English text, three characters or more,
-// with no blank, line mark, apostrophe or article mark in it or in the next
-// word (two characters or more, no article, not "men"), with no user
-// database, no preposition to become a case ending before it, none of the
-// function words that the sequence passes through, that starts no phrase of
-// its block, and whose key with the next word no longer headword goes on
-// from. Then those values are made here and true is returned; false leaves
-// nothing that the sequence does not make again (the word's block, which it
-// selects first, and the key, which it makes in LookupStem).
-bool Sequence_Starts_Nowhere();
 // "jo", the English-source analysis, auxiliaries, two-part names, "ei",
 // "must", verbs after modals, English past forms, verb phrases, given names.
 // A Finnish third infinitive after the verb that governs it, read as that

@@ -21,6 +21,24 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The function words that pass through with their class when no sequence
+// is found. A fixed list carries the letters that start and end its words: a
+// word that none of them can be, most words, is turned away without a search.
+struct PassThrough {
+    const ListText* list;
+    RuleList literal;
+    long word_class;
+};
+constexpr PassThrough kPassThroughLists[] = {{&CasePrepositions, RuleList(TextView()), 90},
+                                             {nullptr, U" is am are was were has have had ", 95},
+                                             {nullptr, U" my your our their his her its ", 29},
+                                             {nullptr, U" of ", 91}};
+
+// A ListText answers from the index of its words.
+bool Passes_Through(const Text& word, const PassThrough& entry) {
+    return entry.list ? InList(word, *entry.list) : InList(word, entry.literal);
+}
+
 // The target is Finnish: Right(Direction, 1) = "S", read in place.
 bool Finnish_Is_Target() {
     return !Direction.empty() && Direction.back() == U'S';
@@ -247,6 +265,41 @@ bool Subject_Phrase_Goes_On(const Text& key, long end) {
 
 }  // namespace
 
+bool Sequence_Starts_Nowhere() {
+    const Text& W = LookupWord;
+    if (Direction.size() != 9 || Direction[7] != U'S' || Direction[8] != U'E' || SingleWordMode > 0 ||
+        !User_Database_Is_Empty() || W.size() < 3 || W == U"cost"sv || CodesEnd(U"9001"))
+        return false;
+    const Text& next = S(2);
+    if (next.size() < 2 || Is_Article(next)) return false;
+    const auto plain = [](TextView word) {
+        for (Char c : word)
+            if (c <= U' ' || c == U'#' || c == U'\'' || c == U';') return false;
+        return true;
+    };
+    if (!plain(W) || !plain(next)) return false;
+    for (const PassThrough& entry : kPassThroughLists)
+        if (Passes_Through(W, entry)) return false;
+    // The sequence's first step: the block of the word.
+    Load_Index_Block(LookupWord);
+    const Text& block = IndexBlock[1];
+    if (Block_May_Hold_Phrase_Of(block, W)) return false;
+    // The key, made in the stem as the sequence makes it there (where this
+    // stops, the sequence makes it again); no longer headword goes on from
+    // it.
+    LookupStem.assign(W);
+    Append_Key_Word(LookupStem, next);
+    if (Ends_With(LookupStem, U" men") || Block_Holds_Key_And_Blank(block, LookupStem)) return false;
+    LookupFound = 0;
+    LastHitFromUserDatabase = false;
+    WordEntry.clear();
+    // The missed key leaves its stem less a final "n", the stem of its
+    // retry.
+    if (LookupStem.back() == U'n') LookupStem.pop_back();
+    RuleFired = 0;
+    return true;
+}
+
 void Look_Up_Word_Sequence(long& result) {
     LookupFound = 0;
     result = 0;
@@ -353,20 +406,8 @@ void Look_Up_Word_Sequence(long& result) {
     // No sequence: function words pass through with their class; a word in
     // several lists keeps the class of the last.
     Lower_Into(LookupWord, SourceWord);
-    // A fixed list carries the letters that start and end its words: a word
-    // that none of them can be, most words, is turned away without a search.
-    struct PassThrough {
-        const ListText* list;
-        RuleList literal;
-        long word_class;
-    };
-    static constexpr PassThrough lists[] = {{&CasePrepositions, RuleList(TextView()), 90},
-                                            {nullptr, U" is am are was were has have had ", 95},
-                                            {nullptr, U" my your our their his her its ", 29},
-                                            {nullptr, U" of ", 91}};
-    for (const PassThrough& entry : lists) {
-        // A ListText answers from the index of its words.
-        if (!(entry.list ? InList(LookupWord, *entry.list) : InList(LookupWord, entry.literal))) continue;
+    for (const PassThrough& entry : kPassThroughLists) {
+        if (!Passes_Through(LookupWord, entry)) continue;
         if (LookupFound == 0) {
             LookupFound = 1;
             TargetIndex += 1;

@@ -93,6 +93,19 @@ bool Opens_English_Question_Clause();
 // its hit is taken back (true) and the word read on its own.
 bool Drop_Set_Phrase_After_Subject();
 void Look_Up_Word_Sequence(long& result);
+// The word-sequence lookup of a Finnish word (LookupWord, the lower case of
+// S(0)) would miss its first key without a probe and leave nothing but the
+// values of that miss: a word of Finnish-to-English text, three characters or
+// more, with no blank, line mark, apostrophe or article mark in it or in the
+// next word (two characters or more, no article, not "men"), with no user
+// database, no preposition to become a case ending before it, none of the
+// function words that the sequence passes through, that starts no phrase of
+// its block, and whose key with the next word no longer headword goes on
+// from. Then those values are made here and true is returned; false leaves
+// nothing that the sequence does not make again (the word's block, which it
+// selects first, and the key, which it makes in LookupStem). The analysis
+// asks it before the sequence, which then need not be made.
+bool Sequence_Starts_Nowhere();
 
 // ---- English article -------------------------------------------------------
 // Chooses "the", "a", "an", "" or " " for `word` (normally the current target
