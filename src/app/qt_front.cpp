@@ -321,6 +321,12 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 
 bool FormWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) front_.Window_Activated(*this);
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && !passing_key_) {
+        passing_key_ = true;
+        const bool passed = front_.Pass_Window_Key(*this, event);
+        passing_key_ = false;
+        if (passed) return true;
+    }
     return QMainWindow::event(event);
 }
 
@@ -1084,6 +1090,37 @@ void QtFront::Window_Resized(FormWindow& window) {
     After_Event();
 }
 
+// The forms read their keys from their controls (Esc closes a window from
+// the control that has the focus). A window the window system activated
+// without focusing a control of it gets the keys itself: they go to the
+// control it would focus, its last focused one or the form's active
+// control, else the first control of its tab order.
+bool QtFront::Pass_Window_Key(FormWindow& window, QEvent* event) {
+    if (closing_ || event == control_key_) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && window.isAncestorOf(focus)) return false;
+    const auto takes_keys = [&](QWidget* widget) {
+        return widget && window.isAncestorOf(widget) && Binding_Of(widget) && widget->isVisible() &&
+               widget->isEnabled();
+    };
+    QWidget* target = window.focusWidget();
+    if (!takes_keys(target) && window.form.ActiveControl()) target = Widget_Of(*window.form.ActiveControl());
+    if (!takes_keys(target)) {
+        target = nullptr;
+        // The focus chain of a window is a ring through its widgets.
+        int left = 10000;
+        for (QWidget* widget = window.nextInFocusChain(); widget && widget != &window && left-- > 0;
+             widget = widget->nextInFocusChain())
+            if ((widget->focusPolicy() & Qt::TabFocus) && takes_keys(widget)) {
+                target = widget;
+                break;
+            }
+    }
+    if (!target) return false;
+    QApplication::sendEvent(target, event);
+    return true;
+}
+
 void QtFront::Window_Moved(FormWindow& window) {
     if (closing_) return;
     WindowState* s = State_Of(window.form);
@@ -1102,6 +1139,7 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
 
     switch (event->type()) {
         case QEvent::KeyPress: {
+            control_key_ = event;
             auto* key = static_cast<QKeyEvent*>(event);
             int code = Vb_Key_Code(key->key(), key->modifiers() & Qt::KeypadModifier);
             int shift = Vb_Shift_State(key->modifiers());
@@ -1118,6 +1156,7 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
             return swallow;
         }
         case QEvent::KeyRelease: {
+            control_key_ = event;
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->isAutoRepeat()) return false;
             // A release whose press went elsewhere (the Esc that closed a

@@ -40,6 +40,7 @@ class FormWindow : public QMainWindow {
 
   private:
     QtFront& front_;
+    bool passing_key_ = false;  // a key of the window is being passed to a control
 };
 
 class QtFront : public QObject {
@@ -63,6 +64,10 @@ class QtFront : public QObject {
     void Window_Closing(FormWindow& window, QCloseEvent* event);
     void Window_Resized(FormWindow& window);
     void Window_Moved(FormWindow& window);
+    // A key event that came to `window` itself goes to the control that the
+    // form would give it: false when it is a key a control of the window saw
+    // and passed up, or the window has no control to take it.
+    bool Pass_Window_Key(FormWindow& window, QEvent* event);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,6 +106,9 @@ class QtFront : public QObject {
     // only to the control that saw its press, so the Esc that closes a
     // popup menu or a message box does not reach the pane under it.
     std::vector<std::pair<const Control*, int>> pressed_keys_;
+    // The last key event a control was given: when its widget leaves it to
+    // the window, the window does not pass it on again.
+    const QEvent* control_key_ = nullptr;
     // Qt's own texts (the standard buttons, the panes' menu) in the
     // interface language: -1 not yet set, 0 English, 1 Finnish.
     int finnish_shown_ = -1;

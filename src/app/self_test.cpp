@@ -916,6 +916,20 @@ int Run_Self_Test(QtFront& front) {
               (focused ? focused->objectName().toStdString() : std::string("nothing")) + ")");
     Form2.Hide();
     front.After_Event();
+    // With none of its controls focused, the window itself gets the key,
+    // which goes to the control the form would focus: Esc still closes it.
+    Form2.Show();
+    front.After_Event();
+    QApplication::processEvents();
+    if (databases) {
+        if (QWidget* inside = databases->focusWidget()) inside->clearFocus();
+        Key(databases, Qt::Key_Escape, Qt::NoModifier);
+    }
+    QApplication::processEvents();
+    Check(!Form2.Visible && databases && !databases->isVisible(),
+          "Esc on the user-databases window, no control of it focused, closes it");
+    Form2.Hide();
+    front.After_Event();
 
     // A picture of the window for a person to look at, when asked for.
     if (const char* picture = std::getenv("QUORVA_SELF_TEST_PICTURE"))
