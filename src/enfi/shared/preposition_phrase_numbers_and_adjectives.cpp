@@ -9,10 +9,13 @@ namespace quorva {
 namespace {
 
 // Words after a number that end its phrase: the number is the head and
-// takes the ending itself ("40:een", "vuonna 2014").
+// takes the ending itself ("40:een", "vuonna 2014"). No noun after a count
+// starts with an article or a determiner, and "onwards" closes a time
+// ("from 2018 the rules", "from 2018 onwards": "2018:sta").
 constexpr TextView kAfterNumberPhrase =
     U" and or but in on at to from with by for of than as when while because if after before since until "
-    U"that which who where ja tai ";
+    U"that which who where ja tai the a an this these those its his her their our my your onwards onward "
+    U"forwards forward ";
 
 bool Number_Ends_Phrase() {
     if (S(1) != U" ") return true;

@@ -100,9 +100,14 @@ bool Tier1_Numbers_Of_Phrases_And_Possession() {
         return Complete(U"01");
     }
 
-    // A number standing alone in the slot before is marked as a number.
+    // A number standing alone in the slot before is marked as a number: not
+    // one that took a case ending of its own ("2018:sta"), nor one an article
+    // or a determiner stands after ("from 2018 the rules": the rules are no
+    // count of it).
     if (TargetIndex > 2) {
-        if (Val(T(-2)) > 0 && InStr(T(-2), U" ") == 0) Set_Tag_At(TargetIndex - 2, U"Nu");
+        if (Val(T(-2)) > 0 && InStr(T(-2), U" ") == 0 && InStr(T(-2), U":") == 0 &&
+            !In_List_Lower(S(-2), U" the a an this these those its his her their our my your "))
+            Set_Tag_At(TargetIndex - 2, U"Nu");
     }
 
     // A noun or adjective after a number joins it, in the partitive
