@@ -34,6 +34,16 @@ std::vector<Text> DayMonthDatesOfRun;
 
 namespace {
 
+// A word that the polish took out of a sentence leaves one blank between
+// its neighbours, and none before the sentence's first word.
+void Fold_Blanks_Left_By_Polish(Text& sentence) {
+    if (sentence.find(U"  ") != Text::npos)
+        sentence.erase(std::unique(sentence.begin(), sentence.end(),
+                                   [](Char a, Char b) { return a == U' ' && b == U' '; }),
+                       sentence.end());
+    if (!sentence.empty() && sentence.front() == U' ') sentence.erase(0, 1);
+}
+
 constexpr int kUserDatabaseChannel = 1;
 constexpr int kEntryChannel = 47;
 
@@ -359,6 +369,7 @@ void Finish_Sentence(Text&& parts_before, bool part_follows) {
         for (const auto& fix : kFinnishFixes)
             Replace_In_Place(OutputSentence, fix[0], fix[1]);
     }
+    Fold_Blanks_Left_By_Polish(OutputSentence);
 
     // The rest of a sentence that the split cut starts in small letters where
     // its first word does: the rules write a sentence's first word with a

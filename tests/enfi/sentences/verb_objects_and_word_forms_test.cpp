@@ -370,7 +370,8 @@ TEST_F(VerbObjectsAndWordForms, PronounsAfterPrepositionsTakeTheirCase) {
 
 // Numbers are written as Finnish writes them and never glued to an ending
 // by an "i" or left with an empty colon; British spellings and words that
-// the dictionary glosses with themselves are not left in English.
+// the dictionary glosses with themselves are not left in English, and a word
+// taken out leaves no double blank.
 TEST_F(VerbObjectsAndWordForms, NumbersAndWordsAreWrittenTheFinnishWay) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
@@ -384,6 +385,7 @@ TEST_F(VerbObjectsAndWordForms, NumbersAndWordsAreWrittenTheFinnishWay) {
             {U"From 2018 onwards, the rules changed.", U"2018:sta eteenpäin,", U" 2018 eteenpäin"},
             {U"In 2018 the company changed.", U"Vuonna 2018 yhtiö", U"2018 yhtiötä"},
             {U"From 5 the number rose to 10.", U"5:stä luku nousi", U"lukua"},
+            {U"Thanks for that.", U"Kiitos ", U"  "},
             {U"He lived in 5 cities.", U"5 kaupungissa", U"5:"},
             {U"A 32-year old man was arrested.", U"32-vuotias mies", U"vuosi"},
             {U"He secured his 3,000th winner.", U"3000. ", U".in"},
