@@ -265,9 +265,15 @@ void Take_Off_Initials(Text& sentence) {
                sentence[end + 2] == kInitialDot)
             end += 3;
         Text written(sentence.substr(start, end - start)), bare;
+        // "A" and "I" alone are words to the rules (the article, the
+        // pronoun), which would drop or translate that initial: a run that
+        // holds one goes to them with its capitals glued ("A.B. Smith":
+        // "AB Smith"), as an abbreviation they keep.
+        const bool holds_word =
+            std::any_of(written.begin(), written.end(), [](Char c) { return c == U'A' || c == U'I'; });
         for (const Char c : written) {
             if (!Is_Upper(c)) continue;
-            if (!bare.empty()) bare += U' ';
+            if (!bare.empty() && !holds_word) bare += U' ';
             bare += c;
         }
         std::replace(written.begin(), written.end(), kInitialDot, U'.');
@@ -300,17 +306,24 @@ void Put_Back_Initials(Text& translation) {
             if (at > 0 && translation[at - 1] != U' ' && translation[at - 1] != U'"' &&
                 translation[at - 1] != U'(')
                 continue;
-            size_t ending = end;
+            // Glued initials take an abbreviation's ending after a colon
+            // ("AB:n Smithin").
+            size_t letters = end < translation.size() && translation[end] == U':' ? end + 1 : end;
+            size_t ending = letters;
             while (ending < translation.size() && Is_Lower(translation[ending]))
                 ++ending;
-            // Only a case ending: the letters of a name after a capital
-            // ("R" of "Rochelle") are no initial.
-            if (ending > end && !In_List(TextView(translation).substr(end, ending - end), kLetterCaseEndings))
+            if (ending == letters) {
+                letters = ending = end;  // no ending (a colon alone is none)
+            } else if (!In_List(TextView(translation).substr(letters, ending - letters),
+                                kLetterCaseEndings)) {
+                // Only a case ending: the letters of a name after a capital
+                // ("R" of "Rochelle") are no initial.
                 continue;
+            }
             if (ending + 1 >= translation.size() || translation[ending] != U' ' ||
                 !Is_Upper(translation[ending + 1]))
                 continue;
-            const Text moved = translation.substr(end, ending - end);
+            const Text moved = translation.substr(letters, ending - letters);
             if (!moved.empty()) {
                 size_t name_end = ending + 1;
                 while (name_end < translation.size() && Is_Letter(translation[name_end]))

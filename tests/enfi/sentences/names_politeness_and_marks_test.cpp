@@ -130,6 +130,11 @@ TEST_F(NamesPolitenessAndMarks, MarksAndNamesKeepTheirForm) {
             {U"I spoke about J.R. Smith.", U"J.R. Smithistä", U"J R"},
             {U"\"J.K. Rowling is here,\" he said.", U"\"J.K. Rowling on", U"J K"},
             {U"The book (J.K. Rowling) is big.", U"(J.K. Rowling)", U"J K"},
+            // An "A" or an "I" among the initials is no article or pronoun.
+            {U"A.B. Smith came.", U"A.B. Smith tuli", U"AB"},
+            {U"I met A.J. Smith yesterday.", U"A.J. Smithin eilen", U"AJ"},
+            {U"The house of A.B. Smith is big.", U"A.B. Smithin talo", U":n"},
+            {U"J.I. Jones came.", U"J.I. Jones tuli", U"JI"},
             {U"Sue's dog is small.", U"Suen koira", U"Sueen"},
             {U"I saw Rose yesterday.", U"näin Rosen", U"Roseen"},
             {U"Eve's dog is small.", U"Even koira", U"Epeen"},
