@@ -248,10 +248,10 @@ Text Word_For_The_Rules(TextView token) {
     return word;
 }
 
-// The initials before a name, whose dots the split held, go to the rules as
-// capitals between blanks ("J. K. Rowling", "J.K. Rowling": "J K Rowling"),
-// which the rules read as a name with its surname; each run is kept as it
-// was written.
+// The initials before a name, whose dots the split held, go to the English
+// rules as capitals between blanks ("J. K. Rowling", "J.K. Rowling": "J K
+// Rowling"), which they read as a name with its surname; each run is kept as
+// it was written.
 void Take_Off_Initials(Text& sentence) {
     for (size_t held = sentence.find(kInitialDot); held != Text::npos; held = sentence.find(kInitialDot)) {
         // The run of initials: dotted capitals glued before the held dot
@@ -265,15 +265,16 @@ void Take_Off_Initials(Text& sentence) {
                sentence[end + 2] == kInitialDot)
             end += 3;
         Text written(sentence.substr(start, end - start)), bare;
-        // "A" and "I" alone are words to the rules (the article, the
-        // pronoun), which would drop or translate that initial: a run that
-        // holds one goes to them with its capitals glued ("A.B. Smith":
-        // "AB Smith"), as an abbreviation they keep.
-        const bool holds_word =
-            std::any_of(written.begin(), written.end(), [](Char c) { return c == U'A' || c == U'I'; });
+        // "A" and "I" alone are English words to the rules (the article,
+        // the pronoun), which would drop or translate that initial, and the
+        // Finnish rules read no initials: such a run goes to the rules with
+        // its capitals glued ("A.B. Smith": "AB Smith"), as an abbreviation
+        // they keep.
+        const bool glued = !EnFi() || std::any_of(written.begin(), written.end(),
+                                                  [](Char c) { return c == U'A' || c == U'I'; });
         for (const Char c : written) {
             if (!Is_Upper(c)) continue;
-            if (!bare.empty() && !holds_word) bare += U' ';
+            if (!bare.empty() && !glued) bare += U' ';
             bare += c;
         }
         std::replace(written.begin(), written.end(), kInitialDot, U'.');

@@ -75,11 +75,14 @@ bool In_Initials_Before_Name(TextView text, size_t at) {
     return Is_Initial_Before_Name(text, at);
 }
 
-// With an English source the dots of the initials before a name are held
-// (kInitialDot), so that the name stays in its sentence.
-void Hold_Initial_Dots(Text& text) {
+// The dots of the initials before a name are held (kInitialDot), so that
+// the name stays in its sentence. From Finnish only glued initials are
+// ("J.K. Rowling"): the split keeps a lone initial and spaced ones in their
+// sentence by itself.
+void Hold_Initial_Dots(Text& text, bool glued_only) {
     for (size_t at = Find_Char(text, U'.'); at != Text::npos; at = Find_Char(text, U'.', at + 1))
-        if (Is_Initial_Before_Name(text, at)) text[at] = kInitialDot;
+        if (Is_Initial_Before_Name(text, at) && (!glued_only || (at >= 3 && text[at - 2] == U'.')))
+            text[at] = kInitialDot;
 }
 
 // Initials: with a Finnish target a capital and a dot after a blank become
@@ -487,7 +490,7 @@ void Split_Sentences() {
     Replace_If_Held(text, held, U"ym.", U"ym");
     TextBuffers[4] = text;
 
-    if (Ends_With(Direction, U"S")) Hold_Initial_Dots(text);
+    if (Ends_With(Direction, U"S") || FiEn()) Hold_Initial_Dots(text, !Ends_With(Direction, U"S"));
     Protect_Dots(text);
     text += U"@@";
     Mark_Sentence_Ends(text);

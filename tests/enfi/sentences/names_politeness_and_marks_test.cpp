@@ -143,7 +143,7 @@ TEST_F(NamesPolitenessAndMarks, MarksAndNamesKeepTheirForm) {
 }
 
 // The same marks from Finnish to English, and one blank after a closing
-// bracket, none before a mark.
+// bracket, none before a mark; initials stay as written.
 TEST_F(NamesPolitenessAndMarks, MarksComeThroughFromFinnish) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences({
@@ -152,6 +152,10 @@ TEST_F(NamesPolitenessAndMarks, MarksComeThroughFromFinnish) {
         {U"Kirja(t) ovat pöydällä.", U"Books", U")"},
         {U"Hän tuli (myöhään).", U"(late).", U"(late) "},
         {U"Hän tuli (myöhään) eilen.", U"(late) yesterday", U"  "},
+        // Glued initials before a name end no sentence and keep their dots.
+        {U"A.B. Smith tuli.", U"A.B. Smith came.", U"AB"},
+        {U"Hän tapasi J.K. Rowlingin.", U"J.K. Rowling", U"JK"},
+        {U"Matti A. Virtanen tuli.", U"Matti A. Virtanen came.", U" a "},
     });
 }
 
