@@ -132,7 +132,7 @@ class HashList {
 // an empty slot, else seven bits of the hash. A probe walks the tags and
 // reads a slot only where the tag is the word's, so a word that is no
 // headword (most of the probes of a word are not) touches one cache line
-// of tags, where its slots would be eight times as many bytes. The headwords
+// of tags, where its slots would be four times as many bytes. The headwords
 // themselves are read in the block, which never changes: IndexBlock(1) hands
 // it out read-only. A headword runs to the first ";" of its line, so a word
 // without a line mark is the headword at a position exactly when the block
@@ -141,9 +141,10 @@ class HashList {
 // besides the one line of the shape filter that its word's bit falls in.
 struct alignas(64) HeadwordTable {
     // A slot is read only where its tag says it is taken, so the slots of a
-    // new table are left as they come (only the tags are cleared).
+    // new table are left as they come (only the tags are cleared). A slot
+    // whose tag is the word's holds the word only where the block holds it
+    // there: the text is compared, and a slot keeps no hash.
     struct Slot {
-        uint32_t hash;
         // 1-based position of the line feed before the headword's line, which
         // is also the 0-based position of the headword.
         uint32_t line;
@@ -257,23 +258,33 @@ struct alignas(64) HeadwordTable {
             const uint8_t at = tags[i];
             if (at == 0) return 0;
             if (at != tag) continue;
-            const Slot& slot = slots[i];
-            if (slot.hash == hash && Headword_At_Is(slot.line, headword)) return slot.line;
+            const uint32_t line = slots[i].line;
+            if (Headword_At_Is(line, headword)) return line;
         }
     }
 
     // Keeps the first line of a headword, as a search from the block's start
     // finds it; `hash` is the headword's hash (Hash_Of). True when the headword was new.
     bool Add(TextView headword, uint32_t hash, uint32_t line) {
+        const uint8_t tag = Tag_Of(hash);
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            Slot& slot = slots[i];
             if (tags[i] == 0) {
-                slot = Slot{hash, line};
-                tags[i] = Tag_Of(hash);
+                slots[i] = Slot{line};
+                tags[i] = tag;
                 return true;
             }
-            if (slot.hash == hash && Headword_At_Is(slot.line, headword)) return false;
+            if (tags[i] == tag && Headword_At_Is(slots[i].line, headword)) return false;
         }
+    }
+
+    // The hash (Hash_Of) of the headword of the line at `line`, which runs
+    // to its ";" (a slot is kept only for such a headword).
+    uint32_t Hash_Of_Headword_At(uint32_t line) const {
+        const Char* const start = block->data() + line;
+        const Char* at = start;
+        while (*at != U';')
+            ++at;
+        return Hash_Of_Plain(TextView(start, static_cast<size_t>(at - start)));
     }
 
     // Asks for the cache lines that the probes of a block switched back to
@@ -373,7 +384,7 @@ struct alignas(64) HeadwordTable {
         for (size_t k = 0; k < old_capacity; ++k) {
             if (old_tags[k] == 0) continue;
             const Slot& slot = old[k];
-            size_t i = slot.hash & mask;
+            size_t i = Hash_Of_Headword_At(slot.line) & mask;
             while (tags[i] != 0)
                 i = (i + 1) & mask;
             slots[i] = slot;
@@ -689,13 +700,13 @@ std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block,
 //   first words of phrases (4), parts with blanks (4), 0 (4), the
 //   DataChecksum (8) of the rest of the record, the phrase-start and
 //   before-blank filters (2 x 2 x 8), the shape filter (64 x 8), the slots
-//   (8 each: hash, line; 0 where empty), the hashes before blanks and the
+//   (4 each: the line; 0 where empty), the hashes before blanks and the
 //   first words of phrases (4 each), the parts with blanks (start and length,
 //   4 each), the tags (1 each), zeros up to a multiple of 8.
 // Numbers are in the machine's byte order: the file is made by the build
 // that reads it.
 constexpr char kTablesMark[8] = {'Q', 'R', 'V', 'T', 'A', 'B', 'L', 'E'};
-constexpr uint32_t kTablesVersion = 1;
+constexpr uint32_t kTablesVersion = 2;
 constexpr size_t kTablesHeadFixed = 32;
 constexpr size_t kRecordHead = 32;
 constexpr size_t kRecordFilters = 8 * (2 * HashFilter::kWords + ShapeFilter::kWords);
@@ -727,7 +738,6 @@ std::string Record_Of(const HeadwordTable& table, const std::vector<uint32_t>& b
         Put(rest, table.headword_shapes.Bits()[i]);
     for (uint32_t i = 0; i < capacity; ++i) {
         const bool taken = table.tags[i] != 0;
-        Put(rest, taken ? table.slots[i].hash : uint32_t{0});
         Put(rest, taken ? table.slots[i].line : uint32_t{0});
     }
     for (const uint32_t hash : before)
@@ -750,23 +760,19 @@ std::string Record_Of(const HeadwordTable& table, const std::vector<uint32_t>& b
 }
 
 // Whether the slots of a record hold no line at or past `block_size`, in
-// eight slots a step: the four numbers of two slots, hash and line, are
-// compared as signed numbers of the same order with a bound that no hash
-// passes and that a line passes where it lies outside the block. `capacity`
-// is a multiple of eight.
+// sixteen slots a step, compared as signed numbers of the same order.
+// `capacity` is a multiple of sixteen.
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target("avx2"))) bool Slot_Lines_Inside_Avx2(const HeadwordTable::Slot* slots, size_t capacity,
                                                             uint32_t block_size) {
     const __m256i bias = _mm256_set1_epi32(static_cast<int>(0x80000000u));
-    const int last_inside = static_cast<int>((block_size - 1) ^ 0x80000000u);
-    const __m256i bound = _mm256_setr_epi32(0x7FFFFFFF, last_inside, 0x7FFFFFFF, last_inside, 0x7FFFFFFF,
-                                            last_inside, 0x7FFFFFFF, last_inside);
+    const __m256i last_inside = _mm256_set1_epi32(static_cast<int>((block_size - 1) ^ 0x80000000u));
     __m256i outside = _mm256_setzero_si256();
-    for (size_t i = 0; i < capacity; i += 8) {
-        const __m256i four = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(slots + i));
-        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(slots + i + 4));
-        outside = _mm256_or_si256(outside, _mm256_cmpgt_epi32(_mm256_xor_si256(four, bias), bound));
-        outside = _mm256_or_si256(outside, _mm256_cmpgt_epi32(_mm256_xor_si256(next, bias), bound));
+    for (size_t i = 0; i < capacity; i += 16) {
+        const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(slots + i));
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(slots + i + 8));
+        outside = _mm256_or_si256(outside, _mm256_cmpgt_epi32(_mm256_xor_si256(eight, bias), last_inside));
+        outside = _mm256_or_si256(outside, _mm256_cmpgt_epi32(_mm256_xor_si256(next, bias), last_inside));
     }
     return _mm256_testz_si256(outside, outside) != 0;
 }
@@ -786,12 +792,12 @@ bool Slot_Checks_Have_Avx2() {
 // it stands), and one slot at least is empty, for a probe to stop at.
 bool Slots_Fit_Block(const uint8_t* tags, const HeadwordTable::Slot* slots, uint32_t capacity,
                      uint32_t block_size) {
-    static_assert(sizeof(HeadwordTable::Slot) == 8 && offsetof(HeadwordTable::Slot, line) == 4);
+    static_assert(sizeof(HeadwordTable::Slot) == 4);
     if (block_size == 0 || std::memchr(tags, 0, capacity) == nullptr) return false;
     uint32_t i = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
     if (Slot_Checks_Have_Avx2()) {
-        i = capacity & ~uint32_t{7};
+        i = capacity & ~uint32_t{15};
         if (!Slot_Lines_Inside_Avx2(slots, i, block_size)) return false;
     }
 #endif
@@ -817,7 +823,8 @@ std::unique_ptr<HeadwordTable> Table_Of_Record(std::unique_ptr<char[]>& storage,
     if (block_size != block.text.size() || capacity < 8 || capacity > kMaxRecordSlots ||
         (capacity & (capacity - 1)) != 0)
         return nullptr;
-    const uint64_t body = kRecordFilters + 9ull * capacity + 4 * (before + first + 2 * parts);
+    const uint64_t body =
+        kRecordFilters + (sizeof(HeadwordTable::Slot) + 1ull) * capacity + 4 * (before + first + 2 * parts);
     const uint64_t padded = body + (8 - (kRecordHead + body) % 8) % 8;
     if (record.size() != kRecordHead + padded) return nullptr;
     if (Checksum_Of(record.substr(kRecordHead)) != Get<uint64_t>(at + 24)) return nullptr;
@@ -973,9 +980,7 @@ bool HeadwordPartsProbe::Holds_In_Table(const void* of, TextView tail) const {
         const uint8_t at = table->tags[i];
         if (at == 0) return false;
         if (at != tag) continue;
-        const HeadwordTable::Slot& slot = table->slots[i];
-        if (slot.hash != hash) continue;
-        const size_t line = slot.line;
+        const size_t line = table->slots[i].line;
         if (line + length < text.size() && text[line + length] == U';' &&
             Same_Chars(text.data() + line, head_.data(), head_.size()) &&
             Same_Chars(text.data() + line + head_.size(), tail.data(), tail.size()))

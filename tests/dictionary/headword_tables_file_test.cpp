@@ -220,7 +220,7 @@ TEST_F(HeadwordTablesFile, RecordsWhoseSlotsDoNotFitTheBlockAreBuiltInstead) {
     const uint32_t block_size = get32(record);
     const uint32_t capacity = get32(record + 4);
     const size_t slots = offset + 32 + 8 * (2 * 2 + 64);
-    const size_t tags = slots + 8 * size_t{capacity} + 4 * (size_t{get32(record + 8)} + get32(record + 12)) +
+    const size_t tags = slots + 4 * size_t{capacity} + 4 * (size_t{get32(record + 8)} + get32(record + 12)) +
                         8 * size_t{get32(record + 16)};
     const auto expect_built = [&](std::string damaged) {
         const uint64_t sum = Checksum_Of(std::string_view(damaged).substr(offset + 32, length - 32));
@@ -240,7 +240,7 @@ TEST_F(HeadwordTablesFile, RecordsWhoseSlotsDoNotFitTheBlockAreBuiltInstead) {
         for (const uint32_t line : {block_size, block_size + 7, ~uint32_t{0}}) {
             SCOPED_TRACE("slot " + std::to_string(i) + " at " + std::to_string(line));
             std::string damaged = whole;
-            std::memcpy(damaged.data() + slots + 8 * i + 4, &line, 4);
+            std::memcpy(damaged.data() + slots + 4 * i, &line, 4);
             expect_built(damaged);
         }
     }
@@ -275,7 +275,7 @@ TEST_F(HeadwordTablesFile, PartsWithBlanksOutsideTheBlockAreFoundInTheBlock) {
     const uint32_t capacity = get32(record + 4);
     const uint32_t parts = get32(record + 16);
     ASSERT_GT(parts, 0u);
-    const size_t first_part = offset + 32 + 8 * (2 * 2 + 64) + 8 * size_t{capacity} +
+    const size_t first_part = offset + 32 + 8 * (2 * 2 + 64) + 4 * size_t{capacity} +
                               4 * (size_t{get32(record + 8)} + get32(record + 12));
     for (const size_t field : {size_t{0}, size_t{4}, size_t{8} * (parts - 1)}) {
         for (const uint32_t number : {block_size + 1, ~uint32_t{0}}) {
