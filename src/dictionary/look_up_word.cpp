@@ -727,7 +727,7 @@ void Look_Up(long cut, TextView ending, Text* written) {
     }
     LookupStem.clear();
     LookupStem.append(LookupWord.data(), keep);
-    LookupStem.append(ending.data(), ending.size());
+    if (!ending.empty()) LookupStem.append(ending.data(), ending.size());
     if (target_english && !ending.empty() && Harmonise_Ending_Of(LookupStem, keep) && written)
         written->assign(LookupStem, keep);
     // A probe of the whole word as it is, which the retries are for.
