@@ -698,7 +698,7 @@ std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block,
 // A record (at an offset that is a multiple of 8):
 //   block length (4), slots (4, a power of two), hashes before blanks (4),
 //   first words of phrases (4), parts with blanks (4), 0 (4), the
-//   DataChecksum (8) of the rest of the record, the phrase-start and
+//   Headword_Record_Checksum (8) of the rest of the record, the phrase-start and
 //   before-blank filters (2 x 2 x 8), the shape filter (64 x 8), the slots
 //   (4 each: the line; 0 where empty), the hashes before blanks and the
 //   first words of phrases (4 each), the parts with blanks (start and length,
@@ -706,7 +706,7 @@ std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block,
 // Numbers are in the machine's byte order: the file is made by the build
 // that reads it.
 constexpr char kTablesMark[8] = {'Q', 'R', 'V', 'T', 'A', 'B', 'L', 'E'};
-constexpr uint32_t kTablesVersion = 2;
+constexpr uint32_t kTablesVersion = 3;
 constexpr size_t kTablesHeadFixed = 32;
 constexpr size_t kRecordHead = 32;
 constexpr size_t kRecordFilters = 8 * (2 * HashFilter::kWords + ShapeFilter::kWords);
@@ -755,8 +755,70 @@ std::string Record_Of(const HeadwordTable& table, const std::vector<uint32_t>& b
     Put(record, static_cast<uint32_t>(first.size()));
     Put(record, static_cast<uint32_t>(blank_ranges.size() / 2));
     Put(record, uint32_t{0});
-    Put(record, Checksum_Of(rest));
+    Put(record, Headword_Record_Checksum(rest));
     return record + rest;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+bool Index_Tables_Have_Avx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
+
+// The checksum of the records: four lanes of 64 bits, each taking every
+// fourth 8-byte word w of the bytes as lane + w + lo(w ^ key) * hi(w ^ key)
+// (the product of the two 32-bit halves), so that 32 bytes are taken in a
+// few vector steps; the words after the last 32 bytes go to the lanes in
+// turn, the last bytes padded with zeros. The lanes and the length are mixed
+// at the end.
+constexpr uint64_t kRecordLaneKeys[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                                         0x85EBCA77C2B2AE63ull};
+
+uint64_t Record_Lane_Step(uint64_t lane, uint64_t word, uint64_t key) {
+    const uint64_t t = word ^ key;
+    return lane + word + (t & 0xFFFFFFFFull) * (t >> 32);
+}
+
+uint64_t Record_Mix(uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void Record_Lanes_Avx2(const char* data, size_t blocks, uint64_t lanes[4]) {
+    __m256i sum = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes));
+    const __m256i key = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kRecordLaneKeys));
+    for (size_t b = 0; b < blocks; ++b) {
+        const __m256i words = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + 32 * b));
+        const __m256i t = _mm256_xor_si256(words, key);
+        sum = _mm256_add_epi64(sum, _mm256_add_epi64(words, _mm256_mul_epu32(t, _mm256_srli_epi64(t, 32))));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes), sum);
+}
+#endif
+
+// The lanes over `blocks` runs of 32 bytes.
+void Record_Lanes(const char* data, size_t blocks, uint64_t lanes[4]) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (Index_Tables_Have_Avx2()) {
+        Record_Lanes_Avx2(data, blocks, lanes);
+        return;
+    }
+#endif
+    for (size_t b = 0; b < blocks; ++b)
+        for (size_t j = 0; j < 4; ++j) {
+            uint64_t word;
+            std::memcpy(&word, data + 32 * b + 8 * j, 8);
+            lanes[j] = Record_Lane_Step(lanes[j], word, kRecordLaneKeys[j]);
+        }
 }
 
 // Whether the slots of a record hold no line at or past `block_size`, in
@@ -776,14 +838,6 @@ __attribute__((target("avx2"))) bool Slot_Lines_Inside_Avx2(const HeadwordTable:
     }
     return _mm256_testz_si256(outside, outside) != 0;
 }
-
-bool Slot_Checks_Have_Avx2() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
-}
 #endif
 
 // Whether a table's slots, as a record gives them, fit a block of
@@ -796,7 +850,7 @@ bool Slots_Fit_Block(const uint8_t* tags, const HeadwordTable::Slot* slots, uint
     if (block_size == 0 || std::memchr(tags, 0, capacity) == nullptr) return false;
     uint32_t i = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (Slot_Checks_Have_Avx2()) {
+    if (Index_Tables_Have_Avx2()) {
         i = capacity & ~uint32_t{15};
         if (!Slot_Lines_Inside_Avx2(slots, i, block_size)) return false;
     }
@@ -827,7 +881,7 @@ std::unique_ptr<HeadwordTable> Table_Of_Record(std::unique_ptr<char[]>& storage,
         kRecordFilters + (sizeof(HeadwordTable::Slot) + 1ull) * capacity + 4 * (before + first + 2 * parts);
     const uint64_t padded = body + (8 - (kRecordHead + body) % 8) % 8;
     if (record.size() != kRecordHead + padded) return nullptr;
-    if (Checksum_Of(record.substr(kRecordHead)) != Get<uint64_t>(at + 24)) return nullptr;
+    if (Headword_Record_Checksum(record.substr(kRecordHead)) != Get<uint64_t>(at + 24)) return nullptr;
 
     auto table = std::make_unique<HeadwordTable>();
     at += kRecordHead;
@@ -1234,6 +1288,23 @@ void Stop_Using_Headword_Tables_File(IndexLanguage language) {
 HeadwordTableCounts Headword_Table_Counts(IndexLanguage language) {
     const TablesFile& file = Tables_File(language);
     return {file.read, file.built};
+}
+
+uint64_t Headword_Record_Checksum(std::string_view bytes) {
+    uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                         0x082EFA98EC4E6C89ull};
+    const size_t blocks = bytes.size() / 32;
+    Record_Lanes(bytes.data(), blocks, lanes);
+    size_t at = 32 * blocks;
+    for (size_t j = 0; at < bytes.size(); at += 8, ++j) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, std::min<size_t>(8, bytes.size() - at));
+        lanes[j] = Record_Lane_Step(lanes[j], word, kRecordLaneKeys[j]);
+    }
+    uint64_t h = Record_Mix(bytes.size() ^ 0x9E3779B97F4A7C15ull);
+    for (const uint64_t lane : lanes)
+        h = Record_Mix(h ^ Record_Mix(lane));
+    return h;
 }
 
 Text Headword_Tables_Name(TextView index_file_name) {

@@ -223,7 +223,8 @@ TEST_F(HeadwordTablesFile, RecordsWhoseSlotsDoNotFitTheBlockAreBuiltInstead) {
     const size_t tags = slots + 4 * size_t{capacity} + 4 * (size_t{get32(record + 8)} + get32(record + 12)) +
                         8 * size_t{get32(record + 16)};
     const auto expect_built = [&](std::string damaged) {
-        const uint64_t sum = Checksum_Of(std::string_view(damaged).substr(offset + 32, length - 32));
+        const uint64_t sum =
+            Headword_Record_Checksum(std::string_view(damaged).substr(offset + 32, length - 32));
         std::memcpy(damaged.data() + offset + 24, &sum, 8);
         Forget_Headword_Tables();
         Write(damaged);
@@ -282,7 +283,8 @@ TEST_F(HeadwordTablesFile, PartsWithBlanksOutsideTheBlockAreFoundInTheBlock) {
             SCOPED_TRACE("field " + std::to_string(field) + " set to " + std::to_string(number));
             std::string damaged = whole;
             std::memcpy(damaged.data() + first_part + field, &number, 4);
-            const uint64_t sum = Checksum_Of(std::string_view(damaged).substr(offset + 32, length - 32));
+            const uint64_t sum =
+                Headword_Record_Checksum(std::string_view(damaged).substr(offset + 32, length - 32));
             std::memcpy(damaged.data() + offset + 24, &sum, 8);
             Forget_Headword_Tables();
             Write(damaged);
