@@ -942,10 +942,26 @@ std::unique_ptr<HeadwordTable> Table_From_File(IndexLanguage language, long buck
     return Table_Of_Record(record, length, block);
 }
 
-// Whether `text` holds a blank and no line break (CR or LF), in one pass.
+// Whether `text` holds a blank and no line break (CR or LF), in one pass,
+// four characters a step.
 bool Has_Blank_Within_Line(TextView text) {
     bool blank = false;
-    for (Char c : text) {
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i space = _mm_set1_epi32(U' ');
+    const __m128i cr = _mm_set1_epi32(U'\r');
+    const __m128i lf = _mm_set1_epi32(U'\n');
+    __m128i blanks = _mm_setzero_si128();
+    __m128i breaks = _mm_setzero_si128();
+    for (; text.size() - i >= 4; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        blanks = _mm_or_si128(blanks, _mm_cmpeq_epi32(four, space));
+        breaks = _mm_or_si128(breaks, _mm_or_si128(_mm_cmpeq_epi32(four, cr), _mm_cmpeq_epi32(four, lf)));
+    }
+    if (_mm_movemask_epi8(breaks) != 0) return false;
+    blank = _mm_movemask_epi8(blanks) != 0;
+#endif
+    for (Char c : text.substr(i)) {
         // Blanks and line breaks stand below "!".
         if (c > U' ') continue;
         if (c == U'\r' || c == U'\n') return false;
