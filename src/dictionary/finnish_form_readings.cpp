@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
+#include "dictionary/form_row_index.h"
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
 #include "sentence/sentence_state.h"
@@ -20,78 +20,8 @@ using namespace std::string_view_literals;
 bool FormReadingsOff = false;
 bool VerbReadingsOnly = false;
 
-namespace {
-
-// The rows by their forms in an open-addressed table: the look-up asks for
-// many stems a word, most of them in no row, and a probe folds the form's
-// characters once and compares a row's form only where its slot is taken.
-class FormRowTable {
-  public:
-    FormRowTable() {
-        size_t capacity = 16;
-        while (capacity < 2 * FinnishFormReadingCount)
-            capacity *= 2;
-        slots_.assign(capacity, 0);
-        mask_ = capacity - 1;
-        for (size_t i = 0; i < FinnishFormReadingCount; ++i) {
-            size_t at = Hash(FinnishFormReadings[i].form) & mask_;
-            while (slots_[at] != 0 && FinnishFormReadings[slots_[at] - 1].form != FinnishFormReadings[i].form)
-                at = (at + 1) & mask_;
-            // Each form stands once in the table; the first row is kept.
-            if (slots_[at] == 0) slots_[at] = static_cast<uint32_t>(i + 1);
-            if (FinnishFormReadings[i].form.empty()) continue;
-            const uint32_t sign = Sign(FinnishFormReadings[i].form);
-            signs_[sign >> 6] |= uint64_t{1} << (sign & 63);
-        }
-    }
-    const FormReading* Find(TextView form) const {
-        // Most forms asked for are in no row: three letters and the length
-        // tell most of them apart before the whole form is folded.
-        if (!form.empty()) {
-            const uint32_t sign = Sign(form);
-            if (!(signs_[sign >> 6] >> (sign & 63) & 1)) return nullptr;
-        }
-        for (size_t at = Hash(form) & mask_;; at = (at + 1) & mask_) {
-            const uint32_t row = slots_[at];
-            if (row == 0) return nullptr;
-            if (FinnishFormReadings[row - 1].form == form) return &FinnishFormReadings[row - 1];
-        }
-    }
-
-  private:
-    // Folded two characters at a time: the table folds every row's form
-    // when it is built.
-    static size_t Hash(TextView form) {
-        uint64_t h = 0xCBF29CE484222325ull ^ form.size();
-        size_t i = 0;
-        for (; i + 2 <= form.size(); i += 2) {
-            uint64_t pair;
-            std::memcpy(&pair, form.data() + i, sizeof pair);
-            h = (h ^ pair) * 0x9E3779B97F4A7C15ull;
-        }
-        if (i < form.size()) h = (h ^ form[i]) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(h ^ (h >> 29) ^ (h >> 43));
-    }
-    // The form's first, middle and last letters and its length, folded to
-    // 16 bits (a form of one letter or more).
-    static uint32_t Sign(TextView form) {
-        const size_t n = form.size();
-        const uint32_t h = (static_cast<uint32_t>(form[0]) * 0x9E3779B1u) ^
-                           (static_cast<uint32_t>(form[n / 2]) * 0xC2B2AE3Du) ^
-                           (static_cast<uint32_t>(form[n - 1]) * 0x85EBCA77u) ^
-                           (static_cast<uint32_t>(n) * 0x27D4EB2Fu);
-        return (h ^ (h >> 15)) >> 16;
-    }
-    std::vector<uint32_t> slots_;  // 1 + the row's number, 0 for an empty slot
-    std::vector<uint64_t> signs_ = std::vector<uint64_t>(1024, 0);  // the Sign of each row's form
-    size_t mask_ = 0;
-};
-
-}  // namespace
-
 const FormReading* Find_Form_Reading(TextView form) {
-    static const FormRowTable rows;
-    return rows.Find(form);
+    return Find_Form_Row(FinnishFormRowIndex, form);
 }
 
 bool Plural_Person_Form_Reading(TextView form, FormReading& reading) {

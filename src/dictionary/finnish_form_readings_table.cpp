@@ -4,10 +4,11 @@
 // its likeliest other reading, flags, the verb reading's form
 // (finnish_form_readings.h).
 #include "dictionary/finnish_form_readings.h"
+#include "dictionary/form_row_index.h"
 
 namespace quorva {
 
-const FormReading FinnishFormReadings[] = {
+constexpr FormReading FinnishFormReadings[] = {
     {U"aamiaiseksi", U"", U"aamiainen", 2, 0},
     {U"aamiaiselle", U"", U"aamiainen", 2, 0},
     {U"aamiaisen", U"", U"aamiainen", 2, 0},
@@ -13133,5 +13134,14 @@ const FormReading FinnishFormReadings[] = {
 };
 
 const size_t FinnishFormReadingCount = sizeof(FinnishFormReadings) / sizeof(FinnishFormReadings[0]);
+
+namespace {
+constexpr size_t kFinnishFormSlots = Form_Row_Capacity(std::size(FinnishFormReadings));
+constexpr FormRowSlots<kFinnishFormSlots> kFinnishFormRowSlots =
+    Make_Form_Row_Slots<kFinnishFormSlots>(FinnishFormReadings);
+}  // namespace
+
+const FormRowIndex FinnishFormRowIndex = {FinnishFormReadings, kFinnishFormRowSlots.slots.data(),
+                                          kFinnishFormSlots - 1, kFinnishFormRowSlots.signs.data()};
 
 }  // namespace quorva

@@ -9,12 +9,16 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 #include "dictionary/text_hash.h"
@@ -93,24 +97,33 @@ class ShapeFilter {
 };
 
 // Hashes of words, each once, sorted for a binary search, with the filter
-// that stands before them.
+// that stands before them. The hashes are its own, or those of a record of
+// the tables file that its table keeps (Set_Sorted).
 class HashList {
   public:
-    void Add(uint32_t hash) { sorted_.push_back(hash); }
+    void Add(uint32_t hash) { added_.push_back(hash); }
     // Sorts the hashes added and sets their bits in `filter`.
     void Seal(HashFilter& filter) {
-        std::sort(sorted_.begin(), sorted_.end());
-        sorted_.erase(std::unique(sorted_.begin(), sorted_.end()), sorted_.end());
-        for (uint32_t hash : sorted_)
+        std::sort(added_.begin(), added_.end());
+        added_.erase(std::unique(added_.begin(), added_.end()), added_.end());
+        for (uint32_t hash : added_)
             filter.Add(hash);
+        Set_Sorted(added_.data(), added_.size());
     }
-    bool Holds(uint32_t hash) const { return std::binary_search(sorted_.begin(), sorted_.end(), hash); }
+    bool Holds(uint32_t hash) const { return std::binary_search(sorted_, sorted_ + size_, hash); }
     // The sorted hashes, as the tables file keeps them.
-    const std::vector<uint32_t>& Sorted() const { return sorted_; }
-    void Set_Sorted(const uint32_t* hashes, size_t n) { sorted_.assign(hashes, hashes + n); }
+    std::span<const uint32_t> Sorted() const { return {sorted_, size_}; }
+    // The list becomes the `n` sorted hashes at `hashes`, which stay where
+    // they are for as long as the list is used.
+    void Set_Sorted(const uint32_t* hashes, size_t n) {
+        sorted_ = hashes;
+        size_ = n;
+    }
 
   private:
-    std::vector<uint32_t> sorted_;
+    std::vector<uint32_t> added_;
+    const uint32_t* sorted_ = nullptr;
+    size_t size_ = 0;
 };
 
 // A block and the first line of each of its headwords, in an open-addressed
@@ -119,7 +132,7 @@ class HashList {
 // an empty slot, else seven bits of the hash. A probe walks the tags and
 // reads a slot only where the tag is the word's, so a word that is no
 // headword (most of the probes of a word are not) touches one cache line
-// of tags, where its slots would be eight times as many bytes. The headwords
+// of tags, where its slots would be four times as many bytes. The headwords
 // themselves are read in the block, which never changes: IndexBlock(1) hands
 // it out read-only. A headword runs to the first ";" of its line, so a word
 // without a line mark is the headword at a position exactly when the block
@@ -128,18 +141,22 @@ class HashList {
 // besides the one line of the shape filter that its word's bit falls in.
 struct alignas(64) HeadwordTable {
     // A slot is read only where its tag says it is taken, so the slots of a
-    // new table are left as they come (only the tags are cleared).
+    // new table are left as they come (only the tags are cleared). A slot
+    // whose tag is the word's holds the word only where the block holds it
+    // there: the text is compared, and a slot keeps no hash.
     struct Slot {
-        uint32_t hash;
         // 1-based position of the line feed before the headword's line, which
         // is also the 0-based position of the headword.
         uint32_t line;
     };
 
     std::shared_ptr<const Text> block;
-    // mask + 1 slots and their tags.
-    std::unique_ptr<uint8_t[]> tags;
-    std::unique_ptr<Slot[]> slots;
+    // mask + 1 slots and their tags, in `storage`: a table built here has
+    // them in an allocation of its own, one read from the tables file in the
+    // record it was read from, which it keeps.
+    Slot* slots = nullptr;
+    uint8_t* tags = nullptr;
+    std::unique_ptr<char[]> storage;
     size_t mask = 0;
     uint64_t serial = 0;  // Current_Index_Block_Serial while the block is current
     // The first words of the headwords that hold a blank (first_words_of_phrases).
@@ -154,8 +171,15 @@ struct alignas(64) HeadwordTable {
     // byte (Tag_Of_Key, as the hash sets of the word lists keep it).
     static uint8_t Tag_Of(uint32_t hash) { return Tag_Of_Key(hash); }
     // The lines of the block that hold a blank (each part between line
-    // breaks, CR or LF), each followed by a line feed.
+    // breaks, CR or LF), each followed by a line feed (Lines_With_Blanks).
     Text lines_with_blanks;
+    // A table read from the tables file makes lines_with_blanks at its first
+    // use, from the starts and lengths of the parts in its record
+    // (blank_part_count pairs of numbers at blank_parts); most tables are
+    // never asked for it.
+    bool lines_with_blanks_made = true;
+    const char* blank_parts = nullptr;
+    size_t blank_part_count = 0;
     // The hashes of the words that stand before a blank in those lines (each
     // run of characters back to the previous blank or line feed).
     HashList words_before_blanks;
@@ -234,23 +258,33 @@ struct alignas(64) HeadwordTable {
             const uint8_t at = tags[i];
             if (at == 0) return 0;
             if (at != tag) continue;
-            const Slot& slot = slots[i];
-            if (slot.hash == hash && Headword_At_Is(slot.line, headword)) return slot.line;
+            const uint32_t line = slots[i].line;
+            if (Headword_At_Is(line, headword)) return line;
         }
     }
 
     // Keeps the first line of a headword, as a search from the block's start
     // finds it; `hash` is the headword's hash (Hash_Of). True when the headword was new.
     bool Add(TextView headword, uint32_t hash, uint32_t line) {
+        const uint8_t tag = Tag_Of(hash);
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            Slot& slot = slots[i];
             if (tags[i] == 0) {
-                slot = Slot{hash, line};
-                tags[i] = Tag_Of(hash);
+                slots[i] = Slot{line};
+                tags[i] = tag;
                 return true;
             }
-            if (slot.hash == hash && Headword_At_Is(slot.line, headword)) return false;
+            if (tags[i] == tag && Headword_At_Is(slots[i].line, headword)) return false;
         }
+    }
+
+    // The hash (Hash_Of) of the headword of the line at `line`, which runs
+    // to its ";" (a slot is kept only for such a headword).
+    uint32_t Hash_Of_Headword_At(uint32_t line) const {
+        const Char* const start = block->data() + line;
+        const Char* at = start;
+        while (*at != U';')
+            ++at;
+        return Hash_Of_Plain(TextView(start, static_cast<size_t>(at - start)));
     }
 
     // Asks for the cache lines that the probes of a block switched back to
@@ -264,24 +298,93 @@ struct alignas(64) HeadwordTable {
             __builtin_prefetch(shapes + at);
         // A table of fewer tags asks for some of its lines more than once.
         for (size_t at = 0; at < kPrefetchedTagBytes; at += 64)
-            __builtin_prefetch(tags.get() + (at & mask));
+            __builtin_prefetch(tags + (at & mask));
     }
     static constexpr size_t kPrefetchedTagBytes = 512;
+
+    // The lines of the block that hold a blank, made at the first call for a
+    // table read from the tables file.
+    const Text& Lines_With_Blanks() {
+        if (!lines_with_blanks_made) Make_Lines_With_Blanks();
+        return lines_with_blanks;
+    }
+    [[gnu::noinline]] void Make_Lines_With_Blanks() {
+        lines_with_blanks_made = true;
+        const Text& text = *block;
+        const auto number = [this](size_t k) {
+            uint32_t value;
+            std::memcpy(&value, blank_parts + 4 * k, 4);
+            return value;
+        };
+        size_t kept = 0;
+        for (size_t p = 0; p < blank_part_count; ++p) {
+            const uint32_t start = number(2 * p), length = number(2 * p + 1);
+            // A part outside the block: the record is no list of its parts,
+            // and the block itself is read for them.
+            if (start > text.size() || length > text.size() - start) {
+                Scan_Lines_With_Blanks();
+                return;
+            }
+            kept += length + 1;
+        }
+        lines_with_blanks.reserve(kept);
+        for (size_t p = 0; p < blank_part_count; ++p) {
+            lines_with_blanks.append(text, number(2 * p), number(2 * p + 1));
+            lines_with_blanks.push_back(U'\n');
+        }
+    }
+    // lines_with_blanks from the block: every part between line breaks
+    // that holds a blank, as Build_Table keeps them.
+    void Scan_Lines_With_Blanks() {
+        const Text& text = *block;
+        lines_with_blanks.clear();
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = text.find_first_of(U"\r\n", start);
+            if (end == Text::npos) end = text.size();
+            const TextView part = TextView(text).substr(start, end - start);
+            if (part.find(U' ') != TextView::npos) {
+                lines_with_blanks.append(part);
+                lines_with_blanks.push_back(U'\n');
+            }
+            start = end + 1;
+        }
+    }
+
+    // A table is aligned on a cache line (alignas above), which the
+    // allocation of the program's own blocks does not give: it is placed on
+    // one in a plain allocation, with the allocation's start kept before it.
+    static void* operator new(size_t size, std::align_val_t) {
+        char* const raw = static_cast<char*>(::operator new(size + kTableAlignment));
+        char* const placed = raw + kTableAlignment - reinterpret_cast<uintptr_t>(raw) % kTableAlignment;
+        std::memcpy(placed - sizeof raw, &raw, sizeof raw);
+        return placed;
+    }
+    static void operator delete(void* placed, std::align_val_t) {
+        char* raw;
+        std::memcpy(&raw, static_cast<char*>(placed) - sizeof raw, sizeof raw);
+        ::operator delete(raw);
+    }
+    static constexpr size_t kTableAlignment = 64;
 
     // Sizes the table for `capacity` slots (a power of two) and puts back
     // what it held.
     size_t Capacity() const { return slots ? mask + 1 : 0; }
     void Resize(size_t capacity) {
         const size_t old_capacity = Capacity();
-        const std::unique_ptr<Slot[]> old = std::move(slots);
-        const std::unique_ptr<uint8_t[]> old_tags = std::move(tags);
-        slots = std::make_unique_for_overwrite<Slot[]>(capacity);
-        tags = std::make_unique<uint8_t[]>(capacity);  // zeroed: every slot empty
+        const std::unique_ptr<char[]> old_storage = std::move(storage);
+        const Slot* const old = slots;
+        const uint8_t* const old_tags = tags;
+        // The slots first, then the tags, zeroed: every slot empty.
+        storage = std::make_unique_for_overwrite<char[]>(capacity * (sizeof(Slot) + 1));
+        slots = reinterpret_cast<Slot*>(storage.get());
+        tags = reinterpret_cast<uint8_t*>(storage.get() + capacity * sizeof(Slot));
+        std::memset(tags, 0, capacity);
         mask = capacity - 1;
         for (size_t k = 0; k < old_capacity; ++k) {
             if (old_tags[k] == 0) continue;
             const Slot& slot = old[k];
-            size_t i = slot.hash & mask;
+            size_t i = Hash_Of_Headword_At(slot.line) & mask;
             while (tags[i] != 0)
                 i = (i + 1) & mask;
             slots[i] = slot;
@@ -595,15 +698,15 @@ std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block,
 // A record (at an offset that is a multiple of 8):
 //   block length (4), slots (4, a power of two), hashes before blanks (4),
 //   first words of phrases (4), parts with blanks (4), 0 (4), the
-//   DataChecksum (8) of the rest of the record, the phrase-start and
+//   Headword_Record_Checksum (8) of the rest of the record, the phrase-start and
 //   before-blank filters (2 x 2 x 8), the shape filter (64 x 8), the slots
-//   (8 each: hash, line; 0 where empty), the hashes before blanks and the
+//   (4 each: the line; 0 where empty), the hashes before blanks and the
 //   first words of phrases (4 each), the parts with blanks (start and length,
 //   4 each), the tags (1 each), zeros up to a multiple of 8.
 // Numbers are in the machine's byte order: the file is made by the build
 // that reads it.
 constexpr char kTablesMark[8] = {'Q', 'R', 'V', 'T', 'A', 'B', 'L', 'E'};
-constexpr uint32_t kTablesVersion = 1;
+constexpr uint32_t kTablesVersion = 3;
 constexpr size_t kTablesHeadFixed = 32;
 constexpr size_t kRecordHead = 32;
 constexpr size_t kRecordFilters = 8 * (2 * HashFilter::kWords + ShapeFilter::kWords);
@@ -635,7 +738,6 @@ std::string Record_Of(const HeadwordTable& table, const std::vector<uint32_t>& b
         Put(rest, table.headword_shapes.Bits()[i]);
     for (uint32_t i = 0; i < capacity; ++i) {
         const bool taken = table.tags[i] != 0;
-        Put(rest, taken ? table.slots[i].hash : uint32_t{0});
         Put(rest, taken ? table.slots[i].line : uint32_t{0});
     }
     for (const uint32_t hash : before)
@@ -644,7 +746,7 @@ std::string Record_Of(const HeadwordTable& table, const std::vector<uint32_t>& b
         Put(rest, hash);
     for (const uint32_t number : blank_ranges)
         Put(rest, number);
-    rest.append(reinterpret_cast<const char*>(table.tags.get()), capacity);
+    rest.append(reinterpret_cast<const char*>(table.tags), capacity);
     rest.append((8 - (kRecordHead + rest.size()) % 8) % 8, '\0');
     std::string record;
     Put(record, static_cast<uint32_t>(table.block->size()));
@@ -653,56 +755,119 @@ std::string Record_Of(const HeadwordTable& table, const std::vector<uint32_t>& b
     Put(record, static_cast<uint32_t>(first.size()));
     Put(record, static_cast<uint32_t>(blank_ranges.size() / 2));
     Put(record, uint32_t{0});
-    Put(record, Checksum_Of(rest));
+    Put(record, Headword_Record_Checksum(rest));
     return record + rest;
 }
 
-// Whether a table's slots, as a record gives them, fit a block of
-// `block_size` characters: every used slot (tag not 0) points into the
-// block, and one slot at least is empty. Four slots a step: their lines are
-// compared with the block's size as signed numbers of the same order.
-bool Slots_Fit_Block(const uint8_t* tags, const HeadwordTable::Slot* slots, uint32_t capacity,
-                     uint32_t block_size) {
-    uint32_t i = 0;
-    bool empty_slot = false;
-#ifdef __SSE2__
-    static_assert(sizeof(HeadwordTable::Slot) == 8 && offsetof(HeadwordTable::Slot, line) == 4);
-    if (block_size > 0) {
-        const __m128i bias = _mm_set1_epi32(static_cast<int>(0x80000000u));
-        const __m128i last_inside = _mm_set1_epi32(static_cast<int>((block_size - 1) ^ 0x80000000u));
-        const __m128i zero = _mm_setzero_si128();
-        __m128i outside = zero;
-        __m128i empty = zero;
-        for (; capacity - i >= 4; i += 4) {
-            const __m128 pairs_a = _mm_loadu_ps(reinterpret_cast<const float*>(slots + i));
-            const __m128 pairs_b = _mm_loadu_ps(reinterpret_cast<const float*>(slots + i + 2));
-            const __m128i lines = _mm_castps_si128(_mm_shuffle_ps(pairs_a, pairs_b, _MM_SHUFFLE(3, 1, 3, 1)));
-            const __m128i beyond = _mm_cmpgt_epi32(_mm_xor_si128(lines, bias), last_inside);
-            int four_tags;
-            std::memcpy(&four_tags, tags + i, 4);
-            const __m128i wide_tags =
-                _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four_tags), zero), zero);
-            const __m128i unused = _mm_cmpeq_epi32(wide_tags, zero);
-            outside = _mm_or_si128(outside, _mm_andnot_si128(unused, beyond));
-            empty = _mm_or_si128(empty, unused);
-        }
-        if (_mm_movemask_epi8(outside) != 0) return false;
-        empty_slot = _mm_movemask_epi8(empty) != 0;
-    }
+#if defined(__x86_64__) && defined(__GNUC__)
+bool Index_Tables_Have_Avx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
 #endif
-    for (; i < capacity; ++i) {
-        if (tags[i] == 0)
-            empty_slot = true;
-        else if (slots[i].line >= block_size)
-            return false;
-    }
-    return empty_slot;
+
+// The checksum of the records: four lanes of 64 bits, each taking every
+// fourth 8-byte word w of the bytes as lane + w + lo(w ^ key) * hi(w ^ key)
+// (the product of the two 32-bit halves), so that 32 bytes are taken in a
+// few vector steps; the words after the last 32 bytes go to the lanes in
+// turn, the last bytes padded with zeros. The lanes and the length are mixed
+// at the end.
+constexpr uint64_t kRecordLaneKeys[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                                         0x85EBCA77C2B2AE63ull};
+
+uint64_t Record_Lane_Step(uint64_t lane, uint64_t word, uint64_t key) {
+    const uint64_t t = word ^ key;
+    return lane + word + (t & 0xFFFFFFFFull) * (t >> 32);
 }
 
-// The table of `block` from its record, when the record is whole and is the
-// table of a block of that length; null otherwise. Its positions are checked
-// against the block, so that no probe of a damaged record reads outside it.
-std::unique_ptr<HeadwordTable> Table_Of_Record(std::string_view record, CountedBlock& block) {
+uint64_t Record_Mix(uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void Record_Lanes_Avx2(const char* data, size_t blocks, uint64_t lanes[4]) {
+    __m256i sum = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes));
+    const __m256i key = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kRecordLaneKeys));
+    for (size_t b = 0; b < blocks; ++b) {
+        const __m256i words = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + 32 * b));
+        const __m256i t = _mm256_xor_si256(words, key);
+        sum = _mm256_add_epi64(sum, _mm256_add_epi64(words, _mm256_mul_epu32(t, _mm256_srli_epi64(t, 32))));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes), sum);
+}
+#endif
+
+// The lanes over `blocks` runs of 32 bytes.
+void Record_Lanes(const char* data, size_t blocks, uint64_t lanes[4]) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (Index_Tables_Have_Avx2()) {
+        Record_Lanes_Avx2(data, blocks, lanes);
+        return;
+    }
+#endif
+    for (size_t b = 0; b < blocks; ++b)
+        for (size_t j = 0; j < 4; ++j) {
+            uint64_t word;
+            std::memcpy(&word, data + 32 * b + 8 * j, 8);
+            lanes[j] = Record_Lane_Step(lanes[j], word, kRecordLaneKeys[j]);
+        }
+}
+
+// Whether the slots of a record hold no line at or past `block_size`, in
+// sixteen slots a step, compared as signed numbers of the same order.
+// `capacity` is a multiple of sixteen.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) bool Slot_Lines_Inside_Avx2(const HeadwordTable::Slot* slots, size_t capacity,
+                                                            uint32_t block_size) {
+    const __m256i bias = _mm256_set1_epi32(static_cast<int>(0x80000000u));
+    const __m256i last_inside = _mm256_set1_epi32(static_cast<int>((block_size - 1) ^ 0x80000000u));
+    __m256i outside = _mm256_setzero_si256();
+    for (size_t i = 0; i < capacity; i += 16) {
+        const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(slots + i));
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(slots + i + 8));
+        outside = _mm256_or_si256(outside, _mm256_cmpgt_epi32(_mm256_xor_si256(eight, bias), last_inside));
+        outside = _mm256_or_si256(outside, _mm256_cmpgt_epi32(_mm256_xor_si256(next, bias), last_inside));
+    }
+    return _mm256_testz_si256(outside, outside) != 0;
+}
+#endif
+
+// Whether a table's slots, as a record gives them, fit a block of
+// `block_size` characters: every slot points into the block (the build
+// writes 0 in an empty one, so a line outside the block is damage wherever
+// it stands), and one slot at least is empty, for a probe to stop at.
+bool Slots_Fit_Block(const uint8_t* tags, const HeadwordTable::Slot* slots, uint32_t capacity,
+                     uint32_t block_size) {
+    static_assert(sizeof(HeadwordTable::Slot) == 4);
+    if (block_size == 0 || std::memchr(tags, 0, capacity) == nullptr) return false;
+    uint32_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (Index_Tables_Have_Avx2()) {
+        i = capacity & ~uint32_t{15};
+        if (!Slot_Lines_Inside_Avx2(slots, i, block_size)) return false;
+    }
+#endif
+    for (; i < capacity; ++i)
+        if (slots[i].line >= block_size) return false;
+    return true;
+}
+
+// The table of `block` from its record of `length` bytes at `storage`, when
+// the record is whole and is the table of a block of that length; null
+// otherwise. The table keeps the record: its slots, tags and hashes are read
+// where they stand in it. Its positions are checked against the block, so
+// that no probe of a damaged record reads outside it.
+std::unique_ptr<HeadwordTable> Table_Of_Record(std::unique_ptr<char[]>& storage, size_t length,
+                                               CountedBlock& block) {
+    const std::string_view record(storage.get(), length);
     if (record.size() < kRecordHead + kRecordFilters) return nullptr;
     const char* at = record.data();
     const uint32_t block_size = Get<uint32_t>(at);
@@ -712,10 +877,11 @@ std::unique_ptr<HeadwordTable> Table_Of_Record(std::string_view record, CountedB
     if (block_size != block.text.size() || capacity < 8 || capacity > kMaxRecordSlots ||
         (capacity & (capacity - 1)) != 0)
         return nullptr;
-    const uint64_t body = kRecordFilters + 9ull * capacity + 4 * (before + first + 2 * parts);
+    const uint64_t body =
+        kRecordFilters + (sizeof(HeadwordTable::Slot) + 1ull) * capacity + 4 * (before + first + 2 * parts);
     const uint64_t padded = body + (8 - (kRecordHead + body) % 8) % 8;
     if (record.size() != kRecordHead + padded) return nullptr;
-    if (Checksum_Of(record.substr(kRecordHead)) != Get<uint64_t>(at + 24)) return nullptr;
+    if (Headword_Record_Checksum(record.substr(kRecordHead)) != Get<uint64_t>(at + 24)) return nullptr;
 
     auto table = std::make_unique<HeadwordTable>();
     at += kRecordHead;
@@ -725,35 +891,23 @@ std::unique_ptr<HeadwordTable> Table_Of_Record(std::string_view record, CountedB
     }
     std::memcpy(table->headword_shapes.Bits(), at, 8 * ShapeFilter::kWords);
     at += 8 * ShapeFilter::kWords;
-    table->slots = std::make_unique_for_overwrite<HeadwordTable::Slot[]>(capacity);
-    std::memcpy(table->slots.get(), at, sizeof(HeadwordTable::Slot) * capacity);
+    // The record stands on an 8-byte boundary of its storage, and so do its
+    // slots; the hashes follow them on a 4-byte one.
+    table->slots = reinterpret_cast<HeadwordTable::Slot*>(storage.get() + (at - record.data()));
     at += sizeof(HeadwordTable::Slot) * capacity;
-    const char* const hashes = at;
+    const uint32_t* const hashes = reinterpret_cast<const uint32_t*>(at);
     at += 4 * (before + first);
-    const char* const ranges = at;
+    table->blank_parts = at;
+    table->blank_part_count = parts;
+    table->lines_with_blanks_made = false;
     at += 8 * parts;
-    table->tags = std::make_unique_for_overwrite<uint8_t[]>(capacity);
-    std::memcpy(table->tags.get(), at, capacity);
+    table->tags = reinterpret_cast<uint8_t*>(storage.get() + (at - record.data()));
     table->mask = capacity - 1;
     // A probe walks on to an empty slot: one must be there.
-    if (!Slots_Fit_Block(table->tags.get(), table->slots.get(), capacity, block_size)) return nullptr;
-    std::vector<uint32_t> numbers(before + first);
-    if (!numbers.empty()) std::memcpy(numbers.data(), hashes, 4 * numbers.size());
-    table->words_before_blanks.Set_Sorted(numbers.data(), before);
-    table->first_words_of_phrases.Set_Sorted(numbers.data() + before, first);
-    const Text& text = block.text;
-    size_t kept = 0;
-    for (uint64_t p = 0; p < parts; ++p) {
-        const uint32_t start = Get<uint32_t>(ranges + 8 * p), length = Get<uint32_t>(ranges + 8 * p + 4);
-        if (start > text.size() || length > text.size() - start) return nullptr;
-        kept += length + 1;
-    }
-    table->lines_with_blanks.reserve(kept);
-    for (uint64_t p = 0; p < parts; ++p) {
-        const uint32_t start = Get<uint32_t>(ranges + 8 * p), length = Get<uint32_t>(ranges + 8 * p + 4);
-        table->lines_with_blanks.append(text, start, length);
-        table->lines_with_blanks.push_back(U'\n');
-    }
+    if (!Slots_Fit_Block(table->tags, table->slots, capacity, block_size)) return nullptr;
+    table->words_before_blanks.Set_Sorted(hashes, before);
+    table->first_words_of_phrases.Set_Sorted(hashes + before, first);
+    table->storage = std::move(storage);
     table->block = std::make_shared<const Text>(std::move(block.text));
     table->serial = ++last_serial;
     return table;
@@ -780,23 +934,34 @@ std::unique_ptr<HeadwordTable> Table_From_File(IndexLanguage language, long buck
     if (file.fd < 0 || bucket < 1 || static_cast<size_t>(bucket) * 2 > file.records.size()) return nullptr;
     const uint64_t offset = file.records[2 * (bucket - 1)], length = file.records[2 * (bucket - 1) + 1];
     if (length == 0 || length > (1ull << 31)) return nullptr;
-    // The record is read into a buffer kept from call to call, which grows
-    // without being cleared first: the read fills what is used of it.
-    thread_local std::unique_ptr<char[]> record;
-    thread_local uint64_t room = 0;
-    if (length > room) {
-        record = std::make_unique_for_overwrite<char[]>(length);
-        room = length;
-    }
+    // The record is read into storage that the table keeps (uncleared: the
+    // read fills it).
+    std::unique_ptr<char[]> record = std::make_unique_for_overwrite<char[]>(length);
     if (::pread(file.fd, record.get(), length, static_cast<off_t>(offset)) != static_cast<ssize_t>(length))
         return nullptr;
-    return Table_Of_Record(std::string_view(record.get(), length), block);
+    return Table_Of_Record(record, length, block);
 }
 
-// Whether `text` holds a blank and no line break (CR or LF), in one pass.
+// Whether `text` holds a blank and no line break (CR or LF), in one pass,
+// four characters a step.
 bool Has_Blank_Within_Line(TextView text) {
     bool blank = false;
-    for (Char c : text) {
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i space = _mm_set1_epi32(U' ');
+    const __m128i cr = _mm_set1_epi32(U'\r');
+    const __m128i lf = _mm_set1_epi32(U'\n');
+    __m128i blanks = _mm_setzero_si128();
+    __m128i breaks = _mm_setzero_si128();
+    for (; text.size() - i >= 4; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        blanks = _mm_or_si128(blanks, _mm_cmpeq_epi32(four, space));
+        breaks = _mm_or_si128(breaks, _mm_or_si128(_mm_cmpeq_epi32(four, cr), _mm_cmpeq_epi32(four, lf)));
+    }
+    if (_mm_movemask_epi8(breaks) != 0) return false;
+    blank = _mm_movemask_epi8(blanks) != 0;
+#endif
+    for (Char c : text.substr(i)) {
         // Blanks and line breaks stand below "!".
         if (c > U' ') continue;
         if (c == U'\r' || c == U'\n') return false;
@@ -885,9 +1050,7 @@ bool HeadwordPartsProbe::Holds_In_Table(const void* of, TextView tail) const {
         const uint8_t at = table->tags[i];
         if (at == 0) return false;
         if (at != tag) continue;
-        const HeadwordTable::Slot& slot = table->slots[i];
-        if (slot.hash != hash) continue;
-        const size_t line = slot.line;
+        const size_t line = table->slots[i].line;
         if (line + length < text.size() && text[line + length] == U';' &&
             Same_Chars(text.data() + line, head_.data(), head_.size()) &&
             Same_Chars(text.data() + line + head_.size(), tail.data(), tail.size()))
@@ -912,7 +1075,7 @@ bool Block_Contains(const Text& block, TextView text) {
                 return false;
         }
     }
-    return Contains(table->lines_with_blanks, text);
+    return Contains(table->Lines_With_Blanks(), text);
 }
 
 bool Block_May_Hold_Phrase_Of(const Text& block, TextView word) {
@@ -1141,6 +1304,23 @@ void Stop_Using_Headword_Tables_File(IndexLanguage language) {
 HeadwordTableCounts Headword_Table_Counts(IndexLanguage language) {
     const TablesFile& file = Tables_File(language);
     return {file.read, file.built};
+}
+
+uint64_t Headword_Record_Checksum(std::string_view bytes) {
+    uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                         0x082EFA98EC4E6C89ull};
+    const size_t blocks = bytes.size() / 32;
+    Record_Lanes(bytes.data(), blocks, lanes);
+    size_t at = 32 * blocks;
+    for (size_t j = 0; at < bytes.size(); at += 8, ++j) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, std::min<size_t>(8, bytes.size() - at));
+        lanes[j] = Record_Lane_Step(lanes[j], word, kRecordLaneKeys[j]);
+    }
+    uint64_t h = Record_Mix(bytes.size() ^ 0x9E3779B97F4A7C15ull);
+    for (const uint64_t lane : lanes)
+        h = Record_Mix(h ^ Record_Mix(lane));
+    return h;
 }
 
 Text Headword_Tables_Name(TextView index_file_name) {

@@ -181,6 +181,10 @@ struct HeadwordTableCounts {
     long built = 0;
 };
 HeadwordTableCounts Headword_Table_Counts(IndexLanguage language);
+// The checksum that a record of the tables file keeps of its bytes after
+// its head, taken in a few vector steps for each 32 bytes: every first use
+// of a bucket checks its record so.
+uint64_t Headword_Record_Checksum(std::string_view bytes);
 // "Finnish.tbl" for "Finnish.db".
 Text Headword_Tables_Name(TextView index_file_name);
 

@@ -195,7 +195,7 @@ void Load_Index_Block(Text& word) {
     // in the direction of the block already held, of its key. Nothing is
     // changed (the checks of the rest would pass through to the same
     // return); this test is kept apart so that it costs no more than itself.
-    if (!word.empty() && word[0] >= 32 && word[0] != U' ' && word.back() != U' ' && SingleWordMode <= 0 &&
+    if (!word.empty() && word[0] > U' ' && word.back() != U' ' && SingleWordMode <= 0 &&
         Key_Is_Current(word) && Direction_Selects_Cached_Language())
         return;
     Load_Other_Index_Block(word);

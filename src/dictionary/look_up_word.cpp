@@ -630,8 +630,10 @@ bool ReadVerbGroup = false;
 // Finnish to English: the hit at LookupFound of `block` is no reading of the
 // current word, which its clause and the weights of its readings read as
 // another base (finnish_form_readings.h). `plain` for a probe of the whole
-// word.
-bool Read_As_Another_Base(const Text& block, bool plain) {
+// word. `reading_kept` is set where the verdict of the form's reading is
+// read, which keeps the reading of the current word
+// (Wanted_Base_Of_Current_Word).
+bool Read_As_Another_Base(const Text& block, bool plain, bool& reading_kept) {
     if (VerbReadingsOnly)
         return !(Scan_Index_Line(TextView(block).substr(static_cast<size_t>(LookupFound))).markers &
                  (1u << 3));
@@ -646,6 +648,7 @@ bool Read_As_Another_Base(const Text& block, bool plain) {
         ReadVerbGroup = (markers & (1u << 3)) != 0;
         return !ReadVerbGroup && !(markers & (1u << 5));
     }
+    reading_kept = true;
     switch (Form_Reading_Verdict(LookupStem, plain)) {
         case FormReadingVerdict::Take:
             return false;
@@ -727,7 +730,7 @@ void Look_Up(long cut, TextView ending, Text* written) {
     }
     LookupStem.clear();
     LookupStem.append(LookupWord.data(), keep);
-    LookupStem.append(ending.data(), ending.size());
+    if (!ending.empty()) LookupStem.append(ending.data(), ending.size());
     if (target_english && !ending.empty() && Harmonise_Ending_Of(LookupStem, keep) && written)
         written->assign(LookupStem, keep);
     // A probe of the whole word as it is, which the retries are for.
@@ -786,11 +789,18 @@ void Look_Up(long cut, TextView ending, Text* written) {
     if (source_english && LookupFound == 0) LookupFound = Find_British_Spelling_Line(block, LookupStem);
 
     Yield_To_Window();
-    if (LookupFound > 0 && source_finnish && target_english && Read_As_Another_Base(block, plain))
+    bool reading_kept = false;
+    if (LookupFound > 0 && source_finnish && target_english &&
+        Read_As_Another_Base(block, plain, reading_kept))
         LookupFound = 0;
     if (LookupFound > 0) Take_Index_Hit(block, plain, target_english, target_finnish);
     ReadVerbGroup = false;
-    if (LookupFound > 0 && source_finnish && target_english) Mark_Chosen_Verb_Form();
+    // The chosen verb form marks a verb only. For a word of another class
+    // whose reading the verdict above has kept (the hit changes neither the
+    // word, its slot nor its sentence), the call would change nothing; where
+    // no verdict was read, the call keeps the reading as it always has.
+    if (LookupFound > 0 && source_finnish && target_english && (WordClass == 3 || !reading_kept))
+        Mark_Chosen_Verb_Form();
 }
 
 // A hit of the dictionary index at LookupFound of `block`: the class group

@@ -272,9 +272,11 @@ bool Sequence_Starts_Nowhere() {
         return false;
     const Text& next = S(2);
     if (next.size() < 2 || Is_Article(next)) return false;
+    // Letters stand above ";", and so does most of a word: one comparison
+    // for each of them.
     const auto plain = [](TextView word) {
         for (Char c : word)
-            if (c <= U' ' || c == U'#' || c == U'\'' || c == U';') return false;
+            if (c <= U';' && (c <= U' ' || c == U'#' || c == U'\'' || c == U';')) return false;
         return true;
     };
     if (!plain(W) || !plain(next)) return false;

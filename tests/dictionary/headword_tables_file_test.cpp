@@ -220,10 +220,11 @@ TEST_F(HeadwordTablesFile, RecordsWhoseSlotsDoNotFitTheBlockAreBuiltInstead) {
     const uint32_t block_size = get32(record);
     const uint32_t capacity = get32(record + 4);
     const size_t slots = offset + 32 + 8 * (2 * 2 + 64);
-    const size_t tags = slots + 8 * size_t{capacity} + 4 * (size_t{get32(record + 8)} + get32(record + 12)) +
+    const size_t tags = slots + 4 * size_t{capacity} + 4 * (size_t{get32(record + 8)} + get32(record + 12)) +
                         8 * size_t{get32(record + 16)};
     const auto expect_built = [&](std::string damaged) {
-        const uint64_t sum = Checksum_Of(std::string_view(damaged).substr(offset + 32, length - 32));
+        const uint64_t sum =
+            Headword_Record_Checksum(std::string_view(damaged).substr(offset + 32, length - 32));
         std::memcpy(damaged.data() + offset + 24, &sum, 8);
         Forget_Headword_Tables();
         Write(damaged);
@@ -240,7 +241,7 @@ TEST_F(HeadwordTablesFile, RecordsWhoseSlotsDoNotFitTheBlockAreBuiltInstead) {
         for (const uint32_t line : {block_size, block_size + 7, ~uint32_t{0}}) {
             SCOPED_TRACE("slot " + std::to_string(i) + " at " + std::to_string(line));
             std::string damaged = whole;
-            std::memcpy(damaged.data() + slots + 8 * i + 4, &line, 4);
+            std::memcpy(damaged.data() + slots + 4 * i, &line, 4);
             expect_built(damaged);
         }
     }
@@ -250,6 +251,50 @@ TEST_F(HeadwordTablesFile, RecordsWhoseSlotsDoNotFitTheBlockAreBuiltInstead) {
         if (full[tags + i] == 0) full[tags + i] = 1;
     SCOPED_TRACE("no empty slot");
     expect_built(full);
+}
+
+// A record whose checksum holds but whose list of the parts with blanks
+// points outside its block (a start or a length past the block's end) is
+// still read, and its phrase searches answer as the block: the parts are
+// then found in the block itself.
+TEST_F(HeadwordTablesFile, PartsWithBlanksOutsideTheBlockAreFoundInTheBlock) {
+    const std::string whole = Headword_Tables_File_Of(layout_, index_);
+    const auto get32 = [](const char* at) {
+        uint32_t value;
+        std::memcpy(&value, at, 4);
+        return value;
+    };
+    // The record of the first bucket (its place after the file's first 32
+    // bytes): the parts, start and length, follow its 32 bytes, the filters,
+    // the slots and the hashes.
+    uint64_t offset = 0;
+    uint64_t length = 0;
+    std::memcpy(&offset, whole.data() + 32, 8);
+    std::memcpy(&length, whole.data() + 40, 8);
+    const char* record = whole.data() + offset;
+    const uint32_t block_size = get32(record);
+    const uint32_t capacity = get32(record + 4);
+    const uint32_t parts = get32(record + 16);
+    ASSERT_GT(parts, 0u);
+    const size_t first_part = offset + 32 + 8 * (2 * 2 + 64) + 4 * size_t{capacity} +
+                              4 * (size_t{get32(record + 8)} + get32(record + 12));
+    for (const size_t field : {size_t{0}, size_t{4}, size_t{8} * (parts - 1)}) {
+        for (const uint32_t number : {block_size + 1, ~uint32_t{0}}) {
+            SCOPED_TRACE("field " + std::to_string(field) + " set to " + std::to_string(number));
+            std::string damaged = whole;
+            std::memcpy(damaged.data() + first_part + field, &number, 4);
+            const uint64_t sum =
+                Headword_Record_Checksum(std::string_view(damaged).substr(offset + 32, length - 32));
+            std::memcpy(damaged.data() + offset + 24, &sum, 8);
+            Forget_Headword_Tables();
+            Write(damaged);
+            ASSERT_TRUE(Use());
+            Expect_Every_Bucket_Answers_As_Its_Block();
+            const HeadwordTableCounts counts = Headword_Table_Counts(IndexLanguage::Finnish);
+            EXPECT_EQ(counts.built, 0);
+            EXPECT_EQ(counts.read, Buckets());
+        }
+    }
 }
 
 // A file cut short inside its records, or with bytes after them, is not

@@ -253,15 +253,25 @@ def main():
            "// its likeliest other reading, flags, the verb reading's form",
            "// (finnish_form_readings.h).",
            '#include "dictionary/finnish_form_readings.h"',
+           '#include "dictionary/form_row_index.h"',
            "",
            "namespace quorva {",
            "",
-           "const FormReading FinnishFormReadings[] = {"]
+           "constexpr FormReading FinnishFormReadings[] = {"]
     for w in sorted(rows, key=lambda s: [ord(c) for c in s]):
         verb, rest, flags, form = rows[w]
         out.append(f"    {{{cpp_text(w)}, {cpp_text(verb)}, {cpp_text(rest)}, {flags}, {form}}},")
     out += ["};", "",
             "const size_t FinnishFormReadingCount = sizeof(FinnishFormReadings) / sizeof(FinnishFormReadings[0]);",
+            "",
+            "namespace {",
+            "constexpr size_t kFinnishFormSlots = Form_Row_Capacity(std::size(FinnishFormReadings));",
+            "constexpr FormRowSlots<kFinnishFormSlots> kFinnishFormRowSlots =",
+            "    Make_Form_Row_Slots<kFinnishFormSlots>(FinnishFormReadings);",
+            "}  // namespace",
+            "",
+            "const FormRowIndex FinnishFormRowIndex = {FinnishFormReadings, kFinnishFormRowSlots.slots.data(),",
+            "                                          kFinnishFormSlots - 1, kFinnishFormRowSlots.signs.data()};",
             "", "}  // namespace quorva", ""]
     Path(args.output).write_text("\n".join(out))
     print(f"{len(rows)} forms", file=sys.stderr)
