@@ -37,7 +37,7 @@ namespace {
 // A word that the polish took out of a sentence leaves one blank between
 // its neighbours, and none before the sentence's first word.
 void Fold_Blanks_Left_By_Polish(Text& sentence) {
-    if (sentence.find(U"  ") != Text::npos)
+    if (Find_Text(sentence, U"  ") != Text::npos)
         sentence.erase(std::unique(sentence.begin(), sentence.end(),
                                    [](Char a, Char b) { return a == U' ' && b == U' '; }),
                        sentence.end());
