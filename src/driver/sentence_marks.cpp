@@ -253,7 +253,8 @@ Text Word_For_The_Rules(TextView token) {
 // which the rules read as a name with its surname; each run is kept as it
 // was written.
 void Take_Off_Initials(Text& sentence) {
-    for (size_t held = sentence.find(kInitialDot); held != Text::npos; held = sentence.find(kInitialDot)) {
+    for (size_t held = Find_Char(sentence, kInitialDot); held != Text::npos;
+         held = Find_Char(sentence, kInitialDot)) {
         // The run of initials: dotted capitals glued before the held dot
         // ("J.K."), and the initials with blanks between after it ("J. R.
         // R."); the runs before were rewritten already.
@@ -333,7 +334,8 @@ void Put_Back_Initials(Text& translation) {
 // astray.
 void Read_Bracketed_Plural_Endings(Text& sentence) {
     const TextView endings = EnFi() ? TextView(U"(s) (es)") : TextView(U"(t)");
-    for (size_t open = sentence.find(U'('); open != Text::npos; open = sentence.find(U'(', open)) {
+    for (size_t open = Find_Char(sentence, U'('); open != Text::npos;
+         open = Find_Char(sentence, U'(', open)) {
         size_t letters = 0;
         while (letters < open && Is_Letter(sentence[open - letters - 1]))
             ++letters;
@@ -381,6 +383,35 @@ bool Held_Dash_In_Four(const Char* t) {
 }
 #endif
 
+// A quotation mark or a held or joining dash: what the marks of a sentence
+// are taken off for. Most sentences hold none.
+bool Is_Quote_Or_Held_Dash(Char c) {
+    return Is_Double_Quote(c) || Is_Single_Quote(c) || Is_Held_Or_Joining_Dash(c);
+}
+
+bool Holds_Quote_Or_Held_Dash(TextView text) {
+    size_t at = 0;
+#ifdef __SSE2__
+    // Every such mark is a straight quote or lies past U+00AA: four
+    // characters a step while none is either, the rest one by one.
+    const __m128i last_plain = _mm_set1_epi32(0xAA);
+    const __m128i straight_double = _mm_set1_epi32(U'"');
+    const __m128i straight_single = _mm_set1_epi32(U'\'');
+    for (; at + 4 <= text.size(); at += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const __m128i maybe = _mm_or_si128(
+            _mm_cmpgt_epi32(c, last_plain),
+            _mm_or_si128(_mm_cmpeq_epi32(c, straight_double), _mm_cmpeq_epi32(c, straight_single)));
+        if (_mm_movemask_epi8(maybe) == 0) continue;
+        for (size_t i = at; i < at + 4; ++i)
+            if (Is_Quote_Or_Held_Dash(text[i])) return true;
+    }
+#endif
+    for (; at < text.size(); ++at)
+        if (Is_Quote_Or_Held_Dash(text[at])) return true;
+    return false;
+}
+
 }  // namespace
 
 void Hold_Dashes(Text& text) {
@@ -413,7 +444,7 @@ void Hold_Dashes(Text& text) {
         }
     }
     for (size_t start = 0;;) {
-        const size_t end = text.find(U'\n', start);
+        const size_t end = Find_Char(text, U'\n', start);
         // A dash before a blank that opens the text or a line opens a line
         // of dialogue or a list item ("– Tule tänne, hän sanoi."): it is
         // held as well, and the sentence after it keeps it at its head.
@@ -451,10 +482,7 @@ void Take_Off_Sentence_Marks(Text& sentence) {
     g_marks = Sentence_Marks{};
     Read_Bracketed_Plural_Endings(sentence);
     Take_Off_Initials(sentence);
-    const bool any = std::any_of(sentence.begin(), sentence.end(), [](Char c) {
-        return Is_Double_Quote(c) || Is_Single_Quote(c) || Is_Held_Or_Joining_Dash(c);
-    });
-    if (!any) return;
+    if (!Holds_Quote_Or_Held_Dash(sentence)) return;
     const size_t leading_blanks = std::min(sentence.find_first_not_of(U' '), sentence.size());
     const std::vector<Text> tokens = Blank_Separated(sentence);
     std::vector<Text>& words = g_marks.words;

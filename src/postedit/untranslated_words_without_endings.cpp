@@ -5,6 +5,7 @@
 // Finnish leaves a foreign attribute as it is written. A foreign head noun
 // keeps its ending as Finnish gives it one ("peacemakerina",
 // "whistleblowersille").
+#include <cstdint>
 #include <vector>
 
 #include "postedit/post_editing.h"
@@ -68,6 +69,35 @@ Text Untranslated_Stem(TextView word, Text& ending) {
     return Text(word.substr(0, stem_size));
 }
 
+// The marks that may stand around a word, asked for the first and last
+// character of every word of the sentence: an ASCII character is answered
+// from a bit set, any other from the few marks past ASCII.
+class Edge_Marks {
+  public:
+    constexpr explicit Edge_Marks(TextView marks) {
+        for (Char c : marks) {
+            if (c < 128)
+                ascii_[c >> 6] |= std::uint64_t{1} << (c & 63);
+            else if (wide_count_ < kMostWide)
+                wide_[wide_count_++] = c;
+            else
+                throw "too many marks past ASCII";
+        }
+    }
+    bool Has(Char c) const {
+        if (c < 128) return (ascii_[c >> 6] >> (c & 63)) & 1;
+        for (size_t i = 0; i < wide_count_; ++i)
+            if (wide_[i] == c) return true;
+        return false;
+    }
+
+  private:
+    static constexpr size_t kMostWide = 16;
+    std::uint64_t ascii_[2] = {0, 0};
+    Char wide_[kMostWide] = {};
+    size_t wide_count_ = 0;
+};
+
 struct WordSpan {
     size_t first = 0, last = 0;  // the word within its marks: [first, last)
     bool plain = false;          // letters and hyphens only
@@ -77,7 +107,7 @@ struct WordSpan {
 
 void Untranslated_Words_Without_Endings(Text& s) {
     if (UnknownWordsSeen.size() < 5) return;
-    static constexpr TextView kMarks = U"\"'()[]{}.,;:!?«»“”‘’–—…*/";
+    static constexpr Edge_Marks kMarks(U"\"'()[]{}.,;:!?«»“”‘’–—…*/");
     // Kept from sentence to sentence, so a sentence makes nothing on the heap.
     static thread_local std::vector<WordSpan> pieces;
     pieces.clear();
@@ -85,12 +115,12 @@ void Untranslated_Words_Without_Endings(Text& s) {
         size_t end = Find_Char(s, U' ', at);
         if (end == Text::npos) end = s.size();
         WordSpan p{at, end, false};
-        while (p.first < p.last && kMarks.find(s[p.first]) != TextView::npos)
+        while (p.first < p.last && kMarks.Has(s[p.first]))
             ++p.first;
-        while (p.last > p.first && kMarks.find(s[p.last - 1]) != TextView::npos)
+        while (p.last > p.first && kMarks.Has(s[p.last - 1]))
             --p.last;
         p.plain = p.last > p.first;
-        for (size_t i = p.first; i < p.last; ++i)
+        for (size_t i = p.first; i < p.last && p.plain; ++i)
             if (!Is_Letter(s[i]) && s[i] != U'-') p.plain = false;
         // A mark after the word ends the phrase: nothing follows it as its head.
         if (p.last < end) p.plain = false;
