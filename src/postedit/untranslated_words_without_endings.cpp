@@ -100,8 +100,15 @@ class Edge_Marks {
 
 struct WordSpan {
     size_t first = 0, last = 0;  // the word within its marks: [first, last)
-    bool plain = false;          // letters and hyphens only
+    bool closed = false;         // no mark after the word, and the word not empty
 };
+
+// Letters and hyphens only.
+bool Is_Plain(TextView word) {
+    for (Char c : word)
+        if (!Is_Letter(c) && c != U'-') return false;
+    return true;
+}
 
 }  // namespace
 
@@ -119,11 +126,8 @@ void Untranslated_Words_Without_Endings(Text& s) {
             ++p.first;
         while (p.last > p.first && kMarks.Has(s[p.last - 1]))
             --p.last;
-        p.plain = p.last > p.first;
-        for (size_t i = p.first; i < p.last && p.plain; ++i)
-            if (!Is_Letter(s[i]) && s[i] != U'-') p.plain = false;
         // A mark after the word ends the phrase: nothing follows it as its head.
-        if (p.last < end) p.plain = false;
+        p.closed = p.last > p.first && p.last == end;
         pieces.push_back(p);
         at = end + 1;
     }
@@ -131,9 +135,14 @@ void Untranslated_Words_Without_Endings(Text& s) {
     for (size_t i = pieces.size(); i-- > 1;) {
         WordSpan& word = pieces[i - 1];
         const WordSpan& next = pieces[i];
-        if (!word.plain || next.last <= next.first || Is_Upper(s[next.first])) continue;
+        if (!word.closed || next.last <= next.first || Is_Upper(s[next.first])) continue;
+        // The word is read for its letters only where it may end in a case
+        // (as its stem is looked for only then): the text before the word
+        // was not changed, so it reads as it did when the pieces were found.
+        const TextView written = TextView(s).substr(word.first, word.last - word.first);
+        if (!May_End_In_A_Case(LCase_Char(written.back())) || !Is_Plain(written)) continue;
         Text ending;
-        const Text stem = Untranslated_Stem(TextView(s).substr(word.first, word.last - word.first), ending);
+        const Text stem = Untranslated_Stem(written, ending);
         if (stem.empty()) continue;
         const Text head = s.substr(next.first, next.last - next.first);
         if (!Ends_With(Fold_Front_Vowels(LCase(head)), Fold_Front_Vowels(ending))) continue;
