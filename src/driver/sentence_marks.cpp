@@ -127,12 +127,14 @@ Sentence_Marks g_marks;
 // Prepositions that give a name after them its case ending.
 constexpr TextView kPrepositionsBeforeAName = U" to in at from for with on of by into about without like as ";
 
-std::vector<Text> Blank_Separated(TextView text) {
-    std::vector<Text> out;
+// The blank-separated pieces of `text`, as views of it: they hold while the
+// text stays as it is.
+std::vector<TextView> Blank_Separated(TextView text) {
+    std::vector<TextView> out;
     size_t at = 0;
     while (at < text.size()) {
         const size_t blank = std::min(text.find(U' ', at), text.size());
-        if (blank > at) out.emplace_back(text.substr(at, blank - at));
+        if (blank > at) out.push_back(text.substr(at, blank - at));
         at = blank + 1;
     }
     return out;
@@ -150,7 +152,7 @@ size_t Closing_Run_Start(TextView token, size_t from) {
 
 // A straight or right single quote opening a word opens a quotation only
 // where a word at or after it closes one; else it is an apostrophe ("'90s").
-bool Single_Quote_Closes_Later(const std::vector<Text>& tokens, size_t from) {
+bool Single_Quote_Closes_Later(const std::vector<TextView>& tokens, size_t from) {
     for (size_t k = from; k < tokens.size(); ++k) {
         const TextView t = tokens[k];
         const size_t r = Closing_Run_Start(t, 0);
@@ -230,10 +232,13 @@ std::vector<long> Matched_Clause_Marks(const std::vector<long>& source, long n,
 
 // The token with its joining en dashes as the rules read them: a hyphen, or
 // the split's mark between two digits. The word as written is kept for the
-// translation.
-Text Word_For_The_Rules(TextView token) {
-    Text word(token);
-    if (token.find(kHeldJoiningDash) == TextView::npos) return word;
+// translation. A token without a joining dash, nearly every one, is the
+// word itself; another is rewritten into a room kept for it, which holds
+// until the next call.
+TextView Word_For_The_Rules(TextView token) {
+    if (!Holds_Char(token, kHeldJoiningDash)) return token;
+    static thread_local Text word;
+    word.assign(token);
     for (size_t i = 0; i < word.size(); ++i) {
         if (word[i] != kHeldJoiningDash) continue;
         const bool digits = i > 0 && Is_Digit(word[i - 1]) && i + 1 < word.size() && Is_Digit(word[i + 1]);
@@ -484,7 +489,9 @@ void Take_Off_Sentence_Marks(Text& sentence) {
     Take_Off_Initials(sentence);
     if (!Holds_Quote_Or_Held_Dash(sentence)) return;
     const size_t leading_blanks = std::min(sentence.find_first_not_of(U' '), sentence.size());
-    const std::vector<Text> tokens = Blank_Separated(sentence);
+    // Views of the sentence, which is not changed before its new text is
+    // made at the end.
+    const std::vector<TextView> tokens = Blank_Separated(sentence);
     std::vector<Text>& words = g_marks.words;
     std::vector<long> open_double, open_single;
     auto add_closing = [&](long word, Char c, bool after_punctuation) {
@@ -503,7 +510,7 @@ void Take_Off_Sentence_Marks(Text& sentence) {
             g_marks.clauses.push_back({at, last});
     };
     for (size_t k = 0; k < tokens.size(); ++k) {
-        const Text t = Word_For_The_Rules(tokens[k]);
+        const TextView t = Word_For_The_Rules(tokens[k]);
         if (t.size() == 1 && Is_Held_Dash(t[0])) {
             if (words.empty()) {
                 g_marks.leading_dash = Dash_Of(t[0]);
@@ -691,7 +698,8 @@ void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
         for (Kept_Mark* m : inner)
             m->inner = false;
     }
-    const std::vector<Text> tokens = Blank_Separated(translation);
+    // Views of the translation, read before it is changed.
+    const std::vector<TextView> tokens = Blank_Separated(translation);
     // A sentence of marks alone keeps them.
     if (tokens.empty() || g_marks.words.empty()) {
         Text marks;
