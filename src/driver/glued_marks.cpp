@@ -327,9 +327,10 @@ bool Blank_After_Mark(TextView text, size_t at, bool english_source) {
 }
 
 #ifdef __SSE2__
-// Whether each of the four characters at `t` is a blank, an ASCII letter or
-// digit, or one of ä, ö, Ä and Ö: characters that no rule below stops at.
-bool Four_Plain_Chars(const Char* t) {
+// The place among the four characters at `t` of the first that is not a
+// blank, an ASCII letter or digit, or one of ä, ö, Ä and Ö (characters that
+// no rule below stops at); 4 for none.
+size_t First_Not_Plain(const Char* t) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
     const auto in = [](__m128i x, int low, int high) {
         return _mm_and_si128(_mm_cmpgt_epi32(x, _mm_set1_epi32(low - 1)),
@@ -342,7 +343,8 @@ bool Four_Plain_Chars(const Char* t) {
         _mm_or_si128(_mm_or_si128(letter, in(c, U'0', U'9')),
                      _mm_or_si128(_mm_or_si128(is(U' '), is(U'ä')),
                                   _mm_or_si128(is(U'ö'), _mm_or_si128(is(U'Ä'), is(U'Ö')))));
-    return _mm_movemask_epi8(plain) == 0xFFFF;
+    const int other = ~_mm_movemask_epi8(plain) & 0xFFFF;
+    return other == 0 ? 4 : static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(other))) / 4;
 }
 #endif
 
@@ -359,8 +361,11 @@ bool Space_Glued_Marks(Text& text, bool english_source) {
 #ifdef __SSE2__
         // Four characters a step over the letters, digits and blanks, where
         // the text is nearly all of them.
-        while (i + 5 <= view.size() && Four_Plain_Chars(view.data() + i))
-            i += 4;
+        while (i + 5 <= view.size()) {
+            const size_t first = First_Not_Plain(view.data() + i);
+            i += first;
+            if (first < 4) break;
+        }
         if (i + 1 >= view.size()) break;
 #endif
         const Char c = view[i];
