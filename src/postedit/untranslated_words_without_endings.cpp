@@ -103,6 +103,11 @@ struct WordSpan {
     bool closed = false;         // no mark after the word, and the word not empty
 };
 
+// A small letter with its front vowel folded, as Fold_Front_Vowels folds it.
+Char Folded_Front_Vowel(Char lower) {
+    return lower == U'ä' ? U'a' : lower == U'ö' ? U'o' : lower == U'y' ? U'u' : lower;
+}
+
 // Letters and hyphens only.
 bool Is_Plain(TextView word) {
     for (Char c : word)
@@ -141,6 +146,12 @@ void Untranslated_Words_Without_Endings(Text& s) {
         // was not changed, so it reads as it did when the pieces were found.
         const TextView written = TextView(s).substr(word.first, word.last - word.first);
         if (!May_End_In_A_Case(LCase_Char(written.back())) || !Is_Plain(written)) continue;
+        // A case ending ends the word, so the head ends in its last letter
+        // too where the ending fits it: a head that does not is passed over
+        // before the stem is looked for.
+        if (Folded_Front_Vowel(LCase_Char(s[next.last - 1])) !=
+            Folded_Front_Vowel(LCase_Char(written.back())))
+            continue;
         Text ending;
         const Text stem = Untranslated_Stem(written, ending);
         if (stem.empty()) continue;
