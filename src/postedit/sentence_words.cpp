@@ -138,9 +138,14 @@ void Word_Filter::Set_All_Bits() {
 }
 
 void Word_Filter::Read(const Text& s) {
+    // The bits are set in a local as the words are read, and stored once.
+    std::uint64_t bits[16] = {};
     hashes_.clear();
-    For_Each_Word_Hash(s.c_str(), 0, s.size(), [this](std::uint32_t h) { hashes_.push_back(h); });
-    Set_All_Bits();
+    For_Each_Word_Hash(s.c_str(), 0, s.size(), [this, &bits](std::uint32_t h) {
+        hashes_.push_back(h);
+        Set_Bits(bits, h);
+    });
+    std::copy(std::begin(bits), std::end(bits), bits_);
 }
 
 bool Word_Filter::Follow_Change(const Text& before, const Text& now) {
