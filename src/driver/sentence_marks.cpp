@@ -388,6 +388,23 @@ bool Held_Dash_In_Four(const Char* t) {
 }
 #endif
 
+// Whether `text` holds `a` or `b`: four characters a step.
+bool Holds_Either_Char(TextView text, Char a, Char b) {
+    size_t at = 0;
+#ifdef __SSE2__
+    const __m128i want_a = _mm_set1_epi32(static_cast<int>(a));
+    const __m128i want_b = _mm_set1_epi32(static_cast<int>(b));
+    for (; at + 4 <= text.size(); at += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi32(c, want_a), _mm_cmpeq_epi32(c, want_b))) != 0)
+            return true;
+    }
+#endif
+    for (; at < text.size(); ++at)
+        if (text[at] == a || text[at] == b) return true;
+    return false;
+}
+
 // A quotation mark or a held or joining dash: what the marks of a sentence
 // are taken off for. Most sentences hold none.
 bool Is_Quote_Or_Held_Dash(Char c) {
@@ -485,8 +502,12 @@ void Release_Held_Dashes(Text& text) {
 
 void Take_Off_Sentence_Marks(Text& sentence) {
     g_marks = Sentence_Marks{};
-    Read_Bracketed_Plural_Endings(sentence);
-    Take_Off_Initials(sentence);
+    // Most sentences hold neither a bracket nor a held initial dot: one
+    // reading of the sentence tells so for both steps.
+    if (Holds_Either_Char(sentence, U'(', kInitialDot)) {
+        Read_Bracketed_Plural_Endings(sentence);
+        Take_Off_Initials(sentence);
+    }
     if (!Holds_Quote_Or_Held_Dash(sentence)) return;
     const size_t leading_blanks = std::min(sentence.find_first_not_of(U' '), sentence.size());
     // Views of the sentence, which is not changed before its new text is
