@@ -514,6 +514,7 @@ void Take_Off_Sentence_Marks(Text& sentence) {
     // made at the end.
     const std::vector<TextView> tokens = Blank_Separated(sentence);
     std::vector<Text>& words = g_marks.words;
+    words.reserve(tokens.size());
     std::vector<long> open_double, open_single;
     auto add_closing = [&](long word, Char c, bool after_punctuation) {
         std::vector<long>& open = Is_Double_Quote(c) ? open_double : open_single;
@@ -610,7 +611,7 @@ void Take_Off_Sentence_Marks(Text& sentence) {
                 punctuation_seen = punctuation_seen || Is_Closing_Punctuation(c);
             }
         }
-        words.push_back(core);
+        words.push_back(std::move(core));
         Note_Clause_End(k + 1 < tokens.size());
     }
     // A mark on no word (a quotation mark that ends the sentence after its
