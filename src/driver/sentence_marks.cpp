@@ -127,17 +127,17 @@ Sentence_Marks g_marks;
 // Prepositions that give a name after them its case ending.
 constexpr TextView kPrepositionsBeforeAName = U" to in at from for with on of by into about without like as ";
 
-// The blank-separated pieces of `text`, as views of it: they hold while the
-// text stays as it is.
-std::vector<TextView> Blank_Separated(TextView text) {
-    std::vector<TextView> out;
+// The blank-separated pieces of `text`, as views of it, into `out`: they
+// hold while the text stays as it is. (Each caller keeps its list from
+// sentence to sentence, so a sentence makes nothing on the heap.)
+void Blank_Separated(TextView text, std::vector<TextView>& out) {
+    out.clear();
     size_t at = 0;
     while (at < text.size()) {
-        const size_t blank = std::min(text.find(U' ', at), text.size());
+        const size_t blank = std::min(Find_Char(text, U' ', at), text.size());
         if (blank > at) out.push_back(text.substr(at, blank - at));
         at = blank + 1;
     }
-    return out;
 }
 
 // The end of a word's core: where the run of closing marks and quotation
@@ -512,7 +512,9 @@ void Take_Off_Sentence_Marks(Text& sentence) {
     const size_t leading_blanks = std::min(sentence.find_first_not_of(U' '), sentence.size());
     // Views of the sentence, which is not changed before its new text is
     // made at the end.
-    const std::vector<TextView> tokens = Blank_Separated(sentence);
+    static thread_local std::vector<TextView> pieces;
+    Blank_Separated(sentence, pieces);
+    const std::vector<TextView>& tokens = pieces;
     std::vector<Text>& words = g_marks.words;
     words.reserve(tokens.size());
     std::vector<long> open_double, open_single;
@@ -721,7 +723,9 @@ void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
             m->inner = false;
     }
     // Views of the translation, read before it is changed.
-    const std::vector<TextView> tokens = Blank_Separated(translation);
+    static thread_local std::vector<TextView> pieces;
+    Blank_Separated(translation, pieces);
+    const std::vector<TextView>& tokens = pieces;
     // A sentence of marks alone keeps them.
     if (tokens.empty() || g_marks.words.empty()) {
         Text marks;
