@@ -120,6 +120,17 @@ struct Sentence_Marks {
     // The initials before a name as the rules read them ("J K") and as the
     // writer wrote them ("J.K.").
     std::vector<std::pair<Text, Text>> initials;
+
+    // Nothing kept, the room of the lists kept for the next sentence.
+    void Clear() {
+        marks.clear();
+        clauses.clear();
+        words.clear();
+        joined.clear();
+        leading_dash = 0;
+        trailing_dash = 0;
+        initials.clear();
+    }
 };
 
 Sentence_Marks g_marks;
@@ -501,7 +512,7 @@ void Release_Held_Dashes(Text& text) {
 }
 
 void Take_Off_Sentence_Marks(Text& sentence) {
-    g_marks = Sentence_Marks{};
+    g_marks.Clear();
     // Most sentences hold neither a bracket nor a held initial dot: one
     // reading of the sentence tells so for both steps.
     if (Holds_Either_Char(sentence, U'(', kInitialDot)) {
