@@ -8,6 +8,10 @@
 
 #include <array>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace quorva {
 
 namespace {
@@ -110,6 +114,50 @@ const Title* Title_At(TextView text, size_t at) {
     return nullptr;
 }
 
+#ifdef __SSE2__
+// The characters that may begin a word that changes, as four-wide tests: a
+// capital, or one of at most kMostSmall small letters. With more of them
+// (the first letters of the Finnish titles, which begin many words) the
+// test stops too often to gain over reading a character at a time.
+class Four_Begin_Test {
+  public:
+    static constexpr size_t kMostSmall = 2;
+    // False when `may_begin` holds more small letters than are kept.
+    bool Set_Up(const std::array<bool, 128>& may_begin) {
+        for (Char c = U'a'; c <= U'z'; ++c) {
+            if (!may_begin[c]) continue;
+            if (small_count_ == kMostSmall) return false;
+            small_[small_count_++] = _mm_set1_epi32(static_cast<int>(c));
+        }
+        return true;
+    }
+    // The place among the four characters at `t` of the first that may
+    // begin such a word, 4 for none: one that is none of the characters
+    // above, or follows a letter, digit or dot of ASCII, begins none (t[-1]
+    // is read).
+    size_t First_Begin(const Char* t) const {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t - 1));
+        __m128i begins = In(c, U'A', U'Z');
+        for (size_t k = 0; k < small_count_; ++k)
+            begins = _mm_or_si128(begins, _mm_cmpeq_epi32(c, small_[k]));
+        const __m128i inside = _mm_or_si128(
+            _mm_or_si128(In(_mm_or_si128(before, _mm_set1_epi32(0x20)), U'a', U'z'), In(before, U'0', U'9')),
+            _mm_cmpeq_epi32(before, _mm_set1_epi32(U'.')));
+        const int found = _mm_movemask_epi8(_mm_andnot_si128(inside, begins));
+        return found == 0 ? 4 : static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(found))) / 4;
+    }
+
+  private:
+    static __m128i In(__m128i x, int low, int high) {
+        return _mm_and_si128(_mm_cmpgt_epi32(x, _mm_set1_epi32(low - 1)),
+                             _mm_cmplt_epi32(x, _mm_set1_epi32(high + 1)));
+    }
+    __m128i small_[kMostSmall];
+    size_t small_count_ = 0;
+};
+#endif
+
 }  // namespace
 
 bool Write_Abbreviation_Dots(Text& text, bool english_source, bool finnish_target) {
@@ -128,16 +176,23 @@ bool Write_Abbreviation_Dots(Text& text, bool english_source, bool finnish_targe
     for (Char c = U'a'; c <= U'z'; ++c)
         if (english_source ? May_Begin_Title(c) : finnish_titles && May_Begin_Finnish_Title(c))
             may_begin[c] = true;
-    for (size_t i = 0; i + 1 < view.size(); ++i) {
+    // A word that may change begins at `i`: a letter of `may_begin` after no
+    // letter, digit or dot.
+    const auto may_change_at = [&](size_t i) {
         const Char c = view[i];
-        if (c >= may_begin.size() || !may_begin[c]) continue;
-        if (i > 0 && (Is_Letter(view[i - 1]) || Is_Digit(view[i - 1]) || view[i - 1] == U'.')) continue;
+        if (c >= may_begin.size() || !may_begin[c]) return false;
+        return i == 0 || !(Is_Letter(view[i - 1]) || Is_Digit(view[i - 1]) || view[i - 1] == U'.');
+    };
+    // The word at `i` changes where it is one of the words above: the text
+    // before it and its new form go out, and `i` moves onto its last character.
+    const auto change_at = [&](size_t& i) {
+        const Char c = view[i];
         // Only two dotted capitals or more, "a.m." or "p.m." and a title
         // change a word: most words begin like none of them.
         const bool dotted_start = Is_Capital(c) && view[i + 1] == U'.';
         if (!dotted_start && !(english_source && finnish_target && (c == U'a' || c == U'p')) &&
             !(english_source ? May_Begin_Title(c) : finnish_titles && May_Begin_Finnish_Title(c)))
-            continue;
+            return;
         Text with;
         size_t end = i;
         // Two dotted capitals or more begin with a capital and its dot.
@@ -174,13 +229,37 @@ bool Write_Abbreviation_Dots(Text& text, bool english_source, bool finnish_targe
             with = finnish[1];
             end = i + finnish[0].size();
         } else {
-            continue;
+            return;
         }
         if (out.empty()) out.reserve(text.size());
         out.append(text, copied, i - copied);
         out += with;
         copied = end;
         i = end - 1;
+    };
+    bool by_four = false;
+#ifdef __SSE2__
+    Four_Begin_Test four;
+    by_four = four.Set_Up(may_begin);
+    if (by_four) {
+        for (size_t i = 0; i + 1 < view.size(); ++i) {
+            // Four characters a step over the words' insides and the
+            // characters that begin no such word, nearly all of the text.
+            if (i > 0) {
+                while (i + 5 <= view.size()) {
+                    const size_t first = four.First_Begin(view.data() + i);
+                    i += first;
+                    if (first < 4) break;
+                }
+                if (i + 1 >= view.size()) break;
+            }
+            if (may_change_at(i)) change_at(i);
+        }
+    }
+#endif
+    if (!by_four) {
+        for (size_t i = 0; i + 1 < view.size(); ++i)
+            if (may_change_at(i)) change_at(i);
     }
     if (copied == 0) return false;
     out.append(text, copied, Text::npos);

@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "preparation/web_addresses.h"
 #include "runtime/fast_find.h"
 
@@ -322,6 +326,28 @@ bool Blank_After_Mark(TextView text, size_t at, bool english_source) {
     return false;
 }
 
+#ifdef __SSE2__
+// The place among the four characters at `t` of the first that is not a
+// blank, an ASCII letter or digit, or one of ä, ö, Ä and Ö (characters that
+// no rule below stops at); 4 for none.
+size_t First_Not_Plain(const Char* t) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+    const auto in = [](__m128i x, int low, int high) {
+        return _mm_and_si128(_mm_cmpgt_epi32(x, _mm_set1_epi32(low - 1)),
+                             _mm_cmplt_epi32(x, _mm_set1_epi32(high + 1)));
+    };
+    const auto is = [&c](Char x) { return _mm_cmpeq_epi32(c, _mm_set1_epi32(static_cast<int>(x))); };
+    // A capital ASCII letter with the bit of small letters set is its small letter.
+    const __m128i letter = in(_mm_or_si128(c, _mm_set1_epi32(0x20)), U'a', U'z');
+    const __m128i plain =
+        _mm_or_si128(_mm_or_si128(letter, in(c, U'0', U'9')),
+                     _mm_or_si128(_mm_or_si128(is(U' '), is(U'ä')),
+                                  _mm_or_si128(is(U'ö'), _mm_or_si128(is(U'Ä'), is(U'Ö')))));
+    const int other = ~_mm_movemask_epi8(plain) & 0xFFFF;
+    return other == 0 ? 4 : static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(other))) / 4;
+}
+#endif
+
 }  // namespace
 
 bool Space_Glued_Marks(Text& text, bool english_source) {
@@ -332,6 +358,16 @@ bool Space_Glued_Marks(Text& text, bool english_source) {
     Quote_Count quotes(view);
     Address_Stretch stretch(view);
     for (size_t i = 1; i + 1 < view.size(); ++i) {
+#ifdef __SSE2__
+        // Four characters a step over the letters, digits and blanks, where
+        // the text is nearly all of them.
+        while (i + 5 <= view.size()) {
+            const size_t first = First_Not_Plain(view.data() + i);
+            i += first;
+            if (first < 4) break;
+        }
+        if (i + 1 >= view.size()) break;
+#endif
         const Char c = view[i];
         // Most characters are a word's or a blank, and most of the others no
         // mark of these rules: each is told by one look at the table.

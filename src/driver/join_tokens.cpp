@@ -19,7 +19,7 @@ namespace {
 
 // InList for a list whose entries a gate holds: most words are ruled out
 // without a search.
-bool In_Gated_List(TextView word, const preparation::Gated_List& list) {
+[[gnu::always_inline]] inline bool In_Gated_List(TextView word, const preparation::Gated_List& list) {
     return list.May_Hold(word) && InList(word, list.list);
 }
 
@@ -97,7 +97,14 @@ void Take_Off_Leading_Marks() {
     Recompute();
 }
 
-void Join_Finnish_Patterns() {
+// The words that the patterns before the recompute below test the token
+// for, the subject pronouns apart (their list has a gate of its own). The
+// gate answers alike for a word in any letter case.
+constexpr preparation::Word_Gate kFirstPatternWords{U"Terve", U"oy", U"siitä"};
+
+// The patterns that read the token before the recompute: each fires only on
+// one of their words, and none changes anything before one fires.
+void Join_First_Finnish_Patterns() {
     if (S(0) == U"Terve"sv && SourceIndex < 2 && !S(2).empty() && S(2)[0] == UCase_Char(S(2)[0])) {
         Add_Target_Slot(U"Dear");
         Append_Code(U"99");
@@ -127,6 +134,12 @@ void Join_Finnish_Patterns() {
         if (Lower_Is(S(4), U"ab") || Lower_Is(S(6), U"ab")) SourceIndex += 2;
         if (SourceIndex > 2 && S(-2) == LCase(S(-2))) SourceIndex += 2;
     }
+}
+
+void Join_Finnish_Patterns() {
+    // Most tokens are none of the words the first patterns look for.
+    if (const Text& token = S(0); kFirstPatternWords.May_Be(token) || kSubjectPronouns.May_Hold(token))
+        Join_First_Finnish_Patterns();
     Recompute();
     if (S(0) == U"välisenä"sv && S(2) == U"aikana"sv) SourceIndex += 2;
     if (Starts_With(LookupWord, U"-") && Len(LookupWord) > 2) {

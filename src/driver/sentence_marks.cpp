@@ -120,6 +120,17 @@ struct Sentence_Marks {
     // The initials before a name as the rules read them ("J K") and as the
     // writer wrote them ("J.K.").
     std::vector<std::pair<Text, Text>> initials;
+
+    // Nothing kept, the room of the lists kept for the next sentence.
+    void Clear() {
+        marks.clear();
+        clauses.clear();
+        words.clear();
+        joined.clear();
+        leading_dash = 0;
+        trailing_dash = 0;
+        initials.clear();
+    }
 };
 
 Sentence_Marks g_marks;
@@ -127,15 +138,17 @@ Sentence_Marks g_marks;
 // Prepositions that give a name after them its case ending.
 constexpr TextView kPrepositionsBeforeAName = U" to in at from for with on of by into about without like as ";
 
-std::vector<Text> Blank_Separated(TextView text) {
-    std::vector<Text> out;
+// The blank-separated pieces of `text`, as views of it, into `out`: they
+// hold while the text stays as it is. (Each caller keeps its list from
+// sentence to sentence, so a sentence makes nothing on the heap.)
+void Blank_Separated(TextView text, std::vector<TextView>& out) {
+    out.clear();
     size_t at = 0;
     while (at < text.size()) {
-        const size_t blank = std::min(text.find(U' ', at), text.size());
-        if (blank > at) out.emplace_back(text.substr(at, blank - at));
+        const size_t blank = std::min(Find_Char(text, U' ', at), text.size());
+        if (blank > at) out.push_back(text.substr(at, blank - at));
         at = blank + 1;
     }
-    return out;
 }
 
 // The end of a word's core: where the run of closing marks and quotation
@@ -150,7 +163,7 @@ size_t Closing_Run_Start(TextView token, size_t from) {
 
 // A straight or right single quote opening a word opens a quotation only
 // where a word at or after it closes one; else it is an apostrophe ("'90s").
-bool Single_Quote_Closes_Later(const std::vector<Text>& tokens, size_t from) {
+bool Single_Quote_Closes_Later(const std::vector<TextView>& tokens, size_t from) {
     for (size_t k = from; k < tokens.size(); ++k) {
         const TextView t = tokens[k];
         const size_t r = Closing_Run_Start(t, 0);
@@ -230,10 +243,13 @@ std::vector<long> Matched_Clause_Marks(const std::vector<long>& source, long n,
 
 // The token with its joining en dashes as the rules read them: a hyphen, or
 // the split's mark between two digits. The word as written is kept for the
-// translation.
-Text Word_For_The_Rules(TextView token) {
-    Text word(token);
-    if (token.find(kHeldJoiningDash) == TextView::npos) return word;
+// translation. A token without a joining dash, nearly every one, is the
+// word itself; another is rewritten into a room kept for it, which holds
+// until the next call.
+TextView Word_For_The_Rules(TextView token) {
+    if (!Holds_Char(token, kHeldJoiningDash)) return token;
+    static thread_local Text word;
+    word.assign(token);
     for (size_t i = 0; i < word.size(); ++i) {
         if (word[i] != kHeldJoiningDash) continue;
         const bool digits = i > 0 && Is_Digit(word[i - 1]) && i + 1 < word.size() && Is_Digit(word[i + 1]);
@@ -253,7 +269,8 @@ Text Word_For_The_Rules(TextView token) {
 // Rowling"), which they read as a name with its surname; each run is kept as
 // it was written.
 void Take_Off_Initials(Text& sentence) {
-    for (size_t held = sentence.find(kInitialDot); held != Text::npos; held = sentence.find(kInitialDot)) {
+    for (size_t held = Find_Char(sentence, kInitialDot); held != Text::npos;
+         held = Find_Char(sentence, kInitialDot)) {
         // The run of initials: dotted capitals glued before the held dot
         // ("J.K."), and the initials with blanks between after it ("J. R.
         // R."); the runs before were rewritten already.
@@ -347,7 +364,8 @@ void Put_Back_Initials(Text& translation) {
 // astray.
 void Read_Bracketed_Plural_Endings(Text& sentence) {
     const TextView endings = EnFi() ? TextView(U"(s) (es)") : TextView(U"(t)");
-    for (size_t open = sentence.find(U'('); open != Text::npos; open = sentence.find(U'(', open)) {
+    for (size_t open = Find_Char(sentence, U'('); open != Text::npos;
+         open = Find_Char(sentence, U'(', open)) {
         size_t letters = 0;
         while (letters < open && Is_Letter(sentence[open - letters - 1]))
             ++letters;
@@ -395,6 +413,52 @@ bool Held_Dash_In_Four(const Char* t) {
 }
 #endif
 
+// Whether `text` holds `a` or `b`: four characters a step.
+bool Holds_Either_Char(TextView text, Char a, Char b) {
+    size_t at = 0;
+#ifdef __SSE2__
+    const __m128i want_a = _mm_set1_epi32(static_cast<int>(a));
+    const __m128i want_b = _mm_set1_epi32(static_cast<int>(b));
+    for (; at + 4 <= text.size(); at += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi32(c, want_a), _mm_cmpeq_epi32(c, want_b))) != 0)
+            return true;
+    }
+#endif
+    for (; at < text.size(); ++at)
+        if (text[at] == a || text[at] == b) return true;
+    return false;
+}
+
+// A quotation mark or a held or joining dash: what the marks of a sentence
+// are taken off for. Most sentences hold none.
+bool Is_Quote_Or_Held_Dash(Char c) {
+    return Is_Double_Quote(c) || Is_Single_Quote(c) || Is_Held_Or_Joining_Dash(c);
+}
+
+bool Holds_Quote_Or_Held_Dash(TextView text) {
+    size_t at = 0;
+#ifdef __SSE2__
+    // Every such mark is a straight quote or lies past U+00AA: four
+    // characters a step while none is either, the rest one by one.
+    const __m128i last_plain = _mm_set1_epi32(0xAA);
+    const __m128i straight_double = _mm_set1_epi32(U'"');
+    const __m128i straight_single = _mm_set1_epi32(U'\'');
+    for (; at + 4 <= text.size(); at += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const __m128i maybe = _mm_or_si128(
+            _mm_cmpgt_epi32(c, last_plain),
+            _mm_or_si128(_mm_cmpeq_epi32(c, straight_double), _mm_cmpeq_epi32(c, straight_single)));
+        if (_mm_movemask_epi8(maybe) == 0) continue;
+        for (size_t i = at; i < at + 4; ++i)
+            if (Is_Quote_Or_Held_Dash(text[i])) return true;
+    }
+#endif
+    for (; at < text.size(); ++at)
+        if (Is_Quote_Or_Held_Dash(text[at])) return true;
+    return false;
+}
+
 }  // namespace
 
 void Hold_Dashes(Text& text) {
@@ -427,7 +491,7 @@ void Hold_Dashes(Text& text) {
         }
     }
     for (size_t start = 0;;) {
-        const size_t end = text.find(U'\n', start);
+        const size_t end = Find_Char(text, U'\n', start);
         // A dash before a blank that opens the text or a line opens a line
         // of dialogue or a list item ("– Tule tänne, hän sanoi."): it is
         // held as well, and the sentence after it keeps it at its head.
@@ -462,16 +526,22 @@ void Release_Held_Dashes(Text& text) {
 }
 
 void Take_Off_Sentence_Marks(Text& sentence) {
-    g_marks = Sentence_Marks{};
-    Read_Bracketed_Plural_Endings(sentence);
-    Take_Off_Initials(sentence);
-    const bool any = std::any_of(sentence.begin(), sentence.end(), [](Char c) {
-        return Is_Double_Quote(c) || Is_Single_Quote(c) || Is_Held_Or_Joining_Dash(c);
-    });
-    if (!any) return;
+    g_marks.Clear();
+    // Most sentences hold neither a bracket nor a held initial dot: one
+    // reading of the sentence tells so for both steps.
+    if (Holds_Either_Char(sentence, U'(', kInitialDot)) {
+        Read_Bracketed_Plural_Endings(sentence);
+        Take_Off_Initials(sentence);
+    }
+    if (!Holds_Quote_Or_Held_Dash(sentence)) return;
     const size_t leading_blanks = std::min(sentence.find_first_not_of(U' '), sentence.size());
-    const std::vector<Text> tokens = Blank_Separated(sentence);
+    // Views of the sentence, which is not changed before its new text is
+    // made at the end.
+    static thread_local std::vector<TextView> pieces;
+    Blank_Separated(sentence, pieces);
+    const std::vector<TextView>& tokens = pieces;
     std::vector<Text>& words = g_marks.words;
+    words.reserve(tokens.size());
     std::vector<long> open_double, open_single;
     auto add_closing = [&](long word, Char c, bool after_punctuation) {
         std::vector<long>& open = Is_Double_Quote(c) ? open_double : open_single;
@@ -489,7 +559,7 @@ void Take_Off_Sentence_Marks(Text& sentence) {
             g_marks.clauses.push_back({at, last});
     };
     for (size_t k = 0; k < tokens.size(); ++k) {
-        const Text t = Word_For_The_Rules(tokens[k]);
+        const TextView t = Word_For_The_Rules(tokens[k]);
         if (t.size() == 1 && Is_Held_Dash(t[0])) {
             if (words.empty()) {
                 g_marks.leading_dash = Dash_Of(t[0]);
@@ -568,7 +638,7 @@ void Take_Off_Sentence_Marks(Text& sentence) {
                 punctuation_seen = punctuation_seen || Is_Closing_Punctuation(c);
             }
         }
-        words.push_back(core);
+        words.push_back(std::move(core));
         Note_Clause_End(k + 1 < tokens.size());
     }
     // A mark on no word (a quotation mark that ends the sentence after its
@@ -677,7 +747,10 @@ void Put_Back_Quotation_Marks_And_Dashes(Text& translation) {
         for (Kept_Mark* m : inner)
             m->inner = false;
     }
-    const std::vector<Text> tokens = Blank_Separated(translation);
+    // Views of the translation, read before it is changed.
+    static thread_local std::vector<TextView> pieces;
+    Blank_Separated(translation, pieces);
+    const std::vector<TextView>& tokens = pieces;
     // A sentence of marks alone keeps them.
     if (tokens.empty() || g_marks.words.empty()) {
         Text marks;

@@ -33,6 +33,13 @@ TextView Source_Acronym_Heading(TextView word, const std::vector<const Text*>& a
     return best;
 }
 
+// An acronym has two to eleven characters and opens with a capital: a
+// token that does not (a blank, a word in small letters: nearly every one)
+// is not read further.
+bool May_Be_Acronym(TextView token) {
+    return token.size() >= 2 && token.size() <= 11 && Is_Letter(token[0]) && LCase_Char(token[0]) != token[0];
+}
+
 }  // namespace
 
 void Acronym_Case_Endings(Text& s) {
@@ -41,7 +48,8 @@ void Acronym_Case_Endings(Text& s) {
     thread_local std::vector<const Text*> acronyms;
     acronyms.clear();
     for (long i = 1; i <= SourceCount; ++i)
-        if (Is_Acronym_Word(SourceWords[i])) acronyms.push_back(&SourceWords[i]);
+        if (May_Be_Acronym(SourceWords[i]) && Is_Acronym_Word(SourceWords[i]))
+            acronyms.push_back(&SourceWords[i]);
     if (acronyms.empty()) return;
     size_t at = 0;
     while (at < s.size()) {

@@ -78,6 +78,9 @@ bool Take_Prepared_Table(const Prepared_Replacement_Table& prepared, std::span<c
     if (prepared.Row_Count != rows.size() || prepared.Class_Of == nullptr ||
         prepared.Rows_Fingerprint != Replacement_Rows_Fingerprint(rows))
         return false;
+    table.Longest_Find = 0;
+    for (const Replacement_Row& row : rows)
+        table.Longest_Find = std::max(table.Longest_Find, row.find.size());
     table.Class_Count = prepared.Class_Count;
     std::copy_n(prepared.Class_Of, 256, table.Class_Of);
     table.Wide_Chars.assign(prepared.Wide_Chars.begin(), prepared.Wide_Chars.end());

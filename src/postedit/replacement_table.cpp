@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "postedit/prepared_replacement_table.h"
 
@@ -24,12 +25,35 @@ std::uint32_t Class_Of_Char(const Replacement_Table& table, Char c) {
     return table.Wide_Classes[wide - table.Wide_Chars.begin()];
 }
 
-// The first row at or after `from`, in table order, whose find text occurs in
-// `sentence`; the number of rows when there is none. `Entry` is the type of
-// the table's entries, whose top bit marks a state with an output.
+// A find text ending in the sentence: the character where it ends and the
+// node whose rows have it as their find text.
+struct Row_Hit {
+    std::uint32_t end;
+    std::uint32_t node;
+};
+
+// The first row of `node` at or after `from`, in table order; the number of
+// rows when it has none.
+std::uint32_t First_Row_Of(const Replacement_Table& table, const Node& node, std::uint32_t from) {
+    for (std::uint32_t r = 0; r < node.Row_Count; ++r) {
+        const std::uint32_t row = table.Node_Rows[node.First_Row + r];
+        if (row >= from) return row;
+    }
+    return static_cast<std::uint32_t>(table.Rows.size());
+}
+
+// Reads `sentence` from `start`, with the automaton at its root there, and
+// notes in `hits` every find text that ends at `record_from` or later (one
+// that starts before `start` is not seen). The first row at or after
+// `from`, in table order, among those hits is returned; the number of rows
+// when there is none. `Entry` is the type of the table's entries, whose top
+// bit marks a state with an output. Once a hit of `from` itself is noted no
+// earlier row can be found: the reading ends there.
 template <typename Entry>
-std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& table, const Entry* dense,
-                                 const Replacement_Table::Sparse_Word<Entry>* sparse, std::uint32_t from) {
+std::uint32_t Note_Row_Hits(TextView sentence, size_t start, size_t record_from,
+                            const Replacement_Table& table, const Entry* dense,
+                            const Replacement_Table::Sparse_Word<Entry>* sparse, std::uint32_t from,
+                            std::vector<Row_Hit>& hits) {
     constexpr unsigned kOutput_Shift = 8 * sizeof(Entry) - 1;
     constexpr std::uint32_t kHas_Output = std::uint32_t{1} << kOutput_Shift;
     std::uint32_t best = static_cast<std::uint32_t>(table.Rows.size());
@@ -37,9 +61,7 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
     const size_t classes = table.Class_Count;
     const std::uint32_t dense_count = table.Dense_Count;
     const Node* nodes = table.Nodes.data();
-    // A row found is never before `from`: once `from` itself is found, no
-    // earlier row can be, and the pass ends there.
-    for (size_t i = 0; i < sentence.size(); ++i) {
+    for (size_t i = start; i < sentence.size(); ++i) {
         const std::uint32_t k = Class_Of_Char(table, sentence[i]);
         const std::uint32_t n = state & ~kHas_Output;
         if (n < dense_count) {
@@ -55,31 +77,27 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
                 ++e;
             state = e < end ? e->Second : dense[record->First * classes + k];
         }
-        if (!(state & kHas_Output)) continue;
+        if (!(state & kHas_Output) || i < record_from) continue;
         // Every find text that ends here: the node's own and those of its
         // suffixes along the failure links.
         const std::uint32_t m = state & ~kHas_Output;
         for (std::uint32_t o = m < dense_count ? nodes[m].Output : sparse[m - dense_count + 1].First;
              o != kNo_Node; o = nodes[nodes[o].Fail].Output) {
-            const Node& node = nodes[o];
-            for (std::uint32_t r = 0; r < node.Row_Count; ++r) {
-                const std::uint32_t row = table.Node_Rows[node.First_Row + r];
-                if (row >= from) {
-                    if (row < best) best = row;
-                    break;
-                }
-            }
+            hits.push_back({static_cast<std::uint32_t>(i), o});
+            best = std::min(best, First_Row_Of(table, nodes[o], from));
         }
         if (best == from) return best;
     }
     return best;
 }
 
-std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& table, std::uint32_t from) {
+std::uint32_t Note_Row_Hits(TextView sentence, size_t start, size_t record_from,
+                            const Replacement_Table& table, std::uint32_t from, std::vector<Row_Hit>& hits) {
     if (table.Dense_Next16)
-        return First_Matching_Row(sentence, table, table.Dense_Next16.get(), table.Sparse_Words16.get(),
-                                  from);
-    return First_Matching_Row(sentence, table, table.Dense_Next32.get(), table.Sparse_Words32.get(), from);
+        return Note_Row_Hits(sentence, start, record_from, table, table.Dense_Next16.get(),
+                             table.Sparse_Words16.get(), from, hits);
+    return Note_Row_Hits(sentence, start, record_from, table, table.Dense_Next32.get(),
+                         table.Sparse_Words32.get(), from, hits);
 }
 
 // How the table keeps the next nodes: which nodes are dense, with their rows
@@ -289,8 +307,10 @@ void Keep_Next(Replacement_Table& table, const Kept_Layout& layout, std::unique_
 Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> rows) {
     Replacement_Table table;
     table.Rows.reserve(rows.size());
-    for (const Replacement_Row& row : rows)
+    for (const Replacement_Row& row : rows) {
         table.Rows.push_back({row.find, row.with});
+        table.Longest_Find = std::max(table.Longest_Find, row.find.size());
+    }
     if (&Prepared_Replacement_Tables != nullptr) {
         const Prepared_Replacement_Table_List& prepared = Prepared_Replacement_Tables;
         for (std::size_t t = 0; t < prepared.Count; ++t)
@@ -402,11 +422,40 @@ Replacement_Table Prepare_Replacement_Table(std::initializer_list<std::span<cons
 
 void Apply_Replacement_Table(Text& sentence, const Replacement_Table& table) {
     if (table.Rows.empty() || table.Nodes.empty()) return;
+    // The hits of the find texts in the sentence as it stands, in the order
+    // of their ends, complete up to the place where the last reading ended.
+    // A row replaces nothing before the first place its find text starts:
+    // the hits that end before it stay as they were, and only the rest of
+    // the sentence is read again, from far enough back that every find
+    // text ending there is seen whole. (Kept from call to call, so a
+    // sentence makes nothing on the heap.)
+    static thread_local std::vector<Row_Hit> hits;
+    hits.clear();
     std::uint32_t next = 0;
+    size_t kept_to = 0;  // the hits that end before this place are kept
     while (true) {
-        const std::uint32_t r = First_Matching_Row(sentence, table, next);
+        // The first row at or after `next` among the kept hits, then among
+        // those of the rest of the sentence.
+        std::uint32_t r = static_cast<std::uint32_t>(table.Rows.size());
+        for (const Row_Hit& hit : hits)
+            r = std::min(r, First_Row_Of(table, table.Nodes[hit.node], next));
+        if (r != next) {
+            const size_t start = kept_to >= table.Longest_Find ? kept_to + 1 - table.Longest_Find : 0;
+            r = std::min(r, Note_Row_Hits(sentence, start, kept_to, table, next, hits));
+        }
         if (r >= table.Rows.size()) return;
-        Replace_In_Place(sentence, table.Rows[r].find, table.Rows[r].with);
+        const Replacement_Table::Prepared_Row& row = table.Rows[r];
+        // The first place the row's find text ends is its first hit (the
+        // hits are in the order of their ends, and the row is its node's).
+        size_t first_start = 0;
+        for (const Row_Hit& hit : hits)
+            if (First_Row_Of(table, table.Nodes[hit.node], r) == r) {
+                first_start = hit.end + 1 - row.find.size();
+                break;
+            }
+        Replace_In_Place(sentence, row.find, row.with);
+        std::erase_if(hits, [first_start](const Row_Hit& hit) { return hit.end >= first_start; });
+        kept_to = first_start;
         next = r + 1;
     }
 }

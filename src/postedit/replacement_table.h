@@ -30,14 +30,18 @@ struct Replacement_Row {
 // One pass finds the first row, in table order, that occurs anywhere in the
 // sentence; the rows before it cannot match and are passed over, that row is
 // applied as written, and the search goes on from the next row over the new
-// sentence. So the result is that of the plain loop, with one pass per row
-// that applies instead of one search per row.
+// sentence. The sentence is as it was before the first place that row
+// replaced: the hits of the find texts there are kept, and only the rest is
+// read again. So the result is that of the plain loop, with about one pass
+// over the sentence instead of one search per row.
 struct Replacement_Table {
     struct Prepared_Row {
         TextView find;
         TextView with;
     };
     std::vector<Prepared_Row> Rows;
+    // The length of the longest find text.
+    size_t Longest_Find = 0;
     // A node of the automaton stands for the text read along the trie from
     // the root (node 0). Fail is the node of the longest proper suffix of its
     // text that is also in the trie. The rows whose find text is exactly the

@@ -1,8 +1,13 @@
 #include "postedit/sentence_words.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace quorva {
 
@@ -61,50 +66,134 @@ bool Word_Set::In_Slots(std::uint32_t hash) const {
     return false;
 }
 
-void Word_Filter::Read(const Text& s) {
-    // The bits and the count of words are kept in locals while the sentence
-    // is read and stored once at the end: written through the filter, every
-    // word's hash stored into it would make the compiler read the count and
-    // write it back for every word.
-    std::uint64_t bits[16] = {};
-    size_t words = 0;
-    const auto end_word = [&](std::uint32_t h) {
-        h = Word_Hash_Mix(h);
-        Set_Bits(bits, h);
-        if (words < kMostWords) hashes_[words] = h;
-        ++words;
-    };
-    // The small letter of `c`, 0 for a character that is not a letter.
-    const auto small_letter = [](Char c) -> Char {
-        return c < 0x80 ? kAsciiSmall.small[c] : Is_Wide_Letter(c) ? LCase_Wide_Char(c) : 0;
-    };
+namespace {
+
+// The small letter of `c`, 0 for a character that is not a letter.
+inline Char Small_Letter_Of(Char c) {
+    return c < 0x80 ? kAsciiSmall.small[c] : Is_Wide_Letter(c) ? LCase_Wide_Char(c) : 0;
+}
+
+// Calls `take` with the hash of every run of letters that starts in
+// text[from, to). The character at `to` is no letter (or the one that ends
+// the text's storage), so no run goes on past it.
+template <typename Take>
+inline void For_Each_Word_Hash(const Char* text, size_t from, size_t to, Take take) {
     // From word to word: the characters between are passed over, and the
     // letters of a word are hashed in a loop of their own, which the
-    // character after the text's last one (no letter) stops at the end.
-    const Char* const text = s.c_str();
-    const size_t size = s.size();
-    size_t i = 0;
+    // character at `to` (no letter) stops at the end.
+    size_t i = from;
     while (true) {
         Char lower = 0;
-        while (i < size && (lower = small_letter(text[i])) == 0)
+        while (i < to && (lower = Small_Letter_Of(text[i])) == 0)
             ++i;
-        if (i == size) break;
+        if (i == to) break;
         std::uint32_t h = kWord_Hash_Start;
         do {
             h = Word_Hash_Step(h, lower);
             ++i;
-        } while ((lower = small_letter(text[i])) != 0);
-        end_word(h);
+        } while ((lower = Small_Letter_Of(text[i])) != 0);
+        take(Word_Hash_Mix(h));
     }
+}
+
+// How many characters `a` and `b` share at their start, and at their end
+// within the rest: compared four characters a step.
+size_t Common_Start(const Char* a, const Char* b, size_t n) {
+    size_t i = 0;
+#ifdef __SSE2__
+    for (; i + 4 <= n; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(x, y)) != 0xFFFF) break;
+    }
+#endif
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+size_t Common_End(const Char* a_end, const Char* b_end, size_t n) {
+    size_t i = 0;
+#ifdef __SSE2__
+    for (; i + 4 <= n; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a_end - i - 4));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b_end - i - 4));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(x, y)) != 0xFFFF) break;
+    }
+#endif
+    while (i < n && a_end[-1 - static_cast<std::ptrdiff_t>(i)] == b_end[-1 - static_cast<std::ptrdiff_t>(i)])
+        ++i;
+    return i;
+}
+
+}  // namespace
+
+void Word_Filter::Set_All_Bits() {
+    // The bits are kept in a local while they are set and stored once at the
+    // end: set through the filter, every store would make the compiler read
+    // the hashes' room again.
+    std::uint64_t bits[16] = {};
+    for (const std::uint32_t h : hashes_)
+        Set_Bits(bits, h);
     std::copy(std::begin(bits), std::end(bits), bits_);
-    words_ = words;
+}
+
+void Word_Filter::Read(const Text& s) {
+    // The bits are set in a local as the words are read, and stored once.
+    std::uint64_t bits[16] = {};
+    hashes_.clear();
+    For_Each_Word_Hash(s.c_str(), 0, s.size(), [this, &bits](std::uint32_t h) {
+        hashes_.push_back(h);
+        Set_Bits(bits, h);
+    });
+    std::copy(std::begin(bits), std::end(bits), bits_);
+}
+
+bool Word_Filter::Follow_Change(const Text& before, const Text& now) {
+    const size_t shorter = std::min(before.size(), now.size());
+    size_t start = Common_Start(before.data(), now.data(), shorter);
+    const size_t same_end =
+        Common_End(before.data() + before.size(), now.data() + now.size(), shorter - start);
+    // The part that differs, widened to whole words: from the start of the
+    // word it begins in, to the end of the word it ends in (the texts are
+    // the same before and after it, so it widens alike in both).
+    size_t now_end = now.size() - same_end;
+    size_t before_end = before.size() - same_end;
+    while (start > 0 && Small_Letter_Of(now[start - 1]) != 0)
+        --start;
+    while (now_end < now.size() && Small_Letter_Of(now[now_end]) != 0) {
+        ++now_end;
+        ++before_end;
+    }
+    // Reading the whole text costs about as much as taking the words of a
+    // part of it out and putting them in again.
+    if (2 * ((before_end - start) + (now_end - start)) > now.size()) return false;
+    bool found = true;
+    For_Each_Word_Hash(before.c_str(), start, before_end, [this, &found](std::uint32_t h) {
+        const auto at = std::find(hashes_.begin(), hashes_.end(), h);
+        if (at == hashes_.end()) {
+            found = false;
+            return;
+        }
+        *at = hashes_.back();
+        hashes_.pop_back();
+    });
+    if (!found) {
+        // Not the filter of `before` after all: read `now` whole.
+        Read(now);
+        return true;
+    }
+    For_Each_Word_Hash(now.c_str(), start, now_end, [this](std::uint32_t h) { hashes_.push_back(h); });
+    // A word taken out may have been the only one to set a bit: the bits are
+    // set again from the words.
+    Set_All_Bits();
+    return true;
 }
 
 bool Word_Filter::May_Hold_Any_Of(const Word_Set& words) const {
     // A sentence of more words than are kept may hold any.
-    if (words_ > kMostWords) return true;
-    for (size_t w = 0; w < words_; ++w)
-        if (words.Holds_Hash(hashes_[w])) return true;
+    if (hashes_.size() > kMostWords) return true;
+    for (const std::uint32_t h : hashes_)
+        if (words.Holds_Hash(h)) return true;
     return false;
 }
 
@@ -117,12 +206,11 @@ const Word_Filter& Words_Of_Sentence(const Text& s) {
     static thread_local bool made = false;
     // The texts are compared as bytes, which the library does many at a
     // time (a comparison of texts goes a character at a time).
-    if (!made || read.size() != s.size() ||
-        std::memcmp(read.data(), s.data(), s.size() * sizeof(Char)) != 0) {
-        filter.Read(s);
-        read.assign(s);
-        made = true;
-    }
+    if (made && read.size() == s.size() && std::memcmp(read.data(), s.data(), s.size() * sizeof(Char)) == 0)
+        return filter;
+    if (!made || !filter.Follow_Change(read, s)) filter.Read(s);
+    read.assign(s);
+    made = true;
     return filter;
 }
 

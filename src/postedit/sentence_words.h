@@ -97,6 +97,12 @@ class Word_Filter {
     // The filter of `s`, in place of what it held. A text, not a view: the
     // character that ends its storage, which is no letter, ends its last word.
     void Read(const Text& s);
+    // The filter of `now`, made from the filter of `before` (the text it
+    // was made of): the words of the two texts are the same outside the
+    // part that differs, so only the words in that part are taken out and
+    // put in. The answers are those of Read(now). False, and the filter
+    // left as it was, where the part is too long to be worth it.
+    bool Follow_Change(const Text& before, const Text& now);
     // `word` (letters only, in lower case) may be a run of letters of the sentence.
     bool May_Hold(TextView word) const { return Has_Bits(Word_Hash(word)); }
     bool May_Hold_Any(const Word_Keys& words) const {
@@ -117,17 +123,20 @@ class Word_Filter {
                ((bits_[((hash >> 10) & 1023) >> 6] >> ((hash >> 10) & 63)) & 1);
     }
 
+    // The bits of the hashes in `hashes_`.
+    void Set_All_Bits();
+
     std::uint64_t bits_[16] = {};
-    // The hashes of the sentence's words, the first kMostWords of them;
-    // `words_` counts them all.
+    // The hashes of the sentence's words, in no particular order. A sentence
+    // of more than kMostWords words is taken to hold any word of a set.
     static constexpr size_t kMostWords = 96;
-    std::uint32_t hashes_[kMostWords];
-    size_t words_ = 0;
+    std::vector<std::uint32_t> hashes_;
 };
 
 // The filter of `s` as it stands. It is made again only when `s` is not the
 // text it was last made of, so the steps that run one after the other on a
-// sentence that none of them changes share one reading of it.
+// sentence that none of them changes share one reading of it; after a step
+// that changed a few words of it, only those words are read again.
 const Word_Filter& Words_Of_Sentence(const Text& s);
 
 }  // namespace quorva

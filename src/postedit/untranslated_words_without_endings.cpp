@@ -5,6 +5,7 @@
 // Finnish leaves a foreign attribute as it is written. A foreign head noun
 // keeps its ending as Finnish gives it one ("peacemakerina",
 // "whistleblowersille").
+#include <cstdint>
 #include <vector>
 
 #include "postedit/post_editing.h"
@@ -68,16 +69,57 @@ Text Untranslated_Stem(TextView word, Text& ending) {
     return Text(word.substr(0, stem_size));
 }
 
+// The marks that may stand around a word, asked for the first and last
+// character of every word of the sentence: an ASCII character is answered
+// from a bit set, any other from the few marks past ASCII.
+class Edge_Marks {
+  public:
+    constexpr explicit Edge_Marks(TextView marks) {
+        for (Char c : marks) {
+            if (c < 128)
+                ascii_[c >> 6] |= std::uint64_t{1} << (c & 63);
+            else if (wide_count_ < kMostWide)
+                wide_[wide_count_++] = c;
+            else
+                throw "too many marks past ASCII";
+        }
+    }
+    bool Has(Char c) const {
+        if (c < 128) return (ascii_[c >> 6] >> (c & 63)) & 1;
+        for (size_t i = 0; i < wide_count_; ++i)
+            if (wide_[i] == c) return true;
+        return false;
+    }
+
+  private:
+    static constexpr size_t kMostWide = 16;
+    std::uint64_t ascii_[2] = {0, 0};
+    Char wide_[kMostWide] = {};
+    size_t wide_count_ = 0;
+};
+
 struct WordSpan {
     size_t first = 0, last = 0;  // the word within its marks: [first, last)
-    bool plain = false;          // letters and hyphens only
+    bool closed = false;         // no mark after the word, and the word not empty
 };
+
+// A small letter with its front vowel folded, as Fold_Front_Vowels folds it.
+Char Folded_Front_Vowel(Char lower) {
+    return lower == U'ä' ? U'a' : lower == U'ö' ? U'o' : lower == U'y' ? U'u' : lower;
+}
+
+// Letters and hyphens only.
+bool Is_Plain(TextView word) {
+    for (Char c : word)
+        if (!Is_Letter(c) && c != U'-') return false;
+    return true;
+}
 
 }  // namespace
 
 void Untranslated_Words_Without_Endings(Text& s) {
     if (UnknownWordsSeen.size() < 5) return;
-    static constexpr TextView kMarks = U"\"'()[]{}.,;:!?«»“”‘’–—…*/";
+    static constexpr Edge_Marks kMarks(U"\"'()[]{}.,;:!?«»“”‘’–—…*/");
     // Kept from sentence to sentence, so a sentence makes nothing on the heap.
     static thread_local std::vector<WordSpan> pieces;
     pieces.clear();
@@ -85,15 +127,12 @@ void Untranslated_Words_Without_Endings(Text& s) {
         size_t end = Find_Char(s, U' ', at);
         if (end == Text::npos) end = s.size();
         WordSpan p{at, end, false};
-        while (p.first < p.last && kMarks.find(s[p.first]) != TextView::npos)
+        while (p.first < p.last && kMarks.Has(s[p.first]))
             ++p.first;
-        while (p.last > p.first && kMarks.find(s[p.last - 1]) != TextView::npos)
+        while (p.last > p.first && kMarks.Has(s[p.last - 1]))
             --p.last;
-        p.plain = p.last > p.first;
-        for (size_t i = p.first; i < p.last; ++i)
-            if (!Is_Letter(s[i]) && s[i] != U'-') p.plain = false;
         // A mark after the word ends the phrase: nothing follows it as its head.
-        if (p.last < end) p.plain = false;
+        p.closed = p.last > p.first && p.last == end;
         pieces.push_back(p);
         at = end + 1;
     }
@@ -101,9 +140,20 @@ void Untranslated_Words_Without_Endings(Text& s) {
     for (size_t i = pieces.size(); i-- > 1;) {
         WordSpan& word = pieces[i - 1];
         const WordSpan& next = pieces[i];
-        if (!word.plain || next.last <= next.first || Is_Upper(s[next.first])) continue;
+        if (!word.closed || next.last <= next.first || Is_Upper(s[next.first])) continue;
+        // The word is read for its letters only where it may end in a case
+        // (as its stem is looked for only then): the text before the word
+        // was not changed, so it reads as it did when the pieces were found.
+        const TextView written = TextView(s).substr(word.first, word.last - word.first);
+        if (!May_End_In_A_Case(LCase_Char(written.back())) || !Is_Plain(written)) continue;
+        // A case ending ends the word, so the head ends in its last letter
+        // too where the ending fits it: a head that does not is passed over
+        // before the stem is looked for.
+        if (Folded_Front_Vowel(LCase_Char(s[next.last - 1])) !=
+            Folded_Front_Vowel(LCase_Char(written.back())))
+            continue;
         Text ending;
-        const Text stem = Untranslated_Stem(TextView(s).substr(word.first, word.last - word.first), ending);
+        const Text stem = Untranslated_Stem(written, ending);
         if (stem.empty()) continue;
         const Text head = s.substr(next.first, next.last - next.first);
         if (!Ends_With(Fold_Front_Vowels(LCase(head)), Fold_Front_Vowels(ending))) continue;

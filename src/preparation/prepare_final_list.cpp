@@ -331,7 +331,7 @@ void Apply_Final_Token_Rules() {
 
     // "what's", "that's" ... into Finnish.
     // (Every word of the list has an apostrophe.)
-    if (Target_Is_Finnish() && token->find(U'\'') != Text::npos &&
+    if (Target_Is_Finnish() && Holds_Char(*token, U'\'') &&
         In_Words(LCase(Token()), U" how's who's what's when's why's that's there's where's ")) {
         Split_At_End(2, U"is");
         listed = ask();
@@ -377,7 +377,7 @@ void Apply_Final_Token_Rules() {
     // English source: "%" is "per cent", a detached "'s" rejoins its word.
     // A closing bracket still on the token ("66%)") goes with the words, to
     // come off them as it comes off any word.
-    if (Source_Is_English() && token->find(U'%') != Text::npos) {
+    if (Source_Is_English() && Holds_Char(*token, U'%')) {
         const size_t sign = token->find_last_not_of(U")]");
         if (sign != Text::npos && (*token)[sign] == U'%' && (sign > 0 || sign + 1 == token->size())) {
             const long closing = static_cast<long>(token->size() - sign - 1);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace quorva {
 namespace {
 
@@ -49,6 +51,59 @@ TEST(WordFilter, KeptFilterFollowsEveryChangeOfTheSentence) {
     EXPECT_FALSE(Words_Of_Sentence(s).May_Hold(U"dog"));
     const Text other = U"a dog";
     EXPECT_TRUE(Words_Of_Sentence(other).May_Hold(U"dog"));
+}
+
+// After a change of a few words the kept filter reads only the part that
+// changed: it answers as a filter read from the whole new text, for the
+// words put in, the words taken out (also where the same word stands
+// elsewhere too) and the words around the change.
+TEST(WordFilter, KeptFilterReadsAChangedPartAsTheWholeText) {
+    struct Case {
+        const char32_t* before;
+        const char32_t* now;
+        std::vector<TextView> gone;  // words of `before` that `now` lacks
+    };
+    const Case cases[] = {
+        {U"the cat sat on the warm mat all day", U"the dog sat on the warm mat all day", {U"cat"}},
+        {U"the cat sat on the warm mat all day", U"the cat sat on the warm mat all", {U"day"}},
+        {U"cat sat on the warm mat all day", U"a cat sat on the warm mat all day", {}},
+        {U"the catalog sat on the warm mat all day",
+         U"the cat alog sat on the warm mat all day",
+         {U"catalog"}},
+        {U"the cat and the dog sat on the mat", U"the cat and a dog sat on the mat", {}},
+        {U"the cat and the dog sat on a mat", U"the cat and his dog sat on a mat", {}},
+        {U"The cat sat on the warm mat all day", U"the cat sat on the warm mat all day", {}},
+        {U"Mäkinen said so and left the room at once",
+         U"Mäkisen said so and left the room at once",
+         {U"mäkinen"}},
+        {U"the cat sat", U"a dog ran", {U"the", U"cat", U"sat"}},
+        // The change lies inside a word whose tail ("at") is a word elsewhere.
+        {U"the cat sat at home all day long", U"the cot sat at home all day long", {U"cat"}},
+    };
+    const Word_Set animals{U" cat dog catalog "};
+    for (const Case& c : cases) {
+        const Text before = c.before;
+        const Text now = c.now;
+        Words_Of_Sentence(before);
+        const Word_Filter& kept = Words_Of_Sentence(now);
+        const Word_Filter whole(now);
+        for (TextView word :
+             {U"the", U"a", U"his", U"cat", U"dog", U"catalog", U"alog", U"sat", U"mat", U"all", U"day",
+              U"mäkinen", U"mäkisen", U"ran", U"room", U"once", U"cot", U"at", U"ot"})
+            EXPECT_EQ(kept.May_Hold(word), whole.May_Hold(word)) << To_Utf8(now) << ": " << To_Utf8(word);
+        for (TextView word : c.gone)
+            EXPECT_FALSE(kept.May_Hold(word)) << To_Utf8(now) << ": " << To_Utf8(word);
+        EXPECT_TRUE(kept.May_Hold(U"a") || kept.May_Hold(U"the")) << To_Utf8(now);
+        EXPECT_EQ(kept.May_Hold_Any_Of(animals), whole.May_Hold_Any_Of(animals)) << To_Utf8(now);
+    }
+    // A word that the change took out of one place but not of another stays.
+    Words_Of_Sentence(Text(U"the cat and the dog sat on the mat"));
+    EXPECT_TRUE(Words_Of_Sentence(Text(U"the cat and a dog sat on the mat")).May_Hold(U"the"));
+    // A word put in by the change is held, one taken out is not.
+    Words_Of_Sentence(Text(U"she read the old book by the fire"));
+    const Word_Filter& changed = Words_Of_Sentence(Text(U"she read the new book by the fire"));
+    EXPECT_TRUE(changed.May_Hold(U"new"));
+    EXPECT_FALSE(changed.May_Hold(U"old"));
 }
 
 }  // namespace
