@@ -154,7 +154,7 @@ TEST_F(NamesPolitenessAndMarks, MarksComeThroughFromFinnish) {
         {U"Hän tuli (myöhään) eilen.", U"(late) yesterday", U"  "},
         // Glued initials before a name end no sentence and keep their dots.
         {U"A.B. Smith tuli.", U"A.B. Smith came.", U"AB"},
-        {U"Hän tapasi J.K. Rowlingin.", U"J.K. Rowling", U"JK"},
+        {U"J.K. Rowling kirjoitti kirjan.", U"J.K. Rowling wrote", U"JK"},
         {U"Matti A. Virtanen tuli.", U"Matti A. Virtanen came.", U" a "},
     });
 }
