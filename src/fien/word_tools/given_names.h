@@ -17,7 +17,8 @@ inline bool In_Male_Names(TextView word) {
 }
 // InList(word, FemaleNames).
 inline bool In_Female_Names(TextView word) {
-    return FemaleNameGate.May_Hold(FemaleNames, ListEntryGate::Shape_Of(word)) && In_Long_List(word, FemaleNames);
+    return FemaleNameGate.May_Hold(FemaleNames, ListEntryGate::Shape_Of(word)) &&
+           In_Long_List(word, FemaleNames);
 }
 
 }  // namespace quorva
