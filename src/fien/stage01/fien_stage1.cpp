@@ -19,12 +19,25 @@ long PrevOriginalWordClass = 0;
 
 namespace {
 
+// The four rules from "olla" with a state word to the price asked each begin
+// by asking for a source word of their own: "kiinni", "rikki" or
+// "kotoisin" after a form of "olla", "kello" or "on" in "Mitä kello on",
+// "kuuluu" or "kuului" in "Mitä sinulle kuuluu", and a form of "maksaa".
+// Until it matches, none of them changes anything, so a word that begins
+// with none of the letters k, r, o or m passes all four at once.
+bool Olla_Time_How_And_Cost_Rules() {
+    const Text& word = S(0);
+    if (word.empty()) return false;
+    const Char first = LCase_Char(word[0]);
+    if (first != U'k' && first != U'r' && first != U'o' && first != U'm') return false;
+    return Olla_Constructions() || Asking_The_Time() || Asking_How_One_Is() || Cost_Of_A_Price();
+}
+
 using Stage1_Blocks =
     Rule_Blocks<Verb_Sense_By_Context, Clock_Hour_In_A_Case, Partitive_After_Numeral,
                 Recipient_And_Time_Before_Object, Governed_Case_Preposition, Elative_Subject_Of_Becoming,
                 Opinion_Of_Person_Suffix, It_Seems_That, Despite_An_Elative, Time_Adverbial_Opening,
-                Weather_Verb_Subject, Weather_Adjective_Subject, Olla_Constructions, Asking_The_Time,
-                Asking_How_One_Is, Cost_Of_A_Price, Would_Like, Measure_Of_Partitive,
+                Weather_Verb_Subject, Weather_Adjective_Subject, Olla_Time_How_And_Cost_Rules, Would_Like, Measure_Of_Partitive,
                 Particle_Before_Time_Word, Place_Demonstrative_Adverb, Quantifier_Of_Pronoun,
                 Opinion_Of_Owner, Postposition_Of_Pronoun, Surface_Of_Placing, Negated_Perfect_Question,
                 Female_Pronoun_Forms, Necessity_With_Genitive_Subject, Question_Clause_Verb,
