@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "fianalyser/special_words/list_entry_gate.h"
 #include "fien/word_tools/text_equality.h"
 #include "sentence/rule_helpers.h"
 
@@ -30,15 +29,11 @@ struct Last_List_Answer {
 
 Last_List_Answer last_list_answer;
 
-// The gate in front of the list (the lengths of its entries by their first
-// two letters), made again whenever the list asked about has changed: most
-// head words are turned away by it before the memory and the search.
-ListEntryGate list_again_gate;
-
 }  // namespace
 
-bool In_List_Again(TextView word, const ListText& list) {
-    if (!list_again_gate.May_Hold(list, ListEntryGate::Shape_Of(word))) return false;
+ListEntryGate ListAgainGate;
+
+bool In_List_Again_Past_Gate(TextView word, const ListText& list) {
     Last_List_Answer& last = last_list_answer;
     if (last.Holds(word, list)) return last.answer;
     const bool answer = InList(word, list);

@@ -162,8 +162,9 @@ bool Rewrite_Last_Word(Text& slot, const Verb_By_Context& verb, bool past) {
 // its infinitive English keeps it simple: "Hän sattuu olemaan kotona" he
 // happens to be at home.
 void Simple_Present_Before_Infinitive() {
+    // The last four letters lowered are "maan" or "mään": only they are read.
     if (TargetIndex < 3 || S(0).size() < 5 || S(0).back() != U'n' || !Is_Word(S(-1), U" "sv) ||
-        !Ends_In(LowerCaseWord(S(0)), 4, U" maan mään "))
+        (!Ends_With_Lower(S(0), U"maan"sv) && !Ends_With_Lower(S(0), U"m\u00e4\u00e4n"sv)))
         return;
     const FormReading* before = Find_Form_Reading(LCase(S(-2)));
     if (before == nullptr) return;
