@@ -60,19 +60,28 @@ inline bool May_Be_Opinion_Suffix() {
     return SourceWord.size() >= 10 && (SourceWord[0] == U'm' || SourceWord[0] == U'M');
 }
 // The four rules from "olla" with a state word to the price asked each begin
-// by asking for a source word of their own: "kiinni", "rikki" or
-// "kotoisin" after a form of "olla", "kello" or "on" in "Mitä kello on",
-// "kuuluu" or "kuului" in "Mitä sinulle kuuluu", and a form of "maksaa".
-// Until it matches, none of them changes anything, so a word that begins
-// with none of the letters k, r, o or m passes all four at once.
-inline bool May_Open_Olla_Time_How_Or_Cost() {
+// by asking for a source word of their own, by its first letter and its
+// length: "kiinni", "rikki" or "kotoisin" after a form of "olla", "kello"
+// or "on" in "Mitä kello on", "kuuluu" or "kuului" in "Mitä sinulle
+// kuuluu", and a form of "maksaa". Until it matches, none of them changes
+// anything.
+inline bool May_Be_Olla_State() {
     const Text& word = S(0);
-    if (word.empty()) return false;
+    const size_t n = word.size();
+    if (n != 5 && n != 6 && n != 8) return false;
     const Char first = LCase_Char(word[0]);
-    return first == U'k' || first == U'r' || first == U'o' || first == U'm';
+    return first == U'k' || first == U'r';
 }
-bool Olla_Time_How_And_Cost_Rules() {
-    return Olla_Constructions() || Asking_The_Time() || Asking_How_One_Is() || Cost_Of_A_Price();
+inline bool May_Ask_The_Time() {
+    const Text& word = S(0);
+    return (word.size() == 5 && LCase_Char(word[0]) == U'k') ||
+           (word.size() == 2 && LCase_Char(word[0]) == U'o');
+}
+inline bool May_Ask_How_One_Is() {
+    return S(0).size() == 6 && LCase_Char(S(0)[0]) == U'k';
+}
+inline bool May_Be_Price_Verb() {
+    return S(0).size() >= 4 && LCase_Char(S(0)[0]) == U'm';
 }
 // Measure_Of_Partitive: a noun with no waiting word after the measure.
 inline bool May_Be_Measured() {
@@ -82,9 +91,10 @@ inline bool May_Be_Measured() {
 inline bool May_Be_Place_Demonstrative() {
     return S(0).size() == 5 || S(0).size() == 6;
 }
-// Quantifier_Of_Pronoun: every elative pronoun of its table has six letters.
+// Quantifier_Of_Pronoun: every elative pronoun of its table has six letters
+// and ends in "istä".
 inline bool May_Be_Quantified_Pronoun() {
-    return TargetIndex >= 3 && S(0).size() == 6;
+    return TargetIndex >= 3 && S(0).size() == 6 && Ends_With_Lower(S(0), U"ist\u00e4"sv);
 }
 // Opinion_Of_Owner: a translation with "one's".
 inline bool May_Hold_Owner_Mark() {
@@ -123,8 +133,9 @@ using Stage1_Blocks = Rule_Blocks<
     Governed_Case_Preposition, Gated<May_Be_Becoming, Elative_Subject_Of_Becoming>,
     Gated<May_Be_Opinion_Suffix, Opinion_Of_Person_Suffix>, Gated<May_Seem, It_Seems_That>,
     Gated<Stage1_Is_Phrase_Word, Despite_An_Elative>, Gated<Stage1_Is_Phrase_Word, Time_Adverbial_Opening>,
-    Weather_Verb_Subject, Weather_Adjective_Subject,
-    Gated<May_Open_Olla_Time_How_Or_Cost, Olla_Time_How_And_Cost_Rules>, Gated<Stage1_Is_Verb, Would_Like>,
+    Weather_Verb_Subject, Weather_Adjective_Subject, Gated<May_Be_Olla_State, Olla_Constructions>,
+    Gated<May_Ask_The_Time, Asking_The_Time>, Gated<May_Ask_How_One_Is, Asking_How_One_Is>,
+    Gated<May_Be_Price_Verb, Cost_Of_A_Price>, Gated<Stage1_Is_Verb, Would_Like>,
     Gated<May_Be_Measured, Measure_Of_Partitive>, Particle_Before_Time_Word,
     Gated<May_Be_Place_Demonstrative, Place_Demonstrative_Adverb>,
     Gated<May_Be_Quantified_Pronoun, Quantifier_Of_Pronoun>, Gated<May_Hold_Owner_Mark, Opinion_Of_Owner>,
