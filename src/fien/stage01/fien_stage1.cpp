@@ -59,6 +59,25 @@ inline bool May_Be_Counted_Partitive() {
 inline bool May_Be_Opinion_Suffix() {
     return SourceWord.size() >= 10 && (SourceWord[0] == U'm' || SourceWord[0] == U'M');
 }
+// Weather_Verb_Subject: a form of its table begins with s, t, u or p and
+// has four letters or more; or what falls comes after "sataa" ("sataa lunta"
+// read as one word).
+inline bool May_Be_Weather_Verb() {
+    const Text& word = S(0);
+    if (word.size() >= 4) {
+        const Char first = LCase_Char(word[0]);
+        if (first == U's' || first == U't' || first == U'u' || first == U'p') return true;
+    }
+    return SourceIndex > 2 && word.size() >= 5 && word.size() <= 7 && Starts_With_Lower(S(-2), U"sa"sv);
+}
+// Weather_Adjective_Subject: a form of "olla" or of its negation ("on",
+// "ei ollut", "oli ollut"), of nine letters at most.
+inline bool May_Be_Weather_Be_Form() {
+    const Text& word = S(0);
+    if (word.empty() || word.size() > 9) return false;
+    const Char first = LCase_Char(word[0]);
+    return first == U'o' || first == U'e';
+}
 // The four rules from "olla" with a state word to the price asked each begin
 // by asking for a source word of their own, by its first letter and its
 // length: "kiinni", "rikki" or "kotoisin" after a form of "olla", "kello"
@@ -133,7 +152,8 @@ using Stage1_Blocks = Rule_Blocks<
     Governed_Case_Preposition, Gated<May_Be_Becoming, Elative_Subject_Of_Becoming>,
     Gated<May_Be_Opinion_Suffix, Opinion_Of_Person_Suffix>, Gated<May_Seem, It_Seems_That>,
     Gated<Stage1_Is_Phrase_Word, Despite_An_Elative>, Gated<Stage1_Is_Phrase_Word, Time_Adverbial_Opening>,
-    Weather_Verb_Subject, Weather_Adjective_Subject, Gated<May_Be_Olla_State, Olla_Constructions>,
+    Gated<May_Be_Weather_Verb, Weather_Verb_Subject>,
+    Gated<May_Be_Weather_Be_Form, Weather_Adjective_Subject>, Gated<May_Be_Olla_State, Olla_Constructions>,
     Gated<May_Ask_The_Time, Asking_The_Time>, Gated<May_Ask_How_One_Is, Asking_How_One_Is>,
     Gated<May_Be_Price_Verb, Cost_Of_A_Price>, Gated<Stage1_Is_Verb, Would_Like>,
     Gated<May_Be_Measured, Measure_Of_Partitive>, Particle_Before_Time_Word,
