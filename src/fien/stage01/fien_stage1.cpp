@@ -139,6 +139,15 @@ inline bool Speaks_Of_A_Woman() {
 inline bool May_Be_Necessity_Verb() {
     return WordClass == 3 && TargetIndex > 2 && PendingWord.empty();
 }
+// Question_Clause_Verb: every rule of it asks for a question, from its
+// third source slot on.
+inline bool In_A_Question() {
+    return SourceIndex >= 3 && Is_Word(SourceWords[SourceCount], U"?"sv);
+}
+// Nobody_Before_Negation: a slot before, and no waiting word.
+inline bool May_Follow_Negation() {
+    return TargetIndex >= 3 && PendingWord.empty();
+}
 // Negated_Modal_Verb: every form of its tables begins with one of these.
 inline bool May_Be_Negated_Modal() {
     if (!PendingWord.empty() || SourceWord.empty()) return false;
@@ -162,9 +171,9 @@ using Stage1_Blocks = Rule_Blocks<
     Gated<May_Be_Pronoun_Postposition, Postposition_Of_Pronoun>,
     Gated<Stage1_Is_Noun_Or_Adjective, Surface_Of_Placing>,
     Gated<Stage1_Is_Participle, Negated_Perfect_Question>, Gated<Speaks_Of_A_Woman, Female_Pronoun_Forms>,
-    Gated<May_Be_Necessity_Verb, Necessity_With_Genitive_Subject>, Question_Clause_Verb,
+    Gated<May_Be_Necessity_Verb, Necessity_With_Genitive_Subject>, Gated<In_A_Question, Question_Clause_Verb>,
     Gated<May_Be_Negated_Modal, Negated_Modal_Verb>, Gated<Stage1_Is_Participle, Allative_Subject_Of_Passive>,
-    Nobody_Before_Negation, Stage1_Postpositions_Dates_And_Early_Completions,
+    Gated<May_Follow_Negation, Nobody_Before_Negation>, Stage1_Postpositions_Dates_And_Early_Completions,
     Stage1_Joins_Agreement_And_Verb_Groups, Stage1_Negation_Phrase_Fixes_And_Merges,
     Stage1_Word_Fixes_Agreement_And_Year_Phrases, Stage1_Agreement_Quantities_And_Joins,
     Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases, Stage1_Genitive_Phrases_And_Word_Senses,

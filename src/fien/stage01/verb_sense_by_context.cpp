@@ -240,7 +240,8 @@ bool May_Be_Verb_By_Context(TextView word) {
 
 bool Verb_Sense_By_Context() {
     if (SourceWord.empty()) return false;
-    Simple_Present_Before_Infinitive();
+    // Its own first test, asked here: most words end otherwise.
+    if (TargetIndex >= 3 && S(0).size() >= 5 && S(0).back() == U'n') Simple_Present_Before_Infinitive();
     if (!May_Be_Verb_By_Context(SourceWord)) return false;
     const Text lower = LCase(SourceWord);
     const FormReading* reading = Find_Form_Reading(lower);
