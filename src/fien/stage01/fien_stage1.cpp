@@ -59,6 +59,12 @@ inline bool May_Be_Counted_Partitive() {
 inline bool May_Be_Opinion_Suffix() {
     return SourceWord.size() >= 10 && (SourceWord[0] == U'm' || SourceWord[0] == U'M');
 }
+// Particle_Before_Time_Word: a word of direction or "huomenna",
+// "ylihuomenna" (its two lists, by their words' first letters and lengths).
+inline bool May_Be_Direction_Or_Future_Word() {
+    static constexpr Word_Shape_Gate kShapes(kDirectionAndFutureWordList);
+    return kShapes.May_Hold_Lower(S(0));
+}
 // Weather_Verb_Subject: a form of its table begins with s, t, u or p and
 // has four letters or more; or what falls comes after "sataa" ("sataa lunta"
 // read as one word).
@@ -131,9 +137,10 @@ inline bool Stage1_Is_Noun_Or_Adjective() {
 inline bool Stage1_Is_Participle() {
     return WordClass == 3 && Tense == 2;
 }
-// Female_Pronoun_Forms: the text speaks of a woman.
+// Female_Pronoun_Forms: the text speaks of a woman, and the word is a form
+// of "hän" (each begins with "h").
 inline bool Speaks_Of_A_Woman() {
-    return PossessivePronoun == U"her"sv;
+    return PossessivePronoun == U"her"sv && !S(0).empty() && LCase_Char(S(0)[0]) == U'h';
 }
 // Necessity_With_Genitive_Subject: a verb with no waiting word after a slot.
 inline bool May_Be_Necessity_Verb() {
@@ -144,9 +151,15 @@ inline bool May_Be_Necessity_Verb() {
 inline bool In_A_Question() {
     return SourceIndex >= 3 && Is_Word(SourceWords[SourceCount], U"?"sv);
 }
-// Nobody_Before_Negation: a slot before, and no waiting word.
+// Nobody_Before_Negation: a slot before, no waiting word, and "kukaan" or
+// "mikään" in one of the three source words before, which each of its rules
+// reads as its pronoun before it changes anything.
+inline bool Is_Nobody_Word(const Text& word) {
+    return word.size() == 6 && (Lower_Is(word, U"kukaan"sv) || Lower_Is(word, U"mik\u00e4\u00e4n"sv));
+}
 inline bool May_Follow_Negation() {
-    return TargetIndex >= 3 && PendingWord.empty();
+    return TargetIndex >= 3 && PendingWord.empty() &&
+           (Is_Nobody_Word(S(-2)) || Is_Nobody_Word(S(-4)) || Is_Nobody_Word(S(-6)));
 }
 // Negated_Modal_Verb: every form of its tables begins with one of these.
 inline bool May_Be_Negated_Modal() {
@@ -165,7 +178,8 @@ using Stage1_Blocks = Rule_Blocks<
     Gated<May_Be_Weather_Be_Form, Weather_Adjective_Subject>, Gated<May_Be_Olla_State, Olla_Constructions>,
     Gated<May_Ask_The_Time, Asking_The_Time>, Gated<May_Ask_How_One_Is, Asking_How_One_Is>,
     Gated<May_Be_Price_Verb, Cost_Of_A_Price>, Gated<Stage1_Is_Verb, Would_Like>,
-    Gated<May_Be_Measured, Measure_Of_Partitive>, Particle_Before_Time_Word,
+    Gated<May_Be_Measured, Measure_Of_Partitive>,
+    Gated<May_Be_Direction_Or_Future_Word, Particle_Before_Time_Word>,
     Gated<May_Be_Place_Demonstrative, Place_Demonstrative_Adverb>,
     Gated<May_Be_Quantified_Pronoun, Quantifier_Of_Pronoun>, Gated<May_Hold_Owner_Mark, Opinion_Of_Owner>,
     Gated<May_Be_Pronoun_Postposition, Postposition_Of_Pronoun>,

@@ -19,8 +19,7 @@ constexpr RuleList kTimeWords =
     U" huomenna ylihuomenna tänään eilen heti pian myöhemmin illalla aamulla yöllä päivällä nyt taas ";
 constexpr RuleList kFutureWords = U" huomenna ylihuomenna ";
 // Both lists at once: most words are in neither, and are told so by one test.
-constexpr RuleList kDirectionAndFutureWords =
-    U" takaisin kotiin pois sisään ulos alas ylös perille huomenna ylihuomenna ";
+constexpr RuleList kDirectionAndFutureWords = kDirectionAndFutureWordList;
 
 // Subject pronouns whose present verb is the base form.
 constexpr RuleList kBaseSubjects = U" i you we they ";
