@@ -152,10 +152,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     // The subject's pronoun from a given name. The lists hold lower-case
     // names only, so a word that opens with a capital is in neither and is
     // not looked for.
-    if (Lower_Proof(english)) {
-        if (In_Male_Names(english)) PossessivePronoun = U"his";
-        if (In_Female_Names(english)) PossessivePronoun = U"her";
-    }
+    if (Lower_Proof(english)) Pronoun_Of_Given_Name(english, PossessivePronoun);
     if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && english == U"to be caused by"sv) {
         Merge_Back(2, english + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");

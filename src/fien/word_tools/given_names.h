@@ -11,14 +11,24 @@
 
 namespace quorva {
 
-// InList(word, MaleNames).
-inline bool In_Male_Names(TextView word) {
-    return MaleNameGate.May_Hold(MaleNames, ListEntryGate::Shape_Of(word)) && In_Long_List(word, MaleNames);
+// What the gates read of a word. A text of several words ("in the house")
+// is framed in a list only where its first word stands between two blanks of
+// it, as one of the list's entries, so the first word is what the gates
+// judge; the list's own search of such a text reads the whole list. A text
+// that opens with a blank is left to the search.
+inline ListEntryGate::Shape Given_Name_Shape(TextView word) {
+    const size_t blank = Find_Char(word, U' ');
+    if (blank == 0) return ListEntryGate::Shape{};
+    return ListEntryGate::Shape_Of(blank == TextView::npos ? word : word.substr(0, blank));
 }
-// InList(word, FemaleNames).
-inline bool In_Female_Names(TextView word) {
-    return FemaleNameGate.May_Hold(FemaleNames, ListEntryGate::Shape_Of(word)) &&
-           In_Long_List(word, FemaleNames);
+
+// The subject's pronoun from a given name: "his" for a word of MaleNames,
+// "her" for one of FemaleNames (which wins where a name is in both);
+// `pronoun` is kept for a word in neither.
+inline void Pronoun_Of_Given_Name(TextView word, Text& pronoun) {
+    const ListEntryGate::Shape shape = Given_Name_Shape(word);
+    if (MaleNameGate.May_Hold(MaleNames, shape) && In_Long_List(word, MaleNames)) pronoun = U"his";
+    if (FemaleNameGate.May_Hold(FemaleNames, shape) && In_Long_List(word, FemaleNames)) pronoun = U"her";
 }
 
 }  // namespace quorva
