@@ -35,6 +35,17 @@ bool Gated() {
 inline bool Stage1_Is_Verb() {
     return WordClass == 3;
 }
+// Governed_Case_Preposition clears the marks of a governed phrase for every
+// word, then reads only a pronoun, or a noun, a name or an adjective with a
+// waiting preposition; for any other word the marks are cleared here.
+bool Governed_Case_Of_Such_A_Word() {
+    const bool pronoun_class = WordClass == 9 || WordClass == 29;
+    if (pronoun_class || (WordClass <= 5 && WordClass != 3 && WordClass != 4 && !PendingWord.empty()))
+        return Governed_Case_Preposition();
+    GovernedAcrossGenitiveAt = 0;
+    GovernedAdjectiveOpensPhrase = false;
+    return false;
+}
 // Elative_Subject_Of_Becoming: a form of "tulla" after two slots.
 inline bool May_Be_Becoming() {
     return WordClass == 3 && TargetIndex >= 3 && SourceWord.size() >= 4;
@@ -171,7 +182,7 @@ inline bool May_Be_Negated_Modal() {
 using Stage1_Blocks = Rule_Blocks<
     Verb_Sense_By_Context, Gated<May_Be_Clock_Hour, Clock_Hour_In_A_Case>,
     Gated<May_Be_Counted_Partitive, Partitive_After_Numeral>, Recipient_And_Time_Before_Object,
-    Governed_Case_Preposition, Gated<May_Be_Becoming, Elative_Subject_Of_Becoming>,
+    Governed_Case_Of_Such_A_Word, Gated<May_Be_Becoming, Elative_Subject_Of_Becoming>,
     Gated<May_Be_Opinion_Suffix, Opinion_Of_Person_Suffix>, Gated<May_Seem, It_Seems_That>,
     Gated<Stage1_Is_Phrase_Word, Despite_An_Elative>, Gated<Stage1_Is_Phrase_Word, Time_Adverbial_Opening>,
     Gated<May_Be_Weather_Verb, Weather_Verb_Subject>,
