@@ -203,6 +203,15 @@ inline bool In_Short_List_Lower(TextView word, const Short_List& list) {
     if (list.listed && !word.empty()) {
         const Char first = LCase_Char(word[0]);
         if (first != U' ' && !((list.first_letters >> (first % 64)) & 1)) return false;
+        // A word without a blank stands between two blanks of the list only
+        // as one of its words: it is compared with those of its length,
+        // lowered letter by letter, without the lowered copy and the search.
+        if (!Holds_Char(word, U' ')) {
+            if (word.size() > list.longest) return false;
+            for (size_t i = 0; i < list.count; ++i)
+                if (list.lengths[i] == word.size() && Lower_Is(word, list.Word(i))) return true;
+            return false;
+        }
     }
     return In_List_Lower(word, list.text);
 }
