@@ -206,11 +206,16 @@ inline bool In_Short_List_Lower(TextView word, const Short_List& list) {
         // A word without a blank stands between two blanks of the list only
         // as one of its words: it is compared with those of its length,
         // lowered letter by letter, without the lowered copy and the search.
-        if (!Holds_Char(word, U' ')) {
-            if (word.size() > list.longest) return false;
-            for (size_t i = 0; i < list.count; ++i)
-                if (list.lengths[i] == word.size() && Lower_Is(word, list.Word(i))) return true;
-            return false;
+        // Of a word with one, the part before its first blank must be one of
+        // them before the whole is searched for.
+        const size_t blank = Find_Char(word, U' ');
+        if (blank != 0) {
+            const TextView head = blank == TextView::npos ? word : word.substr(0, blank);
+            bool listed = false;
+            if (head.size() <= list.longest)
+                for (size_t i = 0; i < list.count && !listed; ++i)
+                    listed = list.lengths[i] == head.size() && Lower_Is(head, list.Word(i));
+            if (!listed || blank == TextView::npos) return listed;
         }
     }
     return In_List_Lower(word, list.text);
