@@ -141,6 +141,26 @@ TEST(WordToolsWordTests, ShortListAnswersAsInList) {
     EXPECT_FALSE(In_Short_List(U"tai", U" ja tai"));
 }
 
+TEST(WordToolsWordTests, WordShapeGateNeverRefusesAWordOfItsList) {
+    static constexpr Char kList[] = U" takaisin kotiin pois sisään ulos ylihuomenna ";
+    static constexpr Word_Shape_Gate kGate(kList);
+    std::vector<TextView> words = kTexts;
+    for (TextView w : {U"takaisin", U"KOTIIN", U"Sisään", U"ulos", U"ylihuomenna", U"pois sisään", U" pois",
+                       U"talo", U"kotiinsa", U"sisä", U"x"})
+        words.push_back(w);
+    for (TextView w : words) {
+        if (InList(LCase(w), TextView(kList))) {
+            EXPECT_TRUE(kGate.May_Hold_Lower(w)) << To_Utf8(w);
+        }
+    }
+    // A word whose first letter and length no word of the list has is
+    // refused; one with a blank may stand for several words and is let by.
+    for (TextView w : {U"talo", U"kotiinsa", U"sisä", U"x", U""})
+        EXPECT_FALSE(kGate.May_Hold_Lower(w)) << To_Utf8(w);
+    EXPECT_TRUE(kGate.May_Hold_Lower(U"pois sisään"));
+    EXPECT_TRUE(kGate.May_Hold_Lower(U" pois"));
+}
+
 TEST(WordToolsWordTests, KeptListAnswersAsInListWhileTheListChanges) {
     // One list set by assignment to texts of other lengths and to a text of
     // the same length, emptied, extended by appends, and a second list asked

@@ -49,8 +49,14 @@ bool Clock_Hour_In_A_Case() {
     if (S(0).size() < 7) return false;
     const Char last = LCase_Char(S(0).back());
     if (last != U'a' && last != U'\u00e4') return false;  // every hour in the table ends in "a" or "ä"
-    const LowerCaseWord source(S(0));
-    if (!Ends_In(source, 3, kPlaceEndings) && !Ends_With(source, U"toista")) return false;
+    // The ending is read in place ("-lta", "-ltä", "-lla", "-llä", or "toista")
+    // before the word is lowered: most words that end in "a" have neither.
+    const Text& word = S(0);
+    const Char third_last = LCase_Char(word[word.size() - 3]);
+    const Char second_last = LCase_Char(word[word.size() - 2]);
+    const bool place_ending = third_last == U'l' && (second_last == U't' || second_last == U'l');
+    if (!place_ending && !Ends_With_Lower(word, U"toista")) return false;
+    const LowerCaseWord source(word);
     const long count = static_cast<long>(std::size(kHours));
     long hour = 0;
     bool ablative = false;

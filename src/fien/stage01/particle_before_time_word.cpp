@@ -18,6 +18,8 @@ constexpr RuleList kDirectionWords = U" takaisin kotiin pois sisään ulos alas 
 constexpr RuleList kTimeWords =
     U" huomenna ylihuomenna tänään eilen heti pian myöhemmin illalla aamulla yöllä päivällä nyt taas ";
 constexpr RuleList kFutureWords = U" huomenna ylihuomenna ";
+// Both lists at once: most words are in neither, and are told so by one test.
+constexpr RuleList kDirectionAndFutureWords = kDirectionAndFutureWordList;
 
 // Subject pronouns whose present verb is the base form.
 constexpr RuleList kBaseSubjects = U" i you we they ";
@@ -25,6 +27,7 @@ constexpr RuleList kBaseSubjects = U" i you we they ";
 }  // namespace
 
 bool Particle_Before_Time_Word() {
+    if (!In_List_Lower(S(0), kDirectionAndFutureWords)) return false;
     const bool direction = In_List_Lower(S(0), kDirectionWords);
     const bool future = In_List_Lower(S(0), kFutureWords);
     if (!direction && !future) return false;

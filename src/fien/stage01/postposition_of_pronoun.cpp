@@ -170,6 +170,12 @@ bool Postposition_Of_Pronoun() {
     const Rows_Of_Letter& candidates = kRowsByFirstLetter[first - U'a'];
     if (candidates.count == 0) return false;
     if (!May_End_A_Suffix(LCase_Char(source.back())) || Has_Blank(source)) return false;
+    // Nor does a word go on past its first letter as no stem of the letter does.
+    const Char second = LCase_Char(source[1]);
+    bool stem_goes_on = false;
+    for (size_t i = 0; i < candidates.count; ++i)
+        if (kPostpositions[candidates.rows[i]].stem[1] == second) stem_goes_on = true;
+    if (!stem_goes_on) return false;
     Char lowered[kLongestForm];
     Lower_Chars(source.data(), lowered, source.size());
     const TextView word(lowered, source.size());

@@ -169,7 +169,11 @@ bool Time_Before_Object() {
 }  // namespace
 
 bool Recipient_And_Time_Before_Object() {
-    return Time_Before_Object() || Pronoun_Object_After_Recipient() || Recipient_Before_Object();
+    // Each rule's first test is asked here, before its call: a point of time
+    // among the first slots, a phrase word, a noun or an adjective.
+    return (TargetIndex >= 3 && TargetIndex <= 5 && SourceIndex <= 5 && Time_Before_Object()) ||
+           (WordClass == 9 && Pronoun_Object_After_Recipient()) ||
+           (WordClass <= 2 && Recipient_Before_Object());
 }
 
 }  // namespace quorva

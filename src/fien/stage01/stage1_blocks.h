@@ -2,6 +2,8 @@
 // true when it completed the word (or handed it on), which ends the stage.
 #pragma once
 
+#include "runtime/text.h"
+
 namespace quorva {
 
 // A verb whose sense its clause chooses ("sattua": happen, or hurt with an
@@ -55,6 +57,10 @@ bool Cost_Of_A_Price();
 bool Would_Like();
 bool Measure_Of_Partitive();
 bool Particle_Before_Time_Word();
+// The words of direction and the words of the future that the rule above
+// reads, as one list: a word that is neither is told by one test.
+inline constexpr Char kDirectionAndFutureWordList[] =
+    U" takaisin kotiin pois sisään ulos alas ylös perille huomenna ylihuomenna ";
 bool Place_Demonstrative_Adverb();
 bool Quantifier_Of_Pronoun();
 bool Opinion_Of_Owner();

@@ -6,6 +6,7 @@
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_shared_vocabulary.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/given_names.h"
 #include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
@@ -151,10 +152,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     // The subject's pronoun from a given name. The lists hold lower-case
     // names only, so a word that opens with a capital is in neither and is
     // not looked for.
-    if (Lower_Proof(english)) {
-        if (InList(english, MaleNames)) PossessivePronoun = U"his";
-        if (InList(english, FemaleNames)) PossessivePronoun = U"her";
-    }
+    if (Lower_Proof(english)) Pronoun_Of_Given_Name(english, PossessivePronoun);
     if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && english == U"to be caused by"sv) {
         Merge_Back(2, english + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");

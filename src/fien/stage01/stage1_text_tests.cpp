@@ -31,7 +31,9 @@ Last_List_Answer last_list_answer;
 
 }  // namespace
 
-bool In_List_Again(TextView word, const ListText& list) {
+ListEntryGate ListAgainGate;
+
+bool In_List_Again_Past_Gate(TextView word, const ListText& list) {
     Last_List_Answer& last = last_list_answer;
     if (last.Holds(word, list)) return last.answer;
     const bool answer = InList(word, list);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "fianalyser/special_words/list_entry_gate.h"
 #include "fien/word_tools/word_tests.h"
 #include "runtime/fast_find.h"
 #include "runtime/list_text.h"
@@ -110,7 +111,16 @@ bool Subject_And_Verb(TextView slot);
 // rule block of a word. The answer is reused only for the same word and a
 // list with the same stamp and length, which (see ListText) holds the same
 // characters as when it was given.
-bool In_List_Again(TextView word, const ListText& list);
+//
+// The gate in front of the list (the lengths of its entries by their first
+// two letters), made again whenever the list asked about has changed, turns
+// most head words away in place, before the call that remembers and
+// searches.
+extern ListEntryGate ListAgainGate;
+bool In_List_Again_Past_Gate(TextView word, const ListText& list);
+inline bool In_List_Again(TextView word, const ListText& list) {
+    return ListAgainGate.May_Hold(list, ListEntryGate::Shape_Of(word)) && In_List_Again_Past_Gate(word, list);
+}
 
 // The owner word of the clause's subject for a third person suffix with no
 // pronoun before it: "their" when "he" or "ne" follows as the subject, "her"

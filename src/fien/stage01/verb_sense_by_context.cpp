@@ -162,8 +162,9 @@ bool Rewrite_Last_Word(Text& slot, const Verb_By_Context& verb, bool past) {
 // its infinitive English keeps it simple: "Hän sattuu olemaan kotona" he
 // happens to be at home.
 void Simple_Present_Before_Infinitive() {
+    // The last four letters lowered are "maan" or "mään": only they are read.
     if (TargetIndex < 3 || S(0).size() < 5 || S(0).back() != U'n' || !Is_Word(S(-1), U" "sv) ||
-        !Ends_In(LowerCaseWord(S(0)), 4, U" maan mään "))
+        (!Ends_With_Lower(S(0), U"maan"sv) && !Ends_With_Lower(S(0), U"m\u00e4\u00e4n"sv)))
         return;
     const FormReading* before = Find_Form_Reading(LCase(S(-2)));
     if (before == nullptr) return;
@@ -237,10 +238,12 @@ bool May_Be_Verb_By_Context(TextView word) {
 
 }  // namespace
 
-bool Verb_Sense_By_Context() {
-    if (SourceWord.empty()) return false;
-    Simple_Present_Before_Infinitive();
-    if (!May_Be_Verb_By_Context(SourceWord)) return false;
+namespace {
+
+// The sense of a word that may be one of the verbs. Kept out of line, so
+// that the test for the many words that are none of them makes no room for
+// the texts this part builds.
+[[gnu::noinline]] void Choose_Verb_Sense() {
     const Text lower = LCase(SourceWord);
     const FormReading* reading = Find_Form_Reading(lower);
     for (const Verb_By_Context& verb : kVerbsByContext) {
@@ -265,8 +268,17 @@ bool Verb_Sense_By_Context() {
         Rewrite_Last_Word(T(0), verb, past && Has_Blank(T(0)));
         if (!DeferredVerb.empty()) Rewrite_Last_Word(DeferredVerb, verb, false);
         if (!PendingPhrase.empty()) Rewrite_Last_Word(PendingPhrase, verb, false);
-        return false;
+        return;
     }
+}
+
+}  // namespace
+
+bool Verb_Sense_By_Context() {
+    if (SourceWord.empty()) return false;
+    // Its own first test, asked here: most words end otherwise.
+    if (TargetIndex >= 3 && S(0).size() >= 5 && S(0).back() == U'n') Simple_Present_Before_Infinitive();
+    if (May_Be_Verb_By_Context(SourceWord)) Choose_Verb_Sense();
     return false;
 }
 

@@ -3,6 +3,7 @@
 // with their numbers, joins into the previous slot (parentheses, per cent,
 // hyphenated pairs), while- and when-clauses, and postpositions by headword.
 #include "dictionary/lookup.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/stage02/stage2_shared_vocabulary.h"
 #include "fien/word_tools/text_equality.h"
@@ -126,7 +127,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         if (InList(T(0), U"*i have*you have*we have*they have*", U'*')) T(0) = U"do " + T(0);
         if (InList(T(0), U"*he has*she has*it has*", U'*')) T(0) = U"does " + T(0);
     }
-    if (!Headword.empty() && In_Long_List(Headword, Postpositions)) WordClass = 81;
+    if (!Headword.empty() && In_List_Again(Headword, Postpositions)) WordClass = 81;
     if (T(0) == U"princess"sv) PossessivePronoun = U"her";
     if (T(0) == U"increase"sv && SourceWord == U"lisää"sv &&
         (SourceIndex + 2 > SourceCount || S(1) != U" "sv)) {

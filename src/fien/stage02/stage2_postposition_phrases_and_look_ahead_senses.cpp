@@ -1,6 +1,8 @@
 // Stage 2: English phrases that stand for a Finnish postposition, word senses
 // that read or take the following source words ("next 5", "until 6"), the
 // waiting preposition placed before a noun, numbers, and capitalised genitives.
+#include <cstdint>
+
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
@@ -42,17 +44,31 @@ constexpr Postposition_Phrase kPostpositionPhrases[] = {
     {U"in addition", U"", false, U"in addition to"},
 };
 
+// A bit for the length of each phrase above: a slot of another length is
+// none of them. (A phrase of 64 letters or more would not compile: the shift
+// is worked out at compile time.)
+constexpr uint64_t kPostpositionPhraseLengths = [] {
+    uint64_t lengths = 0;
+    for (const auto& phrase : kPostpositionPhrases)
+        lengths |= uint64_t{1} << phrase.english.size();
+    return lengths;
+}();
+
 }  // namespace
 
 bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     // The slot is looked up once for every rule: a rule that moves
     // TargetIndex returns, and one that fires rewrites the slot in place.
     Text& word = T(0);
-    for (const auto& phrase : kPostpositionPhrases) {
-        if (word != phrase.english) continue;
-        if (!phrase.finnish.empty() && S(0) != phrase.finnish) continue;
-        if (phrase.postposition) WordClass = 81;
-        if (!phrase.full.empty()) word = Text(phrase.full);
+    // A slot of no phrase's length is passed over (a phrase that a row
+    // lengthens matches no later row).
+    if (word.size() < 64 && ((kPostpositionPhraseLengths >> word.size()) & 1)) {
+        for (const auto& phrase : kPostpositionPhrases) {
+            if (word != phrase.english) continue;
+            if (!phrase.finnish.empty() && S(0) != phrase.finnish) continue;
+            if (phrase.postposition) WordClass = 81;
+            if (!phrase.full.empty()) word = Text(phrase.full);
+        }
     }
     if (Ends_With(PendingWord, U" its")) PendingWord = Replace_Word(PendingWord, U" its", U"");
     // "next" and "until" take the number after them.

@@ -2,6 +2,7 @@
 // with "aikoihin" and after "klo" or "kello", the possessive subject, the
 // negation moved onto a modal or a perfect auxiliary, participles as
 // adjectives, experiencer pronouns, and a handful of word senses.
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/text_equality.h"
@@ -101,7 +102,7 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         In_Short_List(T(-2), U" can could would should ") && First_Code(U"78") == 0)
         return Complete(U"03");
-    if (InList(SourceToken, Postpositions)) WordClass = 81;
+    if (In_List_Again(SourceToken, Postpositions)) WordClass = 81;
     // A passive participle with no auxiliary in the sentence is an adjective.
     if (WordClass == 3 && Tense == 3 && First_Code(U"95") == 0 && !Occurs(Right(S(0), 1), U"uy")) {
         Make_Past_Form();

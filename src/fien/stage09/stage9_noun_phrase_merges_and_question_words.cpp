@@ -2,6 +2,7 @@
 // noun phrases joined back into one slot (a modifier with its noun, an owner
 // with what it owns, "part of"), "the" after question words, number phrases,
 // hyphenated pairs joined by "ja" or "tai" and a few word senses.
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
@@ -173,7 +174,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     }
     if (T(0) == U"fair"sv && Number_Of(S(2)) > 0) T(0) = U"well over";
     if (T(0) == U"for the time being"sv && S(1) == U" "sv) S(1) = U", ";
-    if (WordClass != 3 && InList(SourceToken, Postpositions)) WordClass = 81;
+    if (WordClass != 3 && In_List_Again(SourceToken, Postpositions)) WordClass = 81;
     if (Gen(-2) == 0 && CodesEnd(U"01") && T(0) == U"towards"sv) return Complete(U"88");
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"88") && Holds(T(-2), U"'s ")) {
         Set_Code(-2, U"01");

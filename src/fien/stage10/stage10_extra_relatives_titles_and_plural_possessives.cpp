@@ -4,6 +4,7 @@
 // names, numbers tagged, modal verbs, hyphenated coordination, "their" for
 // plural subjects, postpositions, and "and is not" split into two slots.
 #include "dictionary/lookup.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/stage10/stage10_shared_vocabulary.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -147,7 +148,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         Replace_In_Place(T(0), U" his ", U" their ");
     if (T(0) == U"himself"sv && PossessivePronoun == U"their"sv) T(0) = U"themselves";
     if (SourceToken == U"jotka"sv) PossessivePronoun = U"their";
-    if (WordClass == 9 && InList(SourceToken, Postpositions)) WordClass = 81;
+    if (WordClass == 9 && In_List_Again(SourceToken, Postpositions)) WordClass = 81;
     if (WordClass != 81 && InList(T(0), PostpositionPhrases2, U'*')) WordClass = 81;
     // "and is not": "and" stays as a neutral slot and "is not" gets a
     // negation slot of its own.

@@ -5,6 +5,7 @@
 // pronouns placed before their verb, passive participles with "has been",
 // infinitives after a waiting word, and a waiting possessive phrase joined.
 #include "dictionary/lookup.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_blocks.h"
@@ -137,7 +138,7 @@ bool Before_Continuation() {
 }
 
 bool After_Continuation() {
-    if (WordClass != 3 && InList(SourceToken, Postpositions)) WordClass = 81;
+    if (WordClass != 3 && In_List_Again(SourceToken, Postpositions)) WordClass = 81;
     if (WordClass < 3 && PendingWord.empty() && Capital_Proof(S(2)) && LCase(T(0)) == LCase(S(0))) {
         Restore_Word_Case();
         Join_Title_And_Name();

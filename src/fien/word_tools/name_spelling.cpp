@@ -2,9 +2,9 @@
 // keeps the source's letters: the analysis looks names up in lower case and
 // gives the lower-case word back, and only the first letter was raised again
 // ("Mccourt", "iphone").
+#include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/slots.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -32,14 +32,14 @@ bool Has_Inner_Capital(TextView word) {
 
 }  // namespace
 
-void Keep_Source_Spelling_Of_Name() {
+void Keep_Source_Spelling_Past_First_Letter() {
     const Text& source = S(0);
     Text& target = T(0);
     if (target.size() < 2 || target.size() > source.size()) return;
     // The target is the source word or its stem without the case ending. A
     // translation mostly differs in its first letters, so this is asked
     // before the source's letters are read for a capital.
-    for (size_t i = 0; i < target.size(); ++i)
+    for (size_t i = 1; i < target.size(); ++i)
         if (LCase_Char(target[i]) != LCase_Char(source[i])) return;
     if (!Has_Inner_Capital(source)) return;
     target = source.substr(0, target.size());

@@ -122,6 +122,39 @@ struct Short_List {
     constexpr TextView Word(size_t i) const { return text.substr(starts[i], lengths[i]); }
 };
 
+// The first letters and lengths of the words of a blank-framed list of
+// words in lower case, worked out when the program is compiled: a word whose
+// first letter, lowered, and length are those of none of the words cannot be
+// framed in the list as one of them. A word that holds a blank may be framed
+// as several words together, and is let through. Letters are folded to
+// their low five bits, so two letters may share a row: the gate then lets
+// more words through, never fewer.
+struct Word_Shape_Gate {
+    uint32_t lengths_of_letter[32] = {};
+    template <size_t N>
+    consteval Word_Shape_Gate(const Char (&list)[N]) {
+        const TextView text(list, N - 1);
+        for (size_t at = 0; at < text.size();) {
+            if (text[at] == U' ') {
+                ++at;
+                continue;
+            }
+            size_t end = at;
+            while (end < text.size() && text[end] != U' ')
+                ++end;
+            lengths_of_letter[text[at] & 31u] |= Length_Bit(end - at);
+            at = end;
+        }
+    }
+    // False only when InList(LCase(word), list) is false.
+    constexpr bool May_Hold_Lower(TextView word) const {
+        if (word.empty()) return false;
+        if (lengths_of_letter[LCase_Char(word[0]) & 31u] & Length_Bit(word.size())) return true;
+        return Holds_Char(word, U' ');
+    }
+    static constexpr uint32_t Length_Bit(size_t length) { return 1u << (length < 31 ? length : 31); }
+};
+
 // InList(word, list.text), answered from the words of the list. A word that
 // does not begin with a blank is framed in the list only when the part
 // before its first blank is one of the words: a word without a blank is then
@@ -170,17 +203,29 @@ inline bool In_Short_List_Lower(TextView word, const Short_List& list) {
     if (list.listed && !word.empty()) {
         const Char first = LCase_Char(word[0]);
         if (first != U' ' && !((list.first_letters >> (first % 64)) & 1)) return false;
+        // A word without a blank stands between two blanks of the list only
+        // as one of its words: it is compared with those of its length,
+        // lowered letter by letter, without the lowered copy and the search.
+        // Of a word with one, the part before its first blank must be one of
+        // them before the whole is searched for.
+        const size_t blank = Find_Char(word, U' ');
+        if (blank != 0) {
+            const TextView head = blank == TextView::npos ? word : word.substr(0, blank);
+            bool listed = false;
+            if (head.size() <= list.longest)
+                for (size_t i = 0; i < list.count && !listed; ++i)
+                    listed = list.lengths[i] == head.size() && Lower_Is(head, list.Word(i));
+            if (!listed || blank == TextView::npos) return listed;
+        }
     }
     return In_List_Lower(word, list.text);
 }
-
 
 // InList(word, list) for a word list the program keeps in a ListText and
 // sets only when the direction changes (NumberWords, DateWords,
 // CasePrepositions, TitleWords): answered from the index of the list's
 // words that InList keeps while the list keeps its stamp.
 bool In_Kept_List(TextView word, const ListText& list);
-
 
 // First_Code_Pos(code) for a code of two characters ("78"): the first slot
 // position (1, 3, 5, ...) whose code it is, 0 when none. Read straight off

@@ -6,6 +6,7 @@
 
 #include "fianalyser/word_tool_calls.h"
 #include "runtime/text.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -19,8 +20,17 @@ void Strip_Article(long& index);
 
 // A target word that spells the source word or its stem with other capitals
 // takes the source's letters where the source has a capital inside it
-// ("McCourt", "iPhone"; the analysis had given "mccourt").
-void Keep_Source_Spelling_Of_Name();
+// ("McCourt", "iPhone"; the analysis had given "mccourt"). Asked of every
+// word, most of whose translations begin with another letter than the
+// source word: that is told here, before the call that reads the rest.
+void Keep_Source_Spelling_Past_First_Letter();
+inline void Keep_Source_Spelling_Of_Name() {
+    const Text& source = S(0);
+    const Text& target = T(0);
+    if (target.size() < 2 || target.size() > source.size() || LCase_Char(target[0]) != LCase_Char(source[0]))
+        return;
+    Keep_Source_Spelling_Past_First_Letter();
+}
 
 // Joins "ja"/"tai" before a capitalised word, places a held-back phrase or
 // verb after the word, and merges a title with the name after it.
