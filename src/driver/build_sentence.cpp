@@ -312,6 +312,12 @@ void Build_Sentence() {
         if (TargetWords[1] == U"Is"sv && Trimmed(TargetWords[TargetIndex]) == U"?"sv)
             TargetWords[1] = U"Onko";
         if (EnFi()) Be_Question_With_Pronoun();
+        // A question that opens with "whose" asks for the owner: the
+        // dictionary's "jonka" is the relative pronoun ("Whose car is
+        // this?": "Kenen auto tämä on?").
+        if (EnFi() && first <= TargetIndex && Lower_Is(SourceWords[1], U"whose") &&
+            Lower_Is(TargetWords[first], U"jonka") && Trimmed(TargetWords[TargetIndex]) == U"?"sv)
+            TargetWords[first] = U"kenen";
     }
     if (!EnFi()) Held_Verb_At_Question_End();
     if (!EnFi()) Indirect_Yes_No_Question();

@@ -94,10 +94,10 @@ TEST_F(DoNegationAndQuestionWords, APluralSubjectTakesThePluralPast) {
 
 // A question word with do, does or did: the auxiliary leaves no word, the
 // verb takes its tense and the subject's person; "what" and "who" take the
-// case the verb governs or that a closing preposition gives, "where" with a
-// verb of going is "minne", "when" is "milloin"; with "not" the negation
-// verb takes the person. A yes/no question in the past stands on the weak
-// grade of the stem.
+// case the verb governs or that a closing preposition gives, "whose" is
+// "kenen", "where" with a verb of going is "minne", "when" is "milloin";
+// with "not" the negation verb takes the person. A yes/no question in the
+// past stands on the weak grade of the stem.
 TEST_F(DoNegationAndQuestionWords, QuestionWordsDropTheAuxiliary) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
@@ -134,6 +134,10 @@ TEST_F(DoNegationAndQuestionWords, QuestionWordsDropTheAuxiliary) {
             // "be" with a subject pronoun after a question word takes its
             // person.
             {U"Why are you sad?", U"Miksi sinä olet surullinen?", U"ovat"},
+            // "whose" opening a question asks for the owner; in a clause it
+            // is the relative pronoun.
+            {U"Whose car is this?", U"Kenen auto", U"Jonka"},
+            {U"The man whose car was stolen came.", U"jonka auto", U"kenen"},
         },
         true);
 }
