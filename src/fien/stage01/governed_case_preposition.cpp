@@ -364,6 +364,23 @@ bool Governor_Preposition(Governed_Case governed, long reach_before, bool pronou
     return false;
 }
 
+// Whether a stem of `word` may end in one of `endings`: a stem is the word
+// less a suffix of 0, 2, 3 or 4 letters (the lengths of In_Case's suffixes),
+// of five letters or more, and one that ends in an ending ends in the last
+// two letters of one, which the list's pair set holds. The letters are
+// lowered one by one as LowerCaseWord lowers a word of up to 32 letters; a
+// longer word is let through. False only where In_Case is false.
+bool Stem_May_End_In(TextView word, const RuleList& endings) {
+    if (word.size() > 32) return true;
+    for (const size_t cut : {size_t{0}, size_t{2}, size_t{3}, size_t{4}}) {
+        if (word.size() < cut + 5) break;
+        const size_t end = word.size() - cut;
+        if (endings.end_pairs & RuleList::Pair_Bit(LCase_Char(word[end - 2]), LCase_Char(word[end - 1])))
+            return true;
+    }
+    return false;
+}
+
 // The word ends in one of the case's endings, or in one with a possessive
 // suffix or a clitic after it ("matkastaan": from his trip, "johonkin": to
 // some).
@@ -373,10 +390,13 @@ bool In_Case(TextView word, const Case_Endings& c) {
                                               U"nsa"sv, U"nsä"sv,  U"an"sv,  U"än"sv,  U"en"sv,
                                               U"kin"sv, U"kaan"sv, U"kään"sv};
     // Every reading leaves a stem of five letters or more.
-    if (word.size() < 5) return false;
+    if (word.size() < 5 || !Stem_May_End_In(word, c.endings)) return false;
     const LowerCaseWord lower(word);
     const TextView whole = lower;
     for (TextView suffix : kAfterCase) {
+        // A suffix whose last letter is not the word's cannot end it: that
+        // one letter is compared before the whole suffix.
+        if (!suffix.empty() && suffix.back() != whole.back()) continue;
         if (whole.size() < suffix.size() + 5 || whole.substr(whole.size() - suffix.size()) != suffix)
             continue;
         const TextView stem = whole.substr(0, whole.size() - suffix.size());

@@ -186,21 +186,26 @@ namespace {
 // whose dictionary headword is none of them, has no sense to choose.
 struct Verb_Form_Beginnings {
     static constexpr Char kLetters = 256;
-    std::vector<TextView> beginnings;
-    // The first letters of the beginnings below 256; `every_letter` where a
-    // beginning is empty or begins above them.
-    bool first_letters[kLetters] = {};
-    bool every_letter = false;
+    // The beginnings by their first letter below 256; `unindexed` holds an
+    // empty beginning and those that begin above.
+    std::vector<TextView> of_letter[kLetters];
+    std::vector<TextView> unindexed;
     Verb_Form_Beginnings() {
         // The first letters of the verbs' headwords: a row of a verb with
-        // another first letter is none of theirs.
+        // another first letter is none of theirs, and a row without a verb
+        // reading is none of theirs unless a headword is empty.
         bool headword_letters[kLetters] = {};
-        for (const Verb_By_Context& verb : kVerbsByContext)
+        bool empty_headword = false;
+        for (const Verb_By_Context& verb : kVerbsByContext) {
+            if (verb.headword.empty()) empty_headword = true;
             if (!verb.headword.empty() && verb.headword[0] < kLetters)
                 headword_letters[verb.headword[0]] = true;
+        }
+        std::vector<TextView> beginnings;
         for (size_t i = 0; i < FinnishFormReadingCount; ++i) {
             const FormReading& row = FinnishFormReadings[i];
-            if (!row.verb_base.empty() && row.verb_base[0] < kLetters && !headword_letters[row.verb_base[0]])
+            if (row.verb_base.empty() ? !empty_headword
+                                      : row.verb_base[0] < kLetters && !headword_letters[row.verb_base[0]])
                 continue;
             for (const Verb_By_Context& verb : kVerbsByContext) {
                 if (row.verb_base != verb.headword) continue;
@@ -211,21 +216,25 @@ struct Verb_Form_Beginnings {
         }
         for (TextView beginning : beginnings) {
             if (beginning.empty() || beginning[0] >= kLetters)
-                every_letter = true;
+                unindexed.push_back(beginning);
             else
-                first_letters[beginning[0]] = true;
+                of_letter[beginning[0]].push_back(beginning);
         }
     }
+    // A word begins with a beginning (compared in small letters); one that
+    // begins with a letter is compared with the beginnings of its lowered
+    // first letter only, the only ones it can begin with.
     bool May_Begin(TextView word) const {
-        // A word whose first letter begins no form is turned away at once.
-        if (!every_letter && !word.empty()) {
-            const Char first = LCase_Char(word[0]);
-            if (first < kLetters && !first_letters[first]) return false;
-        }
-        for (TextView beginning : beginnings)
-            if (word.size() >= beginning.size() && Lower_Is(word.substr(0, beginning.size()), beginning))
-                return true;
-        return false;
+        const auto begins_with_one_of = [word](const std::vector<TextView>& list) {
+            for (TextView beginning : list)
+                if (word.size() >= beginning.size() && Lower_Is(word.substr(0, beginning.size()), beginning))
+                    return true;
+            return false;
+        };
+        if (begins_with_one_of(unindexed)) return true;
+        if (word.empty()) return false;
+        const Char first = LCase_Char(word[0]);
+        return first < kLetters && begins_with_one_of(of_letter[first]);
     }
 };
 
