@@ -27,7 +27,9 @@ inline TextView Skip_Leading_Blanks(TextView s) {
 }
 
 // LookupWord = LCase(S(0)), after a step has rewritten the current token.
-inline void Recompute() {
+// Kept inline at every call: a call per rewritten token costs more than the
+// few instructions of the lowering itself.
+[[gnu::always_inline]] inline void Recompute() {
     Lower_Into(LookupWord, S(0));
 }
 
