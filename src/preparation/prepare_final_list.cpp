@@ -231,8 +231,7 @@ void Apply_Final_Token_Rules() {
         listed = ask();
     }
 
-    Join_Phrase_Particle();
-    listed = ask();
+    if (Join_Phrase_Particle()) listed = ask();
 
     if (listed) {
         if (Is(U"oli")) Remember_Position(OliPos);
@@ -360,9 +359,9 @@ void Apply_Final_Token_Rules() {
         listed = ask();
     }
 
+    // Remembering a verb changes no token; only a moved particle does.
     Remember_Phrase_Verb();
-    Move_Phrase_Particle();
-    listed = ask();
+    if (Move_Phrase_Particle()) listed = ask();
 
     if (listed) {
         if (Is(U"hyökänneen")) Remember_Position(HyokkaaPos);

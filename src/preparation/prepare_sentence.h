@@ -237,9 +237,11 @@ void Apply_Final_Token_Rules();
 // The first word of the clause that the table knows as a verb is remembered.
 void Remember_Phrase_Verb();
 // A particle that the table pairs with the remembered verb joins its token.
-void Join_Phrase_Particle();
+// True when it did (the current token is then the word before the particle).
+bool Join_Phrase_Particle();
 // A particle that the table pairs with the remembered verb is moved next to it.
-void Move_Phrase_Particle();
+// True when it did (the current slot then holds the word that stood before).
+bool Move_Phrase_Particle();
 bool Is_Phrase_Verb(TextView lower_word);
 bool Is_Phrase_Particle(TextView word);
 bool Is_Phrase_Pair(TextView lower_verb, TextView particle);
