@@ -225,6 +225,9 @@ inline bool Begins_With_Punctuation(TextView s) {
 // Every word that the rules of each list compare the current token with.
 extern const Word_Gate kFirstListWords;
 extern const Word_Gate kMiddleListWords;
+// The words of single runs of the middle list's word tests.
+extern const Word_Gate kMiddleMarkerWords;
+extern const Word_Gate kMiddleJoinWords;
 extern const Word_Gate kFinalListWords;
 
 // ---- the three rule lists, run in this order in every pass ------------------------
