@@ -229,6 +229,8 @@ extern const Word_Gate kMiddleListWords;
 extern const Word_Gate kMiddleMarkerWords;
 extern const Word_Gate kMiddleJoinWords;
 extern const Word_Gate kFinalListWords;
+// The words of the final list's run of negation and auxiliary joins.
+extern const Word_Gate kFinalJoinWords;
 
 // ---- the three rule lists, run in this order in every pass ------------------------
 // False when a rule ended the pass early.

@@ -182,6 +182,7 @@ TEST(WordGate, KeepsEveryWordThatAGatedRunTests) {
     const Run runs[] = {
         {"prepare_middle_list.cpp", "kMiddleMarkerWords", preparation::kMiddleMarkerWords, U"selvityksen"},
         {"prepare_middle_list.cpp", "kMiddleJoinWords", preparation::kMiddleJoinWords, U"won't"},
+        {"prepare_final_list.cpp", "kFinalJoinWords", preparation::kFinalJoinWords, U"että"},
     };
     for (const Run& run : runs) {
         const std::string text = Rule_List_Source(run.file);
