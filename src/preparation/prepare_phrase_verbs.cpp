@@ -199,6 +199,16 @@ struct PhraseTable {
     size_t LongestVerb = 0;
 
     PhraseTable() {
+        // Room for every word at once: the sets are not grown step by step.
+        size_t pairs = 0;
+        for (const PhraseVerb& entry : kPhraseVerbs)
+            pairs += entry.particles.empty() ? 0
+                                             : 1 + static_cast<size_t>(std::count(
+                                                       entry.particles.begin(), entry.particles.end(), U' '));
+        PairKeys.reserve(pairs);
+        Pairs.reserve(pairs);
+        PhraseParticles.reserve(pairs);
+        PhraseVerbs.reserve(std::size(kPhraseVerbs));
         for (const PhraseVerb& entry : kPhraseVerbs) {
             for (size_t start = 0; start < entry.particles.size();) {
                 size_t end = std::min(Find_Char(entry.particles, U' ', start), entry.particles.size());
