@@ -52,6 +52,9 @@ constexpr Word_Gate kMiddleListWords{
 // tokens ("ja", "of", "is") are none of: a run is skipped by one test of its
 // own gate. Every rule of such a run fires only when the token is one of
 // the run's words, so a token that none of them is changes nothing there.
+// The same for the list's first run, the verbs with a later complement.
+constexpr Word_Gate kMiddleOpeningWords{U"vetää", U"pitää", U"kaataa", U"vettä", U"mukaan",
+                                        U"olla",  U"mitä",  U"won't",  U"käy",   U"selvityksen"};
 constexpr Word_Gate kMiddleMarkerWords{
     U"Ei",    U"En",        U"Et",      U"pelastaa", U"jättää",   U"nostaa",   U"teki", U"ota",      U"tehdä",
     U"eivät", U"ja",        U"on",      U"otti",     U"ottaa",    U"pitäisi",  U"eKr",  U"etteivät", U"eikä",
@@ -74,7 +77,7 @@ void Apply_Middle_Token_Rules() {
         return kMiddleListWords.May_Be(*token);
     };
     bool listed = ask();
-    if (listed) {
+    if (listed && kMiddleOpeningWords.May_Be(*token)) {
         // "vetää" ... "mukaan", "pitää" ... "olla", "kaataa" ... "vettä".
         if (Is(U"vetää")) Remember_Position(VetaaPos);
         if (Is(U"pitää")) Remember_Position(PitaaTokenPos);

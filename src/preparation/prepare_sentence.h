@@ -226,6 +226,7 @@ inline bool Begins_With_Punctuation(TextView s) {
 extern const Word_Gate kFirstListWords;
 extern const Word_Gate kMiddleListWords;
 // The words of single runs of the middle list's word tests.
+extern const Word_Gate kMiddleOpeningWords;
 extern const Word_Gate kMiddleMarkerWords;
 extern const Word_Gate kMiddleJoinWords;
 extern const Word_Gate kFinalListWords;

@@ -182,6 +182,7 @@ TEST(WordGate, KeepsEveryWordThatAGatedRunTests) {
     const Run runs[] = {
         {"prepare_middle_list.cpp", "kMiddleMarkerWords", preparation::kMiddleMarkerWords, U"selvityksen"},
         {"prepare_middle_list.cpp", "kMiddleJoinWords", preparation::kMiddleJoinWords, U"won't"},
+        {"prepare_middle_list.cpp", "kMiddleOpeningWords", preparation::kMiddleOpeningWords, U"ja"},
         {"prepare_final_list.cpp", "kFinalJoinWords", preparation::kFinalJoinWords, U"että"},
     };
     for (const Run& run : runs) {
@@ -203,7 +204,7 @@ TEST(WordGate, KeepsEveryWordThatAGatedRunTests) {
             for (const Text& form : Case_Forms(word))
                 EXPECT_TRUE(run.gate.May_Be(form)) << run.gate_name << ": " << To_Utf8(form);
         }
-        EXPECT_GT(words.size(), 15u) << run.gate_name;
+        EXPECT_GE(words.size(), 8u) << run.gate_name;
         EXPECT_FALSE(run.gate.May_Be(run.word_of_another_run)) << run.gate_name;
     }
 }
