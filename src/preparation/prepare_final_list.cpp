@@ -79,6 +79,16 @@ constexpr Word_Gate kFinalListWords{
     U"mukaan", U"lainkaan", U"miksei",     U"it's",        U"here's", U"there's", U"kesken", U"ehkä",
     U"hänet",  U"että",     U"saada",      U"sekä",        U"miun",   U"siun",    U"meijän", U"hän"};
 
+// The words of the list's longest run of word tests, the negation and
+// auxiliary joins: a listed token that is none of them ("että", "he", "be")
+// skips the run by one test of its own gate. Every rule of the run fires
+// only when the token is one of these words, so such a token changes nothing
+// there.
+constexpr Word_Gate kFinalJoinWords{U"ei",   U"ollut",  U"olisi",  U"on",     U"ole",      U"kannata",
+                                    U"aina", U"asti",   U"asti.",  U"voi",    U"se",       U"näe",
+                                    U"edes", U"pääse",  U"päästä", U"mukaan", U"lainkaan", U"miksei",
+                                    U"it's", U"here's", U"there's"};
+
 constexpr Gated_List kModals(U" can should could must ");
 constexpr Gated_List kNegativeVerbs(U" ei en et emme ");
 
@@ -128,7 +138,7 @@ void Apply_Final_Token_Rules() {
         listed = ask();
     }
 
-    if (listed) {
+    if (listed && kFinalJoinWords.May_Be(*token)) {
         if (Is(U"ei")) Remember_Position(EiPos);
         if (Is(U"ollut")) Remember_Position(OllutPos);
 
@@ -231,8 +241,7 @@ void Apply_Final_Token_Rules() {
         listed = ask();
     }
 
-    Join_Phrase_Particle();
-    listed = ask();
+    if (Join_Phrase_Particle()) listed = ask();
 
     if (listed) {
         if (Is(U"oli")) Remember_Position(OliPos);
@@ -360,9 +369,9 @@ void Apply_Final_Token_Rules() {
         listed = ask();
     }
 
+    // Remembering a verb changes no token; only a moved particle does.
     Remember_Phrase_Verb();
-    Move_Phrase_Particle();
-    listed = ask();
+    if (Move_Phrase_Particle()) listed = ask();
 
     if (listed) {
         if (Is(U"hyökänneen")) Remember_Position(HyokkaaPos);

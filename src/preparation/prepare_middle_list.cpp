@@ -48,6 +48,23 @@ constexpr Word_Gate kMiddleListWords{
     U"mitä",        U"won't",    U"päästiin",     U"is",       U"olen",       U"olet",        U"olemme",
     U"on",          U"eikö"};
 
+// The words of the list's two longest runs of word tests, which most listed
+// tokens ("ja", "of", "is") are none of: a run is skipped by one test of its
+// own gate. Every rule of such a run fires only when the token is one of
+// the run's words, so a token that none of them is changes nothing there.
+// The same for the list's first run, the verbs with a later complement.
+constexpr Word_Gate kMiddleOpeningWords{U"vetää", U"pitää", U"kaataa", U"vettä", U"mukaan",
+                                        U"olla",  U"mitä",  U"won't",  U"käy",   U"selvityksen"};
+constexpr Word_Gate kMiddleMarkerWords{
+    U"Ei",    U"En",        U"Et",      U"pelastaa", U"jättää",   U"nostaa",   U"teki", U"ota",      U"tehdä",
+    U"eivät", U"ja",        U"on",      U"otti",     U"ottaa",    U"pitäisi",  U"eKr",  U"etteivät", U"eikä",
+    U"mihin", U"pyytämään", U"lähellä", U"eikö",     U"olevissa", U"ottamaan", U"pääsi"};
+constexpr Word_Gate kMiddleJoinWords{
+    U"heinä-sirkat", U"ole",      U"sekä",       U"maksaa",      U"enää",   U"että",     U"välistä", U"pois",
+    U"syytteen",     U"against",  U"huomioon",   U"veti",        U"vetää",  U"päälle",   U"not",     U"ylös",
+    U"hengen",       U"anteeksi", U"eroon",      U"ollut",       U"kokoon", U"oltava",   U"kylään",  U"olisi",
+    U"suosioon",     U"tahansa",  U"sopimuksen", U"sijaitsevan", U"mukaan", U"kimppuun", U"olla"};
+
 void Apply_Middle_Token_Rules() {
     // The current token and the gate's answer for it, taken again wherever a
     // rule may have changed the token or moved the current slot: a token
@@ -60,7 +77,7 @@ void Apply_Middle_Token_Rules() {
         return kMiddleListWords.May_Be(*token);
     };
     bool listed = ask();
-    if (listed) {
+    if (listed && kMiddleOpeningWords.May_Be(*token)) {
         // "vetää" ... "mukaan", "pitää" ... "olla", "kaataa" ... "vettä".
         if (Is(U"vetää")) Remember_Position(VetaaPos);
         if (Is(U"pitää")) Remember_Position(PitaaTokenPos);
@@ -245,7 +262,7 @@ void Apply_Middle_Token_Rules() {
 
     if (Starts_With(*token, U"kirjata")) Remember_Position(KirjataPos);
 
-    if (listed) {
+    if (listed && kMiddleMarkerWords.May_Be(*token)) {
         // The negative verb at the start of a sentence is written in lower case.
         if (Is(U"Ei")) Token() = U"ei";
         if (Is(U"En")) Token() = U"en";
@@ -293,7 +310,7 @@ void Apply_Middle_Token_Rules() {
         Clear_Position(PhraseVerbPos);
     }
 
-    if (listed) {
+    if (listed && kMiddleJoinWords.May_Be(*token)) {
         if (Is(U"heinä-sirkat")) Token() = U"heinäsirkat";
 
         // "ja ole", "tai ole" begin a new clause.

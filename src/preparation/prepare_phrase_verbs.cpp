@@ -199,6 +199,16 @@ struct PhraseTable {
     size_t LongestVerb = 0;
 
     PhraseTable() {
+        // Room for every word at once: the sets are not grown step by step.
+        size_t pairs = 0;
+        for (const PhraseVerb& entry : kPhraseVerbs)
+            pairs += entry.particles.empty() ? 0
+                                             : 1 + static_cast<size_t>(std::count(
+                                                       entry.particles.begin(), entry.particles.end(), U' '));
+        PairKeys.reserve(pairs);
+        Pairs.reserve(pairs);
+        PhraseParticles.reserve(pairs);
+        PhraseVerbs.reserve(std::size(kPhraseVerbs));
         for (const PhraseVerb& entry : kPhraseVerbs) {
             for (size_t start = 0; start < entry.particles.size();) {
                 size_t end = std::min(Find_Char(entry.particles, U' ', start), entry.particles.size());
@@ -253,13 +263,14 @@ bool Is_Phrase_Pair(TextView lower_verb, TextView particle) {
     return Table().Pairs.contains(TextView(key));
 }
 
-void Join_Phrase_Particle() {
-    if (PhraseVerbPos <= 0 || Is(U"vuoden") || !Is_Phrase_Particle(Token())) return;
-    if (!Is_Phrase_Pair(LCase(Slot(PhraseVerbPos)), Token())) return;
+bool Join_Phrase_Particle() {
+    if (PhraseVerbPos <= 0 || Is(U"vuoden") || !Is_Phrase_Particle(Token())) return false;
+    if (!Is_Phrase_Pair(LCase(Slot(PhraseVerbPos)), Token())) return false;
     Slot(PhraseVerbPos) += U" " + Token();
     EiPos = 0;
     PhraseVerbPos = 0;
     Drop_Token();
+    return true;
 }
 
 void Remember_Phrase_Verb() {
@@ -270,9 +281,9 @@ void Remember_Phrase_Verb() {
     if (Is_Phrase_Verb(Lower_In_Buffer(token))) PhraseVerbPos = SourceCount;
 }
 
-void Move_Phrase_Particle() {
-    if (PhraseVerbPos <= 0 || !Is_Phrase_Particle(Token())) return;
-    if (!Is_Phrase_Pair(LCase(Slot(PhraseVerbPos)), Token())) return;
+bool Move_Phrase_Particle() {
+    if (PhraseVerbPos <= 0 || !Is_Phrase_Particle(Token())) return false;
+    if (!Is_Phrase_Pair(LCase(Slot(PhraseVerbPos)), Token())) return false;
     // The particle goes right after the verb; every word between moves one
     // word to the right. The separators stay where they are.
     Text particle = Token();
@@ -281,6 +292,7 @@ void Move_Phrase_Particle() {
     Slot(PhraseVerbPos + 2) = particle;
     if (Slot(PhraseVerbPos) == U"ei ole") EiOlePos = PhraseVerbPos;
     PhraseVerbPos = 0;
+    return true;
 }
 
 }  // namespace quorva::preparation

@@ -225,7 +225,13 @@ inline bool Begins_With_Punctuation(TextView s) {
 // Every word that the rules of each list compare the current token with.
 extern const Word_Gate kFirstListWords;
 extern const Word_Gate kMiddleListWords;
+// The words of single runs of the middle list's word tests.
+extern const Word_Gate kMiddleOpeningWords;
+extern const Word_Gate kMiddleMarkerWords;
+extern const Word_Gate kMiddleJoinWords;
 extern const Word_Gate kFinalListWords;
+// The words of the final list's run of negation and auxiliary joins.
+extern const Word_Gate kFinalJoinWords;
 
 // ---- the three rule lists, run in this order in every pass ------------------------
 // False when a rule ended the pass early.
@@ -237,9 +243,11 @@ void Apply_Final_Token_Rules();
 // The first word of the clause that the table knows as a verb is remembered.
 void Remember_Phrase_Verb();
 // A particle that the table pairs with the remembered verb joins its token.
-void Join_Phrase_Particle();
+// True when it did (the current token is then the word before the particle).
+bool Join_Phrase_Particle();
 // A particle that the table pairs with the remembered verb is moved next to it.
-void Move_Phrase_Particle();
+// True when it did (the current slot then holds the word that stood before).
+bool Move_Phrase_Particle();
 bool Is_Phrase_Verb(TextView lower_word);
 bool Is_Phrase_Particle(TextView word);
 bool Is_Phrase_Pair(TextView lower_verb, TextView particle);

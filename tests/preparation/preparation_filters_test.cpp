@@ -107,9 +107,45 @@ TEST(WordGate, KeepsEveryTokenThatIsOneOfTheWords) {
     EXPECT_TRUE(gate.May_Be(U"ab\u2013"));
 }
 
+// The text of a source file of the rule lists.
+std::string Rule_List_Source(const char* file) {
+    std::ifstream in(std::string(QUORVA_SOURCE_DIR) + "/src/preparation/" + file);
+    std::stringstream source;
+    source << in.rdbuf();
+    return source.str();
+}
+
+// Every word that the rules in `code` compare the current token with, read
+// from the rules as written: the literal as the compiler reads it ("\uXXXX"
+// is one character).
+std::vector<Text> Tested_Words(const std::string& code) {
+    static const std::regex word_test(R"re((?:\bIs\(|Lower_Is\(Token\(\), )U"((?:[^"\\]|\\.)*)"\))re");
+    std::vector<Text> words;
+    for (std::sregex_iterator it(code.begin(), code.end(), word_test), end; it != end; ++it) {
+        const std::string literal = (*it)[1];
+        Text word;
+        for (size_t i = 0; i < literal.size();) {
+            if (literal.compare(i, 2, "\\u") == 0) {
+                word += static_cast<Char>(std::stoul(literal.substr(i + 2, 4), nullptr, 16));
+                i += 6;
+            } else if (literal[i] == '\\') {
+                word += From_Utf8(literal.substr(i + 1, 1));
+                i += 2;
+            } else {
+                size_t length = 1;
+                while (i + length < literal.size() && (literal[i + length] & 0xC0) == 0x80)
+                    ++length;
+                word += From_Utf8(literal.substr(i, length));
+                i += length;
+            }
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
 // Every word that a rule list compares the current token with passes the
 // list's gate; otherwise the rule would be skipped where it should fire.
-// The words are read from the rules as written.
 TEST(WordGate, KeepsEveryWordThatTheRuleListsTest) {
     struct List {
         const char* file;
@@ -120,82 +156,69 @@ TEST(WordGate, KeepsEveryWordThatTheRuleListsTest) {
         {"prepare_middle_list.cpp", preparation::kMiddleListWords},
         {"prepare_final_list.cpp", preparation::kFinalListWords},
     };
-    const std::regex word_test(R"re((?:\bIs\(|Lower_Is\(Token\(\), )U"((?:[^"\\]|\\.)*)"\))re");
     for (const List& list : lists) {
-        std::ifstream in(std::string(QUORVA_SOURCE_DIR) + "/src/preparation/" + list.file);
-        ASSERT_TRUE(in) << list.file;
-        std::stringstream source;
-        source << in.rdbuf();
-        const std::string text = source.str();
-        int words = 0;
-        for (std::sregex_iterator it(text.begin(), text.end(), word_test), end; it != end; ++it) {
-            // The literal as the compiler reads it: "\uXXXX" is one character.
-            const std::string literal = (*it)[1];
-            Text word;
-            for (size_t i = 0; i < literal.size();) {
-                if (literal.compare(i, 2, "\\u") == 0) {
-                    word += static_cast<Char>(std::stoul(literal.substr(i + 2, 4), nullptr, 16));
-                    i += 6;
-                } else if (literal[i] == '\\') {
-                    word += From_Utf8(literal.substr(i + 1, 1));
-                    i += 2;
-                } else {
-                    size_t length = 1;
-                    while (i + length < literal.size() && (literal[i + length] & 0xC0) == 0x80)
-                        ++length;
-                    word += From_Utf8(literal.substr(i, length));
-                    i += length;
-                }
-            }
+        const std::string text = Rule_List_Source(list.file);
+        ASSERT_FALSE(text.empty()) << list.file;
+        const std::vector<Text> words = Tested_Words(text);
+        for (const Text& word : words) {
             for (const Text& form : Case_Forms(word))
                 EXPECT_TRUE(list.gate.May_Be(form)) << list.file << ": " << To_Utf8(form);
-            ++words;
         }
-        EXPECT_GT(words, 40) << list.file;
+        EXPECT_GT(words.size(), 40u) << list.file;
+    }
+}
+
+// A run of word tests behind a gate of its own ("if (listed &&
+// kName.May_Be(*token)) { ... }"): every word that a rule of the run
+// compares the token with passes that gate, and the run's gate rules out a
+// word that only the rules outside the run test.
+TEST(WordGate, KeepsEveryWordThatAGatedRunTests) {
+    struct Run {
+        const char* file;
+        const char* gate_name;
+        const Word_Gate& gate;
+        const char32_t* word_of_another_run;
+    };
+    const Run runs[] = {
+        {"prepare_middle_list.cpp", "kMiddleMarkerWords", preparation::kMiddleMarkerWords, U"selvityksen"},
+        {"prepare_middle_list.cpp", "kMiddleJoinWords", preparation::kMiddleJoinWords, U"won't"},
+        {"prepare_middle_list.cpp", "kMiddleOpeningWords", preparation::kMiddleOpeningWords, U"ja"},
+        {"prepare_final_list.cpp", "kFinalJoinWords", preparation::kFinalJoinWords, U"että"},
+    };
+    for (const Run& run : runs) {
+        const std::string text = Rule_List_Source(run.file);
+        const size_t use = text.find(std::string(run.gate_name) + ".May_Be(");
+        ASSERT_NE(use, std::string::npos) << run.gate_name;
+        // The run is the block that the gate's test opens, to its brace.
+        size_t at = text.find('{', use);
+        ASSERT_NE(at, std::string::npos) << run.gate_name;
+        const size_t begin = at;
+        int depth = 0;
+        for (; at < text.size(); ++at) {
+            if (text[at] == '{') ++depth;
+            if (text[at] == '}' && --depth == 0) break;
+        }
+        ASSERT_LT(at, text.size()) << run.gate_name;
+        const std::vector<Text> words = Tested_Words(text.substr(begin, at - begin));
+        for (const Text& word : words) {
+            for (const Text& form : Case_Forms(word))
+                EXPECT_TRUE(run.gate.May_Be(form)) << run.gate_name << ": " << To_Utf8(form);
+        }
+        EXPECT_GE(words.size(), 8u) << run.gate_name;
+        EXPECT_FALSE(run.gate.May_Be(run.word_of_another_run)) << run.gate_name;
     }
 }
 
 TEST(WordGate, GatedListAnswersAsThePlainList) {
     const TextView lists[] = {U" can should could must ", U" ei en et emme ",
                               U" minulla sinulla meillä heillä hänellä ", U" a ", U"  kaksi  välilyöntiä  "};
-    const Text words[] = {U"",
-                          U"can",
-                          U"must",
-                          U"should could",
-                          U"can should",
-                          U"could",
-                          U"Can",
-                          U"ca",
-                          U"musts",
-                          U" can",
-                          U"can ",
-                          U"ei",
-                          U"en",
-                          U"emme",
-                          U"et emme",
-                          U"EI",
-                          U"minulla",
-                          U"hänellä",
-                          U"heillä ",
-                          U"sinulla meillä",
-                          U"a",
-                          U"ä",
-                          U"kaksi",
-                          U"välilyöntiä",
-                          U"kaksi  välilyöntiä",
-                          U" ",
-                          U"ei en et emme",
+    const Text words[] = {U"", U"can", U"must", U"should could", U"can should", U"could", U"Can", U"ca",
+                          U"musts", U" can", U"can ", U"ei", U"en", U"emme", U"et emme", U"EI", U"minulla",
+                          U"hänellä", U"heillä ", U"sinulla meillä", U"a", U"ä", U"kaksi", U"välilyöntiä",
+                          U"kaksi  välilyöntiä", U" ", U"ei en et emme",
                           // Words with a blank whose ends are no ends of entries.
-                          U"an should",
-                          U"can shoul",
-                          U"x can",
-                          U"can x",
-                          U"Can Should",
-                          U"ä ö",
-                          U"\u0161 can",
-                          U"can \u0161",
-                          U"minulla \u00C4",
-                          U"EI EN"};
+                          U"an should", U"can shoul", U"x can", U"can x", U"Can Should", U"ä ö",
+                          U"\u0161 can", U"can \u0161", U"minulla \u00C4", U"EI EN"};
     for (TextView list : lists) {
         const preparation::Gated_List gated(list);
         // Every piece of the list, runs of entries and fragments of them.
