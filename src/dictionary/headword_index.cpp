@@ -783,15 +783,6 @@ uint64_t Record_Lane_Step(uint64_t lane, uint64_t word, uint64_t key) {
     return lane + word + (t & 0xFFFFFFFFull) * (t >> 32);
 }
 
-uint64_t Record_Mix(uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 33;
-    return h;
-}
-
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target("avx2"))) void Record_Lanes_Avx2(const char* data, size_t blocks, uint64_t lanes[4]) {
     __m256i sum = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes));
@@ -1317,9 +1308,9 @@ uint64_t Headword_Record_Checksum(std::string_view bytes) {
         std::memcpy(&word, bytes.data() + at, std::min<size_t>(8, bytes.size() - at));
         lanes[j] = Record_Lane_Step(lanes[j], word, kRecordLaneKeys[j]);
     }
-    uint64_t h = Record_Mix(bytes.size() ^ 0x9E3779B97F4A7C15ull);
+    uint64_t h = Final_Bit_Mix(bytes.size() ^ 0x9E3779B97F4A7C15ull);
     for (const uint64_t lane : lanes)
-        h = Record_Mix(h ^ Record_Mix(lane));
+        h = Final_Bit_Mix(h ^ Final_Bit_Mix(lane));
     return h;
 }
 

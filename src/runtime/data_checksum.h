@@ -23,6 +23,17 @@
 
 namespace quorva {
 
+// The final mix of a 64-bit hash: every bit of `h` moves every bit of the
+// result.
+inline uint64_t Final_Bit_Mix(uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
+
 class DataChecksum {
   public:
     void Add(const char* data, size_t size) {
@@ -60,9 +71,9 @@ class DataChecksum {
             std::memcpy(last, block_, pending_);
             Mix(lanes, last);
         }
-        uint64_t h = Final_Mix(length_ ^ 0x9E3779B97F4A7C15ull);
+        uint64_t h = Final_Bit_Mix(length_ ^ 0x9E3779B97F4A7C15ull);
         for (uint64_t lane : lanes)
-            h = Final_Mix(h ^ Final_Mix(lane));
+            h = Final_Bit_Mix(h ^ Final_Bit_Mix(lane));
         return h;
     }
 
@@ -70,14 +81,6 @@ class DataChecksum {
     static constexpr size_t kBlock = 32;
     static constexpr uint64_t kStep = 0x9FB21C651E98DF25ull;
 
-    static uint64_t Final_Mix(uint64_t h) {
-        h ^= h >> 33;
-        h *= 0xFF51AFD7ED558CCDull;
-        h ^= h >> 33;
-        h *= 0xC4CEB9FE1A85EC53ull;
-        h ^= h >> 33;
-        return h;
-    }
     static void Mix(uint64_t lanes[4], const char* block) {
         for (int i = 0; i < 4; ++i) {
             uint64_t word;

@@ -84,6 +84,48 @@ class HeadwordTablesFile : public ::testing::Test {
         return Use_Headword_Tables_File(IndexLanguage::Finnish, path_, index_.size(), Checksum(index_));
     }
 
+    // The first bucket's record of a tables file: its place stands after the
+    // file's first 32 bytes; in it the slots follow its 32 bytes and the
+    // filters (2 x 2 x 8 and 64 x 8), then come the hashes before blanks and
+    // the first words of phrases, the parts with blanks (start and length)
+    // and the tags.
+    struct FirstRecord {
+        uint64_t offset = 0;
+        uint64_t length = 0;
+        uint32_t block_size = 0;
+        uint32_t capacity = 0;
+        uint32_t parts = 0;
+        size_t slots = 0;       // where the slots start in the file
+        size_t first_part = 0;  // where the parts with blanks start
+        size_t tags = 0;        // where the tags start
+    };
+    static uint32_t Get32(const char* at) {
+        uint32_t value;
+        std::memcpy(&value, at, 4);
+        return value;
+    }
+    static FirstRecord First_Record(const std::string& file) {
+        FirstRecord r;
+        std::memcpy(&r.offset, file.data() + 32, 8);
+        std::memcpy(&r.length, file.data() + 40, 8);
+        const char* record = file.data() + r.offset;
+        r.block_size = Get32(record);
+        r.capacity = Get32(record + 4);
+        r.parts = Get32(record + 16);
+        r.slots = r.offset + 32 + 8 * (2 * 2 + 64);
+        r.first_part =
+            r.slots + 4 * size_t{r.capacity} + 4 * (size_t{Get32(record + 8)} + Get32(record + 12));
+        r.tags = r.first_part + 8 * size_t{r.parts};
+        return r;
+    }
+    // `damaged` with the checksum of its first record made to hold again, so
+    // that only the damage itself is read.
+    static void Reseal(std::string& damaged, const FirstRecord& r) {
+        const uint64_t sum =
+            Headword_Record_Checksum(std::string_view(damaged).substr(r.offset + 32, r.length - 32));
+        std::memcpy(damaged.data() + r.offset + 24, &sum, 8);
+    }
+
     // Makes every bucket's block current in turn, as the look-up does with
     // the index's own lines, and checks each probe of it against a plain
     // search of the block.
@@ -202,30 +244,14 @@ TEST_F(HeadwordTablesFile, DamagedRecordsAreBuiltInstead) {
 // stop at) leaves its bucket to be built; the others are still read.
 TEST_F(HeadwordTablesFile, RecordsWhoseSlotsDoNotFitTheBlockAreBuiltInstead) {
     const std::string whole = Headword_Tables_File_Of(layout_, index_);
-    const auto get32 = [](const char* at) {
-        uint32_t value;
-        std::memcpy(&value, at, 4);
-        return value;
-    };
-    // The record of the first bucket: its place stands after the file's
-    // first 32 bytes; in it, the slots follow its 32 bytes and the filters
-    // (2 x 2 x 8 and 64 x 8), the tags follow the slots and the hashes and
-    // parts with blanks.
-    uint64_t offset = 0;
-    uint64_t length = 0;
-    std::memcpy(&offset, whole.data() + 32, 8);
-    std::memcpy(&length, whole.data() + 40, 8);
-    ASSERT_GT(length, 32u);
-    const char* record = whole.data() + offset;
-    const uint32_t block_size = get32(record);
-    const uint32_t capacity = get32(record + 4);
-    const size_t slots = offset + 32 + 8 * (2 * 2 + 64);
-    const size_t tags = slots + 4 * size_t{capacity} + 4 * (size_t{get32(record + 8)} + get32(record + 12)) +
-                        8 * size_t{get32(record + 16)};
+    const FirstRecord r = First_Record(whole);
+    ASSERT_GT(r.length, 32u);
+    const uint32_t block_size = r.block_size;
+    const uint32_t capacity = r.capacity;
+    const size_t slots = r.slots;
+    const size_t tags = r.tags;
     const auto expect_built = [&](std::string damaged) {
-        const uint64_t sum =
-            Headword_Record_Checksum(std::string_view(damaged).substr(offset + 32, length - 32));
-        std::memcpy(damaged.data() + offset + 24, &sum, 8);
+        Reseal(damaged, r);
         Forget_Headword_Tables();
         Write(damaged);
         ASSERT_TRUE(Use());
@@ -259,33 +285,14 @@ TEST_F(HeadwordTablesFile, RecordsWhoseSlotsDoNotFitTheBlockAreBuiltInstead) {
 // then found in the block itself.
 TEST_F(HeadwordTablesFile, PartsWithBlanksOutsideTheBlockAreFoundInTheBlock) {
     const std::string whole = Headword_Tables_File_Of(layout_, index_);
-    const auto get32 = [](const char* at) {
-        uint32_t value;
-        std::memcpy(&value, at, 4);
-        return value;
-    };
-    // The record of the first bucket (its place after the file's first 32
-    // bytes): the parts, start and length, follow its 32 bytes, the filters,
-    // the slots and the hashes.
-    uint64_t offset = 0;
-    uint64_t length = 0;
-    std::memcpy(&offset, whole.data() + 32, 8);
-    std::memcpy(&length, whole.data() + 40, 8);
-    const char* record = whole.data() + offset;
-    const uint32_t block_size = get32(record);
-    const uint32_t capacity = get32(record + 4);
-    const uint32_t parts = get32(record + 16);
-    ASSERT_GT(parts, 0u);
-    const size_t first_part = offset + 32 + 8 * (2 * 2 + 64) + 4 * size_t{capacity} +
-                              4 * (size_t{get32(record + 8)} + get32(record + 12));
-    for (const size_t field : {size_t{0}, size_t{4}, size_t{8} * (parts - 1)}) {
-        for (const uint32_t number : {block_size + 1, ~uint32_t{0}}) {
+    const FirstRecord r = First_Record(whole);
+    ASSERT_GT(r.parts, 0u);
+    for (const size_t field : {size_t{0}, size_t{4}, size_t{8} * (r.parts - 1)}) {
+        for (const uint32_t number : {r.block_size + 1, ~uint32_t{0}}) {
             SCOPED_TRACE("field " + std::to_string(field) + " set to " + std::to_string(number));
             std::string damaged = whole;
-            std::memcpy(damaged.data() + first_part + field, &number, 4);
-            const uint64_t sum =
-                Headword_Record_Checksum(std::string_view(damaged).substr(offset + 32, length - 32));
-            std::memcpy(damaged.data() + offset + 24, &sum, 8);
+            std::memcpy(damaged.data() + r.first_part + field, &number, 4);
+            Reseal(damaged, r);
             Forget_Headword_Tables();
             Write(damaged);
             ASSERT_TRUE(Use());
