@@ -118,8 +118,19 @@ class HeadwordTablesFile : public ::testing::Test {
         r.tags = r.first_part + 8 * size_t{r.parts};
         return r;
     }
-    // `damaged` with the checksum of its first record made to hold again, so
-    // that only the damage itself is read.
+    // Uses `damaged`, whose first record's checksum is made to hold again so
+    // that only the damage itself is read: every bucket answers as its block,
+    // `built` of them built, the rest read from the file.
+    void Expect_Used_With_Built(std::string damaged, const FirstRecord& r, long built) {
+        Reseal(damaged, r);
+        Forget_Headword_Tables();
+        Write(damaged);
+        ASSERT_TRUE(Use());
+        Expect_Every_Bucket_Answers_As_Its_Block();
+        const HeadwordTableCounts counts = Headword_Table_Counts(IndexLanguage::Finnish);
+        EXPECT_EQ(counts.built, built);
+        EXPECT_EQ(counts.read, Buckets() - built);
+    }
     static void Reseal(std::string& damaged, const FirstRecord& r) {
         const uint64_t sum =
             Headword_Record_Checksum(std::string_view(damaged).substr(r.offset + 32, r.length - 32));
@@ -250,16 +261,7 @@ TEST_F(HeadwordTablesFile, RecordsWhoseSlotsDoNotFitTheBlockAreBuiltInstead) {
     const uint32_t capacity = r.capacity;
     const size_t slots = r.slots;
     const size_t tags = r.tags;
-    const auto expect_built = [&](std::string damaged) {
-        Reseal(damaged, r);
-        Forget_Headword_Tables();
-        Write(damaged);
-        ASSERT_TRUE(Use());
-        Expect_Every_Bucket_Answers_As_Its_Block();
-        const HeadwordTableCounts counts = Headword_Table_Counts(IndexLanguage::Finnish);
-        EXPECT_EQ(counts.built, 1);
-        EXPECT_EQ(counts.read, Buckets() - 1);
-    };
+    const auto expect_built = [&](const std::string& damaged) { Expect_Used_With_Built(damaged, r, 1); };
     size_t used = 0;
     for (uint32_t i = 0; i < capacity; ++i) {
         if (whole[tags + i] == 0) continue;
@@ -292,14 +294,7 @@ TEST_F(HeadwordTablesFile, PartsWithBlanksOutsideTheBlockAreFoundInTheBlock) {
             SCOPED_TRACE("field " + std::to_string(field) + " set to " + std::to_string(number));
             std::string damaged = whole;
             std::memcpy(damaged.data() + r.first_part + field, &number, 4);
-            Reseal(damaged, r);
-            Forget_Headword_Tables();
-            Write(damaged);
-            ASSERT_TRUE(Use());
-            Expect_Every_Bucket_Answers_As_Its_Block();
-            const HeadwordTableCounts counts = Headword_Table_Counts(IndexLanguage::Finnish);
-            EXPECT_EQ(counts.built, 0);
-            EXPECT_EQ(counts.read, Buckets());
+            Expect_Used_With_Built(damaged, r, 0);
         }
     }
 }
