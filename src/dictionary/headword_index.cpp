@@ -126,6 +126,10 @@ class HashList {
     size_t size_ = 0;
 };
 
+// The lines of `block` that hold a blank, each followed by a line feed, as
+// Build_Table keeps them (for a record that does not list them rightly).
+Text Lines_With_Blanks_Of(const Text& block);
+
 // A block and the first line of each of its headwords, in an open-addressed
 // table: a probe hashes the word once and compares it with the headwords of
 // its hash only. Beside the slots stands one byte for each, its tag: 0 for
@@ -333,23 +337,8 @@ struct alignas(64) HeadwordTable {
             lines_with_blanks.push_back(U'\n');
         }
     }
-    // lines_with_blanks from the block: every part between line breaks
-    // that holds a blank, as Build_Table keeps them.
-    void Scan_Lines_With_Blanks() {
-        const Text& text = *block;
-        lines_with_blanks.clear();
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find_first_of(U"\r\n", start);
-            if (end == Text::npos) end = text.size();
-            const TextView part = TextView(text).substr(start, end - start);
-            if (part.find(U' ') != TextView::npos) {
-                lines_with_blanks.append(part);
-                lines_with_blanks.push_back(U'\n');
-            }
-            start = end + 1;
-        }
-    }
+    // lines_with_blanks from the block, as a table built from it keeps them.
+    void Scan_Lines_With_Blanks() { lines_with_blanks = Lines_With_Blanks_Of(*block); }
 
     // A table is aligned on a cache line (alignas above), which the
     // allocation of the program's own blocks does not give: it is placed on
@@ -683,6 +672,10 @@ std::unique_ptr<HeadwordTable> Build_Table(CountedBlock block,
     table->first_words_of_phrases.Seal(table->phrase_starts);
     table->words_before_blanks.Seal(table->words_before_blank_filter);
     return table;
+}
+
+Text Lines_With_Blanks_Of(const Text& block) {
+    return std::move(Build_Table(CountedBlock{block})->lines_with_blanks);
 }
 
 // ---- the tables file ------------------------------------------------------
