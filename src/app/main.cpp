@@ -19,6 +19,7 @@
 #include "app/executable_folder.h"
 #include "runtime/channels.h"
 #include "runtime/folders.h"
+#include "runtime/heap_pages.h"
 #include "shell/data_files.h"
 #include "shell/headless.h"
 
@@ -110,6 +111,7 @@ bool Read_Input(std::vector<char>& block, size_t& got, int& error) {
 }
 
 int Run_Headless(bool english_to_finnish) {
+    Use_Large_Heap_Pages();
     std::vector<Text> problems = Data_File_Problems();
     if (!problems.empty()) {
         Report_Data_File_Problems(problems);
