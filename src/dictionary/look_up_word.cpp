@@ -4,6 +4,11 @@
 // index line by the context of the sentence.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "dictionary/entry_file.h"
 #include "dictionary/finnish_form_readings.h"
@@ -44,6 +49,37 @@ bool Is_Blank(TextView text) {
 void Copy_Into(Text& to, TextView from) {
     to.clear();
     to.append(from.data(), from.size());
+}
+
+// Copies `n` characters that do not overlap the target. A probe's word and
+// ending are a few characters each: up to sixteen are moved as runs of four
+// from both ends, which may overlap (one by one below four), without a call.
+inline void Copy_Few_Chars(Char* to, const Char* from, size_t n) {
+#ifdef __SSE2__
+    if (n >= 4 && n <= 16) {
+        const auto load = [](const Char* at) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        };
+        const auto store = [](Char* at, __m128i four) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
+        };
+        const __m128i head = load(from), tail = load(from + n - 4);
+        if (n > 8) {
+            const __m128i second = load(from + 4), before_tail = load(from + n - 8);
+            store(to + 4, second);
+            store(to + n - 8, before_tail);
+        }
+        store(to, head);
+        store(to + n - 4, tail);
+        return;
+    }
+#endif
+    if (n < 4) {
+        for (size_t i = 0; i < n; ++i)
+            to[i] = from[i];
+        return;
+    }
+    std::memcpy(to, from, n * sizeof(Char));
 }
 
 // The class marker of the first group of a list: ":" and its digit, as a
@@ -728,9 +764,9 @@ void Look_Up(long cut, TextView ending, Text* written) {
         own_ending.assign(ending);
         ending = own_ending;
     }
-    LookupStem.clear();
-    LookupStem.append(LookupWord.data(), keep);
-    if (!ending.empty()) LookupStem.append(ending.data(), ending.size());
+    LookupStem.resize(keep + ending.size());
+    Copy_Few_Chars(LookupStem.data(), LookupWord.data(), keep);
+    Copy_Few_Chars(LookupStem.data() + keep, ending.data(), ending.size());
     if (target_english && !ending.empty() && Harmonise_Ending_Of(LookupStem, keep) && written)
         written->assign(LookupStem, keep);
     // A probe of the whole word as it is, which the retries are for.
