@@ -120,6 +120,23 @@ bool Is_Harmony_Vowel(Char c) {
     }
 }
 
+// The word holds an "a", "o" or "u", four characters tested at a time.
+bool Has_Back_Vowel(TextView word) {
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i a = _mm_set1_epi32(U'a'), o = _mm_set1_epi32(U'o'), u = _mm_set1_epi32(U'u');
+    for (; word.size() - i >= 4; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(word.data() + i));
+        const __m128i back = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(four, a), _mm_cmpeq_epi32(four, o)),
+                                          _mm_cmpeq_epi32(four, u));
+        if (_mm_movemask_epi8(back) != 0) return true;
+    }
+#endif
+    for (; i < word.size(); ++i)
+        if (word[i] == U'a' || word[i] == U'o' || word[i] == U'u') return true;
+    return false;
+}
+
 // Finnish to English: an ending takes the vowels of the word it is put on.
 // The ending stands at the end of `stem` from `from` on; each vowel of it is
 // swapped for its partner letter by letter, in place. The word is read at
@@ -130,11 +147,7 @@ bool Harmonise_Ending_Of(Text& stem, size_t from) {
     enum class Vowels { Unread, Back, Front } word = Vowels::Unread;
     for (auto c = stem.begin() + static_cast<std::ptrdiff_t>(from); c != stem.end(); ++c) {
         if (!Is_Harmony_Vowel(*c)) continue;
-        if (word == Vowels::Unread)
-            word = std::any_of(LookupWord.begin(), LookupWord.end(),
-                               [](Char w) { return w == U'a' || w == U'o' || w == U'u'; })
-                       ? Vowels::Back
-                       : Vowels::Front;
+        if (word == Vowels::Unread) word = Has_Back_Vowel(LookupWord) ? Vowels::Back : Vowels::Front;
         if (word == Vowels::Front) {
             if (*c == U'a')
                 *c = U'ä';
