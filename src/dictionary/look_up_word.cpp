@@ -54,7 +54,10 @@ void Copy_Into(Text& to, TextView from) {
 // Copies `n` characters that do not overlap the target. A probe's word and
 // ending are a few characters each: up to sixteen are moved as runs of four
 // from both ends, which may overlap (one by one below four), without a call.
-inline void Copy_Few_Chars(Char* to, const Char* from, size_t n) {
+// True when every character copied is known to stand above ";", and so to be
+// no line mark and no blank, as the runs moved show it; false when one does
+// not or a longer text was copied without looking.
+inline bool Copy_Few_Chars(Char* to, const Char* from, size_t n) {
 #ifdef __SSE2__
     if (n >= 4 && n <= 16) {
         const auto load = [](const Char* at) {
@@ -63,23 +66,31 @@ inline void Copy_Few_Chars(Char* to, const Char* from, size_t n) {
         const auto store = [](Char* at, __m128i four) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
         };
+        const __m128i above_marks = _mm_set1_epi32(U';' + 1);
         const __m128i head = load(from), tail = load(from + n - 4);
+        __m128i low = _mm_or_si128(_mm_cmplt_epi32(head, above_marks), _mm_cmplt_epi32(tail, above_marks));
         if (n > 8) {
             const __m128i second = load(from + 4), before_tail = load(from + n - 8);
+            low = _mm_or_si128(low, _mm_or_si128(_mm_cmplt_epi32(second, above_marks),
+                                                 _mm_cmplt_epi32(before_tail, above_marks)));
             store(to + 4, second);
             store(to + n - 8, before_tail);
         }
         store(to, head);
         store(to + n - 4, tail);
-        return;
+        return _mm_movemask_epi8(low) == 0;
     }
 #endif
     if (n < 4) {
-        for (size_t i = 0; i < n; ++i)
+        bool above = true;
+        for (size_t i = 0; i < n; ++i) {
             to[i] = from[i];
-        return;
+            above = above && from[i] > U';';
+        }
+        return above;
     }
     std::memcpy(to, from, n * sizeof(Char));
+    return false;
 }
 
 // The class marker of the first group of a list: ":" and its digit, as a
@@ -778,8 +789,13 @@ void Look_Up(long cut, TextView ending, Text* written) {
         ending = own_ending;
     }
     LookupStem.resize(keep + ending.size());
-    Copy_Few_Chars(LookupStem.data(), LookupWord.data(), keep);
-    Copy_Few_Chars(LookupStem.data() + keep, ending.data(), ending.size());
+    const bool word_above_marks = Copy_Few_Chars(LookupStem.data(), LookupWord.data(), keep);
+    // Every character of the stem stands above ";" (it holds no line mark and
+    // no blank), as far as the copies show it. Neither the harmony (vowels
+    // for vowels) nor the block selection (which drops only a control
+    // character or a blank at an end) changes that.
+    const bool stem_above_marks =
+        Copy_Few_Chars(LookupStem.data() + keep, ending.data(), ending.size()) && word_above_marks;
     if (target_english && !ending.empty() && Harmonise_Ending_Of(LookupStem, keep) && written)
         written->assign(LookupStem, keep);
     // A probe of the whole word as it is, which the retries are for.
@@ -788,7 +804,7 @@ void Look_Up(long cut, TextView ending, Text* written) {
     WordEntry.clear();
 
     Load_Index_Block(LookupStem);
-    if (Is_Blank(LookupStem)) return;
+    if (stem_above_marks ? LookupStem.empty() : Is_Blank(LookupStem)) return;
 
     // The noun preference from the context.
     if (target_finnish || source_english) Take_Noun_Preference_From_Context();
@@ -825,8 +841,10 @@ void Look_Up(long cut, TextView ending, Text* written) {
     const Text& block = IndexBlock[1];
     // The stem is final here (the block selection only drops characters
     // from it): it is tested for a line mark once, for its own search and
-    // for the retries, whose words are made of its letters.
-    const bool stem_plain = !Has_Line_Mark(LookupStem);
+    // for the retries, whose words are made of its letters. A stem whose
+    // copies showed every character above ";" holds none; for another one
+    // the marks themselves are looked for.
+    const bool stem_plain = stem_above_marks || !Has_Line_Mark_Among_Low_Chars(LookupStem);
     LookupFound = Find_Stem_Line(block, LookupStem, stem_plain);
     if (LookupFound > 0) Headword = LookupStem;
 
