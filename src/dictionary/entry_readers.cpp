@@ -61,9 +61,41 @@ void Set_Word_Entry(TextView wanted) {
 // runs to its end): it is a miss, never a translation.
 constexpr size_t kLongestEntryLine = 255;
 
+namespace {
+
+// Parse_Hex(First_Entry_Position(list)) in one pass: the digits are read as
+// the end of the position is looked for. False for an empty position, one of
+// more than fifteen digits or one with a character that is not a
+// hexadecimal digit.
+bool Parse_First_Entry_Position(TextView list, long& position) {
+    long value = 0;
+    size_t i = 0;
+    for (; i < list.size(); ++i) {
+        const Char c = list[i];
+        int digit;
+        if (c >= U'0' && c <= U'9')
+            digit = static_cast<int>(c - U'0');
+        else if (c >= U'a' && c <= U'f')
+            digit = static_cast<int>(c - U'a' + 10);
+        else if (c >= U'A' && c <= U'F')
+            digit = static_cast<int>(c - U'A' + 10);
+        else if (c == U',' || c == U':')
+            break;
+        else
+            return false;
+        if (i == 15) return false;
+        value = value * 16 + digit;
+    }
+    if (i == 0) return false;
+    position = value;
+    return true;
+}
+
+}  // namespace
+
 bool Read_Entry_Line(TextView list, Text& line) {
     long position = 0;
-    if (!Parse_Hex(First_Entry_Position_View(list), position)) return false;
+    if (!Parse_First_Entry_Position(list, position)) return false;
     // Decoded into `line`'s own buffer, and only once the line is known to
     // be one to take.
     return Line_Input_At(kEntryChannel, position, line, kLongestEntryLine);

@@ -20,13 +20,11 @@
 
 namespace quorva {
 
-// Whether `text` holds a line mark (";", CR or LF). Letters, most of a word,
-// stand above ";": a word of four characters or more is passed by one
-// comparison of each four of them, the first and the last four read before
-// any loop (a word of up to eight characters needs no other), and only a
-// word with a character at or below ";" (a digit, a hyphen) has its fours
-// compared with each mark. A shorter word is looked at one by one.
-[[gnu::always_inline]] inline bool Has_Line_Mark(TextView text) {
+// Whether `text` holds a line mark (";", CR or LF), each four characters of
+// a text of four or more compared with each mark (the first and the last
+// four read before any loop), a shorter text one by one: the test for a text
+// known to hold a character at or below ";" (a digit, a hyphen, a blank).
+[[gnu::always_inline]] inline bool Has_Line_Mark_Among_Low_Chars(TextView text) {
     const Char* const data = text.data();
     const size_t n = text.size();
 #ifdef __SSE2__
@@ -34,12 +32,6 @@ namespace quorva {
         const auto load = [data](size_t i) {
             return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
         };
-        const __m128i above_marks = _mm_set1_epi32(U';' + 1);
-        __m128i low =
-            _mm_or_si128(_mm_cmplt_epi32(load(0), above_marks), _mm_cmplt_epi32(load(n - 4), above_marks));
-        for (size_t i = 4; i + 4 < n; i += 4)
-            low = _mm_or_si128(low, _mm_cmplt_epi32(load(i), above_marks));
-        if (_mm_movemask_epi8(low) == 0) return false;
         const __m128i semicolon = _mm_set1_epi32(U';');
         const __m128i cr = _mm_set1_epi32(U'\r');
         const __m128i lf = _mm_set1_epi32(U'\n');
@@ -58,6 +50,31 @@ namespace quorva {
         if (c <= U';' && (c == U';' || c == U'\r' || c == U'\n')) return true;
     }
     return false;
+}
+
+// Whether `text` holds a line mark (";", CR or LF). Letters, most of a word,
+// stand above ";": a word of four characters or more is passed by one
+// comparison of each four of them, the first and the last four read before
+// any loop (a word of up to eight characters needs no other), and only a
+// word with a character at or below ";" has its fours compared with each
+// mark. A shorter word is looked at one by one.
+[[gnu::always_inline]] inline bool Has_Line_Mark(TextView text) {
+#ifdef __SSE2__
+    const Char* const data = text.data();
+    const size_t n = text.size();
+    if (n >= 4) {
+        const auto load = [data](size_t i) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        };
+        const __m128i above_marks = _mm_set1_epi32(U';' + 1);
+        __m128i low =
+            _mm_or_si128(_mm_cmplt_epi32(load(0), above_marks), _mm_cmplt_epi32(load(n - 4), above_marks));
+        for (size_t i = 4; i + 4 < n; i += 4)
+            low = _mm_or_si128(low, _mm_cmplt_epi32(load(i), above_marks));
+        if (_mm_movemask_epi8(low) == 0) return false;
+    }
+#endif
+    return Has_Line_Mark_Among_Low_Chars(text);
 }
 
 // The position (1-based) of the line feed before the first line of `block`

@@ -4,6 +4,11 @@
 // index line by the context of the sentence.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "dictionary/entry_file.h"
 #include "dictionary/finnish_form_readings.h"
@@ -46,6 +51,48 @@ void Copy_Into(Text& to, TextView from) {
     to.append(from.data(), from.size());
 }
 
+// Copies `n` characters that do not overlap the target. A probe's word and
+// ending are a few characters each: up to sixteen are moved as runs of four
+// from both ends, which may overlap (one by one below four), without a call.
+// True when every character copied is known to stand above ";", and so to be
+// no line mark and no blank, as the runs moved show it; false when one does
+// not or a longer text was copied without looking.
+inline bool Copy_Few_Chars(Char* to, const Char* from, size_t n) {
+#ifdef __SSE2__
+    if (n >= 4 && n <= 16) {
+        const auto load = [](const Char* at) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        };
+        const auto store = [](Char* at, __m128i four) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
+        };
+        const __m128i above_marks = _mm_set1_epi32(U';' + 1);
+        const __m128i head = load(from), tail = load(from + n - 4);
+        __m128i low = _mm_or_si128(_mm_cmplt_epi32(head, above_marks), _mm_cmplt_epi32(tail, above_marks));
+        if (n > 8) {
+            const __m128i second = load(from + 4), before_tail = load(from + n - 8);
+            low = _mm_or_si128(low, _mm_or_si128(_mm_cmplt_epi32(second, above_marks),
+                                                 _mm_cmplt_epi32(before_tail, above_marks)));
+            store(to + 4, second);
+            store(to + n - 8, before_tail);
+        }
+        store(to, head);
+        store(to + n - 4, tail);
+        return _mm_movemask_epi8(low) == 0;
+    }
+#endif
+    if (n < 4) {
+        bool above = true;
+        for (size_t i = 0; i < n; ++i) {
+            to[i] = from[i];
+            above = above && from[i] > U';';
+        }
+        return above;
+    }
+    std::memcpy(to, from, n * sizeof(Char));
+    return false;
+}
+
 // The class marker of the first group of a list: ":" and its digit, as a
 // view of the list (empty when it has no ":").
 TextView First_Group_Marker(TextView list) {
@@ -84,6 +131,23 @@ bool Is_Harmony_Vowel(Char c) {
     }
 }
 
+// The word holds an "a", "o" or "u", four characters tested at a time.
+bool Has_Back_Vowel(TextView word) {
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i a = _mm_set1_epi32(U'a'), o = _mm_set1_epi32(U'o'), u = _mm_set1_epi32(U'u');
+    for (; word.size() - i >= 4; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(word.data() + i));
+        const __m128i back = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(four, a), _mm_cmpeq_epi32(four, o)),
+                                          _mm_cmpeq_epi32(four, u));
+        if (_mm_movemask_epi8(back) != 0) return true;
+    }
+#endif
+    for (; i < word.size(); ++i)
+        if (word[i] == U'a' || word[i] == U'o' || word[i] == U'u') return true;
+    return false;
+}
+
 // Finnish to English: an ending takes the vowels of the word it is put on.
 // The ending stands at the end of `stem` from `from` on; each vowel of it is
 // swapped for its partner letter by letter, in place. The word is read at
@@ -94,11 +158,7 @@ bool Harmonise_Ending_Of(Text& stem, size_t from) {
     enum class Vowels { Unread, Back, Front } word = Vowels::Unread;
     for (auto c = stem.begin() + static_cast<std::ptrdiff_t>(from); c != stem.end(); ++c) {
         if (!Is_Harmony_Vowel(*c)) continue;
-        if (word == Vowels::Unread)
-            word = std::any_of(LookupWord.begin(), LookupWord.end(),
-                               [](Char w) { return w == U'a' || w == U'o' || w == U'u'; })
-                       ? Vowels::Back
-                       : Vowels::Front;
+        if (word == Vowels::Unread) word = Has_Back_Vowel(LookupWord) ? Vowels::Back : Vowels::Front;
         if (word == Vowels::Front) {
             if (*c == U'a')
                 *c = U'ä';
@@ -728,9 +788,14 @@ void Look_Up(long cut, TextView ending, Text* written) {
         own_ending.assign(ending);
         ending = own_ending;
     }
-    LookupStem.clear();
-    LookupStem.append(LookupWord.data(), keep);
-    if (!ending.empty()) LookupStem.append(ending.data(), ending.size());
+    LookupStem.resize(keep + ending.size());
+    const bool word_above_marks = Copy_Few_Chars(LookupStem.data(), LookupWord.data(), keep);
+    // Every character of the stem stands above ";" (it holds no line mark and
+    // no blank), as far as the copies show it. Neither the harmony (vowels
+    // for vowels) nor the block selection (which drops only a control
+    // character or a blank at an end) changes that.
+    const bool stem_above_marks =
+        Copy_Few_Chars(LookupStem.data() + keep, ending.data(), ending.size()) && word_above_marks;
     if (target_english && !ending.empty() && Harmonise_Ending_Of(LookupStem, keep) && written)
         written->assign(LookupStem, keep);
     // A probe of the whole word as it is, which the retries are for.
@@ -739,7 +804,7 @@ void Look_Up(long cut, TextView ending, Text* written) {
     WordEntry.clear();
 
     Load_Index_Block(LookupStem);
-    if (Is_Blank(LookupStem)) return;
+    if (stem_above_marks ? LookupStem.empty() : Is_Blank(LookupStem)) return;
 
     // The noun preference from the context.
     if (target_finnish || source_english) Take_Noun_Preference_From_Context();
@@ -776,8 +841,10 @@ void Look_Up(long cut, TextView ending, Text* written) {
     const Text& block = IndexBlock[1];
     // The stem is final here (the block selection only drops characters
     // from it): it is tested for a line mark once, for its own search and
-    // for the retries, whose words are made of its letters.
-    const bool stem_plain = !Has_Line_Mark(LookupStem);
+    // for the retries, whose words are made of its letters. A stem whose
+    // copies showed every character above ";" holds none; for another one
+    // the marks themselves are looked for.
+    const bool stem_plain = stem_above_marks || !Has_Line_Mark_Among_Low_Chars(LookupStem);
     LookupFound = Find_Stem_Line(block, LookupStem, stem_plain);
     if (LookupFound > 0) Headword = LookupStem;
 

@@ -395,10 +395,45 @@ void Decode_Line(std::string_view bytes, Text& line) {
             table[static_cast<size_t>(b)] = Cp1252_To_Char(static_cast<unsigned char>(b));
         return table;
     }();
-    line.resize(bytes.size());
+    const size_t n = bytes.size();
+    line.resize(n);
     Char* to = line.data();
-    for (size_t i = 0; i < bytes.size(); ++i)
-        to[i] = decode[static_cast<unsigned char>(bytes[i])];
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
+    size_t i = 0;
+#ifdef __SSE2__
+    // Eight bytes at a time (four for a line of four to seven), widened with
+    // zeros, where none of them is one of 0x80..0x9F (the only bytes that are
+    // not their own code point); the last eight (or four) of a line are
+    // widened again where they stand, so that no byte is left to the loop.
+    const auto widen = [from, to](size_t at, bool eight) {
+        __m128i run;
+        if (eight) {
+            run = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + at));
+        } else {
+            int four;
+            std::memcpy(&four, from + at, 4);
+            run = _mm_cvtsi32_si128(four);
+        }
+        const __m128i mapped = _mm_cmpeq_epi8(_mm_and_si128(run, _mm_set1_epi8(static_cast<char>(0xE0))),
+                                              _mm_set1_epi8(static_cast<char>(0x80)));
+        if ((_mm_movemask_epi8(mapped) & (eight ? 0xFF : 0x0F)) != 0) return false;
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i halves = _mm_unpacklo_epi8(run, zero);
+        __m128i* out = reinterpret_cast<__m128i*>(to + at);
+        _mm_storeu_si128(out, _mm_unpacklo_epi16(halves, zero));
+        if (eight) _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(halves, zero));
+        return true;
+    };
+    if (n >= 8) {
+        for (; n - i >= 8 && widen(i, true); i += 8) {
+        }
+        if (i < n && n - i < 8 && widen(n - 8, true)) return;
+    } else if (n >= 4 && widen(0, false) && widen(n - 4, false)) {
+        return;
+    }
+#endif
+    for (; i < n; ++i)
+        to[i] = decode[from[i]];
 }
 
 }  // namespace

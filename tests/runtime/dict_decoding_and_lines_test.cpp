@@ -114,6 +114,17 @@ TEST_F(ChannelLines, EveryKindOfBreakSplitsAsByteByByte) {
     for (size_t length = 0; length < 50; ++length)
         stepped += std::string(length, 'x') + (length % 2 ? "\r\n" : "\n");
     Expect_Lines(stepped);
+    // A byte that the table decodes (0x80..0x9F) at every place of lines of
+    // every length up to three eight-byte runs, among ASCII and ä, read
+    // into one line variable one after another.
+    std::string mapped;
+    for (size_t length = 1; length <= 24; ++length)
+        for (size_t at = 0; at < length; ++at) {
+            std::string line(length, length % 2 ? 'y' : '\xE4');
+            line[at] = at % 2 ? '\x85' : '\x9F';
+            mapped += line + "\r\n";
+        }
+    Expect_Lines(mapped);
 }
 
 TEST_F(ChannelLines, TheRestOfAChannelSplitsAsItsLines) {
