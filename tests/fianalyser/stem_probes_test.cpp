@@ -225,7 +225,7 @@ TEST_F(StemProbesTest, AdjectiveCandidateIsRefusedForACapitalisedWordAfterTheFir
 
 // The pairs of a form are found as a search of the table for "/" form "#"
 // finds them: every pair of the form in table order, a form with "/" in it,
-// a form with "#" in it, and a table replaced by another of the same length
+// a form with "#" in it, forms of every length, and a table replaced by another of the same length
 // between two probes (the pass must read the new one).
 TEST_F(StemProbesTest, TablePairsAreFoundAsTheTableSearchFindsThem) {
     struct TableCase {
@@ -244,6 +244,13 @@ TEST_F(StemProbesTest, TablePairsAreFoundAsTheTableSearchFindsThem) {
         {U"/#i#ua", U"puh#i", true, U"puhua"},          // a form holding "#"
         {U"/i#ua/#i#ua", U"puh#i", true, U"puhua"},
         {U"/hi", U"puhi", false, U"puhi"},  // a pair without "#" is no pair
+        // Forms of one letter, of three and of the whole word are found
+        // whatever the table's other forms end in; a form that ends in the
+        // word's last letter but not in its last two is no pair of it.
+        {U"/i#ua", U"puhi", true, U"puhua"},
+        {U"/xa#x/uhi#uhua", U"puhi", true, U"puhua"},
+        {U"/puhi#puhua", U"puhi", true, U"puhua"},
+        {U"/xi#hua/a#x", U"puhi", false, U"puhi"},
         {U"", U"puhi", false, U"puhi"},
         {U"/hi#hua", U"puhi", true, U"puhua"},
     };

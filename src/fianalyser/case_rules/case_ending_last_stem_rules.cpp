@@ -62,10 +62,17 @@ constexpr EndingGate kPluralAndWeakStemEndings{
      U" ki ",      U" hoi höi ",   U" koi köi ",     U" pi ",          U" tomi tömi ",
      U" ei ",      U" nei ",       U" mpa mpä ",     U" mmi "}};
 
-// Further plural and weak stems, the stems translated by the rule itself,
-// and participle and comparative stems.
-void Plural_And_Weak_Stem_Rows() {
-    if (!Gate_Open(kPluralAndWeakStemEndings)) return;
+// Two runs of the rows below, each gated by the endings (whole words
+// included) that its rows test W for before any step with an effect: a word
+// ending in -a or -e, which passes the rows' common gate for the rows of
+// those single letters, passes few rows of these runs.
+constexpr EndingGate kObliqueStemEndings{{U" mma mmä ", U" aisi äisi ", U" laisi läisi ", U" veloi velöi ",
+                                          U" noi nöi ", U" ksi ", U" lloi llöi ", U" lui lyi ", U" mene ",
+                                          U" joe ", U" ove "}};
+
+// Plural stems in -oi, -ui and -isi, weak stems in -mma and -mene.
+void Oblique_Stem_Rows() {
+    if (!Gate_Open(kObliqueStemEndings)) return;
     Text& W = LookupWord;
 
     Row(Tail_In(3, U" mma mmä "), {{2, U"pi"}});
@@ -83,12 +90,18 @@ void Plural_And_Weak_Stem_Rows() {
     Row(Tail_In(4, U" mene "), {{0, U"n"}});
     Row(W == U"joe"sv, {{1, U"ki"}});
     Row(W == U"ove"sv, {{1, U"i"}});
-    Row(W_Ends(U"a"), {{1, U""}});
-    if (Row(W_Ends(U"tei"), {{2, U"ti"}})) Plural = 1;
-    Emit_Stem_Word({U"koo", U"size", 0});
-    if (Row(Tail_In(3, U" tei "), {{3, U"de"}})) Plural = 1;
-    Emit_Stem_Word({U"vuode", U"year", 0});
-    Row(W_Ends(U"e"), {{1, U""}});
+}
+
+constexpr EndingGate kPluralIStemEndings{{U" mai ", U" käsi ", U" ui ", U" vi ", U" ai äi ", U" joi jöi ",
+                                          U" doi döi ", U" oi öi ", U" poji pöji ", U" ii ", U" tee ",
+                                          U" ise ", U" isi ", U" kohda yhde malti poji ", U" ki ",
+                                          U" hoi höi ", U" koi köi ", U" pi ", U" tomi tömi "}};
+
+// Plural stems in -i and -oi, and the stems translated by the rule itself.
+void Plural_I_Stem_Rows() {
+    if (!Gate_Open(kPluralIStemEndings)) return;
+    Text& W = LookupWord;
+
     if (Row(W_Ends(U"mai"), {{1, U"a"}})) Plural = 1;
     if (W == U"käsi"sv) Plural = 1;
     if (!Hit() && Tail_In(2, U" ui ")) {
@@ -120,6 +133,21 @@ void Plural_And_Weak_Stem_Rows() {
     if (Row(Tail_In(3, U" koi köi "), {{2, U"ko"}, {2, U"ka"}})) Plural = 1;
     Row(Tail_In(2, U" pi "), {{1, U"pi"}});
     Row(Tail_In(4, U" tomi tömi "), {{4, U"on"}, {4, U"ön"}});
+}
+
+// Further plural and weak stems, the stems translated by the rule itself,
+// and participle and comparative stems.
+void Plural_And_Weak_Stem_Rows() {
+    if (!Gate_Open(kPluralAndWeakStemEndings)) return;
+
+    Oblique_Stem_Rows();
+    Row(W_Ends(U"a"), {{1, U""}});
+    if (Row(W_Ends(U"tei"), {{2, U"ti"}})) Plural = 1;
+    Emit_Stem_Word({U"koo", U"size", 0});
+    if (Row(Tail_In(3, U" tei "), {{3, U"de"}})) Plural = 1;
+    Emit_Stem_Word({U"vuode", U"year", 0});
+    Row(W_Ends(U"e"), {{1, U""}});
+    Plural_I_Stem_Rows();
     Row(Tail_In(1, U" e "), {{1, U"i"}});
     if (Row(Tail_In(2, U" ei "), {{2, U"i"}, {1, U"et"}, {1, U""}})) Plural = 1;
 

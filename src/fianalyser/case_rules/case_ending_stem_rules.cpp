@@ -19,10 +19,18 @@ void Probe_Cut_Word() {
     Withdraw_Above_Class_5();
 }
 
-}  // namespace
+// Each group of rows below is gated by the endings (whole words included)
+// that its rows test W for before any step with an effect: every row of a
+// group starts with its own test of W, so a word that ends in none of the
+// group's endings passes no row of it. (A row that fires may change W for
+// the rows after it; behind a shut gate none fires.)
+constexpr EndingGate kFirstStemEndings{{U" ksi ", U" ei ", U" iaa iää ", U" lle ", U" ee ", U" pui ",
+                                        U" kei ", U" aa ää ", U" ji ", U" da dä ", U" aude äyde ", U" me ",
+                                        U" ti ", U" ki ", U" de ", U" du ", U" dei "}};
 
-bool Case_Stem_Rules(CaseEndingWord& word) {
-    Text& W = LookupWord;
+// Plural, weak-grade and oblique stems before the cut word is probed.
+bool First_Stem_Rows() {
+    if (!Gate_Open(kFirstStemEndings)) return false;
 
     Row(W_Ends(U"ksi"), {{3, U"s"}});
     if (Row(W_Ends(U"ei"), {{2, U"i"}})) Plural = 1;
@@ -49,21 +57,38 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
     Row(Tail_In(2, U" de "), {{3, U"ksi"}, {2, U"si"}, {2, U"s"}});
     Row(Tail_In(2, U" du "), {{2, U"tu"}});
     if (Row(Tail_In(3, U" dei "), {{3, U"ti"}})) Plural = 1;
-    // A case ending after the plural "i" of a noun whose singular has "e"
-    // ("lapsi-sta", "lapsi-lla"): the word found is plural.
-    const bool plural_mark = !Hit() && word.CaseSeen > 0 && E_Stem_Plural_Mark(1);
-    // The ending is already cut off W: its strong grade comes first.
-    if (!Hit() && word.Entry.size() > W.size() && Starts_With(word.Entry, W))
-        Strong_Grade_Probe(0, TextView(word.Entry).substr(W.size()));
-    Probe_Cut_Word();
-    if (plural_mark && Hit()) Plural = 1;
-    // A weak grade with d: the strong grade with t.
-    if (!Hit() && InStr(W, U"d") > 0) {
-        const Text kept = W;
-        W[static_cast<size_t>(InStr(W, U"d") - 1)] = U't';
-        Probe(0);
-        W = kept;
-    }
+    return false;
+}
+
+constexpr EndingGate kSecondStemEndings{{U" tee ",
+                                         U" aa ää ",
+                                         U" kei ",
+                                         U" lloi llöi ",
+                                         U" tetui tetyi ",
+                                         U" laise läise ",
+                                         U" oji ",
+                                         U" ei ",
+                                         U" ee ",
+                                         U" rki ",
+                                         U" tei ",
+                                         U" nei ",
+                                         U" maisi mäisi laisi läisi ",
+                                         U" nkai nkäi ",
+                                         U" nnei nnei ",
+                                         U" doi döi ",
+                                         U" hko hkö ",
+                                         U" uei ",
+                                         U" eista eistä ",
+                                         U" nee nei ",
+                                         U" lukse luksi ",
+                                         U" aisi äisi ",
+                                         U" ee ei ",
+                                         U" mmi ",
+                                         U" i "}};
+
+// More stems, -hko adjectives, plural elatives and past participles.
+bool Second_Stem_Rows(CaseEndingWord& word) {
+    if (!Gate_Open(kSecondStemEndings)) return false;
 
     Row(Tail_In(3, U" tee "), {{3, U"de"}});
     Row(Tail_In(2, U" aa ää "), {{1, U"s"}});
@@ -141,13 +166,36 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
     }
     if (Row(Tail_In(4, U" aisi äisi "), {{2, U"nen"}})) Plural = 1;
     if (Row(Tail_In(3, U" mmi "), {{2, U"pi"}, {4, U"empi"}})) Plural = 1;
-    Probe_Cut_Word();
-    if (Row(Tail_In(4, U" rroi rröi "), {{3, U"ta"}})) Plural = 1;
-    // A measure in the adessive: "by the metre".
-    if (Hit() && Word_Tail_In(word.Entry, 3, U" lla llä ") && Ends_With(T(0), U"metre")) {
-        PendingWord = U"by";
-        return true;
-    }
+    return false;
+}
+
+constexpr EndingGate kLastStemEndings{{U" sada ",     U" puvu ",
+                                       U" uvi ",      U" rajoi ",
+                                       U" leivi ",    U" tee ",
+                                       U" ngi ",      U" doi döi ",
+                                       U" orvoi ",    U" nnoi nnöi ",
+                                       U" koi köi ",  U" ko kö ",
+                                       U" hampai ",   U" tui ",
+                                       U" tei ",      U" kse ",
+                                       U" htei ",     U" hauda ",
+                                       U" rei ",      U" mati ",
+                                       U" haui ",     U" isoi ",
+                                       U" kohtaise ", U" gi ",
+                                       U" poi ",      U" laisi laise läisi läise ",
+                                       U" si ",       U" teoi ",
+                                       U" nti ",      U" ntie ",
+                                       U" kirjoi "}};
+
+// A plural stem: probed, and the plural marked found or not.
+void Probe_Plural_Stem(long cut, TextView ending) {
+    Probe(cut, ending);
+    Plural = 1;
+}
+
+// Stems of single words and more plural stems.
+void Last_Stem_Rows() {
+    if (!Gate_Open(kLastStemEndings)) return;
+    Text& W = LookupWord;
 
     Row(W == U"sada"sv, {{2, U"ta"}});
     Row(W == U"puvu"sv, {{2, U"ku"}});
@@ -174,38 +222,16 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
         PluralSubject = 1;
     }
     // Plural stems that mark the plural found or not.
-    struct PluralStem {
-        TextView test;
-        bool whole;  // W equals the test, else W ends in it
-        long cut;
-        TextView ending;
-    };
-    static constexpr PluralStem kPluralStems[] = {
-        {U"hampai", true, 3, U"mas"},
-        {U"tui", false, 2, U"tu"},
-    };
-    for (const PluralStem& stem : kPluralStems) {
-        if (!Hit() && (stem.whole ? W == stem.test : W_Ends(stem.test))) {
-            Probe(stem.cut, stem.ending);
-            Plural = 1;
-        }
-    }
+    if (!Hit() && W == U"hampai"sv) Probe_Plural_Stem(3, U"mas");
+    if (!Hit() && W_Ends(U"tui")) Probe_Plural_Stem(2, U"tu");
     if (Row(W_Ends(U"tei"), {{2, U"ie"}})) Plural = 1;
     Row(W_Ends(U"kse"), {{3, U"s"}});
     if (Row(W_Ends(U"htei"), {{3, U"de"}})) Plural = 1;
     Row(W == U"hauda"sv, {{2, U"ta"}});
     if (Row(W == U"rei"sv, {{2, U"i"}})) Plural = 1;
     Row(W == U"mati"sv, {{1, U"ti"}});
-    static constexpr PluralStem kMorePluralStems[] = {
-        {U"haui", true, 2, U"ku"},
-        {U"isoi", true, 1, U""},
-    };
-    for (const PluralStem& stem : kMorePluralStems) {
-        if (!Hit() && W == stem.test) {
-            Probe(stem.cut, stem.ending);
-            Plural = 1;
-        }
-    }
+    if (!Hit() && W == U"haui"sv) Probe_Plural_Stem(2, U"ku");
+    if (!Hit() && W == U"isoi"sv) Probe_Plural_Stem(1, U"");
     if (!Hit() && W_Ends(U"kohtaise") && !Probe(2, U"nen") && Probe(8)) Suffix_T(U"-orientated");
     if (Row(W_Ends(U"gi"), {{2, U"kä"}})) Plural = 1;
     if (Row(W_Ends(U"poi"), {{2, U"po"}})) Plural = 1;
@@ -221,6 +247,40 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
         WordClass = 1;
         Plural = 1;
     }
+}
+
+}  // namespace
+
+bool Case_Stem_Rules(CaseEndingWord& word) {
+    Text& W = LookupWord;
+
+    if (First_Stem_Rows()) return true;
+    // A case ending after the plural "i" of a noun whose singular has "e"
+    // ("lapsi-sta", "lapsi-lla"): the word found is plural.
+    const bool plural_mark = !Hit() && word.CaseSeen > 0 && E_Stem_Plural_Mark(1);
+    // The ending is already cut off W: its strong grade comes first.
+    if (!Hit() && word.Entry.size() > W.size() && Starts_With(word.Entry, W))
+        Strong_Grade_Probe(0, TextView(word.Entry).substr(W.size()));
+    Probe_Cut_Word();
+    if (plural_mark && Hit()) Plural = 1;
+    // A weak grade with d: the strong grade with t.
+    if (!Hit() && InStr(W, U"d") > 0) {
+        const Text kept = W;
+        W[static_cast<size_t>(InStr(W, U"d") - 1)] = U't';
+        Probe(0);
+        W = kept;
+    }
+
+    if (Second_Stem_Rows(word)) return true;
+    Probe_Cut_Word();
+    if (Row(Tail_In(4, U" rroi rröi "), {{3, U"ta"}})) Plural = 1;
+    // A measure in the adessive: "by the metre".
+    if (Hit() && Word_Tail_In(word.Entry, 3, U" lla llä ") && Ends_With(T(0), U"metre")) {
+        PendingWord = U"by";
+        return true;
+    }
+
+    Last_Stem_Rows();
     return false;
 }
 

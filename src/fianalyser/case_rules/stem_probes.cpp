@@ -115,6 +115,39 @@ struct StemTableIndex {
     std::vector<First> firsts;
     size_t mask = 0;
 
+    // The last letters of the forms, each letter folded to one of 64 bits: a
+    // form of one letter sets its bit in `last_of_one`, a longer form the bit
+    // of its last two letters in `last_two`. A form of a pass is the last n
+    // letters of the word: a form of one letter is the word's last letter,
+    // a longer one ends in the word's last two. Where no bit of the word's
+    // ending is set, no form of any length is in the table (a set bit only
+    // says that one may be).
+    uint64_t last_of_one = 0;
+    uint64_t last_two[64] = {};
+
+    static uint32_t Letter_Bit(Char c) {
+        return static_cast<uint32_t>((static_cast<uint64_t>(c) * 0x9E3779B97F4A7C15ull) >> 58);
+    }
+    void Index_Last_Letters() {
+        for (const Pair& pair : forms) {
+            const size_t n = pair.form.size();
+            if (n == 1) last_of_one |= uint64_t{1} << Letter_Bit(pair.form[0]);
+            if (n >= 2) last_two[Letter_Bit(pair.form[n - 2])] |= uint64_t{1} << Letter_Bit(pair.form[n - 1]);
+        }
+    }
+    // Whether a form of `word` of a length in [from, to] may stand in the
+    // table; false only when none does. For the empty word, the empty form
+    // and a word with "#" (whose forms are searched in the table's text) it
+    // says yes.
+    bool May_Hold_A_Form(TextView word, long from, long to) const {
+        if (word.empty() || from < 1) return true;
+        const size_t n = word.size();
+        const uint64_t last = uint64_t{1} << Letter_Bit(word[n - 1]);
+        // A form of length 1, or the whole of a word of one letter.
+        if ((from <= 1 || n == 1) && (last_of_one & last) != 0) return true;
+        return n >= 2 && to >= 2 && (last_two[Letter_Bit(word[n - 2])] & last) != 0;
+    }
+
     void Index_Firsts() {
         size_t capacity = 16;
         while (capacity < 2 * forms.size())
@@ -221,6 +254,7 @@ std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table, uint64_
     }
     std::sort(index->forms.begin(), index->forms.end());
     index->Index_Firsts();
+    index->Index_Last_Letters();
     return index;
 }
 
@@ -251,6 +285,13 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const EditCountedTe
                 AcceptFn accept) {
     if (from > to) return false;
     const StemTableIndex* const index = &Index_Of(slot, tables, mode);
+    // A pass whose word ends in no form of the table meets no pair: it
+    // looks nothing up and leaves W as it is, as a pass known to be empty
+    // does, and so it ends as that one does.
+    if (!index->May_Hold_A_Form(c, from, to) && c.find(U'#') == Text::npos) {
+        if (yield_each) Yield_To_Window();
+        return false;
+    }
     const Text& table = index->table;
     long length = Len(c);
     Text form_key;
