@@ -3,6 +3,7 @@
 // into SourceSentences and Translations.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "driver/abbreviation_dots.h"
 #include "driver/glued_marks.h"
@@ -496,11 +497,14 @@ void Split_Sentences() {
     TextBuffers[1] = std::move(text);
     const Text& marked = TextBuffers[1];
 
-    // The pieces between the marks, empty ones included.
-    long count = 1;
+    // The pieces between the marks, empty ones included. The marks are found
+    // once, for the count and for the split (kept from run to run, so a run
+    // makes nothing on the heap once the list has grown).
+    static thread_local std::vector<size_t> marks;
+    marks.clear();
     for (size_t p = Find_Text(marked, U"@@"); p != Text::npos; p = Find_Text(marked, U"@@", p + 2))
-        ++count;
-    LastSentenceIndex = count - 1;
+        marks.push_back(p);
+    LastSentenceIndex = static_cast<long>(marks.size());
     SourceSentences.ReDim(LastSentenceIndex);
     SourceSentenceStarts.ReDim(LastSentenceIndex);
     SentenceGoesOn.ReDim(LastSentenceIndex);
@@ -520,7 +524,7 @@ void Split_Sentences() {
         SourceSentenceStarts[index] = static_cast<long>(from) + PieceStartInPane;
         SourceSentences[index++] = marked.substr(from, end - from);
     };
-    for (size_t p = Find_Text(marked, U"@@"); p != Text::npos; p = Find_Text(marked, U"@@", from)) {
+    for (const size_t p : marks) {
         take(p);
         from = p + 2;
     }
