@@ -58,6 +58,41 @@ bool Copy_Backslash_Token() {
     return true;
 }
 
+// Whether the word holds a character that the copy tests of Join_Tokens look
+// for inside it: a line break, the "p" of "http", the "w" of "www", "@" or
+// "_". One reading of the word, four characters a step (the last four read
+// again where the length is no multiple of four): most words hold none of
+// them, and then none of those tests can copy the word.
+bool Holds_Copy_Mark(TextView word) {
+    const size_t n = word.size();
+#ifdef __SSE2__
+    if (n >= 4) {
+        const Char* data = word.data();
+        const __m128i line_break = _mm_set1_epi32(U'\r');
+        const __m128i p = _mm_set1_epi32(U'p');
+        const __m128i w = _mm_set1_epi32(U'w');
+        const __m128i at = _mm_set1_epi32(U'@');
+        const __m128i underscore = _mm_set1_epi32(U'_');
+        const auto any_at = [&](size_t i) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            const __m128i hits =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(c, line_break), _mm_cmpeq_epi32(c, p)),
+                             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(c, w), _mm_cmpeq_epi32(c, at)),
+                                          _mm_cmpeq_epi32(c, underscore)));
+            return _mm_movemask_epi8(hits) != 0;
+        };
+        for (size_t i = 0; i + 4 < n; i += 4) {
+            if (any_at(i)) return true;
+        }
+        return any_at(n - 4);
+    }
+#endif
+    for (const Char c : word) {
+        if (c == U'\r' || c == U'p' || c == U'w' || c == U'@' || c == U'_') return true;
+    }
+    return false;
+}
+
 void Swap_Slots(long a, long b) {
     std::swap(S(a), S(b));
 }
@@ -192,19 +227,37 @@ void Join_Tokens() {
         S(0) = Left(S(0), Len(S(0)) - 1);
         Recompute();
     }
-    if (Holds_Char(LookupWord, U'\r') || Starts_With(LookupWord, U"\\")) Copy_One(LookupWord);
-    if (Is_Blank(LookupWord)) Copy_One(LookupWord);
+    // Each test below that looks inside the word needs one of the characters
+    // that Holds_Copy_Mark reads for, so a word without any is asked no
+    // further; every copy moves on to the next token, which is read again.
+    bool copy_mark = Holds_Copy_Mark(LookupWord);
+    const auto copied = [&copy_mark] { copy_mark = Holds_Copy_Mark(LookupWord); };
+    if ((copy_mark && Holds_Char(LookupWord, U'\r')) || Starts_With(LookupWord, U"\\")) {
+        Copy_One(LookupWord);
+        copied();
+    }
+    if (Is_Blank(LookupWord)) {
+        Copy_One(LookupWord);
+        copied();
+    }
     // A web address holds "http" or "www": a word without a "p" or a "w",
     // which few Finnish words hold, is not searched for them.
-    if (Holds_Char(LookupWord, U'p') && Find_Text(LookupWord, U"http") != Text::npos) Copy_With_Separator();
+    if (copy_mark && Holds_Char(LookupWord, U'p') && Find_Text(LookupWord, U"http") != Text::npos) {
+        Copy_With_Separator();
+        copied();
+    }
     while (Starts_With(LookupWord, U"[")) {
         Copy_With_Separator();
+        copied();
         if (!(SourceIndex + 2 < SourceCount)) break;
     }
-    if (Holds_Char(LookupWord, U'w') && Find_Text(LookupWord, U"www") != Text::npos) Copy_With_Separator();
+    if (copy_mark && Holds_Char(LookupWord, U'w') && Find_Text(LookupWord, U"www") != Text::npos) {
+        Copy_With_Separator();
+        copied();
+    }
     // A mail address, and a name of a file or of code ("file_name.txt"), is
     // copied as written.
-    if (Holds_Char(LookupWord, U'@') || Holds_Char(LookupWord, U'_')) Copy_With_Separator();
+    if (copy_mark && (Holds_Char(LookupWord, U'@') || Holds_Char(LookupWord, U'_'))) Copy_With_Separator();
     if (Len(LookupWord) > 2 && SourceIndex > 1 && Starts_With(LookupWord, U"'")) {
         T(0) += U"'";
         S(0) = Mid(S(0), 2);

@@ -24,6 +24,7 @@
 
 #include "driver/sentence_text_marks.h"
 #include "driver/translate.h"
+#include "runtime/fast_find.h"
 #include "sentence/private_marks.h"
 #include "sentence/slots.h"
 
@@ -412,23 +413,6 @@ bool Held_Dash_In_Four(const Char* t) {
     return _mm_movemask_epi8(held) != 0;
 }
 #endif
-
-// Whether `text` holds `a` or `b`: four characters a step.
-bool Holds_Either_Char(TextView text, Char a, Char b) {
-    size_t at = 0;
-#ifdef __SSE2__
-    const __m128i want_a = _mm_set1_epi32(static_cast<int>(a));
-    const __m128i want_b = _mm_set1_epi32(static_cast<int>(b));
-    for (; at + 4 <= text.size(); at += 4) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi32(c, want_a), _mm_cmpeq_epi32(c, want_b))) != 0)
-            return true;
-    }
-#endif
-    for (; at < text.size(); ++at)
-        if (text[at] == a || text[at] == b) return true;
-    return false;
-}
 
 // A quotation mark or a held or joining dash: what the marks of a sentence
 // are taken off for. Most sentences hold none.

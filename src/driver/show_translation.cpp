@@ -288,7 +288,13 @@ Text Lay_Out_Translation() {
     Release(TextBuffers[4]);
 
     Replace_In_Place(result, U"@@", U"");
-    std::erase(result, kAfterColonMark);
+    // The mark stands only where the text had a colon before a blank: the
+    // wide search finds the first one, and the text before it is not read
+    // a character at a time.
+    if (const size_t first_mark = Find_Char(result, kAfterColonMark); first_mark != Text::npos)
+        result.erase(
+            std::remove(result.begin() + static_cast<long>(first_mark), result.end(), kAfterColonMark),
+            result.end());
     Release_Held_Dashes(result);
     Replace_In_Place(result, U"..", U".");
     Replace_In_Place(result, U"..", U".");

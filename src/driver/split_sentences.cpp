@@ -3,6 +3,7 @@
 // into SourceSentences and Translations.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "driver/abbreviation_dots.h"
 #include "driver/glued_marks.h"
@@ -397,40 +398,35 @@ void Protect_Dots(Text& text) {
 // would find, and at every place the blank line is tried before the line break,
 // as the left-to-right replacement of the blank lines leaves it.
 void Mark_Sentence_Ends(Text& text) {
-    // Every mark adds two characters and nothing else adds any: the marked
-    // text is written into room made for it at once.
+    // Every mark adds two characters and nothing else adds any. The text is
+    // read once: the room reserved holds a mark every eight characters, more
+    // than a text of sentences has, and the marked text grows past it only
+    // where a text has more.
     const size_t size = text.size();
-    // The scans go from one character that is rewritten to the next (a
-    // sentence mark, a CR, a protected dot) and copy the runs between.
+    // The scan goes from one character that is rewritten to the next (a
+    // sentence mark, a CR, a protected dot) and copies the runs between.
     static constexpr Char kRewritten[] = {U'?', U'!', U'.', U'\r', kProtectedDot};
-    size_t marks = 0;
-    for (size_t at = Next_Char_Among(text, 0, 0, kRewritten); at < size;
-         at = Next_Char_Among(text, at + 1, 0, kRewritten))
-        marks += static_cast<size_t>(text[at] == U'?' || text[at] == U'!' || text[at] == U'.');
-    Text out(size + 2 * marks, U'\0');
-    Char* write = out.data();
+    Text out;
+    out.reserve(size + size / 4 + 2);
     for (size_t i = 0; i < size; ++i) {
         const size_t run_end = Next_Char_Among(text, i, 0, kRewritten);
-        write = std::copy(text.data() + i, text.data() + run_end, write);
+        out.append(text, i, run_end - i);
         i = run_end;
         if (i >= size) break;
         Char c = text[i];
         if (c == U'\r' && i + 1 < size && text[i + 1] == U'\n') {
             if (i + 3 < size && text[i + 2] == U'\r' && text[i + 3] == U'\n') i += 2;
             ++i;
-            *write++ = U'@';
-            *write++ = U'@';
+            out += U"@@"sv;
         } else if (c == U'?' || c == U'!' || c == U'.') {
-            *write++ = c;
-            *write++ = U'@';
-            *write++ = U'@';
+            out += c;
+            out += U"@@"sv;
         } else if (c == kProtectedDot) {
-            *write++ = U'.';
+            out += U'.';
         } else {
-            *write++ = c;
+            out += c;
         }
     }
-    out.resize(static_cast<size_t>(write - out.data()));
     text = std::move(out);
 }
 
@@ -501,11 +497,14 @@ void Split_Sentences() {
     TextBuffers[1] = std::move(text);
     const Text& marked = TextBuffers[1];
 
-    // The pieces between the marks, empty ones included.
-    long count = 1;
+    // The pieces between the marks, empty ones included. The marks are found
+    // once, for the count and for the split (kept from run to run, so a run
+    // makes nothing on the heap once the list has grown).
+    static thread_local std::vector<size_t> marks;
+    marks.clear();
     for (size_t p = Find_Text(marked, U"@@"); p != Text::npos; p = Find_Text(marked, U"@@", p + 2))
-        ++count;
-    LastSentenceIndex = count - 1;
+        marks.push_back(p);
+    LastSentenceIndex = static_cast<long>(marks.size());
     SourceSentences.ReDim(LastSentenceIndex);
     SourceSentenceStarts.ReDim(LastSentenceIndex);
     SentenceGoesOn.ReDim(LastSentenceIndex);
@@ -525,7 +524,7 @@ void Split_Sentences() {
         SourceSentenceStarts[index] = static_cast<long>(from) + PieceStartInPane;
         SourceSentences[index++] = marked.substr(from, end - from);
     };
-    for (size_t p = Find_Text(marked, U"@@"); p != Text::npos; p = Find_Text(marked, U"@@", from)) {
+    for (const size_t p : marks) {
         take(p);
         from = p + 2;
     }

@@ -79,8 +79,25 @@ std::vector<Text> NumbersWithPointOfRun;
 // that the text itself holds is read as the replacement character, so the
 // rules never take it for a mark of theirs.
 void Map_Out_Private_Marks(Text& text) {
-    for (Char& c : text)
-        if (Is_Private_Mark(c)) c = U'\uFFFD';
+    Char* const data = text.data();
+    const size_t n = text.size();
+    size_t i = 0;
+#ifdef __SSE2__
+    // Four characters a step: a text seldom holds a mark, and only four that
+    // hold one are read one by one. (Characters are at most 0x10FFFF, so the
+    // signed comparisons order them.)
+    const __m128i before_first = _mm_set1_epi32(static_cast<int>(kFirstPrivateMark) - 1);
+    const __m128i after_last = _mm_set1_epi32(static_cast<int>(kLastPrivateMark) + 1);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i marks = _mm_and_si128(_mm_cmpgt_epi32(c, before_first), _mm_cmplt_epi32(c, after_last));
+        if (_mm_movemask_epi8(marks) == 0) continue;
+        for (size_t k = i; k < i + 4; ++k)
+            if (Is_Private_Mark(data[k])) data[k] = U'\uFFFD';
+    }
+#endif
+    for (; i < n; ++i)
+        if (Is_Private_Mark(data[i])) data[i] = U'\uFFFD';
 }
 
 // Clock times and decimal numbers reach the sentence splitter, which ends

@@ -125,15 +125,19 @@ void Settle_Article() {
 
 // A code after a backslash ("word\abc") goes out after the word's
 // translation: it is kept aside rather than written into the separator slot,
-// which the rules may rewrite or drop.
-void Split_Backslash_Code() {
+// which the rules may rewrite or drop. Returns whether the lookup word holds
+// a backslash afterwards, which a word without one is not searched for again.
+bool Split_Backslash_Code() {
     const size_t at = Find_Char(LookupWord, U'\\');
-    const long p = at == Text::npos ? 0 : static_cast<long>(at) + 1;
+    if (at == Text::npos) return false;
+    const long p = static_cast<long>(at) + 1;
     if (p > 3 && LookupWord.find(U"\\'") == Text::npos && S(1) == U" "sv) {
         BackslashCode = Mid(S(0), p);
         S(0) = Left(S(0), p - 1);
         Recompute();
+        return Holds_Char(LookupWord, U'\\');
     }
+    return true;
 }
 
 // A capitalised word whose translation is two words gets both capitalised.
@@ -195,13 +199,14 @@ WordPath Take_Word_To_Lookup() {
         S(0) = Mid(S(0), 2);
     }
     if (Target_Letter() == U'S') Settle_Article();
-    Split_Backslash_Code();
+    bool holds_backslash = Split_Backslash_Code();
     if (LookupMode == 9) {
         SourceIndex = 1;
         SourceWords[1] = SourceText;
         LookupWord = LCase(SourceText);
+        holds_backslash = Holds_Char(LookupWord, U'\\');
     }
-    if (Is_Blank(LookupWord) || Holds_Char(LookupWord, U'\\')) return WordPath::Copy;
+    if (Is_Blank(LookupWord) || holds_backslash) return WordPath::Copy;
 
     SourceToken = S(0);
     WordStartTargetPos = TargetIndex;

@@ -486,8 +486,7 @@ void Prepare_Sentence() {
     // These replacements, and the one of "!\"" below, need a quotation mark
     // or an en dash, which few sentences hold: one look for either spares
     // the three searches. None of the steps between adds a quotation mark.
-    const bool quote_or_dash =
-        std::any_of(stored.begin(), stored.end(), [](Char c) { return c == U'"' || c == U'\u2013'; });
+    const bool quote_or_dash = Holds_Either_Char(stored, U'"', U'\u2013');
     if (quote_or_dash) {
         Replace_All(stored, U"\":", U"\"");
         Replace_All(stored, U"\u2013:", U"-");

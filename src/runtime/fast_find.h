@@ -63,6 +63,23 @@ inline bool Holds_Char(TextView word, Char c) {
     return false;
 }
 
+// Whether `text` holds `a` or `b`: four characters a step.
+inline bool Holds_Either_Char(TextView text, Char a, Char b) {
+    size_t at = 0;
+#ifdef __SSE2__
+    const __m128i want_a = _mm_set1_epi32(static_cast<int>(a));
+    const __m128i want_b = _mm_set1_epi32(static_cast<int>(b));
+    for (; at + 4 <= text.size(); at += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi32(c, want_a), _mm_cmpeq_epi32(c, want_b))) != 0)
+            return true;
+    }
+#endif
+    for (; at < text.size(); ++at)
+        if (text[at] == a || text[at] == b) return true;
+    return false;
+}
+
 // The 0-based index of the first `c` in `s` at or after `from`, npos when
 // there is none: exactly s.find(c, from), four characters at a time.
 inline size_t Find_Char(TextView s, Char c, size_t from = 0) {

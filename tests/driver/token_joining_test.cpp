@@ -121,6 +121,34 @@ TEST(TokenJoining, TokensThatAreNotWordsGoThrough) {
     EXPECT_EQ(Join(U"QUORVA_ES", {U"cat\"", U" ", U"eats", U"."}).tokens[1], U"\" ");
 }
 
+// Addresses and names of files or code go through whatever their length and
+// wherever in the word their telling character stands; a word that holds a
+// "p" or a "w" and is no address is looked up.
+TEST(TokenJoining, AddressesAndCodeNamesOfEveryLengthGoThrough) {
+    struct Case {
+        Text token;
+        Text targets;  // empty: the word stays at the cursor
+    };
+    const Case cases[] = {
+        {U"a_b", U"a_b| "},
+        {U"x@y", U"x@y| "},
+        {U"tied_osto", U"tied_osto| "},
+        {U"tiedosto_x", U"tiedosto_x| "},
+        {U"Http://Esim.fi", U"http://esim.fi| "},
+        {U"sivu.fi/www", U"sivu.fi/www| "},
+        {U"pöytä", U""},
+        {U"wc", U""},
+        {U"kaupunki", U""},
+    };
+    for (const Text& direction : {Text(U"QUORVA_SE"), Text(U"QUORVA_ES")}) {
+        for (const Case& c : cases) {
+            const Joined joined = Join(direction, {c.token, U" ", U"talo", U"."});
+            EXPECT_EQ(joined.targets, c.targets) << To_Utf8(c.token);
+            EXPECT_EQ(joined.source_index, c.targets.empty() ? 1 : 3) << To_Utf8(c.token);
+        }
+    }
+}
+
 TEST(TokenJoining, BlankAndBackslashTokensInARowAllGoThrough) {
     // Each copied token brings the next one to the cursor, which is looked at
     // again; a word stops the copying, and a backslash with an apostrophe is

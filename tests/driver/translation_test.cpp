@@ -2,7 +2,10 @@
 // dictionary: sentence splitting, the layout back into the text, unknown
 // words, user databases, interrupts, and state that must not leak from one
 // sentence or run into the next.
+#include <algorithm>
+
 #include "driver_fixture.h"
+#include "sentence/private_marks.h"
 
 namespace quorva {
 
@@ -27,6 +30,25 @@ TEST_F(TranslationTest, TranslatesWordForWordInBothDirections) {
     // A clock time or a decimal number does not end a sentence.
     Fi_En(U"Kello 10.30 syö 3.5 kissaa.");
     EXPECT_EQ(LastSentenceIndex, 1);
+}
+
+// A character of the private-use area that the text itself holds is none of
+// the marks that the run writes: wherever it stands (the text is read four
+// characters a step, the last few one by one) it comes out as the
+// replacement character, and no private character reaches the translation.
+TEST_F(TranslationTest, PrivateCharactersOfTheTextAreNoMarks) {
+    const Text source = U"Kissa syö. Koira syö.";
+    for (const size_t at : {size_t{0}, size_t{5}, size_t{8}, size_t{11}, size_t{19}, source.size()}) {
+        for (const Char mark : {U'\uE000', U'\uE001', U'\uE002', U'\uF8FF'}) {
+            Text text = source;
+            text.insert(at, 1, mark);
+            const Text translation = Fi_En(text);
+            EXPECT_EQ(std::count(translation.begin(), translation.end(), U'\uFFFD'), 1)
+                << To_Utf8(translation);
+            EXPECT_TRUE(std::none_of(translation.begin(), translation.end(), Is_Private_Mark))
+                << To_Utf8(translation);
+        }
+    }
 }
 
 // A sentence of one word keeps the dot its source ends with; a word given
