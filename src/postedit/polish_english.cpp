@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "lexicon/proper_adjectives.h"
 #include "postedit/post_editing.h"
 #include "postedit/sentence_words.h"
@@ -134,7 +138,45 @@ void Shorten_Final_Double_N(Text& s) {
     }
 }
 
+// Whether two blank-separated neighbours of `s` open alike, in any letter
+// case, as far as the shorter of the first and the second without its
+// closing marks goes. Each case of Drop_Doubled_Words needs that (the same
+// word, or one that the other opens), so a sentence without such a pair,
+// nearly every one, is passed over after one look at each blank. The blanks
+// are found four characters at a time.
+bool May_Hold_A_Doubled_Word(const Text& s) {
+    const size_t size = s.size();
+    size_t start = 0;  // where the word before the blank starts
+    // The words on either side of the blank at `i`.
+    auto alike_at = [&](size_t i) {
+        if (i > start && i + 1 < size && s[i + 1] != U' ' && LCase_Char(s[start]) == LCase_Char(s[i + 1])) {
+            const TextView first = TextView(s).substr(start, i - start);
+            const size_t next = Find_Char(s, U' ', i + 1);
+            const TextView second =
+                Word_Core(TextView(s).substr(i + 1, next == Text::npos ? Text::npos : next - i - 1));
+            const size_t n = std::min(first.size(), second.size());
+            if (n > 0 && Same_Word(first.substr(0, n), second.substr(0, n))) return true;
+        }
+        start = i + 1;
+        return false;
+    };
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i blank = _mm_set1_epi32(static_cast<int>(U' '));
+    for (; i + 4 <= size; i += 4) {
+        unsigned hits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(
+            _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i)), blank))));
+        for (; hits != 0; hits &= hits - 1)
+            if (alike_at(i + static_cast<size_t>(__builtin_ctz(hits)))) return true;
+    }
+#endif
+    for (; i < size; ++i)
+        if (s[i] == U' ' && alike_at(i)) return true;
+    return false;
+}
+
 void Drop_Doubled_Words(Text& s) {
+    if (!May_Hold_A_Doubled_Word(s)) return;
     static constexpr TextView said_twice[] = {U"had", U"that", U"is", U"do",   U"very", U"so",
                                               U"no",  U"bye",  U"ha", U"well", U"now",  U"blah"};
     // The blank-separated pieces, as views of the sentence, which stays as it

@@ -116,6 +116,10 @@ TEST_F(PolishEnglish, DoubledWordsAreWrittenOnce) {
         {U"It it rains.", U"It rains."},
         {U"Prize prize winners met the cook cooks' union.", U"Prize winners met the cooks' union."},
         {U"The team team and the cook cook's pots.", U"The team and the cook's pots."},
+        // A pair at the very end, with its blank among the sentence's last
+        // characters; a pair whose second closes with a mark after a longer first.
+        {U"Get me an ox ox", U"Get me an ox"},
+        {U"It was the prize's prize.", U"It was the prize."},
         // Contrasts: not the same word, a word English doubles, a number, a
         // comma between.
         {U"The prize was a prizefighter.", U"The prize was a prizefighter."},
