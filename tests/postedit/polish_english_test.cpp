@@ -376,6 +376,25 @@ TEST(ArticleForAClauseSubject, KnownSubjectsOfClausesTakeThe) {
     Expect_Each_Mended(Article_For_A_Clause_Subject, cases);
 }
 
+// A determiner in the case of its noun reads the case's preposition once:
+// the second preposition goes, and after a demonstrative the article too,
+// in whatever letter case the sentence writes them; a determiner with no
+// preposition after it, or one that ends the sentence, stays.
+TEST_F(PolishEnglish, DeterminersReadTheirPrepositionOnce) {
+    const std::vector<Sentence_Case> cases = {
+        {U"We live in this in a house.", U"We live in this house."},
+        {U"We live in all in the houses.", U"We live in all the houses."},
+        {U"He came from that from the shop and went to those to a park.",
+         U"He came from that shop and went to those park."},
+        {U"In This in the house it rains, this is so.", U"In This house it rains, this is so."},
+        {U"We met at EVERY at an inn of this town.", U"We met at EVERY inn of this town."},
+        {U"He saw this in a house.", U"He saw this in a house."},
+        {U"We live within this within a house.", U"We live within this within a house."},
+        {U"We live in this in", U"We live in this in"},
+    };
+    Expect_Each_Mended(There_Is_After_A_Place, cases);
+}
+
 // The last dot of an abbreviation is written back, in any letter case, also
 // where the sentence holds no other dot; a word that only begins like one,
 // or one before the sentence's own stop, stays as it is.
