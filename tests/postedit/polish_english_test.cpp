@@ -395,6 +395,46 @@ TEST_F(PolishEnglish, DeterminersReadTheirPrepositionOnce) {
     Expect_Each_Mended(There_Is_After_A_Place, cases);
 }
 
+// "vuonna" with a number is "in" and the year: "during the year 1990" in
+// either letter case, with an "in" after it kept once; a year without a
+// number after the phrase, or a source without "vuonna 1990", keeps its words.
+TEST_F(PolishEnglish, AYearInNumbersIsIn) {
+    SourceCount = 3;
+    SourceWords[1] = U"Vuonna";
+    SourceWords[2] = U" ";
+    SourceWords[3] = U"1990";
+    const std::vector<Sentence_Case> cases = {
+        {U"It happened during the year 1990.", U"It happened in 1990."},
+        {U"During the year 1990 it rained.", U"In 1990 it rained."},
+        {U"He came during the year in 2016 and during a Year 2017.", U"He came in 2016 and in 2017."},
+        {U"It was during the year when we met.", U"It was during the year when we met."},
+        {U"It was during 1990.", U"It was during 1990."},
+    };
+    Expect_Each_Mended(In_A_Numbered_Year, cases);
+    SourceWords[1] = U"Vuosi";
+    Expect_Each_Mended(In_A_Numbered_Year,
+                       {{U"It happened during the year 1990.", U"It happened during the year 1990."}});
+}
+
+// In a sentence that speaks of a text (a topic word in lower case between
+// blanks), "turns" and "turned" are translating; without a topic word, or
+// with "returned", the verb stays.
+TEST_F(PolishEnglish, TurningATextIsTranslating) {
+    const std::vector<Sentence_Case> cases = {
+        {U"He turns the text into English.", U"He translates the text into English."},
+        {U"She turned the page and Turns it.", U"She translated the page and Translates it."},
+        {U"We turned every sentence into Finnish.", U"We translated every sentence into Finnish."},
+        {U"He turns the car.", U"He turns the car."},
+        {U"The Text turned red.", U"The Text turned red."},
+        {U"He returned the word books.", U"He returned the word books."},
+    };
+    for (const Sentence_Case& c : cases) {
+        OutputSentence = c.in;
+        Fix_Translate_Verb();
+        EXPECT_EQ(To_Utf8(OutputSentence), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
+}
+
 // The last dot of an abbreviation is written back, in any letter case, also
 // where the sentence holds no other dot; a word that only begins like one,
 // or one before the sentence's own stop, stays as it is.
