@@ -41,10 +41,16 @@ void Drop_Last(Text& s, size_t n) {
 // double quote into the sentence, so a step that needs a mark the sentence
 // did not hold at the start can be passed over: it would find nothing. A
 // double blank can also come from a mark turned into a blank or removed; a
-// double quote after the table also from a row that writes one.
+// double quote after the table also from a row that writes one. Of the
+// pairs with a comma: ",," only the sentence itself holds, ",." it holds or
+// the first pair ",," leaves (",,." or a final ",," whose last comma became
+// the full stop), and " ," it holds or a mark turned into a blank or removed
+// between a blank and a comma makes.
 struct Marks {
     bool Double_Blank = false;
-    bool Comma = false;
+    bool Comma_Comma = false;
+    bool Comma_Full_Stop = false;
+    bool Blank_Comma = false;
     bool Caret = false;
     bool Fsb = false;
     bool Carriage_Return = false;
@@ -61,9 +67,11 @@ Marks Marks_Of(TextView s) {
         switch (s[i]) {
             case U' ':
                 m.Double_Blank |= i + 1 < s.size() && s[i + 1] == U' ';
+                m.Blank_Comma |= i + 1 < s.size() && s[i + 1] == U',';
                 break;
             case U',':
-                m.Comma = true;
+                m.Comma_Comma |= i + 1 < s.size() && s[i + 1] == U',';
+                m.Comma_Full_Stop |= i + 1 < s.size() && s[i + 1] == U'.';
                 break;
             case U'^':
                 m.Caret = true;
@@ -495,10 +503,8 @@ void Polish_English() {
     if (marks.Double_Blank) Replace_All(s, U"  ", U" ");
     if (Ends_With(s, U",")) s.back() = U'.';
     if (marks.Double_Blank) Replace_All(s, U"  ", U" ");
-    if (marks.Comma) {
-        Replace_All(s, U",,", U",");
-        Replace_All(s, U",.", U".");
-    }
+    if (marks.Comma_Comma) Replace_All(s, U",,", U",");
+    if (marks.Comma_Comma || marks.Comma_Full_Stop) Replace_All(s, U",.", U".");
     if (marks.Double_Blank) Replace_All(s, U"  ", U" ");
     if (marks.Caret) Replace_All(s, U"^", U" ");
     if (marks.Fsb) {
@@ -534,7 +540,8 @@ void Polish_English() {
     if (marks.Line_Feed) Replace_All(s, U"\n", U"");
     if (marks.Double_Blank || marks.Caret || marks.Quote || marks.Carriage_Return || marks.Line_Feed)
         Replace_All(s, U"  ", U" ");
-    if (marks.Comma) Replace_All(s, U" ,", U",");
+    if (marks.Blank_Comma || marks.Caret || marks.Quote || marks.Carriage_Return || marks.Line_Feed)
+        Replace_All(s, U" ,", U",");
     // A subject pronoun that the verb's person ending said already leaves
     // its blank before the mark ("Söitkö sinä?": Did you eat?).
     if (Ends_With(s, U" ?")) s.erase(s.size() - 2, 1);

@@ -66,6 +66,14 @@ TEST_F(PolishEnglish, HeadMendsMarksThatEarlierStepsBringTogether) {
         {U"ifsb", U"IFSB"},
         {U"f sb fs b", U"F sb fs b"},
         {U"a,,. b,", U"A. b."},
+        // A blank and a comma that only a caret, a quote or a line break
+        // between them kept apart; a comma and a full stop that only a
+        // doubled comma made.
+        {U"a ^,b", U"A,b"},
+        {U"go \" now \",b", U"Go now,b"},
+        {U"go \r,b", U"Go,b"},
+        {U"a b,,", U"A b."},
+        {U"a,. b , c", U"A. b, c"},
         {U",", U"-"},
         {U"^", U" "},
         {U"\"", U"\""},
