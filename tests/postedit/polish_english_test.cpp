@@ -373,6 +373,11 @@ TEST(ArticleForAClauseSubject, KnownSubjectsOfClausesTakeThe) {
         {U"I knew that game was over and when film had ended.",
          U"I knew that the game was over and when the film had ended."},
         {U"(because glass was broken)", U"(because the glass was broken)"},
+        {U"I left although game was on, but film had ended, since dog was out, until cat had come, if ball "
+         U"was red.",
+         U"I left although the game was on, but the film had ended, since the dog was out, until the cat had "
+         U"come, if "
+         U"the ball was red."},
         {U"so that while is that game was", U"so that the while is that the game was"},
         {U"He saw whatthat game was and Athat game was.", U"He saw whatthat game was and Athat game was."},
         {U"the end of that game was near", U"the end of that game was near"},
