@@ -54,7 +54,7 @@ void Show_Hidden_Words(Text& s, const std::vector<Text>& hidden) {
 }  // namespace
 
 void Polish_Finnish() {
-    OutputSentence = Trim(OutputSentence);
+    Trim_In_Place(OutputSentence);
     Untranslated_Words_Without_Endings(OutputSentence);
     Acronym_Case_Endings(OutputSentence);
     if (!OutputSentence.empty()) OutputSentence[0] = UCase_Char(OutputSentence[0]);
