@@ -37,6 +37,16 @@ Word_Set::Word_Set(const std::vector<TextView>& lists) {
             start = end + 1;
         }
     }
+    Keep(hashes);
+}
+
+Word_Set Word_Set::Of_Hashes(const std::vector<std::uint32_t>& hashes) {
+    Word_Set set;
+    set.Keep(hashes);
+    return set;
+}
+
+void Word_Set::Keep(const std::vector<std::uint32_t>& hashes) {
     size_t size = 16;
     while (size < 4 * hashes.size())
         size *= 2;

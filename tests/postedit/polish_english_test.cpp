@@ -328,6 +328,9 @@ TEST(CapitaliseProperAdjectives, CapitalisesListedWordsStandingAlone) {
         {U"o'french", U"o'french"},
         {U"an amErican car", U"an amErican car"},
         {U"americanx and frenc", U"americanx and frenc"},
+        // The plural of a word of a people, but none of a language.
+        {U"americans met afghans and algerians", U"Americans met Afghans and Algerians"},
+        {U"we speak finnishs", U"we speak finnishs"},
         {U"", U""},
     };
     Expect_Each_Mended(Capitalise_Proper_Adjectives, cases);
