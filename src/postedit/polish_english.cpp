@@ -58,41 +58,66 @@ struct Marks {
     bool Quote = false;
 };
 
+// The marks that start at `i`, each told by the character where it ends
+// or stands alone: a pair is noted at its second character, a double blank
+// at its first.
+void Note_Marks_At(TextView s, size_t i, Marks& m) {
+    switch (s[i]) {
+        case U' ':
+            m.Double_Blank |= i + 1 < s.size() && s[i + 1] == U' ';
+            break;
+        case U',':
+            m.Comma_Comma |= i + 1 < s.size() && s[i + 1] == U',';
+            m.Comma_Full_Stop |= i + 1 < s.size() && s[i + 1] == U'.';
+            m.Blank_Comma |= i > 0 && s[i - 1] == U' ';
+            break;
+        case U'^':
+            m.Caret = true;
+            break;
+        case U'b':
+            m.Fsb |= i > 1 && s[i - 1] == U's' && (s[i - 2] == U'F' || s[i - 2] == U'f');
+            break;
+        case U'\r':
+            m.Carriage_Return = true;
+            break;
+        case U'\n':
+            m.Line_Feed = true;
+            break;
+        case U'"':
+            m.Quote = true;
+            break;
+        default:
+            break;
+    }
+}
+
 Marks Marks_Of(TextView s) {
     Marks m;
-    for (size_t i = 0; i < s.size(); ++i) {
-        // Most characters are letters after "^" other than "s": no mark
-        // starts there, and they are passed over before the marks are told apart.
-        if (s[i] > U'^' && s[i] != U's') continue;
-        switch (s[i]) {
-            case U' ':
-                m.Double_Blank |= i + 1 < s.size() && s[i + 1] == U' ';
-                m.Blank_Comma |= i + 1 < s.size() && s[i + 1] == U',';
-                break;
-            case U',':
-                m.Comma_Comma |= i + 1 < s.size() && s[i + 1] == U',';
-                m.Comma_Full_Stop |= i + 1 < s.size() && s[i + 1] == U'.';
-                break;
-            case U'^':
-                m.Caret = true;
-                break;
-            case U's':
-                m.Fsb |=
-                    i > 0 && (s[i - 1] == U'F' || s[i - 1] == U'f') && i + 1 < s.size() && s[i + 1] == U'b';
-                break;
-            case U'\r':
-                m.Carriage_Return = true;
-                break;
-            case U'\n':
-                m.Line_Feed = true;
-                break;
-            case U'"':
-                m.Quote = true;
-                break;
-            default:
-                break;
-        }
+    const size_t n = s.size();
+    size_t i = 0;
+#ifdef __SSE2__
+    // Four characters a step: a step that holds none of the characters that
+    // Note_Marks_At tells a mark by (a blank counts only before another one)
+    // has no mark, and nearly every step is such.
+    const Char* data = s.data();
+    const __m128i blank = _mm_set1_epi32(static_cast<int>(U' '));
+    auto is = [](__m128i chars, Char c) {
+        return _mm_cmpeq_epi32(chars, _mm_set1_epi32(static_cast<int>(c)));
+    };
+    for (; i + 5 <= n; i += 4) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+        const __m128i pairs = _mm_and_si128(_mm_cmpeq_epi32(chars, blank), _mm_cmpeq_epi32(next, blank));
+        const __m128i marks =
+            _mm_or_si128(_mm_or_si128(_mm_or_si128(is(chars, U','), is(chars, U'^')), is(chars, U'b')),
+                         _mm_or_si128(_mm_or_si128(is(chars, U'\r'), is(chars, U'\n')), is(chars, U'"')));
+        if (_mm_movemask_epi8(_mm_or_si128(pairs, marks)) == 0) continue;
+        for (size_t j = i; j < i + 4; ++j)
+            Note_Marks_At(s, j, m);
     }
+#endif
+    for (; i < n; ++i)
+        Note_Marks_At(s, i, m);
     return m;
 }
 

@@ -69,6 +69,14 @@ TEST_F(PolishEnglish, HeadMendsMarksThatEarlierStepsBringTogether) {
         // A blank and a comma that only a caret, a quote or a line break
         // between them kept apart; a comma and a full stop that only a
         // doubled comma made.
+        // Marks of two characters either side of the fourth character, and
+        // marks among the last characters.
+        {U"xyFsb and more words", U"XyFSB and more words"},
+        {U"abc  def ghi", U"Abc def ghi"},
+        {U"abcdefg , hij klm", U"Abcdefg, hij klm"},
+        {U"abc,,def ghi", U"Abc,def ghi"},
+        {U"abcdefgh\r", U"Abcdefgh"},
+        {U"abcdefgh^x", U"Abcdefgh x"},
         {U"a ^,b", U"A,b"},
         {U"go \" now \",b", U"Go now,b"},
         {U"go \r,b", U"Go,b"},
