@@ -33,11 +33,15 @@ TextView Source_Acronym_Heading(TextView word, const std::vector<const Text*>& a
     return best;
 }
 
-// An acronym has two to eleven characters and opens with a capital: a
-// token that does not (a blank, a word in small letters: nearly every one)
-// is not read further.
+// An acronym has two to eleven characters and opens with two capitals (a
+// dot joins only groups of two or more): a token that does not (a blank, a
+// word in small letters, a name: nearly every one) is not read further.
+bool Is_Capital_Letter(Char c) {
+    return Is_Letter(c) && LCase_Char(c) != c;
+}
 bool May_Be_Acronym(TextView token) {
-    return token.size() >= 2 && token.size() <= 11 && Is_Letter(token[0]) && LCase_Char(token[0]) != token[0];
+    return token.size() >= 2 && token.size() <= 11 && Is_Capital_Letter(token[0]) &&
+           Is_Capital_Letter(token[1]);
 }
 
 }  // namespace

@@ -17,6 +17,27 @@ namespace {
 constexpr RuleList kConjunctions = U" that when because if although while but since until ";
 constexpr RuleList kVerbs = U" is was has had ";
 
+// `word` is one of kConjunctions: asked for every word of a sentence, so the
+// few words of its length are compared, not the whole list searched.
+bool Is_Conjunction(TextView word) {
+    switch (word.size()) {
+        case 2:
+            return word == U"if"sv;
+        case 3:
+            return word == U"but"sv;
+        case 4:
+            return word == U"that"sv || word == U"when"sv;
+        case 5:
+            return word == U"while"sv || word == U"since"sv || word == U"until"sv;
+        case 7:
+            return word == U"because"sv;
+        case 8:
+            return word == U"although"sv;
+        default:
+            return false;
+    }
+}
+
 // Words that never take an article as a subject: pronouns, determiners,
 // quantifiers, adverbs and the like.
 constexpr RuleList kNoArticle =
@@ -45,7 +66,7 @@ void Article_For_A_Clause_Subject(Text& s) {
         const TextView conjunction = Word_At(s, at);
         const size_t word_end = at + conjunction.size();
         const size_t noun_at = word_end + 1;
-        if (!InList(conjunction, kConjunctions) || noun_at >= s.size() || s[noun_at - 1] != U' ') {
+        if (!Is_Conjunction(conjunction) || noun_at >= s.size() || s[noun_at - 1] != U' ') {
             at = word_end;
             continue;
         }

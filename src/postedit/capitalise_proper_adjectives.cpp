@@ -2,8 +2,10 @@
 // capital ("We speak French.", "an American car"), while a translated word
 // takes the letter case of its Finnish source word, which is written in
 // lower case. One pass over the sentence gives each such word its capital.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "lexicon/proper_adjectives.h"
@@ -23,30 +25,36 @@ inline bool Letter(Char c) {
 // The plural of a word of a people (finns, americans, frenchmen, pakistanis),
 // empty where it is the word itself (chinese, swiss) or no plural of a
 // people (finnish).
-Text Plural_Of_A_People(const Text& word) {
-    if (Ends_With(word, U"man")) return word.substr(0, word.size() - 3) + U"men";
+Text Plural_Of_A_People(TextView word) {
+    if (Ends_With(word, U"man")) return Text(word.substr(0, word.size() - 3)) + U"men";
     if (Ends_With(word, U"ese") || Ends_With(word, U"ish") || Ends_With(word, U"ic") ||
         Ends_With(word, U"s") || Ends_With(word, U"h"))
         return Text();
-    return word + U"s";
+    return Text(word) + U"s";
 }
 
 // The lower-case forms of the list, in a table of open addressing at most a
 // quarter full, keyed by the word filter's hash steps without their final
 // mix (the sentence's words are hashed in the pass that finds their ends):
-// a word is one probe or two.
+// a word is one probe or two. The list is lowered once, as a whole, and its
+// words are views of it; the plurals are texts of their own.
 class Proper_Adjective_Set {
   public:
-    Proper_Adjective_Set() {
-        const Text list = Proper_Adjectives();
+    Proper_Adjective_Set() : list_(LCase(Proper_Adjectives())) {
+        // Room for a plural of every word, so that the plurals stay where
+        // they are while the views of them are taken.
+        plurals_.reserve(static_cast<size_t>(std::count(list_.begin(), list_.end(), U' ')) + 1);
         size_t start = 0;
-        while (start < list.size()) {
-            size_t end = Find_Char(list, U' ', start);
-            if (end == Text::npos) end = list.size();
+        while (start < list_.size()) {
+            size_t end = Find_Char(list_, U' ', start);
+            if (end == Text::npos) end = list_.size();
             if (end > start) {
-                words_.push_back(LCase(TextView(list).substr(start, end - start)));
-                const Text plural = Plural_Of_A_People(words_.back());
-                if (!plural.empty()) words_.push_back(plural);
+                words_.push_back(TextView(list_).substr(start, end - start));
+                Text plural = Plural_Of_A_People(words_.back());
+                if (!plural.empty()) {
+                    plurals_.push_back(std::move(plural));
+                    words_.push_back(plurals_.back());
+                }
             }
             start = end + 1;
         }
@@ -55,20 +63,22 @@ class Proper_Adjective_Set {
             size *= 2;
         slots_.assign(size, 0);
         mask_ = static_cast<std::uint32_t>(size - 1);
+        std::vector<std::uint32_t> filter_hashes;
+        filter_hashes.reserve(words_.size());
         for (size_t w = 0; w < words_.size(); ++w) {
-            const Text& word = words_[w];
+            const TextView word = words_[w];
             lengths_ |= std::uint64_t{1} << (word.size() < 63 ? word.size() : 63);
             std::uint32_t h = kWord_Hash_Start;
             for (const Char c : word)
                 h = Word_Hash_Step(h, c);
+            filter_hashes.push_back(Word_Hash_Mix(h));
             if (Holds(word, h)) continue;
             std::uint32_t i = h & mask_;
             while (slots_[i] != 0)
                 i = (i + 1) & mask_;
             slots_[i] = static_cast<std::uint32_t>(w + 1);
         }
-        std::vector<TextView> views(words_.begin(), words_.end());
-        filter_words_ = std::make_unique<Word_Set>(views);
+        filter_words_ = std::make_unique<Word_Set>(Word_Set::Of_Hashes(filter_hashes));
     }
 
     // The words as a sentence's word filter asks for them.
@@ -83,7 +93,9 @@ class Proper_Adjective_Set {
     }
 
   private:
-    std::vector<Text> words_;
+    Text list_;
+    std::vector<Text> plurals_;
+    std::vector<TextView> words_;
     std::vector<std::uint32_t> slots_;  // a word's index + 1; 0 is a free slot
     std::uint32_t mask_ = 0;
     std::uint64_t lengths_ = 0;  // bit n: a word of length n (63: 63 or more)
@@ -116,8 +128,8 @@ void Capitalise_Proper_Adjectives(Text& s) {
         }
         // Only a word that starts in lower case and stands alone (not a part
         // of a hyphened or apostrophed word: "non-french" is left) is looked up.
-        const bool joined = (i > 0 && (s[i - 1] == U'-' || s[i - 1] == U'\'')) ||
-                            (end < s.size() && s[end] == U'-');
+        const bool joined =
+            (i > 0 && (s[i - 1] == U'-' || s[i - 1] == U'\'')) || (end < s.size() && s[end] == U'-');
         if (!joined && s[i] == LCase_Char(s[i]) && end - i >= 4 &&
             words.Holds(TextView(s).substr(i, end - i), hash))
             s[i] = UCase_Char(s[i]);

@@ -2,6 +2,7 @@
 // sentence that speaks of a sentence, word, document, text, page or language
 // the verb means translating.
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
@@ -46,8 +47,12 @@ bool Speaks_Of_Text(TextView s) {
 }  // namespace
 
 void Fix_Translate_Verb() {
-    // Every form replaced below holds "urn": without it nothing changes,
-    // whatever the tests find. Nor does anything change without a topic word.
+    // Nothing changes without a topic word between blanks, a run of letters
+    // of its own that the sentence's word filter knows. Every form replaced
+    // below holds "urn": without it nothing changes, whatever the tests find.
+    if (!Words_Of_Sentence(OutputSentence)
+             .May_Hold_Any({U"sentence", U"word", U"document", U"text", U"page", U"language"}))
+        return;
     if (!Contains(OutputSentence, U"urn")) return;
     if (!Speaks_Of_Text(OutputSentence)) return;
 

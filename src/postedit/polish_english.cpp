@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "lexicon/proper_adjectives.h"
 #include "postedit/post_editing.h"
 #include "postedit/sentence_words.h"
@@ -37,10 +41,16 @@ void Drop_Last(Text& s, size_t n) {
 // double quote into the sentence, so a step that needs a mark the sentence
 // did not hold at the start can be passed over: it would find nothing. A
 // double blank can also come from a mark turned into a blank or removed; a
-// double quote after the table also from a row that writes one.
+// double quote after the table also from a row that writes one. Of the
+// pairs with a comma: ",," only the sentence itself holds, ",." it holds or
+// the first pair ",," leaves (",,." or a final ",," whose last comma became
+// the full stop), and " ," it holds or a mark turned into a blank or removed
+// between a blank and a comma makes.
 struct Marks {
     bool Double_Blank = false;
-    bool Comma = false;
+    bool Comma_Comma = false;
+    bool Comma_Full_Stop = false;
+    bool Blank_Comma = false;
     bool Caret = false;
     bool Fsb = false;
     bool Carriage_Return = false;
@@ -48,39 +58,66 @@ struct Marks {
     bool Quote = false;
 };
 
+// The marks that start at `i`, each told by the character where it ends
+// or stands alone: a pair is noted at its second character, a double blank
+// at its first.
+void Note_Marks_At(TextView s, size_t i, Marks& m) {
+    switch (s[i]) {
+        case U' ':
+            m.Double_Blank |= i + 1 < s.size() && s[i + 1] == U' ';
+            break;
+        case U',':
+            m.Comma_Comma |= i + 1 < s.size() && s[i + 1] == U',';
+            m.Comma_Full_Stop |= i + 1 < s.size() && s[i + 1] == U'.';
+            m.Blank_Comma |= i > 0 && s[i - 1] == U' ';
+            break;
+        case U'^':
+            m.Caret = true;
+            break;
+        case U'b':
+            m.Fsb |= i > 1 && s[i - 1] == U's' && (s[i - 2] == U'F' || s[i - 2] == U'f');
+            break;
+        case U'\r':
+            m.Carriage_Return = true;
+            break;
+        case U'\n':
+            m.Line_Feed = true;
+            break;
+        case U'"':
+            m.Quote = true;
+            break;
+        default:
+            break;
+    }
+}
+
 Marks Marks_Of(TextView s) {
     Marks m;
-    for (size_t i = 0; i < s.size(); ++i) {
-        // Most characters are letters after "^" other than "s": no mark
-        // starts there, and they are passed over before the marks are told apart.
-        if (s[i] > U'^' && s[i] != U's') continue;
-        switch (s[i]) {
-            case U' ':
-                m.Double_Blank |= i + 1 < s.size() && s[i + 1] == U' ';
-                break;
-            case U',':
-                m.Comma = true;
-                break;
-            case U'^':
-                m.Caret = true;
-                break;
-            case U's':
-                m.Fsb |=
-                    i > 0 && (s[i - 1] == U'F' || s[i - 1] == U'f') && i + 1 < s.size() && s[i + 1] == U'b';
-                break;
-            case U'\r':
-                m.Carriage_Return = true;
-                break;
-            case U'\n':
-                m.Line_Feed = true;
-                break;
-            case U'"':
-                m.Quote = true;
-                break;
-            default:
-                break;
-        }
+    const size_t n = s.size();
+    size_t i = 0;
+#ifdef __SSE2__
+    // Four characters a step: a step that holds none of the characters that
+    // Note_Marks_At tells a mark by (a blank counts only before another one)
+    // has no mark, and nearly every step is such.
+    const Char* data = s.data();
+    const __m128i blank = _mm_set1_epi32(static_cast<int>(U' '));
+    auto is = [](__m128i chars, Char c) {
+        return _mm_cmpeq_epi32(chars, _mm_set1_epi32(static_cast<int>(c)));
+    };
+    for (; i + 5 <= n; i += 4) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+        const __m128i pairs = _mm_and_si128(_mm_cmpeq_epi32(chars, blank), _mm_cmpeq_epi32(next, blank));
+        const __m128i marks =
+            _mm_or_si128(_mm_or_si128(_mm_or_si128(is(chars, U','), is(chars, U'^')), is(chars, U'b')),
+                         _mm_or_si128(_mm_or_si128(is(chars, U'\r'), is(chars, U'\n')), is(chars, U'"')));
+        if (_mm_movemask_epi8(_mm_or_si128(pairs, marks)) == 0) continue;
+        for (size_t j = i; j < i + 4; ++j)
+            Note_Marks_At(s, j, m);
     }
+#endif
+    for (; i < n; ++i)
+        Note_Marks_At(s, i, m);
     return m;
 }
 
@@ -134,7 +171,45 @@ void Shorten_Final_Double_N(Text& s) {
     }
 }
 
+// Whether two blank-separated neighbours of `s` open alike, in any letter
+// case, as far as the shorter of the first and the second without its
+// closing marks goes. Each case of Drop_Doubled_Words needs that (the same
+// word, or one that the other opens), so a sentence without such a pair,
+// nearly every one, is passed over after one look at each blank. The blanks
+// are found four characters at a time.
+bool May_Hold_A_Doubled_Word(const Text& s) {
+    const size_t size = s.size();
+    size_t start = 0;  // where the word before the blank starts
+    // The words on either side of the blank at `i`.
+    auto alike_at = [&](size_t i) {
+        if (i > start && i + 1 < size && s[i + 1] != U' ' && LCase_Char(s[start]) == LCase_Char(s[i + 1])) {
+            const TextView first = TextView(s).substr(start, i - start);
+            const size_t next = Find_Char(s, U' ', i + 1);
+            const TextView second =
+                Word_Core(TextView(s).substr(i + 1, next == Text::npos ? Text::npos : next - i - 1));
+            const size_t n = std::min(first.size(), second.size());
+            if (n > 0 && Same_Word(first.substr(0, n), second.substr(0, n))) return true;
+        }
+        start = i + 1;
+        return false;
+    };
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i blank = _mm_set1_epi32(static_cast<int>(U' '));
+    for (; i + 4 <= size; i += 4) {
+        unsigned hits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(
+            _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i)), blank))));
+        for (; hits != 0; hits &= hits - 1)
+            if (alike_at(i + static_cast<size_t>(__builtin_ctz(hits)))) return true;
+    }
+#endif
+    for (; i < size; ++i)
+        if (s[i] == U' ' && alike_at(i)) return true;
+    return false;
+}
+
 void Drop_Doubled_Words(Text& s) {
+    if (!May_Hold_A_Doubled_Word(s)) return;
     static constexpr TextView said_twice[] = {U"had", U"that", U"is", U"do",   U"very", U"so",
                                               U"no",  U"bye",  U"ha", U"well", U"now",  U"blah"};
     // The blank-separated pieces, as views of the sentence, which stays as it
@@ -453,10 +528,8 @@ void Polish_English() {
     if (marks.Double_Blank) Replace_All(s, U"  ", U" ");
     if (Ends_With(s, U",")) s.back() = U'.';
     if (marks.Double_Blank) Replace_All(s, U"  ", U" ");
-    if (marks.Comma) {
-        Replace_All(s, U",,", U",");
-        Replace_All(s, U",.", U".");
-    }
+    if (marks.Comma_Comma) Replace_All(s, U",,", U",");
+    if (marks.Comma_Comma || marks.Comma_Full_Stop) Replace_All(s, U",.", U".");
     if (marks.Double_Blank) Replace_All(s, U"  ", U" ");
     if (marks.Caret) Replace_All(s, U"^", U" ");
     if (marks.Fsb) {
@@ -492,7 +565,8 @@ void Polish_English() {
     if (marks.Line_Feed) Replace_All(s, U"\n", U"");
     if (marks.Double_Blank || marks.Caret || marks.Quote || marks.Carriage_Return || marks.Line_Feed)
         Replace_All(s, U"  ", U" ");
-    if (marks.Comma) Replace_All(s, U" ,", U",");
+    if (marks.Blank_Comma || marks.Caret || marks.Quote || marks.Carriage_Return || marks.Line_Feed)
+        Replace_All(s, U" ,", U",");
     // A subject pronoun that the verb's person ending said already leaves
     // its blank before the mark ("Söitkö sinä?": Did you eat?).
     if (Ends_With(s, U" ?")) s.erase(s.size() - 2, 1);

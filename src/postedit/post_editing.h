@@ -126,5 +126,7 @@ void Capitalise_Proper_Adjectives(Text& s);
 std::vector<Replacement_Row> English_Table_First_Half_Rows();
 std::vector<Replacement_Row> English_Table_Second_Half_Rows();
 std::span<const Replacement_Row> Final_Phrase_Table_Rows();
+// The rows of the ordered replacement table of Polish_Finnish.
+std::span<const Replacement_Row> Finnish_Table_Rows();
 
 }  // namespace quorva

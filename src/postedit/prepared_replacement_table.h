@@ -1,10 +1,9 @@
 // Replacement tables prepared by the build. Preparing the large English table
-// takes longer than translating a short text, so the build prepares it once
-// (tools/mkreplacement) and writes its arrays into a source file that the
-// program links; Prepare_Replacement_Table takes a prepared table whose rows
-// are the ones asked for instead of preparing it again. A program linked
-// without them (the tests, a training build) prepares every table itself,
-// with the same result.
+// takes longer than translating a short text, and the Finnish one as long as
+// a few sentences, so the build prepares both once (tools/mkreplacement) and writes its arrays into a source
+// file that the program links; Prepare_Replacement_Table takes a prepared table whose rows are the ones asked
+// for instead of preparing it again. A program linked without them (the tests, a training build) prepares
+// every table itself, with the same result.
 #pragma once
 
 #include <cstddef>

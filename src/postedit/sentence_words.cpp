@@ -37,6 +37,16 @@ Word_Set::Word_Set(const std::vector<TextView>& lists) {
             start = end + 1;
         }
     }
+    Keep(hashes);
+}
+
+Word_Set Word_Set::Of_Hashes(const std::vector<std::uint32_t>& hashes) {
+    Word_Set set;
+    set.Keep(hashes);
+    return set;
+}
+
+void Word_Set::Keep(const std::vector<std::uint32_t>& hashes) {
     size_t size = 16;
     while (size < 4 * hashes.size())
         size *= 2;
@@ -197,21 +207,39 @@ bool Word_Filter::May_Hold_Any_Of(const Word_Set& words) const {
     return false;
 }
 
+namespace {
+
+// One sentence's filter and the text it was made of, kept in the room of
+// the last one: bounded by the longest sentence, and never stale, as the
+// text is compared whole before the filter answers for it. One object, so
+// that a call asks once whether this thread has made it.
+struct Kept_Sentence_Words {
+    Text read;
+    Word_Filter filter;
+    bool made = false;
+};
+thread_local Kept_Sentence_Words kept_sentence_words;
+
+// The filter of `s`, which is not the text the kept filter was made of: out
+// of the line of Words_Of_Sentence, whose call for an unchanged sentence,
+// nearly every call, then saves no registers.
+[[gnu::noinline]] const Word_Filter& Read_Sentence_Words(Kept_Sentence_Words& kept, const Text& s) {
+    if (!kept.made || !kept.filter.Follow_Change(kept.read, s)) kept.filter.Read(s);
+    kept.read.assign(s);
+    kept.made = true;
+    return kept.filter;
+}
+
+}  // namespace
+
 const Word_Filter& Words_Of_Sentence(const Text& s) {
-    // One sentence's filter and the text it was made of, kept in the room
-    // of the last one: bounded by the longest sentence, and never stale, as
-    // the text is compared whole before the filter answers for it.
-    static thread_local Text read;
-    static thread_local Word_Filter filter;
-    static thread_local bool made = false;
+    Kept_Sentence_Words& kept = kept_sentence_words;
     // The texts are compared as bytes, which the library does many at a
     // time (a comparison of texts goes a character at a time).
-    if (made && read.size() == s.size() && std::memcmp(read.data(), s.data(), s.size() * sizeof(Char)) == 0)
-        return filter;
-    if (!made || !filter.Follow_Change(read, s)) filter.Read(s);
-    read.assign(s);
-    made = true;
-    return filter;
+    if (kept.made && kept.read.size() == s.size() &&
+        std::memcmp(kept.read.data(), s.data(), s.size() * sizeof(Char)) == 0)
+        return kept.filter;
+    return Read_Sentence_Words(kept, s);
 }
 
 }  // namespace quorva

@@ -62,12 +62,17 @@ class Word_Set {
     // The words of blank-separated lists.
     explicit Word_Set(std::initializer_list<TextView> lists) : Word_Set(std::vector<TextView>(lists)) {}
     explicit Word_Set(const std::vector<TextView>& lists);
+    // The words whose Word_Hash values are `hashes`, for a caller that has
+    // hashed them already.
+    static Word_Set Of_Hashes(const std::vector<std::uint32_t>& hashes);
     bool Holds_Hash(std::uint32_t hash) const {
         const std::uint64_t bits = Quick_Bits(hash);
         return (quick_[(hash >> 20) & quick_mask_] & bits) == bits && In_Slots(hash);
     }
 
   private:
+    Word_Set() = default;
+    void Keep(const std::vector<std::uint32_t>& hashes);
     // Two bits of one 64-bit word of `quick_`, by bits of the hash that the
     // slots do not start from: a word of a sentence that the set lacks is
     // mostly turned away by one look into a table of 16 bits a word, which

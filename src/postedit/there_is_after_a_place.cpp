@@ -66,6 +66,27 @@ void One_Preposition_For_A_Phrase(Text& s) {
                             kDeterminers[4], kDeterminers[5], kDeterminers[6]}) ||
         !find_framed(s))
         return;
+    // Every cut needs, in any letter case, a determiner between blanks
+    // followed by a preposition and a blank: a sentence without one (most
+    // that hold a determiner at all) is neither lowered nor searched.
+    bool before_a_preposition = false;
+    for (size_t blank = Find_Char(s, U' '); blank != Text::npos && !before_a_preposition;) {
+        const size_t next = Find_Char(s, U' ', blank + 1);
+        if (next == Text::npos) break;
+        const TextView word = TextView(s).substr(blank + 1, next - blank - 1);
+        blank = next;
+        if (word.size() < 3 || word.size() > 5 ||
+            std::none_of(std::begin(kDeterminers), std::end(kDeterminers),
+                         [&](TextView determiner) { return Lower_Is(word, determiner); }))
+            continue;
+        const size_t after = Find_Char(s, U' ', next + 1);
+        if (after == Text::npos) break;
+        const TextView following = TextView(s).substr(next + 1, after - next - 1);
+        before_a_preposition =
+            std::any_of(std::begin(kPrepositions), std::end(kPrepositions),
+                        [&](TextView preposition) { return Lower_Is(following, preposition); });
+    }
+    if (!before_a_preposition) return;
     // The sentence in lower case, made once and cut as the sentence is.
     Text lower;
     Text lower_find;

@@ -48,6 +48,10 @@ bool One_Of(TextView word, const TextView (&list)[N]) {
 }  // namespace
 
 void Titles_Before_Names(Text& s) {
+    // Every change needs a title that starts a word and ends where its
+    // letters do: a run of letters of its own, which the sentence's word
+    // filter knows. A sentence that may hold none is not read.
+    if (!Words_Of_Sentence(s).May_Hold_Any({U"dr", U"mr", U"mrs", U"ms", U"prof"})) return;
     // Most sentences hold no title: each begins with a capital "D", "M" or
     // "P", and only those letters at the start of a word are read.
     for (size_t at = Next_Title_Letter(s, 0); at != Text::npos; at = Next_Title_Letter(s, at + 1)) {

@@ -145,12 +145,13 @@ void Untranslated_Words_Without_Endings(Text& s) {
         // (as its stem is looked for only then): the text before the word
         // was not changed, so it reads as it did when the pieces were found.
         const TextView written = TextView(s).substr(word.first, word.last - word.first);
-        if (!May_End_In_A_Case(LCase_Char(written.back())) || !Is_Plain(written)) continue;
+        if (!May_End_In_A_Case(LCase_Char(written.back()))) continue;
         // A case ending ends the word, so the head ends in its last letter
         // too where the ending fits it: a head that does not is passed over
-        // before the stem is looked for.
+        // before the word's letters are read and its stem is looked for.
         if (Folded_Front_Vowel(LCase_Char(s[next.last - 1])) !=
-            Folded_Front_Vowel(LCase_Char(written.back())))
+                Folded_Front_Vowel(LCase_Char(written.back())) ||
+            !Is_Plain(written))
             continue;
         Text ending;
         const Text stem = Untranslated_Stem(written, ending);

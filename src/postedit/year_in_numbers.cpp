@@ -3,6 +3,7 @@
 // where the number stood before a comma or a name). A year without a
 // number ("vuonna, jolloin ...": in the year when) keeps its words.
 #include "postedit/post_editing.h"
+#include "postedit/sentence_words.h"
 #include "runtime/fast_find.h"
 #include "sentence/sentence_state.h"
 
@@ -29,9 +30,12 @@ bool Is_Digit_At(const Text& s, size_t at) {
 }  // namespace
 
 void In_A_Numbered_Year(Text& s) {
-    // Every phrase below opens with "during" or "During": the source is
-    // read only for a sentence that holds one.
-    if (Find_Text(s, U"uring "sv) == Text::npos || !Source_Has_Year_Essive()) return;
+    // Every phrase below holds "year" or "Year" between blanks, a run of
+    // letters of its own, and opens with "during" or "During": the source
+    // is read only for a sentence that may hold the one and holds the other.
+    if (!Words_Of_Sentence(s).May_Hold(U"year") || Find_Text(s, U"uring "sv) == Text::npos ||
+        !Source_Has_Year_Essive())
+        return;
     static constexpr TextView kPhrases[] = {U"during the year ", U"during the Year ", U"during a year ",
                                             U"during a Year ",   U"during year ",     U"during Year "};
     for (TextView phrase : kPhrases) {

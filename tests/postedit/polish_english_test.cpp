@@ -66,6 +66,22 @@ TEST_F(PolishEnglish, HeadMendsMarksThatEarlierStepsBringTogether) {
         {U"ifsb", U"IFSB"},
         {U"f sb fs b", U"F sb fs b"},
         {U"a,,. b,", U"A. b."},
+        // A blank and a comma that only a caret, a quote or a line break
+        // between them kept apart; a comma and a full stop that only a
+        // doubled comma made.
+        // Marks of two characters either side of the fourth character, and
+        // marks among the last characters.
+        {U"xyFsb and more words", U"XyFSB and more words"},
+        {U"abc  def ghi", U"Abc def ghi"},
+        {U"abcdefg , hij klm", U"Abcdefg, hij klm"},
+        {U"abc,,def ghi", U"Abc,def ghi"},
+        {U"abcdefgh\r", U"Abcdefgh"},
+        {U"abcdefgh^x", U"Abcdefgh x"},
+        {U"a ^,b", U"A,b"},
+        {U"go \" now \",b", U"Go now,b"},
+        {U"go \r,b", U"Go,b"},
+        {U"a b,,", U"A b."},
+        {U"a,. b , c", U"A. b, c"},
         {U",", U"-"},
         {U"^", U" "},
         {U"\"", U"\""},
@@ -116,6 +132,10 @@ TEST_F(PolishEnglish, DoubledWordsAreWrittenOnce) {
         {U"It it rains.", U"It rains."},
         {U"Prize prize winners met the cook cooks' union.", U"Prize winners met the cooks' union."},
         {U"The team team and the cook cook's pots.", U"The team and the cook's pots."},
+        // A pair at the very end, with its blank among the sentence's last
+        // characters; a pair whose second closes with a mark after a longer first.
+        {U"Get me an ox ox", U"Get me an ox"},
+        {U"It was the prize's prize.", U"It was the prize."},
         // Contrasts: not the same word, a word English doubles, a number, a
         // comma between.
         {U"The prize was a prizefighter.", U"The prize was a prizefighter."},
@@ -316,6 +336,9 @@ TEST(CapitaliseProperAdjectives, CapitalisesListedWordsStandingAlone) {
         {U"o'french", U"o'french"},
         {U"an amErican car", U"an amErican car"},
         {U"americanx and frenc", U"americanx and frenc"},
+        // The plural of a word of a people, but none of a language.
+        {U"americans met afghans and algerians", U"Americans met Afghans and Algerians"},
+        {U"we speak finnishs", U"we speak finnishs"},
         {U"", U""},
     };
     Expect_Each_Mended(Capitalise_Proper_Adjectives, cases);
@@ -361,6 +384,11 @@ TEST(ArticleForAClauseSubject, KnownSubjectsOfClausesTakeThe) {
         {U"I knew that game was over and when film had ended.",
          U"I knew that the game was over and when the film had ended."},
         {U"(because glass was broken)", U"(because the glass was broken)"},
+        {U"I left although game was on, but film had ended, since dog was out, until cat had come, if ball "
+         U"was red.",
+         U"I left although the game was on, but the film had ended, since the dog was out, until the cat had "
+         U"come, if "
+         U"the ball was red."},
         {U"so that while is that game was", U"so that the while is that the game was"},
         {U"He saw whatthat game was and Athat game was.", U"He saw whatthat game was and Athat game was."},
         {U"the end of that game was near", U"the end of that game was near"},
@@ -370,6 +398,65 @@ TEST(ArticleForAClauseSubject, KnownSubjectsOfClausesTakeThe) {
         {U"that", U"that"},
     };
     Expect_Each_Mended(Article_For_A_Clause_Subject, cases);
+}
+
+// A determiner in the case of its noun reads the case's preposition once:
+// the second preposition goes, and after a demonstrative the article too,
+// in whatever letter case the sentence writes them; a determiner with no
+// preposition after it, or one that ends the sentence, stays.
+TEST_F(PolishEnglish, DeterminersReadTheirPrepositionOnce) {
+    const std::vector<Sentence_Case> cases = {
+        {U"We live in this in a house.", U"We live in this house."},
+        {U"We live in all in the houses.", U"We live in all the houses."},
+        {U"He came from that from the shop and went to those to a park.",
+         U"He came from that shop and went to those park."},
+        {U"In This in the house it rains, this is so.", U"In This house it rains, this is so."},
+        {U"We met at EVERY at an inn of this town.", U"We met at EVERY inn of this town."},
+        {U"He saw this in a house.", U"He saw this in a house."},
+        {U"We live within this within a house.", U"We live within this within a house."},
+        {U"We live in this in", U"We live in this in"},
+    };
+    Expect_Each_Mended(There_Is_After_A_Place, cases);
+}
+
+// "vuonna" with a number is "in" and the year: "during the year 1990" in
+// either letter case, with an "in" after it kept once; a year without a
+// number after the phrase, or a source without "vuonna 1990", keeps its words.
+TEST_F(PolishEnglish, AYearInNumbersIsIn) {
+    SourceCount = 3;
+    SourceWords[1] = U"Vuonna";
+    SourceWords[2] = U" ";
+    SourceWords[3] = U"1990";
+    const std::vector<Sentence_Case> cases = {
+        {U"It happened during the year 1990.", U"It happened in 1990."},
+        {U"During the year 1990 it rained.", U"In 1990 it rained."},
+        {U"He came during the year in 2016 and during a Year 2017.", U"He came in 2016 and in 2017."},
+        {U"It was during the year when we met.", U"It was during the year when we met."},
+        {U"It was during 1990.", U"It was during 1990."},
+    };
+    Expect_Each_Mended(In_A_Numbered_Year, cases);
+    SourceWords[1] = U"Vuosi";
+    Expect_Each_Mended(In_A_Numbered_Year,
+                       {{U"It happened during the year 1990.", U"It happened during the year 1990."}});
+}
+
+// In a sentence that speaks of a text (a topic word in lower case between
+// blanks), "turns" and "turned" are translating; without a topic word, or
+// with "returned", the verb stays.
+TEST_F(PolishEnglish, TurningATextIsTranslating) {
+    const std::vector<Sentence_Case> cases = {
+        {U"He turns the text into English.", U"He translates the text into English."},
+        {U"She turned the page and Turns it.", U"She translated the page and Translates it."},
+        {U"We turned every sentence into Finnish.", U"We translated every sentence into Finnish."},
+        {U"He turns the car.", U"He turns the car."},
+        {U"The Text turned red.", U"The Text turned red."},
+        {U"He returned the word books.", U"He returned the word books."},
+    };
+    for (const Sentence_Case& c : cases) {
+        OutputSentence = c.in;
+        Fix_Translate_Verb();
+        EXPECT_EQ(To_Utf8(OutputSentence), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
 }
 
 // The last dot of an abbreviation is written back, in any letter case, also

@@ -70,6 +70,27 @@ TEST(PolishFinnish, UntranslatedAttributesLoseTheirFinnishEndings) {
     UnknownWordsSeen = U"*";
 }
 
+// An acronym of the source (two capitals or more) that the Finnish gives an
+// ending as it stands takes it after a colon, by the name of its last
+// letter; a capitalised word of the source and an acronym that the source
+// lacks keep their forms.
+TEST(PolishFinnish, AcronymsTakeTheirEndingsAfterAColon) {
+    Reset_Run_Arrays();
+    const Text source[] = {U"BBC", U" ", U"UK", U" ", U"EU", U" ", U"Jo", U" ", U"USA", U"."};
+    SourceCount = static_cast<long>(std::size(source));
+    for (long k = 1; k <= SourceCount; ++k)
+        SourceWords[k] = source[k - 1];
+    const std::vector<Sentence_Case> cases = {
+        {U"BBCin uutiset kertoivat", U"BBC:n uutiset kertoivat"},
+        {U"Hän asuu UKissa ja BBC:ssa", U"Hän asuu UK:ssa ja BBC:ssä"},
+        {U"He menivät EU:een", U"He menivät EU:hun"},
+        {U"Jossa on USA", U"Jossa on USA"},
+        {U"NHSissa ja UK-maassa", U"NHSissa ja UK-maassa"},
+    };
+    Expect_Each_Mended(Acronym_Case_Endings, cases);
+    Reset_Run_Arrays();
+}
+
 // "webissa" is "webi" with "ssa" and "web" with "issa": of two listed words
 // that both leave a case ending, the one the run listed first is the stem.
 TEST(PolishFinnish, OfTwoFittingUntranslatedWordsTheFirstListedIsTheStem) {

@@ -29,8 +29,8 @@ Replacement_Table Table_With_Rows_Of(std::span<const Replacement_Row> rows) {
 }
 
 TEST(PreparedReplacementTable, TakenBackItReplacesAsThePreparedTableAndThePlainRows) {
-    // The English table (16-bit states) and a small one with a character
-    // above 255, overlapping find texts and an empty one.
+    // The English and the Finnish table (16-bit states) and a small one
+    // with a character above 255, overlapping find texts and an empty one.
     const std::vector<Replacement_Row> small = {{U"ab", U"x"},   {U"b", U"bb"},  {U"\u2013 ", U"- "},
                                                 {U"", U"never"}, {U"abc", U"y"}, {U"ca", U"ac"}};
     const std::vector<Text> sentences = {
@@ -39,8 +39,12 @@ TEST(PreparedReplacementTable, TakenBackItReplacesAsThePreparedTableAndThePlainR
         U"abcab \u2013 cab",
         U"",
         U" On show the images from the sea in a year ",
+        U"We  ovat pidävät talossa to home ja eee  Oli ",
+        U" I vähennämään noitoja  kun  ",
     };
-    for (const std::vector<Replacement_Row>& rows : {English_Rows(), small}) {
+    const std::span<const Replacement_Row> finnish = Finnish_Table_Rows();
+    for (const std::vector<Replacement_Row>& rows :
+         {English_Rows(), std::vector<Replacement_Row>(finnish.begin(), finnish.end()), small}) {
         const Replacement_Table prepared = Prepare_Replacement_Table(rows);
         const Prepared_Replacement_Table arrays =
             View_Of_Prepared_Table(prepared, Replacement_Rows_Fingerprint(rows));

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace quorva {
 namespace {
+
+using namespace std::string_view_literals;
 
 TEST(WordFilter, HoldsEveryRunOfLettersInAnyCase) {
     const Word_Filter filter(U"It's a well-known FACT, said Mäkinen: 2017 was hot.");
@@ -34,6 +37,17 @@ TEST(WordFilter, AsksASetOfWordsByTheSentencesWords) {
         long_sentence += U"word ";
     long_sentence += U"told";
     EXPECT_TRUE(Word_Filter(long_sentence).May_Hold_Any_Of(verbs));
+    // The same set made of the words' hashes answers alike.
+    std::vector<std::uint32_t> hashes;
+    for (TextView verb : {U"tell"sv, U"tells"sv, U"told"sv, U"answer"sv, U"answered"sv})
+        hashes.push_back(Word_Hash(verb));
+    const Word_Set hashed = Word_Set::Of_Hashes(hashes);
+    for (const Text& sentence : {Text(U"He TOLD me."), Text(U"They answered"),
+                                 Text(U"He telling me to answe."), long_sentence, Text()})
+        EXPECT_EQ(Word_Filter(sentence).May_Hold_Any_Of(hashed), Word_Filter(sentence).May_Hold_Any_Of(verbs))
+            << To_Utf8(sentence);
+    EXPECT_TRUE(Word_Filter(U"He TOLD me.").May_Hold_Any_Of(hashed));
+    EXPECT_FALSE(Word_Filter(U"He telling me.").May_Hold_Any_Of(hashed));
 }
 
 // The kept filter answers for the text as it is now: a sentence rewritten in

@@ -1,9 +1,9 @@
-// mkreplacement: prepares the English post-editing table (the rows of its two
-// halves and of the final phrase fixes, as Polish_English runs them) and
-// writes its arrays as a C++ source file that the program links, so the
-// program takes the table ready instead of preparing it at its first
-// sentence. The program checks the rows' fingerprint before it takes a table:
-// a table written for other rows is never used.
+// mkreplacement: prepares the post-editing tables (the English one of the
+// rows of its two halves and of the final phrase fixes, as Polish_English
+// runs them, and the Finnish one of Polish_Finnish) and writes their arrays
+// as a C++ source file that the program links, so the program takes each
+// table ready instead of preparing it at its first sentence. The program checks the rows' fingerprint before
+// it takes a table: a table written for other rows is never used.
 //
 // Usage: mkreplacement OUT_FILE
 #include <iostream>
@@ -49,6 +49,45 @@ std::string Span_Of(const std::string& name, size_t size) {
     return "{" + name + ", " + std::to_string(size) + "}";
 }
 
+// Writes the arrays of the table prepared from `rows`, their names opening
+// with `prefix`, and returns the table's initializer, which names them.
+std::string Write_Table(std::string& out, const std::string& prefix, std::span<const Replacement_Row> rows) {
+    const Replacement_Table table = Prepare_Replacement_Table(rows);
+    const Prepared_Replacement_Table view = View_Of_Prepared_Table(table, Replacement_Rows_Fingerprint(rows));
+
+    auto number = [](std::string& to, auto n) { Write_Number(to, static_cast<std::uint64_t>(n)); };
+    auto node = [](std::string& to, const Replacement_Table::Node& n) {
+        to += "{" + std::to_string(n.Fail) + "u, " + std::to_string(n.Output) + "u, " +
+              std::to_string(n.First_Row) + "u, " + std::to_string(n.Row_Count) + "u}";
+    };
+    auto word = [](std::string& to, const auto& w) {
+        to += "{" + std::to_string(w.First) + ", " + std::to_string(w.Second) + "}";
+    };
+    Write_Array(out, "std::uint16_t", prefix + "Class_Of", std::span<const std::uint16_t>(view.Class_Of, 256),
+                number);
+    Write_Array(out, "Char", prefix + "Wide_Chars", view.Wide_Chars, number);
+    Write_Array(out, "std::uint32_t", prefix + "Wide_Classes", view.Wide_Classes, number);
+    Write_Array(out, "Replacement_Table::Node", prefix + "Nodes", view.Nodes, node);
+    Write_Array(out, "std::uint32_t", prefix + "Node_Rows", view.Node_Rows, number);
+    Write_Array(out, "std::uint16_t", prefix + "Dense_Next16", view.Dense_Next16, number);
+    Write_Array(out, "Replacement_Table::Sparse_Word<std::uint16_t>", prefix + "Sparse_Words16",
+                view.Sparse_Words16, word);
+    Write_Array(out, "std::uint32_t", prefix + "Dense_Next32", view.Dense_Next32, number);
+    Write_Array(out, "Replacement_Table::Sparse_Word<std::uint32_t>", prefix + "Sparse_Words32",
+                view.Sparse_Words32, word);
+    return "{\n    " + std::to_string(view.Rows_Fingerprint) + "ull,\n    " + std::to_string(view.Row_Count) +
+           ",\n    " + std::to_string(view.Class_Count) + ",\n    " + prefix + "Class_Of,\n    " +
+           Span_Of(prefix + "Wide_Chars", view.Wide_Chars.size()) + ",\n    " +
+           Span_Of(prefix + "Wide_Classes", view.Wide_Classes.size()) + ",\n    " +
+           Span_Of(prefix + "Nodes", view.Nodes.size()) + ",\n    " +
+           Span_Of(prefix + "Node_Rows", view.Node_Rows.size()) + ",\n    " +
+           std::to_string(view.Dense_Count) + ",\n    " +
+           Span_Of(prefix + "Dense_Next16", view.Dense_Next16.size()) + ",\n    " +
+           Span_Of(prefix + "Sparse_Words16", view.Sparse_Words16.size()) + ",\n    " +
+           Span_Of(prefix + "Dense_Next32", view.Dense_Next32.size()) + ",\n    " +
+           Span_Of(prefix + "Sparse_Words32", view.Sparse_Words32.size()) + ",\n}";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,46 +100,16 @@ int main(int argc, char** argv) {
     rows.insert(rows.end(), second.begin(), second.end());
     const std::span<const Replacement_Row> final_phrases = Final_Phrase_Table_Rows();
     rows.insert(rows.end(), final_phrases.begin(), final_phrases.end());
-    const Replacement_Table table = Prepare_Replacement_Table(rows);
-    const Prepared_Replacement_Table view = View_Of_Prepared_Table(table, Replacement_Rows_Fingerprint(rows));
-
-    auto number = [](std::string& out, auto n) { Write_Number(out, static_cast<std::uint64_t>(n)); };
-    auto node = [](std::string& out, const Replacement_Table::Node& n) {
-        out += "{" + std::to_string(n.Fail) + "u, " + std::to_string(n.Output) + "u, " +
-               std::to_string(n.First_Row) + "u, " + std::to_string(n.Row_Count) + "u}";
-    };
-    auto word = [](std::string& out, const auto& w) {
-        out += "{" + std::to_string(w.First) + ", " + std::to_string(w.Second) + "}";
-    };
     std::string out =
-        "// Written by tools/mkreplacement: the prepared English post-editing table.\n"
+        "// Written by tools/mkreplacement: the prepared post-editing tables.\n"
         "#include \"postedit/prepared_replacement_table.h\"\n\n"
         "namespace quorva {\n\nnamespace {\n\n";
-    Write_Array(out, "std::uint16_t", "kClass_Of", std::span<const std::uint16_t>(view.Class_Of, 256),
-                number);
-    Write_Array(out, "Char", "kWide_Chars", view.Wide_Chars, number);
-    Write_Array(out, "std::uint32_t", "kWide_Classes", view.Wide_Classes, number);
-    Write_Array(out, "Replacement_Table::Node", "kNodes", view.Nodes, node);
-    Write_Array(out, "std::uint32_t", "kNode_Rows", view.Node_Rows, number);
-    Write_Array(out, "std::uint16_t", "kDense_Next16", view.Dense_Next16, number);
-    Write_Array(out, "Replacement_Table::Sparse_Word<std::uint16_t>", "kSparse_Words16", view.Sparse_Words16,
-                word);
-    Write_Array(out, "std::uint32_t", "kDense_Next32", view.Dense_Next32, number);
-    Write_Array(out, "Replacement_Table::Sparse_Word<std::uint32_t>", "kSparse_Words32", view.Sparse_Words32,
-                word);
-    out += "\nconst Prepared_Replacement_Table kTables[] = {{\n    " + std::to_string(view.Rows_Fingerprint) +
-           "ull,\n    " + std::to_string(view.Row_Count) + ",\n    " + std::to_string(view.Class_Count) +
-           ",\n    kClass_Of,\n    " + Span_Of("kWide_Chars", view.Wide_Chars.size()) + ",\n    " +
-           Span_Of("kWide_Classes", view.Wide_Classes.size()) + ",\n    " +
-           Span_Of("kNodes", view.Nodes.size()) + ",\n    " + Span_Of("kNode_Rows", view.Node_Rows.size()) +
-           ",\n    " + std::to_string(view.Dense_Count) + ",\n    " +
-           Span_Of("kDense_Next16", view.Dense_Next16.size()) + ",\n    " +
-           Span_Of("kSparse_Words16", view.Sparse_Words16.size()) + ",\n    " +
-           Span_Of("kDense_Next32", view.Dense_Next32.size()) + ",\n    " +
-           Span_Of("kSparse_Words32", view.Sparse_Words32.size()) +
-           ",\n}};\n\n}  // namespace\n\n"
+    const std::string english = Write_Table(out, "kEnglish_", rows);
+    const std::string finnish = Write_Table(out, "kFinnish_", Finnish_Table_Rows());
+    out += "\nconst Prepared_Replacement_Table kTables[] = {" + english + ", " + finnish +
+           "};\n\n}  // namespace\n\n"
            "extern const Prepared_Replacement_Table_List Prepared_Replacement_Tables;\n"
-           "const Prepared_Replacement_Table_List Prepared_Replacement_Tables = {kTables, 1};\n\n"
+           "const Prepared_Replacement_Table_List Prepared_Replacement_Tables = {kTables, 2};\n\n"
            "}  // namespace quorva\n";
     if (!tools::Write_File_Replacing(argv[1], out, "mkreplacement")) return 1;
     return 0;
