@@ -5,6 +5,7 @@
 // word senses.
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/stage4_to_7_text_tests.h"
 #include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -131,7 +132,7 @@ bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
 }
 
 bool Clean_Ups_And_Negated_Auxiliaries() {
-    if (TargetIndex > 2 && (Starts_With(T(-2), U" ") || Ends_With(T(-2), U" "))) T(-2) = Trim(T(-2));
+    if (TargetIndex > 2 && Blank_At_An_End(T(-2))) T(-2) = Trim(T(-2));
     if (!PendingPhrase.empty() && WordClass < 3 && !PendingWord.empty()) PendingPhrase.clear();
     if (Ends_With(T(0), U" left") && SourceWords[SourceCount - 1] == U"kiinni"sv) {
         T(0) = U"is caught";
@@ -239,7 +240,7 @@ bool Word_Senses_Perfects_And_Past_Forms() {
 }
 
 bool Last_Fixes() {
-    if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
+    if (Blank_At_An_End(T(0))) T(0) = Trim(T(0));
     if (WordClass != 9 && WordClass > 2 && CodesEnd(U"01") && Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
     if (WordClass == 5 && Len(SourceToken) < 8 && Ending_In(SourceToken, 2, U" va vä "))
         return Complete(U"05");

@@ -28,8 +28,8 @@ bool Same_Ignoring_Case(TextView a, TextView b) {
 // A -minen noun in a case that reads "for" joins the genitive before it:
 // "for building the house".
 bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView endings) {
-    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(Headword, U"minen"sv) &&
-        PendingWord == pending && Ending_In_List(SourceToken, ending_length, endings)) {
+    if (WordClass < 3 && PendingWord == pending && Ends_With(Headword, U"minen"sv) && CodesEnd(U"01") &&
+        Tagged(-2, U"g1") && Ending_In_List(SourceToken, ending_length, endings)) {
         Join_Back(U"for " + T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
