@@ -39,7 +39,7 @@ void End_Sentence_Before_Last_Word() {
 bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals& v) {
     if (T(0) == U"he"sv && S(0) == U"he"sv) T(0) = U"they";
     if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
-    if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
     if (T(0) == U"she"sv && PossessivePronoun == U"his"sv) T(0) = U"he";
     if (Ends_With(T(0), U" needle")) Replace_Words(T(0), U" needle", U" spike");
     if (TargetIndex > 2 && T(0) == U"drive"sv && S(0) == U"Aja"sv) {
