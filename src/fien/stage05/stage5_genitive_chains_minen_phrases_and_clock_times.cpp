@@ -150,7 +150,7 @@ bool Genitive_Chains_And_Minen_Phrases() {
 
 bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
     v.NegationPos = First_Code(U"78");
-    if (Has_Blank(T(0)) && WordClass < 3 && InList(First_Word(T(0)), CasePrepositions)) WordClass = 9;
+    if (WordClass < 3 && Has_Blank(T(0)) && InList(First_Word(T(0)), CasePrepositions)) WordClass = 9;
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 1;
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Ends_With(Headword, U"minen"sv) &&
         Ends_With(T(0), U"ing"sv)) {
