@@ -43,7 +43,7 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
     }
     if (T(0) == U"has left"sv && v.NegationPos == 0) return Complete_Tagged(U"03", U"pp");
     // "and not" / "but not": the conjunction, a separator and "no" as the negation.
-    for (TextView conjunction : {TextView(U"and"), TextView(U"but")}) {
+    for (TextView conjunction : {U"and"sv, U"but"sv}) {
         const TextView word = T(0);
         if (word.size() == conjunction.size() + 4 && Starts_With(word, conjunction) &&
             Ends_With(word, U" not")) {

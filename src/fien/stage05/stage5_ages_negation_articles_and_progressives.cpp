@@ -227,7 +227,7 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         T(-2) += U" the";
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
         for (TextView lead :
-             {TextView(U"to be a "), TextView(U"to be an "), TextView(U"to be the "), TextView(U"to be ")})
+             {U"to be a "sv, U"to be an "sv, U"to be the "sv, U"to be "sv})
             T(0) = Replace_Word(T(0), lead, U"");
         Join_Back(T(-2) + U" " + T(0));
         return true;

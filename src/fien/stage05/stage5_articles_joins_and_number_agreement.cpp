@@ -19,7 +19,7 @@ namespace {
 // as whole words, so "a pizza bar" keeps the "a" of "pizza".
 void Strip_Leading_Article() {
     // Most translations open with none of their first letters.
-    for (TextView article : {TextView(U"a "), TextView(U"an "), TextView(U"the ")})
+    for (TextView article : {U"a "sv, U"an "sv, U"the "sv})
         if (!T(0).empty() && T(0)[0] == article[0] && Starts_With(T(0), article))
             T(0) = Replace_Word(T(0), article, U"");
 }

@@ -109,8 +109,8 @@ bool Genitive_Chains_And_Minen_Phrases() {
         Set_Code(0, U"88");
         return true;
     }
-    if (Minen_Phrase_Joins_Genitive(U"from", 5, U" sesta sestä ")) return true;
-    if (Minen_Phrase_Joins_Genitive(U"for", 6, U" miseen misiin ")) return true;
+    if (Minen_Phrase_Joins_Genitive(U"from"sv, 5, U" sesta sestä "sv)) return true;
+    if (Minen_Phrase_Joins_Genitive(U"for"sv, 6, U" miseen misiin "sv)) return true;
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu") && Ends_With(S(-2), U"nen"sv)) {
         Set_Tag(-2, U"g1");
         Plural = 1;

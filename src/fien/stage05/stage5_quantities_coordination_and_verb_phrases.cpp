@@ -194,7 +194,7 @@ bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
 
 bool Possessives_And_Word_Senses() {
     // Most translations open with none of their first letters.
-    for (TextView possessive : {TextView(U"his "), TextView(U"its "), TextView(U"their ")})
+    for (TextView possessive : {U"his "sv, U"its "sv, U"their "sv})
         if (!T(0).empty() && T(0)[0] == possessive[0] && Starts_With(T(0), possessive))
             T(0) = Replace_Word(T(0), possessive, U"the ");
     if (Starts_With(T(0), U"she ") && PossessivePronoun == U"his"sv)
