@@ -101,8 +101,12 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" the ");
-    if (Holds(T(0), U" her ")) Replace_All(T(0), U" her ", U" the ");
+    // Both pronouns hold " h": one search turns most translations away from
+    // the two (the first replacement writes no " her ").
+    if (Holds(T(0), U" h")) {
+        if (Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" the ");
+        if (Holds(T(0), U" her ")) Replace_All(T(0), U" her ", U" the ");
+    }
     if (PendingWord == U"in the"sv) PendingWord = U"in";
     if (PrevWordClass == 1 && PrevPlural == 1 && PendingWord == U"is"sv) PendingWord = U"are";
     if (Framed_Occurs_Short(T(0), kIYouWeTheyEtc)) WordClass = 29;

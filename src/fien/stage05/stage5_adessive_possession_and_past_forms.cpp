@@ -159,7 +159,8 @@ bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    v.BlankPos = First_Blank(T(0));
+    // The first blank is read only by the next rule, which asks for a phrase word.
+    if (WordClass == 9) v.BlankPos = First_Blank(T(0));
     // The "to be" rules may complete the word themselves: it then keeps
     // the one code they gave it.
     if (WordClass == 9 && CodesEnd(U"01") && v.BlankPos > 0 && PendingWord.empty() && Gen(0) == 0 &&

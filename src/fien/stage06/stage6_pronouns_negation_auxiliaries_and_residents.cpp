@@ -43,7 +43,8 @@ void Clear_Negation_Slot(long pos) {
 
 bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     if (T(0) == U"man"sv) PossessivePronoun = U"his";
-    v.BlankPos = First_Blank(T(0));
+    // (The blank is read only by the next rule, which asks for a phrase word.)
+    if (WordClass == 9) v.BlankPos = First_Blank(T(0));
     if (WordClass == 9 && v.BlankPos > 0 && In_List_Lower(First_Word(T(0)), CasePrepositions))
         LCase_Char(T(0), 1);
     if (T(0) == U"and"sv || T(0) == U"left unpaid"sv) return Complete(U"88");
