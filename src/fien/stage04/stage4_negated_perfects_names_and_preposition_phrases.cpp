@@ -257,7 +257,11 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
 
     L.NegationPos = First_Code(U"78");
     L.AuxiliaryPos = First_Code(U"95");
-    L.BlankPos = First_Blank(T(0));
+    // The first blank is read only by rules for a phrase word (9), a word of
+    // class 8 or the first word of the sentence, here and in the next block;
+    // no rule in between makes a word one of those, so for any other word it
+    // is never read and not looked for.
+    if (WordClass == 8 || WordClass == 9 || TargetIndex == 1) L.BlankPos = First_Blank(T(0));
 
     if (PendingWord.empty() && T(0) == U"ordered"sv && L.NegationPos == 0) {
         Append_Code(U"03");
