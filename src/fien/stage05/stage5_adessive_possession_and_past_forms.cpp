@@ -96,8 +96,8 @@ bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
         Capital_Proof(T(-2)))
         Set_Code(-2, U"05");
     if (T(0) == U"impact on"sv && PendingWord == U"would"sv) T(0) = U"seem";
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && !Listed_Finite_Form() && Tense == 0 &&
-        PendingWord.empty() && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && SourceToken == Headword && PendingWord.empty() &&
+        Tagged(-2, U"g1") && !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
