@@ -190,7 +190,7 @@ bool Rules_Before_Positions() {
     if (TargetIndex > 2 && StartsWithCapital > 0 && Capital_Proof(SourceToken)) Upper_Char(T(0), 1);
     if (PossessivePronoun == U"their"sv && Holds(T(0), U" its ")) Replace_All(T(0), U" its ", U" their ");
     if (TargetIndex > 2) {
-        if (Holds(T(-2), U" and ")) PossessivePronoun = U"their";
+        if (PossessivePronoun != U"their"sv && Holds(T(-2), U" and ")) PossessivePronoun = U"their";
     }
     if (TargetIndex > 2 && T(-1).empty()) T(-1) = U" ";
     if (PendingWord == U"in his"sv && PrevPendingWord == U"in"sv) PendingWord = U"in";

@@ -189,7 +189,8 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Join_Title_And_Name();
     if (DeferredVerb.empty() && In_Short_List(T(0), U" can could would should ") && First_Code(U"78") == 0)
         return Complete(U"03");
-    Replace_All(T(0), U" person ", U" ");
+    // (Only a translation of several words can hold " person ".)
+    if (Has_Blank(T(0))) Replace_All(T(0), U" person ", U" ");
     // A possessive of a genitive source word is "the".
     if (Ends_With(SourceToken, U"n")) {
         Replace_All(T(0), U" his ", U" the ");
