@@ -1,13 +1,15 @@
 // The fourth stage of the Finnish-to-English rule chain: one yield to the
 // window, then its rule blocks in their order, and the hand-over to stage 5
 // for a word that none of them completed.
+#include "fianalyser/special_words/list_entry_gate.h"
 #include "fien/fien_stages.h"
 #include "fien/rule_blocks.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/word_tools/text_equality.h"
 #include "lexicon/word_tables.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -35,12 +37,28 @@ void Cut_Codes(long n) {
     if (Len(ClassCodes) >= n) Drop_Code_Chars(n);
 }
 
+namespace {
+
+// In_List_Lower(word, list) for a list of given names, with the list's gate
+// in front of the search: the gate judges the lowered word, as the search
+// does, and refuses only a word the list does not hold, so most words never
+// reach the search.
+bool In_Name_List_Lower(TextView word, const ListText& list, ListEntryGate& gate) {
+    Char lower[32];
+    if (word.size() > 32) return In_List_Lower(word, list);
+    Lower_Chars(word.data(), lower, word.size());
+    const TextView lowered(lower, word.size());
+    return gate.May_Hold(list, ListEntryGate::Shape_Of(lowered)) && InList(lowered, list);
+}
+
+}  // namespace
+
 bool Is_Male_Name(TextView word) {
-    return In_List_Lower(word, MaleNames);
+    return In_Name_List_Lower(word, MaleNames, MaleNameGate);
 }
 
 bool Is_Female_Name(TextView word) {
-    return In_List_Lower(word, FemaleNames);
+    return In_Name_List_Lower(word, FemaleNames, FemaleNameGate);
 }
 
 void Trail_To_Current_Slot() {

@@ -100,7 +100,9 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if (Gen(0) > 0 && Plural == 0 && CodesEnd(U"03") && S(1) != U" "sv && !Ends_With(T(0), U"ly"))
         L.ScratchFlag = 1;
     // A count, in digits or in words, takes no article: "waited two years".
-    if (Capital_Proof(S(0)) || Val(SourceWord) > 0 || InList(T(0), NumberWords)) L.ScratchFlag = 0;
+    // (Asked only of a flag that is set: the tests change nothing.)
+    if (L.ScratchFlag != 0 && (Capital_Proof(S(0)) || Val(SourceWord) > 0 || InList(T(0), NumberWords)))
+        L.ScratchFlag = 0;
     if (!PendingWord.empty()) L.ScratchFlag = 0;
     if (TargetIndex > 4 && L.ScratchFlag > 0) {
         if (Tag(-4, 4) == U"prpp"sv) L.ScratchFlag = 0;
@@ -194,9 +196,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if (PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv && Ends_In_Digit(T(0))) return Complete(U"05");
     if (WordClass != 5 && PendingWord.empty() && Gen(0) == 0 && Val(T(0)) > 0) WordClass = 5;
     if (T(0) == U"his"sv && PossessivePronoun == U"her"sv) T(0) = U"her";
-    if (TargetIndex > 2 && Framed_Occurs_Kept(T(0), NumberWords)) {
-        if (T(-2) == U"clock"sv) T(-2).clear();
-    }
+    if (TargetIndex > 2 && T(-2) == U"clock"sv && Framed_Occurs_Kept(T(0), NumberWords)) T(-2).clear();
     if (Ends_With(PendingWord, U" its")) Remove_Final(PendingWord, U" its");
     if (Ends_With(T(0), U"calculate") && Val(S(2)) > 0) Replace_Final(T(0), U"calculate", U"drop");
     if (CodesEnd(U"01") && T(0) == U"one"sv && SourceWord == U"yksi"sv) return Complete(U"05");

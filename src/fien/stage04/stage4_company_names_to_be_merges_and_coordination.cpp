@@ -87,7 +87,8 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         if (Starts_With(T(0), U"do not ")) return Complete(U"88");
         if (Starts_With(T(0), U"does not ")) return Complete(U"88");
     }
-    Replace_All(T(0), U" person ", U" ");
+    // (Only a translation of several words can hold " person ".)
+    if (Has_Blank(T(0))) Replace_All(T(0), U" person ", U" ");
     if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"to be ")) {
         if (Tagged(-2, U"g1")) {
             if (Starts_With(T(0), U"to be a ")) return To_Be_Phrase_Before_Modifier(U"to be a ", U"to be a ");

@@ -209,10 +209,10 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     }
     // A noun before a postposition, after a coordination: the word before
     // it is a neutral slot.
+    // (The coordination is looked for before the list of postpositions.)
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && S(1) == U" "sv &&
-        Framed_Occurs(S(2), Postpositions)) {
-        if (Holds(T(-2), U" and ")) Set_Code(-2, U"88");
-    }
+        Holds(T(-2), U" and ") && Framed_Occurs(S(2), Postpositions))
+        Set_Code(-2, U"88");
     if (TargetIndex > 2 && PrevWordClass != 5) {
         if (Gen(-2) == 0 && SourceToken == U"takaa"sv) {
             T(0) = U"guarantee";

@@ -62,9 +62,9 @@ void Auxiliary_To_Perfect(long auxiliary, TextView is, TextView are, TextView wa
 bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // From the third word on, a dictionary-form verb after a noun is an
     // infinitive.
-    if (CodesEnd(U"01") && Headword == SourceToken && !Listed_Finite_Form() && SourceIndex > 4 &&
-        WordClass == 3 && Tense == 0 && PendingWord.empty() && PendingPhrase.empty() &&
-        DeferredVerb.empty() && !PrevPendingWord.empty()) {
+    if (WordClass == 3 && Tense == 0 && SourceIndex > 4 && CodesEnd(U"01") && Headword == SourceToken &&
+        PendingWord.empty() && PendingPhrase.empty() && DeferredVerb.empty() && !PrevPendingWord.empty() &&
+        !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -136,8 +136,8 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         if (T(-2) == U"held"sv) T(-2) = U"had";
     }
     // A clock time with a case ending after its colon: "from"/"to" the time.
-    const long colon = Char_Pos(T(0), U':');
-    if (colon > 0 && Starts_With(T(0), U"At ")) {
+    // (The colon is looked for only in a translation that opens with "At ".)
+    if (const long colon = Starts_With(T(0), U"At ") ? Char_Pos(T(0), U':') : 0; colon > 0) {
         if (Ends_With(T(0), U"sta")) {
             T(0) = Left(T(0), colon - 1);
             Replace_Leading(T(0), U"At ", U"from ");

@@ -77,8 +77,8 @@ bool Rules_Before_Positions() {
         if (TargetWords[auxiliary] == U"are not"sv) TargetWords[auxiliary] = U"have not";
     }
     if (WordClass < 3) {
-        if (In_List_Lower(T(0), MaleNames)) PossessivePronoun = U"his";
-        if (In_List_Lower(T(0), FemaleNames)) PossessivePronoun = U"her";
+        if (Is_Male_Name(T(0))) PossessivePronoun = U"his";
+        if (Is_Female_Name(T(0))) PossessivePronoun = U"her";
     }
     if (CodesEnd(U"05") && Starts_With(T(0), U"was ")) {
         if (Framed_Occurs_Kept(LCase(T(-2)), NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
@@ -143,9 +143,10 @@ bool Rules_Before_Positions() {
     }
     // A phrase led by a preposition after a neutral slot, except after a
     // degree word, is a noun phrase tagged "pr".
-    long p = First_Blank(T(0));
-    if (WordClass == 9 && p > 0 && CodesEnd(U"88")) {
-        if (Led_By_Case_Preposition(p) && !Framed_Occurs_Lower(T(-2), kDegreeWords)) {
+    // The first blank is taken only for the words whose rule reads it.
+    if (WordClass == 9 && CodesEnd(U"88")) {
+        const long p = First_Blank(T(0));
+        if (p > 0 && Led_By_Case_Preposition(p) && !Framed_Occurs_Lower(T(-2), kDegreeWords)) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
             return true;
@@ -160,8 +161,7 @@ bool Rules_Before_Positions() {
     }
     // A phrase led by a preposition goes to the "have" and "as" rules; a
     // degree word before it takes it into its slot.
-    p = First_Blank(T(0));
-    if (WordClass == 9 && p > 0) {
+    if (const long p = WordClass == 9 ? First_Blank(T(0)) : 0; p > 0) {
         const TextView first = TextView(T(0)).substr(0, static_cast<size_t>(p - 1));
         if (first.empty() ? Occurs(U"  ", CasePrepositions) : In_List_Lower(first, CasePrepositions)) {
             if (CodesEnd(U"01") && Capital_Proof(SourceWord)) {
@@ -183,14 +183,14 @@ bool Rules_Before_Positions() {
     if (Starts_With(T(0), U"with ") && Framed_Occurs_Short(S(2), kOnOli))
         Replace_Leading(T(0), U"with ", U"on ");
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Leading(T(0), U"he ", U"she ");
-    if (TargetIndex > 2 && First_Blank(T(0)) == 0 && In_Capitals(S(0))) T(0) = UCase(T(0));
+    if (TargetIndex > 2 && In_Capitals(S(0)) && First_Blank(T(0)) == 0) T(0) = UCase(T(0));
     // A capitalised source word gives its translation a capital. The flag
     // alone is not enough: a word the analysis completed at its very start
     // keeps the flag of the word before it ("Minulla on": "on" stays "is").
     if (TargetIndex > 2 && StartsWithCapital > 0 && Capital_Proof(SourceToken)) Upper_Char(T(0), 1);
-    if (Holds(T(0), U" its ") && PossessivePronoun == U"their"sv) Replace_All(T(0), U" its ", U" their ");
+    if (PossessivePronoun == U"their"sv && Holds(T(0), U" its ")) Replace_All(T(0), U" its ", U" their ");
     if (TargetIndex > 2) {
-        if (Holds(T(-2), U" and ")) PossessivePronoun = U"their";
+        if (PossessivePronoun != U"their"sv && Holds(T(-2), U" and ")) PossessivePronoun = U"their";
     }
     if (TargetIndex > 2 && T(-1).empty()) T(-1) = U" ";
     if (PendingWord == U"in his"sv && PrevPendingWord == U"in"sv) PendingWord = U"in";
@@ -239,8 +239,7 @@ bool Rules_Before_Positions() {
         Set_Tag(0, U"pt");
         return true;
     }
-    p = First_Blank(T(0));
-    if (WordClass < 3 && p > 0) {
+    if (const long p = WordClass < 3 ? First_Blank(T(0)) : 0; p > 0) {
         if (Framed_Occurs_Kept(Left(T(0), p - 1), CasePrepositions)) WordClass = 9;
     }
     // A singular partitive in -ta or -tä is not plural.
@@ -258,7 +257,11 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
 
     L.NegationPos = First_Code(U"78");
     L.AuxiliaryPos = First_Code(U"95");
-    L.BlankPos = First_Blank(T(0));
+    // The first blank is read only by rules for a phrase word (9), a word of
+    // class 8 or the first word of the sentence, here and in the next block;
+    // no rule in between makes a word one of those, so for any other word it
+    // is never read and not looked for.
+    if (WordClass == 8 || WordClass == 9 || TargetIndex == 1) L.BlankPos = First_Blank(T(0));
 
     if (PendingWord.empty() && T(0) == U"ordered"sv && L.NegationPos == 0) {
         Append_Code(U"03");

@@ -101,8 +101,12 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" the ");
-    if (Holds(T(0), U" her ")) Replace_All(T(0), U" her ", U" the ");
+    // Both pronouns hold " h": one search turns most translations away from
+    // the two (the first replacement writes no " her ").
+    if (Holds(T(0), U" h")) {
+        if (Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" the ");
+        if (Holds(T(0), U" her ")) Replace_All(T(0), U" her ", U" the ");
+    }
     if (PendingWord == U"in the"sv) PendingWord = U"in";
     if (PrevWordClass == 1 && PrevPlural == 1 && PendingWord == U"is"sv) PendingWord = U"are";
     if (Framed_Occurs_Short(T(0), kIYouWeTheyEtc)) WordClass = 29;
@@ -151,9 +155,9 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     // A one-word given name before a capitalised word goes to title
     // joining. That routine reports nothing, so the word goes on.
     // The cheap tests of the slots go before the look-ups in the name lists.
-    if (Capital_Proof(S(2)) && First_Blank(T(0)) == 0 && (Is_Female_Name(T(0)) || Is_Male_Name(T(0)))) {
-        if (S(1) == U" "sv) Join_Title_And_Name();
-    }
+    if (S(1) == U" "sv && Capital_Proof(S(2)) && First_Blank(T(0)) == 0 &&
+        (Is_Female_Name(T(0)) || Is_Male_Name(T(0))))
+        Join_Title_And_Name();
     if (WordClass == 9 && CodesEnd(U"05") && Starts_With(T(0), U"to be ")) {
         PendingWord = U"to be";
         Remove_Leading(T(0), U"to be ");
@@ -252,7 +256,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         ClassCodes = U"88";
         return true;
     }
-    if (Framed_Occurs_Kept(T(0), DateWords) && Val(S(2)) > 0) {
+    if (Val(S(2)) > 0 && Framed_Occurs_Kept(T(0), DateWords)) {
         T(0) += U" " + S(2);
         SourceIndex += 2;
     }

@@ -165,7 +165,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         Set_Tag(0, U"pr");
     }
     // A dictionary-form verb after a neutral slot is an infinitive.
-    if (CodesEnd(U"88") && S(0) == Headword && !Listed_Finite_Form() && WordClass == 3) {
+    if (WordClass == 3 && CodesEnd(U"88") && S(0) == Headword && !Listed_Finite_Form()) {
         if (PendingPhrase.empty() && DeferredVerb.empty()) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
@@ -236,7 +236,8 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         if (T(-1) == U", "sv && Tagged(-2, U"g1")) Set_Code(-2, U"88");
     }
     // A dictionary-form verb after a verb joins it with " to ".
-    if (CodesEnd(U"03") && Headword == SourceWord && !Listed_Finite_Form() && WordClass == 3) {
+    // (The finite-form test, which reads the irregular pasts, goes last.)
+    if (WordClass == 3 && CodesEnd(U"03") && Headword == SourceWord && !Listed_Finite_Form()) {
         Merge_Back(2, T(-2) + U" to " + T(0));
         return true;
     }

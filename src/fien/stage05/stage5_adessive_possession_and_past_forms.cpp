@@ -5,6 +5,7 @@
 // word senses.
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/stage4_to_7_text_tests.h"
 #include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -42,7 +43,7 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
     }
     if (T(0) == U"has left"sv && v.NegationPos == 0) return Complete_Tagged(U"03", U"pp");
     // "and not" / "but not": the conjunction, a separator and "no" as the negation.
-    for (TextView conjunction : {TextView(U"and"), TextView(U"but")}) {
+    for (TextView conjunction : {U"and"sv, U"but"sv}) {
         const TextView word = T(0);
         if (word.size() == conjunction.size() + 4 && Starts_With(word, conjunction) &&
             Ends_With(word, U" not")) {
@@ -95,8 +96,8 @@ bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
         Capital_Proof(T(-2)))
         Set_Code(-2, U"05");
     if (T(0) == U"impact on"sv && PendingWord == U"would"sv) T(0) = U"seem";
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && !Listed_Finite_Form() && Tense == 0 &&
-        PendingWord.empty() && Tagged(-2, U"g1")) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && SourceToken == Headword && PendingWord.empty() &&
+        Tagged(-2, U"g1") && !Listed_Finite_Form()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -131,7 +132,7 @@ bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
 }
 
 bool Clean_Ups_And_Negated_Auxiliaries() {
-    if (TargetIndex > 2 && (Starts_With(T(-2), U" ") || Ends_With(T(-2), U" "))) T(-2) = Trim(T(-2));
+    if (TargetIndex > 2 && Blank_At_An_End(T(-2))) T(-2) = Trim(T(-2));
     if (!PendingPhrase.empty() && WordClass < 3 && !PendingWord.empty()) PendingPhrase.clear();
     if (Ends_With(T(0), U" left") && SourceWords[SourceCount - 1] == U"kiinni"sv) {
         T(0) = U"is caught";
@@ -158,7 +159,8 @@ bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    v.BlankPos = First_Blank(T(0));
+    // The first blank is read only by the next rule, which asks for a phrase word.
+    if (WordClass == 9) v.BlankPos = First_Blank(T(0));
     // The "to be" rules may complete the word themselves: it then keeps
     // the one code they gave it.
     if (WordClass == 9 && CodesEnd(U"01") && v.BlankPos > 0 && PendingWord.empty() && Gen(0) == 0 &&
@@ -239,7 +241,7 @@ bool Word_Senses_Perfects_And_Past_Forms() {
 }
 
 bool Last_Fixes() {
-    if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
+    if (Blank_At_An_End(T(0))) T(0) = Trim(T(0));
     if (WordClass != 9 && WordClass > 2 && CodesEnd(U"01") && Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
     if (WordClass == 5 && Len(SourceToken) < 8 && Ending_In(SourceToken, 2, U" va vä "))
         return Complete(U"05");

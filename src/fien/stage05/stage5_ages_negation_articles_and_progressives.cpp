@@ -128,7 +128,8 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
 }
 
 bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
-    v.BlankPos = First_Blank(T(0));
+    // The first blank is read only by the next rule, which asks for a phrase word.
+    if (WordClass == 9) v.BlankPos = First_Blank(T(0));
     v.NegationPos = First_Code(U"78");
     // Two phrases led by the same preposition become one.
     if (WordClass == 9 && CodesEnd(U"01") && Tagged(-2, U"pr") && v.BlankPos > 0 &&
@@ -226,8 +227,7 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         In_Short_List(T(-2), U" that but if "))
         T(-2) += U" the";
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
-        for (TextView lead :
-             {TextView(U"to be a "), TextView(U"to be an "), TextView(U"to be the "), TextView(U"to be ")})
+        for (TextView lead : {U"to be a "sv, U"to be an "sv, U"to be the "sv, U"to be "sv})
             T(0) = Replace_Word(T(0), lead, U"");
         Join_Back(T(-2) + U" " + T(0));
         return true;

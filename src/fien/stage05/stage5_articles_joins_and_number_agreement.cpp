@@ -5,6 +5,7 @@
 // article taken off every word that reaches the middle of the block.
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/word_tools/common_word_lists.h"
+#include "fien/word_tools/stage4_to_7_text_tests.h"
 #include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 
@@ -17,8 +18,10 @@ namespace {
 // A leading article is taken off; its other occurrences go too, but only
 // as whole words, so "a pizza bar" keeps the "a" of "pizza".
 void Strip_Leading_Article() {
-    for (TextView article : {TextView(U"a "), TextView(U"an "), TextView(U"the ")})
-        if (Starts_With(T(0), article)) T(0) = Replace_Word(T(0), article, U"");
+    // Most translations open with none of their first letters.
+    for (TextView article : {U"a "sv, U"an "sv, U"the "sv})
+        if (!T(0).empty() && T(0)[0] == article[0] && Starts_With(T(0), article))
+            T(0) = Replace_Word(T(0), article, U"");
 }
 
 }  // namespace
@@ -122,7 +125,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         Remove_Last_Code();
         return true;
     }
-    if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
+    if (Blank_At_An_End(T(0))) T(0) = Trim(T(0));
     Strip_Leading_Article();
     if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"0301") && !CodesEnd(U"010301") &&
         Tagged(-4, U"pp") && Tagged(-2, U"g1")) {

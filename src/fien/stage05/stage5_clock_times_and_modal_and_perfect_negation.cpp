@@ -112,8 +112,10 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() &&
         In_Short_List_Lower(S(-2), U" minua sinua meitä heitä häntä sitä "))
         Apply_Experiencer_Rules();
-    const long blank = First_Blank(T(0));
-    if (blank > 0 && CodesEnd(U"29") && LCase(T(-2)) == Left(T(0), blank - 1)) T(-2).clear();
+    // (The blank is looked for only after a pronoun coded "29".)
+    if (const long blank = CodesEnd(U"29") ? First_Blank(T(0)) : 0;
+        blank > 0 && LCase(T(-2)) == Left(T(0), blank - 1))
+        T(-2).clear();
     return false;
 }
 

@@ -28,8 +28,8 @@ bool Same_Ignoring_Case(TextView a, TextView b) {
 // A -minen noun in a case that reads "for" joins the genitive before it:
 // "for building the house".
 bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView endings) {
-    if (WordClass < 3 && CodesEnd(U"01") && Tagged(-2, U"g1") && Ends_With(Headword, U"minen"sv) &&
-        PendingWord == pending && Ending_In_List(SourceToken, ending_length, endings)) {
+    if (WordClass < 3 && PendingWord == pending && Ends_With(Headword, U"minen"sv) && CodesEnd(U"01") &&
+        Tagged(-2, U"g1") && Ending_In_List(SourceToken, ending_length, endings)) {
         Join_Back(U"for " + T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -109,8 +109,8 @@ bool Genitive_Chains_And_Minen_Phrases() {
         Set_Code(0, U"88");
         return true;
     }
-    if (Minen_Phrase_Joins_Genitive(U"from", 5, U" sesta sestä ")) return true;
-    if (Minen_Phrase_Joins_Genitive(U"for", 6, U" miseen misiin ")) return true;
+    if (Minen_Phrase_Joins_Genitive(U"from"sv, 5, U" sesta sestä "sv)) return true;
+    if (Minen_Phrase_Joins_Genitive(U"for"sv, 6, U" miseen misiin "sv)) return true;
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu") && Ends_With(S(-2), U"nen"sv)) {
         Set_Tag(-2, U"g1");
         Plural = 1;
@@ -150,7 +150,7 @@ bool Genitive_Chains_And_Minen_Phrases() {
 
 bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
     v.NegationPos = First_Code(U"78");
-    if (Has_Blank(T(0)) && WordClass < 3 && InList(First_Word(T(0)), CasePrepositions)) WordClass = 9;
+    if (WordClass < 3 && Has_Blank(T(0)) && InList(First_Word(T(0)), CasePrepositions)) WordClass = 9;
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 1;
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Ends_With(Headword, U"minen"sv) &&
         Ends_With(T(0), U"ing"sv)) {

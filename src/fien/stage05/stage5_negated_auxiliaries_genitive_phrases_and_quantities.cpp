@@ -21,13 +21,13 @@ bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
         T(0) = U"to Earth";
         WordClass = 8;
     }
-    if (In_Short_List(T(0), U" spring summer autumn winter ") && Number_Of(S(2)) > 1000) {
+    if (Number_Of(S(2)) > 1000 && In_Short_List(T(0), U" spring summer autumn winter ")) {
         T(0) += U" " + S(2);
         Consume(2);
     }
     v.NegationPos = First_Code(U"78");
     // The negation goes onto the auxiliary that leads T[0]: "is not going".
-    if (Has_Blank(T(0)) && v.NegationPos > 0) {
+    if (v.NegationPos > 0 && Has_Blank(T(0))) {
         v.StageText = Left(T(0), First_Blank(T(0)));
         if (Contains(U" is am are has have was were can could would should ", U" " + v.StageText)) {
             T(0) = Replace_Word(T(0), v.StageText, v.StageText + U"not ");

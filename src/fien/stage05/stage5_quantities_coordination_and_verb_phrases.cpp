@@ -193,8 +193,10 @@ bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
 }
 
 bool Possessives_And_Word_Senses() {
-    for (TextView possessive : {TextView(U"his "), TextView(U"its "), TextView(U"their ")})
-        if (Starts_With(T(0), possessive)) T(0) = Replace_Word(T(0), possessive, U"the ");
+    // Most translations open with none of their first letters.
+    for (TextView possessive : {U"his "sv, U"its "sv, U"their "sv})
+        if (!T(0).empty() && T(0)[0] == possessive[0] && Starts_With(T(0), possessive))
+            T(0) = Replace_Word(T(0), possessive, U"the ");
     if (Starts_With(T(0), U"she ") && PossessivePronoun == U"his"sv)
         T(0) = Replace_Word(T(0), U"she ", U"he ");
     if (Starts_With(T(0), U"sanna")) PossessivePronoun = U"her";

@@ -50,7 +50,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         T(0) = U"lasted";
         return Complete_Tagged(U"03", U"pp");
     }
-    if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
     // A possessive after a word with a waiting preposition is dropped.
     if (PrevWordClass < 3 && !PrevPendingWord.empty() && Starts_With(T(0), U"his ")) {
         T(0) = Replace_Word(T(0), U"his ", U"");

@@ -137,7 +137,8 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
 
     // A translation that begins with a preposition: the preposition waits
     // for the next word, or the case-ending routine decides.
-    v.BlankPos = First_Blank(T(0));
+    // (The blank is read only by this rule, which asks for a phrase word.)
+    if (WordClass == 9) v.BlankPos = First_Blank(T(0));
     if (WordClass == 9 && v.BlankPos > 0 && !Starts_With(T(0), U"to be ") &&
         !Starts_With(T(0), U"to have ")) {
         if (Leads_In_List(Left(T(0), v.BlankPos), CasePrepositions) && CodesEnd(U"88") &&

@@ -65,7 +65,9 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
 
-    v.NegationPos = First_Code(U"78");
+    // The negation's slot is read only by the next two rules: for a base
+    // form, and for a translation that opens with "would".
+    v.NegationPos = (WordClass == 3 && Tense == 0) || Starts_With(T(0), U"would ") ? First_Code(U"78") : 0;
     if (WordClass == 3 && Tense == 0 && v.NegationPos > 0 && TargetWords[v.NegationPos] == U"is not"sv)
         Set_Code_At(v.NegationPos, U"88");
     if (v.NegationPos > 0 && Starts_With(T(0), U"would ")) {
@@ -189,7 +191,8 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Join_Title_And_Name();
     if (DeferredVerb.empty() && In_Short_List(T(0), U" can could would should ") && First_Code(U"78") == 0)
         return Complete(U"03");
-    Replace_All(T(0), U" person ", U" ");
+    // (Only a translation of several words can hold " person ".)
+    if (Has_Blank(T(0))) Replace_All(T(0), U" person ", U" ");
     // A possessive of a genitive source word is "the".
     if (Ends_With(SourceToken, U"n")) {
         Replace_All(T(0), U" his ", U" the ");

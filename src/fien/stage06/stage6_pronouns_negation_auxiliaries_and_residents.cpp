@@ -43,7 +43,8 @@ void Clear_Negation_Slot(long pos) {
 
 bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     if (T(0) == U"man"sv) PossessivePronoun = U"his";
-    v.BlankPos = First_Blank(T(0));
+    // (The blank is read only by the next rule, which asks for a phrase word.)
+    if (WordClass == 9) v.BlankPos = First_Blank(T(0));
     if (WordClass == 9 && v.BlankPos > 0 && In_List_Lower(First_Word(T(0)), CasePrepositions))
         LCase_Char(T(0), 1);
     if (T(0) == U"and"sv || T(0) == U"left unpaid"sv) return Complete(U"88");
@@ -111,8 +112,9 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
 
-    // The negation moves onto the verb after it.
-    v.NegationPos = First_Code(U"78");
+    // The negation moves onto the verb after it. Its slot is read only by
+    // the rules below for "more" and for a verb (no later block reads it).
+    v.NegationPos = WordClass == 3 || T(0) == U"more"sv ? First_Code(U"78") : 0;
     if (T(0) == U"more"sv && v.NegationPos > 0 && SourceToken == U"enää"sv) {
         T(0) = U"no longer";
         Clear_Negation_Slot(v.NegationPos);
@@ -210,7 +212,8 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         return Complete(U"95");
 
     // "was" of an earlier auxiliary phrase before a past participle: "had".
-    v.AuxPos = First_Code(U"95");
+    // (Read only by this rule, for a past participle.)
+    v.AuxPos = WordClass == 3 && Tense == 2 ? First_Code(U"95") : 0;
     if (WordClass == 3 && Tense == 2 && v.AuxPos > 0) {
         Text& aux = TargetWords[v.AuxPos];
         Replace_All(aux, U" am ", U" have ");

@@ -66,11 +66,13 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
     }
     // A two-part name whose second part is capitalised in the source keeps
     // both capitals; the capital goes after the blank of the translation.
-    v.Pos = First_Blank(S(0));
-    const long blank_in_target = First_Blank(T(0));
-    if (blank_in_target > 0 && v.Pos > 0 && Capital_Proof(Mid(S(0), v.Pos + 1, 1))) {
-        Upper_Char(T(0), 1);
-        Upper_Char(T(0), blank_in_target + 1);
+    // (The blank of the translation is looked for only where the source has one.)
+    if (const long blank_in_source = First_Blank(S(0)); blank_in_source > 0) {
+        const long blank_in_target = First_Blank(T(0));
+        if (blank_in_target > 0 && Capital_Proof(Mid(S(0), blank_in_source + 1, 1))) {
+            Upper_Char(T(0), 1);
+            Upper_Char(T(0), blank_in_target + 1);
+        }
     }
     // A passive participle with the auxiliary earlier in the sentence.
     v.Pos = First_Code(U"95");
@@ -87,9 +89,8 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
             return Complete_Tagged(U"03", U"pp");
         }
     }
-    v.Pos = First_Blank(T(0));
-    if (WordClass == 9 && v.Pos > 0) LCase_Char(T(0), 1);
-    v.Pos = First_Code(U"95");
+    if (WordClass == 9 && First_Blank(T(0)) > 0) LCase_Char(T(0), 1);
+    // v.Pos still holds the first auxiliary: the trail has not changed since.
     if (WordClass != 3 && S(1) != U" "sv && v.Pos > 0) Set_Code_At(v.Pos, U"88");
     // A number word tagged as such joins the genitive noun after it.
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tagged(-2, U"Nu")) {

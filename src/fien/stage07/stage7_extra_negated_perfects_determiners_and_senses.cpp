@@ -56,7 +56,8 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
     if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && Numeric_Value(T(0)) == 0 && Gen(-2) > 0 &&
         Begins_With_Small_Letter(S(-2)))
         Set_Code(-2, U"88");
-    v.BlankPos = First_Blank(T(0));
+    // (The blank is read only by the next rule, which asks for a phrase word.)
+    if (WordClass == 9) v.BlankPos = First_Blank(T(0));
     if (PendingWord.empty() && v.BlankPos > 0 && WordClass == 9 &&
         Leads_In_List(Left(T(0), v.BlankPos), CasePrepositions)) {
         // A "to be" rule that completes the word ends the list and the word.

@@ -39,7 +39,7 @@ void End_Sentence_Before_Last_Word() {
 bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals& v) {
     if (T(0) == U"he"sv && S(0) == U"he"sv) T(0) = U"they";
     if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
-    if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
     if (T(0) == U"she"sv && PossessivePronoun == U"his"sv) T(0) = U"he";
     if (Ends_With(T(0), U" needle")) Replace_Words(T(0), U" needle", U" spike");
     if (TargetIndex > 2 && T(0) == U"drive"sv && S(0) == U"Aja"sv) {
@@ -168,7 +168,8 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
     if (T(0) == U"pondweed"sv && SourceToken == U"Vita"sv) T(0) = U"Vita";
     if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U" him", U" her");
     // A possessive determiner leading a function-word phrase waits for the noun.
-    v.BlankPos = First_Blank(T(0));
+    // (The blank is read only by the next rule, which asks for a phrase word.)
+    if (WordClass == 9) v.BlankPos = First_Blank(T(0));
     if (WordClass == 9 && v.BlankPos > 0 && Leads_In_List(Left(T(0), v.BlankPos), kPossessives.text)) {
         PendingWord = Left(T(0), v.BlankPos - 1);
         T(0) = Right(T(0), Len(T(0)) - v.BlankPos);

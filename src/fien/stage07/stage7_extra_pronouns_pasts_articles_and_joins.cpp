@@ -7,6 +7,7 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
+#include "fien/word_tools/given_names.h"
 #include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -76,8 +77,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     }
 
     const LowerCaseWord lower(T(0));
-    if (In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
-    if (In_Long_List(lower, FemaleNames)) PossessivePronoun = U"her";
+    Pronoun_Of_Given_Name(lower, PossessivePronoun);
     if (PendingWord.empty() && In_Number_Words(lower)) WordClass = 5;
     if (Gen(0) > 0 && T(0) == U"third"sv) {
         WordClass = 5;

@@ -27,7 +27,7 @@ void With_Previous_Word() {
     if (PrevPlural > 0 && PrevWordClass < 3 && Tagged(-2, U"Nu")) Set_Tag(-2, U"  ");
     if (WordClass == 5 && PendingWord.empty() && Gen(0) > 0 && T(-2) == U"still"sv && S(-2) == U"yhä"sv)
         WordClass = 8;
-    if (Holds(T(0), U" his ") && PossessivePronoun == U"their"sv) Replace_All(T(0), U" his ", U" their ");
+    if (PossessivePronoun == U"their"sv && Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" their ");
     if (WordClass == 3 && PendingWord == U"was"sv && Holds(T(-2), U" and ")) {
         PendingWord = U"were";
         PrevPlural = 1;
@@ -70,7 +70,7 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
     }
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U"he ", U"she ");
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"their"sv) Replace_Words(T(0), U"he ", U"they ");
-    if (Left(S(0), 6) == kPlaceNameWord) T(0) = LCase(kPlaceNameWord);
+    if (Starts_With(S(0), kPlaceNameWord)) T(0) = LCase(kPlaceNameWord);
     if (In_Short_List(T(0), U" their his her its ")) PossessivePronoun = T(0);
     if (In_Short_List(T(0), U" my your our their his her its ")) {
         Append_Code(U"98");

@@ -17,7 +17,7 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 bool Stage7_Genitives_Joins_And_Fixed_Words(Stage7_Values&) {
-    if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && T(-2) == U"would be"sv) T(-2) = U"would have";
     // A lower-case genitive before a capitalised genitive is no noun of its own.
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tagged(-2, U"g1") && Capital_Proof(S(0)) &&
@@ -81,8 +81,8 @@ bool Stage7_Genitives_Joins_And_Fixed_Words(Stage7_Values&) {
     if (WordClass < 3 && CodesEnd(U"05") && PendingWord == U"with"sv && Starts_With(T(-2), U"on "))
         Replace_Words(T(-2), U"on ", U"with ");
     Stage7_Neita_Participle();
-    if (Holds(T(0), U" Its ") && Ends_With(SourceToken, U"n")) Replace_All(T(0), U" Its ", U" the ");
-    if (Holds(T(0), U" His ") && Ends_With(SourceToken, U"n")) Replace_All(T(0), U" His ", U" the ");
+    if (Ends_With(SourceToken, U"n") && Holds(T(0), U" Its ")) Replace_All(T(0), U" Its ", U" the ");
+    if (Ends_With(SourceToken, U"n") && Holds(T(0), U" His ")) Replace_All(T(0), U" His ", U" the ");
     if (Lower_Is(S(0), U"tapaako"sv) && DeferredVerb == U"kill"sv) DeferredVerb = U"meet";
     if (!DeferredVerb.empty() && CodesEnd(U"29")) {
         T(-2) = T(-2) + U" " + DeferredVerb;

@@ -91,7 +91,9 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
         PendingWord.clear();
     }
 
-    v.Pos = First_Code(U"78");
+    // The first negation is read only by the two rules for "on" below; the
+    // groups after this one set v.Pos before they read it.
+    v.Pos = S(0) == U"on"sv ? First_Code(U"78") : 0;
     if (Ends_With(T(0), U" Has")) Replace_Words(T(0), U" Has", U" has");
     if (Ends_With(T(0), U" Have")) Replace_Words(T(0), U" Have", U" have");
     if (S(0) == U"on"sv && Ends_With(T(0), U" has") && v.Pos > 0)

@@ -6,6 +6,7 @@
 // essive form itself, which ends the chain at this stage.
 #include "dictionary/lookup.h"
 #include "fien/stage07/stage7_blocks.h"
+#include "fien/word_tools/stage4_to_7_text_tests.h"
 #include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -26,7 +27,7 @@ void Join_To_Previous() {
 // it stands as a word of its own; inside a word it stays ("a banana split"
 // keeps its "banana").
 void Strip_Stray_Articles() {
-    if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
+    if (Blank_At_An_End(T(0))) T(0) = Trim(T(0));
     if (Starts_With(T(0), U"a ")) Remove_Words(T(0), U"a ");
     if (Starts_With(T(0), U"an ")) Remove_Words(T(0), U"an ");
     if (Starts_With(T(0), U"the ")) Remove_Words(T(0), U"the ");

@@ -7,6 +7,7 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_shared_vocabulary.h"
+#include "fien/word_tools/stage4_to_7_text_tests.h"
 #include "fien/word_tools/text_equality.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -123,7 +124,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
 
     if (WordClass == 3 && (Ends_With(S(0), U"oi") || Ends_With(S(0), U"öi"))) Tense = 1;
     // A present verb after a single noun at the start: a future with "will".
-    v.Pos = InStr(U" can could would should ", U" " + T(0) + U" ");
+    v.Pos = Framed_Position(U" can could would should ", T(0));
     if (WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() && Codes_Is(U"01") && v.Pos == 0 &&
         Ending_In(S(0), 3, U" vat vät "))
         return Will_Future();

@@ -94,7 +94,9 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
 
     // Negation by the first "not" of the sentence: its slot is emptied and
     // its wording stands before the verb.
-    v.Pos = First_Code(U"78");
+    // Only the two rules below read it, both for a verb; the groups after
+    // this one set v.Pos before they read it.
+    v.Pos = WordClass == 3 ? First_Code(U"78") : 0;
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && v.Pos > 0 &&
         In_Short_List(PendingWord, U" is are ")) {
         Make_Past_Form();

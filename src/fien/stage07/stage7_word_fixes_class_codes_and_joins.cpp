@@ -104,7 +104,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
     if (T(0) == U"his"sv && PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
     if (T(0) == U"he"sv) PossessivePronoun = U"his";
     if (TargetIndex > 2 && Capital_Proof(S(0)) && PossessivePronoun == U"its"sv) PossessivePronoun = U"his";
-    if (Holds(T(0), U" its ") && PossessivePronoun == U"his"sv) Replace_All(T(0), U" its ", U" his ");
+    if (PossessivePronoun == U"his"sv && Holds(T(0), U" its ")) Replace_All(T(0), U" its ", U" his ");
     if (T(0) == U"as warm"sv) {
         T(0) = U"warm";
         WordClass = 5;

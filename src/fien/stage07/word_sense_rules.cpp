@@ -225,7 +225,7 @@ int Word_Sense_Rules() {
     if (WordClass < 3 && S(2) == U"sekä"sv) S(2) = U"ja";
     if (WordClass == 3 && Ending_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") && Headword != SourceToken)
         Plural = 1;
-    if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
     if (T(0) == U"shop"sv && S(1) == U"- "sv) T(0) = U"business";
     if (T(0) == U"killed"sv) {
         T(0) = U"kill";
