@@ -146,9 +146,9 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         return true;
     }
     // A sentence that opens with a case preposition phrase.
-    const long blank = First_Blank(T(0));
-    if (TargetIndex == 1 && blank > 0 && WordClass == 9 && S(2) != U"on"sv &&
-        In_Kept_List(LCase(Left(T(0), blank - 1)), CasePrepositions)) {
+    // (The phrase's first blank is looked for only at the head of the sentence.)
+    if (const long blank = TargetIndex == 1 && WordClass == 9 ? First_Blank(T(0)) : 0;
+        blank > 0 && S(2) != U"on"sv && In_Kept_List(LCase(Left(T(0), blank - 1)), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;

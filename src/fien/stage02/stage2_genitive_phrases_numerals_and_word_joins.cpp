@@ -114,9 +114,9 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         return true;
     }
     // A case preposition phrase marks the word before it.
-    const long blank = First_Blank(T(0));
-    if (WordClass == 9 && blank > 0 && TargetIndex > 2 &&
-        In_Kept_List(Left(T(0), blank - 1), CasePrepositions)) {
+    // (The first blank is looked for only in a phrase word.)
+    if (const long blank = WordClass == 9 && TargetIndex > 2 ? First_Blank(T(0)) : 0;
+        blank > 0 && In_Kept_List(Left(T(0), blank - 1), CasePrepositions)) {
         if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(SourceWord) &&
             Capital_Proof(S(-2)))
             Set_Code_At(TargetIndex - 2, U"88");

@@ -125,57 +125,63 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         return true;
     }
 
-    // The negation word earlier in the sentence, on the grid.
-    const long negation_pos = First_Code(U"78");
-    if (negation_pos > 0 && T(0) == U"gets"sv) {
-        T(0) = U"must not get";
-        Take_Negation(negation_pos);
-        WordClass = 8;
+    // The negation word earlier in the sentence, on the grid. The three rules
+    // that read it take only "gets" or a verb in Tense 2, so the trail is
+    // searched for those alone; the first makes its word a function word, so
+    // the other two never see the trail it changed.
+    if (T(0) == U"gets"sv) {
+        if (const long negation_pos = First_Code(U"78"); negation_pos > 0) {
+            T(0) = U"must not get";
+            Take_Negation(negation_pos);
+            WordClass = 8;
+        }
     }
-    if (const Text negative =
-            negation_pos > 0 && WordClass == 3 && Tense == 2 ? Negated_Simple_Past() : Text();
-        !negative.empty()) {
-        // A negative verb with the participle and no "ole" between is the
-        // simple past: "En syönyt" "I did not eat", not "I have not eaten".
-        // A "be" phrase takes the "not" on its "be" in the negative verb's
-        // person: "Se ei löytynyt" "It was not found", "Emme nolostuneet"
-        // "We were not embarrassed".
-        if (Starts_With(T(0), U"be "))
-            T(0) =
-                (In_Short_List(negative, U" et emme ette eivät ") ? U"were not" : U"was not") + Mid(T(0), 3);
-        else
-            T(0) = U"did not " + T(0);
-        Take_Negation(negation_pos);
-        if (negation_pos > 2 &&
-            Perfect_Auxiliary(TargetWords[negation_pos - 2]) != TargetWords[negation_pos - 2])
-            Take_Negation(negation_pos - 2);
-        return Complete(U"03");
-    }
-    if (WordClass == 3 && Tense == 2 && negation_pos > 0) {
-        Make_Past_Form();
-        Take_Negation(negation_pos);
-        // A form of "be" left standing before a negation that came apart
-        // ("are" + "not") gives the perfect its person and goes, so that
-        // "They are not" does not end up as "They are has not".
-        Text auxiliary = U"has";
-        if (negation_pos > 2) {
-            // A form of "be", or the auxiliary an earlier rule made of it.
-            const Text be = Perfect_Auxiliary(TargetWords[negation_pos - 2]);
-            if (be != TargetWords[negation_pos - 2] || In_Short_List(be, kHasHaveHad)) {
-                auxiliary = be;
-                Take_Negation(negation_pos - 2);
+    if (WordClass == 3 && Tense == 2) {
+        const long negation_pos = First_Code(U"78");
+        if (negation_pos > 0) {
+            if (const Text negative = Negated_Simple_Past(); !negative.empty()) {
+                // A negative verb with the participle and no "ole" between is the
+                // simple past: "En syönyt" "I did not eat", not "I have not eaten".
+                // A "be" phrase takes the "not" on its "be" in the negative verb's
+                // person: "Se ei löytynyt" "It was not found", "Emme nolostuneet"
+                // "We were not embarrassed".
+                if (Starts_With(T(0), U"be "))
+                    T(0) = (In_Short_List(negative, U" et emme ette eivät ") ? U"were not" : U"was not") +
+                           Mid(T(0), 3);
+                else
+                    T(0) = U"did not " + T(0);
+                Take_Negation(negation_pos);
+                if (negation_pos > 2 &&
+                    Perfect_Auxiliary(TargetWords[negation_pos - 2]) != TargetWords[negation_pos - 2])
+                    Take_Negation(negation_pos - 2);
+                return Complete(U"03");
             }
+            // Otherwise the participle is a perfect with "not".
+            Make_Past_Form();
+            Take_Negation(negation_pos);
+            // A form of "be" left standing before a negation that came apart
+            // ("are" + "not") gives the perfect its person and goes, so that
+            // "They are not" does not end up as "They are has not".
+            Text auxiliary = U"has";
+            if (negation_pos > 2) {
+                // A form of "be", or the auxiliary an earlier rule made of it.
+                const Text be = Perfect_Auxiliary(TargetWords[negation_pos - 2]);
+                if (be != TargetWords[negation_pos - 2] || In_Short_List(be, kHasHaveHad)) {
+                    auxiliary = be;
+                    Take_Negation(negation_pos - 2);
+                }
+            }
+            // "koskaan" between the negation and the participle: "has never seen".
+            Text negation = U" not ";
+            if (negation_pos + 4 == TargetIndex && TargetWords[negation_pos + 2] == U"ever"sv) {
+                negation = U" never ";
+                Take_Negation(negation_pos + 2);
+            }
+            T(0) = auxiliary + negation + T(0);
+            Append_Code(U"03");
+            Set_Tag_At(TargetIndex, U"pp");
+            return true;
         }
-        // "koskaan" between the negation and the participle: "has never seen".
-        Text negation = U" not ";
-        if (negation_pos + 4 == TargetIndex && TargetWords[negation_pos + 2] == U"ever"sv) {
-            negation = U" never ";
-            Take_Negation(negation_pos + 2);
-        }
-        T(0) = auxiliary + negation + T(0);
-        Append_Code(U"03");
-        Set_Tag_At(TargetIndex, U"pp");
-        return true;
     }
     if (TargetIndex > 2 && T(-2) == U"about"sv && In_Kept_List(T(0), NumberWords))
         Set_Code_At(TargetIndex - 2, U"05");

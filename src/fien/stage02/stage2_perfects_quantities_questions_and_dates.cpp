@@ -63,26 +63,33 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         (Contains(SourceWord, U"aes") || Contains(SourceWord, U"äes")))
         return When_Before_Previous();
 
-    // The negation word earlier in the sentence, on the grid.
-    const long negation = First_Code(U"78");
-    if (negation > 0 && Ends_With(T(0), U" have")) {
+    // The negation word earlier in the sentence, on the grid, as it stood
+    // before these rules: the trail is searched when a rule first asks for it
+    // (most words meet none of them), and the first rule, the only one that
+    // changes the trail and goes on, asks before it changes anything.
+    long negation_found = -1;
+    const auto negation = [&negation_found] {
+        if (negation_found < 0) negation_found = First_Code(U"78");
+        return negation_found;
+    };
+    if (Ends_With(T(0), U" have") && negation() > 0) {
         T(0) = Replace_Word(T(0), U" have", U" not have");
-        Set_Code_At(negation, U"88");
-        TargetWords[negation].clear();
+        Set_Code_At(negation(), U"88");
+        TargetWords[negation()].clear();
     }
     if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && Ends_With(T(-2), U" have")) {
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (WordClass == 3 && Tense == 2 && negation > 0 && Ending_In(SourceWord, 4, kTetaDetaEndings)) {
-        TargetWords[negation] = U"will not be";
-        Set_Code_At(negation, U"88");
+    if (WordClass == 3 && Tense == 2 && negation() > 0 && Ending_In(SourceWord, 4, kTetaDetaEndings)) {
+        TargetWords[negation()] = U"will not be";
+        Set_Code_At(negation(), U"88");
         Make_Past_Form();
         return Complete(U"03");
     }
     // A passive participle in -ttu/-tty after an auxiliary: "has been ...".
-    if (WordClass == 3 && Tense == 3 && negation == 0 && CodesEnd(U"95") &&
+    if (WordClass == 3 && Tense == 3 && CodesEnd(U"95") && negation() == 0 &&
         Ending_In(SourceWord, 3, kTtuTtyEndings) && !Starts_With(T(0), U"be ")) {
         Text auxiliary = (T(-2) == U"is"sv || T(-2) == U"has"sv) ? Text(U"has been") : Text(U"have been");
         if (PrevHeadword == U"ei ole"sv) Replace_In_Place(auxiliary, U" been", U" not been");

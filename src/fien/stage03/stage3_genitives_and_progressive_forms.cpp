@@ -31,7 +31,9 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    L.NegPos = First_Code(U"78");
+    // (Searched only where "would" waits: no other rule of the stage reads
+    // NegPos before it sets it itself.)
+    L.NegPos = PendingWord == U"would"sv ? First_Code(U"78") : 0;
     if (PendingWord == U"would"sv && L.NegPos == 0) {
         T(0) = U"would " + T(0);
         return Complete(U"03");

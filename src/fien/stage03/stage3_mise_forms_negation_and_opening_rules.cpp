@@ -74,8 +74,12 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         Contains(T(-2), U"'s"))
         Set_Code_At(TargetIndex - 2, U"88");
 
-    // The Finnish negative verb.
-    L.NegPos = First_Code(U"78");
+    // The Finnish negative verb. The rules that read its slot take only "can
+    // no longer" and a present verb with no waiting word, so only those search
+    // the trail; for the rest NegPos is 0, and none of those rules fires for
+    // them (no later block reads NegPos or WorkPos before it sets them itself).
+    const bool may_negate = WordClass == 3 && Tense == 0 && PendingWord.empty();
+    L.NegPos = may_negate || T(0) == U"can no longer"sv ? First_Code(U"78") : 0;
     if (T(0) == U"can no longer"sv && L.NegPos == 0) return Complete(U"88");
     if (WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevWordClass < 3 && CodesEnd(U"88") &&
         Tag_Is(TargetIndex - 2, U"pr") && L.NegPos == 0) {
@@ -91,7 +95,9 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         Set_Code_At(L.NegPos, U"88");
         return Complete(U"03");
     }
-    L.WorkPos = First_Code(U"78");
+    // The same search for the two rules below: a simple past and "been".
+    L.WorkPos =
+        (WordClass == 3 && Tense == 1 && PendingWord.empty()) || T(0) == U"been"sv ? First_Code(U"78") : 0;
     // A simple past with no negation in the sentence.
     if (WordClass == 3 && Tense == 1 && PendingWord.empty() && L.WorkPos == 0) {
         Make_Past_Form();

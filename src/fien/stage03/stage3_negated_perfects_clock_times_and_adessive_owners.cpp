@@ -165,13 +165,11 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // An adessive owner and "on": "the man has". The first two forms take a
     // preposition phrase in T[0], the last one a waiting preposition.
-    L.WorkPos = First_Blank(T(0));
-    if (L.WorkPos > 0) {
-        L.WorkFlag = 0;
-        if (S(2) == U"on"sv && Ending_In(S(0), 3, kLlaEndings) &&
-            Occurs(U" " + Left(T(0), L.WorkPos), U" in on with at "))
-            L.WorkFlag = 1;
-        if (L.WorkFlag > 0) {
+    // The phrase's first blank is looked for only before "on" after an
+    // adessive (no later block reads WorkPos or WorkFlag before it sets them).
+    if (S(2) == U"on"sv && Ending_In(S(0), 3, kLlaEndings)) {
+        L.WorkPos = First_Blank(T(0));
+        if (L.WorkPos > 0 && Occurs(U" " + Left(T(0), L.WorkPos), U" in on with at ")) {
             Apply_To_Be_Rules();
             PendingWord.clear();
             T(0) += U" has";

@@ -46,7 +46,9 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     }
     if (T(0) == U"no"sv) return Complete(U"78");
     // The negative verb before a participle: "has not" in its slot.
-    L.NegPos = First_Code(U"78");
+    // Both rules take a verb with no waiting word and no genitive mark, so
+    // only such a verb searches the trail (no later block reads NegPos).
+    L.NegPos = WordClass == 3 && PendingWord.empty() && Gen(0) == 0 ? First_Code(U"78") : 0;
     if (WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 2 && L.NegPos > 0) {
         TargetWords[L.NegPos] = PrevPlural > 0 ? U"have not " : U"has not ";
         Make_Past_Form();

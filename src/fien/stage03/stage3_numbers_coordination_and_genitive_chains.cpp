@@ -19,6 +19,11 @@ namespace {
 // call is copied into a fresh list on every call.
 constexpr Short_List kExtremelyAlmost = U" extremely almost ";
 
+// Both texts begin with the same character (an empty text with none).
+bool Slots_Share_First_Char(TextView a, TextView b) {
+    return !a.empty() && !b.empty() && a.front() == b.front();
+}
+
 }  // namespace
 
 bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
@@ -143,8 +148,13 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         Append_Code(U"8878");
         return true;
     }
-    // Two phrases that begin with the same word ("to ..." and "to ...").
-    L.WorkPos = First_Blank(T(0));
+    // Two phrases that begin with the same word ("to ..." and "to ..."). The
+    // first blank is looked for only where the two slots begin with the same
+    // letter, which the same first word needs (no later block reads WorkPos
+    // before it sets it itself).
+    L.WorkPos = TargetIndex > 2 && WordClass != 8 && !CodesEnd(U"88") && Slots_Share_First_Char(T(0), T(-2))
+                    ? First_Blank(T(0))
+                    : 0;
     if (TargetIndex > 2 && WordClass != 8 && !CodesEnd(U"88") && L.WorkPos > 0 &&
         Left(T(0), L.WorkPos) == Left(T(-2), L.WorkPos)) {
         Apply_To_Be_Rules();

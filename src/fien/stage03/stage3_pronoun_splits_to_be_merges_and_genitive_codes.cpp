@@ -26,6 +26,14 @@ void Neutralise_Genitive_Before_Name() {
         Set_Code_At(TargetIndex - 2, U"88");
 }
 
+// The word may be one of "i am", "you are", "we are", "they are": four to
+// eight letters and one of their first letters.
+bool May_Be_Pronoun_And_Verb(TextView word) {
+    if (word.size() < 4 || word.size() > 8) return false;
+    const Char first = word.front();
+    return first == U'i' || first == U'y' || first == U'w' || first == U't';
+}
+
 // "different" and the word after it become the current word; no code yet.
 void Join_Different() {
     if (T(-2) != U"different"sv) return;
@@ -36,18 +44,25 @@ void Join_Different() {
 }  // namespace
 
 bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
-    // After a comma the negative verb of an earlier clause is neutral.
-    L.WorkPos = First_Code(U"78");
-    if (S(-1) == U", "sv && L.WorkPos > 2) Set_Code_At(L.WorkPos, U"88");
+    // After a comma the negative verb of an earlier clause is neutral. (The
+    // positions below are searched only where their rule can use them: no
+    // rule here or in a later block reads WorkPos before it sets it anew.)
+    if (S(-1) == U", "sv) {
+        L.WorkPos = First_Code(U"78");
+        if (L.WorkPos > 2) Set_Code_At(L.WorkPos, U"88");
+    }
     // "i am": the pronoun keeps this slot, the auxiliary goes on as the current word.
-    // Every phrase of the list holds a blank, so a word without one is none of them.
-    L.WorkPos = First_Blank(T(0));
-    if (L.WorkPos > 0 && InList(T(0), U"*i am*you are*we are*they are*", U'*')) {
-        L.WorkText = Right(T(0), Len(T(0)) - L.WorkPos);
-        T(0) = Left(T(0), L.WorkPos - 1);
-        Append_Code(U"29");
-        Split_Off(L.WorkText);
-        WordClass = 95;
+    // Every phrase of the list holds a blank, so a word without one is none of them;
+    // each has four to eight letters and begins with i, y, w or t.
+    if (May_Be_Pronoun_And_Verb(T(0))) {
+        L.WorkPos = First_Blank(T(0));
+        if (L.WorkPos > 0 && InList(T(0), U"*i am*you are*we are*they are*", U'*')) {
+            L.WorkText = Right(T(0), Len(T(0)) - L.WorkPos);
+            T(0) = Left(T(0), L.WorkPos - 1);
+            Append_Code(U"29");
+            Split_Off(L.WorkText);
+            WordClass = 95;
+        }
     }
     if (T(0) == U"to the fight against"sv) WordClass = 81;
     if (T(0) == U"in connection with"sv) WordClass = 81;
@@ -125,16 +140,19 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
         }
     }
     // After a comma the first auxiliary of the sentence is neutral.
-    L.WorkPos = SourceIndex > 1 ? First_Code(U"95") : 0;
-    if (S(-1) == U", "sv && L.WorkPos > 0) Set_Code_At(L.WorkPos, U"88");
+    if (S(-1) == U", "sv) {
+        L.WorkPos = SourceIndex > 1 ? First_Code(U"95") : 0;
+        if (L.WorkPos > 0) Set_Code_At(L.WorkPos, U"88");
+    }
     if (WordClass == 5 && CodesEnd(U"05")) Join_Different();
     // A phrase led by a case preposition after a verb.
-    L.WorkPos = First_Blank(T(0));
-    if (WordClass == 9 && PendingWord.empty() && CodesEnd(U"03") && Tag_Is(TargetIndex - 2, U"  ") &&
-        L.WorkPos > 0 && Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
-        Append_Code(U"01");
-        Set_Tag_At(TargetIndex, U"pr");
-        return true;
+    if (WordClass == 9 && PendingWord.empty() && CodesEnd(U"03") && Tag_Is(TargetIndex - 2, U"  ")) {
+        L.WorkPos = First_Blank(T(0));
+        if (L.WorkPos > 0 && Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
+            Append_Code(U"01");
+            Set_Tag_At(TargetIndex, U"pr");
+            return true;
+        }
     }
     // After a first phrase tagged "pr": the word goes in front of it.
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"01") && Tag_Is(1, U"pr")) {

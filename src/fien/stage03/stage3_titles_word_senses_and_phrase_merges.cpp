@@ -118,7 +118,9 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    L.WorkPos = First_Blank(T(0));
+    // (The first blank is looked for only in a phrase word after " -"; no
+    // later block reads WorkPos before it sets it itself.)
+    L.WorkPos = WordClass == 9 && CodesEnd(U"01") && T(-1) == U" -"sv ? First_Blank(T(0)) : 0;
     if (WordClass == 9 && CodesEnd(U"01") && T(-1) == U" -"sv && L.WorkPos > 0 &&
         Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
         if (Fired(Apply_Have_And_As_Rules)) return true;

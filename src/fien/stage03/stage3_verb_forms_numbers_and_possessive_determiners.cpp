@@ -29,7 +29,9 @@ constexpr Short_List kIYouWeTheyEtc = U" i you we they he she it ";
 
 bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     // "voinut tehdä": "could have done".
-    L.WorkPos = First_Code(U"78");
+    // (The trail is searched for the negative verb only for a verb after two
+    // slots; no later block reads WorkPos before it sets it itself.)
+    L.WorkPos = TargetIndex > 2 && WordClass == 3 ? First_Code(U"78") : 0;
     if (TargetIndex > 2 && WordClass == 3 && L.WorkPos == 0 && Lower_Is(S(0), Headword) &&
         In_Short_List(S(-2), kVoinutVoineet)) {
         T(-2) = U"could have";
