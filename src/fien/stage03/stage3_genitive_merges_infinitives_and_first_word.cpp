@@ -29,8 +29,12 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     // TargetIndex returns.
     Text& english = T(0);
     // The first auxiliary of the sentence is neutral before a postposition;
-    // its position stays for the "could not have" rule at the end.
-    L.WorkPos = First_Code(U"95");
+    // its position stays for the "could not have" rule at the end. The trail
+    // is searched only for those two rules: no rule between them writes
+    // "could not" into the slot before the word or moves TargetIndex and goes
+    // on, so the last one can fire only where that slot says so already (no
+    // later block reads WorkPos before it sets it itself).
+    L.WorkPos = WordClass == 81 || T(-2) == U"could not"sv ? First_Code(U"95") : 0;
     if (WordClass == 81 && L.WorkPos > 0) Set_Code_At(L.WorkPos, U"88");
     // A number word and the plural genitive after it.
     if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) {
