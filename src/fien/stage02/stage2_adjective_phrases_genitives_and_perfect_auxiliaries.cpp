@@ -115,6 +115,10 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Merge_Back(2, U"even " + T(0));
         Drop_Code_Chars(2);
     }
+    // The current slot, looked up once for the rules from here on (the two
+    // joins above go on with the joined slot): every rule below that moves
+    // TargetIndex returns.
+    Text& english = T(0);
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) {
         Final_Word_To(T(-2), U" was", U" had");
         Final_Word_To(T(-2), U" were", U" had");
@@ -132,7 +136,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         const long at = adverb_between || question ? -4 : -2;
         Text olla = LCase(Mid(S(at), InStrRev(S(at), U" ") + 1));
         if (question) olla = Left(olla, Len(olla) - 2);
-        if (T(0) != U"bear"sv) {
+        if (english != U"bear"sv) {
             if (In_Short_List_Lower(olla, kOllaPresent)) Be_To_Perfect_Auxiliary(T(at), false);
             if (In_Short_List_Lower(olla, kOllaPast)) Be_To_Perfect_Auxiliary(T(at), true);
         }
@@ -140,7 +144,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     // The previous slot already begins with the waiting preposition.
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Starts_With(T(-2), PendingWord + U" ")) {
         Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         return true;
     }
     if (WordClass == 3 && CodesEnd(U"01") && PendingWord == U"will be"sv && Tag_Is(TargetIndex - 2, U"pr")) {
@@ -149,23 +153,23 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     }
     if (WordClass == 81 && CodesEnd(U"88") && Ends_With(S(-2), U"misen")) Set_Code_At(TargetIndex - 2, U"01");
     // Two translatives: one "to be" phrase.
-    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"ksi") &&
-        Starts_With(T(-2), U"to be ")) {
-        Replace_In_Place(T(0), U"to be ", U"");
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(english, U"to be ") &&
+        Ends_With(SourceWord, U"ksi") && Starts_With(T(-2), U"to be ")) {
+        Replace_In_Place(english, U"to be ", U"");
         Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         return true;
     }
     if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(SourceWord, U"ksi") &&
         Starts_With(T(-2), U"to be ")) {
         Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         return true;
     }
     // A base-form verb closing the sentence goes before the noun.
     if (WordClass == 3 && !PrevPendingWord.empty() && CodesEnd(U"01") && Headword == SourceWord &&
         SourceIndex + 2 > SourceCount) {
-        Merge_Back(2, T(0) + U" " + T(-2));
+        Merge_Back(2, english + U" " + T(-2));
         return true;
     }
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr") &&
@@ -173,14 +177,14 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && !Listed_Finite_Form() &&
         T(-2) == U"not worth"sv) {
-        T(0) = U"to " + T(0);
+        english = U"to " + english;
         return Complete(U"03");
     }
     // Two genitives joined by "and": one slot.
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && T(-2) == U"and"sv &&
         Tag_Is(TargetIndex - 4, U"g1")) {
         Restore_Word_Case();
-        Merge_Back(4, T(-4) + U" and " + T(0));
+        Merge_Back(4, T(-4) + U" and " + english);
         Drop_Code_Chars(2);
         return true;
     }
@@ -212,20 +216,20 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (PendingWord.empty() && Gen(0) == 0 && Ends_In_Digit(T(0))) {
+    if (PendingWord.empty() && Gen(0) == 0 && Ends_In_Digit(english)) {
         WordClass = 5;
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
-    if (WordClass == 3 && T(0) == U"use"sv && S(6) == U"hyväkseen"sv) {
-        T(0) = U"take advantage of";
+    if (WordClass == 3 && english == U"use"sv && S(6) == U"hyväkseen"sv) {
+        english = U"take advantage of";
         S(6).clear();
     }
     // "not X": "no" and X in slots of their own.
-    if (Starts_With(T(0), U"not ")) {
-        const Text rest = Replace_Word(T(0), U"not ", U"");
-        T(0) = U"no";
+    if (Starts_With(english, U"not ")) {
+        const Text rest = Replace_Word(english, U"not ", U"");
+        english = U"no";
         Split_Off(rest);
         Append_Code(U"7888");
         return true;

@@ -52,6 +52,9 @@ bool Last_Word_Is_Be(const Text& slot) {
 }  // namespace
 
 bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
+    // The current slot, looked up once: every rule of the block that moves
+    // TargetIndex returns, and the slot is read anew after an -ing form.
+    Text& english = T(0);
     // Two comparatives, or a comparative after a noun before a mark.
     if (WordClass == 5 && CodesEnd(U"05") && Ends_With(PrevHeadword, U"mpi") && Ends_With(Headword, U"mpi"))
         return Comparative_Before_Previous();
@@ -77,7 +80,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         Set_Code_At(TargetIndex - 4, U"88");
     // A passive participle after a negated "be": "has not been".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 3) {
-        const Text been = Has_Blank(T(0)) ? Text() : Text(U"been");
+        const Text been = Has_Blank(english) ? Text() : Text(U"been");
         if (T(-2) == U"is not"sv)
             T(-2) = U"has not " + been;
         else if (T(-2) == U"are not"sv || T(-2) == U"am not"sv)
@@ -98,18 +101,18 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         const bool own_modifier = TargetIndex > 4 && (In_Short_List(LCase(S(-4)), kGenitiveDeterminers) ||
                                                       CodeAt(TargetIndex - 4) == U"05"sv);
         const bool definite = PrevPlural == 0 && Lower_Proof(T(-2)) && !Has_Blank(T(-2)) && !own_modifier;
-        Merge_Back(2, U" " + T(0) + (definite ? U" the " : U" ") + T(-2));
+        Merge_Back(2, U" " + english + (definite ? U" the " : U" ") + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     // A base-form verb after a word with a waiting preposition: an infinitive.
     if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && !Listed_Finite_Form() &&
         Tag_Is(TargetIndex - 2, U"pr")) {
-        T(0) = U"to " + T(0);
+        english = U"to " + english;
         return Complete(U"03");
     }
     // Number words of the dictionary's rare class.
-    if (OriginalWordClass == 4 && In_Kept_List(T(0), NumberWords)) {
+    if (OriginalWordClass == 4 && In_Kept_List(english, NumberWords)) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
@@ -120,49 +123,49 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (T(0) == U"after"sv && SourceWord == U"jälkeen"sv) WordClass = 81;
+    if (english == U"after"sv && SourceWord == U"jälkeen"sv) WordClass = 81;
     // An age before its noun after a form of "be" takes the noun's article:
     // "Hän on 30-vuotias opettaja" he is a 30-year-old teacher.
-    if (TargetIndex > 2 && PendingWord.empty() && Ends_With(T(0), U"-year-old") && !Has_Blank(T(0)) &&
-        !Ends_Clause_After() && Last_Word_Is_Be(T(-2)) && Lower_Proof(S(2)) && Age_Takes_A(T(0)))
-        T(0) = U"a " + T(0);
+    if (TargetIndex > 2 && PendingWord.empty() && Ends_With(english, U"-year-old") && !Has_Blank(english) &&
+        !Ends_Clause_After() && Last_Word_Is_Be(T(-2)) && Lower_Proof(S(2)) && Age_Takes_A(english))
+        english = U"a " + english;
     // An age and the noun after it in one slot: "a 5-year-old man".
-    if (S(2) == U"mies"sv && Ends_With(T(0), U"-year-old")) {
-        T(0) += U" man";
+    if (S(2) == U"mies"sv && Ends_With(english, U"-year-old")) {
+        english += U" man";
         Consume(2);
     }
-    if (S(2) == U"nainen"sv && Ends_With(T(0), U"-year-old")) {
-        T(0) += U" woman";
+    if (S(2) == U"nainen"sv && Ends_With(english, U"-year-old")) {
+        english += U" woman";
         Consume(2);
     }
     // An age that ends its clause after a form of "be" is said in years:
     // "Olen 40-vuotias." I am 40 years old; before its noun it stays "a
     // 40-year-old man".
-    if (TargetIndex > 2 && PendingWord.empty() && Ends_With(T(0), U"-year-old") && Ends_Clause_After() &&
+    if (TargetIndex > 2 && PendingWord.empty() && Ends_With(english, U"-year-old") && Ends_Clause_After() &&
         Last_Word_Is_Be(T(-2))) {
-        const Text count = Left(T(0), Len(T(0)) - 9);
-        T(0) = count + (InList(count, U" 1 one ") ? U" year old" : U" years old");
+        const Text count = Left(english, Len(english) - 9);
+        english = count + (InList(count, U" 1 one ") ? U" year old" : U" years old");
         return Complete(U"88");
     }
-    if (!PendingWord.empty() && Ends_With(T(0), U"-year-old")) {
-        T(0) = PendingWord + U" the " + T(0);
+    if (!PendingWord.empty() && Ends_With(english, U"-year-old")) {
+        english = PendingWord + U" the " + english;
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (T(0) == U"no"sv) return Complete(U"78");
+    if (english == U"no"sv) return Complete(U"78");
     // A noun after the auxiliary of a question, with its waiting preposition.
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !PendingPhrase.empty() &&
         In_Short_List_Lower(T(-2), kDoDoesDid)) {
         Restore_Word_Case();
-        T(0) = PendingWord + U" the " + T(0);
+        english = PendingWord + U" the " + english;
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
     // "indeed not": "indeed" and the negation in slots of their own.
-    if (T(0) == U"indeed not"sv) {
-        T(0) = U"indeed";
+    if (english == U"indeed not"sv) {
+        english = U"indeed";
         Split_Off(U"not");
         Append_Code(U"8878");
         return true;
@@ -176,7 +179,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         T(-2) == U"does not consider"sv)
         T(-2) = U"should not";
     // A -minen verbal noun after a noun.
-    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen") && Ends_With(T(0), U"ing") &&
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen") && Ends_With(english, U"ing") &&
         Fired(Translate_Minen_Noun))
         return true;
     return false;

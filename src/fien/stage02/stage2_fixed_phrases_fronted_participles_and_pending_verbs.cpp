@@ -50,28 +50,32 @@ void Turn_Fronted_Participle() {
 }  // namespace
 
 bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
-    if (T(0) == U"in the middle"sv) {
-        T(0) = U"in the middle of";
+    // The current slot, looked up once for the rules up to the verb group
+    // rules: every rule before them that moves TargetIndex returns, and the
+    // verb group rules may move it without completing the word.
+    Text& english = T(0);
+    if (english == U"in the middle"sv) {
+        english = U"in the middle of";
         WordClass = 81;
     }
     // "saako": "can" now, "get" later.
-    if (T(0) == U"can"sv && Headword == U"saako"sv) {
+    if (english == U"can"sv && Headword == U"saako"sv) {
         Append_Code(U"88");
         PendingPhrase = U"get";
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"by the beginning of"sv) Beginning_Phrase();
-    if (T(0) == U"leave"sv && S(4) == U"perään"sv) {
-        T(0) = U"go after";
+    if (TargetIndex > 2 && english == U"by the beginning of"sv) Beginning_Phrase();
+    if (english == U"leave"sv && S(4) == U"perään"sv) {
+        english = U"go after";
         S(4).clear();
     }
     if (TargetIndex > 2 && PendingWord == U"as"sv && Starts_With(T(-2), U"as ")) {
         Restore_Word_Case();
-        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Merge_Back(2, T(-2) + T(-1) + english);
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"from the beginning"sv) {
-        T(0) = U"from the beginning of";
+    if (TargetIndex > 2 && english == U"from the beginning"sv) {
+        english = U"from the beginning of";
         Beginning_Phrase();
     }
     // A base-form verb after "... be": a participle after an auxiliary.
@@ -79,24 +83,24 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         Tense = 2;
         Set_Code_At(TargetIndex - 2, U"95");
     }
-    if (T(0) == U"night between"sv) WordClass = 81;
-    if (T(0) == U"made by"sv) {
-        T(0) = U"carry out";
+    if (english == U"night between"sv) WordClass = 81;
+    if (english == U"made by"sv) {
+        english = U"carry out";
         WordClass = 3;
         Tense = 2;
     }
     // A word copied through as written is taken as singular.
-    if (WordClass < 3 && Same_Lower(T(0), SourceWord)) Plural = 0;
+    if (WordClass < 3 && Same_Lower(english, SourceWord)) Plural = 0;
     if (CodesEnd(U"01") && Ends_In_Digit(SourceWord) && Lower_Is(T(-2), U"year"sv)) {
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         return true;
     }
-    if (CodesEnd(U"03") && Starts_With(T(0), U"to have ")) {
-        Merge_Back(2, T(-2) + U" " + T(0));
+    if (CodesEnd(U"03") && Starts_With(english, U"to have ")) {
+        Merge_Back(2, T(-2) + U" " + english);
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"to time"sv && Tag_Is(TargetIndex - 2, U"g1")) {
-        T(0) = U"at the time of";
+    if (CodesEnd(U"01") && english == U"to time"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+        english = U"at the time of";
         WordClass = 81;
     }
     // A verb after "he", "she", "it" or an untagged noun takes the -s form.
@@ -104,17 +108,18 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         Plural = 1;
     if (WordClass == 3 && CodesEnd(U"0188") && Tag_Is(TargetIndex - 4, U"  ") && SourceWord == Headword)
         Plural = 1;
-    if (T(0) == U"is not"sv) {
+    if (english == U"is not"sv) {
         WordClass = 95;
         return Complete(U"95");
     }
     // Genitives: the target word and "in" make the source word, or the
     // dictionary's rare class.
-    if (WordClass < 3 && Len(SourceWord) == Len(T(0)) + 2 && Lower_Joins(SourceWord, T(0), U"in")) Gen(0) = 1;
+    if (WordClass < 3 && Len(SourceWord) == Len(english) + 2 && Lower_Joins(SourceWord, english, U"in"))
+        Gen(0) = 1;
     if (OriginalWordClass == 4) {
         WordClass = 1;
         Gen(0) = 1;
-        if (In_Short_List(SourceWord, kToisenNiiden) || In_Kept_List(T(0), NumberWords)) WordClass = 5;
+        if (In_Short_List(SourceWord, kToisenNiiden) || In_Kept_List(english, NumberWords)) WordClass = 5;
     }
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0188") && Tag_Is(TargetIndex - 4, U"pr") &&
         Starts_With(T(-2), U"to have ")) {
@@ -146,9 +151,9 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         return true;
     }
     // A sentence that opens with a case preposition phrase.
-    const long blank = First_Blank(T(0));
-    if (TargetIndex == 1 && blank > 0 && WordClass == 9 && S(2) != U"on"sv &&
-        In_Kept_List(LCase(Left(T(0), blank - 1)), CasePrepositions)) {
+    // (The phrase's first blank is looked for only at the head of the sentence.)
+    if (const long blank = TargetIndex == 1 && WordClass == 9 ? First_Blank(T(0)) : 0;
+        blank > 0 && S(2) != U"on"sv && In_Kept_List(LCase(Left(T(0), blank - 1)), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;

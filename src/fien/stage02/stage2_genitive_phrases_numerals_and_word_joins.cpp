@@ -89,34 +89,38 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
     }
-    if (Gen(-2) > 0 && CodesEnd(U"01") && T(0) == U"from the leadership"sv && S(0) == U"johdosta"sv) {
-        T(0) = U"as a result of";
+    // The current slot, looked up once for the rules from here on (the join
+    // of a degree word above goes on with the joined slot): none of the rules
+    // below moves TargetIndex.
+    Text& english = T(0);
+    if (Gen(-2) > 0 && CodesEnd(U"01") && english == U"from the leadership"sv && S(0) == U"johdosta"sv) {
+        english = U"as a result of";
         WordClass = 81;
     }
     if (WordClass == 5 && CodesEnd(U"0301")) Set_Code_At(TargetIndex - 2, U"88");
     if (PrevPlural > 0 && CodesEnd(U"01") && PendingWord == U"is being"sv) PendingWord = U"are being";
-    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"to ") && Starts_With(T(-2), U"to be ")) {
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(english, U"to ") && Starts_With(T(-2), U"to be ")) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (PendingWord.empty() && T(0) == U"came"sv) {
+    if (PendingWord.empty() && english == U"came"sv) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pt");
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"ticket"sv && (PrevWordClass == 5 || Capital_Proof(S(-2))))
-        T(0) = U"flag";
-    if (TargetIndex == 3 && WordClass == 8 && Starts_With(T(0), U"is ") && Ends_With(T(0), U"ing") &&
+    if (TargetIndex > 2 && english == U"ticket"sv && (PrevWordClass == 5 || Capital_Proof(S(-2))))
+        english = U"flag";
+    if (TargetIndex == 3 && WordClass == 8 && Starts_With(english, U"is ") && Ends_With(english, U"ing") &&
         Tag_Is(1, U"pr")) {
         Append_Code(U"03");
         Set_Tag_At(3, U"pp");
         return true;
     }
     // A case preposition phrase marks the word before it.
-    const long blank = First_Blank(T(0));
-    if (WordClass == 9 && blank > 0 && TargetIndex > 2 &&
-        In_Kept_List(Left(T(0), blank - 1), CasePrepositions)) {
+    // (The first blank is looked for only in a phrase word.)
+    if (const long blank = WordClass == 9 && TargetIndex > 2 ? First_Blank(english) : 0;
+        blank > 0 && In_Kept_List(Left(english, blank - 1), CasePrepositions)) {
         if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(SourceWord) &&
             Capital_Proof(S(-2)))
             Set_Code_At(TargetIndex - 2, U"88");
@@ -126,8 +130,8 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
             Set_Tag_At(TargetIndex - 2, U"g1");
         }
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing")) {
-        T(0) = Replace_Word(T(0), U"when ", U"after ");
+    if (CodesEnd(U"01") && Starts_With(english, U"when ") && Ends_With(english, U"ing")) {
+        english = Replace_Word(english, U"when ", U"after ");
         WordClass = 81;
     }
     return false;

@@ -81,27 +81,33 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         TagAt(TargetIndex - 4, 4) == U"  g1"sv)
         Set_Tag_At(TargetIndex - 4, U"    ");
     // A name written as in the source and followed by another capitalised word.
-    if (S(1) == U" "sv && Same_Lower(T(0), SourceWord) && Capital_Proof(SourceWord) && Capital_Proof(S(2))) {
+    // (Its tests have no effects: the capital is asked for before the
+    // comparison of the two words in lower case.)
+    if (S(1) == U" "sv && Capital_Proof(SourceWord) && Same_Lower(T(0), SourceWord) && Capital_Proof(S(2))) {
         Restore_Word_Case();
         Join_Title_And_Name();
         if (TargetIndex == 1) KeepFirstCapital = true;
     }
-    if (OriginalWordClass == 4 && T(0) == U"well over"sv) {
+    // The current slot, looked up once for the rules from here on (the title
+    // and name join above may move TargetIndex and go on): every rule below that
+    // moves TargetIndex returns, and Choose_Article puts it back as it was.
+    Text& english = T(0);
+    if (OriginalWordClass == 4 && english == U"well over"sv) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (Ends_With(T(0), U" his") && PossessivePronoun == U"her"sv)
-        T(0) = Replace_Word(T(0), U" his", U" her");
-    if (CodesEnd(U"01") && T(0) == U"outside"sv && SourceWord == U"ulkopuolella"sv) {
-        T(0) = U"on the outside of";
+    if (Ends_With(english, U" his") && PossessivePronoun == U"her"sv)
+        english = Replace_Word(english, U" his", U" her");
+    if (CodesEnd(U"01") && english == U"outside"sv && SourceWord == U"ulkopuolella"sv) {
+        english = U"on the outside of";
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && T(0) == U"outside"sv && SourceWord == U"ulkopuolelle"sv) {
-        T(0) = U"to the outside of";
+    if (CodesEnd(U"01") && english == U"outside"sv && SourceWord == U"ulkopuolelle"sv) {
+        english = U"to the outside of";
         WordClass = 81;
     }
-    if (T(0) == U"made"sv) {
-        T(0) = U"make";
+    if (english == U"made"sv) {
+        english = U"make";
         WordClass = 3;
         Tense = 1;
     }
@@ -109,13 +115,13 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
     if (WordClass == 3 && CodesEnd(U"03") && PendingWord == U"when"sv) PendingWord.clear();
     // A figure and the word of the dictionary's rare class after it.
     if (OriginalWordClass == 4 && CodesEnd(U"05") && Val(T(-2)) > 0) {
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (TargetIndex == 1 && Starts_With(T(0), U"to have ")) {
-        Replace_In_Place(T(0), U"to have ", U"");
+    if (TargetIndex == 1 && Starts_With(english, U"to have ")) {
+        Replace_In_Place(english, U"to have ", U"");
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -129,7 +135,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         Text article;
         Choose_Article(TargetIndex, article);
         Restore_Word_Case();
-        T(0) = article + U" " + T(0);
+        english = article + U" " + english;
         return Complete(U"01");
     }
     if (WordClass == 3 && Tense == 3 && Gen(0) > 0 && CodesEnd(U"8801") && Tag_Is(TargetIndex - 2, U"g1")) {
@@ -156,8 +162,8 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
     }
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"0301") && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (T(0) == U"has got"sv && First_Code(U"78") == 0) {
-        if (PrevPlural > 0) T(0) = U"have got";
+    if (english == U"has got"sv && First_Code(U"78") == 0) {
+        if (PrevPlural > 0) english = U"have got";
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
@@ -166,7 +172,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
     if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Codes_Is(U"01") &&
         Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
-        Merge_Back(2, T(-2) + U"'s " + T(0));
+        Merge_Back(2, T(-2) + U"'s " + english);
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }

@@ -37,37 +37,42 @@ bool Neutral_Join(const Text& text) {
 }  // namespace
 
 bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
+    // The current slot, looked up once for the rules up to the verb group
+    // rules: every rule before them that moves TargetIndex returns, and the slot
+    // is read anew after an -ing form.
+    Text& english = T(0);
     // A -minen noun in the partitive takes the place of "from".
     if (WordClass < 3 && CodesEnd(U"01") && Ends_With(Headword, U"minen") &&
         Ending_In(SourceWord, 5, kMistaEndings) && Starts_With(T(-2), U"from ")) {
         T(-2) = Replace_Word(T(-2), U"from ", U"");
-        return Neutral_Join(T(0) + T(-1) + T(-2));
+        return Neutral_Join(english + T(-1) + T(-2));
     }
     // A "be" phrase after the negation: "has not been".
-    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && CodesEnd(U"78") && Starts_With(T(0), U"be ")) {
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && CodesEnd(U"78") &&
+        Starts_With(english, U"be ")) {
         T(-2) = U"has not";
-        T(0) = Replace_Word(T(0), U"be ", U"been ");
+        english = Replace_Word(english, U"be ", U"been ");
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && !Listed_Finite_Form() &&
         Tag_Is(TargetIndex - 2, U"g1")) {
-        T(0) = U"to " + T(0);
+        english = U"to " + english;
         return Complete(U"03");
     }
     if (WordClass == 3 && TargetIndex > 2 && SourceWord == Headword &&
         In_Short_List_Lower(S(-2), kMahdollisuus))
         Set_Code_At(TargetIndex - 2, U"88");
     if (SourceIndex > 4 && SourceWord == U"välillä"sv && In_Short_List(S(-4), kJaTai)) {
-        T(0) = U"between";
+        english = U"between";
         WordClass = 81;
     }
-    if (T(0) == U"rain"sv && SourceWord == U"saivat"sv) {
-        T(0) = U"got";
+    if (english == U"rain"sv && SourceWord == U"saivat"sv) {
+        english = U"got";
         WordClass = 8;
     }
-    if (T(0) == U"rivers"sv) {
-        T(0) = U"river";
+    if (english == U"rivers"sv) {
+        english = U"river";
         WordClass = 1;
         Plural = 1;
     }
@@ -76,8 +81,8 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         Set_Code_At(TargetIndex - 2, U"88");
     }
     if (WordClass < 3 && Plural == 0 && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) Plural = 1;
-    if (CodesEnd(U"03") && Starts_With(T(0), U"to have been ")) {
-        Replace_In_Place(T(0), U"to have been ", U"");
+    if (CodesEnd(U"03") && Starts_With(english, U"to have been ")) {
+        Replace_In_Place(english, U"to have been ", U"");
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -85,15 +90,15 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
     // A base-form verb after a number or an adjective: an infinitive.
     if (WordClass == 3 && Tense == 0 && PendingWord.empty() && IngForm == 0 && Plural == 0 &&
         CodesEnd(U"05") && First_Code(U"78") == 0) {
-        T(0) = U"to " + T(0);
+        english = U"to " + english;
         return Complete(U"03");
     }
     if (Tense == 0 && WordClass == 3 && Starts_With(PendingWord, U"would") && First_Code(U"78") == 0) {
-        T(0) = PendingWord + U" " + T(0);
+        english = PendingWord + U" " + english;
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && T(0) == U"by the end of"sv) {
-        Merge_Back(2, T(0) + U" " + T(-2));
+    if (CodesEnd(U"05") && english == U"by the end of"sv) {
+        Merge_Back(2, english + U" " + T(-2));
         return true;
     }
     // "when" and a participle after a noun: "when ...ing the noun, ...".

@@ -182,25 +182,31 @@ bool Word_Senses_And_Passive_Completions() {
         if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr")) return Complete(U"03");
     }
     // A preposition phrase after "noun and": the noun is no list member.
-    const long blank = First_Blank(english);
-    if (WordClass == 9 && blank > 0 && CodesEnd(U"0188") &&
-        In_Kept_List(Left(english, blank - 1), CasePrepositions))
-        Set_Code_At(TargetIndex - 4, U"88");
-    // A passive participle after an auxiliary: "has been ...".
-    const long aux = First_Code(U"95");
-    if (WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() && aux > 0 &&
-        !Has_Blank(english)) {
-        Text& auxiliary = TargetWords[aux];
-        if (auxiliary == U"is"sv) auxiliary = U"has";
-        if (auxiliary == U"are"sv) auxiliary = U"have";
-        if (In_Short_List(auxiliary, kWasWere)) auxiliary = U"had";
-        Make_Past_Form();
-        english = U"been " + english;
-        Append_Code(U"03");
-        Set_Code_At(aux, U"88");
-        return true;
+    if (WordClass == 9 && CodesEnd(U"0188")) {
+        const long blank = First_Blank(english);
+        if (blank > 0 && In_Kept_List(Left(english, blank - 1), CasePrepositions))
+            Set_Code_At(TargetIndex - 4, U"88");
     }
-    if (Tense == 0 && aux > 0 && S(1) != U" "sv) Set_Code_At(aux, U"88");
+    // A passive participle after an auxiliary: "has been ...". This rule
+    // and the next read the first auxiliary of the trail for a participle
+    // (Tense 3) and for a word of Tense 0 before a mark only, so the trail is
+    // searched for those alone.
+    if (WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() && !Has_Blank(english)) {
+        if (const long aux = First_Code(U"95"); aux > 0) {
+            Text& auxiliary = TargetWords[aux];
+            if (auxiliary == U"is"sv) auxiliary = U"has";
+            if (auxiliary == U"are"sv) auxiliary = U"have";
+            if (In_Short_List(auxiliary, kWasWere)) auxiliary = U"had";
+            Make_Past_Form();
+            english = U"been " + english;
+            Append_Code(U"03");
+            Set_Code_At(aux, U"88");
+            return true;
+        }
+    }
+    if (Tense == 0 && S(1) != U" "sv) {
+        if (const long aux = First_Code(U"95"); aux > 0) Set_Code_At(aux, U"88");
+    }
     if (WordClass < 3 && S(2) == U"oy:n"sv) {
         english += U" Ltd";
         Gen(0) = 1;

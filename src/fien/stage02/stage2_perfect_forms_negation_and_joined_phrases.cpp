@@ -60,8 +60,13 @@ Text Negated_Simple_Past() {
 }  // namespace
 
 bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
+    // The current slot, looked up once for the rules up to the "to be" rules
+    // below: every rule before them that moves TargetIndex returns. The "to
+    // be" rules may join the slot back without completing it, so the rules
+    // after them read the slot anew.
+    Text& word = T(0);
     // "vuodesta X alkaen": "as X"; the word "starting" goes.
-    if (TargetIndex > 2 && SourceIndex > 4 && T(0) == U"starting"sv && S(-4) == U"vuodesta"sv &&
+    if (TargetIndex > 2 && SourceIndex > 4 && word == U"starting"sv && S(-4) == U"vuodesta"sv &&
         SourceWord == U"alkaen"sv) {
         Merge_Back(2, U"as " + T(-2));
         return true;
@@ -70,16 +75,16 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     if (WordClass == 81 && TargetIndex > 2) Replace_In_Place(T(-2), U"'s ", U" ");
     // A "be" phrase after a form of "be": "has been ...".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty() &&
-        Starts_With(T(0), U"be ")) {
+        Starts_With(word, U"be ")) {
         T(-2) = Perfect_Auxiliary(T(-2));
         if (In_Short_List(T(-2), kHasHaveHad)) {
-            T(0) = Replace_Word(T(0), U"be ", U"been ");
+            word = Replace_Word(word, U"be ", U"been ");
             return Complete(U"03");
         }
     }
-    if (In_Short_List(T(0), kWasWere)) return Complete(U"95");
-    if (T(0) == U"stuck"sv) {
-        T(0) = U"stick";
+    if (In_Short_List(word, kWasWere)) return Complete(U"95");
+    if (word == U"stuck"sv) {
+        word = U"stick";
         WordClass = 3;
         Tense = 2;
     }
@@ -107,77 +112,83 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         if (Plural > 0) Make_Plural_Form();
         Restore_Word_Case();
         Set_Code_At(TargetIndex - 2, U"01");
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + word);
         return true;
     }
     if (WordClass == 3 && Tense == 3 && CodesEnd(U"05") && PendingWord == U"when"sv) {
         Make_Past_Form();
-        Merge_Back(2, U"when " + T(-2) + U" " + T(0));
+        Merge_Back(2, U"when " + T(-2) + U" " + word);
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     // "about" takes the figure after it.
-    if (T(0) == U"about"sv && Ends_In_Digit(S(2))) {
-        T(0) = U"about " + S(2);
+    if (word == U"about"sv && Ends_In_Digit(S(2))) {
+        word = U"about " + S(2);
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"Nu");
         Consume(2);
         return true;
     }
 
-    // The negation word earlier in the sentence, on the grid.
-    const long negation_pos = First_Code(U"78");
-    if (negation_pos > 0 && T(0) == U"gets"sv) {
-        T(0) = U"must not get";
-        Take_Negation(negation_pos);
-        WordClass = 8;
+    // The negation word earlier in the sentence, on the grid. The three rules
+    // that read it take only "gets" or a verb in Tense 2, so the trail is
+    // searched for those alone; the first makes its word a function word, so
+    // the other two never see the trail it changed.
+    if (word == U"gets"sv) {
+        if (const long negation_pos = First_Code(U"78"); negation_pos > 0) {
+            word = U"must not get";
+            Take_Negation(negation_pos);
+            WordClass = 8;
+        }
     }
-    if (const Text negative =
-            negation_pos > 0 && WordClass == 3 && Tense == 2 ? Negated_Simple_Past() : Text();
-        !negative.empty()) {
-        // A negative verb with the participle and no "ole" between is the
-        // simple past: "En syönyt" "I did not eat", not "I have not eaten".
-        // A "be" phrase takes the "not" on its "be" in the negative verb's
-        // person: "Se ei löytynyt" "It was not found", "Emme nolostuneet"
-        // "We were not embarrassed".
-        if (Starts_With(T(0), U"be "))
-            T(0) =
-                (In_Short_List(negative, U" et emme ette eivät ") ? U"were not" : U"was not") + Mid(T(0), 3);
-        else
-            T(0) = U"did not " + T(0);
-        Take_Negation(negation_pos);
-        if (negation_pos > 2 &&
-            Perfect_Auxiliary(TargetWords[negation_pos - 2]) != TargetWords[negation_pos - 2])
-            Take_Negation(negation_pos - 2);
-        return Complete(U"03");
-    }
-    if (WordClass == 3 && Tense == 2 && negation_pos > 0) {
-        Make_Past_Form();
-        Take_Negation(negation_pos);
-        // A form of "be" left standing before a negation that came apart
-        // ("are" + "not") gives the perfect its person and goes, so that
-        // "They are not" does not end up as "They are has not".
-        Text auxiliary = U"has";
-        if (negation_pos > 2) {
-            // A form of "be", or the auxiliary an earlier rule made of it.
-            const Text be = Perfect_Auxiliary(TargetWords[negation_pos - 2]);
-            if (be != TargetWords[negation_pos - 2] || In_Short_List(be, kHasHaveHad)) {
-                auxiliary = be;
-                Take_Negation(negation_pos - 2);
+    if (WordClass == 3 && Tense == 2) {
+        const long negation_pos = First_Code(U"78");
+        if (negation_pos > 0) {
+            if (const Text negative = Negated_Simple_Past(); !negative.empty()) {
+                // A negative verb with the participle and no "ole" between is the
+                // simple past: "En syönyt" "I did not eat", not "I have not eaten".
+                // A "be" phrase takes the "not" on its "be" in the negative verb's
+                // person: "Se ei löytynyt" "It was not found", "Emme nolostuneet"
+                // "We were not embarrassed".
+                if (Starts_With(word, U"be "))
+                    word = (In_Short_List(negative, U" et emme ette eivät ") ? U"were not" : U"was not") +
+                           Mid(word, 3);
+                else
+                    word = U"did not " + word;
+                Take_Negation(negation_pos);
+                if (negation_pos > 2 &&
+                    Perfect_Auxiliary(TargetWords[negation_pos - 2]) != TargetWords[negation_pos - 2])
+                    Take_Negation(negation_pos - 2);
+                return Complete(U"03");
             }
+            // Otherwise the participle is a perfect with "not".
+            Make_Past_Form();
+            Take_Negation(negation_pos);
+            // A form of "be" left standing before a negation that came apart
+            // ("are" + "not") gives the perfect its person and goes, so that
+            // "They are not" does not end up as "They are has not".
+            Text auxiliary = U"has";
+            if (negation_pos > 2) {
+                // A form of "be", or the auxiliary an earlier rule made of it.
+                const Text be = Perfect_Auxiliary(TargetWords[negation_pos - 2]);
+                if (be != TargetWords[negation_pos - 2] || In_Short_List(be, kHasHaveHad)) {
+                    auxiliary = be;
+                    Take_Negation(negation_pos - 2);
+                }
+            }
+            // "koskaan" between the negation and the participle: "has never seen".
+            Text negation = U" not ";
+            if (negation_pos + 4 == TargetIndex && TargetWords[negation_pos + 2] == U"ever"sv) {
+                negation = U" never ";
+                Take_Negation(negation_pos + 2);
+            }
+            word = auxiliary + negation + word;
+            Append_Code(U"03");
+            Set_Tag_At(TargetIndex, U"pp");
+            return true;
         }
-        // "koskaan" between the negation and the participle: "has never seen".
-        Text negation = U" not ";
-        if (negation_pos + 4 == TargetIndex && TargetWords[negation_pos + 2] == U"ever"sv) {
-            negation = U" never ";
-            Take_Negation(negation_pos + 2);
-        }
-        T(0) = auxiliary + negation + T(0);
-        Append_Code(U"03");
-        Set_Tag_At(TargetIndex, U"pp");
-        return true;
     }
-    if (TargetIndex > 2 && T(-2) == U"about"sv && In_Kept_List(T(0), NumberWords))
+    if (TargetIndex > 2 && T(-2) == U"about"sv && In_Kept_List(word, NumberWords))
         Set_Code_At(TargetIndex - 2, U"05");
     // A passive participle opening the sentence is an adjective.
     if (TargetIndex == 1 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0) {
@@ -189,15 +200,16 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         return Complete(U"03");
     if (WordClass == 8 && CodesEnd(U"88")) return Complete(U"88");
     // Two "with" phrases in one slot.
-    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"with ")) {
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(word, U"with ") && Starts_With(T(-2), U"with ")) {
         // The "to be" rules completed the phrase with a code of its own: no join.
         if (To_Be_Rules_Fired()) return true;
+        // The "to be" rules may have joined the slot back: it is read anew.
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"i will order"sv && PrevPendingWord == U"to"sv) {
+    if (CodesEnd(U"05") && word == U"i will order"sv && PrevPendingWord == U"to"sv) {
         WordClass = 1;
-        T(0) = U"condition";
+        word = U"condition";
         PendingWord = U"to";
     }
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0105") &&
@@ -207,9 +219,9 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         In_Short_List(T(-2), kAndOr))
         Set_Code_At(TargetIndex - 4, U"88");
     // "with A and with B": one slot.
-    if (WordClass == 9 && CodesEnd(U"0188") && Starts_With(T(0), U"with ") && In_Short_List(T(-2), kAndOr) &&
+    if (WordClass == 9 && CodesEnd(U"0188") && Starts_With(word, U"with ") && In_Short_List(T(-2), kAndOr) &&
         Starts_With(T(-4), U"with ")) {
-        Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
+        Merge_Back(4, T(-4) + U" " + T(-2) + U" " + word);
         Drop_Code_Chars(2);
         return true;
     }
@@ -217,7 +229,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Holds(T(-2), U"'s ") &&
         !Ends_With(T(-2), U"'s")) {
         Restore_Word_Case();
-        Merge_Back(2, Replace(T(-2), U"'s ", U" ") + T(-1) + T(0));
+        Merge_Back(2, Replace(T(-2), U"'s ", U" ") + T(-1) + word);
         Set_Tag_At(TargetIndex - 2, U"  ");
         return true;
     }
@@ -227,10 +239,10 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         return Complete(U"05");
     }
     if (TargetIndex > 2 && WordClass == 9 && T(-2) == U"to others"sv) T(-2) = U"to other";
-    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(T(0), U"in ") && Starts_With(T(-2), U"on "))
+    if (WordClass == 9 && CodesEnd(U"01") && Starts_With(word, U"in ") && Starts_With(T(-2), U"on "))
         T(-2) = Replace_Word(T(-2), U"on ", U"in ");
     // Two "to" phrases: the "to be" rules take the second one apart.
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to ") && Starts_With(T(-2), U"to ") &&
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(word, U"to ") && Starts_With(T(-2), U"to ") &&
         To_Be_Rules_Fired())
         return true;
     // A participle in -tta/-ttä is an adjective.

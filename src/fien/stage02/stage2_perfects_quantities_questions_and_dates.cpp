@@ -43,6 +43,10 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
+    // The current slot, looked up once for the rules from here on (the day
+    // number join above goes on with the joined slot): every rule below that moves
+    // TargetIndex returns, or goes on only as the last rule of the block.
+    Text& english = T(0);
     if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"is getting"sv && SourceWord == Headword)
         T(-2) = U"can";
     if (WordClass == 5 && CodesEnd(U"01") && Ending_In(SourceWord, 3, kMpiEndings))
@@ -50,12 +54,12 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     // A noun in parentheses after a noun.
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"01") && Trimmed(S(1)) == U")"sv &&
         Trimmed(S(-1)) == U"("sv) {
-        Merge_Back(2, T(-2) + U" (" + T(0) + U")");
+        Merge_Back(2, T(-2) + U" (" + english + U")");
         return true;
     }
     if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"for"sv && Tag_Is(TargetIndex - 2, U"g1") &&
         Ends_With(SourceWord, U"miseksi")) {
-        Merge_Back(2, U"for " + T(0) + U" the " + T(-2));
+        Merge_Back(2, U"for " + english + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
@@ -63,27 +67,34 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         (Contains(SourceWord, U"aes") || Contains(SourceWord, U"äes")))
         return When_Before_Previous();
 
-    // The negation word earlier in the sentence, on the grid.
-    const long negation = First_Code(U"78");
-    if (negation > 0 && Ends_With(T(0), U" have")) {
-        T(0) = Replace_Word(T(0), U" have", U" not have");
-        Set_Code_At(negation, U"88");
-        TargetWords[negation].clear();
+    // The negation word earlier in the sentence, on the grid, as it stood
+    // before these rules: the trail is searched when a rule first asks for it
+    // (most words meet none of them), and the first rule, the only one that
+    // changes the trail and goes on, asks before it changes anything.
+    long negation_found = -1;
+    const auto negation = [&negation_found] {
+        if (negation_found < 0) negation_found = First_Code(U"78");
+        return negation_found;
+    };
+    if (Ends_With(english, U" have") && negation() > 0) {
+        english = Replace_Word(english, U" have", U" not have");
+        Set_Code_At(negation(), U"88");
+        TargetWords[negation()].clear();
     }
     if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && Ends_With(T(-2), U" have")) {
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (WordClass == 3 && Tense == 2 && negation > 0 && Ending_In(SourceWord, 4, kTetaDetaEndings)) {
-        TargetWords[negation] = U"will not be";
-        Set_Code_At(negation, U"88");
+    if (WordClass == 3 && Tense == 2 && negation() > 0 && Ending_In(SourceWord, 4, kTetaDetaEndings)) {
+        TargetWords[negation()] = U"will not be";
+        Set_Code_At(negation(), U"88");
         Make_Past_Form();
         return Complete(U"03");
     }
     // A passive participle in -ttu/-tty after an auxiliary: "has been ...".
-    if (WordClass == 3 && Tense == 3 && negation == 0 && CodesEnd(U"95") &&
-        Ending_In(SourceWord, 3, kTtuTtyEndings) && !Starts_With(T(0), U"be ")) {
+    if (WordClass == 3 && Tense == 3 && CodesEnd(U"95") && negation() == 0 &&
+        Ending_In(SourceWord, 3, kTtuTtyEndings) && !Starts_With(english, U"be ")) {
         Text auxiliary = (T(-2) == U"is"sv || T(-2) == U"has"sv) ? Text(U"has been") : Text(U"have been");
         if (PrevHeadword == U"ei ole"sv) Replace_In_Place(auxiliary, U" been", U" not been");
         Make_Past_Form();
@@ -102,7 +113,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
             return Complete(U"88");
         }
     }
-    if (WordClass == 3 && Tense > 1 && PendingWord.empty() && Starts_With(T(0), U"have ")) {
+    if (WordClass == 3 && Tense > 1 && PendingWord.empty() && Starts_With(english, U"have ")) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
@@ -110,7 +121,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     }
     // A hyphenated pair ("auto- ja ..."): the first member is prepared.
     if (SourceIndex > 4 && WordClass == 9 && CodesEnd(U"01") && S(-3) == U"- "sv &&
-        Tag_Is(TargetIndex - 2, U"  ") && Has_Blank(T(0)) && Ends_With(T(-2), U" and"))
+        Tag_Is(TargetIndex - 2, U"  ") && Has_Blank(english) && Ends_With(T(-2), U" and"))
         Set_Tag_At(TargetIndex - 2, U"g1");
     if (SourceIndex > 4 && WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") &&
         !Tag_Is(TargetIndex - 2, U"g1") && Ends_With(T(-2), U" and"))
@@ -119,30 +130,30 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         T(-2) = U"is down to";
     if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from"sv && Ends_With(T(-2), U"per cent")) {
         Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" of the " + T(0));
+        Merge_Back(2, T(-2) + U" of the " + english);
         return true;
     }
     // Questions: "do I have", "does she have".
     if (SourceWords[SourceCount] == U"?"sv) {
-        if (InList(T(0), U"*i have*you have*we have*they have*", U'*')) T(0) = U"do " + T(0);
-        if (InList(T(0), U"*he has*she has*it has*", U'*')) T(0) = U"does " + T(0);
+        if (InList(english, U"*i have*you have*we have*they have*", U'*')) english = U"do " + english;
+        if (InList(english, U"*he has*she has*it has*", U'*')) english = U"does " + english;
     }
     if (!Headword.empty() && In_List_Again(Headword, Postpositions)) WordClass = 81;
-    if (T(0) == U"princess"sv) PossessivePronoun = U"her";
-    if (T(0) == U"increase"sv && SourceWord == U"lisää"sv &&
+    if (english == U"princess"sv) PossessivePronoun = U"her";
+    if (english == U"increase"sv && SourceWord == U"lisää"sv &&
         (SourceIndex + 2 > SourceCount || S(1) != U" "sv)) {
-        T(0) = U"adds";
+        english = U"adds";
         WordClass = 8;
     }
     if (Ends_With(PendingWord, U" his") && PossessivePronoun == U"her"sv)
         PendingWord = Replace_Word(PendingWord, U" his", U" her");
     if (WordClass < 3 && PendingWord == U"for"sv && S(2) == U"kutsuttu"sv) {
-        T(0) = U"so-called " + T(0);
+        english = U"so-called " + english;
         Consume(2);
     }
     // A month or weekday takes the day number after it.
-    if (Ends_In_Digit(S(2)) && In_List_Lower(T(0), Lower_Date_Words())) {
-        T(0) += U" " + S(2);
+    if (Ends_In_Digit(S(2)) && In_List_Lower(english, Lower_Date_Words())) {
+        english += U" " + S(2);
         Consume(2);
     }
     // "impact on" before an ablative adjective: "seem".
@@ -170,7 +181,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     // The second member of a hyphenated pair joins the first.
     if (SourceIndex > 3 && WordClass < 3 && CodesEnd(U"01") && S(-3) == U"- "sv &&
         Ends_With(T(-2), U" and")) {
-        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Merge_Back(2, T(-2) + T(-1) + english);
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
         Gen(2) = 0;

@@ -92,6 +92,9 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         TargetIndex -= 1;
         T(0) = T(1);
     }
+    // The current slot, looked up once for the rules from here on: every
+    // one of them that moves TargetIndex returns.
+    Text& english = T(0);
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && S(1) == U" "sv) {
         Replace_In_Place(T(-2), U" am ", U" have ");
         Replace_In_Place(T(-2), U" are ", U" have ");
@@ -102,7 +105,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     // An adessive owner before "on", "ei ole" ...: "has", "does not have" ...
     if (Adessive_Owner() && Owner_Has(2)) return true;
     if (Adessive_Owner() && Owner_Has(4)) return true;
-    if (CodesEnd(U"01") && In_Short_List(T(0), kAndOr)) return Complete(U"88");
+    if (CodesEnd(U"01") && In_Short_List(english, kAndOr)) return Complete(U"88");
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"0188") &&
         In_Short_List(T(-2), kAndOr)) {
         Join_Coordinated_Nouns();
@@ -127,13 +130,14 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"which"sv && Headword == SourceWord &&
         First_Code(U"78") == 0)
         return Complete(U"03");
-    if ((SourceWord == U"vei"sv && T(0) == U"took"sv) || (SourceWord == U"paloi"sv && T(0) == U"burnt"sv)) {
+    if ((SourceWord == U"vei"sv && english == U"took"sv) ||
+        (SourceWord == U"paloi"sv && english == U"burnt"sv)) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pt");
         return true;
     }
-    if (T(0) == U"even though does not"sv) {
-        T(0) = U"even though";
+    if (english == U"even though does not"sv) {
+        english = U"even though";
         Split_Off(U"no");
         Append_Code(U"8878");
         return true;
@@ -145,13 +149,13 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     if (WordClass == 3 && Tense == 2 && negation > 0 && Ending_In(SourceWord, 2, kTaEndings) &&
         Headword != SourceWord) {
         Make_Past_Form();
-        T(0) = U"is not " + T(0);
+        english = U"is not " + english;
         TargetWords[negation].clear();
         Set_Code_At(negation, U"88");
         return Complete(U"03");
     }
-    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && negation > 0 && Starts_With(T(0), U"be ")) {
-        T(0) = Replace_Word(T(0), U"be ", U"are not ");
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && negation > 0 && Starts_With(english, U"be ")) {
+        english = Replace_Word(english, U"be ", U"are not ");
         TargetWords[negation].clear();
         Set_Code_At(negation, U"88");
         return Complete(U"03");
@@ -170,21 +174,21 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && aux > 0 && negation == 0 &&
         Ending_In(S(0), 2, kUtYtEtEndings)) {
         if (TargetWords[aux] == U"is"sv) TargetWords[aux] = Ends_With(SourceWord, U"et") ? U"have" : U"has";
-        if (Starts_With(T(0), U"be "))
-            T(0) = Replace_Word(T(0), U"be ", U"been ");
+        if (Starts_With(english, U"be "))
+            english = Replace_Word(english, U"be ", U"been ");
         else
             Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (PossessivePronoun == U"his"sv && Starts_With(T(0), U"she "))
-        T(0) = Replace_Word(T(0), U"she ", U"he ");
+    if (PossessivePronoun == U"his"sv && Starts_With(english, U"she "))
+        english = Replace_Word(english, U"she ", U"he ");
     if (WordClass != 3 && !CodesEnd(U"01") && PendingWord == U"when"sv) PendingWord = U"as";
-    if (In_Short_List(T(0), kMeUsThemHimEtc)) WordClass = 98;
-    if (T(0) == U"in confrontations between"sv) WordClass = 81;
-    if (T(0) == U"since"sv && SourceWord == U"lähtein"sv) {
-        T(0) = U"as from";
+    if (In_Short_List(english, kMeUsThemHimEtc)) WordClass = 98;
+    if (english == U"in confrontations between"sv) WordClass = 81;
+    if (english == U"since"sv && SourceWord == U"lähtein"sv) {
+        english = U"as from";
         WordClass = 81;
     }
     return false;

@@ -27,29 +27,32 @@ constexpr Short_List kIsAreAmWasEtc = U" is are am was were ";
 }  // namespace
 
 bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
-    if (PrevPlural == 0 && CodesEnd(U"01") && Starts_With(T(0), U"were "))
-        T(0) = Replace_Word(T(0), U"were ", U"was ");
+    // The current slot, looked up once: every rule of the block that moves
+    // TargetIndex returns (Choose_Article puts it back as it was).
+    Text& english = T(0);
+    if (PrevPlural == 0 && CodesEnd(U"01") && Starts_With(english, U"were "))
+        english = Replace_Word(english, U"were ", U"was ");
     // "are not be seen": "have not been seen".
-    if (Tense == 2 && WordClass == 3 && TargetIndex > 2 && Starts_With(T(0), U"be ") &&
+    if (Tense == 2 && WordClass == 3 && TargetIndex > 2 && Starts_With(english, U"be ") &&
         Ends_With(T(-2), U"are not")) {
         T(-2) = Replace_Word(T(-2), U"are not", U"have not");
-        T(0) = Replace_Word(T(0), U"be ", U"been ");
+        english = Replace_Word(english, U"be ", U"been ");
         return Complete(U"03");
     }
     // "ottaa ... kiinni": "arrest"; the particle is said.
-    if (T(0) == U"take"sv && S(4) == U"kiinni"sv) {
+    if (english == U"take"sv && S(4) == U"kiinni"sv) {
         S(4).clear();
-        T(0) = U"arrest";
+        english = U"arrest";
     }
-    if (T(0) == U"take"sv && S(6) == U"kiinni"sv) {
+    if (english == U"take"sv && S(6) == U"kiinni"sv) {
         S(6).clear();
-        T(0) = U"arrest";
+        english = U"arrest";
     }
     // A waiting preposition with "the" in front of a capitalised genitive.
     if (TargetIndex > 3 && WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") &&
         Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(SourceWord) && Capital_Proof(T(-2))) {
         Restore_Word_Case();
-        Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
+        Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + english);
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
@@ -63,18 +66,18 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr") &&
         Left(T(-2), Len(PendingWord) + 1) == PendingWord + U" ") {
         Restore_Word_Case();
-        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Merge_Back(2, T(-2) + T(-1) + english);
         return true;
     }
     // A verb in its dictionary form takes "to"; a finite form that the
     // dictionary lists whole (lähti, lähtivät) does not.
     if (CodesEnd(U"01") && Headword == S(0) && WordClass == 3 && Gen(-2) > 0 && Has_Infinitive_Ending(S(0))) {
-        T(0) = U"to " + T(0);
+        english = U"to " + english;
         return Complete(U"03");
     }
     if (CodesEnd(U"05") && WordClass == 3 && Headword == S(0) && First_Code(U"78") == 0 &&
         Has_Infinitive_Ending(S(0))) {
-        T(0) = U"to " + T(0);
+        english = U"to " + english;
         return Complete(U"03");
     }
     if (WordClass < 3 && !PendingWord.empty() && Plural > 0 && PrevPlural == 0 && CodesEnd(U"0301") &&
@@ -82,13 +85,13 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"03") && PrevPlural > 0 && Headword == S(0) && WordClass == 3 &&
         Has_Infinitive_Ending(S(0))) {
-        T(0) = U"to " + T(0);
+        english = U"to " + english;
         return Complete(U"03");
     }
     if (TargetIndex == 1 && WordClass == 3 && Tense == 0 && PendingWord.empty()) return Complete(U"03");
     if (CodesEnd(U"03") && PrevTense > 0 && Headword == S(0) && WordClass == 3 &&
         Has_Infinitive_Ending(S(0))) {
-        T(0) = U"to " + T(0);
+        english = U"to " + english;
         return Complete(U"03");
     }
     // A passive after the negative verb: "will not be" and the participle.
@@ -108,11 +111,11 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     FirstMention = 0;
     L.WorkFlag = 0;
     // Only a noun, an adjective or a number word needs the search of the number words.
-    if ((WordClass < 3 || WordClass == 5) && !Ends_With(SourceWord, U"sti") && !Ends_With(T(0), U"ly") &&
-        !In_Kept_List(T(0), NumberWords))
+    if ((WordClass < 3 || WordClass == 5) && !Ends_With(SourceWord, U"sti") && !Ends_With(english, U"ly") &&
+        !In_Kept_List(english, NumberWords))
         L.WorkFlag = 1;
-    if (Plural == 0 && L.WorkFlag == 1 && Val(T(0)) == 0) {
-        const LowerCaseWord lower(T(0));
+    if (Plural == 0 && L.WorkFlag == 1 && Val(english) == 0) {
+        const LowerCaseWord lower(english);
         if (!Seen_Before(lower)) {
             Record_Seen(lower);
             FirstMention = 1;
@@ -122,34 +125,34 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     if (Gen(0) == 0 && WordClass < 3 && Plural == 0 && PendingWord.empty() && CodesEnd(U"95") &&
         FirstMention == 1 && Lower_Proof(S(0))) {
         Choose_Article(TargetIndex, L.ArticleText);
-        T(0) = L.ArticleText + U" " + T(0);
+        english = L.ArticleText + U" " + english;
         return Complete(U"01");
     }
     if (WordClass < 3 && Plural > 0 && PendingWord.empty() && CodesEnd(U"01") && Lower_Proof(S(0))) {
-        Replace_In_Place(T(0), U" a ", U" the ");
-        Replace_In_Place(T(0), U" an ", U" the ");
+        Replace_In_Place(english, U" a ", U" the ");
+        Replace_In_Place(english, U" an ", U" the ");
     }
     if (Gen(0) > 0 && TargetIndex > 2 && T(-2) == U"about"sv) {
-        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Merge_Back(2, T(-2) + T(-1) + english);
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
     if (TargetIndex > 2 && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 && SourceWord == Headword &&
         In_Short_List_Lower(T(-2), kWhichWhatWhereWhenEtc)) {
-        T(0) = U"the " + T(0);
+        english = U"the " + english;
         return Complete(U"01");
     }
-    if (T(0) == U"is"sv && SourceWord == U"päällä"sv) {
-        T(0) = U"on";
+    if (english == U"is"sv && SourceWord == U"päällä"sv) {
+        english = U"on";
         WordClass = 90;
     }
     // "heinä-": the month "heinäkuu".
-    if (T(0) == U"straw"sv && S(1) == U"- "sv) T(0) = U"july";
-    if (In_Short_List(T(0), kIsAreAmWasEtc)) WordClass = 95;
+    if (english == U"straw"sv && S(1) == U"- "sv) english = U"july";
+    if (In_Short_List(english, kIsAreAmWasEtc)) WordClass = 95;
     if (TargetIndex > 2 && CapitalisedWord > 0) Upper_Char(S(0), 1);
     // A word that stayed untranslated takes no preposition.
-    if (Same_Lower(T(0), S(0))) PendingWord.clear();
+    if (Same_Lower(english, S(0))) PendingWord.clear();
     return false;
 }
 

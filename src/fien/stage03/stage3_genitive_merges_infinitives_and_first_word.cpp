@@ -25,14 +25,21 @@ constexpr Short_List kTtaEndings = U" tta ttä ";
 }  // namespace
 
 bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
+    // The current slot, looked up once: every rule of the block that moves
+    // TargetIndex returns.
+    Text& english = T(0);
     // The first auxiliary of the sentence is neutral before a postposition;
-    // its position stays for the "could not have" rule at the end.
-    L.WorkPos = First_Code(U"95");
+    // its position stays for the "could not have" rule at the end. The trail
+    // is searched only for those two rules: no rule between them writes
+    // "could not" into the slot before the word or moves TargetIndex and goes
+    // on, so the last one can fire only where that slot says so already (no
+    // later block reads WorkPos before it sets it itself).
+    L.WorkPos = WordClass == 81 || T(-2) == U"could not"sv ? First_Code(U"95") : 0;
     if (WordClass == 81 && L.WorkPos > 0) Set_Code_At(L.WorkPos, U"88");
     // A number word and the plural genitive after it.
     if (WordClass < 3 && Gen(0) > 0 && Plural > 0 && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) {
         Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
@@ -51,7 +58,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         Set_Code_At(TargetIndex - 4, U"88");
     if (WordClass == 81 && CodesEnd(U"09") && Ending_In(S(-2), 3, kNsaEndings))
         Set_Code_At(TargetIndex - 2, U"01");
-    if (WordClass == 8 && CodesEnd(U"03") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing"))
+    if (WordClass == 8 && CodesEnd(U"03") && Starts_With(english, U"when ") && Ends_With(english, U"ing"))
         return Complete(U"88");
     // "worry from": "worry about".
     if (TargetIndex > 2 && PendingWord == U"from"sv && !Ending_In(SourceWord, 3, kLtaEndings) &&
@@ -62,7 +69,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     // A preposition phrase on a capitalised noun: "in the Helsinki house".
     if (WordClass < 3 && !PendingWord.empty() && TargetIndex > 3 && CodesEnd(U"01") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
-        Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
+        Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + english);
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
@@ -73,7 +80,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         Set_Code_At(TargetIndex - 2, U"88");
     // A genitive noun, an adjective and the preposition waiting for them.
     if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1")) {
-        Merge_Back(2, PendingWord + U" " + T(-2) + U"'s " + T(0));
+        Merge_Back(2, PendingWord + U" " + T(-2) + U"'s " + english);
         Set_Code_At(TargetIndex, U"05");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
@@ -81,18 +88,19 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     // "the right to go", "the possibility to choose".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() && First_Code(U"78") == 0) {
         if (T(-1) == U" "sv && In_Short_List(T(-2), kRightPossibilityOpportunity)) {
-            T(0) = U"to " + T(0);
+            english = U"to " + english;
             return Complete(U"03");
         }
         if (T(-1) == U" "sv && Ends_With(T(-2), U"bility")) {
-            T(0) = U"to " + T(0);
+            english = U"to " + english;
             return Complete(U"03");
         }
     }
-    if (WordClass == 8 && CodesEnd(U"0301") && Tag_Is(TargetIndex - 2, U"g1") && Starts_With(T(0), U"to be "))
+    if (WordClass == 8 && CodesEnd(U"0301") && Tag_Is(TargetIndex - 2, U"g1") &&
+        Starts_With(english, U"to be "))
         return Complete(U"88");
-    if (CodesEnd(U"05") && T(0) == U"from the beginning"sv && SourceWord == U"alusta"sv) {
-        T(0) = U"vessel";
+    if (CodesEnd(U"05") && english == U"from the beginning"sv && SourceWord == U"alusta"sv) {
+        english = U"vessel";
         WordClass = 1;
         Plural = 1;
     }
@@ -104,13 +112,13 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) {
         Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"threatens"sv && Tag_Is(TargetIndex - 2, U"g1")) {
-        T(0) = U"threat";
+    if (CodesEnd(U"01") && english == U"threatens"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+        english = U"threat";
         WordClass = 1;
         Plural = 0;
     }
@@ -118,14 +126,14 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     if (WordClass == 3 && Tense == 2 && CodesEnd(U"01") && PendingWord == U"to be"sv && S(1) != U" "sv &&
         !Ends_With(SourceWord, U"n") && Starts_With(T(-2), U"to ")) {
         Make_Past_Form();
-        Merge_Back(2, U"to be " + T(0) + U" " + T(-2));
+        Merge_Back(2, U"to be " + english + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     // "toukokuun 5 päivänä": "on 5 may".
-    if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && InList(T(0), Lower_Date_Words())) {
+    if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && InList(english, Lower_Date_Words())) {
         Restore_Word_Case();
-        T(0) = U"on " + S(2) + U" " + T(0);
+        english = U"on " + S(2) + U" " + english;
         Append_Code(U"88");
         Consume(4);
         return true;
@@ -135,41 +143,41 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         Set_Code_At(TargetIndex - 2, U"05");
     // A genitive noun and the adjective after it: "the king's own".
     if (WordClass == 5 && Gen(0) > 0 && Plural == 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1")) {
-        T(-2) += U"'s " + T(0);
+        T(-2) += U"'s " + english;
         WordClass = 1;
         TargetIndex -= 2;
         return true;
     }
-    if (TargetIndex > 3 && CodesEnd(U"01") && T(0) == U"station"sv && PendingWord == U"from"sv &&
+    if (TargetIndex > 3 && CodesEnd(U"01") && english == U"station"sv && PendingWord == U"from"sv &&
         Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(S(-2)))
-        T(0) = U"situation";
+        english = U"situation";
     // A capitalised genitive chain in one slot.
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
         Capital_Proof(SourceWord)) {
         Restore_Word_Case();
-        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Merge_Back(2, T(-2) + T(-1) + english);
         return true;
     }
     // A plural object in the partitive after a verb takes "the".
     if (WordClass < 3 && Plural > 0 && Gen(0) == 0 && CodesEnd(U"03") &&
         Ending_In(SourceWord, 3, kTtaEndings)) {
-        T(0) = U"the " + T(0);
+        english = U"the " + english;
         return Complete(U"01");
     }
     if (WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() && CodesEnd(U"03") &&
         !Ends_With(Headword, U"s") && Ending_In(SourceWord, 2, kTaEndings)) {
         Restore_Word_Case();
-        T(0) = U"the " + T(0);
+        english = U"the " + english;
         return Complete(U"01");
     }
     if (WordClass == 8 && SourceWord == U"kertovat"sv) return Complete(U"03");
     // The first word of a sentence.
-    if (TargetIndex == 1 && Val(T(0)) > 0) {
+    if (TargetIndex == 1 && Val(english) > 0) {
         ClassCodes = U"05";
         return true;
     }
-    if (TargetIndex == 1 && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) {
-        T(0) = Replace_Word(T(0), U"to be ", U"");
+    if (TargetIndex == 1 && Starts_With(english, U"to be ") && Ends_With(SourceWord, U"n")) {
+        english = Replace_Word(english, U"to be ", U"");
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -182,15 +190,15 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     // "pöydän päällä": "on the table".
     if (WordClass < 3 && Gen(0) > 0 && !CodesEnd(U"01") && S(2) == U"päällä"sv) {
         Restore_Word_Case();
-        T(0) = U"on the " + T(0);
+        english = U"on the " + english;
         Append_Code(U"88");
         Consume(2);
         return true;
     }
     // "kimppuun" after "attack" has been said.
-    if (WordClass == 3 && T(0) == U"attack"sv && S(4) == U"kimppuun"sv) S(4).clear();
-    if (T(0) == U"from attacking"sv && S(4) == U"kimppuun"sv) S(4).clear();
-    if (Starts_With(T(0), U"in order to ")) return Complete(U"88");
+    if (WordClass == 3 && english == U"attack"sv && S(4) == U"kimppuun"sv) S(4).clear();
+    if (english == U"from attacking"sv && S(4) == U"kimppuun"sv) S(4).clear();
+    if (Starts_With(english, U"in order to ")) return Complete(U"88");
     // "ei olisi voinut tehdä": "could not have done"; the sentence's first
     // auxiliary is emptied.
     if (WordClass == 3 && TargetIndex > 2 && T(-2) == U"could not"sv && Lower_Is(S(0), Headword)) {

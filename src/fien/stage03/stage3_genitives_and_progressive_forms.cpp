@@ -31,7 +31,9 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    L.NegPos = First_Code(U"78");
+    // (Searched only where "would" waits: no other rule of the stage reads
+    // NegPos before it sets it itself.)
+    L.NegPos = PendingWord == U"would"sv ? First_Code(U"78") : 0;
     if (PendingWord == U"would"sv && L.NegPos == 0) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
@@ -87,6 +89,10 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         Set_Code_At(TargetIndex - 4, U"88");
         return true;
     }
+    // The current slot, looked up once for the rules from here on (the joins
+    // above go on with the joined slot): none of the rules below moves
+    // TargetIndex but the -ing forms, after which the slot is read anew.
+    Text& english = T(0);
     if (WordClass == 5 && !PendingWord.empty() && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1")) {
         T(-2) += U"'s";
         WordClass = 1;
@@ -102,8 +108,8 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     }
     if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"them"sv && S(0) == Headword) T(-2) = U"their";
     if (Gen(0) > 0 && TargetIndex > 2 && T(-2) == U"to be"sv) T(-2).clear();
-    if (TargetIndex > 2 && T(0) == U"way"sv && S(0) == U"tapaa"sv && T(-1) != U" "sv) {
-        T(0) = U"meet";
+    if (TargetIndex > 2 && english == U"way"sv && S(0) == U"tapaa"sv && T(-1) != U" "sv) {
+        english = U"meet";
         WordClass = 3;
         Plural = 1;
     }
@@ -117,18 +123,18 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         if (L.WorkFlag == 0 && Ends_With(T(-2), U" people")) T(-2) = Replace_Word(T(-2), U" people", U"");
         if (Ends_With(S(-2), U"lainen")) Set_Code_At(TargetIndex - 2, U"05");
     }
-    if (T(0) == U"is expected"sv) {
+    if (english == U"is expected"sv) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (T(0) == U"from year"sv && Val(S(2)) > 0) {
-        T(0) += U" " + S(2);
+    if (english == U"from year"sv && Val(S(2)) > 0) {
+        english += U" " + S(2);
         Consume(2);
     }
-    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv)
-        T(0) = Replace_Word(T(0), U"he ", U"she ");
-    if (Gen(0) > 0 && T(0) == U"hundreds of"sv) {
+    if (Starts_With(english, U"he ") && PossessivePronoun == U"her"sv)
+        english = Replace_Word(english, U"he ", U"she ");
+    if (Gen(0) > 0 && english == U"hundreds of"sv) {
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -147,7 +153,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         if (Joins(SourceWord, Headword, U"in")) Gen(0) = 1;
     }
     // A verb whose source ends in a long vowel: "is"/"are" and the -ing form.
-    if (WordClass == 3 && !Has_Blank(T(0)) && Ending_In(SourceWord, 2, kLongVowels)) {
+    if (WordClass == 3 && !Has_Blank(english) && Ending_In(SourceWord, 2, kLongVowels)) {
         L.WorkText = PrevPlural > 0 ? U"are " : U"is ";
         IngForm = 1;
         Make_Ing_Form();
@@ -157,7 +163,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     }
     if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() && !CodesEnd(U"88")) {
         if (PrevPendingWord == U"to"sv) {
-            T(0) = U"to " + T(0);
+            english = U"to " + english;
             return Complete(U"03");
         }
         L.WorkText = T(-1) == U" "sv && PrevPlural > 0 ? U"are " : U"is ";

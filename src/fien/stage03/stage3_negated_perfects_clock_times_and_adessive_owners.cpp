@@ -29,6 +29,10 @@ constexpr RuleList kWhileWhen = U" while when ";
 }  // namespace
 
 bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
+    // The current slot, looked up once for the rules up to the title and
+    // name join: every rule before it that moves TargetIndex returns, and the slot
+    // is read anew after the "to be" rules and the -ing form.
+    Text& english = T(0);
     if (CodesEnd(U"98") && PendingWord == U"after"sv && T(-2) == U"its"sv) {
         T(-2) = U"after it";
         PendingWord.clear();
@@ -44,16 +48,16 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && Joins(S(-2), PrevHeadword, U"n"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (SourceIndex > 2 && T(0) == U"with the voice"sv && Val(S(-2)) > 0) {
-        T(0) = U"with the votes";
+    if (SourceIndex > 2 && english == U"with the voice"sv && Val(S(-2)) > 0) {
+        english = U"with the votes";
         WordClass = 9;
     }
     // A clock time after "klo" or "kello": a two-digit hour gets ":00", and
     // "aikaan" after it gives "at".
-    if (In_Short_List_Lower(S(-2), kKloKello) && Val(T(0)) > 0) {
-        if (Len(T(0)) == 2) T(0) += U":00";
+    if (In_Short_List_Lower(S(-2), kKloKello) && Val(english) > 0) {
+        if (Len(english) == 2) english += U":00";
         if (S(2) == U"aikaan"sv) {
-            T(0) = U"at " + T(0);
+            english = U"at " + english;
             Consume(2);
         }
         if (Ends_With(SourceWord, U":n")) Set_Tag_At(TargetIndex, U"g1");
@@ -64,7 +68,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         Set_Code_At(TargetIndex - 2, U"95");
         Lower_In_Place(T(-2));
     }
-    if (T(0) == U"threatens"sv && PluralSubjectMark == 1) T(0) = U"threaten";
+    if (english == U"threatens"sv && PluralSubjectMark == 1) english = U"threaten";
     // "anything" and "anyone" before a noun: "any".
     if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2) {
         if (In_Short_List_Lower(T(-2), kAnythingSomethingNothing)) Replace_In_Place(T(-2), U"thing", U"");
@@ -87,8 +91,8 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
             return Complete(U"03");
         }
     }
-    if (TargetIndex == 1 && T(0) == U"company"sv && S(0) == U"Seuraa"sv) {
-        T(0) = U"follow";
+    if (TargetIndex == 1 && english == U"company"sv && S(0) == U"Seuraa"sv) {
+        english = U"follow";
         WordClass = 3;
     }
     // A verb two words after a modal.
@@ -96,7 +100,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         In_Short_List(T(-4), kCanCouldWouldShould) && First_Code(U"78") == 0)
         return Complete(U"03");
     // An adverb in -sti before a translative: "to be" goes in front of both.
-    if (WordClass == 9 && TargetIndex > 2 && Starts_With(T(0), U"to be ") && Ends_With(S(-2), U"sti")) {
+    if (WordClass == 9 && TargetIndex > 2 && Starts_With(english, U"to be ") && Ends_With(S(-2), U"sti")) {
         Apply_To_Be_Rules();
         Merge_Back(2, U"to be " + T(-2) + T(-1) + T(0));
         Set_Code_At(TargetIndex, U"88");
@@ -109,22 +113,22 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         Ends_With(SourceWord, U"n")) {
         T(-2) += PrevPlural > 0 ? U"'" : U"'s";
         if (Plural > 0) Make_Plural_Form();
-        Merge_Back(2, U"to the " + T(-2) + U" " + T(0));
+        Merge_Back(2, U"to the " + T(-2) + U" " + english);
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (WordClass < 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Same_Lower(SourceWord, T(0)))
+    if (WordClass < 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Same_Lower(SourceWord, english))
         Set_Code_At(TargetIndex - 2, U"88");
     if (WordClass == 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && SourceWord == U"nousua"sv)
         WordClass = 1;
     // "while"/"when" with an -ing form.
-    if (WordClass == 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Ends_With(T(0), U"ing") &&
+    if (WordClass == 3 && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1") && Ends_With(english, U"ing") &&
         InList(PendingWord, kWhileWhen)) {
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"03");
     }
-    if (WordClass == 3 && !CodesEnd(U"01") && Ends_With(T(0), U"ing") && InList(PendingWord, kWhileWhen)) {
-        T(0) = PendingWord + U" " + T(0);
+    if (WordClass == 3 && !CodesEnd(U"01") && Ends_With(english, U"ing") && InList(PendingWord, kWhileWhen)) {
+        english = PendingWord + U" " + english;
         return Complete(U"03");
     }
     if (WordClass == 3 && IngForm == 1 && InList(PendingWord, kWhileWhen)) {
@@ -134,7 +138,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     if (WordClass == 3 && PendingWord.empty() && PendingPhrase.empty() && DeferredVerb.empty() &&
         Tense == 0 && IngForm == 0 && CodesEnd(U"88") && Lower_Is(T(-2), U"which"sv)) {
-        T(0) = U"will " + T(0);
+        english = U"will " + english;
         return Complete(U"03");
     }
     // A name and the capitalised word after it, unless a number stands before.
@@ -165,13 +169,11 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // An adessive owner and "on": "the man has". The first two forms take a
     // preposition phrase in T[0], the last one a waiting preposition.
-    L.WorkPos = First_Blank(T(0));
-    if (L.WorkPos > 0) {
-        L.WorkFlag = 0;
-        if (S(2) == U"on"sv && Ending_In(S(0), 3, kLlaEndings) &&
-            Occurs(U" " + Left(T(0), L.WorkPos), U" in on with at "))
-            L.WorkFlag = 1;
-        if (L.WorkFlag > 0) {
+    // The phrase's first blank is looked for only before "on" after an
+    // adessive (no later block reads WorkPos or WorkFlag before it sets them).
+    if (S(2) == U"on"sv && Ending_In(S(0), 3, kLlaEndings)) {
+        L.WorkPos = First_Blank(T(0));
+        if (L.WorkPos > 0 && Occurs(U" " + Left(T(0), L.WorkPos), U" in on with at ")) {
             Apply_To_Be_Rules();
             PendingWord.clear();
             T(0) += U" has";

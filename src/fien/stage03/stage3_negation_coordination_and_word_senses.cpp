@@ -46,7 +46,9 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     }
     if (T(0) == U"no"sv) return Complete(U"78");
     // The negative verb before a participle: "has not" in its slot.
-    L.NegPos = First_Code(U"78");
+    // Both rules take a verb with no waiting word and no genitive mark, so
+    // only such a verb searches the trail (no later block reads NegPos).
+    L.NegPos = WordClass == 3 && PendingWord.empty() && Gen(0) == 0 ? First_Code(U"78") : 0;
     if (WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 2 && L.NegPos > 0) {
         TargetWords[L.NegPos] = PrevPlural > 0 ? U"have not " : U"has not ";
         Make_Past_Form();
@@ -84,66 +86,70 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         if (Ends_With(T(-2), U" and") && Fired(Join_Coordinated_Words)) return true;
     }
     if (CodesEnd(U"0188") && WordClass == 9 && Fired(Join_Coordinated_Words)) return true;
+    // The current slot, looked up once for the rules from here on (the
+    // coordination rules above may join the slot back and go on): every rule
+    // below that moves TargetIndex returns.
+    Text& english = T(0);
     // An adverb between the negative verb and a participle ("ei vielä
     // syntynyt") leaves the negated past to be said here.
     if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"88"))
         return Negated_Participle_Adjective() || Complete(U"05");
     // "ettei": "that", a blank and "not" coded as the negation.
-    if (T(0) == U"that not"sv) {
-        T(0) = U"that";
+    if (english == U"that not"sv) {
+        english = U"that";
         Split_Off(U"not");
         Append_Code(U"8878");
         RuleFired = 1;
         return true;
     }
-    if (T(0) == U"is belonging"sv && Val(S(2)) > 0) {
-        T(0) = U"is including";
+    if (english == U"is belonging"sv && Val(S(2)) > 0) {
+        english = U"is including";
         return Complete(U"88");
     }
-    if (Gen(0) > 0 && T(0) == U"this"sv) {
+    if (Gen(0) > 0 && english == U"this"sv) {
         WordClass = 5;
         Gen(0) = 1;
     }
     // Fixed word senses.
-    if (T(0) == U"se"sv && S(0) == U"se"sv) {
-        T(0) = U"it";
+    if (english == U"se"sv && S(0) == U"se"sv) {
+        english = U"it";
         WordClass = 29;
     }
-    if (T(0) == U"me"sv && S(0) == U"me"sv) {
-        T(0) = U"we";
+    if (english == U"me"sv && S(0) == U"me"sv) {
+        english = U"we";
         WordClass = 29;
     }
-    if (T(0) == U"gets"sv && S(0) == U"saa"sv) {
+    if (english == U"gets"sv && S(0) == U"saa"sv) {
         WordClass = 3;
-        T(0) = U"get";
+        english = U"get";
     }
-    if (T(0) == U"you"sv && S(0) == U"teillä"sv) {
-        T(0) = U"on roads";
+    if (english == U"you"sv && S(0) == U"teillä"sv) {
+        english = U"on roads";
         WordClass = 9;
     }
-    if (Plural == 0 && T(0) == U"do"sv) T(0) = U"does";
-    if (T(0) == U"came"sv) {
-        T(0) = U"come";
+    if (Plural == 0 && english == U"do"sv) english = U"does";
+    if (english == U"came"sv) {
+        english = U"come";
         WordClass = 3;
         Tense = 1;
     }
-    if (T(0) == U"after which"sv) return Complete(U"88");
-    if (T(0) == U"outside"sv && S(1) == U"- "sv) T(0) = U"foreign";
-    if (T(0) == U"over"sv && S(0) == U"yli"sv) return Complete(U"05");
-    if (T(0) == U"have made"sv) {
+    if (english == U"after which"sv) return Complete(U"88");
+    if (english == U"outside"sv && S(1) == U"- "sv) english = U"foreign";
+    if (english == U"over"sv && S(0) == U"yli"sv) return Complete(U"05");
+    if (english == U"have made"sv) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
     // "vuodesta 2000 lähtien": "as from the year 2000".
-    if (T(0) == U"from year"sv && S(4) == U"lähtien"sv && Val(S(2)) > 0) {
-        T(0) = U"as from the year " + S(2);
+    if (english == U"from year"sv && S(4) == U"lähtien"sv && Val(S(2)) > 0) {
+        english = U"as from the year " + S(2);
         Consume(4);
         WordClass = 8;
     }
-    if (T(0) == U"more"sv && S(1) != U" "sv) return Complete(U"05");
-    if (T(0) == U"take"sv && S(4) == U"kunnian"sv) {
-        T(0) = U"take the credit";
+    if (english == U"more"sv && S(1) != U" "sv) return Complete(U"05");
+    if (english == U"take"sv && S(4) == U"kunnian"sv) {
+        english = U"take the credit";
         S(4).clear();
     }
     // A verb in its dictionary form after "ja" or "tai".

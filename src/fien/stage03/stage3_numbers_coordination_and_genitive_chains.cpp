@@ -19,6 +19,11 @@ namespace {
 // call is copied into a fresh list on every call.
 constexpr Short_List kExtremelyAlmost = U" extremely almost ";
 
+// Both texts begin with the same character (an empty text with none).
+bool Slots_Share_First_Char(TextView a, TextView b) {
+    return !a.empty() && !b.empty() && a.front() == b.front();
+}
+
 }  // namespace
 
 bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
@@ -29,35 +34,39 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         Merge_Back(2, U"and " + T(0));
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"01") && T(0) == U"amount"sv) {
-        T(0) = U"amount of";
+    // The current slot, looked up once for the rules up to the join after
+    // " and" below, which goes on with the joined slot: none of them moves
+    // TargetIndex.
+    Text& english = T(0);
+    if (CodesEnd(U"01") && english == U"amount"sv) {
+        english = U"amount of";
         WordClass = 81;
     }
     if (WordClass < 3 && CodesEnd(U"01") && PendingWord == U"from"sv && PrevPendingWord == U"to"sv &&
         Ends_With(S(-2), U"n"))
         Set_Code_At(TargetIndex - 2, U"88");
     // The number after "year" and "over" is taken into the word.
-    if (T(0) == U"year"sv && Ends_In_Digit(S(2))) {
-        T(0) = U"year " + S(2);
+    if (english == U"year"sv && Ends_In_Digit(S(2))) {
+        english = U"year " + S(2);
         Consume(2);
     }
-    if (T(0) == U"over"sv && Ends_In_Digit(S(2))) {
-        T(0) = U"over " + S(2);
+    if (english == U"over"sv && Ends_In_Digit(S(2))) {
+        english = U"over " + S(2);
         Consume(2);
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
     // "ottaa kiinni": "detain"; the particle is said.
-    if (T(0) == U"take"sv && KiinniTokenPos > 0) {
-        T(0) = U"detain";
+    if (english == U"take"sv && KiinniTokenPos > 0) {
+        english = U"detain";
         SourceWords[KiinniTokenPos].clear();
     }
-    if (WordClass == 5 && Ends_With(T(0), U"person")) WordClass = 1;
+    if (WordClass == 5 && Ends_With(english, U"person")) WordClass = 1;
     // "reilut 20": "well over 20".
-    if (Lower_Is(T(0), U"fair"sv) && Starts_With_Lower(SourceWord, U"reilu") && Ends_In_Digit(S(2)) &&
+    if (Lower_Is(english, U"fair"sv) && Starts_With_Lower(SourceWord, U"reilu") && Ends_In_Digit(S(2)) &&
         Val(S(2)) > 0) {
-        T(0) = U"well over " + S(2);
+        english = U"well over " + S(2);
         Consume(2);
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"Nu");
@@ -67,7 +76,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Plural = 0;
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         Drop_Code_Chars(2);
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
@@ -143,8 +152,13 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         Append_Code(U"8878");
         return true;
     }
-    // Two phrases that begin with the same word ("to ..." and "to ...").
-    L.WorkPos = First_Blank(T(0));
+    // Two phrases that begin with the same word ("to ..." and "to ..."). The
+    // first blank is looked for only where the two slots begin with the same
+    // letter, which the same first word needs (no later block reads WorkPos
+    // before it sets it itself).
+    L.WorkPos = TargetIndex > 2 && WordClass != 8 && !CodesEnd(U"88") && Slots_Share_First_Char(T(0), T(-2))
+                    ? First_Blank(T(0))
+                    : 0;
     if (TargetIndex > 2 && WordClass != 8 && !CodesEnd(U"88") && L.WorkPos > 0 &&
         Left(T(0), L.WorkPos) == Left(T(-2), L.WorkPos)) {
         Apply_To_Be_Rules();

@@ -23,6 +23,10 @@ constexpr Short_List kOverUnder = U" over under ";
 }  // namespace
 
 bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
+    // The current slot, looked up once for the rules up to the "hundred"
+    // rules: every rule before them that moves TargetIndex returns, and the
+    // "have" and "as" rules may join the slot back without completing it.
+    Text& english = T(0);
     // "from the house, from the garden": the word joins a phrase that already
     // begins with its preposition.
     if (TargetIndex > 2 && PrevWordClass != 3 && !CodesEnd(U"03") &&
@@ -30,7 +34,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         L.WorkPos = Len(PendingWord) + 1;
         if (!Starts_With(T(-2), U"to be ") && Left(T(-2), L.WorkPos) == PendingWord + U" ") {
             Restore_Word_Case();
-            Merge_Back(2, T(-2) + T(-1) + T(0));
+            Merge_Back(2, T(-2) + T(-1) + english);
             return true;
         }
     }
@@ -44,13 +48,13 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     // republic ("in the United States").
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"03")) {
         Restore_Word_Case();
-        const bool capital_word =
-            Len(S(0)) > 1 && Len(T(0)) > 1 && Is_Upper(S(0)[0]) && Is_Upper(T(0)[0]) && Is_Lower(T(0)[1]);
-        const bool name = ((OriginalWordClass == 2 && Capital_Proof(T(0))) || capital_word) &&
-                          !Is_In_Capitals(T(0)) && !Starts_With(T(0), U"United ") &&
-                          !Starts_With(T(0), U"Republic ");
-        const bool bare = name || InList(T(0), NumberWords);
-        T(0) = PendingWord + (bare ? U" " : U" the ") + T(0);
+        const bool capital_word = Len(S(0)) > 1 && Len(english) > 1 && Is_Upper(S(0)[0]) &&
+                                  Is_Upper(english[0]) && Is_Lower(english[1]);
+        const bool name = ((OriginalWordClass == 2 && Capital_Proof(english)) || capital_word) &&
+                          !Is_In_Capitals(english) && !Starts_With(english, U"United ") &&
+                          !Starts_With(english, U"Republic ");
+        const bool bare = name || InList(english, NumberWords);
+        english = PendingWord + (bare ? U" " : U" the ") + english;
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
@@ -74,7 +78,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     // A genitive after "X and": both in the first one's slot, coded as a noun.
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"9888") && T(-2) == U"and"sv) {
         Restore_Word_Case();
-        Merge_Back(4, T(-4) + U" and " + T(0));
+        Merge_Back(4, T(-4) + U" and " + english);
         Drop_Code_Chars(4);
         ClassCodes += U"01";
         Set_Tag_At(TargetIndex, U"g1");
@@ -85,11 +89,11 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         if (T(-2) == U"the anything"sv) T(-2) = U"any";
     }
     // After a name: "has separated" is "has resigned", "difference" "resignation".
-    if (CodesEnd(U"01") && T(0) == U"has separated"sv && Capital_Proof(T(-2))) T(0) = U"has resigned";
-    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && In_Kept_List(T(0), NumberWords))
+    if (CodesEnd(U"01") && english == U"has separated"sv && Capital_Proof(T(-2))) english = U"has resigned";
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && In_Kept_List(english, NumberWords))
         Set_Tag_At(TargetIndex, U"Nu");
     if (Gen(0) > 0 && !PrevPendingWord.empty() && CodesEnd(U"01")) Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"difference"sv && Capital_Proof(T(-2))) T(0) = U"resignation";
+    if (CodesEnd(U"01") && english == U"difference"sv && Capital_Proof(T(-2))) english = U"resignation";
     if (WordClass == 3 && InList(Right(SourceWord, 2), U"*oi*öi*", U'*')) Tense = 1;
     if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Codes_Is(U"01")) return Complete(U"05");
     // A first phrase tagged "pr", an adjective and a noun: adjective, noun,
@@ -104,7 +108,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     }
     // "hundred", "million" and "thousand" after a number go to the "have" and
     // "as" rules; the word is done when those rules completed it.
-    if (CodesEnd(U"05") && Occurs(Right(T(0), 8) + U" ", U" hundred million ") &&
+    if (CodesEnd(U"05") && Occurs(Right(english, 8) + U" ", U" hundred million ") &&
         Tag_Is(TargetIndex, U"Nu") && Fired(Apply_Have_And_As_Rules))
         return true;
     if (CodesEnd(U"05") && Occurs(Right(T(0), 9) + U" ", U" thousand ") && Tag_Is(TargetIndex, U"Nu") &&

@@ -105,7 +105,11 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
+    // The current slot, looked up once for the rules from here on (the join
+    // above goes on with the joined slot): every rule below that moves TargetIndex
+    // returns, and the slot is read anew after the "to be", "have" and "as" rules.
+    Text& english = T(0);
+    if (TargetIndex > 2 && Starts_With(english, U"to be ") && Starts_With(T(-2), U"to be ")) {
         Apply_To_Be_Rules();
         Merge_Back(2, T(-2) + U" " + T(0));
         Keep_Codes_To_Current_Slot();
@@ -114,18 +118,20 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
     // A hyphenated compound pair: "auto- ja venekauppa".
     if (WordClass < 3 && Gen(0) > 0 && CodesEnd(U"01") && S(-1) == U" -"sv) {
         Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    L.WorkPos = First_Blank(T(0));
+    // (The first blank is looked for only in a phrase word after " -"; no
+    // later block reads WorkPos before it sets it itself.)
+    L.WorkPos = WordClass == 9 && CodesEnd(U"01") && T(-1) == U" -"sv ? First_Blank(english) : 0;
     if (WordClass == 9 && CodesEnd(U"01") && T(-1) == U" -"sv && L.WorkPos > 0 &&
-        Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
+        Occurs(U" " + Left(english, L.WorkPos), CasePrepositions)) {
         if (Fired(Apply_Have_And_As_Rules)) return true;
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         return true;
     }
-    if (PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && T(0) == U"million"sv) {
+    if (PendingWord.empty() && Gen(0) == 0 && CodesEnd(U"05") && english == U"million"sv) {
         T(-2) += U" million";
         TargetIndex -= 2;
         return true;
@@ -137,7 +143,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         WordClass = 5;
         Tense = 0;
     }
-    if (T(0) == U"over"sv && Val(Left(S(2), 1)) > 0) return Complete(U"05");
+    if (english == U"over"sv && Val(Left(S(2), 1)) > 0) return Complete(U"05");
     return false;
 }
 

@@ -29,7 +29,9 @@ constexpr Short_List kIYouWeTheyEtc = U" i you we they he she it ";
 
 bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     // "voinut tehdä": "could have done".
-    L.WorkPos = First_Code(U"78");
+    // (The trail is searched for the negative verb only for a verb after two
+    // slots; no later block reads WorkPos before it sets it itself.)
+    L.WorkPos = TargetIndex > 2 && WordClass == 3 ? First_Code(U"78") : 0;
     if (TargetIndex > 2 && WordClass == 3 && L.WorkPos == 0 && Lower_Is(S(0), Headword) &&
         In_Short_List(S(-2), kVoinutVoineet)) {
         T(-2) = U"could have";
@@ -95,15 +97,19 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         PendingWord.clear();
         Gen(0) = 1;
     }
+    // The current slot, looked up once for the rules from here on (the "to
+    // be" rules above may join the slot back and go on): every rule below that
+    // moves TargetIndex returns, and the slot is read anew after the -ing form.
+    Text& english = T(0);
     // Two genitives joined by "and" or "or" after a quantity.
     if (WordClass == 5 && Gen(0) > 0 && CodesEnd(U"0588") && Tag_Is(TargetIndex - 4, U"g1") &&
         In_Short_List(T(-2), kAndOr)) {
-        Merge_Back(4, T(-4) + T(-3) + T(-2) + T(-1) + T(0));
+        Merge_Back(4, T(-4) + T(-3) + T(-2) + T(-1) + english);
         Drop_Code_Chars(4);
         ClassCodes += U"01";
         return true;
     }
-    if (In_Short_List(T(0), kIYouWeTheyEtc) || T(0) == U"I"sv) return Complete(U"29");
+    if (In_Short_List(english, kIYouWeTheyEtc) || english == U"I"sv) return Complete(U"29");
     if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Codes_Is(U"03") &&
         Tag_Is(TargetIndex - 2, U"pp"))
         Set_Code_At(TargetIndex - 2, U"05");
@@ -111,9 +117,9 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         T(-1) = U", ";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (CodesEnd(U"01") && T(0) == U"amount"sv && Tag_Is(TargetIndex - 2, U"g1")) T(0) = U"amount of";
+    if (CodesEnd(U"01") && english == U"amount"sv && Tag_Is(TargetIndex - 2, U"g1")) english = U"amount of";
     if (WordClass == 5 && CodesEnd(U"01") && PendingWord == U"to"sv && Starts_With(T(-2), U"to be ")) {
-        T(0) = U"to " + T(0);
+        english = U"to " + english;
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
@@ -131,7 +137,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     // saavuttaa: wins and achieves).
     if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && Has_Infinitive_Ending(SourceWord) &&
         !InList(T(-2), U" and or ")) {
-        T(0) = U"to " + T(0);
+        english = U"to " + english;
         return Complete(U"03");
     }
     if (WordClass == 3 && Plural > 0 && PrevWordClass == 81 && CodesEnd(U"88")) {
@@ -162,7 +168,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     if (WordClass < 3 && CodesEnd(U"05") && In_Short_List(PendingWord, kPossessives) &&
         S(-2) == PrevHeadword) {
         Restore_Word_Case();
-        Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
+        Merge_Back(2, PendingWord + U" " + T(-2) + U" " + english);
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
@@ -172,15 +178,15 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     if (WordClass == 3 && CodesEnd(U"01") && T(-1) == U", "sv && Tag_Is(TargetIndex - 2, U"g1") &&
         SourceWord == Headword)
         Plural = 1;
-    if (CodesEnd(U"010301") && Starts_With(T(0), U"to be ") && TagAt(TargetIndex - 6, 6) == U"  ptg1"sv)
+    if (CodesEnd(U"010301") && Starts_With(english, U"to be ") && TagAt(TargetIndex - 6, 6) == U"  ptg1"sv)
         return Complete(U"88");
     if (TargetIndex > 2 && PendingWord == U"on"sv && PrevPendingWord == U"with"sv) PendingWord = U"with";
     if (WordClass < 3 && !PendingWord.empty() && CodesEnd(U"950301") && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     // A number word joins the number before it.
     if (WordClass == 5 && CodesEnd(U"05")) {
-        if (In_Kept_List(T(0), NumberWords)) Set_Tag_At(TargetIndex - 2, U"Nu");
-        Merge_Back(2, T(-2) + T(-1) + T(0));
+        if (In_Kept_List(english, NumberWords)) Set_Tag_At(TargetIndex - 2, U"Nu");
+        Merge_Back(2, T(-2) + T(-1) + english);
         if (Gen(2) > 0) Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
