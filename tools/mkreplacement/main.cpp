@@ -2,8 +2,9 @@
 // rows of its two halves and of the final phrase fixes, as Polish_English
 // runs them, and the Finnish one of Polish_Finnish) and writes their arrays
 // as a C++ source file that the program links, so the program takes each
-// table ready instead of preparing it at its first sentence. The program checks the rows' fingerprint before
-// it takes a table: a table written for other rows is never used.
+// table ready instead of preparing it at its first sentence. The program
+// checks the rows' fingerprint before it takes a table: a table written for
+// other rows is never used.
 //
 // Usage: mkreplacement OUT_FILE
 #include <iostream>
