@@ -106,12 +106,13 @@ const Offset_Round& Round_Of_Offsets() {
 // with the same offsets. Returns how many bytes it took (all, or none for a
 // shorter line), with `offset` moved on past them and the top bit of any
 // dropped character in `marks`.
-__attribute__((target("avx2"))) size_t Unscramble_Eights_Avx2(std::string_view stored, int& offset, Char* to,
+__attribute__((target("avx2"))) size_t Unscramble_Eights_Avx2(const Offset_Decode& by_offset,
+                                                              std::string_view stored, int& offset, Char* to,
                                                               Char& marks) {
     const size_t eights = stored.size() / 8;
     const int next = Next_Scramble_Offset(offset);
     if (eights == 0 || next < kScrambleLow || (next - kScrambleLow) % kScrambleStep != 0) return 0;
-    const int* tables = reinterpret_cast<const int*>(Decode_By_Offset()[0].data());
+    const int* tables = reinterpret_cast<const int*>(by_offset[0].data());
     const Offset_Round& round = Round_Of_Offsets();
     size_t place = static_cast<size_t>((next - kScrambleLow) / kScrambleStep);
     __m256i seen = _mm256_setzero_si256();
@@ -155,7 +156,7 @@ void Unscramble_Bytes(std::string_view stored, int& offset, Text& plain) {
         marks |= c;
     };
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (Unscramble_Has_Avx2()) i = Unscramble_Eights_Avx2(stored, offset, to, marks);
+    if (Unscramble_Has_Avx2()) i = Unscramble_Eights_Avx2(by_offset, stored, offset, to, marks);
 #endif
     // One byte at a time until the offset comes round to its last value,
     // then whole rounds of the offsets with their tables fixed.
