@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -1252,18 +1253,23 @@ bool Use_Headword_Tables_File(IndexLanguage language, const std::string& path, u
                   Get<uint32_t>(fixed + 8) == kTablesVersion && Get<uint64_t>(fixed + 16) == index_size &&
                   Get<uint64_t>(fixed + 24) == index_checksum;
     const uint64_t buckets = usable ? Get<uint32_t>(fixed + 12) : 0;
-    std::string head;
+    // The head in 8-byte words: the fixed part, two for each bucket's record
+    // and the checksum, read into a buffer that is not cleared first.
+    constexpr size_t kFixedWords = kTablesHeadFixed / 8;
+    const size_t head_words = usable ? kFixedWords + 2 * buckets + 1 : 0;
+    const std::unique_ptr<uint64_t[]> head(usable ? new (std::nothrow) uint64_t[head_words] : nullptr);
+    usable = usable && head != nullptr;
     if (usable) {
-        head.resize(kTablesHeadFixed + 16 * buckets + 8);
-        usable = ::pread(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
-                 Checksum_Of(std::string_view(head).substr(0, head.size() - 8)) ==
-                     Get<uint64_t>(head.data() + head.size() - 8);
+        const char* bytes = reinterpret_cast<const char*>(head.get());
+        const size_t size = 8 * head_words;
+        usable = ::pread(fd, head.get(), size, 0) == static_cast<ssize_t>(size) &&
+                 Checksum_Of(std::string_view(bytes, size - 8)) == Get<uint64_t>(bytes + size - 8);
     }
-    std::vector<uint64_t> records(2 * buckets);
+    std::vector<uint64_t> records;
     if (usable) {
-        if (buckets > 0) std::memcpy(records.data(), head.data() + kTablesHeadFixed, 16 * buckets);
+        records.assign(head.get() + kFixedWords, head.get() + kFixedWords + 2 * buckets);
         // A file cut short ends before its last record does.
-        uint64_t end = head.size();
+        uint64_t end = 8 * head_words;
         for (size_t b = 0; b < buckets; ++b)
             end = std::max(end, records[2 * b] + records[2 * b + 1]);
         struct stat status;

@@ -66,6 +66,14 @@ uint64_t Get(std::string_view in, size_t at, int bytes) {
     return value;
 }
 
+// Get of four bytes, read as one little-endian number.
+uint32_t Get_Four(std::string_view in, size_t at) {
+    unsigned char b[4];
+    std::memcpy(b, in.data() + at, 4);
+    return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+           static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+}
+
 struct Header {
     uint64_t buckets = 0, spans = 0, extra = 0, file_size = 0, file_checksum = 0;
 };
@@ -217,11 +225,12 @@ bool Read_Binary_Index(std::string_view binary, uint64_t file_size, IndexLayout&
     const std::string_view spans = binary.substr(at, 8 * header.spans);
     at += 8 * header.spans;
     layout.extra.assign(binary.substr(at, header.extra));
-    layout.spans.resize(header.spans);
+    // Each span is made as it is read (no cleared array filled after).
+    layout.spans.reserve(header.spans);
     for (size_t i = 0; i < header.spans; ++i) {
-        IndexBucketSpan& span = layout.spans[i];
-        span.offset = static_cast<uint32_t>(Get(spans, 8 * i, 4));
-        const uint32_t length = static_cast<uint32_t>(Get(spans, 8 * i + 4, 4));
+        IndexBucketSpan span;
+        span.offset = Get_Four(spans, 8 * i);
+        const uint32_t length = Get_Four(spans, 8 * i + 4);
         span.in_extra = (length & kInExtra) != 0;
         span.length = length & ~kInExtra;
         const uint64_t limit = span.in_extra ? layout.extra.size() : file_size;
@@ -229,6 +238,7 @@ bool Read_Binary_Index(std::string_view binary, uint64_t file_size, IndexLayout&
             layout = IndexLayout();
             return false;
         }
+        layout.spans.push_back(span);
     }
     return true;
 }

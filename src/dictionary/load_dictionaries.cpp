@@ -45,13 +45,13 @@ namespace {
 class KeyTable {
   public:
     // Keeps the first bucket of a key that comes back.
-    void emplace(const Text& key, long bucket) {
+    void emplace(TextView key, long bucket) {
         uint64_t packed = 0;
         if (!Pack(key, packed) || bucket < 1 || bucket > kMaxPackedBucket) {
-            if (packed == 0 || Find_Packed(packed) == 0) others_.emplace(key, bucket);
+            if (packed == 0 || Find_Packed(packed) == 0) others_.emplace(Text(key), bucket);
             return;
         }
-        if (!others_.empty() && others_.count(key) != 0) return;
+        if (!others_.empty() && others_.count(Text(key)) != 0) return;
         if (2 * (size_ + 1) > slots_.size()) Grow();
         if (Insert(packed | static_cast<uint64_t>(bucket) << kBucketShift)) ++size_;
     }
@@ -69,6 +69,15 @@ class KeyTable {
         size_ = 0;
         others_.clear();
     }
+    // Sizes an empty table for `count` keys at once: the size that growing
+    // key by key would end at.
+    void Reserve(size_t count) {
+        if (!slots_.empty()) return;
+        size_t capacity = 1024;
+        while (2 * count > capacity)
+            capacity *= 2;
+        slots_.assign(capacity, 0);
+    }
 
   private:
     // A slot: the packed key in the low 48 bits, its bucket (1 or more) in
@@ -77,7 +86,8 @@ class KeyTable {
     static constexpr uint64_t kKeyBits = (1ull << kBucketShift) - 1;
     static constexpr long kMaxPackedBucket = 0xFFFF;
 
-    static bool Pack(const Text& key, uint64_t& packed) { return Pack_Bucket_Key(key, packed); }
+    // Pack_Bucket_Key of a key (three characters; a word's key packs as the word).
+    static bool Pack(TextView key, uint64_t& packed) { return key.size() == 3 && Pack_Word_Key(key, packed); }
     static size_t Spread(uint64_t packed) { return Spread_Bucket_Key(packed); }
     // The bucket of a packed key in the slots; 0 when they do not hold it.
     long Find_Packed(uint64_t packed) const {
@@ -182,17 +192,29 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
     const IndexLayout& layout = loaded.layout;
     buckets.ReDim(static_cast<long>(layout.spans.size()));
     const size_t count = layout.Bucket_Count();
-    directory.reserve(1 + 4 * count);
+    // The keys decoded at once; the directory gains them a few dozen at a
+    // time from a small buffer (no pass that clears its room first), or key
+    // by key where the windows get a turn at every key and see it grow.
+    const Text all_keys = From_Cp1252(std::string_view(layout.keys).substr(0, 3 * count));
+    directory.reserve(directory.size() + 4 * count);
+    keys.Reserve(count);
+    Char entries[4 * 64];
+    size_t filled = 0;
     for (size_t b = 0; b < count; ++b) {
-        // Three characters stay within the text's own storage: no allocation.
-        Text key(3, U' ');
-        for (size_t i = 0; i < 3; ++i)
-            key[i] = Cp1252_To_Char(static_cast<unsigned char>(layout.keys[3 * b + i]));
-        directory += key;
-        directory += U'*';
+        const TextView key = TextView(all_keys).substr(3 * b, 3);
+        entries[filled] = key[0];
+        entries[filled + 1] = key[1];
+        entries[filled + 2] = key[2];
+        entries[filled + 3] = U'*';
+        filled += 4;
+        if (filled == std::size(entries) || yield_per_key) {
+            directory.append(entries, filled);
+            filled = 0;
+        }
         keys.emplace(key, static_cast<long>(b + 1));  // a key that comes back keeps its first bucket
         if (yield_per_key) Yield_To_Window();
     }
+    directory.append(entries, filled);
 }
 
 // Reads the bytes of a loaded index's file. A file replaced since the

@@ -6,9 +6,11 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 // English names that are also common in Finland come first, then Finnish
 // names by frequency, then double names.
-Text Male_Given_Names() {
+TextView Male_Given_Names() {
     return U" Michael David James Ben Paul Alex Kim Henry Richard Johnny Tommy Adam Robert Dan Kevin Daniel "
            U"Thomas Jerry Eric William Simon Arthur Carl Leo Roy Christian Patrick Henri Oliver Jesse Marcus "
            U"Edward Vincent Lucas Jonathan Juhani Olavi Antero Johannes Tapio Mikael Kalevi Matti Pekka "
@@ -46,11 +48,11 @@ Text Male_Given_Names() {
            U"Ilja Romeo Leander Ibrahim Theo Asseri Bjarne Hassan Dennis Marius Atso Mohammad Yrjänä Jare "
            U"Alfons Neo Ove Teodor Benjami Ruben Jeremia Olav Mauritz Osvald Juha-Pekka Jukka-Pekka "
            U"Mika-Matti Juha-Matti Jani-Petteri Olli-Pekka Esa-Pekka Veli-Matti Pekka-Juhani Juho-Antti "
-           U"Eero-Pekka Ville-Veikko ";
+           U"Eero-Pekka Ville-Veikko "sv;
 }
 
 // As the male names; the list ends with four words for women.
-Text Female_Given_Names() {
+TextView Female_Given_Names() {
     return U" Mary Sarah Lisa Alice Emily Maria Emma Laura Elizabeth Jenny Helen Susan Julia Anne Jessica "
            U"Amanda Linda Charlotte Sophie Marie Michelle Jennifer Nina Olivia Rebecca Ann Monica Ruth "
            U"Nicole Rita Louise Mia Eva Victoria Caroline Elena Nora Natalie Vanessa Christine Melissa "
@@ -95,11 +97,11 @@ Text Female_Given_Names() {
            U"Annastiina Ina Michelle Adelia Angelica Nita Lucia Eedit Micaela Adelina Margareeta Lisbeth "
            U"Bettina Edla Tatjana Annikka Josefin Mary Rea Gabriella Anna-Liisa Anna-Maija Anna-Kaisa "
            U"Marja-Liisa Marja-Leena Anna-Leena Eeva-Liisa Maija-Liisa Sirkka-Liisa Riitta-Liisa Anna-Mari "
-           U"Marja-Terttu Pirkko-Liisa Tuula-Maria Eeva-Kaisa Liisa-Maria woman girl mother grandmother ";
+           U"Marja-Terttu Pirkko-Liisa Tuula-Maria Eeva-Kaisa Liisa-Maria woman girl mother grandmother "sv;
 }
 
 // The commonest names first, then all of them.
-Text English_Female_Given_Names() {
+TextView English_Female_Given_Names() {
     return U" Mary Sarah Jane Amy Lisa Rachel Lucy Alice Emily Emma Laura Annie Maggie Elizabeth Jenny Helen "
            U"Susan Karen Julia Anne Jessica Amanda Linda Molly Betty Beth Chloe Hannah Katie Angela Margaret "
            U"Charlotte Sophie Nancy Marie Michelle Barbara Jennifer Martha Mary Sarah Jane Amy Lisa Rachel "
@@ -167,10 +169,10 @@ Text English_Female_Given_Names() {
            U"Bobbette Bobbi Bobbye Bobette Bobina Bobine Bobinette Bonita Bonnee Bonni Bonnibelle Brana "
            U"Brandais Brande Brandea Brandice Brandie Brandise Breanne Brear Breena Brena Brenn Brenna Bria "
            U"Briana Brianna Brianne Bridgette Bridie Brietta Brigid Brigida Brigit Brigitta Brigitte Brina "
-           U"Briney Brinn Brinna ";
+           U"Briney Brinn Brinna "sv;
 }
 
-Text English_Male_Given_Names() {
+TextView English_Male_Given_Names() {
     return U" Michael Joe David Charlie James Ben Paul Henry Jim Steve Richard Johnny Jake Adam Robert "
            U"Charles Dan Kevin Daniel Dave Thomas Jason Ryan Jeff Scott Pete Eric William Simon Brian Larry "
            U"Arthur Gary Luke Walt Carl Louis Carter Jackson Leo Howard Taylor Bruce Roy Clark Gordon Andrew "
@@ -189,7 +191,7 @@ Text English_Male_Given_Names() {
            U"Stevie Doyle Bennett Jared Brady Damon Maurice Dwight Hamid Dom Wes Clyde Louie Flynn Gavin "
            U"Bart Percy Hugh Boris Jonah Eugene Dexter Boyd Garrett Beaufort Lester Reese Jefferson Robinson "
            U"Scotty Gabe Baxter Bradley Jonas Rodney Reagan Gideon Graeme Stefan Ellis Klaus Yuri Reynolds "
-           U"Conrad Theodor ";
+           U"Conrad Theodor "sv;
 }
 
 }  // namespace quorva

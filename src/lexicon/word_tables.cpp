@@ -34,8 +34,12 @@ int HeadLineOffset = kScrambleStart;
 // open) and its plain text; false once the file has ended (or was never
 // opened), and no line is read any more.
 bool Read_Head_Line_Both(std::string_view& stored, Text& plain) {
-    plain.clear();
-    if (!Line_Input_Bytes(kMessagesChannel, stored)) return false;
+    if (!Line_Input_Bytes(kMessagesChannel, stored)) {
+        plain.clear();
+        return false;
+    }
+    // Unscramble_Bytes writes every character of `plain` anew: the text of
+    // the line before is not cleared first.
     Unscramble_Bytes(stored, HeadLineOffset, plain);
     return true;
 }

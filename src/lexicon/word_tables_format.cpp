@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace quorva {
 
@@ -67,6 +72,73 @@ const Offset_Decode& Decode_By_Offset() {
     return tables;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+bool Unscramble_Has_Avx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+// For each place p in the round of offsets, the start of its table in
+// Decode_By_Offset for the place and the seven after it (so that eight
+// characters from any place read one run), and the place eight further on.
+struct Offset_Round {
+    std::array<int32_t, kOffsetCycle + 8> table_starts{};
+    std::array<uint8_t, kOffsetCycle> eight_on{};
+};
+const Offset_Round& Round_Of_Offsets() {
+    static const Offset_Round round = [] {
+        Offset_Round r;
+        for (size_t k = 0; k < r.table_starts.size(); ++k)
+            r.table_starts[k] = (kScrambleLow + static_cast<int>(k % kOffsetCycle) * kScrambleStep) * 256;
+        for (size_t p = 0; p < r.eight_on.size(); ++p)
+            r.eight_on[p] = static_cast<uint8_t>((p + 8) % kOffsetCycle);
+        return r;
+    }();
+    return round;
+}
+
+// Unscramble_Bytes of a line of eight bytes or more, eight characters a step
+// (each looked up in its offset's table by one gather); the last step takes
+// the line's last eight bytes, again where they overlap the step before,
+// with the same offsets. Returns how many bytes it took (all, or none for a
+// shorter line), with `offset` moved on past them and the top bit of any
+// dropped character in `marks`.
+__attribute__((target("avx2"))) size_t Unscramble_Eights_Avx2(const Offset_Decode& by_offset,
+                                                              std::string_view stored, int& offset, Char* to,
+                                                              Char& marks) {
+    const size_t eights = stored.size() / 8;
+    const int next = Next_Scramble_Offset(offset);
+    if (eights == 0 || next < kScrambleLow || (next - kScrambleLow) % kScrambleStep != 0) return 0;
+    const int* tables = reinterpret_cast<const int*>(by_offset[0].data());
+    const Offset_Round& round = Round_Of_Offsets();
+    size_t place = static_cast<size_t>((next - kScrambleLow) / kScrambleStep);
+    __m256i seen = _mm256_setzero_si256();
+    auto eight = [&](size_t at_byte) __attribute__((target("avx2"))) {
+        const __m256i bytes =
+            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(stored.data() + at_byte)));
+        const __m256i at = _mm256_add_epi32(
+            bytes, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(round.table_starts.data() + place)));
+        const __m256i chars = _mm256_i32gather_epi32(tables, at, 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + at_byte), chars);
+        seen = _mm256_or_si256(seen, chars);
+        place = round.eight_on[place];
+    };
+    for (size_t k = 0; k < eights; ++k)
+        eight(8 * k);
+    if (const size_t rest = stored.size() % 8; rest > 0) {
+        // The place of the byte 8 - rest before the next one.
+        place = (place + 8 * kOffsetCycle - (8 - rest)) % kOffsetCycle;
+        eight(stored.size() - 8);
+    }
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(seen)) != 0) marks |= kDropped_Mark;
+    offset = kScrambleLow + static_cast<int>((place + kOffsetCycle - 1) % kOffsetCycle) * kScrambleStep;
+    return stored.size();
+}
+#endif
+
 }  // namespace
 
 void Unscramble_Bytes(std::string_view stored, int& offset, Text& plain) {
@@ -83,6 +155,9 @@ void Unscramble_Bytes(std::string_view stored, int& offset, Text& plain) {
         to[at] = c;
         marks |= c;
     };
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (Unscramble_Has_Avx2()) i = Unscramble_Eights_Avx2(by_offset, stored, offset, to, marks);
+#endif
     // One byte at a time until the offset comes round to its last value,
     // then whole rounds of the offsets with their tables fixed.
     for (; i < stored.size() && offset != kScrambleUpper; ++i) {

@@ -5,11 +5,14 @@
 // before it can give a wrong translation.
 //
 // The checksum runs four independent 64-bit lanes over the file's 8-byte
-// words, each step (lane xor word) times an odd constant, then a rotation:
-// every step is a bijection of the lane, so two files of the same size that
-// differ in any word always leave that lane different, and a final mix
-// spreads the lanes into one value. It reads tens of megabytes in a few
-// milliseconds, about as fast as the file comes from the page cache.
+// words. Each step takes x = lane xor word, adds the low half of x times an
+// even constant to x, and swaps the two halves of the result. Every step is
+// a bijection of the lane (the low half of the sum is the low half of x
+// times an odd number, which gives back x), so two files of the same size
+// that differ in one word always leave that lane different; a final mix
+// spreads the lanes into one value. The four lanes are the four 64-bit
+// elements of one vector register, so where the processor has AVX2 a step
+// of 32 bytes takes four instructions.
 #pragma once
 
 #include <algorithm>
@@ -20,6 +23,10 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace quorva {
 
@@ -36,6 +43,11 @@ inline uint64_t Final_Bit_Mix(uint64_t h) {
 
 class DataChecksum {
   public:
+    DataChecksum() = default;
+    // `use_vectors` false keeps to the plain steps, which give the same
+    // value on every processor (the tests compare the two).
+    explicit DataChecksum(bool use_vectors) : use_vectors_(use_vectors) {}
+
     void Add(const char* data, size_t size) {
         length_ += size;
         if (pending_ > 0) {
@@ -45,19 +57,13 @@ class DataChecksum {
             data += take;
             size -= take;
             if (pending_ < kBlock) return;
-            Mix_Block(block_);
+            Mix(lanes_, block_);
             pending_ = 0;
         }
-        // Four blocks a turn of the loop, so that its own steps weigh less
-        // against the mixing.
-        for (; size >= 4 * kBlock; data += 4 * kBlock, size -= 4 * kBlock) {
-            Mix_Block(data);
-            Mix_Block(data + kBlock);
-            Mix_Block(data + 2 * kBlock);
-            Mix_Block(data + 3 * kBlock);
-        }
-        for (; size >= kBlock; data += kBlock, size -= kBlock)
-            Mix_Block(data);
+        const size_t blocks = size / kBlock;
+        Mix_Blocks(lanes_, data, blocks);
+        data += blocks * kBlock;
+        size -= blocks * kBlock;
         std::memcpy(block_, data, size);
         pending_ = size;
     }
@@ -79,23 +85,73 @@ class DataChecksum {
 
   private:
     static constexpr size_t kBlock = 32;
-    static constexpr uint64_t kStep = 0x9FB21C651E98DF25ull;
+    // Even, so that 1 + kStep, the factor of the low half, is odd.
+    static constexpr uint64_t kStep = 0x85EBCA76ull;
 
+    static uint64_t Step(uint64_t lane, uint64_t word) {
+        const uint64_t x = lane ^ word;
+        const uint64_t y = x + (x & 0xFFFFFFFFull) * kStep;
+        return (y << 32) | (y >> 32);
+    }
     static void Mix(uint64_t lanes[4], const char* block) {
         for (int i = 0; i < 4; ++i) {
             uint64_t word;
             std::memcpy(&word, block + 8 * i, 8);
-            const uint64_t x = (lanes[i] ^ word) * kStep;
-            lanes[i] = (x << 29) | (x >> 35);
+            lanes[i] = Step(lanes[i], word);
         }
     }
-    void Mix_Block(const char* block) { Mix(lanes_, block); }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+    static bool Have_Avx2() {
+        static const bool has = [] {
+            __builtin_cpu_init();
+            return __builtin_cpu_supports("avx2") != 0;
+        }();
+        return has;
+    }
+    // The same steps as Mix, the four lanes side by side: the product of
+    // the low halves (vpmuludq) and a swap of the halves (vpshufd).
+    __attribute__((target("avx2"), always_inline)) static inline __m256i Step_Avx2(__m256i sum,
+                                                                                   const char* block,
+                                                                                   __m256i step) {
+        const __m256i x = _mm256_xor_si256(sum, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block)));
+        return _mm256_shuffle_epi32(_mm256_add_epi64(x, _mm256_mul_epu32(x, step)), _MM_SHUFFLE(2, 3, 0, 1));
+    }
+    __attribute__((target("avx2"))) static void Mix_Blocks_Avx2(uint64_t lanes[4], const char* data,
+                                                                size_t blocks) {
+        __m256i sum = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes));
+        const __m256i step = _mm256_set1_epi64x(static_cast<long long>(kStep));
+        // Four blocks a turn of the loop, so that its own steps weigh less
+        // against the mixing.
+        for (; blocks >= 4; data += 4 * kBlock, blocks -= 4) {
+            sum = Step_Avx2(sum, data, step);
+            sum = Step_Avx2(sum, data + kBlock, step);
+            sum = Step_Avx2(sum, data + 2 * kBlock, step);
+            sum = Step_Avx2(sum, data + 3 * kBlock, step);
+        }
+        for (; blocks > 0; data += kBlock, --blocks)
+            sum = Step_Avx2(sum, data, step);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes), sum);
+    }
+#endif
+
+    void Mix_Blocks(uint64_t lanes[4], const char* data, size_t blocks) const {
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (use_vectors_ && Have_Avx2()) {
+            Mix_Blocks_Avx2(lanes, data, blocks);
+            return;
+        }
+#endif
+        for (size_t b = 0; b < blocks; ++b)
+            Mix(lanes, data + kBlock * b);
+    }
 
     uint64_t lanes_[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
                           0x082EFA98EC4E6C89ull};
     uint64_t length_ = 0;
     char block_[kBlock] = {};
     size_t pending_ = 0;
+    bool use_vectors_ = true;
 };
 
 // One line of the manifest: "name size checksum", the checksum as 16

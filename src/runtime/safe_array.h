@@ -34,7 +34,11 @@ class SafeArray {
 
     // Size the array 0..upper, every element empty. A negative upper empties it.
     void ReDim(long upper) {
-        items_.assign(upper >= 0 ? static_cast<size_t>(upper) + 1 : 0, T{});
+        // Emptied and made anew in place (each element built empty, not
+        // copied from an empty one); the storage is kept where it is large
+        // enough.
+        items_.clear();
+        items_.resize(upper >= 0 ? static_cast<size_t>(upper) + 1 : 0);
         size_ = items_.size();
     }
     // Size the array 0..upper, keeping the elements that remain.

@@ -31,7 +31,8 @@ TEST(UnscrambleLine, AnswersAsThePlainWayFromEveryOffset) {
     stored += U"\u4E2D\u0080\u009Fäö";
     for (int start = kScrambleLow - 1; start <= kScrambleUpper; ++start)
         for (size_t from = 0; from < stored.size(); from += 37)
-            for (size_t length : {size_t{0}, size_t{1}, size_t{9}, size_t{64}}) {
+            for (size_t length : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{9}, size_t{15},
+                                  size_t{16}, size_t{23}, size_t{64}, size_t{100}}) {
                 const TextView part = TextView(stored).substr(from, length);
                 int offset = start;
                 int plain_offset = start;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "lexicon/messages.h"
 #include "lexicon/messages_file_writer.h"
@@ -100,6 +101,26 @@ TEST_F(MessagesFile, ABlockOfNMessagesLeavesItsTerminatorInSlotNPlusOne) {
     EXPECT_EQ(MessageTable[1], U"yksi");
     EXPECT_EQ(MessageTable[2], U"xxxxx");
     EXPECT_EQ(MessageTable[3], U"");
+}
+
+// The messages start after the first line that begins with the synonyms'
+// end mark, however far into the file it stands and whatever stands before
+// it: the mark inside a line, its first and last letters around others, a
+// line that begins with less of it. Without such a line no message is read.
+TEST_F(MessagesFile, TheMessagesStartAfterTheFirstLineBeginningWithTheEndMark) {
+    for (size_t pad : {0u, 1u, 30u, 100u, 120u, 127u, 128u, 129u, 250u, 1000u})
+        for (const char* decoy : {"syn (x)", "syn zzzzz (x)", "zabcz zaaaz", "zzzz", "zzzzz-end"}) {
+            const std::string before =
+                "scrambled\r\nxxxxx\r\na" + std::string(pad, 'z') + "\r\n" + decoy + "\r\n";
+            const std::string after = "one\r\nxxxxx\r\nyksi\r\nxxxxx\r\n";
+            const bool decoy_ends = std::string_view(decoy).starts_with("zzzzz");
+            Serve_From_Memory(U"Quorva.mph", before + "zzzzz end\r\n" + after);
+            Read_Messages_File(true);
+            EXPECT_EQ(MessageTable[1], decoy_ends ? U"zzzzz end" : U"one") << pad << " " << decoy;
+            Serve_From_Memory(U"Quorva.mph", before + "x zzzzz\r\n" + after);
+            Read_Messages_File(true);
+            EXPECT_EQ(MessageTable[1], decoy_ends ? U"x zzzzz" : U"") << pad << " " << decoy;
+        }
 }
 
 TEST_F(MessagesFile, AMissingFileLeavesEverythingEmptyAndTheFixedTablesBuilt) {
@@ -258,10 +279,10 @@ TEST(MessagesFileWriter, NumberedMessagesFillTheGapsWithTheFiller) {
 // Every message number that the program reads has a real text in both
 // languages; every other number holds the filler.
 TEST(MessagesSources, EveryMessageThatIsReadHasItsTextInBothLanguages) {
-    const long used[] = {1,   2,   12,  17,  18,  19,  20,  21,  24,  70,  71,  77,  78,  79,  80,  82,
-                         123, 124, 125, 195, 410, 414, 435, 436, 437, 438, 439, 440, 441, 442, 443, 444,
-                         445, 446, 447, 448, 449, 450, 451, 452, 453, 454, 455, 456, 457, 458, 460, 461,
-                         462, 463, 464, 465, 466};
+    const long used[] = {1,   2,   12,  17,  18,  19,  20,  21,  24,  70,  71,  77,  78,  79,
+                         80,  82,  123, 124, 125, 195, 410, 414, 435, 436, 437, 438, 439, 440,
+                         441, 442, 443, 444, 445, 446, 447, 448, 449, 450, 451, 452, 453, 454,
+                         455, 456, 457, 458, 460, 461, 462, 463, 464, 465, 466};
     for (const char* language : {"english", "finnish"}) {
         std::ifstream in(std::string(QUORVA_SOURCE_DIR) + "/data/messages/" + language + ".txt");
         ASSERT_TRUE(in) << language;

@@ -51,6 +51,30 @@ TEST(DataChecksum, AnyChangedByteChangesItAndPiecesDoNot) {
     }
 }
 
+// The vector steps, where the processor has them, give the plain steps'
+// value for every length around the 32-byte blocks and the four-block turns,
+// fed whole or in pieces that split the blocks: a manifest written on one
+// machine holds on another.
+TEST(DataChecksum, VectorStepsGiveThePlainValue) {
+    std::string bytes(700, '\0');
+    uint32_t seed = 12345;
+    for (char& c : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>(seed >> 23);
+    }
+    for (size_t size : {0u, 1u, 8u, 31u, 32u, 33u, 64u, 127u, 128u, 129u, 160u, 255u, 256u, 300u, 700u}) {
+        const std::string_view text = std::string_view(bytes).substr(0, size);
+        DataChecksum plain(false);
+        plain.Add(text);
+        for (size_t piece : {1u, 5u, 32u, 100u, 700u}) {
+            DataChecksum sum;
+            for (size_t at = 0; at < text.size(); at += piece)
+                sum.Add(text.substr(at, piece));
+            EXPECT_EQ(sum.Value(), plain.Value()) << size << " " << piece;
+        }
+    }
+}
+
 TEST(DataManifest, LinesReadBackAndMalformedOnesAreRefused) {
     const ManifestEntry entry{"Finnish.db", 2532818, 0x99ec241d9d794a9aull};
     std::vector<ManifestEntry> read;

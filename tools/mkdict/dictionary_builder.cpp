@@ -143,7 +143,7 @@ const Group* Adjective_Group(const Line& line) {
 Builder::Builder(const Sources& s) : src_(s) {
     finnish_sorted_ = s.finnish_frequency.words;
     std::sort(finnish_sorted_.begin(), finnish_sorted_.end());
-    for (const Text& list :
+    for (const TextView list :
          {Male_Given_Names(), Female_Given_Names(), English_Male_Given_Names(), English_Female_Given_Names()})
         for (Text& name : Split_Words(list))
             given_names_.insert(LCase(name));
