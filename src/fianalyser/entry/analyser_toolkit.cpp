@@ -25,9 +25,17 @@ bool MarkKeptSinceWatch = false;
 bool EarlierMarkRead = false;
 
 // `kept` := `text`. Both are most often empty (no headword yet, no slot
-// above the last): then there is nothing to copy.
+// above the last): then there is nothing to copy. The probes of one word
+// keep the same headword again and again, so a text as long as the kept one
+// has its letters copied over in place, without the general assignment's
+// checks of room and overlap.
 inline void Keep_Copy(Text& kept, const Text& text) {
-    if (!text.empty() || !kept.empty()) kept.assign(text);
+    const size_t length = text.size();
+    if (length == kept.size()) {
+        if (length != 0) std::char_traits<Char>::copy(kept.data(), text.data(), length);
+        return;
+    }
+    kept.assign(text);
 }
 
 }  // namespace
