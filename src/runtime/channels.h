@@ -9,6 +9,7 @@
 // never touch the disk. Tests may serve a file from memory by name.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +115,9 @@ std::string Save_Temporary_Name(const std::string& path, const std::string& toke
 std::string Process_Identity(long pid);
 std::string Save_Journal_Text(const std::string& identity, const std::string& token,
                               const std::vector<std::pair<std::string, std::string>>& renames);
+// The checksum that builds before the data files' vector checksum wrote in
+// their journals; a journal left by such a build is still obeyed.
+uint64_t Earlier_Journal_Checksum(std::string_view bytes);
 // For tests: called at each step of a replacement, so that a test can stop
 // the process there as a kill would. Step 0: every new text is written;
 // step 1: the journal is written; step 1 + n: n files are renamed.

@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -328,10 +329,7 @@ bool Write_Record(int lock_fd, const std::string& text) {
            ::pwrite(lock_fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
 }
 
-std::string Checksum_Hex(std::string_view bytes) {
-    DataChecksum sum;
-    sum.Add(bytes.data(), bytes.size());
-    uint64_t value = sum.Value();
+std::string Hex_Of_Checksum(uint64_t value) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex(16, '0');
     for (int i = 15; i >= 0; --i, value >>= 4)
@@ -339,13 +337,47 @@ std::string Checksum_Hex(std::string_view bytes) {
     return hex;
 }
 
-// A journal's renames, when its checksum holds; false for a damaged one.
+std::string Checksum_Hex(std::string_view bytes) {
+    return Hex_Of_Checksum(Checksum_Of(bytes));
+}
+
+}  // namespace
+
+uint64_t Earlier_Journal_Checksum(std::string_view bytes) {
+    // Four lanes over the 8-byte words, 32 bytes a step, the last step's
+    // block filled up with zero bytes; each step (lane xor word) times an
+    // odd constant, then a rotation; the final mix as the data checksum's.
+    uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                         0x082EFA98EC4E6C89ull};
+    for (size_t at = 0; at < bytes.size(); at += 32) {
+        char block[32] = {};
+        std::memcpy(block, bytes.data() + at, std::min<size_t>(32, bytes.size() - at));
+        for (int i = 0; i < 4; ++i) {
+            uint64_t word;
+            std::memcpy(&word, block + 8 * i, 8);
+            const uint64_t x = (lanes[i] ^ word) * 0x9FB21C651E98DF25ull;
+            lanes[i] = (x << 29) | (x >> 35);
+        }
+    }
+    uint64_t h = Final_Bit_Mix(bytes.size() ^ 0x9E3779B97F4A7C15ull);
+    for (uint64_t lane : lanes)
+        h = Final_Bit_Mix(h ^ Final_Bit_Mix(lane));
+    return h;
+}
+
+namespace {
+
+// A journal's renames, when its checksum holds; false for a damaged one. A
+// journal that a save of an earlier build left, killed, holds the checksum
+// that such builds wrote, and is finished too.
 bool Read_Journal(std::string_view text, std::string& identity, std::string& token,
                   std::vector<std::pair<std::string, std::string>>& renames) {
     if (text.size() < kSumLineLength || text.back() != '\n') return false;
     const std::string_view body = text.substr(0, text.size() - kSumLineLength);
     const std::string_view sum = text.substr(body.size(), kSumLineLength - 1);
-    if (!sum.starts_with(kSumMark) || sum.substr(kSumMark.size()) != Checksum_Hex(body)) return false;
+    if (!sum.starts_with(kSumMark)) return false;
+    const std::string_view hex = sum.substr(kSumMark.size());
+    if (hex != Checksum_Hex(body) && hex != Hex_Of_Checksum(Earlier_Journal_Checksum(body))) return false;
     size_t after = 0;
     std::vector<std::string> names;
     if (!Split_Head(body, kJournalHead, identity, token, after) || !Split_Names(body, after, names) ||

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -512,6 +513,38 @@ TEST_F(FileReplacementTest, ASaveWhoseJournalIsDamagedAfterAKillIsUndone) {
         EXPECT_EQ(Read(dir_ / "B.oma"), "\r\nold{1}b\r\n") << trace;
         EXPECT_EQ(Leftovers(dir_), std::vector<std::string>{}) << trace;
     }
+}
+
+// A save of an earlier build that was killed after its journal: the
+// journal holds the checksum such builds wrote (the values below are theirs),
+// and the save is still finished at the next start, not undone.
+TEST_F(FileReplacementTest, AJournalOfAnEarlierBuildIsStillFinished) {
+    EXPECT_EQ(Earlier_Journal_Checksum(""), 0xb5b4e92425f6719cull);
+    EXPECT_EQ(Earlier_Journal_Checksum("quorva save journal 2\n"), 0x827acdd067ab148bull);
+    EXPECT_EQ(Earlier_Journal_Checksum("quorva save journal 2\n123 456\n1.abc\n/tmp/x/A.oma\n"
+                                       "/tmp/x/.quorva.1.abc.A.oma.new\n"),
+              0x0217de1099a12029ull);
+
+    ASSERT_TRUE(Kill_Save_At(2, "killed{1}x"));
+    const fs::path journal = dir_ / ".quorva-save.journal";
+    std::string text = Read(journal);
+    const size_t sum = text.rfind("sum ");
+    ASSERT_NE(sum, std::string::npos);
+    ASSERT_EQ(text.size() - sum, 4u + 16u + 1u);
+    const std::string body = text.substr(0, sum);
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx",
+                  static_cast<unsigned long long>(Earlier_Journal_Checksum(body)));
+    Write(journal, body + "sum " + hex + "\n");
+
+    {
+        FolderLock start(U"A.oma", 0);
+        EXPECT_TRUE(start.Clean());
+    }
+    EXPECT_EQ(Read(dir_ / "A.oma"), "\r\nold{1}a\r\nkilled{1}x\r\n");
+    EXPECT_EQ(Read(dir_ / "B.oma"), "\r\nold{1}b\r\nkilled{1}x\r\n");
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(Leftovers(dir_), std::vector<std::string>{});
 }
 
 }  // namespace
