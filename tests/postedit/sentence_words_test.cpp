@@ -50,7 +50,7 @@ TEST(WordFilter, AsksASetOfWordsByTheSentencesWords) {
     EXPECT_FALSE(Word_Filter(U"He telling me.").May_Hold_Any_Of(hashed));
 }
 
-// A set of fewer words than the sentence is asked word by word of the set:
+// A set of few words beside the sentence's is asked word by word of the set:
 // the answers are those of a sentence of few words, wherever the word stands.
 TEST(WordFilter, AsksASmallSetOfALongSentence) {
     const Word_Set small{U" cat dog "};
