@@ -28,7 +28,7 @@ namespace {
 // Every occurrence, left to right, without rescanning the replacement; a
 // sentence that does not hold the text is left untouched, and one that does
 // is rewritten in place unless the replacement is longer.
-void Replace_All(Text& s, TextView find, TextView with) {
+void Replace_All(Text& s, TextArg find, TextArg with) {
     Replace_In_Place(s, find, with);
 }
 
