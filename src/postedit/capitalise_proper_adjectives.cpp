@@ -15,6 +15,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A letter: the common ASCII letters answered inline.
@@ -26,11 +28,16 @@ inline bool Letter(Char c) {
 // empty where it is the word itself (chinese, swiss) or no plural of a
 // people (finnish).
 Text Plural_Of_A_People(TextView word) {
-    if (Ends_With(word, U"man")) return Text(word.substr(0, word.size() - 3)) + U"men";
-    if (Ends_With(word, U"ese") || Ends_With(word, U"ish") || Ends_With(word, U"ic") ||
-        Ends_With(word, U"s") || Ends_With(word, U"h"))
-        return Text();
-    return Text(word) + U"s";
+    Text plural;
+    if (word.ends_with(U"man"sv)) {
+        plural.reserve(word.size());
+        plural.append(word.substr(0, word.size() - 3)).append(U"men"sv);
+    } else if (!word.ends_with(U"ese"sv) && !word.ends_with(U"ish"sv) && !word.ends_with(U"ic"sv) &&
+               !word.ends_with(U's') && !word.ends_with(U'h')) {
+        plural.reserve(word.size() + 1);
+        plural.append(word).push_back(U's');
+    }
+    return plural;
 }
 
 // The lower-case forms of the list, in a table of open addressing at most a
@@ -43,7 +50,9 @@ class Proper_Adjective_Set {
     Proper_Adjective_Set() : list_(LCase(Proper_Adjectives())) {
         // Room for a plural of every word, so that the plurals stay where
         // they are while the views of them are taken.
-        plurals_.reserve(static_cast<size_t>(std::count(list_.begin(), list_.end(), U' ')) + 1);
+        const size_t most = static_cast<size_t>(std::count(list_.begin(), list_.end(), U' ')) + 1;
+        plurals_.reserve(most);
+        words_.reserve(2 * most);
         size_t start = 0;
         while (start < list_.size()) {
             size_t end = Find_Char(list_, U' ', start);

@@ -150,16 +150,20 @@ void Commas_Before_That_Clauses(Text& s) {
 void Restrictive_Relative_Clauses(Text& s) {
     // "mikä" after a comma refers to the whole clause before it ("..., mikä
     // on hyvä": which is good), where the question word reads "what".
-    if (Words_Of_Sentence(s).May_Hold(U"what") && Find_Text(s, U", what is "sv) != Text::npos) {
+    // The sentence's words are read once; only the change below makes them
+    // be read again.
+    const Word_Filter* held = &Words_Of_Sentence(s);
+    if (held->May_Hold(U"what") && Find_Text(s, U", what is "sv) != Text::npos) {
         for (long k = 2; k <= SourceCount; ++k) {
             if (!Lower_Is(SourceWords[k], U"mikä") || !Comma_Before(k)) continue;
             Replace_In_Place(s, U", what is ", U", which is ");
+            held = &Words_Of_Sentence(s);
             break;
         }
     }
     // Every relative word below opens with "wh", in either case: a sentence
     // without those letters side by side has no clause to look for.
-    if (!Words_Of_Sentence(s).May_Hold_Any({U"which", U"who", U"whom", U"whose", U"where"})) return;
+    if (!held->May_Hold_Any({U"which", U"who", U"whom", U"whose", U"where"})) return;
     bool wh = false;
     for (size_t i = 0; i + 1 < s.size() && !wh; ++i)
         wh = LCase_Char(s[i]) == U'w' && LCase_Char(s[i + 1]) == U'h';

@@ -28,7 +28,7 @@ namespace {
 // Every occurrence, left to right, without rescanning the replacement; a
 // sentence that does not hold the text is left untouched, and one that does
 // is rewritten in place unless the replacement is longer.
-void Replace_All(Text& s, TextView find, TextView with) {
+void Replace_All(Text& s, TextArg find, TextArg with) {
     Replace_In_Place(s, find, with);
 }
 
@@ -180,9 +180,13 @@ void Shorten_Final_Double_N(Text& s) {
 bool May_Hold_A_Doubled_Word(const Text& s) {
     const size_t size = s.size();
     size_t start = 0;  // where the word before the blank starts
+    // Two ASCII characters that differ open alike only where they differ by
+    // the bit of letter case: most neighbours are told apart by that alone.
+    auto may_open_alike = [](Char a, Char b) { return a == b || (a | b) >= 0x80 || (a ^ b) == 0x20; };
     // The words on either side of the blank at `i`.
     auto alike_at = [&](size_t i) {
-        if (i > start && i + 1 < size && s[i + 1] != U' ' && LCase_Char(s[start]) == LCase_Char(s[i + 1])) {
+        if (i > start && i + 1 < size && s[i + 1] != U' ' && may_open_alike(s[start], s[i + 1]) &&
+            LCase_Char(s[start]) == LCase_Char(s[i + 1])) {
             const TextView first = TextView(s).substr(start, i - start);
             const size_t next = Find_Char(s, U' ', i + 1);
             const TextView second =

@@ -42,6 +42,23 @@ std::uint32_t First_Row_Of(const Replacement_Table& table, const Node& node, std
     return static_cast<std::uint32_t>(table.Rows.size());
 }
 
+// Notes the hits of the find texts that end at `end`: those of node `output`
+// and of the nodes along its failure links' outputs. Returns the first row
+// at or after `from` among them, the number of rows when none. Out of the
+// line of the reading loop, which finds a hit at few characters and keeps
+// its own values in registers without it.
+[[gnu::noinline]] std::uint32_t Note_Hits_At(const Replacement_Table& table, std::uint32_t end,
+                                             std::uint32_t output, std::uint32_t from,
+                                             std::vector<Row_Hit>& hits) {
+    std::uint32_t best = static_cast<std::uint32_t>(table.Rows.size());
+    const Node* nodes = table.Nodes.data();
+    for (std::uint32_t o = output; o != kNo_Node; o = nodes[nodes[o].Fail].Output) {
+        hits.push_back({end, o});
+        best = std::min(best, First_Row_Of(table, nodes[o], from));
+    }
+    return best;
+}
+
 // Reads `sentence` from `start`, with the automaton at its root there, and
 // notes in `hits` every find text that ends at `record_from` or later (one
 // that starts before `start` is not seen). The first row at or after
@@ -81,11 +98,8 @@ std::uint32_t Note_Row_Hits(TextView sentence, size_t start, size_t record_from,
         // Every find text that ends here: the node's own and those of its
         // suffixes along the failure links.
         const std::uint32_t m = state & ~kHas_Output;
-        for (std::uint32_t o = m < dense_count ? nodes[m].Output : sparse[m - dense_count + 1].First;
-             o != kNo_Node; o = nodes[nodes[o].Fail].Output) {
-            hits.push_back({static_cast<std::uint32_t>(i), o});
-            best = std::min(best, First_Row_Of(table, nodes[o], from));
-        }
+        const std::uint32_t output = m < dense_count ? nodes[m].Output : sparse[m - dense_count + 1].First;
+        best = std::min(best, Note_Hits_At(table, static_cast<std::uint32_t>(i), output, from, hits));
         if (best == from) return best;
     }
     return best;

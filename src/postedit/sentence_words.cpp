@@ -57,6 +57,7 @@ void Word_Set::Keep(const std::vector<std::uint32_t>& hashes) {
         quick_words *= 2;
     quick_.assign(quick_words, 0);
     quick_mask_ = static_cast<std::uint32_t>(quick_words - 1);
+    hashes_ = hashes;
     for (std::uint32_t hash : hashes)
         quick_[(hash >> 20) & quick_mask_] |= Quick_Bits(hash);
     for (std::uint32_t hash : hashes) {
@@ -202,6 +203,16 @@ bool Word_Filter::Follow_Change(const Text& before, const Text& now) {
 bool Word_Filter::May_Hold_Any_Of(const Word_Set& words) const {
     // A sentence of more words than are kept may hold any.
     if (hashes_.size() > kMostWords) return true;
+    // A set of fewer than twice the sentence's words is asked from its side
+    // (a look at the bits costs about half a look into the set): each of its
+    // words is looked for in the bits, and a word whose bits are set among
+    // the sentence's hashes, so the answer is again whether a hash of the
+    // sentence is one of the set's.
+    if (words.Hashes().size() < 2 * hashes_.size()) {
+        for (const std::uint32_t h : words.Hashes())
+            if (Has_Bits(h) && std::find(hashes_.begin(), hashes_.end(), h) != hashes_.end()) return true;
+        return false;
+    }
     for (const std::uint32_t h : hashes_)
         if (words.Holds_Hash(h)) return true;
     return false;

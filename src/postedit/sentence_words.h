@@ -70,6 +70,10 @@ class Word_Set {
         return (quick_[(hash >> 20) & quick_mask_] & bits) == bits && In_Slots(hash);
     }
 
+    // The hashes of the words, as they were given (a word listed twice is
+    // there twice).
+    const std::vector<std::uint32_t>& Hashes() const { return hashes_; }
+
   private:
     Word_Set() = default;
     void Keep(const std::vector<std::uint32_t>& hashes);
@@ -86,6 +90,7 @@ class Word_Set {
     std::uint32_t quick_mask_ = 0;
     std::vector<std::uint32_t> slots_;  // open addressing, at most a quarter full; 0 is free
     std::uint32_t mask_ = 0;
+    std::vector<std::uint32_t> hashes_;
 };
 
 // Which words a sentence holds, as a filter of 1,024 bits: every run of

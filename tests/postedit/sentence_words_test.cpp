@@ -50,6 +50,26 @@ TEST(WordFilter, AsksASetOfWordsByTheSentencesWords) {
     EXPECT_FALSE(Word_Filter(U"He telling me.").May_Hold_Any_Of(hashed));
 }
 
+// A set of few words beside the sentence's is asked word by word of the set:
+// the answers are those of a sentence of few words, wherever the word stands.
+TEST(WordFilter, AsksASmallSetOfALongSentence) {
+    const Word_Set small{U" cat dog "};
+    const struct {
+        const char32_t* sentence;
+        bool holds;
+    } cases[] = {
+        {U"Dog and the red cars ran over the big hill to the town.", true},
+        {U"The red cars ran over the big hill to the town, said a CAT.", true},
+        {U"The red cars ran over the big hot dog hill to the town.", true},
+        {U"The red cars ran over the big hill to the catalog and dogs.", false},
+        {U"The red cars ran over the big hill to the do g town of ca t.", false},
+    };
+    for (const auto& c : cases) {
+        const Text sentence = c.sentence;
+        EXPECT_EQ(Word_Filter(sentence).May_Hold_Any_Of(small), c.holds) << To_Utf8(sentence);
+    }
+}
+
 // The kept filter answers for the text as it is now: a sentence rewritten in
 // place, with the same length and room, is read again.
 TEST(WordFilter, KeptFilterFollowsEveryChangeOfTheSentence) {
