@@ -13,6 +13,7 @@
 #include "dictionary/entry_file.h"
 #include "dictionary/finnish_form_readings.h"
 #include "dictionary/headword_index.h"
+#include "dictionary/held_index_block.h"
 #include "dictionary/index_line.h"
 #include "dictionary/lookup.h"
 #include "dictionary/lookup_work.h"
@@ -803,7 +804,12 @@ void Look_Up(long cut, TextView ending, Text* written) {
     LookupFound = 0;
     WordEntry.clear();
 
-    Load_Index_Block(LookupStem);
+    // The block selection yields first; a stem of the block already held
+    // (most probes) changes nothing else, tested here in place.
+    if (Held_Index_Block_Fits(LookupStem))
+        Yield_To_Window();
+    else
+        Load_Index_Block(LookupStem);
     if (stem_above_marks ? LookupStem.empty() : Is_Blank(LookupStem)) return;
 
     // The noun preference from the context.

@@ -423,12 +423,14 @@ __attribute__((target("avx2"))) void Widen_Cp1252_Avx2(const unsigned char* from
 Text From_Cp1252(std::string_view bytes) {
     // Every byte but 0x80..0x9F is its own code point. Sixteen bytes at a
     // time are widened as vectors (interleaved with zeros twice, or with
-    // AVX2 eight at a time, thirty-two a round) into a stack buffer that is
-    // appended when full; only a run that holds one of those 32 bytes is
-    // mended byte by byte.
+    // AVX2 eight at a time, thirty-two a round) straight into the text, which
+    // grows by a chunk at a time; only a run that holds one of those 32 bytes
+    // is mended byte by byte. The growth of a chunk fills it first, by a few
+    // vector stores: cheaper than copying the chunk out of a buffer (the
+    // fill of the whole text at once would be made byte by byte).
     using Bytes16 = unsigned char __attribute__((vector_size(16)));
     using Halves8 = unsigned short __attribute__((vector_size(16)));
-    constexpr size_t kBufferChars = 256;
+    constexpr size_t kChunkChars = 448;
     const auto decode = [](unsigned char b) -> Char {
         return (b & 0xE0) == 0x80 ? kCp1252High[b - 0x80] : b;
     };
@@ -436,12 +438,14 @@ Text From_Cp1252(std::string_view bytes) {
     const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
     Text out;
     out.reserve(n);
-    Char buffer[kBufferChars];
     size_t i = 0;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     while (n - i >= 16) {
-        const size_t chunk_end = i + std::min(kBufferChars, (n - i) & ~size_t{15});
-        Char* to = buffer;
+        const size_t chunk = std::min(kChunkChars, (n - i) & ~size_t{15});
+        const size_t chunk_end = i + chunk;
+        const size_t at = out.size();
+        out.resize(at + chunk);
+        Char* to = out.data() + at;
 #if defined(__x86_64__) && defined(__GNUC__)
         if (Cp1252_Widening_Has_Avx2()) {
             const size_t rounds = (chunk_end - i) & ~size_t{31};
@@ -472,11 +476,12 @@ Text From_Cp1252(std::string_view bytes) {
                 for (size_t k = 0; k < 16; ++k)
                     to[k] = decode(from[i + k]);
         }
-        out.append(buffer, static_cast<size_t>(to - buffer));
     }
 #endif
-    for (; i < n; ++i)
-        out.push_back(decode(from[i]));
+    const size_t at = out.size();
+    out.resize(at + (n - i));
+    for (Char* to = out.data() + at; i < n; ++i, ++to)
+        *to = decode(from[i]);
     return out;
 }
 

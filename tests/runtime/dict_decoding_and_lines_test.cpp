@@ -52,6 +52,17 @@ TEST(Cp1252Decoding, EveryLengthAndOffsetDecodesAsByteByByte) {
             ASSERT_EQ(From_Cp1252(bytes), Plain_Decode(bytes))
                 << "at " << start << ", " << length << " bytes";
         }
+    // Texts of hundreds of bytes, as a bucket's lines are, decoded as one
+    // piece: every length over several hundred, with the mapped bytes
+    // standing at every place of a run.
+    std::string long_mixed;
+    while (long_mixed.size() < 2'400)
+        long_mixed += text;
+    for (size_t length = 400; length <= 1'000; ++length) {
+        const std::string_view bytes(long_mixed.data(), length);
+        ASSERT_EQ(From_Cp1252(bytes), Plain_Decode(bytes)) << length << " bytes";
+    }
+    EXPECT_EQ(From_Cp1252(long_mixed), Plain_Decode(long_mixed));
     const std::string long_text(100'000, 'a');
     EXPECT_EQ(From_Cp1252(long_text), Text(100'000, U'a'));
     EXPECT_EQ(From_Cp1252(""), U"");
