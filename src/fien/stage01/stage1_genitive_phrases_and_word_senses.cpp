@@ -143,7 +143,9 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Consume(2);
     }
     // An auxiliary before punctuation is neutral.
-    if (const long p = First_Code(U"95"); p > 0 && !Is_Word(T(-1), U" "sv)) Set_Code_At(p, U"88");
+    // The trail is searched only when the punctuation slot is no plain blank.
+    if (!Is_Word(T(-1), U" "sv))
+        if (const long p = First_Code(U"95"); p > 0) Set_Code_At(p, U"88");
     if (Last_Code_Is(U"05") && T(0) == U"class"sv && Tag_Is(TargetIndex - 2, U"Nu")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
