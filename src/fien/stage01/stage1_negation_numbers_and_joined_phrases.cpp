@@ -121,8 +121,14 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         return Complete(U"05");
     }
 
-    // The negation word's slot, on the grid.
-    const long n = First_Code(U"78");
+    // The negation word's slot, on the grid, looked for only when a rule below
+    // may read it: each asks for the slot first together with a verb in the
+    // perfect, "would" waiting, or "more" or "company" as the word, and none
+    // of those changes before the rule that asks (the rules that change the
+    // word return, and the one that goes on only empties the negation's slot).
+    const bool may_take_negation = (WordClass == 3 && Tense == 2) || PendingWord == U"would"sv ||
+                                   T(0) == U"more"sv || T(0) == U"company"sv;
+    const long n = may_take_negation ? First_Code(U"78") : 0;
     if (WordClass == 3 && Tense == 2 && n > 0 && Ends_In(SourceWord, 4, U" teta tetä ")) {
         Make_Past_Form();
         T(0) = U"is not " + T(0);

@@ -99,7 +99,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         english = U"in memory of";
     }
     // A name copied through with the inessive ending: "in" waits for it.
-    if (PendingWord.empty() && Same_Lower(english, SourceWord) && Ends_With(english, U"issa")) {
+    if (PendingWord.empty() && Ends_With(english, U"issa") && Same_Lower(english, SourceWord)) {
         Remove_Final(english, U"issa");
         PendingWord = U"in";
     }

@@ -326,7 +326,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     if (WordClass == 8 && PluralSubjectMark > 0) PluralSubjectMark = 0;
     // A noun in its base form is singular; a genitive plural that the
     // dictionary lists whole (ihmisten, talojen) is not.
-    if (Lower_Is(SourceWord, Headword) && WordClass < 3 && !Is_Genitive_Plural_Line()) Plural = 0;
+    if (WordClass < 3 && Lower_Is(SourceWord, Headword) && !Is_Genitive_Plural_Line()) Plural = 0;
     // Every rule of this run asks for one of the texts of kLastFixes.
     if (kLastFixes.May_Be(english)) {
         // Strikes (never met in practice: the tests mirror the other direction).
