@@ -136,9 +136,9 @@ bool Dates_Prepositions_And_Fixed_Phrases() {
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && S(-2) == U"yhtä"sv &&
         T(-2) == U"one"sv)
         T(-2) = U"just as";
-    // Possessive determiners inside a phrase become "the" (a single word holds
-    // none).
-    if (Holds_Char(english, U' '))
+    // Possessive determiners inside a phrase become "the" (a single word, or
+    // one shorter than " its ", holds none).
+    if (english.size() >= 5 && Holds_Char(english, U' '))
         for (TextView possessive : {U" its "sv, U" his "sv, U" her "sv})
             if (Contains(english, possessive)) Replace_In_Place(english, possessive, U" the ");
     if (S(6) == U"kokoon"sv && english == U"put"sv) {

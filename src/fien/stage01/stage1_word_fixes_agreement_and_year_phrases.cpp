@@ -320,8 +320,13 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     }
     // A counted "two persons" keeps its noun.
     if (WordClass < 3 && PendingWord.empty() && Last_Code_Is(U"01") && !Tag_Is(TargetIndex - 2, U"Nu")) {
-        for (TextView tail : {U" resident", U" residents", U" person", U" persons"})
-            if (Ends_With(T(-2), tail)) Remove_Final(T(-2), tail);
+        // A slot that ends in none of the tails' last letters keeps its words
+        // (each tail is asked of the slot as the tails before it left it).
+        Text& previous = T(-2);
+        if (!previous.empty() &&
+            (previous.back() == U't' || previous.back() == U'n' || previous.back() == U's'))
+            for (TextView tail : {U" resident", U" residents", U" person", U" persons"})
+                if (Ends_With(previous, tail)) Remove_Final(previous, tail);
     }
     if (WordClass == 8 && PluralSubjectMark > 0) PluralSubjectMark = 0;
     // A noun in its base form is singular; a genitive plural that the
