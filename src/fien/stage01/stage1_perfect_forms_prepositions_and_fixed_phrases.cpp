@@ -150,7 +150,7 @@ bool Dates_Prepositions_And_Fixed_Phrases() {
         T(-2) = U"really";
     if (TargetIndex > 2 && Starts_With(english, U"for ") && Starts_With(T(-2), U"from "))
         Replace_Leading(english, U"for ", U"to ");
-    if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && english == U"rise"sv) WordClass = 1;
+    if (english == U"rise"sv && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 1;
     // A verb whose source word is its first infinitive less the final vowel.
     if (Tense == 0 && WordClass == 3 &&
         (Joins(Headword, SourceWord, U"a"sv) || Joins(Headword, SourceWord, U"ä"sv)))

@@ -50,7 +50,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     Text& english = T(0);
     if (Contains_Part(english, U" resident ")) Replace_In_Place(english, U" resident ", U" ");
     // The first half of a hyphenated compound pair.
-    if (Is_Word(S(1), U"- "sv) && Is_Word(english, U"shop"sv)) english = U"trade";
+    if (Is_Word(english, U"shop"sv) && Is_Word(S(1), U"- "sv)) english = U"trade";
     if (Is_Word(english, U"threatens"sv)) {
         Plural = 1;
         return Complete(U"03");
@@ -111,7 +111,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && Is_Word(T(-4), U"it is not"sv))
         T(-4) = U"it has not";
     if (TargetIndex > 2) {
-        if (Gen(-2) != 0 && Contains(T(-2), U" of ")) Gen(-2) = 0;
+        if (Gen(-2) != 0 && Contains_Part(T(-2), U" of ")) Gen(-2) = 0;
         // A clock time after "kello": "5" becomes "05:00".
         if (Is_Word(S(-2), U"kello"sv) && Val(T(0)) > 0) {
             if (Len(T(0)) == 2) T(0) += U":00";
