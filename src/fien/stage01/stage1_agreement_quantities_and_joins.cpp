@@ -182,7 +182,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
             Merge_Back(2, T(-2) + T(-1) + T(0));
             return true;
         }
-        if (!PendingWord.empty() && Last_Code_Is(U"01") && InList(T(0), DateWords)) {
+        if (!PendingWord.empty() && Last_Code_Is(U"01") && In_Kept_List(T(0), DateWords)) {
             T(0) = PendingWord + U" " + T(0);
             WordClass = 8;
             PendingWord.clear();

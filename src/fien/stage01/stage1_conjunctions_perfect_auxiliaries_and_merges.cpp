@@ -60,7 +60,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Set_Previous_Code(U"05");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) Replace_In_Place(T(-2), U"do not", U"have not");
     // Number words in one slot.
-    if (Last_Code_Is(U"05") && Tag_Is(TargetIndex - 2, U"Nu") && InList(english, NumberWords)) {
+    if (Last_Code_Is(U"05") && Tag_Is(TargetIndex - 2, U"Nu") && In_Kept_List(english, NumberWords)) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex - 2, U"g1");
         Merge_Back(2, T(-2) + U" " + english);
         return true;

@@ -71,7 +71,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;
     }
-    if (Positive_Value(S(2)) && (T(0) == U"year"sv || InList(T(0), DateWords))) {
+    if (Positive_Value(S(2)) && (T(0) == U"year"sv || In_Kept_List(T(0), DateWords))) {
         T(0) += U" " + S(2);
         Consume(2);
     }
@@ -79,9 +79,9 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
     if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && T(-2) == U"do"sv) T(-2) = U"does";
     // A degree word and a number in one slot.
     if (TargetIndex > 2 && In_Short_List_Lower(T(-2), kDegreeWords)) {
-        if (InList(T(0), NumberWords) || Val(T(0)) > 0) {
+        if (In_Kept_List(T(0), NumberWords) || Val(T(0)) > 0) {
             const Text prefix =
-                !InList(T(0), NumberWords) && !PendingWord.empty() ? PendingWord + U" " : Text();
+                !In_Kept_List(T(0), NumberWords) && !PendingWord.empty() ? PendingWord + U" " : Text();
             Merge_Back(2, prefix + T(-2) + T(-1) + T(0));
             Set_Tag_At(TargetIndex, U"Nu");
             Set_Code_At(TargetIndex, U"05");
@@ -196,7 +196,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         WordClass = 81;
     }
     if (Last_Code_Is(U"01") && T(0) == U"ended"sv && Capital_Proof(T(-2))) T(0) = U"decided";
-    if (WordClass == 5 && Last_Code_Is(U"01") && InList(T(0), NumberWords)) {
+    if (WordClass == 5 && Last_Code_Is(U"01") && In_Kept_List(T(0), NumberWords)) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"Nu");
         return true;

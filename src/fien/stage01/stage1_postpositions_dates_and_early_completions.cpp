@@ -61,7 +61,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         WordClass = 8;
     }
     // "tammikuusta 2000 lähtien": "since january 2000".
-    if (Is_Word(S(4), U"lähtien"sv) && Val(S(2)) > 0 && InList(english, DateWords)) {
+    if (Is_Word(S(4), U"lähtien"sv) && Val(S(2)) > 0 && In_Kept_List(english, DateWords)) {
         english = U"since " + english + U" " + S(2);
         Consume(4);
         WordClass = 8;

@@ -114,7 +114,7 @@ bool Word_Classes_Possession_And_About_Joins() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (Gen(0) == 0 && Last_Code_Is(U"05") && T(-2) == U"about"sv && InList(english, NumberWords)) {
+    if (Gen(0) == 0 && Last_Code_Is(U"05") && T(-2) == U"about"sv && In_Kept_List(english, NumberWords)) {
         Merge_Back(2, U"about " + english);
         Remove_Last_Code();
     }
@@ -194,7 +194,7 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
     }
     if (!PrevPendingWord.empty() && english == U"by calling"sv) return Complete(U"03");
     // "toukokuun 5. päivänä": "on the 5 may".
-    if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && InList(english, DateWords)) {
+    if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && In_Kept_List(english, DateWords)) {
         english = U"on the " + S(2) + U" " + english;
         Consume(4);
     }

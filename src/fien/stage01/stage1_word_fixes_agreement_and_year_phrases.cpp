@@ -75,7 +75,7 @@ bool Place_Pending_Preposition(TextView code, bool capital_drops_article) {
     Text joiner = PrevPendingWord != PendingWord ? U" the " : U" ";
     if (capital_drops_article && Capital_Proof(S(0))) joiner = U" ";
     // A count takes no article: "kahdessa kaupungissa" "in two cities".
-    if (InList(T(0), NumberWords)) joiner = U" ";
+    if (In_Kept_List(T(0), NumberWords)) joiner = U" ";
     Restore_Word_Case();
     T(0) = PendingWord + joiner + T(0);
     Set_Tag_At(TargetIndex, U"pr");
@@ -202,7 +202,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     }
     // "kesään saakka": "since summer".
     if (PendingWord == U"from"sv && S(2) == U"saakka"sv &&
-        (InList(english, U" spring summer autumn winter ") || InList(english, DateWords))) {
+        (InList(english, U" spring summer autumn winter ") || In_Kept_List(english, DateWords))) {
         Consume(2);
         PendingWord = U"since";
     }
