@@ -41,6 +41,13 @@ constexpr uint64_t kPostpositionPhraseLengths = [] {
         lengths |= uint64_t{1} << row.translation.size();
     return lengths;
 }();
+// And a bit (c % 64) for the first letter c of each.
+constexpr uint64_t kPostpositionPhraseLetters = [] {
+    uint64_t letters = 0;
+    for (const auto& row : kPostpositionPhrases)
+        letters |= uint64_t{1} << (row.translation[0] % 64);
+    return letters;
+}();
 
 }  // namespace
 
@@ -85,8 +92,10 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         WordClass = 5;
         Gen(0) = 1;
     }
-    // A slot of no translation's length is passed over.
-    if (english.size() < 64 && ((kPostpositionPhraseLengths >> english.size()) & 1)) {
+    // A slot of no translation's length and first letter is passed over (a
+    // translation replaced by its preposition equals no later row).
+    if (english.size() < 64 && ((kPostpositionPhraseLengths >> english.size()) & 1) &&
+        ((kPostpositionPhraseLetters >> (english[0] % 64)) & 1)) {
         for (const auto& row : kPostpositionPhrases) {
             if (english == row.translation) {
                 WordClass = 81;
@@ -153,7 +162,13 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     }
     if (Is_Word(T(0), U"were"sv)) WordClass = 95;
     if (Is_Word(T(0), U"covered in"sv)) WordClass = 81;
-    if (In_Short_List(T(0), kObjectPronouns)) WordClass = 8;
+    // A slot longer than every pronoun, with no blank after its first word's
+    // room, is none of them (a slot opening with a blank is searched as it is).
+    if (const Text& slot = T(0);
+        (slot.size() <= kObjectPronouns.longest ||
+         Find_Char(TextView(slot).substr(0, kObjectPronouns.longest + 1u), U' ') != TextView::npos) &&
+        In_Short_List(slot, kObjectPronouns))
+        WordClass = 8;
     if (Last_Code_Is(U"01") && PendingWord == U"for"sv && Ends_With(SourceWord, U"miseksi")) {
         T(0) = U"for " + T(0);
         PendingWord.clear();
