@@ -15,12 +15,16 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 bool Stage1_Agreement_Quantities_And_Joins() {
-    if (T(0) == U"over a million"sv) {
+    // The slot is taken once for the rules up to the phrase rules: Make_Past_Form
+    // keeps TargetIndex, and the rules whose forms may move it (Make_Ing_Form,
+    // Make_Plural_Form) return after them, the one of them reading the slot again.
+    Text& english = T(0);
+    if (english == U"over a million"sv) {
         WordClass = 5;
         Set_Tag_At(TargetIndex, U"Nu");
     }
-    if (T(0) == U"fair"sv && Val(S(2)) > 0) T(0) = U"over";
-    if (T(0) == U"see"sv) WordClass = 3;
+    if (english == U"fair"sv && Val(S(2)) > 0) english = U"over";
+    if (english == U"see"sv) WordClass = 3;
     // A passive participle in -tta/-ttä is an adjective.
     if (WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 3, U" tta ttä ")) {
         Tense = 3;
@@ -29,8 +33,8 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         WordClass = 5;
     }
     // "viimeiset 5 vuoden": "last 5 years".
-    if (T(0) == U"last"sv && S(4) == U"vuoden"sv && Val(S(2)) > 0) {
-        T(0) += U" " + S(2) + U" years";
+    if (english == U"last"sv && S(4) == U"vuoden"sv && Val(S(2)) > 0) {
+        english += U" " + S(2) + U" years";
         Consume(4);
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
@@ -44,7 +48,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         if (Occurs(Right(S(0), 2), U"aaää")) Plural = 1;
         if (Is_Bare_Stem_Present(SourceWord, Headword)) Plural = 1;
         if (Ending_In(SourceToken, 3, U" vat vät ")) Plural = 1;
-        if (PrevPlural > 0 && !Is_Listed_Past(SourceWord, T(0))) {
+        if (PrevPlural > 0 && !Is_Listed_Past(SourceWord, english)) {
             IngForm = 1;
             Make_Ing_Form();
             T(0) = U"are " + T(0);
@@ -58,15 +62,15 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     // A partitive object after a verb: "a" or "an".
     if (WordClass < 3 && Last_Code_Is(U"03") &&
         (Joins(SourceWord, Headword, U"ta"sv) || Joins(SourceWord, Headword, U"tä"sv))) {
-        T(0) = (Occurs(Left(T(0), 1), U"aeiou") ? U"an " : U"a ") + T(0);
+        english = (Occurs(Left(english, 1), U"aeiou") ? U"an " : U"a ") + english;
         return Complete(U"01");
     }
-    if (T(0) == U"pull"sv && S(4) == U"pois"sv) {
-        T(0) += U" out of";
+    if (english == U"pull"sv && S(4) == U"pois"sv) {
+        english += U" out of";
         S(4).clear();
     }
-    if (!PendingPhrase.empty() && T(0) == U"do"sv) {
-        T(0) = U"does";
+    if (!PendingPhrase.empty() && english == U"do"sv) {
+        english = U"does";
         return Complete(U"88");
     }
     if (WordClass == 5 && PendingWord.empty() && !PendingPhrase.empty()) return Complete(U"05");
@@ -182,7 +186,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
             Merge_Back(2, T(-2) + T(-1) + T(0));
             return true;
         }
-        if (!PendingWord.empty() && Last_Code_Is(U"01") && InList(T(0), DateWords)) {
+        if (!PendingWord.empty() && Last_Code_Is(U"01") && In_Kept_List(T(0), DateWords)) {
             T(0) = PendingWord + U" " + T(0);
             WordClass = 8;
             PendingWord.clear();

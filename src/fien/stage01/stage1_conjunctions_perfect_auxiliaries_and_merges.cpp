@@ -60,7 +60,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Set_Previous_Code(U"05");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) Replace_In_Place(T(-2), U"do not", U"have not");
     // Number words in one slot.
-    if (Last_Code_Is(U"05") && Tag_Is(TargetIndex - 2, U"Nu") && InList(english, NumberWords)) {
+    if (Last_Code_Is(U"05") && Tag_Is(TargetIndex - 2, U"Nu") && In_Kept_List(english, NumberWords)) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex - 2, U"g1");
         Merge_Back(2, T(-2) + U" " + english);
         return true;
@@ -93,11 +93,13 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Set_Code_At(p, U"88");
     }
     // A one-word translation of a source word in capitals is in capitals.
-    const long blank = First_Blank(english);
-    if (blank == 0 && !SourceWord.empty() &&
-        Capital_Proof(TextView(SourceWord).substr(SourceWord.size() - 1)))
+    // The blank is looked for only where a rule reads it: upper-casing keeps
+    // the blanks, so the second rule finds the same first blank after it.
+    if (!SourceWord.empty() && Capital_Proof(TextView(SourceWord).substr(SourceWord.size() - 1)) &&
+        First_Blank(english) == 0)
         english = UCase(english);
-    if (TargetIndex == 1 && WordClass == 9 && blank > 0 &&
+    if (const long blank = TargetIndex == 1 && WordClass == 9 ? First_Blank(english) : 0;
+        blank > 0 &&
         (Occurs(U" " + Left(english, blank), CasePrepositions) || Starts_With(english, U"with "))) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");

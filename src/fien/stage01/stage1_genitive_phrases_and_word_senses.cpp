@@ -89,6 +89,10 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Remove_Last_Code();
         Gen(0) = 1;
     }
+    // The slot is taken once for the rest of the block: every rule that moves
+    // TargetIndex below returns (the one after Make_Past_Form reads the slot
+    // again), and Consume moves the source only.
+    Text& english = T(0);
     // "is" and a perfect participle after a noun: "has" before it.
     if (WordClass == 3 && Tense == 2 && Last_Codes_Are(U"0195") && !Is_Word(S(1), U" "sv) &&
         T(-2) == U"is"sv && Tag_Is(TargetIndex - 4, U"pr")) {
@@ -98,59 +102,61 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Append_Code(U"88");
         return true;
     }
-    if (PossessivePronoun == U"her"sv && Contains(T(0), U"himself"))
-        Replace_In_Place(T(0), U"himself", U"herself");
+    if (PossessivePronoun == U"her"sv && Contains(english, U"himself"))
+        Replace_In_Place(english, U"himself", U"herself");
     // Single word senses.
     // Every rule of this run asks for one of the texts of kWordSenses.
-    if (kWordSenses.May_Be(T(0))) {
-        if (T(0) == U"grip"sv && SourceWord == U"oteta"sv) {
-            T(0) = U"take";
+    if (kWordSenses.May_Be(english)) {
+        if (english == U"grip"sv && SourceWord == U"oteta"sv) {
+            english = U"take";
             WordClass = 3;
             Tense = 2;
         }
-        if (T(0) == U"one"sv) WordClass = 5;
-        if (T(0) == U"fill"sv && S(4) == U"vuotta"sv) {
-            T(0) = U"becomes";
+        if (english == U"one"sv) WordClass = 5;
+        if (english == U"fill"sv && S(4) == U"vuotta"sv) {
+            english = U"becomes";
             WordClass = 8;
         }
-        if (T(0) == U"ilmi"sv) T(0) = U"apparent";
-        if (T(0) == U"ilma"sv) {
-            T(0) = U"weather";
+        if (english == U"ilmi"sv) english = U"apparent";
+        if (english == U"ilma"sv) {
+            english = U"weather";
             WordClass = 1;
         }
-        if (T(0) == U"in the beginning"sv) {
-            T(0) = U"in the beginning of";
+        if (english == U"in the beginning"sv) {
+            english = U"in the beginning of";
             WordClass = 81;
         }
-        if (T(0) == U"is located"sv) {
+        if (english == U"is located"sv) {
             Append_Code(U"03");
             Set_Tag_At(TargetIndex, U"pp");
             return true;
         }
     }
     if (Headword == U"välillä"sv) {
-        T(0) = U"between";
+        english = U"between";
         WordClass = 81;
     }
-    if (TargetIndex == 1 && T(0) == U"in addition to"sv) {
-        T(0) = U"in addition";
+    if (TargetIndex == 1 && english == U"in addition to"sv) {
+        english = U"in addition";
         ClassCodes = U"88";
         return true;
     }
     // "year" and the number after it; nothing is consumed at the sentence end.
-    if (Ends_With(T(0), U"year") && Ends_In_Digit(S(2))) {
-        T(0) += U" " + S(2);
+    if (Ends_With(english, U"year") && Ends_In_Digit(S(2))) {
+        english += U" " + S(2);
         Consume(2);
     }
     // An auxiliary before punctuation is neutral.
-    if (const long p = First_Code(U"95"); p > 0 && !Is_Word(T(-1), U" "sv)) Set_Code_At(p, U"88");
-    if (Last_Code_Is(U"05") && T(0) == U"class"sv && Tag_Is(TargetIndex - 2, U"Nu")) {
-        Merge_Back(2, T(0) + U" " + T(-2));
+    // The trail is searched only when the punctuation slot is no plain blank.
+    if (!Is_Word(T(-1), U" "sv))
+        if (const long p = First_Code(U"95"); p > 0) Set_Code_At(p, U"88");
+    if (Last_Code_Is(U"05") && english == U"class"sv && Tag_Is(TargetIndex - 2, U"Nu")) {
+        Merge_Back(2, english + U" " + T(-2));
         return true;
     }
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
-        if (Last_Code_Is(U"01") && T(0) == U"over"sv && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 81;
+        if (Last_Code_Is(U"01") && english == U"over"sv && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 81;
         if (WordClass < 3 && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
             Is_Word(S(1), U", "sv) && SourceWord == Headword) {
             Append_Code(U"01");
@@ -159,21 +165,21 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         }
         if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Ends_In(S(-2), 6, U" laisen läisen "))
             Set_Previous_Code(U"05");
-        if (Last_Code_Is(U"01") && T(0) == U"on the edge"sv && Tag_Is(TargetIndex - 2, U"g1")) {
-            T(0) = U"on the edge of";
+        if (Last_Code_Is(U"01") && english == U"on the edge"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+            english = U"on the edge of";
             WordClass = 81;
         }
     }
     // "kello 7": "at 07:00". A token that is no whole number stays a word of its own.
-    if (T(0) == U"clock"sv && Val(S(2)) > 0 && Len(S(2)) <= 2 && Is_Numeric(S(2))) {
+    if (english == U"clock"sv && Val(S(2)) > 0 && Len(S(2)) <= 2 && Is_Numeric(S(2))) {
         const Text hour = CStr(static_cast<long>(Val(S(2))));
-        T(0) = Len(S(2)) == 1 ? U"at 0" + hour + U":00" : U"at " + hour + U":00";
+        english = Len(S(2)) == 1 ? U"at 0" + hour + U":00" : U"at " + hour + U":00";
         Consume(2);
     }
     if (WordClass < 3 && Gen(0) > 0 && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") &&
         Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
+        Merge_Back(2, T(-2) + U" " + english);
         return true;
     }
     // A participle after a case preposition is an adjective.
@@ -186,7 +192,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Replace_In_Place(T(-2), U" do ", U" have ");
         Replace_In_Place(T(-2), U" does ", U" has ");
     }
-    if (T(0) == U"against"sv && SourceWord == U"vastaan"sv) WordClass = 81;
+    if (english == U"against"sv && SourceWord == U"vastaan"sv) WordClass = 81;
     if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"don't"sv) {
         T(-2) = U"not";
         Set_Previous_Code(U"78");
@@ -202,7 +208,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
             !Has_Blank(T(-2)) && Lower_Proof(S(-2)))
             Set_Previous_Code(U"88");
         // A word left untranslated before a capitalised word: a name.
-        if (WordClass < 3 && Last_Code_Is(U"01") && Is_Word(S(1), U" "sv) && T(0) == SourceWord &&
+        if (WordClass < 3 && Last_Code_Is(U"01") && Is_Word(S(1), U" "sv) && english == SourceWord &&
             !S(2).empty() && Capital_Proof(S(2)))
             Join_Title_And_Name();
     }

@@ -87,7 +87,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     // A count before a noun, in digits or in words, is tagged a number (the
     // word that opens the sentence is completed before its tag is set).
     if (WordClass < 3 && Last_Code_Is(U"05") && Tag_Is(TargetIndex - 2, U"  ") &&
-        (Val(S(-2)) > 0 || InList(T(-2), NumberWords)))
+        (Val(S(-2)) > 0 || In_Kept_List(T(-2), NumberWords)))
         Set_Tag_At(TargetIndex - 2, U"Nu");
     // "monta" and "muutama" count their noun as a number does: Finnish keeps
     // the noun singular, English counts it in the plural ("many books", "few
@@ -275,7 +275,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
             if (Fired(Apply_Verb_Group_Rules)) return true;
         }
     }
-    if (WordClass == 1 && InList(T(0), NumberWords)) WordClass = 5;
+    if (WordClass == 1 && In_Kept_List(T(0), NumberWords)) WordClass = 5;
     if (T(0) == U"and not"sv) {
         T(0) = U"and";
         Split_Off(U"not");

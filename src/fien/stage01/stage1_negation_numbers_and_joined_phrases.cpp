@@ -46,19 +46,23 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
     }
+    // The slot is taken once up to the join of a possessive phrase, which moves
+    // TargetIndex and goes on: every rule between that moves it returns, and a
+    // rule reads the slot again after the "to be" rules or a form maker.
+    Text& english = T(0);
     if (TargetIndex == 1 && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (!PrevPendingWord.empty() && Last_Code_Is(U"01") && T(0) == U"company"sv && S(0) == U"seuraa"sv) {
-        T(0) = U"follow";
+    if (!PrevPendingWord.empty() && Last_Code_Is(U"01") && english == U"company"sv && S(0) == U"seuraa"sv) {
+        english = U"follow";
         WordClass = 3;
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && S(-2) == U"maksoi"sv) T(-2) = U"paid";
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && Starts_With(T(-4), U"is "))
         Replace_Leading(T(-4), U"is ", U"has ");
     // Two "to be" phrases in one slot.
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
+    if (TargetIndex > 2 && Starts_With(english, U"to be ") && Starts_With(T(-2), U"to be ")) {
         Apply_To_Be_Rules();
         // The "to be" rules completed the word with a code of its own: no merge.
         if (RuleFired > 0) return true;
@@ -67,22 +71,22 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
     }
     // "liian": "too" with the waiting preposition.
     if (TargetIndex > 2 && WordClass != 3 && !PendingWord.empty() && Lower_Is(S(-2), U"liian"sv)) {
-        Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
+        Merge_Back(2, PendingWord + U" " + T(-2) + U" " + english);
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;
     }
-    if (Positive_Value(S(2)) && (T(0) == U"year"sv || InList(T(0), DateWords))) {
-        T(0) += U" " + S(2);
+    if (Positive_Value(S(2)) && (english == U"year"sv || In_Kept_List(english, DateWords))) {
+        english += U" " + S(2);
         Consume(2);
     }
-    if (Contains_Part(T(0), U":lle")) Replace_In_Place(T(0), U":lle", U"");
+    if (Contains_Part(english, U":lle")) Replace_In_Place(english, U":lle", U"");
     if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && T(-2) == U"do"sv) T(-2) = U"does";
     // A degree word and a number in one slot.
     if (TargetIndex > 2 && In_Short_List_Lower(T(-2), kDegreeWords)) {
-        if (InList(T(0), NumberWords) || Val(T(0)) > 0) {
+        if (In_Kept_List(english, NumberWords) || Val(english) > 0) {
             const Text prefix =
-                !InList(T(0), NumberWords) && !PendingWord.empty() ? PendingWord + U" " : Text();
-            Merge_Back(2, prefix + T(-2) + T(-1) + T(0));
+                !In_Kept_List(english, NumberWords) && !PendingWord.empty() ? PendingWord + U" " : Text();
+            Merge_Back(2, prefix + T(-2) + T(-1) + english);
             Set_Tag_At(TargetIndex, U"Nu");
             Set_Code_At(TargetIndex, U"05");
             return true;
@@ -90,8 +94,8 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
     }
     // "when" and a perfect: "when the ... has ...".
     if (WordClass == 3 && Tense > 0 && Last_Code_Is(U"01") && PendingWord == U"when"sv) {
-        if (Starts_With(T(0), U"be ")) {
-            Remove_Leading(T(0), U"be ");
+        if (Starts_With(english, U"be ")) {
+            Remove_Leading(english, U"be ");
             Tense = 0;
         }
         if (Tense > 0) Make_Past_Form();
@@ -102,7 +106,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         return true;
     }
     if (WordClass == 5 && Ends_With(SourceWord, U"sti")) return Complete(U"88");
-    if (Starts_With(T(0), U"has been ") || Starts_With(T(0), U"have been ")) {
+    if (Starts_With(english, U"has been ") || Starts_With(english, U"have been ")) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
@@ -110,27 +114,33 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
     if (Last_Codes_Are(U"880301") && Tag_Is(TargetIndex - 2, U"g1") &&
         InList(T(-6), U" could would should must "))
         Set_Code_At(TargetIndex - 4, U"88");
-    if (T(0) == U"since the beginning"sv) {
-        T(0) = U"since the beginning of";
+    if (english == U"since the beginning"sv) {
+        english = U"since the beginning of";
         WordClass = 81;
     }
-    if (T(0) == U"surrounded by"sv) WordClass = 81;
+    if (english == U"surrounded by"sv) WordClass = 81;
     if (WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() && Last_Code_Is(U"01") &&
         Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         return Complete(U"05");
     }
 
-    // The negation word's slot, on the grid.
-    const long n = First_Code(U"78");
+    // The negation word's slot, on the grid, looked for only when a rule below
+    // may read it: each asks for the slot first together with a verb in the
+    // perfect, "would" waiting, or "more" or "company" as the word, and none
+    // of those changes before the rule that asks (the rules that change the
+    // word return, and the one that goes on only empties the negation's slot).
+    const bool may_take_negation = (WordClass == 3 && Tense == 2) || PendingWord == U"would"sv ||
+                                   english == U"more"sv || english == U"company"sv;
+    const long n = may_take_negation ? First_Code(U"78") : 0;
     if (WordClass == 3 && Tense == 2 && n > 0 && Ends_In(SourceWord, 4, U" teta tetä ")) {
         Make_Past_Form();
         T(0) = U"is not " + T(0);
         Take_Negation(n);
         return Complete(U"03");
     }
-    if (n > 0 && T(0) == U"more"sv && SourceWord == U"enää"sv) {
-        T(0) = U"no longer";
+    if (n > 0 && english == U"more"sv && SourceWord == U"enää"sv) {
+        english = U"no longer";
         Take_Negation(n);
         return Complete(U"88");
     }
@@ -146,16 +156,16 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         return true;
     }
     if (WordClass == 3 && PendingWord == U"would not"sv) {
-        T(0) = U"would not " + T(0);
+        english = U"would not " + english;
         return Complete(U"03");
     }
-    if (n > 0 && T(0) == U"company"sv && SourceWord == U"seuraa"sv) {
-        T(0) = U"follow";
+    if (n > 0 && english == U"company"sv && SourceWord == U"seuraa"sv) {
+        english = U"follow";
         WordClass = 3;
     }
     // "from" and "despite": the current word is dropped. At the first word there
     // is no previous slot to take it.
-    if (TargetIndex > 2 && T(0) == U"despite"sv && Starts_With(T(-2), U"from ")) {
+    if (TargetIndex > 2 && english == U"despite"sv && Starts_With(T(-2), U"from ")) {
         Replace_Leading(T(-2), U"from ", U"despite ");
         TargetIndex -= 2;
         Set_Code_At(TargetIndex, U"88");
@@ -163,14 +173,14 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
     }
     if (Last_Code_Is(U"88") && WordClass == 3 && SourceWord == Headword && !Listed_Finite_Form() &&
         T(-2) == U"is not able"sv) {
-        T(0) = U"to " + T(0);
+        english = U"to " + english;
         return Complete(U"03");
     }
     if (WordClass < 3 && !PendingWord.empty() && Last_Code_Is(U"01") && Ends_In_Digit(T(-2)) &&
         Contains(T(-2), U"'s ")) {
         Plural = 1;
         Restore_Word_Case();
-        Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
+        Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + english);
         return true;
     }
     // A possessive determiner, an adjective and a noun in one slot.
@@ -190,7 +200,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         WordClass = 81;
     }
     if (Last_Code_Is(U"01") && T(0) == U"ended"sv && Capital_Proof(T(-2))) T(0) = U"decided";
-    if (WordClass == 5 && Last_Code_Is(U"01") && InList(T(0), NumberWords)) {
+    if (WordClass == 5 && Last_Code_Is(U"01") && In_Kept_List(T(0), NumberWords)) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"Nu");
         return true;

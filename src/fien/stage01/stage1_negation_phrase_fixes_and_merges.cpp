@@ -84,7 +84,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Replace_In_Place(T(-2), U"does", U"would");
         PendingWord.clear();
     }
-    if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"pr") && english == U"is returning"sv)
+    if (english == U"is returning"sv && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"pr"))
         english = U"is burning";
     // A possessive determiner, an adjective and a noun in one slot.
     if (!PendingWord.empty() && WordClass < 3 && Last_Code_Is(U"05") &&
@@ -153,7 +153,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     // names only, so a word that opens with a capital is in neither and is
     // not looked for.
     if (Lower_Proof(english)) Pronoun_Of_Given_Name(english, PossessivePronoun);
-    if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && english == U"to be caused by"sv) {
+    if (english == U"to be caused by"sv && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, english + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;

@@ -74,7 +74,7 @@ bool Perfect_Forms_Counts_And_De_Joins() {
         Remove_Leading(english, U"to have ");
         WordClass = 5;
     }
-    if (Lower_Is(SourceWord, Headword) && InList(english, NumberWords)) Set_Tag_At(TargetIndex, U"Nu");
+    if (Lower_Is(SourceWord, Headword) && In_Kept_List(english, NumberWords)) Set_Tag_At(TargetIndex, U"Nu");
     if (PendingWord.empty() && Gen(0) == 0 && Last_Code_Is(U"05") && Tag_Is(TargetIndex - 2, U"Nu"))
         Plural = 1;
     // A count in a case and its noun right after it (kolmessa kaupungissa,
@@ -85,7 +85,7 @@ bool Perfect_Forms_Counts_And_De_Joins() {
     if (WordClass < 3 && Plural == 0 && Last_Code_Is(U"05") && T(-1) == U" "sv &&
         !Lower_Is(S(-2), PrevHeadword)) {
         const Text count = LCase(Last_Blank_Word(T(-2)));
-        if (InList(count, NumberWords) &&
+        if (In_Kept_List(count, NumberWords) &&
             !(Gen(0) > 0 && InList(count, U" hundred thousand million billion ")))
             Plural = 1;
     }
@@ -100,7 +100,7 @@ bool Perfect_Forms_Counts_And_De_Joins() {
 bool Dates_Prepositions_And_Fixed_Phrases() {
     Text& english = T(0);
     // "5. toukokuuta saakka": "up to the 5 may".
-    if (Last_Code_Is(U"05") && S(2) == U"saakka"sv && InList(english, DateWords) && Val(T(-2)) > 0) {
+    if (Last_Code_Is(U"05") && S(2) == U"saakka"sv && In_Kept_List(english, DateWords) && Val(T(-2)) > 0) {
         T(-2) = U"up to the " + T(-2) + U" " + english;
         Consume(2);
         TargetIndex -= 2;
@@ -136,9 +136,9 @@ bool Dates_Prepositions_And_Fixed_Phrases() {
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && S(-2) == U"yhtä"sv &&
         T(-2) == U"one"sv)
         T(-2) = U"just as";
-    // Possessive determiners inside a phrase become "the" (a single word holds
-    // none).
-    if (Holds_Char(english, U' '))
+    // Possessive determiners inside a phrase become "the" (a single word, or
+    // one shorter than " its ", holds none).
+    if (english.size() >= 5 && Holds_Char(english, U' '))
         for (TextView possessive : {U" its "sv, U" his "sv, U" her "sv})
             if (Contains(english, possessive)) Replace_In_Place(english, possessive, U" the ");
     if (S(6) == U"kokoon"sv && english == U"put"sv) {
@@ -150,7 +150,7 @@ bool Dates_Prepositions_And_Fixed_Phrases() {
         T(-2) = U"really";
     if (TargetIndex > 2 && Starts_With(english, U"for ") && Starts_With(T(-2), U"from "))
         Replace_Leading(english, U"for ", U"to ");
-    if (Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1") && english == U"rise"sv) WordClass = 1;
+    if (english == U"rise"sv && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 1;
     // A verb whose source word is its first infinitive less the final vowel.
     if (Tense == 0 && WordClass == 3 &&
         (Joins(Headword, SourceWord, U"a"sv) || Joins(Headword, SourceWord, U"ä"sv)))

@@ -41,6 +41,13 @@ constexpr uint64_t kPostpositionPhraseLengths = [] {
         lengths |= uint64_t{1} << row.translation.size();
     return lengths;
 }();
+// And a bit (c % 64) for the first letter c of each.
+constexpr uint64_t kPostpositionPhraseLetters = [] {
+    uint64_t letters = 0;
+    for (const auto& row : kPostpositionPhrases)
+        letters |= uint64_t{1} << (row.translation[0] % 64);
+    return letters;
+}();
 
 }  // namespace
 
@@ -50,7 +57,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     Text& english = T(0);
     if (Contains_Part(english, U" resident ")) Replace_In_Place(english, U" resident ", U" ");
     // The first half of a hyphenated compound pair.
-    if (Is_Word(S(1), U"- "sv) && Is_Word(english, U"shop"sv)) english = U"trade";
+    if (Is_Word(english, U"shop"sv) && Is_Word(S(1), U"- "sv)) english = U"trade";
     if (Is_Word(english, U"threatens"sv)) {
         Plural = 1;
         return Complete(U"03");
@@ -61,7 +68,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         WordClass = 8;
     }
     // "tammikuusta 2000 lähtien": "since january 2000".
-    if (Is_Word(S(4), U"lähtien"sv) && Val(S(2)) > 0 && InList(english, DateWords)) {
+    if (Is_Word(S(4), U"lähtien"sv) && Val(S(2)) > 0 && In_Kept_List(english, DateWords)) {
         english = U"since " + english + U" " + S(2);
         Consume(4);
         WordClass = 8;
@@ -85,8 +92,10 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         WordClass = 5;
         Gen(0) = 1;
     }
-    // A slot of no translation's length is passed over.
-    if (english.size() < 64 && ((kPostpositionPhraseLengths >> english.size()) & 1)) {
+    // A slot of no translation's length and first letter is passed over (a
+    // translation replaced by its preposition equals no later row).
+    if (english.size() < 64 && ((kPostpositionPhraseLengths >> english.size()) & 1) &&
+        ((kPostpositionPhraseLetters >> (english[0] % 64)) & 1)) {
         for (const auto& row : kPostpositionPhrases) {
             if (english == row.translation) {
                 WordClass = 81;
@@ -99,7 +108,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         english = U"in memory of";
     }
     // A name copied through with the inessive ending: "in" waits for it.
-    if (PendingWord.empty() && Same_Lower(english, SourceWord) && Ends_With(english, U"issa")) {
+    if (PendingWord.empty() && Ends_With(english, U"issa") && Same_Lower(english, SourceWord)) {
         Remove_Final(english, U"issa");
         PendingWord = U"in";
     }
@@ -111,7 +120,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && Is_Word(T(-4), U"it is not"sv))
         T(-4) = U"it has not";
     if (TargetIndex > 2) {
-        if (Gen(-2) != 0 && Contains(T(-2), U" of ")) Gen(-2) = 0;
+        if (Gen(-2) != 0 && Contains_Part(T(-2), U" of ")) Gen(-2) = 0;
         // A clock time after "kello": "5" becomes "05:00".
         if (Is_Word(S(-2), U"kello"sv) && Val(T(0)) > 0) {
             if (Len(T(0)) == 2) T(0) += U":00";
@@ -153,7 +162,13 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     }
     if (Is_Word(T(0), U"were"sv)) WordClass = 95;
     if (Is_Word(T(0), U"covered in"sv)) WordClass = 81;
-    if (In_Short_List(T(0), kObjectPronouns)) WordClass = 8;
+    // A slot longer than every pronoun, with no blank after its first word's
+    // room, is none of them (a slot opening with a blank is searched as it is).
+    if (const Text& slot = T(0);
+        (slot.size() <= kObjectPronouns.longest ||
+         Find_Char(TextView(slot).substr(0, kObjectPronouns.longest + 1u), U' ') != TextView::npos) &&
+        In_Short_List(slot, kObjectPronouns))
+        WordClass = 8;
     if (Last_Code_Is(U"01") && PendingWord == U"for"sv && Ends_With(SourceWord, U"miseksi")) {
         T(0) = U"for " + T(0);
         PendingWord.clear();

@@ -29,6 +29,33 @@ constexpr Class_List kClassLists[] = {
     {Short_List(U" is are am was were "), 95},
 };
 
+// The first letters and the longest word of the lists above.
+constexpr uint64_t kClassListLetters = [] {
+    uint64_t letters = 0;
+    for (const auto& row : kClassLists)
+        letters |= row.words.first_letters;
+    return letters;
+}();
+constexpr size_t kClassListLongest = [] {
+    size_t longest = 0;
+    for (const auto& row : kClassLists)
+        longest = row.words.longest > longest ? row.words.longest : longest;
+    return longest;
+}();
+
+// False only when the word is in none of kClassLists: In_Short_List finds a
+// word that opens with a letter (not a blank) only when a listed word of that
+// first letter ends it or is followed in it by a blank, so a word with
+// another first letter, or longer than every listed word with no blank
+// among its first letters, is in none.
+bool May_Be_In_Class_Lists(TextView word) {
+    if (word.empty()) return false;
+    if (word[0] == U' ') return true;
+    if (!((kClassListLetters >> (word[0] % 64)) & 1)) return false;
+    return word.size() <= kClassListLongest ||
+           Find_Char(word.substr(0, kClassListLongest + 1), U' ') != TextView::npos;
+}
+
 // "kimppuun" after a verb of attacking is dropped from the source.
 void Drop_Kimppuun(long k) {
     if (S(k) == U"kimppuun"sv && InList(T(0), U" attack attacked attacking attacks ")) S(k).clear();
@@ -41,16 +68,20 @@ bool Word_Classes_Possession_And_About_Joins() {
     Text& english = T(0);
     if (PrevWordClass < 3 && PrevPlural > 0 && Starts_With(english, U"was "))
         Replace_Leading(english, U"was ", U"were ");
-    const long blank = First_Blank(english);
-    // The adessive owner: "with the man on" becomes "the man has".
-    if (WordClass == 9 && blank > 0 && Ending_In(SourceWord, 3, U" lla llä ") &&
-        Occurs(U" " + Left(english, blank), U" at on with ") && Fired(Translate_Adessive_Have))
-        return true;
-    if (WordClass == 9 && blank > 0 && Last_Code_Is(U"88") &&
-        Occurs(U" " + Left(english, blank), CasePrepositions)) {
-        Append_Code(U"01");
-        Set_Tag_At(TargetIndex, U"pr");
-        return true;
+    // Both rules of a phrase led by a preposition ask for class 9 first, so
+    // the blank is looked for only then (before the first rule, as both read it).
+    if (WordClass == 9) {
+        const long blank = First_Blank(english);
+        // The adessive owner: "with the man on" becomes "the man has".
+        if (blank > 0 && Ending_In(SourceWord, 3, U" lla llä ") &&
+            Occurs(U" " + Left(english, blank), U" at on with ") && Fired(Translate_Adessive_Have))
+            return true;
+        if (WordClass == 9 && blank > 0 && Last_Code_Is(U"88") &&
+            Occurs(U" " + Left(english, blank), CasePrepositions)) {
+            Append_Code(U"01");
+            Set_Tag_At(TargetIndex, U"pr");
+            return true;
+        }
     }
     // The owner may be a noun or name, or a pronoun read as an object ("with
     // me" for "minulla"), which the owner rule makes the subject.
@@ -58,8 +89,9 @@ bool Word_Classes_Possession_And_About_Joins() {
         !PendingWord.empty() && Ending_In(SourceWord, 3, U" lla llä ") &&
         InList(PendingWord, U" on at with ") && Fired(Translate_Adessive_Have))
         return true;
-    for (const auto& row : kClassLists)
-        if (In_Short_List(english, row.words)) WordClass = row.word_class;
+    if (May_Be_In_Class_Lists(english))
+        for (const auto& row : kClassLists)
+            if (In_Short_List(english, row.words)) WordClass = row.word_class;
     if (Ends_With(english, U" him") && PossessivePronoun == U"her"sv)
         Replace_Final(english, U" him", U" her");
     // A name in the genitive: the ending goes, the mark stays.
@@ -82,7 +114,7 @@ bool Word_Classes_Possession_And_About_Joins() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (Gen(0) == 0 && Last_Code_Is(U"05") && T(-2) == U"about"sv && InList(english, NumberWords)) {
+    if (Gen(0) == 0 && Last_Code_Is(U"05") && T(-2) == U"about"sv && In_Kept_List(english, NumberWords)) {
         Merge_Back(2, U"about " + english);
         Remove_Last_Code();
     }
@@ -162,7 +194,7 @@ bool Fixed_Phrases_Slot_Marks_And_Articles() {
     }
     if (!PrevPendingWord.empty() && english == U"by calling"sv) return Complete(U"03");
     // "toukokuun 5. päivänä": "on the 5 may".
-    if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && InList(english, DateWords)) {
+    if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && In_Kept_List(english, DateWords)) {
         english = U"on the " + S(2) + U" " + english;
         Consume(4);
     }

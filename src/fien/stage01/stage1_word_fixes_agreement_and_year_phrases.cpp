@@ -75,7 +75,7 @@ bool Place_Pending_Preposition(TextView code, bool capital_drops_article) {
     Text joiner = PrevPendingWord != PendingWord ? U" the " : U" ";
     if (capital_drops_article && Capital_Proof(S(0))) joiner = U" ";
     // A count takes no article: "kahdessa kaupungissa" "in two cities".
-    if (InList(T(0), NumberWords)) joiner = U" ";
+    if (In_Kept_List(T(0), NumberWords)) joiner = U" ";
     Restore_Word_Case();
     T(0) = PendingWord + joiner + T(0);
     Set_Tag_At(TargetIndex, U"pr");
@@ -202,7 +202,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     }
     // "kesään saakka": "since summer".
     if (PendingWord == U"from"sv && S(2) == U"saakka"sv &&
-        (InList(english, U" spring summer autumn winter ") || InList(english, DateWords))) {
+        (InList(english, U" spring summer autumn winter ") || In_Kept_List(english, DateWords))) {
         Consume(2);
         PendingWord = U"since";
     }
@@ -320,13 +320,18 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     }
     // A counted "two persons" keeps its noun.
     if (WordClass < 3 && PendingWord.empty() && Last_Code_Is(U"01") && !Tag_Is(TargetIndex - 2, U"Nu")) {
-        for (TextView tail : {U" resident", U" residents", U" person", U" persons"})
-            if (Ends_With(T(-2), tail)) Remove_Final(T(-2), tail);
+        // A slot that ends in none of the tails' last letters keeps its words
+        // (each tail is asked of the slot as the tails before it left it).
+        Text& previous = T(-2);
+        if (!previous.empty() &&
+            (previous.back() == U't' || previous.back() == U'n' || previous.back() == U's'))
+            for (TextView tail : {U" resident", U" residents", U" person", U" persons"})
+                if (Ends_With(previous, tail)) Remove_Final(previous, tail);
     }
     if (WordClass == 8 && PluralSubjectMark > 0) PluralSubjectMark = 0;
     // A noun in its base form is singular; a genitive plural that the
     // dictionary lists whole (ihmisten, talojen) is not.
-    if (Lower_Is(SourceWord, Headword) && WordClass < 3 && !Is_Genitive_Plural_Line()) Plural = 0;
+    if (WordClass < 3 && Lower_Is(SourceWord, Headword) && !Is_Genitive_Plural_Line()) Plural = 0;
     // Every rule of this run asks for one of the texts of kLastFixes.
     if (kLastFixes.May_Be(english)) {
         // Strikes (never met in practice: the tests mirror the other direction).
