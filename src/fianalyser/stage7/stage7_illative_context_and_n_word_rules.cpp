@@ -29,7 +29,9 @@ void Singular_For_Capitalised_Name() {
     if (Upper_Start(S(0)) && SourceIndex > 2) Plural = 0;
 }
 
-bool Word_In_N(Stage7Word& word) {
+// `illative_stems_missed`: the illative rule before has probed the noun
+// stems of modes 8, 9 and 1 of the word as received and found nothing.
+bool Word_In_N(Stage7Word& word, bool illative_stems_missed) {
     if (!(Tail_In(1, U" n ") && !Tail_In(4, U" taan tään "))) return false;
     // Whether the first probes below ran on the word as received and found
     // nothing (no hit taken back either): the second round after the reload
@@ -49,7 +51,9 @@ bool Word_In_N(Stage7Word& word) {
     Probe_If_Missing(1, U"a");
     first_probes_missed = first_probes_missed && !Hit();
     if (Hit() && CompoundSplitting2 > 0 && WordClass == 3) Undo_Hit();
-    Noun_Stem_If_Missing(1, 0);
+    // The noun stems that the illative rule probed miss again on the same
+    // word while only misses came after them.
+    if (!(illative_stems_missed && first_probes_missed)) Noun_Stem_If_Missing(1, 0);
     first_probes_missed = first_probes_missed && !Hit();
     Probe_If_Missing(2, U"i");
     // A genitive whose stem doubles a consonant: the letter before the last
@@ -63,8 +67,11 @@ bool Word_In_N(Stage7Word& word) {
         if (WordClass == 3) return Pending_Hit(U"I");
         return Genitive_Hit();
     }
-    Noun_Stem_If_Missing(8, 0);
-    Noun_Stem_If_Missing(9, 0);
+    first_probes_missed = first_probes_missed && LookupWord == AnalysedWord;
+    if (!(illative_stems_missed && first_probes_missed)) {
+        Noun_Stem_If_Missing(8, 0);
+        Noun_Stem_If_Missing(9, 0);
+    }
     first_probes_missed = first_probes_missed && !Hit() && LookupWord == AnalysedWord;
     if (Hit() && WordClass < 3) {
         Singular_For_Capitalised_Name();
@@ -115,9 +122,11 @@ bool Stage7_Illative_Context_And_N_Word_Rules(Stage7Word& word) {
         Undo_Hit();
     }
     Weigh_Illative_Context(word);
-    if (Tail_In(3, kIllativeEndings) && word.IllativeContext &&
-        (Noun_Stem_If_Missing(8, 0) || Noun_Stem_Probe(9, 0) || Noun_Stem_Probe(1, 0)))
-        return true;
+    bool illative_stems_missed = false;
+    if (Tail_In(3, kIllativeEndings) && word.IllativeContext) {
+        if (Noun_Stem_If_Missing(8, 0) || Noun_Stem_Probe(9, 0) || Noun_Stem_Probe(1, 0)) return true;
+        illative_stems_missed = LookupWord == AnalysedWord;
+    }
 
     word.CliticWord.clear();
     if (Tail_In(2, U" pa pä ")) Cut_Word(2);
@@ -125,7 +134,7 @@ bool Stage7_Illative_Context_And_N_Word_Rules(Stage7Word& word) {
         Cut_Word(3);
         word.CliticWord = U"also";
     }
-    return Word_In_N(word);
+    return Word_In_N(word, illative_stems_missed);
 }
 
 }  // namespace quorva
