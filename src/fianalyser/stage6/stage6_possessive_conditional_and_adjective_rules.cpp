@@ -71,8 +71,9 @@ bool Possessive_And_Conditional_Rules() {
     }
     if (Tail_In(5, U" aiden äiden ") && (Probes({{4, U"a"}, {6, U"as"}}) || Noun_Stem_Probe(2, 0)))
         return Genitive_Hit(true);
-    // A verb in -aa after the noun that the previous word's entry was.
-    if (Val(Right(ClassCodes, 2)) < 3 && Tail_In(2, U" aa ää ") && TargetIndex > 1 && PrevWordClass != 3 &&
+    // A verb in -aa after the noun that the previous word's entry was (the
+    // ending tested first: reading the class code as a number costs more).
+    if (Tail_In(2, U" aa ää ") && Val(Right(ClassCodes, 2)) < 3 && TargetIndex > 1 && PrevWordClass != 3 &&
         LCase(S(-2)) == LCase(PrevHeadword) && Probe(1, U"ta"))
         return true;
     // "maksan" after a verb is the liver, not "I pay".

@@ -6,6 +6,7 @@
 // again from AnalysedWord itself.
 #include "fianalyser/stage7/fi_analyse_stage_7.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "fianalyser/case_rules/case_endings.h"
@@ -62,6 +63,13 @@ bool Possessive_Probe() {
 }
 
 double Value_Skipping_Blanks(TextView s) {
+    // Most texts asked about are words: the number reading passes over
+    // blanks, tabs and line breaks and gives 0 for a text whose first other
+    // character starts no number, so such a text needs no copy.
+    const auto first = std::find_if(
+        s.begin(), s.end(), [](Char c) { return c != U' ' && c != U'\t' && c != U'\n' && c != U'\r'; });
+    if (first == s.end()) return 0.0;
+    if (!Is_Digit(*first) && *first != U'&' && *first != U'-' && *first != U'+' && *first != U'.') return 0.0;
     // One buffer for every call: the text is read at once.
     thread_local Text digits;
     digits.clear();

@@ -48,7 +48,7 @@ bool Genitive_And_Elative_Suffix_Rules() {
 bool Elative_Through_Case_Analysis() {
     const bool sta = Tail_In(3, U" sta stä ");
     if (sta && CompoundSplitting2 > 0 && Case_Probe()) return true;
-    if (InStr(S(0), U"-") > 0 && sta && CodesEnd(U"95") && Case_Probe()) return true;
+    if (sta && CodesEnd(U"95") && InStr(S(0), U"-") > 0 && Case_Probe()) return true;
     if (sta && !Whole_Word(U"osta") && TargetIndex > 1) {
         if (SourceIndex > 4 && PrevWordClass != 3 && (S(-4) == U"ei"sv || S(-4) == U"miksei"sv) &&
             Probe(0, U"a"))

@@ -29,20 +29,32 @@ void Singular_For_Capitalised_Name() {
     if (Upper_Start(S(0)) && SourceIndex > 2) Plural = 0;
 }
 
-bool Word_In_N(Stage7Word& word) {
+// `illative_stems_missed`: the illative rule before has probed the noun
+// stems of modes 8, 9 and 1 of the word as received and found nothing.
+bool Word_In_N(Stage7Word& word, bool illative_stems_missed) {
     if (!(Tail_In(1, U" n ") && !Tail_In(4, U" taan tään "))) return false;
+    // Whether the first probes below ran on the word as received and found
+    // nothing (no hit taken back either): the second round after the reload
+    // then asks the same of the same word (see there).
+    bool first_probes_missed = LookupWord == AnalysedWord;
     if (W_Ends(U"isin") && !Hit() && Probe(4, U"a")) {
+        first_probes_missed = false;
         Undo_Unless_Verb();
         if (Hit()) return Pending_Hit(U"I would " + word.CliticWord);
     }
     if (Tail_In(4, U" stan stän ") && !Hit() && Probe(1, U"a")) {
+        first_probes_missed = false;
         Undo_Unless_Verb();
         if (Hit()) return Pending_Hit(U"I");
     }
     Probe_If_Missing(1);
     Probe_If_Missing(1, U"a");
+    first_probes_missed = first_probes_missed && !Hit();
     if (Hit() && CompoundSplitting2 > 0 && WordClass == 3) Undo_Hit();
-    Noun_Stem_If_Missing(1, 0);
+    // The noun stems that the illative rule probed miss again on the same
+    // word while only misses came after them.
+    if (!(illative_stems_missed && first_probes_missed)) Noun_Stem_If_Missing(1, 0);
+    first_probes_missed = first_probes_missed && !Hit();
     Probe_If_Missing(2, U"i");
     // A genitive whose stem doubles a consonant: the letter before the last
     // two is written twice and the final letter dropped (tapin -> tappi).
@@ -55,8 +67,12 @@ bool Word_In_N(Stage7Word& word) {
         if (WordClass == 3) return Pending_Hit(U"I");
         return Genitive_Hit();
     }
-    Noun_Stem_If_Missing(8, 0);
-    Noun_Stem_If_Missing(9, 0);
+    first_probes_missed = first_probes_missed && LookupWord == AnalysedWord;
+    if (!(illative_stems_missed && first_probes_missed)) {
+        Noun_Stem_If_Missing(8, 0);
+        Noun_Stem_If_Missing(9, 0);
+    }
+    first_probes_missed = first_probes_missed && !Hit() && LookupWord == AnalysedWord;
     if (Hit() && WordClass < 3) {
         Singular_For_Capitalised_Name();
         return true;
@@ -65,12 +81,22 @@ bool Word_In_N(Stage7Word& word) {
     if (Hit()) Undo_Hit();
 
     Reload_Word();
-    (void)(Probe_If_Missing(1) || Probe(1, U"a") || Probe(2, U"koa") || Noun_Stem_Probe(1, 0) ||
-           Noun_Stem_Probe(2, 0));
+    // When the first round found nothing at all on this same word, the
+    // probes of -a and of the noun stem after one letter, which it made
+    // already, miss again: only misses came between them, and a miss leaves
+    // the word, the slots and the class as it found them (the mark that it
+    // keeps is kept again by the probes that still run after it).
+    (void)(Probe_If_Missing(1) || (!first_probes_missed && Probe(1, U"a")) || Probe(2, U"koa") ||
+           (!first_probes_missed && Noun_Stem_Probe(1, 0)) || Noun_Stem_Probe(2, 0));
+    // The same holds for the noun stem after two letters below, once the
+    // probes above all missed and the verb probes before it leave the word
+    // as received.
+    const bool second_probes_missed = !Hit();
     if (Hit() && WordClass == 9) Undo_Hit();
     Reload_Word();
     if (!Tail_In(2, U" an än ") && !Hit()) Verb_Stem_Probe(2, 2, U"ti");
-    (void)(Verb_Stem_If_Missing(1, 1) || Verb_Stem_Probe(2, 1) || Noun_Stem_Probe(2, 0));
+    (void)(Verb_Stem_If_Missing(1, 1) || Verb_Stem_Probe(2, 1) ||
+           (!(second_probes_missed && LookupWord == AnalysedWord) && Noun_Stem_Probe(2, 0)));
     if (W_Ends(U"isin") && !Hit() && Verb_Stem_Probe(3, 1)) return Pending_Hit(U"I would");
     if (W_Ends(U"telisin") && !Hit() && Probe(7, U"ella")) return Pending_Hit(U"I would");
     if (Hit()) {
@@ -96,9 +122,11 @@ bool Stage7_Illative_Context_And_N_Word_Rules(Stage7Word& word) {
         Undo_Hit();
     }
     Weigh_Illative_Context(word);
-    if (Tail_In(3, kIllativeEndings) && word.IllativeContext &&
-        (Noun_Stem_If_Missing(8, 0) || Noun_Stem_Probe(9, 0) || Noun_Stem_Probe(1, 0)))
-        return true;
+    bool illative_stems_missed = false;
+    if (Tail_In(3, kIllativeEndings) && word.IllativeContext) {
+        if (Noun_Stem_If_Missing(8, 0) || Noun_Stem_Probe(9, 0) || Noun_Stem_Probe(1, 0)) return true;
+        illative_stems_missed = LookupWord == AnalysedWord;
+    }
 
     word.CliticWord.clear();
     if (Tail_In(2, U" pa pä ")) Cut_Word(2);
@@ -106,7 +134,7 @@ bool Stage7_Illative_Context_And_N_Word_Rules(Stage7Word& word) {
         Cut_Word(3);
         word.CliticWord = U"also";
     }
-    return Word_In_N(word);
+    return Word_In_N(word, illative_stems_missed);
 }
 
 }  // namespace quorva

@@ -50,6 +50,17 @@ bool Plural_Participle_Elative(const Stage8Word& word) {
     return false;
 }
 
+// The probes of the last elative rules that an earlier rule has made (and
+// missed) on the word as received: the stem less -sta, the noun stems less
+// three letters after a "from" or an elative, and the noun stem of the whole
+// word.
+struct ElativeTries {
+    bool stem = false;
+    bool noun_cut_three = false;
+    bool noun_after_elative = false;
+    bool noun_whole = false;
+};
+
 }  // namespace
 
 bool Stage8_Elative_Rules(Stage8Word& word) {
@@ -62,18 +73,35 @@ bool Stage8_Elative_Rules(Stage8Word& word) {
         return Pending_Hit(U"from");
     }
     if (Those_Which_Elative()) return true;
-    if ((PrevPendingWord == U"from"sv || PrevWordClass > 2) && (Probe(3) || Noun_Stem_Probe(6, 3)))
-        return Pending_Hit(U"from");
-    if (TargetIndex > 1 && Source_Ends(-2, 3, U" sta stä ") && Noun_Stem_Probe(5, 3))
-        return Pending_Hit(U"from");
+    // Every rule from here on returns on a hit, so each probe that comes back
+    // here has missed with nothing but misses around it: the last rules make
+    // again only the probes that no rule before them made of the word as
+    // received (the tries below), since the same probe of the same word
+    // misses again. A miss changes neither the word nor the slots nor the
+    // class; the mark that it keeps is kept again by the next probe made.
+    ElativeTries tried;
+    if (PrevPendingWord == U"from"sv || PrevWordClass > 2) {
+        if (Probe(3) || Noun_Stem_Probe(6, 3)) return Pending_Hit(U"from");
+        tried.stem = tried.noun_cut_three = LookupWord == word.EntryCopy;
+    }
+    if (TargetIndex > 1 && Source_Ends(-2, 3, U" sta stä ")) {
+        if (Noun_Stem_Probe(5, 3)) return Pending_Hit(U"from");
+        tried.noun_after_elative = LookupWord == word.EntryCopy;
+    }
     if (Plural_Participle_Elative(word)) return true;
-    if (Tail_In(5, U" eista eistä ") && (Probe(5, U"i") || Noun_Stem_Probe(6, 3))) {
-        Plural = 1;
-        return Pending_Hit(U"from");
+    if (Tail_In(5, U" eista eistä ")) {
+        if (Probe(5, U"i") || Noun_Stem_Probe(6, 3)) {
+            Plural = 1;
+            return Pending_Hit(U"from");
+        }
+        tried.noun_cut_three = tried.noun_cut_three || LookupWord == word.EntryCopy;
     }
     // A partitive of a word in -sta: the word itself with -a.
     if (Probe(0, U"a")) return true;
-    if (TargetIndex > 1 && Gen(-1) == 0 && Noun_Stem_Probe(7, 0)) return true;
+    if (TargetIndex > 1 && Gen(-1) == 0) {
+        if (Noun_Stem_Probe(7, 0)) return true;
+        tried.noun_whole = LookupWord == word.EntryCopy;
+    }
     if (Tail_In(6, U" hoista höistä ") && Probe(5, U"a")) {
         Plural = 1;
         return Pending_Hit(U"from");
@@ -83,8 +111,11 @@ bool Stage8_Elative_Rules(Stage8Word& word) {
         Plural = 1;
         return Pending_Hit(U"from");
     }
-    if (Noun_Stem_Probe(7, 0)) return true;
-    if (Probe(3) || Noun_Stem_Probe(5, 3) || Noun_Stem_Probe(6, 3) || Case_Probe())
+    // A try counts only while the word is still the one it was made of.
+    if (LookupWord != word.EntryCopy) tried = ElativeTries();
+    if (!tried.noun_whole && Noun_Stem_Probe(7, 0)) return true;
+    if ((!tried.stem && Probe(3)) || (!tried.noun_after_elative && Noun_Stem_Probe(5, 3)) ||
+        (!tried.noun_cut_three && Noun_Stem_Probe(6, 3)) || Case_Probe())
         return Pending_Hit(U"from");
     return false;
 }

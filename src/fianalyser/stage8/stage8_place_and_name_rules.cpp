@@ -101,6 +101,13 @@ long Framed_Column(TextView list, TextView word) {
     return 0;
 }
 
+// W ends in the last letter of a place case ending (a, ä or e).
+bool Ends_In_Place_Case_Letter() {
+    if (LookupWord.empty()) return false;
+    const Char last = LookupWord.back();
+    return last == U'a' || last == U'ä' || last == U'e';
+}
+
 // `text` less its last n characters; false when nothing of it would be left.
 bool Less_Last(TextView text, long n, Text& out) {
     if (Len(text) <= n) return false;
@@ -111,6 +118,10 @@ bool Less_Last(TextView text, long n, Text& out) {
 // A place name in a local case: Kirkkokylässä is "in" Kirkko village. A
 // -kin clitic adds "also" before the preposition.
 bool Place_In_Local_Case(const Stage8Word& word) {
+    // Every ending of the list ends in a, ä or e, and the clitic -kin in n: a
+    // word with another last letter is none of these, and the tests before
+    // the cut only read.
+    if (!Ends_In_Place_Case_Letter() && !W_Ends(U"kin")) return false;
     if (Source_Letter() != U'S' || TargetIndex <= 1 || Contains(LookupWord, U"-") ||
         Numeric_Value(LookupWord) != 0)
         return false;
@@ -119,6 +130,7 @@ bool Place_In_Local_Case(const Stage8Word& word) {
         clitic = U"also ";
         Cut_Word(3);
     }
+    if (!Ends_In_Place_Case_Letter()) return false;
     const long column = Framed_Column(kPlaceCaseEndings, Tail(3));
     if (column == 0) return false;
     Cut_Word(3);

@@ -51,8 +51,10 @@ long Negation_Distance() {
 // A -ta/-tä form after a negation is tried as the passive (tehdä as
 // tehdään); the translated "not" of the negation becomes "is not" or
 // "are not". Without a negation the form is tried as an infinitive, a
-// partitive or a verb stem.
-bool Verb_After_Negation(const Stage8Word& word) {
+// partitive or a verb stem. `noun_stems_missed` tells whether the noun
+// stems after four letters and after none were probed on the word as
+// received and missed.
+bool Verb_After_Negation(const Stage8Word& word, bool& noun_stems_missed) {
     if (!Tail_In(2, U" ta tä ") || Tail_In(3, U" lta ltä ")) return false;
     const long d = Negation_Distance();
     if (d > 0) {
@@ -68,14 +70,22 @@ bool Verb_After_Negation(const Stage8Word& word) {
     }
     PendingWord.clear();
     if (Probe(1, U"taa") || Noun_Stem_Probe(4, 0)) return true;
+    const bool cut_four_missed = LookupWord == word.EntryCopy;
     Put_Back(word);
     if (d == 0 && PrevWordClass != 3) {
         if (Probe(2, U"i")) return true;
         if (Tail_In(3, U" sta stä ") && Noun_Stem_Probe(7, 0)) return true;
         if (Verb_Stem_Probe(1, 0)) return true;
     }
-    if (!Tail_In(4, U" teta tetä ") && d == 0 && (Noun_Stem_Probe(7, 0) || Noun_Stem_Probe(4, 0)))
-        return true;
+    // The noun stem after four letters of the word as received missed above
+    // with only misses after it (a miss leaves the word, the slots and the
+    // class as they were), so it misses here again and is not probed twice.
+    if (!Tail_In(4, U" teta tetä ") && d == 0) {
+        const bool as_received = LookupWord == word.EntryCopy;
+        if (Noun_Stem_Probe(7, 0) || (!(cut_four_missed && as_received) && Noun_Stem_Probe(4, 0)))
+            return true;
+        noun_stems_missed = as_received;
+    }
     return false;
 }
 
@@ -152,7 +162,8 @@ bool Stage8_Verb_Form_And_Clitic_Rules(Stage8Word& word) {
     if (Plural_Partitive()) return true;
     if (Tail_In(3, U" een iin aan oon uun yyn ään öön ") && Probe(2)) return Pending_Hit(U"to");
     if (Superlative_Participle()) return true;
-    if (Verb_After_Negation(word)) return true;
+    bool noun_stems_missed = false;
+    if (Verb_After_Negation(word, noun_stems_missed)) return true;
 
     PendingWord.clear();
     if (Tail_In(4, U" taan tään dään daan laan lään ") && (Probe(0) || Probe(4, U"ras")))
@@ -182,8 +193,12 @@ bool Stage8_Verb_Form_And_Clitic_Rules(Stage8Word& word) {
         Tense = 1;
         return Pending_Hit(U"you");
     }
+    // The word is as received here. Its noun stems, when the negation rule
+    // has probed them and missed, miss again: the rules since then changed
+    // nothing but the pending word, already empty then, and made no probe
+    // of a -ta/-tä word, the only one that rule probes.
     if (Tail_In(1, U" a ä ") && !Tail_In(3, U" sta stä ") && !Tail_In(2, U" na nä ") &&
-        (Probe(1) || Noun_Stem_Probe(4, 0) || Noun_Stem_Probe(7, 0)))
+        (Probe(1) || (!noun_stems_missed && (Noun_Stem_Probe(4, 0) || Noun_Stem_Probe(7, 0)))))
         return true;
     return Participle_Translative();
 }
