@@ -32,6 +32,23 @@ bool Gated() {
     return Gate() && Rule();
 }
 
+// The length and the lowered first letter of the current source word (S(0)),
+// read once before the rule list below: many of its gates ask for them, and
+// they hold for the whole list. No rule of it writes the current source
+// slot, and each one that moves on in the source (Consume) completes the
+// word, which ends the list; so every gate that runs reads the same word.
+struct Source_Word_Shape {
+    size_t size = 0;
+    Char first = 0;  // 0 for an empty word
+};
+Source_Word_Shape Stage1_Shape;
+
+void Read_Source_Word_Shape() {
+    const Text& word = S(0);
+    Stage1_Shape.size = word.size();
+    Stage1_Shape.first = word.empty() ? Char{0} : LCase_Char(word[0]);
+}
+
 inline bool Stage1_Is_Verb() {
     return WordClass == 3;
 }
@@ -60,7 +77,7 @@ inline bool Stage1_Is_Phrase_Word() {
 }
 // Clock_Hour_In_A_Case: every hour of its table has seven letters or more.
 inline bool May_Be_Clock_Hour() {
-    return S(0).size() >= 7;
+    return Stage1_Shape.size >= 7;
 }
 // Partitive_After_Numeral: an elative waiting with "from".
 inline bool May_Be_Counted_Partitive() {
@@ -73,27 +90,30 @@ inline bool May_Be_Opinion_Suffix() {
 // Particle_Before_Time_Word: a word of direction or "huomenna",
 // "ylihuomenna" (its two lists, by their words' first letters and lengths).
 inline bool May_Be_Direction_Or_Future_Word() {
+    // Word_Shape_Gate::May_Hold_Lower, from the word's shape read once.
     static constexpr Word_Shape_Gate kShapes(kDirectionAndFutureWordList);
-    return kShapes.May_Hold_Lower(S(0));
+    const Source_Word_Shape& shape = Stage1_Shape;
+    if (shape.size == 0) return false;
+    if (kShapes.lengths_of_letter[shape.first & 31u] & Word_Shape_Gate::Length_Bit(shape.size)) return true;
+    return Holds_Char(S(0), U' ');
 }
 // Weather_Verb_Subject: a form of its table begins with s, t, u or p and
 // has four letters or more; or what falls comes after "sataa" ("sataa lunta"
 // read as one word).
 inline bool May_Be_Weather_Verb() {
-    const Text& word = S(0);
-    if (word.size() >= 4) {
-        const Char first = LCase_Char(word[0]);
+    const Source_Word_Shape& shape = Stage1_Shape;
+    if (shape.size >= 4) {
+        const Char first = shape.first;
         if (first == U's' || first == U't' || first == U'u' || first == U'p') return true;
     }
-    return SourceIndex > 2 && word.size() >= 5 && word.size() <= 7 && Starts_With_Lower(S(-2), U"sa"sv);
+    return SourceIndex > 2 && shape.size >= 5 && shape.size <= 7 && Starts_With_Lower(S(-2), U"sa"sv);
 }
 // Weather_Adjective_Subject: a form of "olla" or of its negation ("on",
 // "ei ollut", "oli ollut"), of nine letters at most.
 inline bool May_Be_Weather_Be_Form() {
-    const Text& word = S(0);
-    if (word.empty() || word.size() > 9) return false;
-    const Char first = LCase_Char(word[0]);
-    return first == U'o' || first == U'e';
+    const Source_Word_Shape& shape = Stage1_Shape;
+    if (shape.size == 0 || shape.size > 9) return false;
+    return shape.first == U'o' || shape.first == U'e';
 }
 // The four rules from "olla" with a state word to the price asked each begin
 // by asking for a source word of their own, by its first letter and its
@@ -102,22 +122,19 @@ inline bool May_Be_Weather_Be_Form() {
 // kuuluu", and a form of "maksaa". Until it matches, none of them changes
 // anything.
 inline bool May_Be_Olla_State() {
-    const Text& word = S(0);
-    const size_t n = word.size();
+    const size_t n = Stage1_Shape.size;
     if (n != 5 && n != 6 && n != 8) return false;
-    const Char first = LCase_Char(word[0]);
-    return first == U'k' || first == U'r';
+    return Stage1_Shape.first == U'k' || Stage1_Shape.first == U'r';
 }
 inline bool May_Ask_The_Time() {
-    const Text& word = S(0);
-    return (word.size() == 5 && LCase_Char(word[0]) == U'k') ||
-           (word.size() == 2 && LCase_Char(word[0]) == U'o');
+    const Source_Word_Shape& shape = Stage1_Shape;
+    return (shape.size == 5 && shape.first == U'k') || (shape.size == 2 && shape.first == U'o');
 }
 inline bool May_Ask_How_One_Is() {
-    return S(0).size() == 6 && LCase_Char(S(0)[0]) == U'k';
+    return Stage1_Shape.size == 6 && Stage1_Shape.first == U'k';
 }
 inline bool May_Be_Price_Verb() {
-    return S(0).size() >= 4 && LCase_Char(S(0)[0]) == U'm';
+    return Stage1_Shape.size >= 4 && Stage1_Shape.first == U'm';
 }
 // Measure_Of_Partitive: a noun with no waiting word after the measure.
 inline bool May_Be_Measured() {
@@ -125,12 +142,12 @@ inline bool May_Be_Measured() {
 }
 // Place_Demonstrative_Adverb: "tässä" or "tuossa".
 inline bool May_Be_Place_Demonstrative() {
-    return S(0).size() == 5 || S(0).size() == 6;
+    return Stage1_Shape.size == 5 || Stage1_Shape.size == 6;
 }
 // Quantifier_Of_Pronoun: every elative pronoun of its table has six letters
 // and ends in "istä".
 inline bool May_Be_Quantified_Pronoun() {
-    return TargetIndex >= 3 && S(0).size() == 6 && Ends_With_Lower(S(0), U"ist\u00e4"sv);
+    return TargetIndex >= 3 && Stage1_Shape.size == 6 && Ends_With_Lower(S(0), U"ist\u00e4"sv);
 }
 // Opinion_Of_Owner: a translation with "one's".
 inline bool May_Hold_Owner_Mark() {
@@ -138,7 +155,7 @@ inline bool May_Hold_Owner_Mark() {
 }
 // Postposition_Of_Pronoun: every form of its table has six letters or more.
 inline bool May_Be_Pronoun_Postposition() {
-    return S(0).size() >= 6;
+    return Stage1_Shape.size >= 6;
 }
 // Surface_Of_Placing: a noun or an adjective.
 inline bool Stage1_Is_Noun_Or_Adjective() {
@@ -151,7 +168,7 @@ inline bool Stage1_Is_Participle() {
 // Female_Pronoun_Forms: the text speaks of a woman, and the word is a form
 // of "hän" (each begins with "h").
 inline bool Speaks_Of_A_Woman() {
-    return PossessivePronoun == U"her"sv && !S(0).empty() && LCase_Char(S(0)[0]) == U'h';
+    return PossessivePronoun == U"her"sv && Stage1_Shape.first == U'h';
 }
 // Necessity_With_Genitive_Subject: a verb with no waiting word after a slot.
 inline bool May_Be_Necessity_Verb() {
@@ -247,6 +264,7 @@ void FiEn_Stage_1() {
         SourceWords[SourceCount] == U"?")
         T(0) = U"when";
 
+    Read_Source_Word_Shape();
     if (Stage1_Blocks::First_Completes()) return;
     FiEn_Stage_2();
 }

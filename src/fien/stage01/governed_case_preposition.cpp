@@ -527,9 +527,10 @@ bool Governed_Case_Preposition() {
                                  (WordClass == 5 ? In_Case(S(2), *governed) : !In_Case(S(2), *governed));
     // An adjective and its noun in the same case are one phrase, which the
     // rules join under the case's own preposition; a genitive before the
-    // word joins it in a phrase of its own ("of the X").
-    if (!across_genitive && (In_Case(S(2), *governed) || In_Case(S(-2), *governed) || Tagged(-2, U"g1") ||
-                             Gen(-2) > 0 || Ends_In(LowerCaseWord(S(-2)), 3, U" nsa nsä ")))
+    // word joins it in a phrase of its own ("of the X"). The tests change
+    // nothing, so the two marks are read before the endings.
+    if (!across_genitive && (Tagged(-2, U"g1") || Gen(-2) > 0 || In_Case(S(2), *governed) ||
+                             In_Case(S(-2), *governed) || Ends_In(LowerCaseWord(S(-2)), 3, U" nsa nsä ")))
         return false;
     if (In_List_Lower(S(-2), kOwnGovernors) || In_List_Lower(S(2), kCasePostpositions)) return false;
     if (across_genitive) {

@@ -8,10 +8,10 @@
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/postposition_rows.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/text_equality.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/word_tools/text_equality.h"
 
 namespace quorva {
 
@@ -75,11 +75,23 @@ bool Run_Row(const Postposition_Rule& row, bool& touched) {
     return row.exit == Exit::Stop;
 }
 
+// The row texts are short phrases: their length and three of their letters
+// tell them apart well enough, for a fraction of what hashing every byte
+// costs (the index is asked once for every postposition).
+struct Row_Text_Hash {
+    size_t operator()(TextView text) const noexcept {
+        if (text.empty()) return 0;
+        const uint64_t mixed = (uint64_t{text[0]} << 42) ^ (uint64_t{text[text.size() / 2]} << 21) ^
+                               uint64_t { text.back() } ^ text.size();
+        return static_cast<size_t>(mixed * 0x9E3779B97F4A7C15ull >> 16);
+    }
+};
+
 struct Row_Index {
     std::vector<const Postposition_Rule*> rows;
     std::vector<uint16_t> untested;
     // The row texts are literals of the row tables, so the keys stay valid.
-    std::unordered_map<TextView, std::vector<uint16_t>> testing;
+    std::unordered_map<TextView, std::vector<uint16_t>, Row_Text_Hash> testing;
 };
 
 const Row_Index& Index() {

@@ -108,16 +108,36 @@ bool Pronoun_Object_After_Recipient() {
     return false;
 }
 
+// False only where Is_Allative_Form(word) is false: every allative ending
+// ("lle", "lleni", "llemme" and the rest) begins with an "l" three, five or
+// six letters from the end, and leaves five letters or more.
+bool May_Be_Allative_Shape(TextView word) {
+    const size_t n = word.size();
+    if (n < 5) return false;
+    return LCase_Char(word[n - 3]) == U'l' || LCase_Char(word[n - 5]) == U'l' ||
+           (n >= 6 && LCase_Char(word[n - 6]) == U'l');
+}
+
 bool Recipient_Before_Object() {
     // An object with a possessive suffix waits with its owner word
     // ("autoni": my car).
     if (WordClass > 2 || TargetIndex < 3) return false;
     const bool owned = !PendingWord.empty() && InList(PendingWord, U" my your his her its our their ");
     if ((!PendingWord.empty() && !owned) || S(0).empty() || LCase_Char(S(0).front()) != S(0).front() ||
-        !Is_Word(S(-1), U" "sv) || !Ends_Object_Phrase())
+        !Is_Word(S(-1), U" "sv))
         return false;
     // An adjective of the object may stand between ("uuden kirjan").
     const long adjective = Last_Code_Is(U"05") && Is_Word(S(-3), U" "sv) ? 2 : 0;
+    // Past the end of the object phrase, only an object after a point of
+    // time put in front or one after an allative recipient is taken; the
+    // tests of both change nothing, so a word that can be neither is let
+    // go before the words after it are read.
+    const bool after_fronted_time =
+        adjective == 0 && !owned && FrontedTimeAt == SourceIndex - 2 && FrontedTimeSentence == SentenceIndex;
+    if (!after_fronted_time && (TargetIndex - 2 - adjective < 3 || !Is_Word(S(-1 - adjective), U" "sv) ||
+                                !May_Be_Allative_Shape(S(-2 - adjective))))
+        return false;
+    if (!Ends_Object_Phrase()) return false;
     // The object right after a point of time put in front.
     if (adjective == 0 && !owned && FrontedTimeAt == SourceIndex - 2 &&
         FrontedTimeSentence == SentenceIndex && In_List_Lower(S(-2), kFrontedTimes))

@@ -12,6 +12,7 @@
 // ("Osasimme sen": we knew it, "Hän osaa suomea": he knows Finnish).
 // "soittaa" is "call" and "näyttää" "show" with a person in the allative.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "dictionary/finnish_form_readings.h"
@@ -238,9 +239,31 @@ struct Verb_Form_Beginnings {
     }
 };
 
+// The lengths and first letters of the verbs' headwords, as bit sets (a
+// length of 64 or more, or a letter c as the bit c % 64): a headword whose
+// length or first letter none of them has is none of them.
+struct Headword_Shapes {
+    uint64_t lengths = 0;
+    uint64_t first_letters = 0;
+    bool May_Be(TextView word) const {
+        if (word.size() >= 64 || !((lengths >> word.size()) & 1)) return false;
+        return word.empty() || ((first_letters >> (word[0] % 64)) & 1);
+    }
+};
+constexpr Headword_Shapes kVerbHeadwordShapes = [] {
+    Headword_Shapes shapes;
+    for (const Verb_By_Context& verb : kVerbsByContext) {
+        if (verb.headword.size() >= 64) throw "a headword of 64 letters or more";
+        shapes.lengths |= uint64_t{1} << verb.headword.size();
+        if (!verb.headword.empty()) shapes.first_letters |= uint64_t{1} << (verb.headword[0] % 64);
+    }
+    return shapes;
+}();
+
 bool May_Be_Verb_By_Context(TextView word) {
-    for (const Verb_By_Context& verb : kVerbsByContext)
-        if (Headword == verb.headword) return true;
+    if (kVerbHeadwordShapes.May_Be(Headword))
+        for (const Verb_By_Context& verb : kVerbsByContext)
+            if (Headword == verb.headword) return true;
     static const Verb_Form_Beginnings forms;
     return forms.May_Begin(word);
 }

@@ -76,6 +76,21 @@ constexpr RuleList kAnyWeatherForm = [] {
     return all;
 }();
 
+// kAnyWeatherForm.May_Hold_Framed(LowerCaseWord(word)), read from the word's
+// first two and last two letters lowered one by one, as LowerCaseWord lowers
+// a word of up to 32 letters; a longer or a shorter word is let through.
+bool May_Be_Lowered_Weather_Form(TextView word) {
+    const size_t n = word.size();
+    if (n < 2 || n > 32) return true;
+    const Char first = LCase_Char(word[0]);
+    const Char last = LCase_Char(word[n - 1]);
+    if ((kAnyWeatherForm.ends & RuleList::Letter_Bit(last)) == 0 ||
+        (kAnyWeatherForm.starts & RuleList::Letter_Bit(first)) == 0)
+        return false;
+    return (kAnyWeatherForm.end_pairs & RuleList::Pair_Bit(LCase_Char(word[n - 2]), last)) != 0 &&
+           (kAnyWeatherForm.start_pairs & RuleList::Pair_Bit(first, LCase_Char(word[1]))) != 0;
+}
+
 // The verbs of beginning and ending before a weather verb's infinitive: the
 // present, the past, the forms after "ei", and the English of each, of the
 // present after "huomenna" and whether the weather verb follows as -ing
@@ -165,6 +180,7 @@ bool Weather_Verb_Subject() {
     if (S(at).size() < 4) return false;
     // Every form in the table begins with one of these letters.
     if (U"stup"sv.find(LCase_Char(S(at)[0])) == TextView::npos) return false;
+    if (!May_Be_Lowered_Weather_Form(S(at))) return false;
     const LowerCaseWord source(S(at));
     if (!kAnyWeatherForm.May_Hold_Framed(source)) return false;
     for (const Weather_Verb& verb : kWeatherVerbs) {
