@@ -54,11 +54,15 @@ TEST(HeapPages, LargeBlocksComeFromTheAdvisedHeap) {
     for (size_t i = 0; i < kSize; i += 4093)
         ASSERT_EQ(block[i], 0x5A) << i;
 #ifdef __GLIBC__
-    if (Kernel_Offers_Large_Pages()) EXPECT_GT(advised, 0u);
+    if (Kernel_Offers_Large_Pages()) {
+        EXPECT_GT(advised, 0u);
+    }
     if (advised > 0) {
         EXPECT_LT(reinterpret_cast<uintptr_t>(block), reinterpret_cast<uintptr_t>(sbrk(0)));
         const std::string flags = Mapping_Flags_Of(block + kSize / 2);
-        if (!flags.empty()) EXPECT_NE(flags.find(" hg "), std::string::npos) << flags;
+        if (!flags.empty()) {
+            EXPECT_NE(flags.find(" hg "), std::string::npos) << flags;
+        }
     }
 #endif
     std::free(block);
