@@ -160,10 +160,18 @@ struct Word_Shape_Gate {
 // before its first blank is one of the words: a word without a blank is then
 // that word; a word with one is searched for after its first part matched.
 // A first letter that begins no word turns the word away at once.
+//
+// The loop over the words is unrolled to the most a list holds, each round
+// ending the loop past the list's count: for a literal or a constant list,
+// whose words the compiler knows, every round becomes a comparison with the
+// word's letters written into the code, and the list is not laid out on the
+// stack at all.
 inline bool In_Short_List(TextView word, const Short_List& list) {
     if (!list.listed || (!word.empty() && word[0] == U' ')) return InList(word, list.text);
     if (word.empty() || !((list.first_letters >> (word[0] % 64)) & 1)) return false;
-    for (size_t i = 0; i < list.count; ++i) {
+#pragma GCC unroll 12
+    for (size_t i = 0; i < Short_List::kMostWords; ++i) {
+        if (i >= list.count) break;
         // Most words of the list begin with another letter: that is read first.
         const Char* listed = list.text.data() + list.starts[i];
         if (listed[0] != word[0]) continue;
@@ -212,9 +220,15 @@ inline bool In_Short_List_Lower(TextView word, const Short_List& list) {
         if (blank != 0) {
             const TextView head = blank == TextView::npos ? word : word.substr(0, blank);
             bool listed = false;
-            if (head.size() <= list.longest)
-                for (size_t i = 0; i < list.count && !listed; ++i)
+            // Unrolled as in In_Short_List, so that a constant list's words
+            // are written into the code.
+            if (head.size() <= list.longest) {
+#pragma GCC unroll 12
+                for (size_t i = 0; i < Short_List::kMostWords; ++i) {
+                    if (i >= list.count || listed) break;
                     listed = list.lengths[i] == head.size() && Lower_Is(head, list.Word(i));
+                }
+            }
             if (!listed || blank == TextView::npos) return listed;
         }
     }
