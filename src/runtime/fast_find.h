@@ -52,6 +52,9 @@ inline bool Holds_Char(TextView word, Char c) {
             const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
             return _mm_movemask_epi8(_mm_cmpeq_epi32(chars, want)) != 0;
         };
+        // Up to eight characters in two blocks that may overlap, read
+        // together.
+        if (n <= 8) return any_at(0) | any_at(n - 4);
         for (size_t i = 0; i + 4 < n; i += 4) {
             if (any_at(i)) return true;
         }
@@ -88,10 +91,21 @@ inline size_t Find_Char(TextView s, Char c, size_t from = 0) {
 #ifdef __SSE2__
     const Char* data = s.data();
     const __m128i want = _mm_set1_epi32(static_cast<int>(c));
-    for (; i + 4 <= n; i += 4) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        const int hits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(chars, want)));
-        if (hits != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+    auto hits_at = [&](size_t at) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(chars, want))));
+    };
+    if (i + 4 <= n) {
+        for (; i + 4 <= n; i += 4)
+            if (const unsigned hits = hits_at(i); hits != 0)
+                return i + static_cast<size_t>(__builtin_ctz(hits));
+        // The last characters, fewer than four, in one block ending at the
+        // last one: those in it before `i` were read already and hold no `c`.
+        if (i < n) {
+            const unsigned hits = hits_at(n - 4);
+            if (hits != 0) return n - 4 + static_cast<size_t>(__builtin_ctz(hits));
+        }
+        return TextView::npos;
     }
 #endif
     for (; i < n; ++i)

@@ -169,12 +169,25 @@ TEST(WordToolsWordTests, KeptListAnswersAsInListWhileTheListChanges) {
     ListText list(U" two three four ");
     ListText other(U" january may ");
     const std::vector<Text> versions = {
-        U" two three four ", U" two three fore ", U" two three ", U"",        U" ",
-        U"two three four",   U" in  on ",         U" hän hänen ", U" x two ", U" two three four ",
+        U" two three four ",
+        U" two three fore ",
+        U" two three ",
+        U"",
+        U" ",
+        U"two three four",
+        U" in  on ",
+        U" hän hänen ",
+        U" x two ",
+        U" two three four ",
+        // A word longer than 31 letters, whose length the letters keep only as "31 or more".
+        U" abcdefghijklmnopqrstuvwxyzabcdefg two ",
     };
     std::vector<TextView> words = kTexts;
     for (TextView w : {U"two", U"three", U"four", U"fore", U"x", U"in", U"on", U"hän", U"hänen", U"two three",
-                       U"may", U"ä", U"four ", U" two", U"five"})
+                       U"may", U"ä", U"four ", U" two", U"five",
+                       // The first and last letters of a word of the list, another length.
+                       U"tree", U"thre", U"threee", U"twoo two", U"abcdefghijklmnopqrstuvwxyzabcdef",
+                       U"abcdefghijklmnopqrstuvwxyzabcdefg", U"abcdefghijklmnopqrstuvwxyzabcdefgg"})
         words.push_back(w);
     auto plain = [](TextView w, TextView l) {
         return !w.empty() && l.find(U" " + Text(w) + U" ") != TextView::npos;
@@ -257,17 +270,21 @@ TEST(WordToolsWordTests, CodeSearchAnswersAsFirstCodePos) {
         EXPECT_EQ(First_Code(U"03"), First_Code_Pos(U"03")) << To_Utf8(trail);
         EXPECT_EQ(First_Code(U"78") > 0, Has_Code(U"78")) << To_Utf8(trail);
     }
-    // Trails of several rounds of four slots: the code at every slot, after
-    // "0780" pairs that hold it off the grid across every boundary before it.
-    for (size_t slot = 0; slot < 20; ++slot) {
-        Text trail;
-        for (size_t k = 0; k < 20; ++k)
-            trail += k == slot ? U"78" : k % 2 == 0 ? U"07" : U"80";
-        for (size_t cut : {size_t{0}, size_t{1}}) {
-            ClassCodes = trail.substr(0, trail.size() - cut);
-            const long expected = slot < 19 || cut == 0 ? static_cast<long>(2 * slot + 1) : 0;
-            EXPECT_EQ(First_Code(U"78"), expected) << To_Utf8(ClassCodes);
-            EXPECT_EQ(First_Code(U"78"), First_Code_Pos(U"78")) << To_Utf8(ClassCodes);
+    // Trails of every number of slots up to several rounds of four (so that
+    // the last slots fall in every place of a round): the code at every
+    // slot, after "0780" pairs that hold it off the grid across every
+    // boundary before it, and the trail whole or cut inside its last code.
+    for (size_t count = 1; count <= 20; ++count) {
+        for (size_t slot = 0; slot < count; ++slot) {
+            Text trail;
+            for (size_t k = 0; k < count; ++k)
+                trail += k == slot ? U"78" : k % 2 == 0 ? U"07" : U"80";
+            for (size_t cut : {size_t{0}, size_t{1}}) {
+                ClassCodes = trail.substr(0, trail.size() - cut);
+                const long expected = slot + 1 < count || cut == 0 ? static_cast<long>(2 * slot + 1) : 0;
+                EXPECT_EQ(First_Code(U"78"), expected) << To_Utf8(ClassCodes);
+                EXPECT_EQ(First_Code(U"78"), First_Code_Pos(U"78")) << To_Utf8(ClassCodes);
+            }
         }
     }
     ClassCodes = U"0178957895";

@@ -160,10 +160,18 @@ struct Word_Shape_Gate {
 // before its first blank is one of the words: a word without a blank is then
 // that word; a word with one is searched for after its first part matched.
 // A first letter that begins no word turns the word away at once.
+//
+// The loop over the words is unrolled to the most a list holds, each round
+// ending the loop past the list's count: for a literal or a constant list,
+// whose words the compiler knows, every round becomes a comparison with the
+// word's letters written into the code, and the list is not laid out on the
+// stack at all.
 inline bool In_Short_List(TextView word, const Short_List& list) {
     if (!list.listed || (!word.empty() && word[0] == U' ')) return InList(word, list.text);
     if (word.empty() || !((list.first_letters >> (word[0] % 64)) & 1)) return false;
-    for (size_t i = 0; i < list.count; ++i) {
+#pragma GCC unroll 12
+    for (size_t i = 0; i < Short_List::kMostWords; ++i) {
+        if (i >= list.count) break;
         // Most words of the list begin with another letter: that is read first.
         const Char* listed = list.text.data() + list.starts[i];
         if (listed[0] != word[0]) continue;
@@ -212,9 +220,15 @@ inline bool In_Short_List_Lower(TextView word, const Short_List& list) {
         if (blank != 0) {
             const TextView head = blank == TextView::npos ? word : word.substr(0, blank);
             bool listed = false;
-            if (head.size() <= list.longest)
-                for (size_t i = 0; i < list.count && !listed; ++i)
+            // Unrolled as in In_Short_List, so that a constant list's words
+            // are written into the code.
+            if (head.size() <= list.longest) {
+#pragma GCC unroll 12
+                for (size_t i = 0; i < Short_List::kMostWords; ++i) {
+                    if (i >= list.count || listed) break;
                     listed = list.lengths[i] == head.size() && Lower_Is(head, list.Word(i));
+                }
+            }
             if (!listed || blank == TextView::npos) return listed;
         }
     }
@@ -243,10 +257,35 @@ inline long First_Code(const Char (&code)[3]) {
         const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes.data() + at));
         return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(chars, want))));
     };
-    for (; i + 8 <= codes.size(); i += 8) {
-        const unsigned mask = lanes_at(i) | (lanes_at(i + 4) << 4);
-        const unsigned slots = mask & (mask >> 1) & 0x55u;
-        if (slots != 0) return static_cast<long>(i + static_cast<unsigned>(__builtin_ctz(slots))) + 1;
+    auto eight_at = [&](size_t at) {
+        const unsigned mask = lanes_at(at) | (lanes_at(at + 4) << 4);
+        return mask & (mask >> 1) & 0x55u;
+    };
+    auto first_slot = [](size_t at, unsigned slots) {
+        return static_cast<long>(at + static_cast<unsigned>(__builtin_ctz(slots))) + 1;
+    };
+    if (codes.size() >= 8) {
+        for (; i + 8 <= codes.size(); i += 8)
+            if (const unsigned slots = eight_at(i); slots != 0) return first_slot(i, slots);
+        // The last slots, fewer than four, in one round of eight characters
+        // ending at the last slot (its start even, on the grid): the slots in
+        // it before `i` were tested already and fail again.
+        if (i + 1 < codes.size()) {
+            const size_t last = (codes.size() - 8) & ~size_t{1};
+            if (const unsigned slots = eight_at(last); slots != 0) return first_slot(last, slots);
+        }
+        return 0;
+    }
+    // Two or three slots: the first two in one round of four characters,
+    // the third with the second in another.
+    if (codes.size() >= 4) {
+        const unsigned front = lanes_at(0) & (lanes_at(0) >> 1) & 0x5u;
+        if (front != 0) return first_slot(0, front);
+        if (codes.size() >= 6) {
+            const unsigned back = lanes_at(2) & (lanes_at(2) >> 1) & 0x5u;
+            if (back != 0) return first_slot(2, back);
+        }
+        return 0;
     }
 #endif
     // The two characters of a slot are compared as one 64-bit value.
