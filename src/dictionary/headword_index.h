@@ -52,13 +52,13 @@ namespace quorva {
     return false;
 }
 
-// Whether `text` holds a line mark (";", CR or LF). Letters, most of a word,
-// stand above ";": a word of four characters or more is passed by one
-// comparison of each four of them, the first and the last four read before
-// any loop (a word of up to eight characters needs no other), and only a
-// word with a character at or below ";" has its fours compared with each
-// mark. A shorter word is looked at one by one.
-[[gnu::always_inline]] inline bool Has_Line_Mark(TextView text) {
+// Every character of `text` stands above ";", where letters and most of a
+// word stand: a text of four characters or more is passed by one comparison
+// of each four of them, the first and the last four read before any loop (a
+// word of up to eight characters needs no other). False for a shorter text
+// and for one with a character at or below ";": the caller looks at those
+// one by one.
+[[gnu::always_inline]] inline bool Above_Line_Marks_By_Fours(TextView text) {
 #ifdef __SSE2__
     const Char* const data = text.data();
     const size_t n = text.size();
@@ -71,9 +71,16 @@ namespace quorva {
             _mm_or_si128(_mm_cmplt_epi32(load(0), above_marks), _mm_cmplt_epi32(load(n - 4), above_marks));
         for (size_t i = 4; i + 4 < n; i += 4)
             low = _mm_or_si128(low, _mm_cmplt_epi32(load(i), above_marks));
-        if (_mm_movemask_epi8(low) == 0) return false;
+        return _mm_movemask_epi8(low) == 0;
     }
 #endif
+    return false;
+}
+
+// Whether `text` holds a line mark (";", CR or LF): only a text with a
+// character at or below ";" has its characters compared with each mark.
+[[gnu::always_inline]] inline bool Has_Line_Mark(TextView text) {
+    if (Above_Line_Marks_By_Fours(text)) return false;
     return Has_Line_Mark_Among_Low_Chars(text);
 }
 

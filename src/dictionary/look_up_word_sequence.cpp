@@ -3,9 +3,6 @@
 // "#", possessives and apostrophes dropped, "men" as "man", plural and
 // genitive endings cut), and the longest sequence the dictionary knows wins.
 // When none is found, a few English function words pass through as they are.
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include "dictionary/headword_index.h"
 #include "dictionary/index_directory.h"
@@ -40,26 +37,10 @@ constexpr PassThrough kPassThroughLists[] = {{&CasePrepositions, RuleList(TextVi
 
 // No character of `word` is a blank, a control character, "#", "'" or
 // ";" (the key of a sequence would change it). Letters stand above ";", and
-// so does most of a word: a word of four characters or more is passed by
-// one comparison of each four of them, the first and the last four read
-// before any loop, and only a word with a character at or below ";" is
+// so does most of a word: only a word with a character at or below ";" is
 // looked at one by one.
 bool Sequence_Word_Is_Plain(TextView word) {
-#ifdef __SSE2__
-    const Char* const data = word.data();
-    const size_t n = word.size();
-    if (n >= 4) {
-        const auto load = [data](size_t i) {
-            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        };
-        const __m128i above_marks = _mm_set1_epi32(U';' + 1);
-        __m128i low =
-            _mm_or_si128(_mm_cmplt_epi32(load(0), above_marks), _mm_cmplt_epi32(load(n - 4), above_marks));
-        for (size_t i = 4; i + 4 < n; i += 4)
-            low = _mm_or_si128(low, _mm_cmplt_epi32(load(i), above_marks));
-        if (_mm_movemask_epi8(low) == 0) return true;
-    }
-#endif
+    if (Above_Line_Marks_By_Fours(word)) return true;
     for (Char c : word)
         if (c <= U';' && (c <= U' ' || c == U'#' || c == U'\'' || c == U';')) return false;
     return true;
