@@ -1,6 +1,7 @@
 #include "postedit/prepared_replacement_table.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "runtime/data_checksum.h"
 
@@ -21,32 +22,26 @@ std::size_t Sparse_Word_Count(const Replacement_Table& table,
     return w;
 }
 
-template <typename T>
-std::unique_ptr<T[]> Copy_Of(std::span<const T> from) {
-    std::unique_ptr<T[]> copy(new T[from.size()]);
-    std::copy(from.begin(), from.end(), copy.get());
-    return copy;
-}
-
 }  // namespace
 
 std::uint64_t Replacement_Rows_Fingerprint(std::span<const Replacement_Row> rows) {
     // The count of rows, then each text with its length before it, so that
-    // no two lists of rows read alike; checked in one piece.
-    Text framed;
+    // no two lists of rows read alike; checked in one piece. The framed text
+    // goes into a buffer of its full length at once (not grown piece by
+    // piece, nor cleared first): a large table has thousands of rows.
     size_t length = 1;
     for (const Replacement_Row& row : rows)
         length += 2 + row.find.size() + row.with.size();
-    framed.reserve(length);
-    framed.push_back(static_cast<Char>(rows.size()));
+    const std::unique_ptr<Char[]> framed(new Char[length]);
+    Char* out = framed.get();
+    *out++ = static_cast<Char>(rows.size());
     for (const Replacement_Row& row : rows) {
-        framed.push_back(static_cast<Char>(row.find.size()));
-        framed += row.find;
-        framed.push_back(static_cast<Char>(row.with.size()));
-        framed += row.with;
+        *out++ = static_cast<Char>(row.find.size());
+        out = std::copy(row.find.begin(), row.find.end(), out);
+        *out++ = static_cast<Char>(row.with.size());
+        out = std::copy(row.with.begin(), row.with.end(), out);
     }
-    return Checksum_Of(
-        std::string_view(reinterpret_cast<const char*>(framed.data()), framed.size() * sizeof(Char)));
+    return Checksum_Of(std::string_view(reinterpret_cast<const char*>(framed.get()), length * sizeof(Char)));
 }
 
 Prepared_Replacement_Table View_Of_Prepared_Table(const Replacement_Table& table, std::uint64_t fingerprint) {
@@ -62,13 +57,11 @@ Prepared_Replacement_Table View_Of_Prepared_Table(const Replacement_Table& table
     view.Dense_Count = table.Dense_Count;
     const std::size_t dense = std::size_t{table.Dense_Count} * table.Class_Count;
     if (table.Dense_Next16) {
-        view.Dense_Next16 = {table.Dense_Next16.get(), dense};
-        view.Sparse_Words16 = {table.Sparse_Words16.get(),
-                               Sparse_Word_Count(table, table.Sparse_Words16.get())};
+        view.Dense_Next16 = {table.Dense_Next16, dense};
+        view.Sparse_Words16 = {table.Sparse_Words16, Sparse_Word_Count(table, table.Sparse_Words16)};
     } else if (table.Dense_Next32) {
-        view.Dense_Next32 = {table.Dense_Next32.get(), dense};
-        view.Sparse_Words32 = {table.Sparse_Words32.get(),
-                               Sparse_Word_Count(table, table.Sparse_Words32.get())};
+        view.Dense_Next32 = {table.Dense_Next32, dense};
+        view.Sparse_Words32 = {table.Sparse_Words32, Sparse_Word_Count(table, table.Sparse_Words32)};
     }
     return view;
 }
@@ -81,24 +74,20 @@ bool Take_Prepared_Table(const Prepared_Replacement_Table& prepared, std::span<c
     table.Longest_Find = 0;
     for (const Replacement_Row& row : rows)
         table.Longest_Find = std::max(table.Longest_Find, row.find.size());
+    // The prepared arrays are constant and live as long as the program:
+    // the table reads them where they are.
     table.Class_Count = prepared.Class_Count;
     std::copy_n(prepared.Class_Of, 256, table.Class_Of);
-    table.Wide_Chars.assign(prepared.Wide_Chars.begin(), prepared.Wide_Chars.end());
-    table.Wide_Classes.assign(prepared.Wide_Classes.begin(), prepared.Wide_Classes.end());
-    table.Nodes.assign(prepared.Nodes.begin(), prepared.Nodes.end());
-    table.Node_Rows.assign(prepared.Node_Rows.begin(), prepared.Node_Rows.end());
+    table.Wide_Chars = prepared.Wide_Chars;
+    table.Wide_Classes = prepared.Wide_Classes;
+    table.Nodes = prepared.Nodes;
+    table.Node_Rows = prepared.Node_Rows;
     table.Dense_Count = prepared.Dense_Count;
-    table.Dense_Next16.reset();
-    table.Sparse_Words16.reset();
-    table.Dense_Next32.reset();
-    table.Sparse_Words32.reset();
-    if (!prepared.Dense_Next16.empty()) {
-        table.Dense_Next16 = Copy_Of(prepared.Dense_Next16);
-        table.Sparse_Words16 = Copy_Of(prepared.Sparse_Words16);
-    } else if (!prepared.Dense_Next32.empty()) {
-        table.Dense_Next32 = Copy_Of(prepared.Dense_Next32);
-        table.Sparse_Words32 = Copy_Of(prepared.Sparse_Words32);
-    }
+    table.Dense_Next16 = prepared.Dense_Next16.empty() ? nullptr : prepared.Dense_Next16.data();
+    table.Sparse_Words16 = prepared.Dense_Next16.empty() ? nullptr : prepared.Sparse_Words16.data();
+    const bool wide = prepared.Dense_Next16.empty() && !prepared.Dense_Next32.empty();
+    table.Dense_Next32 = wide ? prepared.Dense_Next32.data() : nullptr;
+    table.Sparse_Words32 = wide ? prepared.Sparse_Words32.data() : nullptr;
     return true;
 }
 

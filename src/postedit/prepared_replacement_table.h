@@ -47,7 +47,9 @@ std::uint64_t Replacement_Rows_Fingerprint(std::span<const Replacement_Row> rows
 Prepared_Replacement_Table View_Of_Prepared_Table(const Replacement_Table& table, std::uint64_t fingerprint);
 
 // Fills `table` (whose Rows are set already) from `prepared` when that was
-// prepared from these rows; false, and `table` untouched, when not.
+// prepared from these rows; false, and `table` untouched, when not. The
+// table reads the arrays of `prepared` in place, so they must outlive it
+// (those the program links always do).
 bool Take_Prepared_Table(const Prepared_Replacement_Table& prepared, std::span<const Replacement_Row> rows,
                          Replacement_Table& table);
 

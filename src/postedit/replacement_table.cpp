@@ -108,10 +108,10 @@ std::uint32_t Note_Row_Hits(TextView sentence, size_t start, size_t record_from,
 std::uint32_t Note_Row_Hits(TextView sentence, size_t start, size_t record_from,
                             const Replacement_Table& table, std::uint32_t from, std::vector<Row_Hit>& hits) {
     if (table.Dense_Next16)
-        return Note_Row_Hits(sentence, start, record_from, table, table.Dense_Next16.get(),
-                             table.Sparse_Words16.get(), from, hits);
-    return Note_Row_Hits(sentence, start, record_from, table, table.Dense_Next32.get(),
-                         table.Sparse_Words32.get(), from, hits);
+        return Note_Row_Hits(sentence, start, record_from, table, table.Dense_Next16, table.Sparse_Words16,
+                             from, hits);
+    return Note_Row_Hits(sentence, start, record_from, table, table.Dense_Next32, table.Sparse_Words32, from,
+                         hits);
 }
 
 // How the table keeps the next nodes: which nodes are dense, with their rows
@@ -147,7 +147,7 @@ Kept_Layout Lay_Out_Next(Replacement_Table& table, const std::vector<std::uint32
                          const std::vector<std::uint32_t>& label) {
     const size_t count = queue.size();
     const size_t classes = table.Class_Count;
-    std::vector<Node>& nodes = table.Nodes;
+    std::vector<Node>& nodes = table.Own.Nodes;
     Kept_Layout layout;
 
     // A node is dense at depth 2 or less or when its next nodes differ from
@@ -332,22 +332,25 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
     }
 
     // The characters of the find texts and their classes.
+    std::vector<Char>& wide_chars = table.Own.Wide_Chars;
+    std::vector<std::uint32_t>& wide_classes = table.Own.Wide_Classes;
     bool narrow[256] = {};
     for (const Replacement_Row& row : rows) {
         for (const Char c : row.find) {
             if (c < 256)
                 narrow[c] = true;
             else
-                table.Wide_Chars.push_back(c);
+                wide_chars.push_back(c);
         }
     }
     for (Char c = 0; c < 256; ++c)
         if (narrow[c]) table.Class_Of[c] = static_cast<std::uint16_t>(table.Class_Count++);
-    std::sort(table.Wide_Chars.begin(), table.Wide_Chars.end());
-    table.Wide_Chars.erase(std::unique(table.Wide_Chars.begin(), table.Wide_Chars.end()),
-                           table.Wide_Chars.end());
-    for (size_t w = 0; w < table.Wide_Chars.size(); ++w)
-        table.Wide_Classes.push_back(table.Class_Count++);
+    std::sort(wide_chars.begin(), wide_chars.end());
+    wide_chars.erase(std::unique(wide_chars.begin(), wide_chars.end()), wide_chars.end());
+    for (size_t w = 0; w < wide_chars.size(); ++w)
+        wide_classes.push_back(table.Class_Count++);
+    table.Wide_Chars = wide_chars;
+    table.Wide_Classes = wide_classes;
     const size_t classes = table.Class_Count;
 
     // The trie as it grows: the children of a node are a list through
@@ -401,29 +404,35 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
         number[queue[q]] = static_cast<std::uint32_t>(q);
 
     // The rows of each node, in table order (the pairs are in table order).
-    table.Nodes.resize(count);
+    table.Own.Nodes.resize(count);
     for (const auto& [node, row] : row_nodes)
-        ++table.Nodes[number[node]].Row_Count;
+        ++table.Own.Nodes[number[node]].Row_Count;
     std::uint32_t first = 0;
-    for (Node& node : table.Nodes) {
+    for (Node& node : table.Own.Nodes) {
         node.First_Row = first;
         first += node.Row_Count;
     }
-    table.Node_Rows.resize(row_nodes.size());
+    table.Own.Node_Rows.resize(row_nodes.size());
     std::vector<std::uint32_t> filled(count, 0);
     for (const auto& [node, row] : row_nodes) {
         const std::uint32_t n = number[node];
-        table.Node_Rows[table.Nodes[n].First_Row + filled[n]++] = row;
+        table.Own.Node_Rows[table.Own.Nodes[n].First_Row + filled[n]++] = row;
     }
 
     // Failure links, outputs and the next nodes as dense rows and sparse
     // records, in 16 bits where every state and node number fits below the
     // top bit.
     const Kept_Layout layout = Lay_Out_Next(table, queue, number, first_child, next_sibling, label);
+    table.Nodes = table.Own.Nodes;
+    table.Node_Rows = table.Own.Node_Rows;
     if (table.Dense_Count + size_t{layout.sparse_words} <= 0x8000u)
-        Keep_Next<std::uint16_t>(table, layout, table.Dense_Next16, table.Sparse_Words16);
+        Keep_Next<std::uint16_t>(table, layout, table.Own.Dense_Next16, table.Own.Sparse_Words16);
     else
-        Keep_Next<std::uint32_t>(table, layout, table.Dense_Next32, table.Sparse_Words32);
+        Keep_Next<std::uint32_t>(table, layout, table.Own.Dense_Next32, table.Own.Sparse_Words32);
+    table.Dense_Next16 = table.Own.Dense_Next16.get();
+    table.Sparse_Words16 = table.Own.Sparse_Words16.get();
+    table.Dense_Next32 = table.Own.Dense_Next32.get();
+    table.Sparse_Words32 = table.Own.Sparse_Words32.get();
     return table;
 }
 

@@ -55,16 +55,16 @@ struct Replacement_Table {
         std::uint32_t First_Row = 0;
         std::uint32_t Row_Count = 0;
     };
-    std::vector<Node> Nodes;
-    std::vector<std::uint32_t> Node_Rows;
+    std::span<const Node> Nodes;
+    std::span<const std::uint32_t> Node_Rows;
     // The characters of the find texts, numbered from 1 in order of value;
     // every other character is class 0 and leads back to the root from any
     // node. Class_Of holds the classes of the characters below 256,
     // Wide_Chars/Wide_Classes those of the others, by ascending character.
     std::uint32_t Class_Count = 1;
     std::uint16_t Class_Of[256] = {};
-    std::vector<Char> Wide_Chars;
-    std::vector<std::uint32_t> Wide_Classes;
+    std::span<const Char> Wide_Chars;
+    std::span<const std::uint32_t> Wide_Classes;
     // The pass walks states, not nodes: the state after reading a character
     // of class k, the failure links already followed, with the top bit of
     // the entry set when its node has an Output (so the pass reads a node
@@ -92,10 +92,25 @@ struct Replacement_Table {
         Entry Second = 0;
     };
     std::uint32_t Dense_Count = 0;
-    std::unique_ptr<std::uint16_t[]> Dense_Next16;
-    std::unique_ptr<std::uint32_t[]> Dense_Next32;
-    std::unique_ptr<Sparse_Word<std::uint16_t>[]> Sparse_Words16;
-    std::unique_ptr<Sparse_Word<std::uint32_t>[]> Sparse_Words32;
+    const std::uint16_t* Dense_Next16 = nullptr;
+    const std::uint32_t* Dense_Next32 = nullptr;
+    const Sparse_Word<std::uint16_t>* Sparse_Words16 = nullptr;
+    const Sparse_Word<std::uint32_t>* Sparse_Words32 = nullptr;
+    // The arrays above are views: into these, for a table prepared at run
+    // time, or into the program's constant data, for one the build prepared
+    // (then these stay empty and nothing is copied). Moving the table keeps
+    // the views valid; it is not copied.
+    struct Own_Arrays {
+        std::vector<Node> Nodes;
+        std::vector<std::uint32_t> Node_Rows;
+        std::vector<Char> Wide_Chars;
+        std::vector<std::uint32_t> Wide_Classes;
+        std::unique_ptr<std::uint16_t[]> Dense_Next16;
+        std::unique_ptr<std::uint32_t[]> Dense_Next32;
+        std::unique_ptr<Sparse_Word<std::uint16_t>[]> Sparse_Words16;
+        std::unique_ptr<Sparse_Word<std::uint32_t>[]> Sparse_Words32;
+    };
+    Own_Arrays Own;
 };
 
 Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> rows);
