@@ -5,6 +5,7 @@
 #include "fien/fien_stages.h"
 #include "fien/rule_blocks.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/word_tools/given_names.h"
 #include "fien/word_tools/text_equality.h"
 #include "lexicon/word_tables.h"
 #include "runtime/yield.h"
@@ -52,6 +53,18 @@ bool In_Name_List_Lower(TextView word, const ListText& list, ListEntryGate& gate
 }
 
 }  // namespace
+
+void Pronoun_Of_Name_Lower(TextView word, Text& pronoun) {
+    Char lower[32];
+    if (word.size() > 32) {
+        if (In_List_Lower(word, MaleNames)) pronoun = U"his";
+        if (In_List_Lower(word, FemaleNames)) pronoun = U"her";
+        return;
+    }
+    // Lowered once and judged once by both gates, as the two searches see it.
+    Lower_Chars(word.data(), lower, word.size());
+    Pronoun_Of_Given_Name(TextView(lower, word.size()), pronoun);
+}
 
 bool Is_Male_Name(TextView word) {
     return In_Name_List_Lower(word, MaleNames, MaleNameGate);

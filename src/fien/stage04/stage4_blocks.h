@@ -53,6 +53,9 @@ void Cut_Codes(long n);
 // The lower-cased word is one of the given names.
 bool Is_Male_Name(TextView word);
 bool Is_Female_Name(TextView word);
+// The subject's pronoun from the lower-cased word: "his" for a male given
+// name, then "her" for a female one; `pronoun` is kept for any other word.
+void Pronoun_Of_Name_Lower(TextView word, Text& pronoun);
 // After a merge that follows a routine which may already have coded the word:
 // the trail ends at the merged slot, so every word keeps exactly one code.
 void Trail_To_Current_Slot();

@@ -76,10 +76,7 @@ bool Rules_Before_Positions() {
         if (TargetWords[auxiliary] == U"is not"sv) TargetWords[auxiliary] = U"has not";
         if (TargetWords[auxiliary] == U"are not"sv) TargetWords[auxiliary] = U"have not";
     }
-    if (WordClass < 3) {
-        if (Is_Male_Name(T(0))) PossessivePronoun = U"his";
-        if (Is_Female_Name(T(0))) PossessivePronoun = U"her";
-    }
+    if (WordClass < 3) Pronoun_Of_Name_Lower(T(0), PossessivePronoun);
     if (CodesEnd(U"05") && Starts_With(T(0), U"was ")) {
         if (Framed_Occurs_Kept(LCase(T(-2)), NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
     }

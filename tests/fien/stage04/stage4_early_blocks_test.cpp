@@ -268,6 +268,9 @@ TEST_F(Stage4Test, GivenNamesSetThePossessive) {
         {U"Liisa", "her"},
         {U"Kim", "her"},  // in both lists: the female list decides last
         {U"Talo", "its"},
+        {U"ANNA", "her"},                                 // lowered whole before the look-up
+        {U"Matti Nieminen", "its"},                       // the whole slot is no single entry
+        {U"Mattimattimattimattimattimattimatti", "its"},  // past the short buffer
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(To_Utf8(c.name));
