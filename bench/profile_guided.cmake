@@ -39,9 +39,11 @@ if(QUORVA_PROFILE_STAGE STREQUAL "generate")
     COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVA_PROFILE_DIR}
     COMMAND quorva_profile_training ${QUORVA_TRAINING_DATA_DIR}
             ${CMAKE_SOURCE_DIR}/bench/quality/fi-en.tsv ${CMAKE_SOURCE_DIR}/bench/quality/en-fi.tsv
+            ${CMAKE_SOURCE_DIR}/data/help/finnish.txt ${CMAKE_SOURCE_DIR}/data/help/english.txt
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS quorva_profile_training ${CMAKE_SOURCE_DIR}/bench/quality/fi-en.tsv
             ${CMAKE_SOURCE_DIR}/bench/quality/en-fi.tsv ${CMAKE_SOURCE_DIR}/bench/bench_texts.h
+            ${CMAKE_SOURCE_DIR}/data/help/finnish.txt ${CMAKE_SOURCE_DIR}/data/help/english.txt
             ${QUORVA_TRAINING_DATA_DIR}/Quorva.sums
     COMMENT "Training run of the profile-guided build"
     VERBATIM)

@@ -3,10 +3,13 @@
 // reads standard input, with a core built to count where its time goes. The
 // counts then steer the optimisation of the program's core (which branches
 // to lay out straight, which calls to inline). Texts: the benchmark's
-// made-up sentences and distinct made-up words (bench_texts.h) and the
-// source sides of the development sets given on the command line.
+// made-up sentences and distinct made-up words (bench_texts.h), the source
+// sides of the development sets, and plain texts of each language given on
+// the command line (the program's help: running prose with the marks,
+// numbers, parentheses and paragraphs that the short made-up sentences lack,
+// so that the code reading them is not laid out as never run).
 //
-//   quorva_profile_training DATA_FOLDER [fi-en.tsv en-fi.tsv]
+//   quorva_profile_training DATA_FOLDER [fi-en.tsv en-fi.tsv [finnish.txt english.txt]]
 //
 // DATA_FOLDER holds the built data files. Exit status 0 when every text was
 // translated into something.
@@ -35,6 +38,14 @@ std::string Tsv_Sources(const char* path) {
     return text;
 }
 
+// A whole file, as it stands.
+std::string File_Text(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The text through the headless filter in blocks of standard-input size.
 bool Translate(const std::string& utf8, bool english_to_finnish) {
     constexpr size_t kBlock = 65536;
@@ -51,7 +62,7 @@ bool Translate(const std::string& utf8, bool english_to_finnish) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER [fi-en.tsv en-fi.tsv]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DATA_FOLDER [fi-en.tsv en-fi.tsv [finnish.txt english.txt]]\n", argv[0]);
         return 2;
     }
     Set_Program_Folder(argv[1]);
@@ -63,6 +74,7 @@ int main(int argc, char** argv) {
         std::string text = To_Utf8(bench::Varied_Text(english, 20000)) + "\n";
         text += To_Utf8(bench::Distinct_Words(english, 2000));
         if (argc > 2 + static_cast<int>(english)) text += Tsv_Sources(argv[2 + static_cast<int>(english)]);
+        if (argc > 4 + static_cast<int>(english)) text += File_Text(argv[4 + static_cast<int>(english)]);
         ok = Translate(text, english) && ok;
     }
     if (!ok) std::fprintf(stderr, "%s: a text gave no translation\n", argv[0]);

@@ -8,6 +8,7 @@
 // compile: write U"...".
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -60,21 +61,32 @@ struct TextArg : TextView {
 inline long Len(TextView s) {
     return static_cast<long>(s.size());
 }
+// The first and the last n characters of `s`, for n no more than its
+// length: views made in place, without substr's test of the range (which
+// the caller has made) and the throw behind it, which can keep substr from
+// being inlined into a long rule function.
+inline TextView First_Chars(TextView s, size_t n) {
+    return TextView(s.data(), n);
+}
+inline TextView Last_Chars(TextView s, size_t n) {
+    return TextView(s.data() + (s.size() - n), n);
+}
 inline Text Left(TextView s, long n) {
     if (n <= 0) return Text();
-    return Text(s.substr(0, static_cast<size_t>(n)));
+    return Text(First_Chars(s, std::min(static_cast<size_t>(n), s.size())));
 }
 inline Text Right(TextView s, long n) {
     if (n <= 0) return Text();
     if (static_cast<size_t>(n) >= s.size()) return Text(s);
-    return Text(s.substr(s.size() - static_cast<size_t>(n)));
+    return Text(Last_Chars(s, static_cast<size_t>(n)));
 }
 // Characters from 1-based `start`, `length` of them (all the rest when
 // length < 0). A start before 1 or past the end gives the empty text.
 inline Text Mid(TextView s, long start, long length = -1) {
     if (start < 1 || static_cast<size_t>(start) > s.size() || length == 0) return Text();
-    if (length < 0) return Text(s.substr(static_cast<size_t>(start - 1)));
-    return Text(s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)));
+    const TextView rest = Last_Chars(s, s.size() - static_cast<size_t>(start - 1));
+    if (length < 0) return Text(rest);
+    return Text(First_Chars(rest, std::min(static_cast<size_t>(length), rest.size())));
 }
 // The Mid statement: overwrite characters of `s` from `start` with the first
 // characters of `with`, never changing the length of `s`. Out of range: no-op.
@@ -145,7 +157,7 @@ inline TextView Trimmed(TextView s) {
     size_t first = 0;
     while (first < end && s[first] == U' ')
         ++first;
-    return s.substr(first, end - first);
+    return TextView(s.data() + first, end - first);
 }
 // s = Trim(s) in the text itself: nothing is copied or freed when there is
 // nothing to trim.
@@ -257,11 +269,11 @@ inline bool Lower_Is(TextView s, TextArg lower) {
 // Starts_With(LCase(s), lower) (`lower` written in lower case), without
 // the lower-case copy.
 inline bool Starts_With_Lower(TextView s, TextArg lower) {
-    return s.size() >= lower.size() && Lower_Is(s.substr(0, lower.size()), lower);
+    return s.size() >= lower.size() && Lower_Is(First_Chars(s, lower.size()), lower);
 }
 // Ends_With(LCase(s), lower), without the lower-case copy.
 inline bool Ends_With_Lower(TextView s, TextArg lower) {
-    return s.size() >= lower.size() && Lower_Is(s.substr(s.size() - lower.size()), lower);
+    return s.size() >= lower.size() && Lower_Is(Last_Chars(s, lower.size()), lower);
 }
 // LCase(a) == LCase(b), compared letter by letter.
 inline bool Same_Lower(TextView a, TextView b) {

@@ -149,7 +149,7 @@ struct EndingGate {
     TextView w = LookupWord;
     if (n <= 0) return TextView();
     if (static_cast<size_t>(n) >= w.size()) return w;
-    return w.substr(w.size() - static_cast<size_t>(n));
+    return Last_Chars(w, static_cast<size_t>(n));
 }
 // `word` framed by blanks occurs in `list`, tested in place without building
 // " " & word & " ".
@@ -170,7 +170,7 @@ inline constexpr size_t kShortListLength = 24;
 // occur in `list`; an empty word never does.
 [[gnu::always_inline]] inline bool Word_Tail_In(TextView word, long n, RuleList list) {
     if (word.empty()) return false;
-    if (static_cast<size_t>(n) < word.size()) word = word.substr(word.size() - static_cast<size_t>(n));
+    if (static_cast<size_t>(n) < word.size()) word = Last_Chars(word, static_cast<size_t>(n));
     return Framed_In(word, list);
 }
 bool Tail_In_Before_Search(TextView tail, TextView list);
@@ -188,7 +188,7 @@ bool Tail_In_Before_Search(TextView tail, TextView list);
     if (end.size() > word.size()) return false;
     if (end.empty()) return true;
     if (word.back() != end.back()) return false;
-    return word.substr(word.size() - end.size()) == end;
+    return Last_Chars(word, end.size()) == end;
 }
 // W is exactly `word`.
 [[gnu::always_inline]] inline bool Whole_Word(RuleText word) {
@@ -206,7 +206,7 @@ bool Tail_In_Before_Search(TextView tail, TextView list);
     TextView word = SourceWords[SourceIndex + k];
     if (word.empty()) return false;
     if (n > 0 && static_cast<size_t>(n) < word.size())
-        word = word.substr(word.size() - static_cast<size_t>(n));
+        word = Last_Chars(word, static_cast<size_t>(n));
     return list.May_Hold(word) && Find_Text(list.view, word) != TextView::npos;
 }
 // Letter i of W counted from its end (1 = the last letter), 0 when absent.
