@@ -124,12 +124,6 @@ template <size_t N>
 inline bool In_Words(TextView word, const char32_t (&list)[N]) {
     return In_Words(word, TextView(list, N - 1));
 }
-// The last `n` characters of the text, all of it when it is shorter (as
-// Right gives them), in place.
-inline TextView Tail_View(TextView s, size_t n) {
-    return s.size() > n ? s.substr(s.size() - n) : s;
-}
-
 // The words of a rule list that `Is` and `Lower_Is` compare the current token
 // with, kept as their lengths with their first and last letters. A run of
 // rules that each test the token against such a word is skipped as a whole
